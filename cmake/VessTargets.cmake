@@ -1,0 +1,59 @@
+# Helpers that keep every module's CMake code to a line or two: sources are found by glob, so
+# adding a class means adding its two files.
+
+add_library(vess_warnings INTERFACE)
+target_compile_options(vess_warnings INTERFACE -Wall -Wextra $<$<BOOL:${VESS_WERROR}>:-Werror>)
+
+add_library(vess_sanitizers INTERFACE)
+if(VESS_SANITIZE)
+  target_compile_options(vess_sanitizers INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                   -fno-sanitize-recover=undefined)
+  target_link_options(vess_sanitizers INTERFACE -fsanitize=address,undefined)
+endif()
+
+# vess_add_module(<target> DIR <dir under src/> [EXCLUDE <subdir>...] [DEPS <targets>...])
+# A static library from every .cpp below the folder, minus the excluded subfolders (which are
+# modules of their own).
+function(vess_add_module target)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS;EXCLUDE;EXTRA_DIRS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${ARG_DIR}/*.cpp)
+  foreach(extra IN LISTS ARG_EXTRA_DIRS)
+    file(GLOB_RECURSE more CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${extra}/*.cpp)
+    list(APPEND srcs ${more})
+  endforeach()
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${ARG_DIR}/${ex}/")
+  endforeach()
+  if(srcs)
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS} vess_sanitizers PRIVATE vess_warnings ${ARG_PRIVATE_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# vess_add_tests(<target> DIR <dir under tests/> [EXCLUDE <subdir>...] LIBS <targets>...)
+# One GoogleTest program per module, its cases registered with CTest one by one.
+function(vess_add_tests target)
+  cmake_parse_arguments(ARG "" "DIR" "LIBS;EXCLUDE;LABELS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/${ex}/")
+  endforeach()
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${target} ${srcs})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} vess_testsupport GTest::gtest GTest::gmock vess_warnings
+                                          vess_sanitizers)
+  set(props ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  if(ARG_LABELS)
+    list(APPEND props LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${target}."
+                       PROPERTIES ${props})
+endfunction()

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for the given number of seconds (default
+# 30) from its corpus in fuzz/corpus/<name>/. Crashers land in build/fuzz/crashers/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+jobs=$(nproc)
+
+CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESS_FUZZ=ON >/dev/null
+targets=$(cd fuzz && ls *.cpp 2>/dev/null | sed 's/\.cpp$//')
+[ -n "$targets" ] || { echo "no fuzz targets"; exit 0; }
+cmake --build build/fuzz -j "$jobs" --target $(printf 'fuzz_%s ' $targets)
+
+mkdir -p build/fuzz/crashers
+pids=()
+for t in $targets; do
+  corpus=build/fuzz/corpus/$t
+  mkdir -p "$corpus"
+  seeds=()
+  [ -d "fuzz/corpus/$t" ] && seeds=("fuzz/corpus/$t")
+  ( ASAN_OPTIONS=detect_leaks=1 build/bin/fuzz_$t -max_total_time="$seconds" -rss_limit_mb=2048 \
+      -artifact_prefix=build/fuzz/crashers/$t- "$corpus" "${seeds[@]}" >build/fuzz/$t.log 2>&1 \
+      && echo "fuzz $t: ok ($(grep -o 'Done [0-9]* runs' build/fuzz/$t.log || true))" ) &
+  pids+=($!)
+done
+status=0
+for i in "${!pids[@]}"; do
+  wait "${pids[$i]}" || { status=1; }
+done
+if [ $status -ne 0 ]; then
+  echo "a fuzz target failed; see build/fuzz/*.log"; tail -n 40 build/fuzz/*.log; exit 1
+fi

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test through CTest.
+# With CI=true it also turns warnings into errors, runs the tests of the platform layer again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and gives each fuzz target a short run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+bash scripts/setup.sh
+
+jobs=$(nproc)
+ci=${CI:-false}
+werror=OFF
+[ "$ci" = "true" ] && werror=ON
+
+cmake -S . -B build -G Ninja -DVESS_WERROR=$werror >/dev/null
+cmake --build build -j "$jobs"
+
+# A virtual X server for the tests that need a real window; they skip themselves without one.
+xvfb_pid=""
+cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+trap cleanup EXIT
+if command -v Xvfb >/dev/null 2>&1 && [ -z "${VESS_TEST_DISPLAY:-}" ]; then
+  for n in $(seq 90 120); do
+    if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
+      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+      xvfb_pid=$!
+      for _ in $(seq 1 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+      export VESS_TEST_DISPLAY=":$n"
+      break
+    fi
+  done
+fi
+
+export SDL_AUDIODRIVER=dummy
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+
+if [ "$ci" = "true" ]; then
+  echo "== sanitizer pass (platform layer)"
+  cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESS_SANITIZE=ON -DVESS_WERROR=ON \
+        -DVESS_BUILD_BENCH=OFF >/dev/null
+  cmake --build build/sanitize -j "$jobs"
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_'
+
+  echo "== fuzz smoke runs"
+  bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+fi

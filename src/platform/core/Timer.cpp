@@ -1,0 +1,87 @@
+#include "platform/core/Timer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Error.h"
+#include "platform/core/TimerEvent.h"
+
+namespace platform {
+
+namespace {
+// A repeating timer with no delay would spin the loop at one instant.
+constexpr double kMinDelayMs = 1.0;
+
+double checkedDelay(double d) {
+    if (!(d >= 0) || !std::isfinite(d)) {
+        throw RangeError("Error #2066: The Timer delay specified is out of range.", 2066);
+    }
+    return d;
+}
+} // namespace
+
+Timer::Timer(double delayMs, int repeatCount) : delay_(checkedDelay(delayMs)), repeatCount_(repeatCount) {}
+
+Timer::~Timer() { stop(); }
+
+void Timer::start() {
+    if (running()) {
+        return;
+    }
+    lastTickAt_ = MainLoop::instance().now();
+    scheduleNext();
+}
+
+void Timer::stop() {
+    if (task_ != 0) {
+        MainLoop::instance().cancel(task_);
+        task_ = 0;
+    }
+}
+
+void Timer::reset() {
+    stop();
+    currentCount_ = 0;
+}
+
+void Timer::setDelay(double delayMs) {
+    delay_ = checkedDelay(delayMs);
+    if (running()) {
+        MainLoop::instance().cancel(task_);
+        scheduleNext();
+    }
+}
+
+void Timer::setRepeatCount(int count) {
+    repeatCount_ = count;
+    if (running() && repeatCount_ > 0 && currentCount_ >= repeatCount_) {
+        stop();
+    }
+}
+
+void Timer::scheduleNext() {
+    MainLoop& loop = MainLoop::instance();
+    double due = std::max(lastTickAt_ + std::max(delay_, kMinDelayMs), loop.now());
+    task_ = loop.scheduleAt(due, [this] { tick(); });
+}
+
+void Timer::tick() {
+    task_ = 0;
+    MainLoop& loop = MainLoop::instance();
+    // Keep the ideal schedule unless the loop fell behind by more than one interval.
+    double ideal = lastTickAt_ + std::max(delay_, kMinDelayMs);
+    lastTickAt_ = (loop.now() - ideal > delay_) ? loop.now() : ideal;
+    ++currentCount_;
+    bool done = repeatCount_ > 0 && currentCount_ >= repeatCount_;
+    if (!done) {
+        scheduleNext(); // before the listeners, which may stop or reset the timer
+    }
+    TimerEvent timerEvent(TimerEvent::TIMER);
+    dispatchEvent(timerEvent);
+    if (done) {
+        TimerEvent complete(TimerEvent::TIMER_COMPLETE);
+        dispatchEvent(complete);
+    }
+}
+
+} // namespace platform
