@@ -37,12 +37,10 @@ public:
 
     // The qualified name of a registered type, else the demangled C++ name with "::" kept.
     [[nodiscard]] std::string qualifiedNameOf(std::type_index type) const;
-    template <class T>
-    [[nodiscard]] std::string qualifiedNameOf() const {
+    template <class T> [[nodiscard]] std::string qualifiedNameOf() const {
         return qualifiedNameOf(std::type_index(typeid(T)));
     }
-    template <class T>
-    [[nodiscard]] std::string qualifiedNameOf(const T& object) const {
+    template <class T> [[nodiscard]] std::string qualifiedNameOf(const T& object) const {
         return qualifiedNameOf(std::type_index(typeid(object)));
     }
 
@@ -50,8 +48,7 @@ public:
     [[nodiscard]] std::shared_ptr<void> create(const std::string& qualifiedName) const;
 
 private:
-    template <class T>
-    static Factory defaultFactory() {
+    template <class T> static Factory defaultFactory() {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             return [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
         } else {

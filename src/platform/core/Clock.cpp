@@ -21,7 +21,8 @@ double SystemClock::nowMs() const {
 }
 
 double SystemClock::wallMs() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 int SystemClock::timezoneOffsetMinutes(double wall) const {

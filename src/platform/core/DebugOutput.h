@@ -17,6 +17,8 @@ public:
     static Sink setSink(Sink sink);
 };
 
-inline void trace(std::string_view line) { DebugOutput::write(line); }
+inline void trace(std::string_view line) {
+    DebugOutput::write(line);
+}
 
 } // namespace platform

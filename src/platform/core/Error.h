@@ -25,7 +25,8 @@ private:
 
 class RangeError : public Error {
 public:
-    explicit RangeError(const std::string& message, int errorID = 0) : Error(message, errorID, "RangeError") {}
+    explicit RangeError(const std::string& message, int errorID = 0)
+        : Error(message, errorID, "RangeError") {}
 };
 
 class ArgumentError : public Error {

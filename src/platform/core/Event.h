@@ -82,8 +82,7 @@ private:
 };
 
 // Implements clone() for an event class that is copyable.
-template <class Derived, class Base = Event>
-class EventBase : public Base {
+template <class Derived, class Base = Event> class EventBase : public Base {
 public:
     using Base::Base;
     [[nodiscard]] std::unique_ptr<Event> clone() const override {

@@ -54,7 +54,8 @@ public:
         if (!list) {
             return;
         }
-        auto found = std::find_if(list->begin(), list->end(), [&](const ListenerEntry& e) { return e.key == key; });
+        auto found =
+            std::find_if(list->begin(), list->end(), [&](const ListenerEntry& e) { return e.key == key; });
         if (found == list->end()) {
             return;
         }
@@ -100,7 +101,8 @@ bool ListenerHandle::active() const {
         return false;
     }
     auto list = table->snapshot(type_, capture_);
-    return list && std::any_of(list->begin(), list->end(), [&](const ListenerEntry& e) { return e.key.handleId == id_; });
+    return list && std::any_of(list->begin(), list->end(),
+                               [&](const ListenerEntry& e) { return e.key.handleId == id_; });
 }
 
 EventDispatcher::EventDispatcher() = default;
@@ -113,8 +115,9 @@ ListenerTable& EventDispatcher::table() {
     return *table_;
 }
 
-ListenerHandle EventDispatcher::addEventListener(const std::string& type, std::function<void(Event&)> listener,
-                                                 bool useCapture, int priority) {
+ListenerHandle EventDispatcher::addEventListener(const std::string& type,
+                                                 std::function<void(Event&)> listener, bool useCapture,
+                                                 int priority) {
     ListenerEntry entry;
     entry.key.handleId = nextHandleId();
     entry.call = std::move(listener);
@@ -134,7 +137,8 @@ void EventDispatcher::addEntry(const std::string& type, bool capture, ListenerEn
         }
     }
     ListenerList& list = ListenerTable::writable(slot);
-    auto pos = std::find_if(list.begin(), list.end(), [&](const ListenerEntry& e) { return e.priority < entry.priority; });
+    auto pos = std::find_if(list.begin(), list.end(),
+                            [&](const ListenerEntry& e) { return e.priority < entry.priority; });
     list.insert(pos, std::move(entry));
 }
 

@@ -28,8 +28,7 @@ struct ListenerKey {
 
     friend bool operator==(const ListenerKey&, const ListenerKey&) = default;
 
-    template <class T, class M>
-    static ListenerKey of(const T* owner, M T::*method) {
+    template <class T, class M> static ListenerKey of(const T* owner, M T::*method) {
         static_assert(sizeof(method) <= sizeof(ListenerKey::method));
         ListenerKey key;
         key.owner = owner;
@@ -74,7 +73,10 @@ public:
     ScopedListener& operator=(const ScopedListener&) = delete;
     ~ScopedListener() { handle_.remove(); }
 
-    void reset() { handle_.remove(); handle_ = {}; }
+    void reset() {
+        handle_.remove();
+        handle_ = {};
+    }
     [[nodiscard]] bool active() const { return handle_.active(); }
 
 private:
@@ -148,7 +150,8 @@ public:
     }
 
     template <class T, class E>
-    void removeEventListener(const std::string& type, const T* owner, void (T::*method)(E&), bool useCapture = false) {
+    void removeEventListener(const std::string& type, const T* owner, void (T::*method)(E&),
+                             bool useCapture = false) {
         removeKey(type, useCapture, ListenerKey::of(owner, method));
     }
     template <class T, class E>
@@ -189,23 +192,26 @@ private:
             return [owner, method](Event& e) {
                 auto* typed = dynamic_cast<E*>(&e);
                 if (typed == nullptr) {
-                    throw TypeError("Type Coercion failed: cannot convert " + e.toString() + " to the listener's event class", 1034);
+                    throw TypeError("Type Coercion failed: cannot convert " + e.toString() +
+                                        " to the listener's event class",
+                                    1034);
                 }
                 (owner->*method)(*typed);
             };
         }
     }
 
-    template <class T>
-    static std::weak_ptr<const void> lifeTokenOf(T* owner) {
+    template <class T> static std::weak_ptr<const void> lifeTokenOf(T* owner) {
         if constexpr (std::is_base_of_v<Trackable, T>) {
             return static_cast<const Trackable*>(owner)->lifeToken();
         } else {
-            static_assert(requires { owner->weak_from_this(); },
-                          "a raw-pointer owner must be Trackable or enable_shared_from_this");
+            static_assert(
+                requires { owner->weak_from_this(); },
+                "a raw-pointer owner must be Trackable or enable_shared_from_this");
             auto w = owner->weak_from_this();
             if (w.expired()) {
-                throw ArgumentError("addEventListener: owner is not held by a shared_ptr; derive it from Trackable");
+                throw ArgumentError(
+                    "addEventListener: owner is not held by a shared_ptr; derive it from Trackable");
             }
             return std::weak_ptr<const void>(std::static_pointer_cast<const void>(w.lock()));
         }

@@ -16,7 +16,9 @@ MainLoop& MainLoop::instance() {
     return loop;
 }
 
-MainLoop::MainLoop() : clock_(std::make_shared<SystemClock>()) { nextFrameAt_ = clock_->nowMs(); }
+MainLoop::MainLoop() : clock_(std::make_shared<SystemClock>()) {
+    nextFrameAt_ = clock_->nowMs();
+}
 
 void MainLoop::setClock(std::shared_ptr<Clock> clock) {
     clock_ = std::move(clock);
@@ -65,7 +67,9 @@ void MainLoop::cancel(TaskId id) {
     timerKeys_.erase(it);
 }
 
-void MainLoop::post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+void MainLoop::post(std::function<void()> fn) {
+    posted_.push_back(std::move(fn));
+}
 
 MainLoop::TaskId MainLoop::addPoller(std::function<void()> poller) {
     TaskId id = nextId_++;
@@ -114,7 +118,8 @@ void MainLoop::runPollersAndPosted() {
             ids.push_back(p.first);
         }
         for (TaskId id : ids) {
-            auto it = std::find_if(pollers_.begin(), pollers_.end(), [id](const auto& p) { return p.first == id; });
+            auto it =
+                std::find_if(pollers_.begin(), pollers_.end(), [id](const auto& p) { return p.first == id; });
             if (it != pollers_.end()) {
                 auto fn = it->second;
                 guard("poller", fn);
@@ -162,7 +167,8 @@ void MainLoop::runFrame() {
         ids.push_back(h.first);
     }
     for (TaskId id : ids) {
-        auto it = std::find_if(frameHandlers_.begin(), frameHandlers_.end(), [id](const auto& h) { return h.first == id; });
+        auto it = std::find_if(frameHandlers_.begin(), frameHandlers_.end(),
+                               [id](const auto& h) { return h.first == id; });
         if (it != frameHandlers_.end()) {
             auto fn = it->second;
             guard("enterFrame", fn);

@@ -48,7 +48,9 @@ public:
     // --- timers (the primitive under Timer and the deferred calls)
     // Runs `fn` once at the absolute time `dueMs` (on the clock of now()).
     TaskId scheduleAt(double dueMs, std::function<void()> fn);
-    TaskId callAfter(double delayMs, std::function<void()> fn) { return scheduleAt(now() + delayMs, std::move(fn)); }
+    TaskId callAfter(double delayMs, std::function<void()> fn) {
+        return scheduleAt(now() + delayMs, std::move(fn));
+    }
     void cancel(TaskId id);
     [[nodiscard]] bool isScheduled(TaskId id) const { return timerKeys_.count(id) != 0; }
 
@@ -63,8 +65,7 @@ public:
     // --- errors
     [[nodiscard]] EventDispatcher& uncaughtErrorEvents() { return uncaught_; }
     // Runs fn, turning anything it throws into an uncaught-error event. `what` names the source.
-    template <class F>
-    void guard(const char* what, F&& fn) noexcept {
+    template <class F> void guard(const char* what, F&& fn) noexcept {
         try {
             fn();
         } catch (...) {

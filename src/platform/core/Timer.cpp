@@ -22,13 +22,16 @@ double checkedDelay(double d) {
 
 Timer::Timer(double delayMs, int repeatCount) : delay_(checkedDelay(delayMs)), repeatCount_(repeatCount) {}
 
-Timer::~Timer() { stop(); }
+Timer::~Timer() {
+    stop();
+}
 
 void Timer::start() {
     if (running()) {
         return;
     }
-    lastTickAt_ = MainLoop::instance().now();
+    anchor_ = lastTickAt_ = MainLoop::instance().now();
+    ticksSinceAnchor_ = 0;
     scheduleNext();
 }
 
@@ -48,6 +51,8 @@ void Timer::setDelay(double delayMs) {
     delay_ = checkedDelay(delayMs);
     if (running()) {
         MainLoop::instance().cancel(task_);
+        anchor_ = lastTickAt_;
+        ticksSinceAnchor_ = 0;
         scheduleNext();
     }
 }
@@ -61,16 +66,24 @@ void Timer::setRepeatCount(int count) {
 
 void Timer::scheduleNext() {
     MainLoop& loop = MainLoop::instance();
-    double due = std::max(lastTickAt_ + std::max(delay_, kMinDelayMs), loop.now());
+    double due = std::max(
+        anchor_ + static_cast<double>(ticksSinceAnchor_ + 1) * std::max(delay_, kMinDelayMs), loop.now());
     task_ = loop.scheduleAt(due, [this] { tick(); });
 }
 
 void Timer::tick() {
     task_ = 0;
     MainLoop& loop = MainLoop::instance();
-    // Keep the ideal schedule unless the loop fell behind by more than one interval.
-    double ideal = lastTickAt_ + std::max(delay_, kMinDelayMs);
-    lastTickAt_ = (loop.now() - ideal > delay_) ? loop.now() : ideal;
+    ++ticksSinceAnchor_;
+    double interval = std::max(delay_, kMinDelayMs);
+    double ideal = anchor_ + static_cast<double>(ticksSinceAnchor_) * interval;
+    if (loop.now() - ideal > interval) {
+        anchor_ = loop.now();
+        ticksSinceAnchor_ = 0;
+        lastTickAt_ = loop.now();
+    } else {
+        lastTickAt_ = ideal;
+    }
     ++currentCount_;
     bool done = repeatCount_ > 0 && currentCount_ >= repeatCount_;
     if (!done) {

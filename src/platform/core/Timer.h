@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
 
@@ -33,6 +35,10 @@ private:
     double delay_;
     int repeatCount_;
     int currentCount_ = 0;
+    // Ticks are due at anchor_ + n * delay (computed, not summed, so they never drift); the anchor
+    // moves on a delay change or when the loop fell behind by more than one interval.
+    double anchor_ = 0;
+    std::int64_t ticksSinceAnchor_ = 0;
     double lastTickAt_ = 0;
     MainLoop::TaskId task_ = 0;
 };

@@ -12,7 +12,8 @@ class UncaughtErrorEvent : public EventBase<UncaughtErrorEvent> {
 public:
     static constexpr const char* UNCAUGHT_ERROR = "uncaughtError";
 
-    UncaughtErrorEvent(int errorID, std::string name, std::string message, std::string stackTrace, std::string target)
+    UncaughtErrorEvent(int errorID, std::string name, std::string message, std::string stackTrace,
+                       std::string target)
         : EventBase(UNCAUGHT_ERROR, false, true), errorID(errorID), name(std::move(name)),
           message(std::move(message)), stackTrace(std::move(stackTrace)), target(std::move(target)) {}
 

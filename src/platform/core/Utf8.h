@@ -19,7 +19,9 @@ public:
     [[nodiscard]] static std::string substr(std::string_view s, std::size_t start,
                                             std::size_t count = std::string_view::npos);
     // The first `count` code points.
-    [[nodiscard]] static std::string prefix(std::string_view s, std::size_t count) { return substr(s, 0, count); }
+    [[nodiscard]] static std::string prefix(std::string_view s, std::size_t count) {
+        return substr(s, 0, count);
+    }
     // Decodes the code point at byte offset `pos` and advances it; malformed bytes give U+FFFD.
     [[nodiscard]] static char32_t decode(std::string_view s, std::size_t& pos);
     static void append(std::string& out, char32_t cp);

@@ -40,7 +40,8 @@ TEST(EventDispatcher, PriorityThenRegistrationOrder) {
         std::vector<std::string> log;
         std::vector<platform::ListenerHandle> handles;
         for (const auto& [name, prio] : c.registrations) {
-            handles.push_back(d.addEventListener("x", [&log, name = name](Event&) { log.push_back(name); }, false, prio));
+            handles.push_back(d.addEventListener(
+                "x", [&log, name = name](Event&) { log.push_back(name); }, false, prio));
         }
         d.dispatchEvent(Event("x"));
         EXPECT_EQ(log, c.expected);
@@ -54,7 +55,7 @@ TEST(EventDispatcher, IdentityAddTwiceAndRemoveUnknown) {
     r.log = &log;
     r.name = "r";
     d.addEventListener("x", &r, &Recorder::onEvent);
-    d.addEventListener("x", &r, &Recorder::onEvent);          // same identity: no change
+    d.addEventListener("x", &r, &Recorder::onEvent);           // same identity: no change
     d.addEventListener("x", &r, &Recorder::onEvent, false, 9); // same identity, other priority: no change
     d.addEventListener("x", &r, &Recorder::onOther);           // other method: another listener
     d.removeEventListener("x", &r, &Recorder::onEvent, true);  // other phase: unknown, no change
@@ -137,7 +138,10 @@ TEST(EventDispatcher, RedispatchSendsAClone) {
     Event* seenByB = nullptr;
     Event original("x");
     auto ha = a.addEventListener("x", [&](Event& e) { b.dispatchEvent(e); });
-    auto hb = b.addEventListener("x", [&](Event& e) { seenByB = &e; EXPECT_EQ(e.target(), &b); });
+    auto hb = b.addEventListener("x", [&](Event& e) {
+        seenByB = &e;
+        EXPECT_EQ(e.target(), &b);
+    });
     a.dispatchEvent(original);
     EXPECT_NE(seenByB, nullptr);
     EXPECT_NE(seenByB, &original);

@@ -1,0 +1,149 @@
+#include "platform/core/MainLoop.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Error.h"
+#include "platform/core/Timer.h"
+#include "platform/core/TimerEvent.h"
+#include "platform/core/UncaughtErrorEvent.h"
+#include "support/VirtualTime.h"
+
+using platform::MainLoop;
+using platform::Timer;
+using platform::TimerEvent;
+
+TEST(MainLoop, FramesFollowTheFrameRateOnTheVirtualClock) {
+    testsupport::VirtualTime time;
+    MainLoop& loop = MainLoop::instance();
+    std::vector<double> frames;
+    loop.addFrameHandler([&] { frames.push_back(loop.now()); });
+    time.advance(50); // 60 fps: frames at 0, 16.67, 33.33, 50
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_NEAR(frames[1], 1000.0 / 60, 1e-9);
+    EXPECT_NEAR(frames[3], 50.0, 1e-9);
+
+    // Deactivated: 0.01 fps is one frame per 100 s, but timers still fire in between.
+    loop.setFrameRate(0.01);
+    frames.clear();
+    int timerRuns = 0;
+    loop.callAfter(1000, [&] { ++timerRuns; });
+    time.advance(99'000);
+    EXPECT_TRUE(frames.empty());
+    EXPECT_EQ(timerRuns, 1);
+    time.advance(2'000);
+    EXPECT_EQ(frames.size(), 1u);
+}
+
+TEST(MainLoop, TimersRunInDueOrderBeforeAFrameDueAtTheSameTime) {
+    testsupport::VirtualTime time;
+    MainLoop& loop = MainLoop::instance();
+    std::vector<std::string> log;
+    time.advance(1); // past the first frame at 0
+    loop.addFrameHandler([&] { log.push_back("frame"); });
+    loop.callAfter(1000.0 / 60 - 1, [&] { log.push_back("b"); }); // due with the frame at 16.67
+    loop.callAfter(5, [&] { log.push_back("a"); });
+    auto cancelled = loop.callAfter(6, [&] { log.push_back("cancelled"); });
+    loop.cancel(cancelled);
+    loop.cancel(cancelled); // twice: nothing
+    time.advance(16);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "frame"}));
+}
+
+TEST(MainLoop, ThrowingCallbacksBecomeUncaughtErrorsAndTheLoopCarriesOn) {
+    testsupport::VirtualTime time;
+    MainLoop& loop = MainLoop::instance();
+    std::vector<std::string> seen;
+    auto h = loop.uncaughtErrorEvents().addEventListener(
+        platform::UncaughtErrorEvent::UNCAUGHT_ERROR, [&](platform::Event& e) {
+            auto& u = static_cast<platform::UncaughtErrorEvent&>(e);
+            seen.push_back(u.target + "|" + u.name + "|" + u.message);
+            EXPECT_FALSE(u.stackTrace.empty() && u.name == "RangeError");
+            e.preventDefault();
+        });
+    int after = 0;
+    loop.callAfter(1, [] { throw platform::RangeError("out of range", 1125); });
+    loop.callAfter(2, [&] { ++after; });
+    loop.post([] { throw std::runtime_error("posted"); });
+    loop.addFrameHandler([] { throw 42; });
+    time.advance(3);
+    EXPECT_EQ(after, 1);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[0], "callback|std::runtime_error|posted");
+    EXPECT_EQ(seen[1], "enterFrame|Error|unknown error");
+    EXPECT_EQ(seen[2], "timer|RangeError|out of range");
+}
+
+TEST(Timer, FractionalDelayDoesNotDriftAndRepeatCountCompletes) {
+    testsupport::VirtualTime time;
+    Timer timer(1000.0 / 60, 120);
+    std::vector<double> ticks;
+    bool completed = false;
+    auto h1 = timer.addEventListener(TimerEvent::TIMER,
+                                     [&](platform::Event&) { ticks.push_back(MainLoop::instance().now()); });
+    auto h2 = timer.addEventListener(TimerEvent::TIMER_COMPLETE, [&](platform::Event&) { completed = true; });
+    timer.start();
+    time.advance(2000.001); // 120 * (1000 / 60) lands a rounding step above 2000
+    ASSERT_EQ(ticks.size(), 120u);
+    EXPECT_NEAR(ticks.back(), 2000.0, 1e-6);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(timer.running());
+    EXPECT_EQ(timer.currentCount(), 120);
+}
+
+TEST(Timer, DelayChangeAppliesFromTheNextTickAndResetRestarts) {
+    testsupport::VirtualTime time;
+    Timer timer(100);
+    std::vector<double> ticks;
+    auto h = timer.addEventListener(TimerEvent::TIMER,
+                                    [&](platform::Event&) { ticks.push_back(MainLoop::instance().now()); });
+    timer.start();
+    time.advance(250);  // ticks at 100, 200
+    timer.setDelay(30); // next tick 30 after the one at 200: already past, so it fires at once
+    time.advance(20);   // 270
+    EXPECT_EQ(ticks, (std::vector<double>{100, 200, 250, 260})); // and the schedule stays on 230 + 30n
+    timer.reset();
+    EXPECT_EQ(timer.currentCount(), 0);
+    EXPECT_FALSE(timer.running());
+    timer.start();
+    ticks.clear();
+    time.advance(30);
+    EXPECT_EQ(ticks, (std::vector<double>{300}));
+    timer.stop();
+}
+
+TEST(Timer, ListenerCanStopTheTimer) {
+    testsupport::VirtualTime time;
+    Timer timer(10);
+    int n = 0;
+    auto h = timer.addEventListener(TimerEvent::TIMER, [&](platform::Event&) {
+        if (++n == 3) {
+            timer.stop();
+        }
+    });
+    timer.start();
+    time.advance(100);
+    EXPECT_EQ(n, 3);
+    EXPECT_THROW(Timer(-1), platform::RangeError);
+}
+
+TEST(Clock, LocalMidnightAndWallTime) {
+    struct Case {
+        double wall;
+        int tz;
+        double midnight;
+    };
+    const double day = 86400000.0;
+    const Case cases[] = {
+        {day * 100 + 5, 0, day * 100},
+        {day * 100 + 3600000, 120,
+         day * 100 - 7200000}, // 01:00 UTC is 03:00 at +2: midnight 22:00 UTC before
+        {day * 100 + 23 * 3600000.0, -300, day * 100 + 5 * 3600000.0}, // 23:00 UTC is 18:00 at -5
+    };
+    for (const auto& c : cases) {
+        platform::VirtualClock clock(c.wall, c.tz);
+        EXPECT_DOUBLE_EQ(clock.localMidnight(clock.wallMs()), c.midnight) << c.wall << " tz " << c.tz;
+    }
+}
