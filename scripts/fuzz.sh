@@ -7,7 +7,7 @@ seconds=${1:-30}
 jobs=$(nproc)
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESS_FUZZ=ON >/dev/null
-targets=$(cd fuzz && ls *.cpp 2>/dev/null | sed 's/\.cpp$//')
+targets=$(cd fuzz && ls *.cpp 2>/dev/null | sed 's/\.cpp$//' || true)
 [ -n "$targets" ] || { echo "no fuzz targets"; exit 0; }
 cmake --build build/fuzz -j "$jobs" --target $(printf 'fuzz_%s ' $targets)
 
