@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/Trackable.h"
+#include "platform/net/HttpCallbacks.h"
+#include "platform/net/HttpHandle.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpTransport.h"
+
+namespace platform::net {
+
+// Sends HTTP requests without blocking: the transport works from the main loop and the
+// notifications come back on it. Rules that hold whatever the transport:
+//  - only http and https are allowed; another scheme is a security error (final, no retry);
+//  - a TLS failure is a security error; every other failure is an I/O error with the runtime's
+//    id 2032 and a kind;
+//  - the idle time-out is measured on the runtime clock (MainLoop::now());
+//  - a body shorter than its announced Content-Length fails (kind Truncated);
+//  - a final status outside 2xx follows the request's status policy.
+class HttpClient : public Trackable {
+public:
+    // The process-wide client, on libcurl unless a test replaced its transport.
+    static HttpClient& instance();
+
+    // A client on the given transport; null means libcurl, created on first use.
+    explicit HttpClient(std::shared_ptr<HttpTransport> transport = nullptr);
+    ~HttpClient() override;
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    HttpHandle send(HttpRequest request, HttpCallbacks callbacks);
+    void cancel(std::uint64_t id);
+    [[nodiscard]] bool isActive(std::uint64_t id) const { return active_.count(id) != 0; }
+    [[nodiscard]] std::size_t activeCount() const { return active_.size(); }
+
+    // Cancels everything in flight and uses the given transport from now on (null: libcurl).
+    void setTransport(std::shared_ptr<HttpTransport> transport);
+    [[nodiscard]] HttpTransport& transport();
+
+    // Cancels everything and goes back to libcurl (soft restart, tests).
+    void reset();
+
+private:
+    struct Active;
+    void onOpened(std::uint64_t id);
+    void onResponse(std::uint64_t id, int status, const std::string& url,
+                    const std::vector<HttpHeader>& headers);
+    void onData(std::uint64_t id, std::string_view bytes, double total);
+    void onDone(std::uint64_t id, const std::optional<TransferEvents::Failure>& failure);
+    void onTimeout(std::uint64_t id);
+    void armTimeout(Active& a);
+    void finishWithError(std::uint64_t id, HttpError error);
+    void cancelAll();
+
+    std::shared_ptr<HttpTransport> transport_;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Active>> active_;
+    std::uint64_t nextId_ = 1;
+};
+
+// The runtime's texts for the failures of a request.
+[[nodiscard]] HttpError makeHttpError(HttpErrorKind kind, const std::string& url, std::string detail = {},
+                                      int status = 0);
+
+} // namespace platform::net

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// Fifty clients connecting at once overflow the library's default backlog of 5, and the kernel then
+// drops SYNs that are retried a second later. Every file of this program includes httplib here.
+#ifndef CPPHTTPLIB_LISTEN_BACKLOG
+#define CPPHTTPLIB_LISTEN_BACKLOG 128
+#endif
+#include <httplib.h>
+
+#include "platform/core/MainLoop.h"
+
+namespace nettest {
+
+// A cpp-httplib server on 127.0.0.1 and a port the system picks, running on its own thread for the
+// length of a test. Handlers run on the server's threads, so they share nothing with the test
+// but what they were given.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        server_.set_tcp_nodelay(true); // without it every small reply waits for the delayed ACK
+        server_.new_task_queue = [] { return new httplib::ThreadPool(64); };
+    }
+    ~LoopbackServer() { stop(); }
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    httplib::Server& server() { return server_; }
+
+    // Binds and starts serving; routes must be added before.
+    void start() {
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        for (int i = 0; i < 500 && !server_.is_running(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    void stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        cv_.notify_all();
+        if (thread_.joinable()) {
+            server_.stop();
+            thread_.join();
+        }
+    }
+
+    // Blocks a handler for up to `ms`, or until the server stops.
+    void hold(int ms) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        cv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_; });
+    }
+
+    [[nodiscard]] int port() const { return port_; }
+    [[nodiscard]] std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool stopping_ = false;
+};
+
+// Runs main-loop passes on the system clock until `done` holds or `limitMs` of real time passed.
+inline bool pumpUntil(const std::function<bool()>& done, int limitMs = 5000) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        platform::MainLoop::instance().iterate();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+} // namespace nettest
