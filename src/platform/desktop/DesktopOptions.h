@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::desktop {
+
+// The desktop runtime's own options, as a device's launcher would set them; they never carry game
+// configuration.
+struct DesktopOptions {
+    bool headless = false;  // SDL's offscreen driver: no display needed
+    int frames = 0;         // quit after this many frames; 0 runs until closed
+    std::string screenshot; // PNG written after the last frame
+    int width = 960;
+    int height = 640;
+    std::string appDir;     // the packaged files app:/ paths name
+    std::string storageDir; // root of application storage, cache, documents and settings
+    double dpi = 0;         // the screen's dots per inch; 0 asks SDL (and falls back to 72)
+
+    // Parses the arguments after the program name. On a bad or unknown argument returns nothing
+    // and sets `error` to a one-line reason.
+    static std::optional<DesktopOptions> parse(const std::vector<std::string>& args, std::string& error);
+    static const char* usage();
+    // The packaged files installed beside the program: <bin>/../share/vess when it exists, else
+    // <bin>/../app (the build tree's build/app).
+    static std::string defaultAppDir(const std::string& programPath);
+};
+
+} // namespace platform::desktop

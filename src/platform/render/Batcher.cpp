@@ -1,0 +1,220 @@
+#include "platform/render/Batcher.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/GlContext.h"
+#include "platform/render/ShaderProgram.h"
+
+namespace platform::render {
+
+namespace {
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+} // namespace
+
+Rgba Rgba::fromRgb(std::uint32_t rgb, float alpha) {
+    float a = std::clamp(alpha, 0.0f, 1.0f);
+    return {toByte(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f * a),
+            toByte(static_cast<float>((rgb >> 8) & 0xFF) / 255.0f * a),
+            toByte(static_cast<float>(rgb & 0xFF) / 255.0f * a), toByte(a)};
+}
+
+Rgba Rgba::tint(float alpha) {
+    std::uint8_t a = toByte(alpha);
+    return {a, a, a, a};
+}
+
+Batcher::Batcher() {
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+    defaultProgram_ =
+        new ShaderProgram(ShaderProgram::defaultVertexSource(), ShaderProgram::defaultFragmentSource());
+    program_ = defaultProgram_;
+    createBuffers();
+}
+
+Batcher::~Batcher() {
+    if (generation_ == GlContext::generation()) {
+        glDeleteVertexArrays(1, &vao_);
+        glDeleteBuffers(1, &vbo_);
+        glDeleteBuffers(1, &ibo_);
+    }
+    delete defaultProgram_;
+}
+
+void Batcher::createBuffers() {
+    generation_ = GlContext::generation();
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    vboCapacity_ = 0;
+    iboCapacity_ = 0;
+    auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, mode)));
+    boundTexture_ = 0;
+}
+
+void Batcher::contextRestored() {
+    vertices_.clear();
+    indices_.clear();
+    createBuffers();
+}
+
+void Batcher::begin(int targetWidth, int targetHeight) {
+    flush();
+    if (generation_ != GlContext::generation()) {
+        contextRestored();
+    }
+    width_ = std::max(1, targetWidth);
+    height_ = std::max(1, targetHeight);
+    glViewport(0, 0, width_, height_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glUseProgram(program_->id());
+    glUniform4f(program_->projLocation(), 2.0f / static_cast<float>(width_),
+                -2.0f / static_cast<float>(height_), -1.0f, 1.0f);
+    glUniform1f(program_->alphaTestLocation(), alphaTest_);
+    glActiveTexture(GL_TEXTURE0);
+    boundTexture_ = 0;
+    glEnable(GL_BLEND);
+    applyBlend();
+}
+
+void Batcher::setTexture(unsigned textureId) {
+    if (textureId != 0 && textureId != texture_) {
+        flush();
+        texture_ = textureId;
+    }
+}
+
+void Batcher::setBlendMode(BlendMode mode) {
+    if (mode != blend_) {
+        flush();
+        blend_ = mode;
+        applyBlend();
+    }
+}
+
+void Batcher::setProgram(ShaderProgram* program) {
+    ShaderProgram* next = program != nullptr ? program : defaultProgram_;
+    if (next != program_) {
+        flush();
+        program_ = next;
+        glUseProgram(program_->id());
+        glUniform4f(program_->projLocation(), 2.0f / static_cast<float>(width_),
+                    -2.0f / static_cast<float>(height_), -1.0f, 1.0f);
+        glUniform1f(program_->alphaTestLocation(), alphaTest_);
+    }
+}
+
+void Batcher::setAlphaTest(float threshold) {
+    if (threshold != alphaTest_) {
+        flush();
+        alphaTest_ = threshold;
+        glUniform1f(program_->alphaTestLocation(), alphaTest_);
+    }
+}
+
+void Batcher::applyBlend() {
+    switch (blend_) {
+    case BlendMode::Normal:
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Add:
+        glBlendFunc(GL_ONE, GL_ONE);
+        break;
+    case BlendMode::Multiply:
+        glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Screen:
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        break;
+    case BlendMode::Erase:
+        glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::MaskMultiply:
+        glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
+        break;
+    case BlendMode::Copy:
+        glBlendFunc(GL_ONE, GL_ZERO);
+        break;
+    }
+}
+
+void Batcher::addQuad(const Affine& m, float x, float y, float w, float h, float u0, float v0, float u1,
+                      float v1, Rgba color, Mode mode) {
+    std::uint32_t* idx = nullptr;
+    std::uint32_t base = 0;
+    Vertex* v = reserve(4, 6, &idx, &base);
+    float x1 = x + w;
+    float y1 = y + h;
+    v[0] = {m.mapX(x, y), m.mapY(x, y), u0, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
+    v[1] = {m.mapX(x1, y), m.mapY(x1, y), u1, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
+    v[2] = {m.mapX(x1, y1), m.mapY(x1, y1), u1, v1, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
+    v[3] = {m.mapX(x, y1), m.mapY(x, y1), u0, v1, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
+    idx[0] = base;
+    idx[1] = base + 1;
+    idx[2] = base + 2;
+    idx[3] = base;
+    idx[4] = base + 2;
+    idx[5] = base + 3;
+}
+
+Vertex* Batcher::reserve(std::uint32_t vertices, std::uint32_t indices, std::uint32_t** indexOut,
+                         std::uint32_t* base) {
+    std::size_t v0 = vertices_.size();
+    std::size_t i0 = indices_.size();
+    vertices_.resize(v0 + vertices);
+    indices_.resize(i0 + indices);
+    *base = static_cast<std::uint32_t>(v0);
+    *indexOut = indices_.data() + i0;
+    return vertices_.data() + v0;
+}
+
+void Batcher::flush() {
+    if (indices_.empty()) {
+        vertices_.clear();
+        return;
+    }
+    if (texture_ != boundTexture_) {
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        boundTexture_ = texture_;
+    }
+    std::size_t vbytes = vertices_.size() * sizeof(Vertex);
+    std::size_t ibytes = indices_.size() * sizeof(std::uint32_t);
+    // Orphan the store each flush so the driver need not wait for the previous draw to finish.
+    if (vbytes > vboCapacity_) {
+        vboCapacity_ = std::max(vbytes, vboCapacity_ * 2);
+    }
+    if (ibytes > iboCapacity_) {
+        iboCapacity_ = std::max(ibytes, iboCapacity_ * 2);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices_.data());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices_.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+} // namespace platform::render

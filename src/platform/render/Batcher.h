@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/Affine.h"
+
+namespace platform::render {
+
+class ShaderProgram;
+
+enum class BlendMode : std::uint8_t {
+    Normal, // premultiplied source over
+    Add,
+    Multiply,
+    Screen,
+    Erase,        // clears the destination where the source is opaque
+    MaskMultiply, // destination alpha (and colour) times source alpha: applies a pixel mask
+    Copy,         // replaces the destination
+};
+
+// One vertex: pixel position, texture coordinate, premultiplied colour, and what the fragment does
+// (see ShaderProgram).
+struct Vertex {
+    float x, y, u, v;
+    std::uint8_t r, g, b, a;
+    std::uint8_t mode, pad0, pad1, pad2;
+};
+static_assert(sizeof(Vertex) == 24);
+
+// Premultiplied vertex colour.
+struct Rgba {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    // From 0xRRGGBB and an alpha in [0, 1].
+    static Rgba fromRgb(std::uint32_t rgb, float alpha);
+    // Opaque white times alpha: what a textured draw is modulated by.
+    static Rgba tint(float alpha);
+};
+
+// Collects quads and triangles and draws each run that shares program, texture and blend state
+// with one draw call. Its buffers keep their capacity, so a steady frame allocates nothing. State
+// changes it does not know about (scissor, stencil, target) need a flush() first.
+class Batcher {
+public:
+    enum Mode : std::uint8_t { ColorOnly = 0, Textured = 1, RadialGradient = 2 };
+
+    Batcher();
+    Batcher(const Batcher&) = delete;
+    Batcher& operator=(const Batcher&) = delete;
+    ~Batcher();
+
+    // Sets the projection for a target of this size (y down, origin top left) and binds the
+    // batcher's GL state. Call after binding a frame buffer.
+    void begin(int targetWidth, int targetHeight);
+
+    // Texture 0 means none (colour-only draws keep whatever texture is bound, so they do not
+    // break a batch).
+    void setTexture(unsigned textureId);
+    void setBlendMode(BlendMode mode);
+    // Null restores the default program.
+    void setProgram(ShaderProgram* program);
+    // Fragments with alpha below this are discarded (stencil writes of bitmap masks).
+    void setAlphaTest(float threshold);
+
+    // A textured quad: the rectangle (x, y, w, h) in local space through `m`, sampled over
+    // (u0, v0)-(u1, v1).
+    void addQuad(const Affine& m, float x, float y, float w, float h, float u0, float v0, float u1, float v1,
+                 Rgba color, Mode mode = Textured);
+    // Room for `vertices` vertices and `indices` indices of triangles; fill both. Indices are
+    // relative to the first returned vertex.
+    Vertex* reserve(std::uint32_t vertices, std::uint32_t indices, std::uint32_t** indexOut,
+                    std::uint32_t* base);
+
+    void flush();
+
+    [[nodiscard]] std::uint64_t drawCalls() const { return drawCalls_; }
+    void resetDrawCalls() { drawCalls_ = 0; }
+    [[nodiscard]] int targetWidth() const { return width_; }
+    [[nodiscard]] int targetHeight() const { return height_; }
+
+    // Forgets GL names after a context loss (they are made again on next use).
+    void contextRestored();
+
+private:
+    void createBuffers();
+    void applyBlend();
+
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    unsigned vao_ = 0;
+    unsigned vbo_ = 0;
+    unsigned ibo_ = 0;
+    std::uint64_t generation_ = 0;
+    std::size_t vboCapacity_ = 0;
+    std::size_t iboCapacity_ = 0;
+
+    ShaderProgram* defaultProgram_ = nullptr;
+    ShaderProgram* program_ = nullptr;
+    unsigned texture_ = 0;
+    unsigned boundTexture_ = 0;
+    BlendMode blend_ = BlendMode::Normal;
+    float alphaTest_ = 0;
+    int width_ = 1;
+    int height_ = 1;
+    std::uint64_t drawCalls_ = 0;
+};
+
+} // namespace platform::render

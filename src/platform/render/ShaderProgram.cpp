@@ -1,0 +1,131 @@
+#include "platform/render/ShaderProgram.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/core/Error.h"
+#include "platform/render/GlContext.h"
+
+namespace platform::render {
+
+namespace {
+
+GLuint compile(GLenum kind, const std::string& source) {
+    GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw Error(std::string("shader compilation failed: ") + log);
+    }
+    return shader;
+}
+
+} // namespace
+
+ShaderProgram::ShaderProgram(std::string vertexSource, std::string fragmentSource)
+    : vertexSource_(std::move(vertexSource)), fragmentSource_(std::move(fragmentSource)) {
+    build();
+}
+
+ShaderProgram::~ShaderProgram() {
+    if (id_ != 0 && generation_ == GlContext::generation()) {
+        glDeleteProgram(id_);
+    }
+}
+
+void ShaderProgram::build() {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource_);
+    GLuint fs = 0;
+    try {
+        fs = compile(GL_FRAGMENT_SHADER, fragmentSource_);
+    } catch (...) {
+        glDeleteShader(vs);
+        throw;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glBindAttribLocation(program, 0, "aPos");
+    glBindAttribLocation(program, 1, "aUV");
+    glBindAttribLocation(program, 2, "aColor");
+    glBindAttribLocation(program, 3, "aMode");
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        glDeleteProgram(program);
+        throw Error(std::string("shader link failed: ") + log);
+    }
+    id_ = program;
+    generation_ = GlContext::generation();
+    proj_ = glGetUniformLocation(program, "uProj");
+    alphaTest_ = glGetUniformLocation(program, "uAlphaTest");
+    tex_ = glGetUniformLocation(program, "uTex");
+    glUseProgram(program);
+    if (tex_ >= 0) {
+        glUniform1i(tex_, 0);
+    }
+}
+
+unsigned ShaderProgram::id() {
+    if (generation_ != GlContext::generation()) {
+        build();
+    }
+    return id_;
+}
+
+const char* ShaderProgram::defaultVertexSource() {
+    return R"(#version 300 es
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aMode;
+uniform vec4 uProj;
+out vec2 vUV;
+out vec4 vColor;
+flat out int vMode;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    vMode = int(aMode + 0.5);
+    gl_Position = vec4(aPos * uProj.xy + uProj.zw, 0.0, 1.0);
+}
+)";
+}
+
+const char* ShaderProgram::defaultFragmentSource() {
+    return R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTex;
+uniform float uAlphaTest;
+in vec2 vUV;
+in vec4 vColor;
+flat in int vMode;
+out vec4 fragColor;
+void main() {
+    vec4 c;
+    if (vMode == 0) {
+        c = vColor;
+    } else if (vMode == 1) {
+        c = texture(uTex, vUV) * vColor;
+    } else {
+        c = texture(uTex, vec2(clamp(length(vUV), 0.0, 1.0), 0.5)) * vColor;
+    }
+    if (c.a < uAlphaTest) {
+        discard;
+    }
+    fragColor = c;
+}
+)";
+}
+
+} // namespace platform::render
