@@ -8,11 +8,8 @@
 #include <string>
 #include <thread>
 
-// Fifty clients connecting at once overflow the library's default backlog of 5, and the kernel then
-// drops SYNs that are retried a second later. Every file of this program includes httplib here.
-#ifndef CPPHTTPLIB_LISTEN_BACKLOG
-#define CPPHTTPLIB_LISTEN_BACKLOG 128
-#endif
+#include <sys/socket.h>
+
 #include <httplib.h>
 
 #include "platform/core/MainLoop.h"
@@ -27,6 +24,10 @@ public:
     LoopbackServer() {
         server_.set_tcp_nodelay(true); // without it every small reply waits for the delayed ACK
         server_.new_task_queue = [] { return new httplib::ThreadPool(64); };
+        server_.set_socket_options([this](socket_t sock) {
+            httplib::default_socket_options(sock);
+            socket_ = sock;
+        });
     }
     ~LoopbackServer() { stop(); }
     LoopbackServer(const LoopbackServer&) = delete;
@@ -37,6 +38,9 @@ public:
     // Binds and starts serving; routes must be added before.
     void start() {
         port_ = server_.bind_to_any_port("127.0.0.1");
+        // The packaged library listens with a backlog of 5: fifty clients connecting at once would
+        // have their SYNs dropped and retried a second later. Listening again raises the backlog.
+        ::listen(socket_, 128);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         for (int i = 0; i < 500 && !server_.is_running(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -70,6 +74,7 @@ private:
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
+    socket_t socket_ = -1;
     std::mutex mutex_;
     std::condition_variable cv_;
     bool stopping_ = false;
