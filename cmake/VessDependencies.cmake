@@ -19,7 +19,13 @@ pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
 add_library(vess_httplib INTERFACE)
 target_include_directories(vess_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
-target_link_libraries(vess_httplib INTERFACE OpenSSL::SSL OpenSSL::Crypto ZLIB::ZLIB Threads::Threads)
+# Debian builds it as a shared library with TLS, zlib and brotli on; the header's declarations
+# depend on those switches, so users must see the same ones.
+find_library(HTTPLIB_LIBRARY cpp-httplib REQUIRED)
+target_compile_definitions(vess_httplib INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT CPPHTTPLIB_ZLIB_SUPPORT
+                                                  CPPHTTPLIB_BROTLI_SUPPORT)
+target_link_libraries(vess_httplib INTERFACE ${HTTPLIB_LIBRARY} OpenSSL::SSL OpenSSL::Crypto ZLIB::ZLIB
+                                             Threads::Threads)
 
 if(VESS_BUILD_TESTS)
   find_package(GTest REQUIRED)

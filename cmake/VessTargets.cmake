@@ -57,3 +57,18 @@ function(vess_add_tests target)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${target}."
                        PROPERTIES ${props})
 endfunction()
+
+# Build secrets: the request-signing constant and the user id of the Credentials header are one
+# setting read by the client and the local game server alike. They live in a generated header so
+# that neither side spells them out; nothing may log them.
+set(VESS_SIGNING_KEY "q7Lm2" CACHE STRING "Five-character request-signing constant shared with the game server")
+set(VESS_CREDENTIALS_USER "vesscli" CACHE STRING "Seven-letter user id of the Credentials header")
+if(NOT VESS_SIGNING_KEY MATCHES "^[A-Za-z0-9]....$" OR NOT VESS_SIGNING_KEY MATCHES "^[A-Za-z0-9]*$")
+  message(FATAL_ERROR "VESS_SIGNING_KEY must be five letters or digits")
+endif()
+if(NOT VESS_CREDENTIALS_USER MATCHES "^[A-Za-z][A-Za-z][A-Za-z][A-Za-z][A-Za-z][A-Za-z][A-Za-z]$")
+  message(FATAL_ERROR "VESS_CREDENTIALS_USER must be seven letters")
+endif()
+configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildSecrets.h.in ${CMAKE_BINARY_DIR}/generated/vess/BuildSecrets.h @ONLY)
+add_library(vess_build_secrets INTERFACE)
+target_include_directories(vess_build_secrets INTERFACE ${CMAKE_BINARY_DIR}/generated)

@@ -1,0 +1,157 @@
+#include "ContentIndex.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace gameserver {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in)
+        throw ContentError("cannot read " + p.string());
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+nlohmann::json readJson(const fs::path& p) {
+    try {
+        return nlohmann::json::parse(readFile(p));
+    } catch (const nlohmann::json::exception& e) {
+        throw ContentError("bad JSON in " + p.string() + ": " + e.what());
+    }
+}
+
+// Rejects anything that could leave the content folder: empty, absolute, "..", "." or
+// backslash segments.
+bool safeRelative(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos ||
+        path.find('\0') != std::string::npos)
+        return false;
+    std::stringstream ss(path);
+    std::string seg;
+    while (std::getline(ss, seg, '/')) {
+        if (seg.empty() || seg == "." || seg == "..")
+            return false;
+    }
+    return path.back() != '/';
+}
+
+} // namespace
+
+ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(contentDir).lexically_normal()) {
+    try {
+        nlohmann::json manifest = readJson(root_ / "server" / "manifest.json");
+        catalogAssetsXml_ = manifest.at("catalogAssetsXml").get<std::string>();
+        catalogVersion_ = manifest.at("catalogVersion").get<std::string>();
+        gameVersion_ = manifest.at("gameVersion").get<std::string>();
+        locales_ = manifest.at("locales").get<std::vector<std::string>>();
+
+        nlohmann::json world = readJson(root_ / "server" / "world.json");
+        for (const auto& l : world.at("levels"))
+            levels_.push_back({l.at("level").get<int>(), l.at("xp_to_lvl").get<double>()});
+        for (const auto& m : world.at("materials"))
+            materials_.push_back(
+                {m.at("key").get<std::string>(), m.value("real_cash_cost", 0.0), m.value("max_limit", 0.0)});
+        const auto& np = world.at("newPlayer");
+        const auto& st = np.at("stats");
+        seed_.stats = {st.at("ingame_cash").get<double>(), st.at("real_cash").get<double>(),
+                       st.at("level").get<double>(),       st.at("xp").get<double>(),
+                       st.at("energy").get<double>(),      0};
+        seed_.city_name = np.value("city_name", "Davave");
+        seed_.structures = np.at("structures").get<std::vector<std::string>>();
+        for (const auto& i : np.at("inventory"))
+            seed_.inventory.push_back({i.at("item_type").get<std::string>(),
+                                       i.at("item_type_key").get<std::string>(), i.at("amount").get<double>(),
+                                       0, "starter"});
+        for (const auto& u : np.at("unlocks"))
+            seed_.unlocks.push_back(
+                {u.at("item_type_enum_id").get<std::int64_t>(), u.at("item_type_key").get<std::string>()});
+        seed_.scenes = np.at("scenes").get<std::vector<std::string>>();
+        for (const auto& q : np.at("quests"))
+            seed_.quests.push_back({q.at("quest_type_key").get<std::string>(),
+                                    q.at("macro_quest_type_key").get<std::string>(), 0, 0});
+        seed_.crafting_slots = np.value("crafting_slots", 2);
+    } catch (const nlohmann::json::exception& e) {
+        throw ContentError(std::string("incomplete server manifest: ") + e.what());
+    }
+    if (!safeRelative(catalogAssetsXml_))
+        throw ContentError("catalogue path leaves the content folder");
+    readCatalogue(root_ / "app" / "flashAssets.xml", "flash/");
+    readCatalogue(root_ / catalogAssetsXml_, "catalog/");
+}
+
+void ContentIndex::readCatalogue(const fs::path& file, const std::string& prefix) {
+    // Our own generator writes these files, one row per <a> with <k>, <r>, <s> in that order.
+    static const std::regex row(R"(<a>\s*<k>([^<]*)</k>\s*<r>([0-9]*)</r>)");
+    std::string xml = readFile(file);
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), row); it != std::sregex_iterator(); ++it) {
+        std::string r = (*it)[2].str();
+        revisions_[prefix + (*it)[1].str()] = r.empty() ? 0 : std::stol(r);
+    }
+}
+
+bool ContentIndex::hasLocale(const std::string& l) const {
+    for (const auto& x : locales_)
+        if (x == l)
+            return true;
+    return false;
+}
+
+const MaterialRow* ContentIndex::material(const std::string& key) const {
+    for (const auto& m : materials_)
+        if (m.key == key)
+            return &m;
+    return nullptr;
+}
+
+long ContentIndex::revision(const std::string& key) const {
+    auto it = revisions_.find(key);
+    return it == revisions_.end() ? -1 : it->second;
+}
+
+std::optional<fs::path> ContentIndex::resolveCdnPath(const std::string& urlPath) const {
+    if (!safeRelative(urlPath))
+        return std::nullopt;
+    if (urlPath.rfind("catalog/", 0) != 0 && urlPath.rfind("flash/", 0) != 0)
+        return std::nullopt;
+    std::string key = urlPath;
+    // A listed file is asked for as folder/<revision>/name.
+    auto last = urlPath.rfind('/');
+    auto prev = urlPath.rfind('/', last - 1);
+    std::string folder = urlPath.substr(prev + 1, last - prev - 1);
+    bool numeric = !folder.empty() && folder.find_first_not_of("0123456789") == std::string::npos;
+    if (numeric) {
+        std::string plain = urlPath.substr(0, prev + 1) + urlPath.substr(last + 1);
+        long rev = revision(plain);
+        if (rev > 0 && std::to_string(rev) == folder)
+            key = plain;
+        else if (rev > 0)
+            return std::nullopt; // stale or wrong revision
+    }
+    if (key == urlPath && revision(key) > 0)
+        return std::nullopt; // listed, but asked without its revision
+    fs::path file = (root_ / key).lexically_normal();
+    auto rel = file.lexically_relative(root_);
+    if (rel.empty() || *rel.begin() == "..")
+        return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        return std::nullopt;
+    // A symbolic link inside the content folder must not lead out of it either.
+    fs::path real = fs::weakly_canonical(file, ec);
+    fs::path realRoot = fs::weakly_canonical(root_, ec);
+    auto realRel = real.lexically_relative(realRoot);
+    if (ec || realRel.empty() || *realRel.begin() == "..")
+        return std::nullopt;
+    return file;
+}
+
+} // namespace gameserver

@@ -1,0 +1,67 @@
+#pragma once
+// What the server knows of the generated world in --content-dir: the published catalogue, the
+// locales with texts, the revisions of every listed CDN file and the seed of a new player.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "PlayerStore.h"
+
+namespace gameserver {
+
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct LevelRow {
+    int level = 1;
+    double xp_to_lvl = 0;
+};
+
+struct MaterialRow {
+    std::string key;
+    double real_cash_cost = 0;
+    double max_limit = 0;
+};
+
+class ContentIndex {
+public:
+    // Reads server/manifest.json, server/world.json and both catalogues. Throws ContentError.
+    explicit ContentIndex(const std::filesystem::path& contentDir);
+
+    [[nodiscard]] const std::filesystem::path& root() const { return root_; }
+    [[nodiscard]] const std::string& catalogAssetsXml() const { return catalogAssetsXml_; }
+    [[nodiscard]] const std::string& catalogVersion() const { return catalogVersion_; }
+    [[nodiscard]] const std::string& gameVersion() const { return gameVersion_; }
+    [[nodiscard]] const std::vector<std::string>& locales() const { return locales_; }
+    [[nodiscard]] bool hasLocale(const std::string& l) const;
+    [[nodiscard]] const NewPlayerSeed& seed() const { return seed_; }
+    [[nodiscard]] const std::vector<LevelRow>& levels() const { return levels_; }
+    [[nodiscard]] const MaterialRow* material(const std::string& key) const;
+
+    // Maps a CDN path (below the shard prefix) to a file: a listed file only under its revision
+    // folder, an unlisted one only without. Confined to the content folder; nullopt when none.
+    [[nodiscard]] std::optional<std::filesystem::path> resolveCdnPath(const std::string& urlPath) const;
+    // The revision of a key such as "catalog/xml/common/meta_data.xml"; -1 when not listed.
+    [[nodiscard]] long revision(const std::string& key) const;
+
+private:
+    void readCatalogue(const std::filesystem::path& file, const std::string& prefix);
+
+    std::filesystem::path root_;
+    std::string catalogAssetsXml_;
+    std::string catalogVersion_;
+    std::string gameVersion_;
+    std::vector<std::string> locales_;
+    NewPlayerSeed seed_;
+    std::vector<LevelRow> levels_;
+    std::vector<MaterialRow> materials_;
+    std::map<std::string, long> revisions_;
+};
+
+} // namespace gameserver

@@ -1,0 +1,1033 @@
+#include "GameServer.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <sstream>
+#include <thread>
+#include <vess/BuildSecrets.h>
+
+#include <httplib.h>
+
+#include "../amf0/ToolAmf.h"
+#include "ContentIndex.h"
+#include "PlayerStore.h"
+#include "ServiceTable.h"
+#include "WireJson.h"
+
+namespace gameserver {
+
+namespace fs = std::filesystem;
+using toolamf::B;
+using toolamf::N;
+using toolamf::S;
+using toolamf::Value;
+
+namespace {
+
+const char* GAME_ALIAS = "com.tovrin.backend.VO.";
+const char* CORE_ALIAS = "r51core.backend.VO.";
+
+// Short gateway names of the networks a launch may name, by full name.
+const std::vector<std::pair<std::string, std::string>> NETWORKS = {{"facebook", "fb"},   {"mock", "mock"},
+                                                                   {"iOS", "ios"},       {"android", "and"},
+                                                                   {"gamecenter", "gc"}, {"tovrin", "tv"}};
+
+Value rec(const std::string& name) {
+    return Value::object(GAME_ALIAS + name);
+}
+
+double nowSeconds() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count() / 1e6;
+}
+
+std::int64_t nowWhole() {
+    return static_cast<std::int64_t>(nowSeconds());
+}
+
+// A call the server answers with an error record instead of a payload.
+struct CallError {
+    int code;
+    std::string message;
+};
+
+// Error codes of this server's error records.
+constexpr int ERR_BAD_ARGUMENTS = 400;
+constexpr int ERR_NOT_IMPLEMENTED = 501;
+constexpr int ERR_UNKNOWN_SERVICE = 404;
+constexpr int ERR_SERVER = 500;
+constexpr int ERR_BAD_SIGNATURE = 303;
+constexpr int ERR_BAD_CREDENTIALS = 401;
+constexpr int ERR_NOT_ENOUGH_GOLD = 101;
+constexpr int ERR_LIMIT = 102;
+constexpr int ERR_NOT_ENOUGH_ITEMS = 103;
+
+Value transportVO(const std::string& command, Value payload, int code = 0, const std::string& message = {}) {
+    Value t = Value::object(std::string(CORE_ALIAS) + "TransportVO");
+    t.set("command", S(command));
+    Value err = Value::object();
+    err.set("errorCode", N(code));
+    err.set("action", S(code == 0 ? "" : "ignore_and_continue"));
+    err.set("message", S(message));
+    t.set("errorVO", err);
+    t.set("errorMessage", S(message));
+    t.set("payload", std::move(payload));
+    t.set("serverTime", N(nowSeconds()));
+    return t;
+}
+
+struct FaultRule {
+    int id = 0;
+    std::string target; // "batch", "meta", or a "service.method"
+    std::string kind;
+    int ms = 0;
+    std::string header;
+    std::string value;
+    int remaining = 1; // -1: until cleared
+};
+
+const std::vector<std::string> FAULT_KINDS = {"delay",          "hang",         "close",
+                                              "http500",        "malformed",    "sequenceBroken",
+                                              "foreignSession", "badSignature", "header"};
+const std::vector<std::string> REPLY_HEADERS = {"MajorVersionHeader", "LatestVersionHeader",
+                                                "RefreshBrowser"};
+
+bool contains(const std::vector<std::string>& v, const std::string& s) {
+    for (const auto& x : v)
+        if (x == s)
+            return true;
+    return false;
+}
+
+// Device ids become database keys and log lines; keep them to a plain alphabet.
+bool validDeviceId(const std::string& id) {
+    if (id.empty() || id.size() > 128)
+        return false;
+    for (char c : id)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == ':'))
+            return false;
+    return true;
+}
+
+std::string shortNameOf(const std::string& full) {
+    for (const auto& [f, s] : NETWORKS)
+        if (f == full)
+            return s;
+    return {};
+}
+
+std::string fmtNumber(double d) {
+    std::ostringstream ss;
+    ss.precision(15);
+    ss << d;
+    return ss.str();
+}
+
+std::vector<std::string> splitComma(const std::string& s) {
+    std::vector<std::string> out;
+    std::stringstream ss(s);
+    std::string part;
+    while (std::getline(ss, part, ','))
+        out.push_back(part);
+    return out;
+}
+
+} // namespace
+
+struct GameServer::Impl {
+    ServerOptions opt;
+    ContentIndex content;
+    PlayerStore store;
+    httplib::Server http;
+    std::thread thread;
+    int port = 0;
+    bool started = false;
+
+    mutable std::mutex mu; // guards store, records and faults: handlers run on a thread pool
+    std::vector<nlohmann::json> records;
+    std::vector<FaultRule> faults;
+    int nextFaultId = 1;
+
+    std::mutex stopMu;
+    std::condition_variable stopCv;
+    bool stopping = false;
+
+    explicit Impl(ServerOptions o)
+        : opt(std::move(o)), content(opt.contentDir), store(opt.dataDir / "players.sqlite3") {}
+
+    std::string base() const { return "http://localhost:" + std::to_string(port) + "/"; }
+
+    void record(nlohmann::json r) {
+        r["time"] = nowSeconds();
+        records.push_back(std::move(r));
+    }
+
+    // Sleeps up to `ms`, waking early when the server stops.
+    void pause(int ms) {
+        std::unique_lock lock(stopMu);
+        stopCv.wait_for(lock, std::chrono::milliseconds(ms), [&] { return stopping; });
+    }
+
+    // ---- launch configuration --------------------------------------------------------------
+
+    void handleConfig(const httplib::Request& req, httplib::Response& res) {
+        std::string device = req.get_param_value("device_id");
+        if (!validDeviceId(device)) {
+            res.status = 400;
+            res.set_content("device_id missing or malformed", "text/plain");
+            return;
+        }
+        std::string locale = req.get_param_value("locale");
+        nlohmann::json cfg;
+        {
+            std::lock_guard lock(mu);
+            std::optional<Player> p = store.findByDevice(device);
+            if (!p) {
+                NewPlayerSeed seed = content.seed();
+                seed.stats.last_energy_regen_timestamp = static_cast<double>(nowWhole());
+                seed.tutorial_new_user = opt.newPlayersReturning ? 6 : 0;
+                p = store.createPlayer(device, seed, nowWhole());
+            }
+            store.touchLogin(p->user_id, nowWhole());
+            Session sess = store.createSession(p->user_id, opt.signing, content.gameVersion(), nowWhole());
+            record({{"kind", "config"}, {"device_id", device}, {"user_id", p->user_id}});
+
+            std::string cdn = base() + "cdn0";
+            cfg["socialNetwork"] = opt.socialNetwork;
+            cfg["userLoadProfile"] = "advanced";
+            cfg["gameVersion"] = content.gameVersion();
+            cfg["catalogVersion"] = content.catalogVersion();
+            // The downloaded catalogue is fetched from this address as it stands, so it names
+            // the first shard and the content-derived folder it is published under.
+            cfg["catalogAssetsXmlUrl"] = cdn + "/" + content.catalogAssetsXml();
+            cfg["biLogThreshold"] = 4;
+            cfg["baseUrl"] = base();
+            cfg["queryString"] = "session=" + sess.token;
+            cfg["clientSSTS"] = sess.client_ssts;
+            cfg["appLocale"] = content.hasLocale(locale) ? locale : std::string("en_us");
+            cfg["cdnURL"] = cdn;
+            cfg["cdnCount"] = opt.cdnCount;
+            cfg["appPlatform"] = "desktop";
+            cfg["bi_app_tag"] = "";
+            cfg["tutorialNewUser"] = std::to_string(p->tutorial_new_user);
+            cfg["tutorialInteractive"] = p->tutorial_interactive;
+            cfg["pingFrequency"] = 120000;
+            cfg["userId"] = p->user_id;
+            cfg["socialNetworkUserId"] = std::to_string(p->user_id);
+            cfg["app_security_enabled"] = opt.signing ? "Y" : "N";
+            cfg["activeServerType"] = 0;
+            cfg["userFbLanguage"] = "en_US";
+            cfg["init_mode"] = "";
+            cfg["showExceptions"] = false;
+            cfg["runningLocal"] = "Y";
+            cfg["isPayer"] = false;
+            cfg["level"] = store.stats(p->user_id).level;
+        }
+        res.set_content(cfg.dump(), "application/json");
+    }
+
+    // ---- records of the player --------------------------------------------------------------
+
+    Value statsVO(std::int64_t uid) {
+        Stats s = store.stats(uid);
+        Value v = rec("UserStatsVO");
+        v.set("ingame_cash", N(s.ingame_cash));
+        v.set("real_cash", N(s.real_cash));
+        v.set("level", N(s.level));
+        v.set("xp", N(s.xp));
+        v.set("energy", N(s.energy));
+        v.set("last_energy_regen_timestamp", N(s.last_energy_regen_timestamp));
+        return v;
+    }
+
+    Value inventoryVO(const InventoryItem& i) {
+        Value v = rec("InventoryVO");
+        v.set("item_type", S(i.item_type));
+        v.set("item_type_key", S(i.item_type_key));
+        v.set("origin", S(i.origin));
+        v.set("amount", N(i.amount));
+        v.set("unviewed_amount", N(i.unviewed_amount));
+        return v;
+    }
+
+    Value inventoryList(std::int64_t uid) {
+        Value list = Value::array();
+        for (const auto& i : store.inventory(uid))
+            list.push(inventoryVO(i));
+        return list;
+    }
+
+    Value craftingSlotList(std::int64_t uid) {
+        Value list = Value::array();
+        for (const auto& c : store.craftingSlots(uid)) {
+            Value v = rec("CraftingSlotVO");
+            v.set("slot_id", N(static_cast<double>(c.slot_id)));
+            v.set("crafting_recipe_type_key", S(c.crafting_recipe_type_key));
+            v.set("crafting_type_enum_key", S(c.crafting_type_enum_key));
+            v.set("crafting_state", N(static_cast<double>(c.crafting_state)));
+            v.set("crafting_start_time", N(static_cast<double>(c.crafting_start_time)));
+            v.set("city_id", N(static_cast<double>(c.city_id)));
+            v.set("crafting_recipe_type_key_id", N(0));
+            v.set("crafting_type_enum_id", N(0));
+            list.push(v);
+        }
+        return list;
+    }
+
+    Value userVO(const Player& p) {
+        Value u = rec("UserVO");
+        u.set("user_id", N(static_cast<double>(p.user_id)));
+        u.set("activeServerId", N(static_cast<double>(p.user_id)));
+        u.set("activeServerType", N(0));
+        u.set("startingServerType", N(0));
+        u.set("user_sn_id", S(std::to_string(p.user_id)));
+        u.set("user_sn", S(shortNameOf(opt.socialNetwork)));
+        u.set("bistr", S(""));
+        u.set("userStatsVO", statsVO(p.user_id));
+        Value prof = rec("UserProfileVO");
+        prof.set("music_on", N(p.music_on));
+        prof.set("sound_on", N(p.sound_on));
+        prof.set("quality_high", N(p.quality_high));
+        prof.set("target_fps", N(30));
+        prof.set("_gender", S("m"));
+        prof.set("advanced_settings", N(0));
+        prof.set("quality_preset", N(0));
+        u.set("userProfileVO", prof);
+        u.set("create_timestamp", N(static_cast<double>(p.create_timestamp)));
+        Value cities = Value::array();
+        Value extra = Value::array();
+        for (const auto& c : store.cities(p.user_id)) {
+            Value cv = rec("CityVO");
+            cv.set("city_id", N(static_cast<double>(c.city_id)));
+            cv.set("city_name", S(c.city_name));
+            cv.set("locked", B(false));
+            cv.set("city_type", N(c.city_type));
+            cv.set("islandSectionVOList", Value::array());
+            cv.set("city_layout_type_key", S(c.city_layout_type_key));
+            cities.push(cv);
+            Value ai = rec("CityAdditionalInfoVO");
+            ai.set("cityId", N(static_cast<double>(c.city_id)));
+            for (const char* k : {"food", "cloth", "iron", "lumber"})
+                ai.set(k, N(0));
+            ai.set("luxury", Value::object());
+            ai.set("city_layout_type_key", S(c.city_layout_type_key));
+            extra.push(ai);
+        }
+        u.set("cityVOList", cities);
+        u.set("cityAdditionalInfoVOList", extra);
+        u.set("last_login_date", N(static_cast<double>(p.last_login_date)));
+        u.set("banned", B(false));
+        u.set("dailyBonusTimestamp", N(0));
+        u.set("comeback_count", N(1));
+        u.set("play_state", S("active"));
+        u.set("country", S("US"));
+        u.set("timeZoneOffSet", N(0));
+        u.set("playId", S(p.play_id));
+        u.set("tutorialMaskNewUser", N(static_cast<double>(p.tutorial_new_user)));
+        u.set("tutorialMaskInteractive", S(std::to_string(p.tutorial_interactive)));
+        return u;
+    }
+
+    Value davaveDetails(std::int64_t uid) {
+        Value d = Value::object();
+        d.set("craftingSlotVOList", craftingSlotList(uid));
+        Value help = Value::object();
+        help.set("meter", Value::array());
+        help.set("craft", Value::array());
+        d.set("social_help", help);
+        d.set("socialSceneName", S(""));
+        d.set("socialSceneTimeLeft", N(0));
+        d.set("meterInventoryVOList", Value::array());
+        d.set("lastMeterPercentLevel", N(0));
+        d.set("dailyBonusRedeemed", B(false));
+        d.set("comeback_count", N(1));
+        return d;
+    }
+
+    // ---- handlers ---------------------------------------------------------------------------
+
+    struct CallContext {
+        Session session;
+        Player player;
+        Value topLevel = Value::object(); // keys of changed state for the batch reply
+    };
+
+    static std::string argString(const std::vector<Value>& a, std::size_t i, const std::string& call) {
+        if (i >= a.size() || !a[i].isString())
+            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for " + call};
+        return a[i].asString();
+    }
+    static double argCount(const std::vector<Value>& a, std::size_t i, const std::string& call) {
+        double d = 0;
+        if (i < a.size() && a[i].isNumber())
+            d = a[i].asNumber();
+        else if (i < a.size() && a[i].isString()) {
+            try {
+                d = std::stod(a[i].asString());
+            } catch (...) {
+                d = 0;
+            }
+        }
+        if (!(d >= 1 && d <= 100000 && d == static_cast<double>(static_cast<std::int64_t>(d))))
+            throw CallError{ERR_BAD_ARGUMENTS, "bad amount for " + call};
+        return d;
+    }
+
+    void addModified(CallContext& ctx, const InventoryItem& item) {
+        Value* list = ctx.topLevel.get("modifiedInventoryVOList");
+        if (!list)
+            list = &ctx.topLevel.set("modifiedInventoryVOList", Value::array());
+        list->push(inventoryVO(item));
+    }
+
+    // Buys `count` of each material at the server's own price, all or nothing.
+    void buyMaterials(CallContext& ctx, const std::string& type,
+                      const std::vector<std::pair<std::string, double>>& items, const std::string& call) {
+        if (type != "material")
+            throw CallError{ERR_BAD_ARGUMENTS, "only materials can be bought: " + call};
+        Stats st = store.stats(ctx.player.user_id);
+        double cost = 0;
+        std::vector<InventoryItem> changed;
+        for (const auto& [key, count] : items) {
+            const MaterialRow* m = content.material(key);
+            if (!m)
+                throw CallError{ERR_BAD_ARGUMENTS, "unknown material " + key};
+            cost += m->real_cash_cost * count;
+            InventoryItem item = store.inventoryItem(ctx.player.user_id, type, key)
+                                     .value_or(InventoryItem{type, key, 0, 0, "purchase"});
+            item.amount += count;
+            item.unviewed_amount += count;
+            if (m->max_limit > 0 && item.amount > m->max_limit)
+                throw CallError{ERR_LIMIT, "inventory limit reached for " + key};
+            changed.push_back(item);
+        }
+        if (cost > st.real_cash)
+            throw CallError{ERR_NOT_ENOUGH_GOLD, "not enough gold"};
+        st.real_cash -= cost;
+        store.setStats(ctx.player.user_id, st);
+        for (const auto& item : changed) {
+            store.setInventoryItem(ctx.player.user_id, item);
+            addModified(ctx, item);
+        }
+        ctx.topLevel.set("userStatsVO", statsVO(ctx.player.user_id));
+    }
+
+    Value handle(CallContext& ctx, const std::string& cmd, const std::vector<Value>& a) {
+        const std::int64_t uid = ctx.player.user_id;
+        Value payload = Value::object();
+        if (cmd == "user.getP0Data") {
+            Value shard = rec("UserABTestShardVO");
+            shard.set("tests", Value::object());
+            Value ab = Value::object();
+            ab.set("abTestShards", shard);
+            payload.set("userABTestData", ab);
+        } else if (cmd == "user.getP1Data") {
+            Value meta = Value::object();
+            meta.set("UserVO", userVO(ctx.player));
+            payload.set("userMeta", meta);
+            Value structures = Value::array();
+            for (const auto& s : store.structures(uid)) {
+                Value v = rec("StructureVO");
+                v.set("structure_id", N(static_cast<double>(s.structure_id)));
+                v.set("city_id", N(static_cast<double>(s.city_id)));
+                v.set("create_date", N(static_cast<double>(s.create_date)));
+                v.set("last_action_timestamp", N(static_cast<double>(s.last_action_timestamp)));
+                v.set("status", N(static_cast<double>(s.status)));
+                v.set("build_completion_timestamp", N(static_cast<double>(s.build_completion_timestamp)));
+                v.set("structure_type_key", S(s.structure_type_key));
+                v.set("structure_type_key_id", N(0));
+                structures.push(v);
+            }
+            Value us = Value::object();
+            us.set("structure_list", structures);
+            payload.set("userStructures", us);
+            Value quests = Value::array();
+            for (const auto& q : store.quests(uid)) {
+                Value v = rec("UserQuestVO");
+                v.set("quest_type_key", S(q.quest_type_key));
+                v.set("macro_quest_type_key", S(q.macro_quest_type_key));
+                v.set("count", N(static_cast<double>(q.count)));
+                v.set("status", N(static_cast<double>(q.status)));
+                quests.push(v);
+            }
+            Value uq = Value::object();
+            uq.set("userQuestVOList", quests);
+            payload.set("userQuestInfo", uq);
+            Value ui = Value::object();
+            ui.set("inventory", inventoryList(uid));
+            payload.set("userInventory", ui);
+            Value uc = Value::object();
+            uc.set("craftingSlotVOList", craftingSlotList(uid));
+            payload.set("userCraftingSlots", uc);
+            Value scenes = Value::array();
+            for (const auto& s : store.scenes(uid)) {
+                Value v = rec("UserSceneVO");
+                v.set("serverId", N(static_cast<double>(uid)));
+                v.set("sceneId", N(0));
+                v.set("sceneName", S(s.scene_name));
+                v.set("count", N(static_cast<double>(s.count)));
+                v.set("startedAt", N(static_cast<double>(s.started_at)));
+                v.set("highestScore", N(s.highest_score));
+                v.set("totalScore", N(s.total_score));
+                v.set("progressState", N(static_cast<double>(s.progress_state)));
+                scenes.push(v);
+            }
+            Value usc = Value::object();
+            usc.set("userSceneList", scenes);
+            payload.set("userScenes", usc);
+            Value unlocks = Value::array();
+            for (const auto& u : store.unlocks(uid)) {
+                Value v = rec("UnlockedItemVO");
+                v.set("item_type_enum_id", N(static_cast<double>(u.item_type_enum_id)));
+                v.set("item_type_key", S(u.item_type_key));
+                v.set("item_type_key_id", N(0));
+                v.set("server_id", N(static_cast<double>(uid)));
+                unlocks.push(v);
+            }
+            Value uu = Value::object();
+            uu.set("unlockedItems", unlocks);
+            payload.set("userUnlockedItemList", uu);
+            Value snf = Value::object();
+            snf.set("snfType", S(shortNameOf(opt.socialNetwork)));
+            snf.set("snfId", S(std::to_string(uid)));
+            payload.set("userSnfDetails", snf);
+            payload.set("davaveIsland", davaveDetails(uid));
+        } else if (cmd == "user.getP2Data") {
+            Value n = Value::object();
+            n.set("userPlayerDetailsList", Value::array());
+            payload.set("userNeighbors", n);
+            Value ach = Value::object();
+            ach.set("userAchievementVOList", Value::array());
+            payload.set("userAchievementInfo", ach);
+        } else if (cmd == "error.logClientError") {
+            nlohmann::json args = nlohmann::json::array();
+            for (const auto& v : a)
+                args.push_back(toJson(v));
+            record({{"kind", "clientError"}, {"user_id", uid}, {"args", args}});
+        } else if (cmd == "user.getUserStats") {
+            payload.set("UserStatsVO", statsVO(uid));
+        } else if (cmd == "level.update") {
+            // The level follows from the XP held here; the client's idea of it is not asked.
+            Stats st = store.stats(uid);
+            double level = st.level;
+            for (const auto& row : content.levels())
+                if (st.xp >= row.xp_to_lvl && row.level > level)
+                    level = row.level;
+            if (level != st.level) {
+                st.level = level;
+                store.setStats(uid, st);
+            }
+            ctx.topLevel.set("userStatsVO", statsVO(uid));
+            payload.set("level", N(level));
+        } else if (cmd == "inventory.getInventory") {
+            payload.set("inventory_list", inventoryList(uid));
+        } else if (cmd == "inventory.addItem") {
+            std::string type = argString(a, 0, cmd);
+            std::string key = argString(a, 1, cmd);
+            buyMaterials(ctx, type, {{key, argCount(a, 2, cmd)}}, cmd);
+        } else if (cmd == "inventory.addMultipleItems") {
+            std::string type = argString(a, 0, cmd);
+            auto keys = splitComma(argString(a, 1, cmd));
+            auto counts = splitComma(argString(a, 2, cmd));
+            if (keys.empty() || keys.size() != counts.size())
+                throw CallError{ERR_BAD_ARGUMENTS, "key and count lists differ in length for " + cmd};
+            std::vector<std::pair<std::string, double>> items;
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                items.emplace_back(keys[i], argCount({S(counts[i])}, 0, cmd));
+            buyMaterials(ctx, type, items, cmd);
+        } else if (cmd == "inventory.removeItem") {
+            std::string type =
+                a.size() > 0 && a[0].isString() && !a[0].asString().empty() ? a[0].asString() : "material";
+            std::string key = argString(a, 1, cmd);
+            double amount = argCount(a, 2, cmd);
+            std::optional<InventoryItem> item = store.inventoryItem(uid, type, key);
+            if (!item || item->amount < amount)
+                throw CallError{ERR_NOT_ENOUGH_ITEMS, "not enough " + key};
+            item->amount -= amount;
+            item->unviewed_amount = std::min(item->unviewed_amount, item->amount);
+            store.setInventoryItem(uid, *item);
+            addModified(ctx, *item);
+        } else if (cmd == "appRequest.getAllPendingRequests") {
+            payload.set("requestEntityList", Value::array());
+            payload.set("senderSnfDetailsList", Value::array());
+            payload.set("senderPlayerDetailsList", Value::array());
+        } else {
+            throw CallError{ERR_NOT_IMPLEMENTED, "the local game server does not implement " + cmd + " yet"};
+        }
+        return payload;
+    }
+
+    // ---- gateway ----------------------------------------------------------------------------
+
+    Value metaReply() {
+        Value coll = Value::object(std::string(CORE_ALIAS) + "ServiceMetaCollectionVo");
+        coll.set("serviceTS", N(static_cast<double>(nowWhole())));
+        coll.set("serviceCT", N(0));
+        Value list = Value::array();
+        for (const auto& m : serviceTable()) {
+            Value v = Value::object(std::string(CORE_ALIAS) + "ServiceMetaVo");
+            v.set("serviceName", S(m.serviceName));
+            v.set("serviceOncePerSession", B(m.serviceOncePerSession));
+            v.set("hashData", B(m.hashData));
+            v.set("isCritical", B(m.isCritical));
+            v.set("alwaysProcess", B(m.alwaysProcess));
+            v.set("showBlocker", B(m.showBlocker));
+            list.push(v);
+        }
+        coll.set("arrayOfServiceMetaVo", list);
+        coll.set("batchTimeOut", N(30000));
+        Value payload = Value::object();
+        payload.set("serviceMetaCollectionVo", coll);
+        return transportVO("service_meta.get_meta_data", payload);
+    }
+
+    std::string keySuffix(const Session& s, double sequence) const {
+        return "|" + s.game_version + "|" + fmtNumber(sequence) + "|" +
+               std::string(vess::build_secrets::SIGNING_KEY);
+    }
+
+    // Takes the matching fault rules for a request (counting them down).
+    std::vector<FaultRule> takeFaults(const std::vector<std::string>& targets) {
+        std::vector<FaultRule> out;
+        if (!opt.faults)
+            return out;
+        for (auto it = faults.begin(); it != faults.end();) {
+            if (contains(targets, it->target)) {
+                out.push_back(*it);
+                if (it->remaining > 0 && --it->remaining == 0) {
+                    it = faults.erase(it);
+                    continue;
+                }
+            }
+            ++it;
+        }
+        return out;
+    }
+
+    static bool has(const std::vector<FaultRule>& rules, const std::string& kind) {
+        for (const auto& r : rules)
+            if (r.kind == kind)
+                return true;
+        return false;
+    }
+
+    Value batchReply(const std::string& token, const Value& body, const toolamf::Packet& packet,
+                     std::vector<FaultRule>& applied) {
+        Value reply = Value::object();
+        const Value* seqV = body.isArray() && !body.items().empty() ? &body.items()[0] : nullptr;
+        const Value* callsV = body.isArray() && body.items().size() > 1 ? &body.items()[1] : nullptr;
+        std::optional<Session> sess = store.session(token);
+        std::vector<std::string> targets = {"batch"};
+        if (callsV && callsV->isArray())
+            for (const auto& c : callsV->items())
+                targets.push_back(c.str("service_name") + "." + c.str("method_name"));
+        applied = takeFaults(targets);
+
+        nlohmann::json rec = {{"kind", "batch"}, {"session", sess ? sess->token : ""}};
+        auto broken = [&](const std::string& why) {
+            rec["sequenceBroken"] = why;
+            record(rec);
+            reply.set("sequenceBroken", S("yes"));
+            reply.set("serverTime", N(nowSeconds()));
+            return reply;
+        };
+        if (!sess)
+            return broken("unknown session");
+        if (!seqV || !seqV->isNumber() || !callsV || !callsV->isArray())
+            return broken("malformed batch");
+        double seq = seqV->asNumber();
+        rec["sequence"] = seq;
+        if (has(applied, "sequenceBroken"))
+            return broken("fault");
+        if (sess->last_sequence && seq != static_cast<double>(*sess->last_sequence + 1))
+            return broken("gap");
+        if (seq != static_cast<double>(static_cast<std::int64_t>(seq)))
+            return broken("not an integer");
+        store.setLastSequence(sess->token, static_cast<std::int64_t>(seq));
+
+        bool credentialsOk = false;
+        for (const auto& h : packet.headers)
+            if (h.name == "Credentials" && h.value.isObject())
+                credentialsOk = h.value.str("userid") == vess::build_secrets::CREDENTIALS_USER;
+
+        CallContext ctx;
+        ctx.session = *sess;
+        ctx.player = *store.player(sess->user_id);
+        Value rets = Value::array();
+        nlohmann::json commands = nlohmann::json::array();
+        for (const auto& call : callsV->items()) {
+            std::string cmd = call.str("service_name") + "." + call.str("method_name");
+            commands.push_back(cmd);
+            const ServiceMeta* meta = findService(cmd);
+            try {
+                if (!credentialsOk)
+                    throw CallError{ERR_BAD_CREDENTIALS, "missing or wrong Credentials header"};
+                if (!meta)
+                    throw CallError{ERR_UNKNOWN_SERVICE, "unknown service " + cmd};
+                std::vector<Value> args = unpackArgs(*sess, seq, call.get("args"), cmd);
+                Value payload;
+                store.transaction([&] { payload = handle(ctx, cmd, args); });
+                Value t = transportVO(cmd, payload);
+                if (sess->security && meta->hashData)
+                    signReply(t, *sess, seq, targets, applied, cmd);
+                rets.push(t);
+            } catch (const CallError& e) {
+                rets.push(transportVO(cmd, Value::object(), e.code, e.message));
+            } catch (const std::exception& e) {
+                rets.push(
+                    transportVO(cmd, Value::object(), ERR_SERVER, std::string("server error in ") + cmd));
+            }
+        }
+        rec["commands"] = commands;
+        record(rec);
+        reply.set("rets", rets);
+        reply.set("serverTime", N(nowSeconds()));
+        std::int64_t stamp = store.currentStamp(sess->user_id);
+        if (has(applied, "foreignSession"))
+            stamp += 1;
+        reply.set("clientSSTS", N(static_cast<double>(stamp)));
+        for (const auto& [k, v] : ctx.topLevel.members())
+            reply.set(k, v);
+        return reply;
+    }
+
+    std::vector<Value> unpackArgs(const Session& sess, double seq, const Value* args,
+                                  const std::string& cmd) {
+        if (!sess.security) {
+            if (!args || args->isNull())
+                return {};
+            if (!args->isArray())
+                throw CallError{ERR_BAD_ARGUMENTS, "arguments of " + cmd + " are not a list"};
+            return args->items();
+        }
+        if (!args || !args->isArray() || args->items().size() != 2 || !args->items()[0].isString() ||
+            !args->items()[1].isString())
+            throw CallError{ERR_BAD_SIGNATURE, "unsigned arguments for " + cmd};
+        const std::string& text = args->items()[0].asString();
+        if (md5Hex(text + keySuffix(sess, seq)) != args->items()[1].asString())
+            throw CallError{ERR_BAD_SIGNATURE, "signature mismatch for " + cmd};
+        if (text.empty())
+            return {};
+        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+        if (j.is_discarded() || !j.is_array())
+            throw CallError{ERR_BAD_ARGUMENTS, "arguments of " + cmd + " are not a JSON list"};
+        std::vector<Value> out;
+        for (const auto& item : j)
+            out.push_back(fromJson(item));
+        return out;
+    }
+
+    void signReply(Value& t, const Session& sess, double seq, const std::vector<std::string>&,
+                   const std::vector<FaultRule>& applied, const std::string& cmd) {
+        std::string text = toJson(*t.get("payload")).dump();
+        Value wrapped = Value::object();
+        wrapped.set("data", S(text));
+        t.set("payload", wrapped);
+        std::string hash = md5Hex(text + keySuffix(sess, seq));
+        for (const auto& r : applied)
+            if (r.kind == "badSignature" && (r.target == "batch" || r.target == cmd))
+                hash = md5Hex(hash);
+        t.set("hash", S(hash));
+    }
+
+    void handleGateway(const httplib::Request& req, httplib::Response& res) {
+        toolamf::Packet in;
+        try {
+            in = toolamf::decodePacket(req.body);
+        } catch (const toolamf::DecodeError& e) {
+            res.status = 400;
+            res.set_content(std::string("malformed AMF request: ") + e.what(), "text/plain");
+            return;
+        }
+        std::string token = req.get_param_value("session");
+        toolamf::Packet out;
+        std::vector<FaultRule> applied;
+        {
+            std::lock_guard lock(mu);
+            for (const auto& m : in.messages) {
+                toolamf::Message reply;
+                reply.target = m.response + "/onResult";
+                reply.response = "null";
+                if (m.target == "service_meta.get_meta_data") {
+                    auto f = takeFaults({"meta", m.target});
+                    applied.insert(applied.end(), f.begin(), f.end());
+                    reply.body = metaReply();
+                    record({{"kind", "meta"}, {"session", token}});
+                } else if (m.target == "service_gateway.callServices") {
+                    std::vector<FaultRule> f;
+                    reply.body = batchReply(token, m.body, in, f);
+                    applied.insert(applied.end(), f.begin(), f.end());
+                } else {
+                    reply.target = m.response + "/onStatus";
+                    Value status = Value::object();
+                    status.set("code", S("Server.ResourceNotFound"));
+                    status.set("description", S("no such remote method: " + m.target));
+                    reply.body = status;
+                }
+                out.messages.push_back(std::move(reply));
+            }
+        }
+        for (const auto& r : applied)
+            if (r.kind == "header")
+                out.headers.push_back({r.header, false, S(r.value)});
+        toolamf::Bytes bytes = toolamf::encodePacket(out);
+        deliver(res, std::string(bytes.begin(), bytes.end()), "application/x-amf", applied);
+    }
+
+    // Sends a reply, misbehaving as the applied fault rules say.
+    void deliver(httplib::Response& res, std::string body, const std::string& type,
+                 const std::vector<FaultRule>& applied) {
+        for (const auto& r : applied)
+            if (r.kind == "delay")
+                pause(std::min(r.ms, opt.hangLimitMs));
+        if (has(applied, "hang")) {
+            int ms = opt.hangLimitMs;
+            for (const auto& r : applied)
+                if (r.kind == "hang" && r.ms > 0)
+                    ms = std::min(r.ms, opt.hangLimitMs);
+            pause(ms);
+            // Then drop the connection without an answer.
+            res.set_content_provider(body.size() + 1, type,
+                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        if (has(applied, "http500")) {
+            res.status = 500;
+            res.set_content("injected server error", "text/plain");
+            return;
+        }
+        if (has(applied, "malformed")) {
+            // A packet that starts well and then holds a marker no AMF0 reader accepts.
+            toolamf::Bytes bad = {0,   0,   0,   0,    0,    1,    0,    11,   '/', '1', '/',
+                                  'o', 'n', 'R', 'e',  's',  'u',  'l',  't',  0,   4,   'n',
+                                  'u', 'l', 'l', 0xFF, 0xFF, 0xFF, 0xFF, 0xEE, 0xEE};
+            res.set_content(std::string(bad.begin(), bad.end()), type);
+            return;
+        }
+        if (has(applied, "close")) {
+            auto shared = std::make_shared<std::string>(std::move(body));
+            res.set_content_provider(shared->size(), type,
+                                     [shared](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         if (offset == 0)
+                                             sink.write(shared->data(), shared->size() / 2);
+                                         return offset == 0 && shared->size() > 1 ? true : false;
+                                     });
+            return;
+        }
+        res.set_content(body, type);
+    }
+
+    // ---- control endpoint -------------------------------------------------------------------
+
+    void handleFaultAdd(const httplib::Request& req, httplib::Response& res) {
+        nlohmann::json j = nlohmann::json::parse(req.body, nullptr, false);
+        auto bad = [&](const std::string& why) {
+            res.status = 400;
+            res.set_content(why, "text/plain");
+        };
+        if (j.is_discarded() || !j.is_object())
+            return bad("body must be a JSON object");
+        FaultRule r;
+        r.target = j.value("target", "");
+        r.kind = j.value("kind", "");
+        r.ms = j.value("ms", 0);
+        r.header = j.value("header", "");
+        r.value = j.value("value", "");
+        r.remaining = j.value("count", 1);
+        if (r.target.empty())
+            return bad("target missing: \"batch\", \"meta\" or a service.method");
+        if (!contains(FAULT_KINDS, r.kind))
+            return bad("unknown fault kind");
+        if (r.kind == "header" && !contains(REPLY_HEADERS, r.header))
+            return bad("unknown reply header");
+        if (r.ms < 0 || r.remaining == 0 || r.remaining < -1)
+            return bad("bad ms or count");
+        std::lock_guard lock(mu);
+        r.id = nextFaultId++;
+        faults.push_back(r);
+        res.set_content(nlohmann::json({{"id", r.id}}).dump(), "application/json");
+    }
+
+    nlohmann::json faultList() const {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& r : faults)
+            out.push_back({{"id", r.id},
+                           {"target", r.target},
+                           {"kind", r.kind},
+                           {"ms", r.ms},
+                           {"header", r.header},
+                           {"value", r.value},
+                           {"count", r.remaining}});
+        return out;
+    }
+
+    // ---- routes -----------------------------------------------------------------------------
+
+    void routes() {
+        http.set_tcp_nodelay(true);
+        http.set_payload_max_length(16 * 1024 * 1024);
+        http.Post("/pages/getConfigForMobile",
+                  [this](const httplib::Request& q, httplib::Response& r) { handleConfig(q, r); });
+        for (const auto& [full, shortName] : NETWORKS) {
+            http.Post("/" + shortName + "/amfgw",
+                      [this](const httplib::Request& q, httplib::Response& r) { handleGateway(q, r); });
+            http.Post("/" + shortName + "/errorlog/logError",
+                      [this](const httplib::Request& q, httplib::Response& r) {
+                          std::lock_guard lock(mu);
+                          record({{"kind", "errorlog"},
+                                  {"path", q.path},
+                                  {"query", q.get_param_value("session")},
+                                  {"body", q.body}});
+                          r.set_content("ok", "text/plain");
+                      });
+        }
+        http.Get("/files/ping.php", [this](const httplib::Request&, httplib::Response& r) {
+            std::vector<FaultRule> applied;
+            {
+                std::lock_guard lock(mu);
+                applied = takeFaults({"ping"});
+                record({{"kind", "ping"}});
+            }
+            deliver(r, "pong", "text/plain", applied);
+        });
+        http.Post("/g", [this](const httplib::Request& q, httplib::Response& r) {
+            std::lock_guard lock(mu);
+            nlohmann::json params = nlohmann::json::object();
+            for (const auto& [k, v] : q.params)
+                params[k] = v;
+            record({{"kind", "geo"}, {"params", params}});
+            r.set_content("ok", "text/plain");
+        });
+        http.Get(R"(/track(/.*)?)", [this](const httplib::Request& q, httplib::Response& r) {
+            std::lock_guard lock(mu);
+            nlohmann::json params = nlohmann::json::object();
+            for (const auto& [k, v] : q.params)
+                params[k] = v;
+            record({{"kind", "track"}, {"path", q.path}, {"params", params}});
+            r.set_content("ok", "text/plain");
+        });
+        http.Get(R"(/cdn([0-9]+)/(.+))", [this](const httplib::Request& q, httplib::Response& r) {
+            int shard = std::stoi(q.matches[1].str().substr(0, 4));
+            if (shard > opt.cdnCount - (opt.cdnCount > 1 ? 1 : 0) && !(opt.cdnCount <= 1 && shard == 0)) {
+                r.status = 404;
+                return;
+            }
+            std::optional<fs::path> file = content.resolveCdnPath(q.matches[2].str());
+            if (!file) {
+                r.status = 404;
+                r.set_content("not on this CDN: " + q.matches[2].str(), "text/plain");
+                return;
+            }
+            std::ifstream f(*file, std::ios::binary);
+            std::ostringstream ss;
+            ss << f.rdbuf();
+            std::string type = file->extension() == ".xml" ? "text/xml" : "application/octet-stream";
+            r.set_content(ss.str(), type);
+        });
+        http.Get("/__control/records", [this](const httplib::Request&, httplib::Response& r) {
+            r.set_content(recordsJson().dump(), "application/json");
+        });
+        if (opt.faults) {
+            http.Post("/__control/faults",
+                      [this](const httplib::Request& q, httplib::Response& r) { handleFaultAdd(q, r); });
+            http.Get("/__control/faults", [this](const httplib::Request&, httplib::Response& r) {
+                std::lock_guard lock(mu);
+                r.set_content(faultList().dump(), "application/json");
+            });
+            http.Delete("/__control/faults", [this](const httplib::Request&, httplib::Response& r) {
+                std::lock_guard lock(mu);
+                faults.clear();
+                r.set_content("[]", "application/json");
+            });
+        }
+        http.set_exception_handler([](const httplib::Request&, httplib::Response& r, std::exception_ptr) {
+            r.status = 500;
+            r.set_content("internal server error", "text/plain");
+        });
+    }
+
+    nlohmann::json recordsJson() const {
+        std::lock_guard lock(mu);
+        return nlohmann::json(records);
+    }
+};
+
+GameServer::GameServer(ServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {
+    if (impl_->opt.cdnCount < 1)
+        impl_->opt.cdnCount = 1;
+    impl_->routes();
+}
+
+GameServer::~GameServer() {
+    stop();
+}
+
+int GameServer::start() {
+    Impl& s = *impl_;
+    if (s.started)
+        return s.port;
+    const char* host = "127.0.0.1";
+    if (s.opt.cdnCount > 1 &&
+        (s.opt.port == 0 || std::to_string(s.opt.port).find('0') != std::string::npos)) {
+        // The CDN base's first "0" marks the shard, so the port itself must hold none.
+        std::mt19937 rng(std::random_device{}());
+        std::uniform_int_distribution<int> pick(11111, 59999);
+        for (int tries = 0; tries < 200 && s.port == 0; ++tries) {
+            int candidate = pick(rng);
+            if (std::to_string(candidate).find('0') != std::string::npos)
+                continue;
+            if (s.http.bind_to_port(host, candidate))
+                s.port = candidate;
+        }
+        if (s.port == 0)
+            throw std::runtime_error("no free port without a 0 digit");
+    } else if (s.opt.port == 0) {
+        s.port = s.http.bind_to_any_port(host);
+        if (s.port <= 0)
+            throw std::runtime_error("cannot bind a port on 127.0.0.1");
+    } else {
+        if (!s.http.bind_to_port(host, s.opt.port))
+            throw std::runtime_error("cannot bind port " + std::to_string(s.opt.port));
+        s.port = s.opt.port;
+    }
+    s.started = true;
+    s.thread = std::thread([&s] { s.http.listen_after_bind(); });
+    for (int i = 0; i < 5000 && !s.http.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return s.port;
+}
+
+void GameServer::stop() {
+    Impl& s = *impl_;
+    {
+        std::lock_guard lock(s.stopMu);
+        s.stopping = true;
+    }
+    s.stopCv.notify_all();
+    if (s.started) {
+        s.http.stop();
+        if (s.thread.joinable())
+            s.thread.join();
+        s.started = false;
+    }
+}
+
+void GameServer::wait() {
+    std::unique_lock lock(impl_->stopMu);
+    impl_->stopCv.wait(lock, [&] { return impl_->stopping; });
+}
+
+int GameServer::port() const {
+    return impl_->port;
+}
+std::string GameServer::baseUrl() const {
+    return impl_->base();
+}
+nlohmann::json GameServer::records() const {
+    return impl_->recordsJson();
+}
+
+} // namespace gameserver

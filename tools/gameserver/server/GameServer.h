@@ -1,0 +1,54 @@
+#pragma once
+// The local game server: launch configuration, the AMF0 remoting gateway, the CDN, the ping,
+// error-log and tracking endpoints, and (with `faults`) a loopback control endpoint that makes
+// the next replies misbehave. Binds 127.0.0.1 only.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace gameserver {
+
+struct ServerOptions {
+    int port = 0; // 0 picks a free one
+    std::filesystem::path dataDir;
+    std::filesystem::path contentDir;
+    bool newPlayersReturning = true; // "returning": the first tutorial counts as played
+    bool faults = false;
+    int cdnCount = 1;
+    bool signing = true; // app_security_enabled "Y"
+    std::string socialNetwork = "iOS";
+    int hangLimitMs = 120000; // the longest a "hang" fault holds a reply
+};
+
+class GameServer {
+public:
+    // Opens the database and reads the content; throws on either failing.
+    explicit GameServer(ServerOptions options);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Binds and starts serving on a background thread; returns the bound port.
+    int start();
+    // Stops accepting, finishes the requests under way and joins the thread. Idempotent.
+    void stop();
+    // Blocks until stop() has been called from elsewhere.
+    void wait();
+
+    [[nodiscard]] int port() const;
+    [[nodiscard]] std::string baseUrl() const;
+
+    // Everything the endpoints recorded (pings, error logs, geo logs, tracking, client errors,
+    // batches), oldest first, as the control endpoint also returns it.
+    [[nodiscard]] nlohmann::json records() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace gameserver

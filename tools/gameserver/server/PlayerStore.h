@@ -1,0 +1,167 @@
+#pragma once
+// Player state of the local game server in one SQLite file. The schema carries a version
+// (PRAGMA user_version); a file written by a newer server is refused, never rewritten.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace gameserver {
+
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Stats {
+    double ingame_cash = 0;
+    double real_cash = 0;
+    double level = 1;
+    double xp = 0;
+    double energy = 0;
+    double last_energy_regen_timestamp = 0;
+};
+
+struct Player {
+    std::int64_t user_id = 0;
+    std::string device_id;
+    std::string play_id;
+    std::int64_t create_timestamp = 0;
+    std::int64_t last_login_date = 0;
+    std::int64_t tutorial_new_user = 0;
+    std::int64_t tutorial_interactive = 0;
+    int music_on = 1;
+    int sound_on = 1;
+    int quality_high = 1;
+};
+
+struct City {
+    std::int64_t city_id = 0;
+    std::string city_name;
+    double city_type = 1;
+    std::string city_layout_type_key;
+};
+
+struct InventoryItem {
+    std::string item_type;
+    std::string item_type_key;
+    double amount = 0;
+    double unviewed_amount = 0;
+    std::string origin;
+};
+
+struct Unlock {
+    std::int64_t item_type_enum_id = 0;
+    std::string item_type_key;
+};
+
+struct SceneState {
+    std::string scene_name;
+    std::int64_t count = 0;
+    double highest_score = 0;
+    double total_score = 0;
+    std::int64_t progress_state = 0;
+    std::int64_t started_at = 0;
+};
+
+struct QuestState {
+    std::string quest_type_key;
+    std::string macro_quest_type_key;
+    std::int64_t count = 0;
+    std::int64_t status = 0;
+};
+
+struct Structure {
+    std::int64_t structure_id = 0;
+    std::int64_t city_id = 0;
+    std::string structure_type_key;
+    std::int64_t status = 0;
+    std::int64_t create_date = 0;
+    std::int64_t last_action_timestamp = 0;
+    std::int64_t build_completion_timestamp = 0;
+};
+
+struct CraftingSlot {
+    std::int64_t city_id = 0;
+    std::int64_t slot_id = 0;
+    std::string crafting_recipe_type_key;
+    std::string crafting_type_enum_key;
+    std::int64_t crafting_state = 0;
+    std::int64_t crafting_start_time = 0;
+};
+
+struct Session {
+    std::string token;
+    std::int64_t user_id = 0;
+    std::int64_t client_ssts = 0;
+    std::optional<std::int64_t> last_sequence;
+    bool security = true;
+    std::string game_version;
+};
+
+// What a new player starts with.
+struct NewPlayerSeed {
+    Stats stats;
+    std::string city_name = "Davave";
+    std::vector<std::string> structures;
+    std::vector<InventoryItem> inventory;
+    std::vector<Unlock> unlocks;
+    std::vector<std::string> scenes;
+    std::vector<QuestState> quests;
+    int crafting_slots = 2;
+    std::int64_t tutorial_new_user = 6;
+};
+
+class PlayerStore {
+public:
+    static constexpr int SCHEMA_VERSION = 1;
+
+    explicit PlayerStore(const std::filesystem::path& file);
+    ~PlayerStore();
+    PlayerStore(const PlayerStore&) = delete;
+    PlayerStore& operator=(const PlayerStore&) = delete;
+
+    // Runs `fn` in one transaction; an exception rolls everything back and is rethrown.
+    void transaction(const std::function<void()>& fn);
+
+    [[nodiscard]] std::optional<Player> findByDevice(const std::string& deviceId);
+    [[nodiscard]] Player createPlayer(const std::string& deviceId, const NewPlayerSeed& seed,
+                                      std::int64_t now);
+    [[nodiscard]] std::optional<Player> player(std::int64_t userId);
+    void touchLogin(std::int64_t userId, std::int64_t now);
+
+    [[nodiscard]] Stats stats(std::int64_t userId);
+    void setStats(std::int64_t userId, const Stats& s);
+
+    [[nodiscard]] std::vector<City> cities(std::int64_t userId);
+    [[nodiscard]] std::vector<InventoryItem> inventory(std::int64_t userId);
+    [[nodiscard]] std::optional<InventoryItem> inventoryItem(std::int64_t userId, const std::string& type,
+                                                             const std::string& key);
+    void setInventoryItem(std::int64_t userId, const InventoryItem& item);
+    [[nodiscard]] std::vector<Unlock> unlocks(std::int64_t userId);
+    [[nodiscard]] std::vector<SceneState> scenes(std::int64_t userId);
+    [[nodiscard]] std::vector<QuestState> quests(std::int64_t userId);
+    [[nodiscard]] std::vector<Structure> structures(std::int64_t userId);
+    [[nodiscard]] std::vector<CraftingSlot> craftingSlots(std::int64_t userId);
+
+    [[nodiscard]] Session createSession(std::int64_t userId, bool security, const std::string& gameVersion,
+                                        std::int64_t now);
+    [[nodiscard]] std::optional<Session> session(const std::string& token);
+    void setLastSequence(const std::string& token, std::int64_t sequence);
+    // The stamp of the player's newest session: the one a batch reply names as current.
+    [[nodiscard]] std::int64_t currentStamp(std::int64_t userId);
+
+private:
+    void migrate();
+    void exec(const char* sql);
+
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace gameserver
