@@ -1,0 +1,122 @@
+#include "platform/codec/Xml.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/codec/CodecError.h"
+
+namespace {
+
+using platform::CodecError;
+using platform::Xml;
+using platform::XmlNode;
+
+TEST(Xml, ReadsElementsAttributesAndText) {
+    const char* doc = R"(<?xml version="1.0" encoding="utf-8"?>
+<allAssets version="7">
+  <!-- a comment -->
+  <a><k>img/a.png</k><r>12</r><s>345</s></a>
+  <a id="2"><k><![CDATA[x&y<z>]]></k><r>1</r></a>
+  <t>caf&#233; &amp; &lt;bar&gt; &#x1F600;</t>
+</allAssets>)";
+    XmlNode root = Xml::parse(doc);
+    EXPECT_EQ(root.name(), "allAssets");
+    EXPECT_EQ(root.attribute("version"), "7");
+    EXPECT_EQ(root.attribute("missing", "d"), "d");
+    auto entries = root.elements("a");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]->childText("k"), "img/a.png");
+    EXPECT_EQ(entries[0]->childText("s"), "345");
+    EXPECT_EQ(entries[1]->attribute("id"), "2");
+    EXPECT_EQ(entries[1]->childText("k"), "x&y<z>");
+    EXPECT_EQ(entries[1]->childText("s", "none"), "none");
+    EXPECT_EQ(root.childText("t"), "caf\xC3\xA9 & <bar> \xF0\x9F\x98\x80");
+    // The comment and white space between elements are not nodes.
+    EXPECT_EQ(root.children().size(), 3u);
+}
+
+TEST(Xml, WriteThenReadGivesTheSameTree) {
+    XmlNode root("texts");
+    root.setAttribute("lang", "fr\"<&>'");
+    root.appendTextElement("t", "a < b & c > d").setAttribute("id", "1");
+    root.appendChild(XmlNode("empty"));
+    root.appendChild(XmlNode::cdata("]]x"));
+    for (bool indent : {false, true}) {
+        std::string text = Xml::write(root, indent);
+        EXPECT_EQ(Xml::parse(text), root) << text;
+    }
+    EXPECT_EQ(Xml::write(XmlNode("a")), "<a/>");
+}
+
+// What a hostile document must not do: resolve an outside entity or expand entities at all.
+TEST(Xml, RefusesDocumentTypeDeclarations) {
+    const char* cases[] = {
+        // External entity: would read a local file into the text.
+        R"(<?xml version="1.0"?><!DOCTYPE r [<!ENTITY x SYSTEM "file:///etc/passwd">]><r>&x;</r>)",
+        // Billion laughs: ten levels of tenfold expansion.
+        R"(<?xml version="1.0"?>
+<!DOCTYPE lolz [
+ <!ENTITY lol "lol">
+ <!ENTITY lol1 "&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;">
+ <!ENTITY lol2 "&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;">
+ <!ENTITY lol3 "&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;">
+ <!ENTITY lol9 "&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;">
+]>
+<lolz>&lol9;</lolz>)",
+        // An external DTD.
+        R"(<!DOCTYPE r SYSTEM "http://example.com/r.dtd"><r/>)",
+    };
+    for (const char* doc : cases) {
+        try {
+            (void)Xml::parse(doc);
+            ADD_FAILURE() << "accepted " << doc;
+        } catch (const CodecError& e) {
+            EXPECT_NE(std::string(e.what()).find("DOCTYPE"), std::string::npos) << e.what();
+            EXPECT_GT(e.offset(), 0u);
+        }
+    }
+}
+
+TEST(Xml, LeavesUndeclaredEntitiesAsText) {
+    // Without a DOCTYPE an entity reference cannot name anything; it stays literal, unexpanded.
+    XmlNode r = Xml::parse("<r>&lol9; &amp;</r>");
+    EXPECT_EQ(r.text(), "&lol9; &");
+}
+
+TEST(Xml, MalformedDocumentsGiveAnErrorWithTheOffset) {
+    struct Case {
+        std::string text;
+        std::size_t minOffset;
+    };
+    const Case cases[] = {
+        {"", 0},    {"just text", 0},      {"<a><b></a>", 6},  {"<a attr=noquotes/>", 3},
+        {"<a>", 0}, {"<a></a><b></b>", 7}, {"<a>\x01</a>", 0},
+    };
+    for (const auto& c : cases) {
+        try {
+            XmlNode n = Xml::parse(c.text);
+            // pugixml accepts some control characters in text; what matters is no crash.
+            EXPECT_EQ(c.text, "<a>\x01</a>") << "accepted " << c.text;
+        } catch (const CodecError& e) {
+            EXPECT_GE(e.offset(), c.minOffset) << c.text;
+            EXPECT_LE(e.offset(), c.text.size()) << c.text;
+        }
+    }
+}
+
+TEST(Xml, NestingIsBounded) {
+    auto nested = [](std::size_t depth) {
+        std::string s;
+        for (std::size_t i = 0; i < depth; ++i) {
+            s += "<e>";
+        }
+        for (std::size_t i = 0; i < depth; ++i) {
+            s += "</e>";
+        }
+        return s;
+    };
+    EXPECT_NO_THROW((void)Xml::parse(nested(Xml::kMaxDepth)));
+    EXPECT_THROW((void)Xml::parse(nested(Xml::kMaxDepth + 1)), CodecError);
+    EXPECT_THROW((void)Xml::parse(nested(100000)), CodecError);
+}
+
+} // namespace
