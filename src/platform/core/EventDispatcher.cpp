@@ -154,6 +154,12 @@ void EventDispatcher::removeAllEventListeners() {
     }
 }
 
+void EventDispatcher::removeEventListenersOfType(const std::string& type) {
+    if (table_) {
+        table_->byType.erase(type);
+    }
+}
+
 bool EventDispatcher::hasOwnListener(const std::string& type, bool capture) const {
     if (!table_) {
         return false;

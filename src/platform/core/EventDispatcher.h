@@ -172,6 +172,8 @@ public:
 
     // Removes every registration on this object.
     void removeAllEventListeners();
+    // Removes every registration of one type on this object, in both phases.
+    void removeEventListenersOfType(const std::string& type);
 
 protected:
     // The propagation path for display objects: ancestors from the parent up to the root, each kept
