@@ -1,0 +1,68 @@
+#include "r51core/Game.h"
+
+#include "korvex/sprintf.h"
+#include "platform/core/DebugOutput.h"
+#include "platform/core/Error.h"
+
+namespace r51core {
+
+namespace {
+struct State {
+    platform::amf::Value flashVars;
+    bool inited = false;
+    std::shared_ptr<debug::IConsole> console;
+};
+State& state() {
+    static State s;
+    return s;
+}
+} // namespace
+
+const platform::amf::Value& Game::getFlashVars() {
+    if (!state().inited) {
+        throw platform::Error("flashVars not inited, ");
+    }
+    return state().flashVars;
+}
+
+void Game::setFlashVars(platform::amf::Value flashVars) {
+    state().flashVars = std::move(flashVars);
+    state().inited = true;
+}
+
+bool Game::flashVarsInited() {
+    return state().inited;
+}
+
+void Game::setConsole(std::shared_ptr<debug::IConsole> console) {
+    state().console = std::move(console);
+}
+
+const std::shared_ptr<debug::IConsole>& Game::console() {
+    return state().console;
+}
+
+void Game::TraceArgs(const std::vector<std::string>& args) {
+    if (state().console) {
+        state().console->Trace(args);
+        return;
+    }
+    std::string line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (i > 0) {
+            line += ' ';
+        }
+        line += args[i];
+    }
+    platform::trace(line);
+}
+
+std::string Game::textOf(const korvex::SprintfArg& arg) {
+    return korvex::sprintf("%s", {arg});
+}
+
+void Game::resetForTests() {
+    state() = State{};
+}
+
+} // namespace r51core

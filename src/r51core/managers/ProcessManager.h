@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+
+#include "platform/core/EventDispatcher.h"
+#include "r51core/gameloop/FrameSubscription.h"
+#include "r51core/managers/Process.h"
+
+namespace r51core::managers {
+
+// The framework's deferred-call queue: `callLater` runs a call on a later frame, never in the frame
+// it was queued in, so a call that queues itself again runs once a frame (that is how callers poll).
+//
+// The queue survives `reset`: calls queued before or during a soft restart keep their order and
+// run on the first frame after the next `init`. A call that throws ends that frame's run; the
+// error goes to the main loop's uncaught-error handling, and the calls behind it run first on
+// the next frame.
+class ProcessManager {
+public:
+    static ProcessManager& instance();
+
+    // Starts running the queue on the frames of `drivingObject` (its "enterFrame"), or of the main
+    // loop when none is given. A second init leaves one subscription.
+    void init(platform::EventDispatcher* drivingObject = nullptr);
+    // Stops running the queue; queued calls stay. Nothing happens before an init.
+    void reset();
+    // Queues a call (bind its arguments). Allowed at any time, before init and while reset too.
+    void callLater(std::function<void()> callBack);
+
+    [[nodiscard]] bool initialized() const { return initialized_; }
+    [[nodiscard]] std::size_t queuedCount() const {
+        return pendingProcesses_.size() + newPendingProcesses_.size();
+    }
+
+    // Drops every queued call and unsubscribes (tests; a soft restart never does this).
+    void clearForTests();
+
+private:
+    ProcessManager() = default;
+    void onFrame();
+
+    bool initialized_ = false;
+    gameloop::FrameSubscription frames_;
+    std::deque<Process> pendingProcesses_;    // being run in the current frame
+    std::deque<Process> newPendingProcesses_; // queued since the last run
+};
+
+} // namespace r51core::managers
