@@ -1,0 +1,189 @@
+#include "platform/amf/Amf0Writer.h"
+
+#include <cstring>
+
+#include "platform/amf/Amf3Writer.h"
+#include "platform/amf/ClassAliasRegistry.h"
+#include "platform/core/Error.h"
+
+namespace platform::amf {
+
+namespace {
+
+struct DepthGuard {
+    std::size_t& depth;
+    ~DepthGuard() { --depth; }
+};
+
+} // namespace
+
+Amf0Writer::Amf0Writer(const ClassAliasRegistry* registry)
+    : registry_(registry ? registry : &ClassAliasRegistry::instance()) {}
+
+std::vector<std::uint8_t> Amf0Writer::encode(const Value& value, const ClassAliasRegistry* registry) {
+    Amf0Writer w(registry);
+    w.writeValue(value);
+    return w.take();
+}
+
+void Amf0Writer::writeU8(std::uint8_t value) {
+    out_.push_back(value);
+}
+
+void Amf0Writer::writeU16(std::uint16_t value) {
+    out_.push_back(static_cast<std::uint8_t>(value >> 8));
+    out_.push_back(static_cast<std::uint8_t>(value));
+}
+
+void Amf0Writer::writeU32(std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out_.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+}
+
+void Amf0Writer::writeDouble(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int shift = 56; shift >= 0; shift -= 8) {
+        out_.push_back(static_cast<std::uint8_t>(bits >> shift));
+    }
+}
+
+void Amf0Writer::writeUTF(std::string_view text) {
+    if (text.size() > 0xFFFF) {
+        throw ArgumentError("Too long for an AMF0 short string: " + std::to_string(text.size()) + " bytes");
+    }
+    writeU16(static_cast<std::uint16_t>(text.size()));
+    out_.insert(out_.end(), text.begin(), text.end());
+}
+
+void Amf0Writer::writeValue(const Value& value) {
+    write(value, true);
+}
+
+void Amf0Writer::writeAmf3(const Value& value) {
+    out_.push_back(0x11);
+    Amf3Writer sub(registry_);
+    sub.setDepth(depth_);
+    sub.writeValue(value);
+    const auto& b = sub.bytes();
+    out_.insert(out_.end(), b.begin(), b.end());
+}
+
+void Amf0Writer::writeProperties(const Value& value) {
+    for (std::size_t i = 0; i < value.propertyCount(); ++i) {
+        if (value.keyAt(i).empty()) {
+            continue; // an empty name is the end marker
+        }
+        writeUTF(value.keyAt(i));
+        write(value.valueAt(i), false);
+    }
+    writeU16(0);
+    writeU8(0x09);
+}
+
+void Amf0Writer::write(const Value& value, bool top) {
+    if (++depth_ > DEFAULT_MAX_DEPTH) {
+        --depth_;
+        throw ArgumentError("Values nested deeper than " + std::to_string(DEFAULT_MAX_DEPTH));
+    }
+    DepthGuard guard{depth_};
+    bool argumentList = top && value.isArray() && !value.isEcmaArray();
+    if (amf3_ && !argumentList) {
+        writeAmf3(value);
+        return;
+    }
+    switch (value.kind()) {
+    case Kind::Undefined:
+        writeU8(0x06);
+        return;
+    case Kind::Null:
+        writeU8(0x05);
+        return;
+    case Kind::Boolean:
+        writeU8(0x01);
+        writeU8(value.asBool() ? 1 : 0);
+        return;
+    case Kind::Number:
+    case Kind::Integer:
+        writeU8(0x00);
+        writeDouble(value.asNumber());
+        return;
+    case Kind::String: {
+        const std::string& s = value.stringRef();
+        if (s.size() <= 0xFFFF) {
+            writeU8(0x02);
+            writeUTF(s);
+        } else if (s.size() <= 0xFFFFFFFFu) {
+            writeU8(0x0C);
+            writeU32(static_cast<std::uint32_t>(s.size()));
+            out_.insert(out_.end(), s.begin(), s.end());
+        } else {
+            throw ArgumentError("Too long for AMF0: " + std::to_string(s.size()) + " bytes");
+        }
+        return;
+    }
+    case Kind::Date:
+        writeU8(0x0B);
+        writeDouble(value.dateMs());
+        writeU16(static_cast<std::uint16_t>(value.dateTimezone()));
+        return;
+    case Kind::XmlDocument: {
+        const std::string& s = value.xmlText();
+        if (s.size() > 0xFFFFFFFFu) {
+            throw ArgumentError("Too long for AMF0: " + std::to_string(s.size()) + " bytes");
+        }
+        writeU8(0x0F);
+        writeU32(static_cast<std::uint32_t>(s.size()));
+        out_.insert(out_.end(), s.begin(), s.end());
+        return;
+    }
+    case Kind::Object:
+    case Kind::Array: {
+        if (value.isExternalizable()) {
+            writeAmf3(value);
+            return;
+        }
+        auto it = objects_.find(value.identity());
+        if (it != objects_.end()) {
+            writeU8(0x07);
+            writeU16(it->second);
+            return;
+        }
+        // Past 65535 objects the reader's table goes on growing but a u16 cannot point there.
+        if (objectCount_ <= 0xFFFF) {
+            objects_.emplace(value.identity(), static_cast<std::uint16_t>(objectCount_));
+        }
+        ++objectCount_;
+        if (value.isObject()) {
+            if (value.alias().empty()) {
+                writeU8(0x03);
+            } else {
+                writeU8(0x10);
+                writeUTF(value.alias());
+            }
+            writeProperties(value);
+        } else if (value.isEcmaArray()) {
+            writeU8(0x08);
+            writeU32(static_cast<std::uint32_t>(value.size() + value.propertyCount()));
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                writeUTF(std::to_string(i));
+                write(value.at(i), false);
+            }
+            writeProperties(value);
+        } else {
+            writeU8(0x0A);
+            writeU32(static_cast<std::uint32_t>(value.size()));
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                write(value.at(i), false);
+            }
+        }
+        return;
+    }
+    default: // E4X XML, byte arrays, vectors, dictionaries: AMF3 only
+        writeAmf3(value);
+        return;
+    }
+}
+
+} // namespace platform::amf

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/amf/Value.h"
+
+namespace platform::amf {
+
+class ClassAliasRegistry;
+
+// Writes AMF0 values, appending to its buffer. Objects, typed objects and arrays already written go
+// out as references. Kinds AMF0 cannot carry (byte arrays, vectors, dictionaries, E4X XML,
+// externalizable objects) are written as a switch marker and an AMF3 value; with `setAmf3(true)`
+// every value is (arrays at the top level stay AMF0 strict arrays whose elements switch, which is
+// how a remoting call's argument list travels).
+class Amf0Writer {
+public:
+    static constexpr std::size_t DEFAULT_MAX_DEPTH = 512;
+
+    explicit Amf0Writer(const ClassAliasRegistry* registry = nullptr);
+
+    [[nodiscard]] static std::vector<std::uint8_t> encode(const Value& value,
+                                                          const ClassAliasRegistry* registry = nullptr);
+
+    void writeValue(const Value& value);
+    void setAmf3(bool amf3) noexcept { amf3_ = amf3; }
+    [[nodiscard]] bool amf3() const noexcept { return amf3_; }
+    void resetReferences() { objects_.clear(); }
+
+    [[nodiscard]] const std::vector<std::uint8_t>& bytes() const noexcept { return out_; }
+    [[nodiscard]] std::vector<std::uint8_t> take() noexcept { return std::move(out_); }
+    [[nodiscard]] std::vector<std::uint8_t>& buffer() noexcept { return out_; }
+
+    void writeU8(std::uint8_t value);
+    void writeU16(std::uint16_t value);
+    void writeU32(std::uint32_t value);
+    void writeDouble(double value);
+    // A u16-length UTF-8 string; longer than 65535 bytes is an ArgumentError.
+    void writeUTF(std::string_view text);
+
+private:
+    void write(const Value& value, bool top);
+    void writeAmf3(const Value& value);
+    void writeProperties(const Value& value);
+
+    const ClassAliasRegistry* registry_;
+    std::vector<std::uint8_t> out_;
+    std::size_t depth_ = 0;
+    bool amf3_ = false;
+    std::unordered_map<const void*, std::uint16_t> objects_;
+    std::size_t objectCount_ = 0;
+};
+
+} // namespace platform::amf

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/amf/Value.h"
+
+namespace platform::amf {
+
+class ClassAliasRegistry;
+
+// Writes AMF3 values, appending to its buffer. Strings, nodes and traits already written go out as
+// references; the tables live as long as the writer, so successive `writeValue` calls are one AMF3
+// stream. Integers within 29 bits are written as integers, others (and every number) as doubles.
+// A value nested deeper than the limit, or an externalizable object without a registered writer,
+// throws an ArgumentError.
+//
+// The primitive writes are the data output an externalizable writer gets (big-endian).
+class Amf3Writer {
+public:
+    static constexpr std::size_t DEFAULT_MAX_DEPTH = 512;
+
+    explicit Amf3Writer(const ClassAliasRegistry* registry = nullptr);
+
+    [[nodiscard]] static std::vector<std::uint8_t> encode(const Value& value,
+                                                          const ClassAliasRegistry* registry = nullptr);
+
+    void writeValue(const Value& value);
+    void writeObject(const Value& value) { writeValue(value); }
+
+    [[nodiscard]] const std::vector<std::uint8_t>& bytes() const noexcept { return out_; }
+    [[nodiscard]] std::vector<std::uint8_t> take() noexcept { return std::move(out_); }
+    // Depth already used by an enclosing encoder.
+    void setDepth(std::size_t depth) noexcept { depth_ = depth; }
+
+    void writeBoolean(bool value);
+    void writeByte(int value);
+    void writeShort(int value);
+    void writeInt(std::int32_t value);
+    void writeUnsignedInt(std::uint32_t value);
+    void writeFloat(float value);
+    void writeDouble(double value);
+    void writeUTF(std::string_view text);
+    void writeUTFBytes(std::string_view text);
+    void writeBytes(const std::uint8_t* bytes, std::size_t length);
+    // The variable-length 29-bit unsigned integer (values above 0x1FFFFFFF are an ArgumentError).
+    void writeU29(std::uint32_t value);
+
+private:
+    void writeString(std::string_view text);
+    bool writeRef(const Value& value);
+    void writeObjectBody(const Value& value);
+    void writeArray(const Value& value);
+    void writeVector(const Value& value);
+    void writeDictionary(const Value& value);
+
+    const ClassAliasRegistry* registry_;
+    std::vector<std::uint8_t> out_;
+    std::size_t depth_ = 0;
+    std::unordered_map<std::string, std::uint32_t> strings_;
+    std::unordered_map<const void*, std::uint32_t> objects_;
+    std::uint32_t objectCount_ = 0;
+    std::map<std::string, std::uint32_t> traits_;
+};
+
+} // namespace platform::amf

@@ -1,0 +1,262 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace platform::amf {
+
+// What a value is. `Integer` is AMF3's 29-bit int kind (a plain number in AMF0); `XmlDocument` is the
+// legacy XML document kind and `Xml` the E4X one: both only keep their text.
+enum class Kind : std::uint8_t {
+    Undefined,
+    Null,
+    Boolean,
+    Number,
+    Integer,
+    String,
+    Date,
+    XmlDocument,
+    Xml,
+    ByteArray,
+    Array,
+    Object,
+    VectorInt,
+    VectorUint,
+    VectorDouble,
+    VectorObject,
+    Dictionary,
+};
+
+[[nodiscard]] const char* kindName(Kind kind) noexcept;
+
+namespace detail {
+struct Heap;
+struct Node;
+} // namespace detail
+
+// The dynamic value that every AMF payload, settings store and static-data file is read into.
+//
+// Ownership rule. Scalars (undefined, null, boolean, number, integer, string, date, XML text) are held
+// by value. Everything that has an identity in the wire formats (objects, arrays, byte arrays, vectors,
+// dictionaries) is a node in a graph, and a Value holding one is a cheap handle: copying the Value
+// shares the node, changes through one handle are seen by all. A handle keeps its node's whole graph
+// alive; the nodes of a graph point at each other without counting, so references and cycles (an
+// object that holds itself) cost nothing and the whole graph is freed when its last outside handle
+// goes. Storing a handle from one graph into a node of another joins the two graphs into one, which
+// then lives as long as any handle to either. A node dropped from a graph (a replaced property) stays
+// allocated until the graph goes; `clone()` makes a compact deep copy when that matters.
+class Value {
+public:
+    struct Property;
+
+    Value() noexcept = default; // undefined
+    Value(std::nullptr_t) noexcept : kind_(Kind::Null) {}
+    Value(bool b) noexcept : kind_(Kind::Boolean), int_(b ? 1 : 0) {}
+    Value(double d) noexcept : kind_(Kind::Number), num_(d) {}
+    // Integral values that fit 32 signed bits are integers, larger ones numbers.
+    template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
+    Value(T v) noexcept {
+        if (std::is_signed_v<T>
+                ? (static_cast<long long>(v) >= std::numeric_limits<std::int32_t>::min() &&
+                   static_cast<long long>(v) <= std::numeric_limits<std::int32_t>::max())
+                : static_cast<unsigned long long>(v) <=
+                      static_cast<unsigned long long>(std::numeric_limits<std::int32_t>::max())) {
+            kind_ = Kind::Integer;
+            int_ = static_cast<std::int32_t>(v);
+        } else {
+            kind_ = Kind::Number;
+            num_ = static_cast<double>(v);
+        }
+    }
+    Value(const char* s) : kind_(Kind::String), str_(s ? s : "") {}
+    Value(std::string s) noexcept : kind_(Kind::String), str_(std::move(s)) {}
+    Value(std::string_view s) : kind_(Kind::String), str_(s) {}
+
+    // Factories, one per kind.
+    [[nodiscard]] static Value undefined() noexcept { return Value(); }
+    [[nodiscard]] static Value null() noexcept { return Value(nullptr); }
+    [[nodiscard]] static Value boolean(bool b) noexcept { return Value(b); }
+    [[nodiscard]] static Value number(double d) noexcept { return Value(d); }
+    [[nodiscard]] static Value integer(std::int32_t i) noexcept;
+    [[nodiscard]] static Value string(std::string s) noexcept { return Value(std::move(s)); }
+    // Milliseconds since the epoch (UTC) and the zone offset in minutes that AMF0 carries.
+    [[nodiscard]] static Value date(double ms, std::int16_t timezoneMinutes = 0) noexcept;
+    [[nodiscard]] static Value xml(std::string text) noexcept;
+    [[nodiscard]] static Value xmlDocument(std::string text) noexcept;
+    [[nodiscard]] static Value byteArray(std::vector<std::uint8_t> bytes = {});
+    // A dense array; `ecmaArray()` is the associative kind (AMF0 writes it as an ECMA array even
+    // when it has no named entries).
+    [[nodiscard]] static Value array(std::vector<Value> elements = {});
+    [[nodiscard]] static Value array(std::initializer_list<Value> elements);
+    [[nodiscard]] static Value ecmaArray();
+    // An anonymous dynamic object.
+    [[nodiscard]] static Value object();
+    // A typed object: a class alias and its members in order (all sealed, not dynamic, by default).
+    [[nodiscard]] static Value typedObject(std::string alias);
+    [[nodiscard]] static Value vectorInt(std::vector<std::int32_t> elements = {}, bool fixed = false);
+    [[nodiscard]] static Value vectorUint(std::vector<std::uint32_t> elements = {}, bool fixed = false);
+    [[nodiscard]] static Value vectorDouble(std::vector<double> elements = {}, bool fixed = false);
+    // A vector of objects; the type name is the element class alias ("" or "*" for any).
+    [[nodiscard]] static Value vectorObject(std::string typeName, std::vector<Value> elements = {},
+                                            bool fixed = false);
+    [[nodiscard]] static Value dictionary(bool weakKeys = false);
+
+    // A node of the given complex kind created in `graphOf`'s graph (decoders build a whole payload
+    // in one graph this way); with an undefined anchor it starts a graph of its own.
+    [[nodiscard]] static Value createIn(Kind kind, const Value& graphOf);
+
+    // Kind queries.
+    [[nodiscard]] Kind kind() const noexcept { return kind_; }
+    [[nodiscard]] bool isUndefined() const noexcept { return kind_ == Kind::Undefined; }
+    [[nodiscard]] bool isNull() const noexcept { return kind_ == Kind::Null; }
+    // Null or undefined: the "no value" of a missing field.
+    [[nodiscard]] bool isNullish() const noexcept { return kind_ == Kind::Undefined || kind_ == Kind::Null; }
+    [[nodiscard]] bool isBoolean() const noexcept { return kind_ == Kind::Boolean; }
+    // Number or integer.
+    [[nodiscard]] bool isNumber() const noexcept { return kind_ == Kind::Number || kind_ == Kind::Integer; }
+    [[nodiscard]] bool isInteger() const noexcept { return kind_ == Kind::Integer; }
+    [[nodiscard]] bool isString() const noexcept { return kind_ == Kind::String; }
+    [[nodiscard]] bool isDate() const noexcept { return kind_ == Kind::Date; }
+    [[nodiscard]] bool isXml() const noexcept { return kind_ == Kind::Xml || kind_ == Kind::XmlDocument; }
+    [[nodiscard]] bool isByteArray() const noexcept { return kind_ == Kind::ByteArray; }
+    [[nodiscard]] bool isArray() const noexcept { return kind_ == Kind::Array; }
+    [[nodiscard]] bool isObject() const noexcept { return kind_ == Kind::Object; }
+    [[nodiscard]] bool isTypedObject() const noexcept;
+    [[nodiscard]] bool isVector() const noexcept {
+        return kind_ == Kind::VectorInt || kind_ == Kind::VectorUint || kind_ == Kind::VectorDouble ||
+               kind_ == Kind::VectorObject;
+    }
+    [[nodiscard]] bool isDictionary() const noexcept { return kind_ == Kind::Dictionary; }
+    // A node kind (has an identity, shared by copies).
+    [[nodiscard]] bool isComplex() const noexcept { return kind_ >= Kind::ByteArray; }
+
+    // Conversions with a default for the kinds that have no sensible conversion.
+    // Number: the double; integer and boolean convert; a string that is a whole number literal parses.
+    [[nodiscard]] double asNumber(double def = 0.0) const;
+    // As the runtime's int(): a double truncates towards zero and wraps modulo 2^32; NaN and the
+    // infinities give 0.
+    [[nodiscard]] std::int32_t asInt(std::int32_t def = 0) const;
+    // As the runtime's uint(): the same wrap, read unsigned.
+    [[nodiscard]] std::uint32_t asUint(std::uint32_t def = 0) const;
+    // Strings and XML text as they are; numbers, integers and booleans as the runtime prints them.
+    [[nodiscard]] std::string asString(const std::string& def = {}) const;
+    // Booleans as they are; numbers are true when neither 0 nor NaN, strings when not empty, nodes
+    // always; null and undefined give `def`.
+    [[nodiscard]] bool asBool(bool def = false) const;
+
+    // Date: milliseconds since the epoch and the zone offset in minutes.
+    [[nodiscard]] double dateMs() const noexcept { return kind_ == Kind::Date ? num_ : 0.0; }
+    [[nodiscard]] std::int16_t dateTimezone() const noexcept {
+        return kind_ == Kind::Date ? static_cast<std::int16_t>(int_) : 0;
+    }
+    // XML text (either XML kind), else empty.
+    [[nodiscard]] const std::string& xmlText() const noexcept;
+    // String payload (string and XML kinds), else empty; no conversion.
+    [[nodiscard]] const std::string& stringRef() const noexcept;
+
+    // Byte array payload; an empty static for other kinds (the mutable form throws a TypeError).
+    [[nodiscard]] const std::vector<std::uint8_t>& bytes() const noexcept;
+    [[nodiscard]] std::vector<std::uint8_t>& mutableBytes();
+
+    // Named members: object properties, the associative part of an array (a canonical index key
+    // such as "3" reaches the dense part). Missing members read as undefined. `set` adds a new name at
+    // the end and replaces an existing one in place; it throws a TypeError on a kind without members.
+    [[nodiscard]] Value get(std::string_view key) const;
+    [[nodiscard]] Value operator[](std::string_view key) const { return get(key); }
+    [[nodiscard]] bool has(std::string_view key) const;
+    Value& set(std::string_view key, Value value);
+    bool remove(std::string_view key);
+    // Members in their order: for arrays only the named ones.
+    [[nodiscard]] std::size_t propertyCount() const noexcept;
+    [[nodiscard]] const std::string& keyAt(std::size_t index) const;
+    [[nodiscard]] Value valueAt(std::size_t index) const;
+    [[nodiscard]] std::vector<std::string> keys() const;
+    [[nodiscard]] std::vector<std::pair<std::string, Value>> properties() const;
+    void forEachProperty(const std::function<void(const std::string&, const Value&)>& fn) const;
+
+    // Dense elements: arrays, vectors (their numbers come back as integers or numbers), and the
+    // bytes of a byte array. `size()` is 0 for kinds without elements; `at` out of range is undefined.
+    [[nodiscard]] std::size_t size() const noexcept;
+    [[nodiscard]] Value at(std::size_t index) const;
+    // Sets an element; an array grows with undefined holes, a non-fixed vector grows with zeros or
+    // nulls; a fixed vector out of range throws a RangeError, as does a wrong element kind.
+    Value& setAt(std::size_t index, Value value);
+    Value& push(Value value);
+    // Vectors of numbers without conversion to Values.
+    [[nodiscard]] const std::vector<double>& numberElements() const noexcept;
+
+    // Typed objects: the class alias ("" when anonymous), and the trait shape AMF3 writes.
+    [[nodiscard]] const std::string& alias() const noexcept;
+    Value& setAlias(std::string alias);
+    [[nodiscard]] bool isDynamic() const noexcept;
+    // How many of the first properties are sealed members of the class.
+    [[nodiscard]] std::size_t sealedCount() const noexcept;
+    [[nodiscard]] bool isExternalizable() const noexcept;
+    Value& setTraits(bool dynamic, std::size_t sealedCount, bool externalizable = false);
+
+    // Arrays: whether AMF0 writes an ECMA array (it has, or was decoded with, an associative part).
+    [[nodiscard]] bool isEcmaArray() const noexcept;
+    Value& setEcmaArray(bool ecma);
+
+    // Vectors.
+    [[nodiscard]] bool isFixed() const noexcept;
+    Value& setFixed(bool fixed);
+    [[nodiscard]] const std::string& vectorTypeName() const noexcept;
+    Value& setVectorTypeName(std::string typeName);
+
+    // Dictionaries: keys of any kind, compared as `==` compares; entries in insertion order.
+    [[nodiscard]] bool weakKeys() const noexcept;
+    Value& setWeakKeys(bool weak);
+    [[nodiscard]] Value dictGet(const Value& key) const;
+    Value& dictSet(Value key, Value value);
+    bool dictRemove(const Value& key);
+    [[nodiscard]] std::size_t dictSize() const noexcept;
+    [[nodiscard]] Value dictKeyAt(std::size_t index) const;
+    [[nodiscard]] Value dictValueAt(std::size_t index) const;
+
+    // Strict equality: scalars by kind and value (integer 1 equals number 1; NaN equals nothing),
+    // nodes by identity.
+    [[nodiscard]] bool operator==(const Value& other) const noexcept;
+    [[nodiscard]] bool operator!=(const Value& other) const noexcept { return !(*this == other); }
+    [[nodiscard]] bool sameNode(const Value& other) const noexcept {
+        return isComplex() && node_ == other.node_;
+    }
+    // The node's address (null for scalars): the key of the codecs' reference tables.
+    [[nodiscard]] const void* identity() const noexcept { return node_; }
+    // Structural equality, following cycles: the same shape of sharing is not required, only the same
+    // values at every path (kinds, aliases, members in order, elements, traits).
+    [[nodiscard]] bool deepEquals(const Value& other) const;
+    // A deep copy into a fresh graph, keeping the copy's internal sharing and cycles.
+    [[nodiscard]] Value clone() const;
+    // A short human-readable form for messages and tests (cycles print as "<cycle>").
+    [[nodiscard]] std::string toDebugString() const;
+
+private:
+    friend struct detail::Node;
+    friend struct detail::Heap;
+
+    Value(Kind kind, detail::Node* node, std::shared_ptr<detail::Heap> heap) noexcept;
+    // The value as it is stored inside a node of `heap`: joins graphs and drops the counted handle.
+    static Value stored(Value value, const std::shared_ptr<detail::Heap>& heap);
+    // A value read out of a node, given its outside handle again.
+    Value attached(const Value& inner) const;
+    const std::shared_ptr<detail::Heap>& heap() const;
+
+    Kind kind_ = Kind::Undefined;
+    std::int32_t int_ = 0; // boolean, integer, date zone
+    double num_ = 0.0;     // number, date ms
+    std::string str_;      // string, XML text
+    detail::Node* node_ = nullptr;
+    // The graph that owns node_; empty inside a node (the parent's handle keeps the graph alive).
+    mutable std::shared_ptr<detail::Heap> heap_;
+};
+
+} // namespace platform::amf
