@@ -23,6 +23,9 @@ class LoopbackServer {
 public:
     LoopbackServer() {
         server_.set_tcp_nodelay(true); // without it every small reply waits for the delayed ACK
+        // A client that keeps its connection open holds a server thread until this time-out, and
+        // stopping the server waits for it.
+        server_.set_keep_alive_timeout(1);
         server_.new_task_queue = [] { return new httplib::ThreadPool(64); };
         server_.set_socket_options([this](socket_t sock) {
             httplib::default_socket_options(sock);
