@@ -6,9 +6,8 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
-
 #include <sys/socket.h>
+#include <thread>
 
 #include <httplib.h>
 
