@@ -186,8 +186,7 @@ std::optional<fs::path> FileStore::confine(const fs::path& base, std::string_vie
         relative.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }
-    fs::path out = base;
-    bool any = false;
+    std::vector<std::string_view> segments;
     std::size_t start = 0;
     while (start <= relative.size()) {
         std::size_t end = relative.find('/', start);
@@ -202,10 +201,9 @@ std::optional<fs::path> FileStore::confine(const fs::path& base, std::string_vie
         if (seg == "..") {
             return std::nullopt;
         }
-        out /= fs::path(std::string(seg));
-        any = true;
+        segments.push_back(seg);
     }
-    if (!any) {
+    if (segments.empty()) {
         return std::nullopt;
     }
     // Links: every link on the way must lead to an existing place inside the base. A dangling
@@ -215,15 +213,20 @@ std::optional<fs::path> FileStore::confine(const fs::path& base, std::string_vie
     if (ec) {
         return std::nullopt;
     }
-    fs::path walk = base;
-    for (auto it = std::next(out.begin(), std::distance(base.begin(), base.end())); it != out.end(); ++it) {
-        walk /= *it;
-        auto st = fs::symlink_status(walk, ec);
+    fs::path out = base;
+    bool onDisk = true;
+    for (std::string_view seg : segments) {
+        out /= fs::path(std::string(seg));
+        if (!onDisk) {
+            continue;
+        }
+        auto st = fs::symlink_status(out, ec);
         if (ec || !fs::exists(st)) {
-            break; // nothing on disk below here: no more links to follow
+            onDisk = false; // nothing on disk below here: no more links to follow
+            continue;
         }
         if (fs::is_symlink(st)) {
-            fs::path target = fs::canonical(walk, ec);
+            fs::path target = fs::canonical(out, ec);
             if (ec || !isInside(canonBase, target)) {
                 return std::nullopt;
             }
@@ -496,7 +499,13 @@ void FileStore::workerLoop() {
         }
         lock.lock();
         busy_ = false;
-        done_.push_back(std::move(completion));
+        // The job goes back with its completion so that what it holds (a stream's handlers, the
+        // caller's callbacks) is destroyed on the main thread, never here.
+        done_.push_back([job = std::move(job), completion = std::move(completion)] {
+            if (completion) {
+                completion();
+            }
+        });
         idle_.notify_all();
     }
 }

@@ -53,6 +53,8 @@ TEST_F(FileStoreTest, ConfinesOutsideTextToItsRoot) {
         }
     }
     EXPECT_FALSE(FileStore::confine(cache, std::string("a\0b", 3)));
+    // A root given with a trailing separator checks its first segment all the same.
+    EXPECT_FALSE(FileStore::confine(cache.string() + "/", "out-link/secret"));
 }
 
 TEST_F(FileStoreTest, ReadsPackagedFilesByAppUrl) {
