@@ -13,9 +13,13 @@ namespace platform::amf {
 
 namespace detail {
 
+std::size_t liveNodes = 0;
+
 struct Node {
-    explicit Node(Kind k) : kind(k) {}
-    virtual ~Node() = default;
+    explicit Node(Kind k) : kind(k) { ++liveNodes; }
+    virtual ~Node() { --liveNodes; }
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
     Kind kind;
 };
 
@@ -1207,6 +1211,10 @@ void debugString(const Value& v, std::string& out, std::set<const void*>& path) 
 }
 
 } // namespace
+
+std::size_t Value::liveNodeCount() noexcept {
+    return detail::liveNodes;
+}
 
 bool Value::deepEquals(const Value& other) const {
     DeepCompare c;

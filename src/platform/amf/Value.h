@@ -236,6 +236,9 @@ public:
     [[nodiscard]] bool deepEquals(const Value& other) const;
     // A deep copy into a fresh graph, keeping the copy's internal sharing and cycles.
     [[nodiscard]] Value clone() const;
+    // Nodes alive in the process, all graphs together: lets a test see that a graph was freed.
+    [[nodiscard]] static std::size_t liveNodeCount() noexcept;
+
     // A short human-readable form for messages and tests (cycles print as "<cycle>").
     [[nodiscard]] std::string toDebugString() const;
 
