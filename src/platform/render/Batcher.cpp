@@ -40,6 +40,7 @@ Batcher::Batcher() {
 
 Batcher::~Batcher() {
     if (generation_ == GlContext::generation()) {
+        glDeleteSamplers(4, samplers_);
         glDeleteVertexArrays(1, &vao_);
         glDeleteBuffers(1, &vbo_);
         glDeleteBuffers(1, &ibo_);
@@ -52,6 +53,16 @@ void Batcher::createBuffers() {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
+    glGenSamplers(4, samplers_);
+    for (int i = 0; i < 4; ++i) {
+        GLint filter = (i & 1) != 0 ? GL_LINEAR : GL_NEAREST;
+        GLint wrap = (i & 2) != 0 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, wrap);
+    }
+    boundSampling_ = -2;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
@@ -94,6 +105,7 @@ void Batcher::begin(int targetWidth, int targetHeight) {
     glUniform1f(program_->alphaTestLocation(), alphaTest_);
     glActiveTexture(GL_TEXTURE0);
     boundTexture_ = 0;
+    boundSampling_ = -2;
     glEnable(GL_BLEND);
     applyBlend();
 }
@@ -102,6 +114,21 @@ void Batcher::setTexture(unsigned textureId) {
     if (textureId != 0 && textureId != texture_) {
         flush();
         texture_ = textureId;
+    }
+}
+
+void Batcher::setSampling(bool smoothing, bool repeat) {
+    int s = (smoothing ? 1 : 0) | (repeat ? 2 : 0);
+    if (s != sampling_) {
+        flush();
+        sampling_ = s;
+    }
+}
+
+void Batcher::useTextureSampling() {
+    if (sampling_ != -1) {
+        flush();
+        sampling_ = -1;
     }
 }
 
@@ -197,6 +224,10 @@ void Batcher::flush() {
     if (texture_ != boundTexture_) {
         glBindTexture(GL_TEXTURE_2D, texture_);
         boundTexture_ = texture_;
+    }
+    if (sampling_ != boundSampling_) {
+        glBindSampler(0, sampling_ < 0 ? 0 : samplers_[sampling_]);
+        boundSampling_ = sampling_;
     }
     std::size_t vbytes = vertices_.size() * sizeof(Vertex);
     std::size_t ibytes = indices_.size() * sizeof(std::uint32_t);

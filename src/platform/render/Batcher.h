@@ -57,6 +57,12 @@ public:
     // break a batch).
     void setTexture(unsigned textureId);
     void setBlendMode(BlendMode mode);
+    [[nodiscard]] BlendMode blendMode() const { return blend_; }
+    // Filtering and addressing for the next draws, overriding the texture's own (one texture can
+    // be drawn smoothed and not in the same frame). useTextureSampling() goes back to the
+    // texture's own parameters (mipmaps, as the GPU layer sets them).
+    void setSampling(bool smoothing, bool repeat);
+    void useTextureSampling();
     // Null restores the default program.
     void setProgram(ShaderProgram* program);
     // Fragments with alpha below this are discarded (stencil writes of bitmap masks).
@@ -97,6 +103,9 @@ private:
     ShaderProgram* defaultProgram_ = nullptr;
     ShaderProgram* program_ = nullptr;
     unsigned texture_ = 0;
+    unsigned samplers_[4] = {};
+    int sampling_ = -1; // index into samplers_, -1 for the texture's own
+    int boundSampling_ = -1;
     unsigned boundTexture_ = 0;
     BlendMode blend_ = BlendMode::Normal;
     float alphaTest_ = 0;

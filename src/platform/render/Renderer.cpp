@@ -53,7 +53,7 @@ void Renderer::beginFrame(std::uint32_t backgroundRgb) {
     frameHeight_ = std::max(1, window_.drawableHeight());
     frame_->resize(frameWidth_, frameHeight_);
     targets_.clear();
-    targets_.push_back({nullptr, frameWidth_, frameHeight_, {}, 0});
+    targets_.push_back({nullptr, frameWidth_, frameHeight_, {}, 0, BlendMode::Normal});
     bind(targets_.back());
     glDisable(GL_SCISSOR_TEST);
     glClearColor(static_cast<float>((backgroundRgb >> 16) & 0xFF) / 255.0f,
@@ -145,7 +145,11 @@ bool Renderer::screenshot(const std::string& path, std::string* error) {
 
 void Renderer::pushTarget(RenderTarget& target, bool clear) {
     batcher_->flush();
-    targets_.push_back({&target, target.width(), target.height(), {}, 0});
+    // What is drawn into a target composites normally there; the blend mode of the object it is
+    // drawn for applies when the target is drawn back.
+    BlendMode outer = batcher_->blendMode();
+    batcher_->setBlendMode(BlendMode::Normal);
+    targets_.push_back({&target, target.width(), target.height(), {}, 0, outer});
     bind(targets_.back());
     if (clear) {
         glDisable(GL_SCISSOR_TEST);
@@ -157,12 +161,16 @@ void Renderer::pushTarget(RenderTarget& target, bool clear) {
 }
 
 void Renderer::popTarget() {
-    if (targets_.size() <= 1) {
+    if (targets_.empty() || targets_.back().target == nullptr) {
         throw Error("popTarget without a pushed target");
     }
     batcher_->flush();
+    BlendMode blend = targets_.back().outerBlend;
     targets_.pop_back();
-    bind(targets_.back());
+    if (!targets_.empty()) {
+        bind(targets_.back());
+    }
+    batcher_->setBlendMode(blend);
 }
 
 PixelImage Renderer::readTarget(RenderTarget& target) {

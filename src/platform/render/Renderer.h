@@ -80,6 +80,7 @@ private:
         int height = 0;
         std::vector<std::array<int, 4>> scissors;
         int stencilDepth = 0;
+        BlendMode outerBlend = BlendMode::Normal;
     };
     void bind(TargetState& state);
     void applyScissor(const TargetState& state);

@@ -1,0 +1,584 @@
+#include "platform/render/DisplayRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Stage.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+
+namespace platform::render {
+
+namespace {
+
+Affine toAffine(const Matrix& m) {
+    return {static_cast<float>(m.a), static_cast<float>(m.b),  static_cast<float>(m.c),
+            static_cast<float>(m.d), static_cast<float>(m.tx), static_cast<float>(m.ty)};
+}
+
+BlendMode blendOf(const std::string& name) {
+    if (name == "add") {
+        return BlendMode::Add;
+    }
+    if (name == "multiply") {
+        return BlendMode::Multiply;
+    }
+    if (name == "screen") {
+        return BlendMode::Screen;
+    }
+    if (name == "erase") {
+        return BlendMode::Erase;
+    }
+    return BlendMode::Normal;
+}
+
+CapStyle capsOf(const std::string& s) {
+    return s == "none" ? CapStyle::None : s == "square" ? CapStyle::Square : CapStyle::Round;
+}
+
+JointStyle jointsOf(const std::string& s) {
+    return s == "bevel" ? JointStyle::Bevel : s == "miter" ? JointStyle::Miter : JointStyle::Round;
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+std::uint8_t channel(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// Bitmaps can change their pixels without the tree noticing: fold their versions in.
+std::uint64_t bitmapVersions(const DisplayObject& o, std::uint64_t h) {
+    if (const auto* bmp = dynamic_cast<const Bitmap*>(&o); bmp != nullptr && bmp->bitmapData()) {
+        h = mix(h, reinterpret_cast<std::uintptr_t>(bmp->bitmapData().get()));
+        h = mix(h, bmp->bitmapData()->version());
+    }
+    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o); c != nullptr) {
+        for (const auto& child : c->children()) {
+            h = bitmapVersions(*child, h);
+        }
+    }
+    return h;
+}
+
+} // namespace
+
+DisplayRenderer::DisplayRenderer(Renderer& renderer) : renderer_(renderer) {
+    contours_.reserve(16);
+    BitmapData::setDrawer([this](BitmapData& target, const DisplayObject& source, const Matrix* matrix,
+                                 const ColorTransform* ct, const Rectangle* clip, bool smoothing) {
+        drawToBitmap(target, source, matrix, ct, clip, smoothing);
+    });
+}
+
+DisplayRenderer::~DisplayRenderer() {
+    BitmapData::setDrawer(nullptr);
+}
+
+void DisplayRenderer::renderStage(const Stage& stage) {
+    renderFrame(stage, stage.color());
+}
+
+void DisplayRenderer::renderFrame(const DisplayObject& root, std::uint32_t background) {
+    ++frame_;
+    renderer_.beginFrame(background);
+    globalToTarget_ = Affine{};
+    Matrix parent;
+    if (root.parent() != nullptr) {
+        parent = root.parent()->concatenatedMatrix();
+    }
+    drawObject(root, toAffine(parent), 1, Tint{}, false);
+    renderer_.endFrame();
+    if (frame_ % 60 == 0) {
+        prune();
+    }
+}
+
+void DisplayRenderer::drawTree(const DisplayObject& object, const Affine& toTarget,
+                               const Affine& globalToTarget, float alpha) {
+    Affine saved = globalToTarget_;
+    globalToTarget_ = globalToTarget;
+    drawContent(object, toTarget, alpha, Tint{}, false);
+    globalToTarget_ = saved;
+}
+
+void DisplayRenderer::drawObject(const DisplayObject& object, const Affine& parent, float alpha, Tint tint,
+                                 bool asMask) {
+    if (!asMask && (!object.visible() || object.isMask())) {
+        return;
+    }
+    float a = asMask ? 1.0f : alpha * static_cast<float>(object.alpha());
+    if (!asMask && a <= 0) {
+        return;
+    }
+    Affine m = parent * toAffine(object.contentMatrix());
+    if (!asMask) {
+        const ColorTransform& ct = object.colorTransform();
+        tint.r *= static_cast<float>(ct.redMultiplier);
+        tint.g *= static_cast<float>(ct.greenMultiplier);
+        tint.b *= static_cast<float>(ct.blueMultiplier);
+        tint.a *= static_cast<float>(ct.alphaMultiplier);
+    }
+    const auto& mask = asMask ? nullptr : object.mask();
+    if (mask && mask->cacheAsBitmap() && object.cacheAsBitmap()) {
+        drawPixelMasked(object, m, a, tint);
+        return;
+    }
+    BlendMode blend = asMask ? BlendMode::Normal : blendOf(object.blendMode());
+    Batcher& batch = renderer_.batcher();
+    if (mask) {
+        renderer_.pushStencil([&] { drawMaskShape(*mask); });
+    }
+    if (blend != BlendMode::Normal) {
+        batch.setBlendMode(blend);
+    }
+    if (!asMask && object.cacheAsBitmap()) {
+        drawCached(object, m, a, tint);
+    } else {
+        drawContent(object, m, a, tint, asMask);
+    }
+    if (blend != BlendMode::Normal) {
+        batch.setBlendMode(BlendMode::Normal);
+    }
+    if (mask) {
+        renderer_.popStencil([&] { drawMaskShape(*mask); });
+    }
+}
+
+void DisplayRenderer::drawMaskShape(const DisplayObject& mask) {
+    Affine m = globalToTarget_ * toAffine(mask.concatenatedMatrix());
+    drawContent(mask, m, 1, Tint{}, true);
+}
+
+void DisplayRenderer::drawContent(const DisplayObject& object, const Affine& m, float alpha, Tint tint,
+                                  bool asMask) {
+    const auto& scroll = object.scrollRect();
+    bool scissored = false;
+    auto clipShape = [&] {
+        renderer_.batcher().addQuad(m, static_cast<float>(scroll->x), static_cast<float>(scroll->y),
+                                    static_cast<float>(scroll->width), static_cast<float>(scroll->height), 0,
+                                    0, 0, 0, Rgba{}, Batcher::ColorOnly);
+    };
+    if (scroll) {
+        if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f) {
+            float x0 = m.mapX(static_cast<float>(scroll->x), static_cast<float>(scroll->y));
+            float y0 = m.mapY(static_cast<float>(scroll->x), static_cast<float>(scroll->y));
+            float x1 = m.mapX(static_cast<float>(scroll->right()), static_cast<float>(scroll->bottom()));
+            float y1 = m.mapY(static_cast<float>(scroll->right()), static_cast<float>(scroll->bottom()));
+            renderer_.pushScissor(std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0));
+            scissored = true;
+        } else {
+            renderer_.pushStencil(clipShape);
+        }
+    }
+    if (const Graphics* g = object.graphics(); g != nullptr && !g->empty()) {
+        drawGraphics(object, *g, m, alpha, tint, asMask);
+    }
+    if (const auto* bmp = dynamic_cast<const Bitmap*>(&object);
+        bmp != nullptr && bmp->bitmapData() && !bmp->bitmapData()->disposed()) {
+        drawBitmap(bmp->bitmapData(), bmp->smoothing(), m, alpha, tint);
+    }
+    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object); c != nullptr) {
+        for (const auto& child : c->children()) {
+            drawObject(*child, m, alpha, tint, asMask);
+        }
+    }
+    if (scroll) {
+        if (scissored) {
+            renderer_.popScissor();
+        } else {
+            renderer_.popStencil(clipShape);
+        }
+    }
+}
+
+std::uint64_t DisplayRenderer::pictureKey(const DisplayObject& object) const {
+    std::uint64_t h = 1469598103934665603ull;
+    if (const Graphics* g = object.graphics(); g != nullptr) {
+        h = mix(h, g->version());
+    }
+    if (const auto& r = object.scrollRect(); r) {
+        h = mix(h, static_cast<std::uint64_t>(std::llround(r->x * 64)));
+        h = mix(h, static_cast<std::uint64_t>(std::llround(r->y * 64)));
+        h = mix(h, static_cast<std::uint64_t>(std::llround(r->width * 64)));
+        h = mix(h, static_cast<std::uint64_t>(std::llround(r->height * 64)));
+    }
+    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object); c != nullptr) {
+        for (const auto& child : c->children()) {
+            h = mix(h, reinterpret_cast<std::uintptr_t>(child.get()));
+            h = mix(h, child->contentVersion());
+        }
+    }
+    return bitmapVersions(object, h);
+}
+
+void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, float alpha, Tint tint) {
+    Rectangle bounds;
+    bool any = false;
+    object.accumulateBounds(Matrix(), true, bounds, any);
+    if (const auto& scroll = object.scrollRect(); scroll) {
+        bounds = bounds.intersection(*scroll);
+    }
+    if (!any || bounds.isEmpty()) {
+        return;
+    }
+    // Cache at the drawn scale in steps of a quarter octave, so small zooms do not rebuild it.
+    float det = std::fabs(m.a * m.d - m.b * m.c);
+    float scale = std::clamp(std::sqrt(det), 1.0f / 64, 8.0f);
+    scale = std::exp2(std::round(std::log2(scale) * 4) / 4);
+    int w = std::clamp(static_cast<int>(std::ceil(bounds.width * scale)) + 2, 1, 4096);
+    int h = std::clamp(static_cast<int>(std::ceil(bounds.height * scale)) + 2, 1, 4096);
+
+    CacheEntry& entry = caches_[&object];
+    if (entry.owner.expired() || entry.owner.lock().get() != &object) {
+        entry = CacheEntry{};
+        entry.owner = object.weak_from_this();
+    }
+    entry.usedFrame = frame_;
+    std::uint64_t key = pictureKey(object);
+    if (!entry.target || entry.pictureKey != key || entry.scale != scale || !(entry.bounds == bounds) ||
+        entry.generation != GlContext::generation()) {
+        if (!entry.target) {
+            entry.target = std::make_unique<RenderTarget>(w, h);
+        } else {
+            entry.target->resize(w, h);
+        }
+        renderer_.pushTarget(*entry.target);
+        Affine inner = Affine::translation(1, 1) * Affine::scaling(scale, scale) *
+                       Affine::translation(static_cast<float>(-bounds.x), static_cast<float>(-bounds.y));
+        Affine saved = globalToTarget_;
+        globalToTarget_ = inner * toAffine(object.concatenatedMatrix().inverted());
+        drawContent(object, inner, 1, Tint{}, false);
+        globalToTarget_ = saved;
+        renderer_.popTarget();
+        entry.pictureKey = key;
+        entry.generation = GlContext::generation();
+        entry.scale = scale;
+        entry.bounds = bounds;
+        ++stats_.cacheRebuilds;
+    }
+    Affine place = m * Affine::translation(static_cast<float>(bounds.x), static_cast<float>(bounds.y)) *
+                   Affine::scaling(1 / scale, 1 / scale) * Affine::translation(-1, -1);
+    Batcher& batch = renderer_.batcher();
+    batch.setSampling(true, false);
+    batch.setTexture(entry.target->texture().id());
+    float a = alpha * tint.a;
+    batch.addQuad(place, 0, 0, static_cast<float>(entry.target->width()),
+                  static_cast<float>(entry.target->height()), 0, 1, 1, 0,
+                  {channel(tint.r * a), channel(tint.g * a), channel(tint.b * a), channel(a)});
+}
+
+RenderTarget& DisplayRenderer::scratchTarget(std::size_t depth) {
+    while (scratch_.size() <= depth) {
+        scratch_.push_back(std::make_unique<RenderTarget>(renderer_.targetWidth(), renderer_.targetHeight()));
+    }
+    scratch_[depth]->resize(renderer_.targetWidth(), renderer_.targetHeight());
+    return *scratch_[depth];
+}
+
+void DisplayRenderer::drawPixelMasked(const DisplayObject& object, const Affine& m, float alpha, Tint tint) {
+    RenderTarget& layer = scratchTarget(scratchDepth_++);
+    renderer_.pushTarget(layer);
+    Batcher& batch = renderer_.batcher();
+    BlendMode blend = blendOf(object.blendMode());
+    drawCached(object, m, alpha, tint);
+    // The mask's alpha scales what was drawn: dst *= mask alpha.
+    batch.setBlendMode(BlendMode::MaskMultiply);
+    const DisplayObject& mask = *object.mask();
+    Affine mm = globalToTarget_ * toAffine(mask.concatenatedMatrix());
+    if (mask.cacheAsBitmap()) {
+        drawCached(mask, mm, 1, Tint{});
+    } else {
+        drawContent(mask, mm, 1, Tint{}, true);
+    }
+    batch.setBlendMode(BlendMode::Normal);
+    renderer_.popTarget();
+    --scratchDepth_;
+    batch.setBlendMode(blend);
+    batch.setSampling(false, false);
+    batch.setTexture(layer.texture().id());
+    batch.addQuad(Affine{}, 0, 0, static_cast<float>(layer.width()), static_cast<float>(layer.height()), 0, 1,
+                  1, 0, Rgba::tint(1));
+    batch.setBlendMode(BlendMode::Normal);
+}
+
+Texture& DisplayRenderer::textureFor(const std::shared_ptr<BitmapData>& data) {
+    BitmapEntry& e = bitmaps_[data.get()];
+    if (!e.texture || e.source.lock() != data || e.texture->width() != data->width() ||
+        e.texture->height() != data->height()) {
+        e.texture = std::make_unique<Texture>(data->width(), data->height());
+        e.source = data;
+        e.version = 0;
+        // After a context loss the texture comes back from its bitmap's pixels.
+        std::weak_ptr<const BitmapData> source = data;
+        e.texture->setRestorer([source](Texture& t) {
+            if (auto d = source.lock(); d && !d->disposed()) {
+                t.uploadArgb(d->pixels().data());
+            }
+        });
+    }
+    e.usedFrame = frame_;
+    if (e.version != data->version()) {
+        e.texture->uploadArgb(data->pixels().data());
+        e.version = data->version();
+        ++stats_.textureUploads;
+    }
+    return *e.texture;
+}
+
+void DisplayRenderer::drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const Affine& m,
+                                 float alpha, Tint tint) {
+    const BitmapData& data = *bitmap;
+    Texture& tex = textureFor(bitmap);
+    Batcher& batch = renderer_.batcher();
+    batch.setSampling(smoothing, false);
+    batch.setTexture(tex.id());
+    float a = alpha * tint.a;
+    batch.addQuad(m, 0, 0, static_cast<float>(data.width()), static_cast<float>(data.height()), 0, 0, 1, 1,
+                  {channel(tint.r * a), channel(tint.g * a), channel(tint.b * a), channel(a)});
+}
+
+DisplayRenderer::ShapeEntry& DisplayRenderer::shapeFor(const DisplayObject& owner, const Graphics& g) {
+    ShapeEntry& e = shapes_[&owner];
+    if (e.owner.expired() || e.owner.lock().get() != &owner) {
+        e = ShapeEntry{};
+        e.owner = owner.weak_from_this();
+    }
+    e.usedFrame = frame_;
+    if (e.version != g.version()) {
+        buildParts(g, e);
+        e.version = g.version();
+        ++stats_.tessellations;
+    }
+    return e;
+}
+
+void DisplayRenderer::buildParts(const Graphics& g, ShapeEntry& entry) {
+    entry.parts.clear();
+    const Graphics::Geometry& geo = g.geometry();
+    for (const auto& fill : geo.fills) {
+        contours_.clear();
+        for (const auto& c : fill.contours) {
+            auto& out = contours_.emplace_back();
+            out.reserve(c.size());
+            for (const auto& p : c) {
+                out.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+            }
+        }
+        MeshPart part;
+        tessellator_.fill(contours_, part.mesh);
+        if (part.mesh.indices.empty()) {
+            continue;
+        }
+        if (const auto* solid = std::get_if<Graphics::SolidFill>(&fill.fill)) {
+            part.kind = 0;
+            part.color = solid->color;
+            part.alpha = static_cast<float>(solid->alpha);
+        } else if (const auto* grad = std::get_if<Graphics::GradientFill>(&fill.fill)) {
+            part.kind = grad->type == "radial" ? 2 : 1;
+            // 256 texels of premultiplied colour between the ratio stops.
+            std::vector<std::uint8_t> ramp(256 * 4, 0);
+            std::size_t n = std::min({grad->colors.size(), grad->alphas.size(), grad->ratios.size()});
+            for (int i = 0; i < 256 && n > 0; ++i) {
+                std::size_t k = 0;
+                while (k + 1 < n && grad->ratios[k + 1] <= i) {
+                    ++k;
+                }
+                std::size_t k2 = std::min(k + 1, n - 1);
+                float r0 = static_cast<float>(grad->ratios[k]);
+                float r1 = static_cast<float>(grad->ratios[k2]);
+                float t = (i <= grad->ratios[k] || r1 <= r0)
+                              ? 0
+                              : std::clamp((static_cast<float>(i) - r0) / (r1 - r0), 0.0f, 1.0f);
+                if (i < grad->ratios[0]) {
+                    t = 0;
+                }
+                auto ch = [&](std::uint32_t c, int shift) {
+                    return static_cast<float>((c >> shift) & 0xFF) / 255.0f;
+                };
+                float a = static_cast<float>(grad->alphas[k] * (1 - t) + grad->alphas[k2] * t);
+                for (int s = 0; s < 3; ++s) {
+                    int shift = 16 - 8 * s;
+                    float v = ch(grad->colors[k], shift) * (1 - t) + ch(grad->colors[k2], shift) * t;
+                    ramp[static_cast<std::size_t>(i) * 4 + static_cast<std::size_t>(s)] = channel(v * a);
+                }
+                ramp[static_cast<std::size_t>(i) * 4 + 3] = channel(a);
+            }
+            part.ramp = std::make_unique<Texture>(256, 1);
+            part.ramp->upload(ramp.data());
+            auto rampData = std::make_shared<std::vector<std::uint8_t>>(std::move(ramp));
+            part.ramp->setRestorer([rampData](Texture& t) { t.upload(rampData->data()); });
+            Affine inv = toAffine(grad->matrix).inverted();
+            if (part.kind == 1) {
+                part.uvMap = Affine{1.0f / 1638.4f, 0, 0, 0, 0.5f, 0.5f} * inv;
+            } else {
+                part.uvMap = Affine::scaling(1.0f / 819.2f, 1.0f / 819.2f) * inv;
+            }
+        } else if (const auto* bf = std::get_if<Graphics::BitmapFill>(&fill.fill)) {
+            if (!bf->bitmap || bf->bitmap->disposed()) {
+                continue;
+            }
+            part.kind = 3;
+            part.bitmap = bf->bitmap;
+            part.smooth = bf->smooth;
+            part.repeat = bf->repeat;
+            part.uvMap = Affine::scaling(1.0f / static_cast<float>(bf->bitmap->width()),
+                                         1.0f / static_cast<float>(bf->bitmap->height())) *
+                         toAffine(bf->matrix).inverted();
+        }
+        entry.parts.push_back(std::move(part));
+    }
+    for (const auto& stroke : geo.strokes) {
+        if (!stroke.style.draws() || stroke.points.empty()) {
+            continue;
+        }
+        std::vector<Point2> line;
+        line.reserve(stroke.points.size());
+        for (const auto& p : stroke.points) {
+            line.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+        }
+        MeshPart part;
+        tessellator_.stroke(line, stroke.closed, std::max(1.0f, static_cast<float>(stroke.style.thickness)),
+                            capsOf(stroke.style.caps), jointsOf(stroke.style.joints),
+                            static_cast<float>(stroke.style.miterLimit), 0.25f, part.mesh);
+        part.kind = 0;
+        part.color = stroke.style.color;
+        part.alpha = static_cast<float>(stroke.style.alpha);
+        entry.parts.push_back(std::move(part));
+    }
+}
+
+void DisplayRenderer::emitMesh(const TriangleMesh& mesh, const Affine& m, Rgba color, int mode,
+                               const Affine* uvMap) {
+    std::uint32_t* idx = nullptr;
+    std::uint32_t base = 0;
+    Vertex* v = renderer_.batcher().reserve(static_cast<std::uint32_t>(mesh.points.size()),
+                                            static_cast<std::uint32_t>(mesh.indices.size()), &idx, &base);
+    for (const Point2& p : mesh.points) {
+        float u = 0;
+        float w = 0;
+        if (uvMap != nullptr) {
+            u = uvMap->mapX(p.x, p.y);
+            w = uvMap->mapY(p.x, p.y);
+        }
+        *v++ = {m.mapX(p.x, p.y),
+                m.mapY(p.x, p.y),
+                u,
+                w,
+                color.r,
+                color.g,
+                color.b,
+                color.a,
+                static_cast<std::uint8_t>(mode),
+                0,
+                0,
+                0};
+    }
+    for (std::uint32_t i : mesh.indices) {
+        *idx++ = base + i;
+    }
+}
+
+void DisplayRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const Affine& m,
+                                   float alpha, Tint tint, bool asMask) {
+    ShapeEntry& entry = shapeFor(owner, g);
+    Batcher& batch = renderer_.batcher();
+    for (const MeshPart& part : entry.parts) {
+        float a = asMask ? 1.0f : alpha * tint.a;
+        switch (part.kind) {
+        case 0: {
+            float pa = asMask ? 1.0f : a * part.alpha;
+            Rgba c{channel(static_cast<float>((part.color >> 16) & 0xFF) / 255.0f * tint.r * pa),
+                   channel(static_cast<float>((part.color >> 8) & 0xFF) / 255.0f * tint.g * pa),
+                   channel(static_cast<float>(part.color & 0xFF) / 255.0f * tint.b * pa), channel(pa)};
+            emitMesh(part.mesh, m, c, Batcher::ColorOnly, nullptr);
+            break;
+        }
+        case 1:
+        case 2:
+            batch.setSampling(true, false);
+            batch.setTexture(part.ramp->id());
+            emitMesh(part.mesh, m,
+                     {channel(tint.r * a), channel(tint.g * a), channel(tint.b * a), channel(a)},
+                     part.kind == 1 ? Batcher::Textured : Batcher::RadialGradient, &part.uvMap);
+            break;
+        case 3: {
+            Texture& tex = textureFor(part.bitmap);
+            batch.setSampling(part.smooth, part.repeat);
+            batch.setTexture(tex.id());
+            emitMesh(part.mesh, m,
+                     {channel(tint.r * a), channel(tint.g * a), channel(tint.b * a), channel(a)},
+                     Batcher::Textured, &part.uvMap);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void DisplayRenderer::drawToBitmap(BitmapData& target, const DisplayObject& source, const Matrix* matrix,
+                                   const ColorTransform* colorTransform, const Rectangle* clipRect,
+                                   bool smoothing) {
+    static_cast<void>(smoothing);
+    RenderTarget layer(target.width(), target.height());
+    renderer_.pushTarget(layer);
+    Batcher& batch = renderer_.batcher();
+    // Start from the bitmap's own pixels: draw() composites over them.
+    Texture current(target.width(), target.height());
+    current.uploadArgb(target.pixels().data());
+    batch.setBlendMode(BlendMode::Copy);
+    batch.setSampling(false, false);
+    batch.setTexture(current.id());
+    batch.addQuad(Affine{}, 0, 0, static_cast<float>(target.width()), static_cast<float>(target.height()), 0,
+                  0, 1, 1, Rgba::tint(1));
+    batch.setBlendMode(BlendMode::Normal);
+    if (clipRect != nullptr) {
+        renderer_.pushScissor(static_cast<float>(clipRect->x), static_cast<float>(clipRect->y),
+                              static_cast<float>(clipRect->width), static_cast<float>(clipRect->height));
+    }
+    Affine toTarget = matrix != nullptr ? toAffine(*matrix) : Affine{};
+    Affine global = toTarget * toAffine(source.concatenatedMatrix().inverted());
+    Affine saved = globalToTarget_;
+    globalToTarget_ = global;
+    Tint tint;
+    if (colorTransform != nullptr) {
+        tint = {static_cast<float>(colorTransform->redMultiplier),
+                static_cast<float>(colorTransform->greenMultiplier),
+                static_cast<float>(colorTransform->blueMultiplier),
+                static_cast<float>(colorTransform->alphaMultiplier)};
+    }
+    drawContent(source, toTarget, 1, tint, false);
+    globalToTarget_ = saved;
+    if (clipRect != nullptr) {
+        renderer_.popScissor();
+    }
+    PixelImage image = renderer_.readTarget(layer);
+    renderer_.popTarget();
+    auto& px = target.mutablePixels();
+    for (std::size_t i = 0; i < px.size() && i < image.argb.size(); ++i) {
+        px[i] = target.transparent() ? image.argb[i] : (image.argb[i] | 0xFF000000u);
+    }
+    target.markChanged();
+}
+
+void DisplayRenderer::prune() {
+    auto stale = [this](std::uint64_t used) { return frame_ - used > 120; };
+    std::erase_if(bitmaps_,
+                  [&](const auto& kv) { return kv.second.source.expired() || stale(kv.second.usedFrame); });
+    std::erase_if(shapes_,
+                  [&](const auto& kv) { return kv.second.owner.expired() || stale(kv.second.usedFrame); });
+    std::erase_if(caches_,
+                  [&](const auto& kv) { return kv.second.owner.expired() || stale(kv.second.usedFrame); });
+}
+
+} // namespace platform::render
