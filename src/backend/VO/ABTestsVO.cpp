@@ -1,0 +1,19 @@
+#include "backend/VO/ABTestsVO.h"
+
+namespace backend::VO {
+
+const FieldTable<ABTestsVO>& ABTestsVO::fields() {
+    static const FieldTable<ABTestsVO> table = [] {
+        FieldTable<ABTestsVO> t;
+        t.add("key", &ABTestsVO::key);
+        t.add("abtest_name", &ABTestsVO::abtest_name);
+        t.add("abtest_key", &ABTestsVO::abtest_key);
+        t.add("values", &ABTestsVO::values);
+        t.add("default_value", &ABTestsVO::default_value);
+        t.add("multiplier_type", &ABTestsVO::multiplier_type);
+        return t;
+    }();
+    return table;
+}
+
+} // namespace backend::VO

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/VO/ValueObject.h"
+#include "backend/VO/ValueText.h"
+
+namespace backend::VO {
+
+// Per-city resources; no feature reads the amounts.
+class CityAdditionalInfoVO : public ValueObject<CityAdditionalInfoVO> {
+public:
+    static constexpr std::string_view NAME = "CityAdditionalInfoVO";
+    static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.CityAdditionalInfoVO";
+
+    double cityId = 0.0;
+    double food = 0.0;
+    double cloth = 0.0;
+    double iron = 0.0;
+    double lumber = 0.0;
+    std::map<std::string, double> luxury;
+    Text city_layout_type_key;
+
+    [[nodiscard]] static const FieldTable<CityAdditionalInfoVO>& fields();
+};
+
+} // namespace backend::VO

@@ -1,0 +1,17 @@
+#include "backend/VO/ContractsVO.h"
+
+namespace backend::VO {
+
+const FieldTable<ContractsVO>& ContractsVO::fields() {
+    static const FieldTable<ContractsVO> table = [] {
+        FieldTable<ContractsVO> t;
+        t.add("structure_id", &ContractsVO::structure_id);
+        t.add("contract_key", &ContractsVO::contract_key);
+        t.add("contract_start_timestamp", &ContractsVO::contract_start_timestamp);
+        t.add("in_progress", &ContractsVO::in_progress);
+        return t;
+    }();
+    return table;
+}
+
+} // namespace backend::VO

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/VO/IntermediateCraftVO.h"
+#include "backend/VO/ValueObject.h"
+#include "backend/VO/ValueText.h"
+
+namespace backend::VO {
+
+// The slots to finish along with "crafting.startCraftWithGold".
+class CraftMetaVO : public ValueObject<CraftMetaVO> {
+public:
+    static constexpr std::string_view NAME = "CraftMetaVO";
+    static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.CraftMetaVO";
+    static constexpr std::string_view EXPLICIT_TYPE = "com.tovrin.backend.VO.CraftMetaVO";
+
+    std::vector<std::shared_ptr<IntermediateCraftVO>> intermediateCraftVOList;
+    Text _explicitType{std::string(EXPLICIT_TYPE)};
+
+    [[nodiscard]] static const FieldTable<CraftMetaVO>& fields();
+};
+
+} // namespace backend::VO

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/VO/CraftingRecipeBaseVO.h"
+#include "backend/VO/ValueObject.h"
+#include "backend/VO/ValueText.h"
+
+namespace backend::VO {
+
+// A general recipe: the client reads only what every recipe has.
+class CraftingRecipeGeneralVO : public ValueObject<CraftingRecipeGeneralVO, CraftingRecipeBaseVO> {
+public:
+    static constexpr std::string_view NAME = "CraftingRecipeGeneralVO";
+    static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.CraftingRecipeGeneralVO";
+
+    [[nodiscard]] static const FieldTable<CraftingRecipeGeneralVO>& fields();
+};
+
+} // namespace backend::VO

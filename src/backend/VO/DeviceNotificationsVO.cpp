@@ -1,0 +1,17 @@
+#include "backend/VO/DeviceNotificationsVO.h"
+
+namespace backend::VO {
+
+const FieldTable<DeviceNotificationsVO>& DeviceNotificationsVO::fields() {
+    static const FieldTable<DeviceNotificationsVO> table = [] {
+        FieldTable<DeviceNotificationsVO> t;
+        t.add("key", &DeviceNotificationsVO::key);
+        t.add("notification_type", &DeviceNotificationsVO::notification_type);
+        t.add("notification_text", &DeviceNotificationsVO::notification_text);
+        t.add("blackout", &DeviceNotificationsVO::blackout);
+        return t;
+    }();
+    return table;
+}
+
+} // namespace backend::VO

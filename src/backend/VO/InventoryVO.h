@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/VO/ValueObject.h"
+#include "backend/VO/ValueText.h"
+
+namespace backend::VO {
+
+// One entry of the player's inventory.
+class InventoryVO : public ValueObject<InventoryVO> {
+public:
+    static constexpr std::string_view NAME = "InventoryVO";
+    static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.InventoryVO";
+
+    Text item_type;
+    Text item_type_key;
+    std::uint32_t origin = 0;
+    std::uint32_t amount = 0;
+    std::uint32_t unviewed_amount = 0;
+
+    [[nodiscard]] static const FieldTable<InventoryVO>& fields();
+};
+
+} // namespace backend::VO

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/VO/MaterialTypeVO.h"
+#include "backend/VO/SceneVO.h"
+#include "backend/VO/ValueObject.h"
+#include "backend/VO/ValueText.h"
+
+namespace backend::VO {
+
+// One playable place inside a building (static data).
+class LocationVO : public ValueObject<LocationVO> {
+public:
+    static constexpr std::string_view NAME = "LocationVO";
+    static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.LocationVO";
+
+    Text name;
+    Text base_structure_key;
+    Text text_tile;
+    std::int32_t energy_cost = 0;
+    Text text_title;
+    // Every scene whose `location` is `name`, in static-data order; filled by the scene static data.
+    SceneVO::SceneList scenes;
+
+    // `scenes` kept by `filterMethod` (all when it is empty), then by each further filter in order.
+    [[nodiscard]] SceneVO::SceneList
+    getFilteredScenes(const SceneVO::SceneFilter& filterMethod,
+                      const std::vector<SceneVO::SceneFilter>& sceneFilterMethods = {}) const;
+    // The unlock materials of those scenes, in order, scenes without one passed over.
+    [[nodiscard]] MaterialTypeVO::MaterialList
+    getSceneMaterials(const SceneVO::SceneFilter& filterMethod = nullptr,
+                      const std::vector<SceneVO::SceneFilter>& additionalSceneFilterMethods = {}) const;
+
+    [[nodiscard]] static const FieldTable<LocationVO>& fields();
+};
+
+} // namespace backend::VO

@@ -1,0 +1,28 @@
+#include "backend/VO/MacroQuestTypeVO.h"
+
+#include "backend/VO/TextLookup.h"
+
+namespace backend::VO {
+
+const FieldTable<MacroQuestTypeVO>& MacroQuestTypeVO::fields() {
+    static const FieldTable<MacroQuestTypeVO> table = [] {
+        FieldTable<MacroQuestTypeVO> t;
+        appendFields(t);
+        return t;
+    }();
+    return table;
+}
+
+std::string MacroQuestTypeVO::title() const {
+    return TextLookup::getTitleFromKeyAndGroup(textOf(key), std::string(GROUP));
+}
+
+std::string MacroQuestTypeVO::intro() const {
+    return blankToEmpty(TextLookup::getTextByKeyAndGroup(textOf(key) + "_intro", std::string(GROUP)));
+}
+
+std::string MacroQuestTypeVO::outro() const {
+    return blankToEmpty(TextLookup::getTextByKeyAndGroup(textOf(key) + "_outro", std::string(GROUP)));
+}
+
+} // namespace backend::VO

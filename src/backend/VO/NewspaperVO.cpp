@@ -1,0 +1,18 @@
+#include "backend/VO/NewspaperVO.h"
+
+namespace backend::VO {
+
+const FieldTable<NewspaperVO>& NewspaperVO::fields() {
+    static const FieldTable<NewspaperVO> table = [] {
+        FieldTable<NewspaperVO> t;
+        t.add("category", &NewspaperVO::category);
+        t.add("text_title", &NewspaperVO::text_title);
+        t.add("action_type", &NewspaperVO::action_type);
+        t.add("action_data", &NewspaperVO::action_data);
+        t.add("image_url", &NewspaperVO::image_url);
+        return t;
+    }();
+    return table;
+}
+
+} // namespace backend::VO

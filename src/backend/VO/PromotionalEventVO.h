@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/VO/ValueObject.h"
+#include "backend/VO/ValueText.h"
+
+namespace backend::VO {
+
+// A time window for a scene or island (static data). Known under two aliases: this one and
+// "com.tovrin.backend.VO.PromotionEventVO".
+class PromotionalEventVO : public ValueObject<PromotionalEventVO> {
+public:
+    static constexpr std::string_view NAME = "PromotionalEventVO";
+    static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.PromotionalEventVO";
+    static constexpr std::string_view SECOND_ALIAS = "com.tovrin.backend.VO.PromotionEventVO";
+
+    Text key;
+    Text type;
+    std::int32_t start_date = 0;
+    std::int32_t end_date = 0;
+
+    [[nodiscard]] static const FieldTable<PromotionalEventVO>& fields();
+};
+
+} // namespace backend::VO

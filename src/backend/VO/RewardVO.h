@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/VO/ValueObject.h"
+#include "backend/VO/ValueText.h"
+
+namespace backend::VO {
+
+// The element of the reward icon row; it has no fields.
+class RewardVO : public ValueObject<RewardVO> {
+public:
+    static constexpr std::string_view NAME = "RewardVO";
+    static constexpr std::string_view ALIAS = "";
+
+    [[nodiscard]] static const FieldTable<RewardVO>& fields();
+};
+
+} // namespace backend::VO

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/VO/ValueObject.h"
+#include "backend/VO/ValueText.h"
+
+namespace backend::VO {
+
+// One row of a scene leaderboard; rows arrive as plain objects.
+class SceneLeaderBoardScoreVO : public ValueObject<SceneLeaderBoardScoreVO> {
+public:
+    static constexpr std::string_view NAME = "SceneLeaderBoardScoreVO";
+    static constexpr std::string_view ALIAS = "";
+
+    std::int32_t serverId = 0;
+    std::int32_t score = 0;
+
+    [[nodiscard]] static const FieldTable<SceneLeaderBoardScoreVO>& fields();
+};
+
+} // namespace backend::VO

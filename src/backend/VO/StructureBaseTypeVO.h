@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/VO/ValueObject.h"
+#include "backend/VO/ValueText.h"
+
+namespace backend::VO {
+
+// One building (static data).
+class StructureBaseTypeVO : public ValueObject<StructureBaseTypeVO> {
+public:
+    static constexpr std::string_view NAME = "StructureBaseTypeVO";
+    static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.StructureBaseTypeVO";
+    static constexpr std::string_view GROUP = "structure";
+
+    Text key;
+    Text type;
+    Text island_key;
+    std::int32_t order = 0;
+    Text audio_name;
+
+    [[nodiscard]] std::string text_title_s() const;
+    [[nodiscard]] std::string text_description() const;
+    // "" when the building has no sound.
+    [[nodiscard]] std::string audio_url() const;
+    [[nodiscard]] bool isRevisitCharacter() const { return type == "character_revisit"; }
+
+    [[nodiscard]] static const FieldTable<StructureBaseTypeVO>& fields();
+};
+
+} // namespace backend::VO

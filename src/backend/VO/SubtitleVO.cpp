@@ -1,0 +1,16 @@
+#include "backend/VO/SubtitleVO.h"
+
+namespace backend::VO {
+
+const FieldTable<SubtitleVO>& SubtitleVO::fields() {
+    static const FieldTable<SubtitleVO> table = [] {
+        FieldTable<SubtitleVO> t;
+        t.add("i18n_key", &SubtitleVO::i18n_key);
+        t.add("start_time", &SubtitleVO::start_time);
+        t.add("video_id", &SubtitleVO::video_id);
+        return t;
+    }();
+    return table;
+}
+
+} // namespace backend::VO

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/VO/ValueObject.h"
+#include "backend/VO/ValueText.h"
+
+namespace backend::VO {
+
+// One line of a video's subtitles (static data).
+class SubtitleVO : public ValueObject<SubtitleVO> {
+public:
+    static constexpr std::string_view NAME = "SubtitleVO";
+    static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.SubtitleVO";
+
+    Text i18n_key;
+    double start_time = 0.0;
+    Text video_id;
+
+    [[nodiscard]] static const FieldTable<SubtitleVO>& fields();
+};
+
+} // namespace backend::VO

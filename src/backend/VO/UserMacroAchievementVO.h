@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "backend/VO/ValueObject.h"
+#include "backend/VO/ValueText.h"
+
+namespace backend::VO {
+
+// The player's state of one achievement group, built by the client.
+class UserMacroAchievementVO : public ValueObject<UserMacroAchievementVO> {
+public:
+    static constexpr std::string_view NAME = "UserMacroAchievementVO";
+    static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.UserMacroAchievementVO";
+
+    UserMacroAchievementVO() = default;
+    UserMacroAchievementVO(Text macroAchievementTypeKey, std::uint32_t groupStatus)
+        : macro_achievement_type_key(std::move(macroAchievementTypeKey)), status(groupStatus) {}
+
+    Text macro_achievement_type_key;
+    std::uint32_t status = 0;
+
+    [[nodiscard]] static const FieldTable<UserMacroAchievementVO>& fields();
+};
+
+} // namespace backend::VO

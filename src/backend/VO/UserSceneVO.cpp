@@ -1,0 +1,21 @@
+#include "backend/VO/UserSceneVO.h"
+
+namespace backend::VO {
+
+const FieldTable<UserSceneVO>& UserSceneVO::fields() {
+    static const FieldTable<UserSceneVO> table = [] {
+        FieldTable<UserSceneVO> t;
+        t.add("serverId", &UserSceneVO::serverId);
+        t.add("sceneId", &UserSceneVO::sceneId);
+        t.add("sceneName", &UserSceneVO::sceneName);
+        t.add("count", &UserSceneVO::count);
+        t.add("startedAt", &UserSceneVO::startedAt);
+        t.add("highestScore", &UserSceneVO::highestScore);
+        t.add("totalScore", &UserSceneVO::totalScore);
+        t.add("progressState", &UserSceneVO::progressState);
+        return t;
+    }();
+    return table;
+}
+
+} // namespace backend::VO

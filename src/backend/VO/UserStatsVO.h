@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/VO/ValueObject.h"
+#include "backend/VO/ValueText.h"
+
+namespace backend::VO {
+
+// The player's stats. In replies -1 marks a stat as unchanged; the record keeps it as decoded
+// and the player state fills it in.
+class UserStatsVO : public ValueObject<UserStatsVO> {
+public:
+    static constexpr std::string_view NAME = "UserStatsVO";
+    static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.UserStatsVO";
+
+    double ingame_cash = 0.0;
+    double real_cash = 0.0;
+    double level = 0.0;
+    double xp = 0.0;
+    double energy = 0.0;
+    double last_energy_regen_timestamp = 0.0;
+
+    [[nodiscard]] static const FieldTable<UserStatsVO>& fields();
+};
+
+} // namespace backend::VO

@@ -1,0 +1,48 @@
+#include "backend/VO/ValueText.h"
+
+#include <cmath>
+
+#include "backend/VO/ValueObjectLog.h"
+#include "platform/amf/Value.h"
+#include "platform/core/PathCheck.h"
+
+namespace backend::VO {
+
+const std::string& textOf(const Text& text) noexcept {
+    static const std::string empty;
+    return text ? *text : empty;
+}
+
+std::int32_t ceilToInt(double n) noexcept {
+    std::int32_t i = platform::amf::Value(n).asInt();
+    // Unsigned addition: the wrap of a huge n stays defined.
+    return n >= 0 && static_cast<double>(i) != n
+               ? static_cast<std::int32_t>(static_cast<std::uint32_t>(i) + 1u)
+               : i;
+}
+
+std::int32_t ceilOfText(const Text& text) noexcept {
+    if (!text) {
+        return 0;
+    }
+    return ceilToInt(platform::amf::Value(*text).asNumber(std::nan("")));
+}
+
+std::string blankToEmpty(std::string text) {
+    return text == "_blank_" ? std::string() : text;
+}
+
+std::string assetPath(std::string_view prefix, const Text& name, std::string_view suffix,
+                      std::string_view recordName, std::string_view property) {
+    if (!name || !platform::PathCheck::isSafeName(*name)) {
+        ValueObjectLog::warning(std::string(recordName) + "." + std::string(property) + ": refused name \"" +
+                                textOf(name) + "\"");
+        return {};
+    }
+    std::string out;
+    out.reserve(prefix.size() + name->size() + suffix.size());
+    out.append(prefix).append(*name).append(suffix);
+    return out;
+}
+
+} // namespace backend::VO
