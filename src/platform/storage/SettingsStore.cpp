@@ -135,6 +135,14 @@ void SettingsStore::clear() {
 
 void SettingsStore::load() {
     FileStore& files = FileStore::instance();
+    // Temporary files of a process that died while flushing this store: their content never
+    // replaced the store, so they hold nothing anyone has read back.
+    const std::string tempPrefix = file_.filename().string() + ".tmp-";
+    for (const auto& entry : files.list(file_.parent_path())) {
+        if (!entry.isDirectory && entry.path.filename().string().starts_with(tempPrefix)) {
+            files.removeRecursive(entry.path);
+        }
+    }
     if (!files.exists(file_)) {
         return;
     }

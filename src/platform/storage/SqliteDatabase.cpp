@@ -36,6 +36,14 @@ std::string typeName(const SqliteDatabase::Value& v) {
 
 } // namespace
 
+SqliteDatabase::Value SqliteDatabase::Param::unsignedValue(unsigned long long v) {
+    if (v > static_cast<unsigned long long>(std::numeric_limits<std::int64_t>::max())) {
+        throw SqliteError("parameter " + std::to_string(v) + " does not fit a 64-bit SQLite integer",
+                          SQLITE_RANGE, "binding a parameter");
+    }
+    return static_cast<std::int64_t>(v);
+}
+
 // --- Row
 
 std::size_t SqliteDatabase::Row::indexOf(std::string_view column) const {

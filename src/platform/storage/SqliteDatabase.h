@@ -38,12 +38,18 @@ public:
         Param(unsigned v) : value(std::int64_t{v}) {}
         Param(long v) : value(std::int64_t{v}) {}
         Param(long long v) : value(std::int64_t{v}) {}
+        // Sizes and counts; a value above the 64-bit signed range throws SqliteError when bound.
+        Param(unsigned long v) : value(unsignedValue(v)) {}
+        Param(unsigned long long v) : value(unsignedValue(v)) {}
         Param(double v) : value(v) {}
         Param(const char* v) : value(std::string(v)) {}
         Param(std::string_view v) : value(std::string(v)) {}
         Param(std::string v) : value(std::move(v)) {}
         Param(Blob v) : value(std::move(v)) {}
         Param(Value v) : value(std::move(v)) {}
+
+    private:
+        static Value unsignedValue(unsigned long long v);
     };
 
     // One result row. Typed reads convert as SQLite does, except that a type that cannot hold the

@@ -56,6 +56,10 @@ TEST(Json, NumbersAndStrings) {
     }
     EXPECT_EQ(Json::parse(R"("caf\u00e9 \ud83d\ude00 \"q\" \\ \n")").asString(),
               "caf\xC3\xA9 \xF0\x9F\x98\x80 \"q\" \\ \n");
+    // A repeated name keeps its first place and takes the last value.
+    Value dup = Json::parse(R"({"a":1,"b":2,"a":3})");
+    EXPECT_EQ(dup.keys(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(dup["a"].asInt(), 3);
     EXPECT_EQ(Json::parse("\"\xE6\x97\xA5\xE6\x9C\xAC\"").asString(), "\xE6\x97\xA5\xE6\x9C\xAC");
 }
 

@@ -156,7 +156,10 @@ TEST_F(SettingsStoreTest, CrashBetweenTemporaryFileAndRenameLeavesTheOldContent)
     auto after = reopenFromDisk("crash_null");
     EXPECT_TRUE(after->loadError().empty()) << after->loadError();
     EXPECT_EQ(after->get("v").asString(), "old");
-    // The dead process's temporary file is there but ignored; the next flush still works.
+    // The dead process's temporary file was cleared away on opening; the next flush works.
+    for (const auto& e : store().list(settingsFile("crash_null").parent_path())) {
+        EXPECT_EQ(e.path.filename().string().find(".tmp-"), std::string::npos) << e.path;
+    }
     after->set("v", "newer");
     EXPECT_TRUE(after->flush().ok());
     EXPECT_EQ(reopenFromDisk("crash_null")->get("v").asString(), "newer");

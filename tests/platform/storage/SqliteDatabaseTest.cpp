@@ -42,6 +42,10 @@ TEST_F(SqliteDatabaseTest, TypedReadsOfBoundValues) {
     EXPECT_THROW((void)r1->value(5), SqliteError);
     EXPECT_FALSE(db.queryRow("SELECT * FROM userinfo WHERE dataId = ?", {99}));
 
+    const std::size_t slot = 0;
+    EXPECT_TRUE(db.queryRow("SELECT * FROM userinfo WHERE dataId = ?", {slot}));
+    EXPECT_THROW((void)db.execute("SELECT ?", {~std::uint64_t{0}}), SqliteError);
+
     auto upd = db.execute("UPDATE userinfo SET currentCount = ? WHERE dataId = ?", {3, 42});
     EXPECT_EQ(upd.changes, 0); // no row: not an error
 }
