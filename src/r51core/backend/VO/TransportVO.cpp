@@ -4,9 +4,9 @@ namespace r51core::backend::VO {
 
 const platform::amf::RecordFields<TransportVO>& TransportVO::fields() {
     static const platform::amf::RecordFields<TransportVO> f{
-        {"command", &TransportVO::command},       {"errorVO", &TransportVO::errorVO},
+        {"command", &TransportVO::command},           {"errorVO", &TransportVO::errorVO},
         {"errorMessage", &TransportVO::errorMessage}, {"payload", &TransportVO::payload},
-        {"serverTime", &TransportVO::serverTime}, {"hash", &TransportVO::hash},
+        {"serverTime", &TransportVO::serverTime},     {"hash", &TransportVO::hash},
     };
     return f;
 }

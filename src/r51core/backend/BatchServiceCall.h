@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/amf/Value.h"
+#include "r51core/backend/ServiceCall.h"
+
+namespace r51core::backend {
+
+// One remote call "service_gateway.callServices(sequence, calls)" carrying the calls of one flush,
+// and the handler of its reply.
+class BatchServiceCall : public ServiceCall {
+public:
+    static constexpr const char* COMMAND = "service_gateway.callServices";
+    // The error code and action of the failure records that stand in for replies the batch could
+    // not deliver (a signature that does not match, a faulted or unusable batch reply).
+    static constexpr int SERVER_RESPONSE_ERROR = 303;
+    static constexpr const char* IGNORE_AND_CONTINUE = "ignore_and_continue";
+
+    explicit BatchServiceCall(int sequence);
+
+    // Adds one call, signing its arguments when the launch parameter app_security_enabled is "Y".
+    void addToBatch(std::shared_ptr<ServiceCall> service);
+    [[nodiscard]] int getNumServiceCalls() const { return static_cast<int>(calls_.size()); }
+    [[nodiscard]] std::string getActualServiceName() const override;
+    [[nodiscard]] int sequence() const { return sequence_; }
+    [[nodiscard]] const std::vector<std::shared_ptr<ServiceCall>>& calls() const { return calls_; }
+    // The remote call's two arguments: the sequence number and the list of call records.
+    [[nodiscard]] std::vector<platform::amf::Value> remoteArguments() const;
+
+    double batchSentTime = 0;
+
+    // The reply of the remote call.
+    void onBatchServiceReply(const platform::amf::Value& reply);
+    // The remote call faulted or its reply cannot be used: every call is answered through its
+    // failure path with a failure record carrying `message`, once.
+    void answerAllWithFailure(const std::string& message);
+    [[nodiscard]] bool callsAnswered() const { return answered_; }
+
+    // "|" + gameVersion + "|" + sequence + "|" + the signing constant.
+    [[nodiscard]] std::string getKeyForHash() const;
+    // MD5 of the message followed by the key suffix, 32 lower-case hex digits.
+    [[nodiscard]] std::string getHash(const std::string& message) const;
+
+    // A failure record for `command`, as the batch builds for replies it cannot deliver.
+    [[nodiscard]] static VO::TransportVOPtr failureRecord(const std::string& command,
+                                                          const std::string& message);
+
+private:
+    static bool securityEnabled();
+    // The reply element at `index` as a record, or null when it is not one.
+    static VO::TransportVOPtr recordAt(const platform::amf::Value& rets, std::size_t index);
+    // Signed replies: the record with its payload parsed, or null when the payload cannot be
+    // trusted; `why` then says what was wrong.
+    VO::TransportVOPtr verifySigned(const ServiceCall& call, VO::TransportVOPtr record,
+                                    std::string& why) const;
+    void logError(const std::string& message, const std::optional<std::string>& method = std::nullopt) const;
+
+    int sequence_;
+    std::vector<std::shared_ptr<ServiceCall>> calls_;
+    platform::amf::Value records_ = platform::amf::Value::array();
+    bool answered_ = false;
+};
+
+} // namespace r51core::backend

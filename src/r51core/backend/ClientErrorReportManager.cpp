@@ -1,0 +1,43 @@
+#include "r51core/backend/ClientErrorReportManager.h"
+
+namespace r51core::backend {
+
+namespace {
+ClientErrorReportManager*& installed() {
+    static ClientErrorReportManager* manager = nullptr;
+    return manager;
+}
+} // namespace
+
+ClientErrorReportManager& ClientErrorReportManager::instance() {
+    static ClientErrorReportManager base;
+    return base;
+}
+
+ClientErrorReportManager& ClientErrorReportManager::current() {
+    return installed() != nullptr ? *installed() : instance();
+}
+
+void ClientErrorReportManager::install(ClientErrorReportManager* manager) {
+    installed() = manager;
+}
+
+void ClientErrorReportManager::reportError(const std::exception*, std::int32_t, const std::string&,
+                                           std::function<void()>, std::function<void()>) {}
+
+void ClientErrorReportManager::performActionOnError(const VO::TransportVOPtr& result,
+                                                    const VO::ReplyCallback& callBack) {
+    if (result && result->errorAction() == FORCE_REFRESH) {
+        displayErrorMsg(result);
+        return;
+    }
+    if (callBack) {
+        callBack(result);
+    }
+}
+
+void ClientErrorReportManager::displayErrorMsg(const VO::TransportVOPtr& result) {
+    errorPopup(result->errorCode(), result->errorMessage);
+}
+
+} // namespace r51core::backend
