@@ -55,11 +55,11 @@ struct FakeRemotingReply {
     FakeRemotingReply& withHeader(std::string name, amf::Value value, bool mustUnderstand = false);
 };
 
-// The test seam under RemotingConnection. It captures every request and answers from a script,
+// The test seam under NetConnection. It captures every request and answers from a script,
 // on the main loop's clock (delays are virtual-clock milliseconds with testsupport::VirtualTime):
 //
 //     auto fake = std::make_shared<FakeRemotingTransport>();
-//     RemotingConnection nc(fake);
+//     NetConnection nc(fake);
 //     fake->on("service_meta.get_meta_data", [](const CapturedRemotingRequest&) {
 //         return FakeRemotingReply::result(metaReply).withHeader("MajorVersionHeader", 12);
 //     });

@@ -9,7 +9,7 @@
 
 namespace platform::net {
 
-// Why a remoting request got no usable reply. RemotingConnection turns each kind into one of its
+// Why a remoting request got no usable reply. NetConnection turns each kind into one of its
 // events (see README.md in this folder).
 struct RemotingFailure {
     enum class Kind {
@@ -36,7 +36,7 @@ struct RemotingFailure {
 
 using RemotingResult = std::variant<amf::RemotingPacket, RemotingFailure>;
 
-// The seam under RemotingConnection: one request packet out, one reply packet (or a failure)
+// The seam under NetConnection: one request packet out, one reply packet (or a failure)
 // back, from a pass of the main loop, never inside send(). HttpRemotingTransport posts it over
 // HTTP; FakeRemotingTransport captures it and plays a script.
 class RemotingTransport {

@@ -12,8 +12,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRemotingTransport.h"
 #include "platform/net/LoopbackServer.h"
+#include "platform/net/NetConnection.h"
 #include "platform/net/NetStatusEvent.h"
-#include "platform/net/RemotingConnection.h"
 
 using namespace platform::net;
 using platform::amf::RemotingPacket;
@@ -54,7 +54,7 @@ TEST(RemotingLoopbackTest, CallRoundTripWithHeadersBothWays) {
     server.start();
 
     HttpClient client;
-    RemotingConnection nc(std::make_shared<HttpRemotingTransport>(&client));
+    NetConnection nc(std::make_shared<HttpRemotingTransport>(&client));
     nc.connect(server.url("/ios/amfgw?sid=abc"));
     Value creds = Value::object();
     creds.set("userid", "abcdefg").set("password", "");

@@ -1,6 +1,6 @@
-// RemotingConnection on the fake remoting transport, and its event mapping over the HTTP
+// NetConnection on the fake remoting transport, and its event mapping over the HTTP
 // transport on the scripted HTTP fake, all on the virtual clock.
-#include "platform/net/RemotingConnection.h"
+#include "platform/net/NetConnection.h"
 
 #include <memory>
 #include <string>
@@ -35,7 +35,7 @@ struct ConnectionLog {
     std::vector<std::string> lines;
     std::vector<platform::ScopedListener> listeners;
 
-    explicit ConnectionLog(RemotingConnection& nc) {
+    explicit ConnectionLog(NetConnection& nc) {
         listeners.emplace_back(nc.addEventListener(NetStatusEvent::NET_STATUS, [this](platform::Event& e) {
             auto& s = static_cast<NetStatusEvent&>(e);
             lines.push_back("netStatus " + s.code() + " " + s.level() + " " + s.description());
@@ -60,17 +60,17 @@ struct ConnectionLog {
     }
 };
 
-class RemotingTest : public ::testing::Test {
+class NetConnectionTest : public ::testing::Test {
 protected:
-    RemotingTest() { nc_.connect(GATEWAY); }
+    NetConnectionTest() { nc_.connect(GATEWAY); }
 
     testsupport::VirtualTime time_;
     std::shared_ptr<FakeRemotingTransport> fake_ = std::make_shared<FakeRemotingTransport>();
-    RemotingConnection nc_{fake_};
+    NetConnection nc_{fake_};
     ConnectionLog log_{nc_};
 };
 
-TEST_F(RemotingTest, CallCarriesCommandArgumentsAndPersistentHeaders) {
+TEST_F(NetConnectionTest, CallCarriesCommandArgumentsAndPersistentHeaders) {
     nc_.addHeader("gameVersion", false, "1.2");
     nc_.addHeader("catalogVersion", false, "7");
     Value creds = Value::object();
@@ -100,7 +100,7 @@ TEST_F(RemotingTest, CallCarriesCommandArgumentsAndPersistentHeaders) {
     EXPECT_TRUE(fake_->requests()[1].args().empty());
 }
 
-TEST_F(RemotingTest, HeadersOfTheMomentOfTheCallAreSent) {
+TEST_F(NetConnectionTest, HeadersOfTheMomentOfTheCallAreSent) {
     nc_.call("a.first", log_.responder());
     nc_.addHeader("Credentials", false, "late");
     nc_.call("a.second", log_.responder());
@@ -111,7 +111,7 @@ TEST_F(RemotingTest, HeadersOfTheMomentOfTheCallAreSent) {
     EXPECT_FALSE(fake_->requests()[2].hasHeader("Credentials"));
 }
 
-TEST_F(RemotingTest, ReplyHeadersReachTheClientByNameBeforeTheResult) {
+TEST_F(NetConnectionTest, ReplyHeadersReachTheClientByNameBeforeTheResult) {
     auto client = std::make_shared<RemotingClient>();
     client->on("MajorVersionHeader",
                [this](const Value& v) { log_.lines.push_back("header major " + v.asString()); });
@@ -128,7 +128,7 @@ TEST_F(RemotingTest, ReplyHeadersReachTheClientByNameBeforeTheResult) {
     EXPECT_EQ(nc_.pendingCalls(), 0u);
 }
 
-TEST_F(RemotingTest, UnknownOrFailingHeaderReceiverIsAnAsyncErrorAndTheResultStillComes) {
+TEST_F(NetConnectionTest, UnknownOrFailingHeaderReceiverIsAnAsyncErrorAndTheResultStillComes) {
     auto client = std::make_shared<RemotingClient>();
     client->on("Broken", [](const Value&) { throw platform::TypeError("bad header value", 1034); });
     nc_.setClient(client);
@@ -142,7 +142,7 @@ TEST_F(RemotingTest, UnknownOrFailingHeaderReceiverIsAnAsyncErrorAndTheResultSti
             "asyncError 1034 bad header value", "result 5"}));
 }
 
-TEST_F(RemotingTest, StatusReplyGoesToTheStatusCallbackOrBecomesANetStatusEvent) {
+TEST_F(NetConnectionTest, StatusReplyGoesToTheStatusCallbackOrBecomesANetStatusEvent) {
     Value fault = Value::object();
     fault.set("code", "Server.Processing").set("level", "error").set("description", "boom");
     fake_->replyTo("svc.fails", FakeRemotingReply::status(fault));
@@ -156,7 +156,7 @@ TEST_F(RemotingTest, StatusReplyGoesToTheStatusCallbackOrBecomesANetStatusEvent)
     EXPECT_EQ(log_.lines[2], "netStatus Server.Processing error boom");
 }
 
-TEST_F(RemotingTest, ScriptOrderOnceThenHandlerThenStandingThenHeld) {
+TEST_F(NetConnectionTest, ScriptOrderOnceThenHandlerThenStandingThenHeld) {
     fake_->replyTo("s.m", FakeRemotingReply::result("standing"));
     fake_->replyOnce("s.m", FakeRemotingReply::result("once"));
     nc_.call("s.m", log_.responder());
@@ -175,7 +175,7 @@ TEST_F(RemotingTest, ScriptOrderOnceThenHandlerThenStandingThenHeld) {
     EXPECT_TRUE(fake_->last().answered);
 }
 
-TEST_F(RemotingTest, EveryScriptedFailureIsOneEventAndNoResponderCall) {
+TEST_F(NetConnectionTest, EveryScriptedFailureIsOneEventAndNoResponderCall) {
     using K = RemotingFailure::Kind;
     struct Case {
         FakeRemotingReply reply;
@@ -202,7 +202,7 @@ TEST_F(RemotingTest, EveryScriptedFailureIsOneEventAndNoResponderCall) {
     EXPECT_EQ(nc_.pendingCalls(), 0u);
 }
 
-TEST_F(RemotingTest, ConnectionTimeOutOnHeldRequests) {
+TEST_F(NetConnectionTest, ConnectionTimeOutOnHeldRequests) {
     nc_.setTimeoutMs(5000);
     nc_.call("slow.call", log_.responder());
     time_.advance(4999);
@@ -215,7 +215,7 @@ TEST_F(RemotingTest, ConnectionTimeOutOnHeldRequests) {
     EXPECT_EQ(log_.lines.size(), 1u);
 }
 
-TEST_F(RemotingTest, CloseAndDestructionDropRepliesInFlight) {
+TEST_F(NetConnectionTest, CloseAndDestructionDropRepliesInFlight) {
     fake_->replyTo("a.b", FakeRemotingReply::result(1, 100));
     nc_.call("a.b", log_.responder());
     nc_.close();
@@ -227,7 +227,7 @@ TEST_F(RemotingTest, CloseAndDestructionDropRepliesInFlight) {
 
     std::vector<std::string> seen;
     {
-        RemotingConnection shortLived(fake_);
+        NetConnection shortLived(fake_);
         shortLived.connect(GATEWAY);
         shortLived.call("a.b", Responder([&](const Value&) { seen.emplace_back("result"); }));
     }
@@ -235,7 +235,7 @@ TEST_F(RemotingTest, CloseAndDestructionDropRepliesInFlight) {
     EXPECT_TRUE(seen.empty());
 }
 
-TEST_F(RemotingTest, GatewayUrlAndPersistentHeadersRequestedByTheServer) {
+TEST_F(NetConnectionTest, GatewayUrlAndPersistentHeadersRequestedByTheServer) {
     Value persistent = Value::object();
     persistent.set("name", "sessionTicket").set("mustUnderstand", false).set("data", "T-1");
     fake_->replyOnce("login.do", FakeRemotingReply::result(true)
@@ -250,7 +250,7 @@ TEST_F(RemotingTest, GatewayUrlAndPersistentHeadersRequestedByTheServer) {
               std::vector<std::string>{"result true"}); // no asyncError: handled by the connection
 }
 
-TEST_F(RemotingTest, ArgumentsTheEncoderRefusesRaiseAnIOError) {
+TEST_F(NetConnectionTest, ArgumentsTheEncoderRefusesRaiseAnIOError) {
     Value deep = Value::array();
     Value cursor = deep;
     for (int i = 0; i < 2000; ++i) {
@@ -279,7 +279,7 @@ protected:
     testsupport::VirtualTime time_;
     std::shared_ptr<FakeHttpTransport> http_ = std::make_shared<FakeHttpTransport>();
     HttpClient client_{http_};
-    RemotingConnection nc_{std::make_shared<HttpRemotingTransport>(&client_)};
+    NetConnection nc_{std::make_shared<HttpRemotingTransport>(&client_)};
     ConnectionLog log_{nc_};
 };
 

@@ -1,4 +1,4 @@
-#include "platform/net/RemotingConnection.h"
+#include "platform/net/NetConnection.h"
 
 #include <cstdlib>
 
@@ -37,18 +37,18 @@ bool parseReplyTarget(const std::string& target, int& callNumber, std::string& w
 
 } // namespace
 
-RemotingConnection::RemotingConnection(std::shared_ptr<RemotingTransport> transport)
+NetConnection::NetConnection(std::shared_ptr<RemotingTransport> transport)
     : transport_(transport ? std::move(transport) : std::make_shared<HttpRemotingTransport>()) {}
 
-RemotingConnection::~RemotingConnection() {
+NetConnection::~NetConnection() {
     close();
 }
 
-void RemotingConnection::connect(const std::string& url) {
+void NetConnection::connect(const std::string& url) {
     url_ = url;
 }
 
-void RemotingConnection::close() {
+void NetConnection::close() {
     auto pending = std::move(pending_);
     pending_.clear();
     for (auto& [n, p] : pending) {
@@ -57,7 +57,7 @@ void RemotingConnection::close() {
     url_.clear();
 }
 
-void RemotingConnection::addHeader(const std::string& name, bool mustUnderstand, amf::Value value) {
+void NetConnection::addHeader(const std::string& name, bool mustUnderstand, amf::Value value) {
     for (auto& h : headers_) {
         if (h.name == name) {
             h.mustUnderstand = mustUnderstand;
@@ -68,11 +68,11 @@ void RemotingConnection::addHeader(const std::string& name, bool mustUnderstand,
     headers_.push_back(amf::RemotingHeader{name, mustUnderstand, std::move(value)});
 }
 
-void RemotingConnection::removeHeader(const std::string& name) {
+void NetConnection::removeHeader(const std::string& name) {
     std::erase_if(headers_, [&](const amf::RemotingHeader& h) { return h.name == name; });
 }
 
-void RemotingConnection::call(const std::string& command, Responder responder, std::vector<amf::Value> args) {
+void NetConnection::call(const std::string& command, Responder responder, std::vector<amf::Value> args) {
     if (!connected()) {
         throw Error("Error #2126: NetConnection object must be connected.", 2126);
     }
@@ -102,7 +102,7 @@ void RemotingConnection::call(const std::string& command, Responder responder, s
     }
 }
 
-void RemotingConnection::onReply(int callNumber, RemotingResult result) {
+void NetConnection::onReply(int callNumber, RemotingResult result) {
     auto it = pending_.find(callNumber);
     if (it == pending_.end()) {
         return; // closed meanwhile
@@ -116,7 +116,7 @@ void RemotingConnection::onReply(int callNumber, RemotingResult result) {
     handlePacket(callNumber, std::move(pending), std::get<amf::RemotingPacket>(result));
 }
 
-void RemotingConnection::handlePacket(int callNumber, Pending pending, const amf::RemotingPacket& packet) {
+void NetConnection::handlePacket(int callNumber, Pending pending, const amf::RemotingPacket& packet) {
     std::weak_ptr<const void> alive = lifeToken();
     for (const auto& header : packet.headers) {
         handleHeader(header);
@@ -128,7 +128,7 @@ void RemotingConnection::handlePacket(int callNumber, Pending pending, const amf
         int n = 0;
         std::string what;
         if (!parseReplyTarget(message.targetUri, n, what) || n != callNumber) {
-            trace("RemotingConnection: reply message for \"" + message.targetUri + "\" ignored (call " +
+            trace("NetConnection: reply message for \"" + message.targetUri + "\" ignored (call " +
                   pending.command + " is /" + std::to_string(callNumber) + ")");
             continue;
         }
@@ -151,16 +151,16 @@ void RemotingConnection::handlePacket(int callNumber, Pending pending, const amf
                 dispatchEvent(NetStatusEvent(info));
             }
         } else {
-            trace("RemotingConnection: reply message for \"" + message.targetUri + "\" ignored");
+            trace("NetConnection: reply message for \"" + message.targetUri + "\" ignored");
             continue;
         }
         return; // one answer per call
     }
-    trace("RemotingConnection: the reply holds no answer for " + pending.command + " (/" +
+    trace("NetConnection: the reply holds no answer for " + pending.command + " (/" +
           std::to_string(callNumber) + ")");
 }
 
-void RemotingConnection::handleHeader(const amf::RemotingHeader& header) {
+void NetConnection::handleHeader(const amf::RemotingHeader& header) {
     // The headers the runtime acts on itself.
     if (header.name == "AppendToGatewayUrl") {
         url_ += header.value.asString();
@@ -191,12 +191,12 @@ void RemotingConnection::handleHeader(const amf::RemotingHeader& header) {
     }
 }
 
-void RemotingConnection::dispatchAsyncError(const std::string& text, int errorID, const std::string& name) {
+void NetConnection::dispatchAsyncError(const std::string& text, int errorID, const std::string& name) {
     AsyncErrorEvent event(text, errorID, name);
     dispatchEvent(event);
 }
 
-void RemotingConnection::dispatchFailure(const RemotingFailure& failure) {
+void NetConnection::dispatchFailure(const RemotingFailure& failure) {
     using K = RemotingFailure::Kind;
     switch (failure.kind) {
     case K::HttpStatus:

@@ -14,13 +14,10 @@
 #include "platform/net/RemotingTransport.h"
 #include "platform/net/Responder.h"
 
-namespace platform::amf {
-class ClassAliasRegistry;
-}
-
 namespace platform::net {
 
-// The runtime's remoting connection in AMF0: calls a gateway over HTTP POST
+// The runtime's NetConnection for remoting in AMF0 (the game's own remoting connection derives from
+// it and adds its Credentials setter): calls a gateway over HTTP POST
 // ("application/x-amf"), one packet per call, with the persistent request headers of the moment of
 // the call. Replies come back on the main loop: "/onResult" to the responder's result callback,
 // "/onStatus" to its status callback, reply headers to the client object by name. Failures are
@@ -29,17 +26,17 @@ namespace platform::net {
 //
 // Not batched: the gateway above gathers its calls into one remote call per batch, and a packet
 // per call keeps each call's headers (Credentials) exactly as they were when it was made.
-class RemotingConnection : public EventDispatcher, public Trackable {
+class NetConnection : public EventDispatcher, public Trackable {
 public:
     // Longer than any batch time-out the gateway works with, so a late reply still arrives and is
     // handled; the gateway may set its own with setTimeoutMs (0: none).
     static constexpr double DEFAULT_TIMEOUT_MS = 180000;
 
     // On the HTTP transport over HttpClient::instance() when none is given.
-    explicit RemotingConnection(std::shared_ptr<RemotingTransport> transport = nullptr);
-    ~RemotingConnection() override;
-    RemotingConnection(const RemotingConnection&) = delete;
-    RemotingConnection& operator=(const RemotingConnection&) = delete;
+    explicit NetConnection(std::shared_ptr<RemotingTransport> transport = nullptr);
+    ~NetConnection() override;
+    NetConnection(const NetConnection&) = delete;
+    NetConnection& operator=(const NetConnection&) = delete;
 
     // Sets the gateway address. Over HTTP nothing is exchanged until the first call.
     void connect(const std::string& url);
