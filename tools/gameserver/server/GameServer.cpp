@@ -640,12 +640,15 @@ struct GameServer::Impl {
             return broken("malformed batch");
         double seq = seqV->asNumber();
         rec["sequence"] = seq;
-        if (has(applied, "sequenceBroken"))
-            return broken("fault");
         if (sess->last_sequence && seq != static_cast<double>(*sess->last_sequence + 1))
             return broken("gap");
         if (seq != static_cast<double>(static_cast<std::int64_t>(seq)))
             return broken("not an integer");
+        if (has(applied, "sequenceBroken")) {
+            // Only the reply lies: the batch still counts, so the fault leaves no lasting damage.
+            store.setLastSequence(sess->token, static_cast<std::int64_t>(seq));
+            return broken("fault");
+        }
         store.setLastSequence(sess->token, static_cast<std::int64_t>(seq));
 
         bool credentialsOk = false;

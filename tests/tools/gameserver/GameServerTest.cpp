@@ -1,0 +1,596 @@
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+
+#include <sqlite3.h>
+
+#include "ServerHarness.h"
+#include "server/PlayerStore.h"
+
+namespace toolstest {
+namespace {
+
+const char* TRANSPORT = "r51core.backend.VO.TransportVO";
+const char* VO = "com.tovrin.backend.VO.";
+
+using GameServerConfig = ServerFixture;
+
+TEST_F(GameServerConfig, carriesEveryKeyAStartNeedsWithTheRightTypes) {
+    Launch l(port_, "dev-config", "fr_fr");
+    const auto& c = l.config;
+    struct Expect {
+        const char* key;
+        nlohmann::json::value_t type;
+    };
+    using T = nlohmann::json::value_t;
+    auto typeOf = [](const nlohmann::json& j) {
+        return j.is_number_integer() ? T::number_integer : j.type();
+    };
+    for (const Expect& e : std::vector<Expect>{{"socialNetwork", T::string},
+                                               {"userLoadProfile", T::string},
+                                               {"gameVersion", T::string},
+                                               {"catalogVersion", T::string},
+                                               {"catalogAssetsXmlUrl", T::string},
+                                               {"biLogThreshold", T::number_integer},
+                                               {"baseUrl", T::string},
+                                               {"queryString", T::string},
+                                               {"clientSSTS", T::number_integer},
+                                               {"appLocale", T::string},
+                                               {"cdnURL", T::string},
+                                               {"cdnCount", T::number_integer},
+                                               {"appPlatform", T::string},
+                                               {"bi_app_tag", T::string},
+                                               {"tutorialNewUser", T::string},
+                                               {"pingFrequency", T::number_integer},
+                                               {"userId", T::number_integer},
+                                               {"socialNetworkUserId", T::string}}) {
+        SCOPED_TRACE(e.key);
+        ASSERT_TRUE(c.contains(e.key));
+        EXPECT_EQ(typeOf(c.at(e.key)), e.type);
+    }
+    EXPECT_EQ(c["socialNetwork"], "iOS");
+    EXPECT_EQ(c["baseUrl"], "http://localhost:" + std::to_string(port_) + "/");
+    EXPECT_EQ(c["appLocale"], "fr_fr");
+    EXPECT_EQ(c["bi_app_tag"], "");
+    EXPECT_EQ(c["tutorialNewUser"], "6") << "a returning player has bits 2 and 4 set";
+    EXPECT_FALSE(c.contains("bypass_versioning"));
+    EXPECT_FALSE(c.contains("bypassSecurity"));
+    EXPECT_FALSE(c.contains(c["appPlatform"].get<std::string>() + "GameVersion"));
+    EXPECT_TRUE(c["userLoadProfile"] == "init" || c["userLoadProfile"] == "advanced");
+}
+
+TEST_F(GameServerConfig, fallsBackToEnglishForALocaleWithoutTexts) {
+    EXPECT_EQ(Launch(port_, "dev-de", "de_de").config["appLocale"], "en_us");
+}
+
+TEST_F(GameServerConfig, findsTheSamePlayerAgainAndStartsANewSessionEachTime) {
+    Launch a(port_, "dev-same"), b(port_, "dev-same"), other(port_, "dev-other");
+    EXPECT_EQ(a.config["userId"], b.config["userId"]);
+    EXPECT_NE(a.config["userId"], other.config["userId"]);
+    EXPECT_NE(a.config["queryString"], b.config["queryString"]);
+    EXPECT_NE(a.config["clientSSTS"], b.config["clientSSTS"]);
+}
+
+TEST_F(GameServerConfig, refusesMissingOrUnsafeDeviceIds) {
+    httplib::Client c("localhost", port_);
+    for (const char* query : {"", "?device_id=", "?device_id=a%27%3B%20DROP%20TABLE%20players",
+                              "?device_id=..%2F..", "?device_id=a%20b"}) {
+        SCOPED_TRACE(query);
+        auto res = c.Post((std::string("/pages/getConfigForMobile") + query).c_str(), "", "text/plain");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 400);
+    }
+}
+
+TEST_F(GameServerConfig, givesNewPlayersTheTutorialWhenAskedTo) {
+    gameserver::ServerOptions opt;
+    opt.newPlayersReturning = false;
+    restartServer(opt);
+    EXPECT_EQ(Launch(port_, "dev-newbie").config["tutorialNewUser"], "0");
+}
+
+// ---- meta data ---------------------------------------------------------------------------------
+
+using GameServerMeta = ServerFixture;
+
+TEST_F(GameServerMeta, listsThe76CallsAsTypedRecords) {
+    Launch l(port_, "dev-meta");
+    Value t = l.metaData();
+    EXPECT_EQ(t.className(), TRANSPORT);
+    EXPECT_EQ(t.str("command"), "service_meta.get_meta_data");
+    const Value* coll = payloadOf(t).get("serviceMetaCollectionVo");
+    ASSERT_TRUE(coll);
+    EXPECT_EQ(coll->className(), "r51core.backend.VO.ServiceMetaCollectionVo");
+    EXPECT_EQ(coll->num("batchTimeOut"), 30000);
+    EXPECT_TRUE(coll->get("serviceTS")->isNumber());
+    EXPECT_TRUE(coll->get("serviceCT")->isNumber());
+    const auto& metas = coll->get("arrayOfServiceMetaVo")->items();
+    std::set<std::string> names;
+    for (const auto& m : metas) {
+        EXPECT_EQ(m.className(), "r51core.backend.VO.ServiceMetaVo");
+        names.insert(m.str("serviceName"));
+        for (const char* flag :
+             {"serviceOncePerSession", "hashData", "isCritical", "alwaysProcess", "showBlocker"})
+            EXPECT_TRUE(m.get(flag) && m.get(flag)->isBool()) << m.str("serviceName") << " " << flag;
+        if (m.str("serviceName") == "user.getP0Data" || m.str("serviceName") == "user.getP1Data") {
+            EXPECT_FALSE(m.get("serviceOncePerSession")->asBool()) << "retries resend the same command";
+        }
+    }
+    EXPECT_EQ(metas.size(), 76u);
+    EXPECT_EQ(names.size(), 76u);
+    for (const char* n :
+         {"user.getP0Data", "feature.updateT3SceneBtnsInfo", "pushnotifications.registerToken",
+          "appRequest.getRequestExcludeIds", "davaveIsland.getFriendDetails"})
+        EXPECT_TRUE(names.count(n)) << n;
+}
+
+// ---- batches -----------------------------------------------------------------------------------
+
+using GameServerBatch = ServerFixture;
+
+TEST_F(GameServerBatch, answersAMixedBatchInCallOrderWithTypedRecords) {
+    Launch l(port_, "dev-batch");
+    Value reply = l.batch(1, {{"user.getP0Data", {}},
+                              {"user.getP1Data", {}},
+                              {"user.getP2Data", {}},
+                              {"user.getUserStats", {}},
+                              {"scene.start", {S("some_scene"), Value::null()}},
+                              {"nosuch.call", {}},
+                              {"appRequest.getAllPendingRequests", {}}});
+    ASSERT_FALSE(reply.has("sequenceBroken"));
+    EXPECT_TRUE(reply.get("serverTime")->isNumber());
+    EXPECT_EQ(reply.num("clientSSTS"), l.config["clientSSTS"].get<double>());
+    const auto& rets = reply.get("rets")->items();
+    ASSERT_EQ(rets.size(), 7u);
+    const char* commands[] = {"user.getP0Data",
+                              "user.getP1Data",
+                              "user.getP2Data",
+                              "user.getUserStats",
+                              "scene.start",
+                              "nosuch.call",
+                              "appRequest.getAllPendingRequests"};
+    for (std::size_t i = 0; i < rets.size(); ++i) {
+        EXPECT_EQ(rets[i].className(), TRANSPORT);
+        EXPECT_EQ(rets[i].str("command"), commands[i]);
+        const Value* err = rets[i].get("errorVO");
+        ASSERT_TRUE(err);
+        for (const char* f : {"errorCode", "action", "message"})
+            EXPECT_TRUE(err->has(f)) << f;
+        EXPECT_TRUE(rets[i].get("serverTime")->isNumber());
+    }
+
+    EXPECT_EQ(errorCodeOf(rets[0]), 0);
+    EXPECT_EQ(payloadOf(rets[0]).get("userABTestData")->get("abTestShards")->className(),
+              std::string(VO) + "UserABTestShardVO");
+
+    const Value& p1 = payloadOf(rets[1]);
+    struct Key {
+        const char* key;
+        const char* list;
+        const char* type;
+    };
+    for (const Key& k : std::vector<Key>{{"userStructures", "structure_list", "StructureVO"},
+                                         {"userQuestInfo", "userQuestVOList", "UserQuestVO"},
+                                         {"userInventory", "inventory", "InventoryVO"},
+                                         {"userCraftingSlots", "craftingSlotVOList", "CraftingSlotVO"},
+                                         {"userScenes", "userSceneList", "UserSceneVO"},
+                                         {"userUnlockedItemList", "unlockedItems", "UnlockedItemVO"}}) {
+        SCOPED_TRACE(k.key);
+        const Value* outer = p1.get(k.key);
+        ASSERT_TRUE(outer);
+        const Value* list = outer->get(k.list);
+        ASSERT_TRUE(list && list->isArray());
+        ASSERT_FALSE(list->items().empty()) << "a new player starts with some of everything";
+        for (const auto& item : list->items())
+            EXPECT_EQ(item.className(), std::string(VO) + k.type);
+    }
+    EXPECT_TRUE(p1.has("userSnfDetails"));
+    const Value& user = *p1.get("userMeta")->get("UserVO");
+    EXPECT_EQ(user.className(), std::string(VO) + "UserVO");
+    EXPECT_EQ(user.get("userStatsVO")->className(), std::string(VO) + "UserStatsVO");
+    EXPECT_EQ(user.get("userProfileVO")->className(), std::string(VO) + "UserProfileVO");
+    ASSERT_FALSE(user.get("cityVOList")->items().empty());
+    EXPECT_EQ(user.get("cityVOList")->items()[0].className(), std::string(VO) + "CityVO");
+    EXPECT_EQ(user.num("user_id"), l.config["userId"].get<double>());
+    const Value& hub = *p1.get("davaveIsland");
+    for (const char* f :
+         {"craftingSlotVOList", "social_help", "socialSceneName", "socialSceneTimeLeft",
+          "meterInventoryVOList", "lastMeterPercentLevel", "dailyBonusRedeemed", "comeback_count"})
+        EXPECT_TRUE(hub.has(f)) << f;
+    EXPECT_TRUE(hub.get("dailyBonusRedeemed")->isBool());
+
+    EXPECT_TRUE(payloadOf(rets[2]).get("userNeighbors")->get("userPlayerDetailsList")->isArray());
+    EXPECT_TRUE(payloadOf(rets[2]).get("userAchievementInfo")->get("userAchievementVOList")->isArray());
+    EXPECT_EQ(payloadOf(rets[3]).get("UserStatsVO")->className(), std::string(VO) + "UserStatsVO");
+
+    // A call without a handler is a clear error, never a fake success.
+    EXPECT_NE(errorCodeOf(rets[4]), 0);
+    EXPECT_EQ(rets[4].get("errorVO")->str("action"), "ignore_and_continue");
+    EXPECT_NE(rets[4].get("errorVO")->str("message").find("scene.start"), std::string::npos);
+    EXPECT_NE(errorCodeOf(rets[5]), 0);
+    EXPECT_EQ(errorCodeOf(rets[6]), 0);
+    for (const char* f : {"requestEntityList", "senderSnfDetailsList", "senderPlayerDetailsList"})
+        EXPECT_TRUE(payloadOf(rets[6]).get(f)->isArray()) << f;
+}
+
+TEST_F(GameServerBatch, keepsTheSequenceWithinASessionAndStartsAfreshWithANewOne) {
+    Launch first(port_, "dev-seq");
+    EXPECT_FALSE(first.batch(41, {{"user.getUserStats", {}}}).has("sequenceBroken"))
+        << "the first batch sets the base";
+    EXPECT_FALSE(first.batch(42, {{"user.getUserStats", {}}}).has("sequenceBroken"));
+    for (double bad : {42.0, 44.0, 41.0}) {
+        SCOPED_TRACE(bad);
+        Value r = first.batch(bad, {{"user.getUserStats", {}}});
+        EXPECT_EQ(r.str("sequenceBroken"), "yes");
+        EXPECT_FALSE(r.has("rets")) << "nothing of a broken batch runs";
+    }
+    EXPECT_FALSE(first.batch(43, {{"user.getUserStats", {}}}).has("sequenceBroken"))
+        << "a gap leaves the base";
+
+    // A soft restart fetches the configuration again: a new session, its own base.
+    Launch second(port_, "dev-seq");
+    Value r = second.batch(44 + 100, {{"user.getUserStats", {}}});
+    EXPECT_FALSE(r.has("sequenceBroken"));
+    EXPECT_EQ(r.num("clientSSTS"), second.config["clientSSTS"].get<double>());
+    // The older session now hears of the newer stamp, which its client treats as foreign.
+    Value old = first.batch(44, {{"user.getUserStats", {}}});
+    EXPECT_EQ(old.num("clientSSTS"), second.config["clientSSTS"].get<double>());
+}
+
+TEST_F(GameServerBatch, treatsAnUnknownSessionAsABrokenSequence) {
+    Launch l(port_, "dev-unknown");
+    l.config["queryString"] = "session=0000";
+    EXPECT_EQ(l.batch(1, {{"user.getUserStats", {}}}).str("sequenceBroken"), "yes");
+}
+
+TEST_F(GameServerBatch, refusesCallsWithoutTheSharedCredentialsUser) {
+    Launch l(port_, "dev-cred");
+    Value r = Launch::resultOf(l.post(l.batchPacket(1, {{"user.getUserStats", {}}}, "someone")));
+    EXPECT_NE(errorCodeOf(r.get("rets")->items()[0]), 0);
+}
+
+// ---- signing -----------------------------------------------------------------------------------
+
+using GameServerSigning = ServerFixture;
+
+TEST_F(GameServerSigning, checksEveryCallsSignatureAndSignsHashedReplies) {
+    Launch l(port_, "dev-sign");
+    ASSERT_TRUE(l.signing());
+    // A call whose digest was made for another sequence number, and one carrying no signature.
+    Value bad = Value::object();
+    bad.set("service_name", S("user"));
+    bad.set("method_name", S("getUserStats"));
+    bad.set("args", Value::array({S(""), S(l.digest("", 99))}));
+    Value unsignedCall = Value::object();
+    unsignedCall.set("service_name", S("user"));
+    unsignedCall.set("method_name", S("getUserStats"));
+    unsignedCall.set("args", Value::array());
+    toolamf::Packet p = l.batchPacket(1, {{"user.getUserStats", {}}, {"level.update", {}}});
+    p.messages[0].body.items()[1].push(bad);
+    p.messages[0].body.items()[1].push(unsignedCall);
+    const auto rets = Launch::resultOf(l.post(p)).get("rets")->items();
+    ASSERT_EQ(rets.size(), 4u);
+    EXPECT_EQ(errorCodeOf(rets[0]), 0);
+    for (std::size_t i : {2u, 3u}) {
+        EXPECT_EQ(errorCodeOf(rets[i]), 303);
+        EXPECT_EQ(rets[i].get("errorVO")->str("action"), "ignore_and_continue");
+    }
+    // "level.update" is signed: its payload is the JSON text and the hash covers it.
+    const Value& signedReply = rets[1];
+    ASSERT_TRUE(payloadOf(signedReply).get("data"));
+    std::string text = payloadOf(signedReply).str("data");
+    EXPECT_EQ(signedReply.str("hash"), l.digest(text, 1));
+    EXPECT_TRUE(nlohmann::json::parse(text).contains("level"));
+}
+
+TEST_F(GameServerSigning, takesPlainArgumentsWhenSigningIsOff) {
+    gameserver::ServerOptions opt;
+    opt.signing = false;
+    restartServer(opt);
+    Launch l(port_, "dev-plain");
+    EXPECT_EQ(l.config["app_security_enabled"], "N");
+    Value r = l.batch(1, {{"inventory.removeItem", {S("material"), S("nothing"), N(1), S("test")}}});
+    EXPECT_EQ(errorCodeOf(r.get("rets")->items()[0]), 103) << "the arguments were read: no such item";
+}
+
+// ---- player state ------------------------------------------------------------------------------
+
+using GameServerState = ServerFixture;
+
+namespace {
+double gold(Launch& l, double seq) {
+    Value r = l.batch(seq, {{"user.getUserStats", {}}});
+    if (!r.has("rets"))
+        throw std::runtime_error("batch refused");
+    return payloadOf(r.get("rets")->items()[0]).get("UserStatsVO")->num("real_cash");
+}
+double amountOf(Launch& l, double seq, const std::string& key) {
+    Value r = l.batch(seq, {{"inventory.getInventory", {}}});
+    if (!r.has("rets"))
+        throw std::runtime_error("batch refused");
+    for (const auto& i : payloadOf(r.get("rets")->items()[0]).get("inventory_list")->items())
+        if (i.str("item_type_key") == key)
+            return i.num("amount");
+    return 0;
+}
+std::string firstMaterial() {
+    std::ifstream in(sharedContent() / "server/world.json");
+    return nlohmann::json::parse(in)["materials"][0]["key"].get<std::string>();
+}
+} // namespace
+
+TEST_F(GameServerState, chargesItsOwnPriceAndKeepsStateAcrossARestart) {
+    const std::string material = firstMaterial();
+    Launch l(port_, "dev-persist");
+    double goldBefore = gold(l, 1);
+    double amountBefore = amountOf(l, 2, material);
+    Value r = l.batch(3, {{"inventory.addItem", {S("material"), S(material), N(2)}}});
+    const Value& rec = r.get("rets")->items()[0];
+    ASSERT_EQ(errorCodeOf(rec), 0) << rec.get("errorVO")->str("message");
+    ASSERT_TRUE(r.get("modifiedInventoryVOList"));
+    EXPECT_EQ(r.get("modifiedInventoryVOList")->items()[0].num("amount"), amountBefore + 2);
+    double goldAfter = r.get("userStatsVO")->num("real_cash");
+    EXPECT_LT(goldAfter, goldBefore);
+
+    restartServer();
+    Launch again(port_, "dev-persist");
+    EXPECT_EQ(again.config["userId"], l.config["userId"]);
+    EXPECT_EQ(gold(again, 1), goldAfter);
+    EXPECT_EQ(amountOf(again, 2, material), amountBefore + 2);
+}
+
+TEST_F(GameServerState, refusesPurchasesAndRemovalsItCannotCoverWithoutChangingAnything) {
+    const std::string material = firstMaterial();
+    Launch l(port_, "dev-poor");
+    double seq = 1;
+    double goldBefore = gold(l, seq++);
+    double amountBefore = amountOf(l, seq++, material);
+    struct Case {
+        const char* what;
+        Call call;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"beyond the item's limit", {"inventory.addItem", {S("material"), S(material), N(99)}}},
+             {"more than the gold held",
+              {"inventory.addMultipleItems", {S("material"), S(material), S("60")}}},
+             {"an unknown material", {"inventory.addItem", {S("material"), S("no_such_thing"), N(1)}}},
+             {"something other than a material", {"inventory.addItem", {S("island"), S(material), N(1)}}},
+             {"a negative count", {"inventory.addItem", {S("material"), S(material), N(-5)}}},
+             {"a fractional count", {"inventory.addItem", {S("material"), S(material), N(0.5)}}},
+             {"lists of unequal length",
+              {"inventory.addMultipleItems", {S("material"), S(material), S("1,1")}}},
+             {"more than held",
+              {"inventory.removeItem", {S("material"), S(material), N(amountBefore + 1), S("x")}}},
+             {"a missing argument", {"inventory.addItem", {S("material")}}}}) {
+        SCOPED_TRACE(c.what);
+        Value r = l.batch(seq++, {c.call});
+        ASSERT_TRUE(r.has("rets"));
+        EXPECT_NE(errorCodeOf(r.get("rets")->items()[0]), 0);
+        EXPECT_FALSE(r.has("modifiedInventoryVOList"));
+    }
+    EXPECT_EQ(gold(l, seq++), goldBefore);
+    EXPECT_EQ(amountOf(l, seq++, material), amountBefore);
+}
+
+TEST_F(GameServerState, refusesADatabaseFromANewerServerAndLeavesItAlone) {
+    server_.reset();
+    auto file = data_.path() / "players.sqlite3";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA user_version = 99", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    auto sizeBefore = std::filesystem::file_size(file);
+    EXPECT_THROW(startServer(), gameserver::StoreError);
+    EXPECT_EQ(std::filesystem::file_size(file), sizeBefore);
+}
+
+// ---- side endpoints ------------------------------------------------------------------------------
+
+using GameServerEndpoints = ServerFixture;
+
+TEST_F(GameServerEndpoints, recordsPingsErrorLogsGeoLinesAndClientErrors) {
+    Launch l(port_, "dev-records");
+    httplib::Client c("localhost", port_);
+    ASSERT_EQ(c.Get("/files/ping.php")->status, 200);
+    ASSERT_EQ(c.Post(("/ios/errorlog/logError?" + l.config["queryString"].get<std::string>()).c_str(), "boom",
+                     "text/plain")
+                  ->status,
+              200);
+    ASSERT_EQ(
+        c.Post("/g?app=vess&user_id=d_1&app_locale=en_US&network=i&view_network=i", "", "text/plain")->status,
+        200);
+    ASSERT_EQ(c.Get("/track/event?code=1")->status, 200);
+    Value err = Value::object("r51core.backend.VO.ClientErrorVO");
+    err.set("errorCode", N(305));
+    err.set("message", S("broken"));
+    l.batch(1, {{"error.logClientError", {err}}});
+
+    std::map<std::string, nlohmann::json> byKind;
+    for (const auto& r : server_->records())
+        byKind[r["kind"]] = r;
+    EXPECT_TRUE(byKind.count("ping"));
+    EXPECT_EQ(byKind["errorlog"]["body"], "boom");
+    EXPECT_EQ(byKind["geo"]["params"]["app"], "vess");
+    EXPECT_EQ(byKind["track"]["params"]["code"], "1");
+    EXPECT_EQ(byKind["clientError"]["args"][0]["message"], "broken");
+}
+
+// ---- CDN -----------------------------------------------------------------------------------------
+
+using GameServerCdn = ServerFixture;
+
+TEST_F(GameServerCdn, servesListedFilesUnderTheirRevisionFolderOnly) {
+    Launch l(port_, "dev-cdn");
+    std::ifstream in(sharedContent() / "server/manifest.json");
+    auto manifest = nlohmann::json::parse(in);
+    std::ifstream cat(sharedContent() / manifest["catalogAssetsXml"].get<std::string>());
+    std::string xml((std::istreambuf_iterator<char>(cat)), std::istreambuf_iterator<char>());
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(xml, m, std::regex("<k>xml/common/meta_data.xml</k><r>([0-9]+)</r>")));
+    std::string rev = m[1];
+    httplib::Client c("localhost", port_);
+    struct Case {
+        std::string path;
+        int status;
+    };
+    for (const Case& k : std::vector<Case>{
+             {"/cdn0/catalog/xml/common/" + rev + "/meta_data.xml", 200},
+             {"/cdn0/catalog/xml/common/meta_data.xml", 404},
+             {"/cdn0/catalog/xml/common/" + std::to_string(std::stol(rev) + 1) + "/meta_data.xml", 404},
+             {"/cdn0/" + manifest["catalogAssetsXml"].get<std::string>(), 200},
+             {"/cdn0/catalog/../server/world.json", 404},
+             {"/cdn0/catalog/%2e%2e/server/world.json", 404},
+             {"/cdn0/server/world.json", 404},
+             {"/cdn0/catalog/xml/common/none.binary", 404}}) {
+        SCOPED_TRACE(k.path);
+        auto res = c.Get(k.path.c_str());
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, k.status);
+    }
+    EXPECT_EQ(l.config["catalogAssetsXmlUrl"],
+              l.config["cdnURL"].get<std::string>() + "/" + manifest["catalogAssetsXml"].get<std::string>());
+}
+
+TEST_F(GameServerCdn, picksAPortWithoutZeroWhenShardsAreUsed) {
+    gameserver::ServerOptions opt;
+    opt.cdnCount = 3;
+    restartServer(opt);
+    EXPECT_EQ(std::to_string(port_).find('0'), std::string::npos);
+    Launch l(port_, "dev-shards");
+    std::string cdn = l.config["cdnURL"];
+    EXPECT_EQ(l.config["cdnCount"], 3);
+    auto zero = cdn.find('0');
+    ASSERT_NE(zero, std::string::npos);
+    httplib::Client c("localhost", port_);
+    std::string shard2 = cdn.substr(0, zero) + "2" + cdn.substr(zero + 1);
+    auto res = c.Get((shard2.substr(shard2.find('/', 8)) + "/" +
+                      [] {
+                          std::ifstream in(sharedContent() / "server/manifest.json");
+                          return nlohmann::json::parse(in)["catalogAssetsXml"].get<std::string>();
+                      }())
+                         .c_str());
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+}
+
+// ---- faults --------------------------------------------------------------------------------------
+
+using GameServerFaults = ServerFixture;
+
+TEST_F(GameServerFaults, eachSwitchMisbehavesAsNamedAndOnlyOnce) {
+    struct Case {
+        const char* kind;
+        nlohmann::json extra;
+        std::function<void(const httplib::Result&, Launch&)> check;
+    };
+    auto decodes = [](const httplib::Result& r, Launch&) {
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->status, 200);
+        EXPECT_NO_THROW((void)Launch::resultOf(r));
+    };
+    std::vector<Case> cases = {
+        {"delay", {{"ms", 50}}, decodes},
+        {"hang",
+         {{"ms", 5000}},
+         [](const httplib::Result& r, Launch&) { EXPECT_FALSE(r) << "no reply within the bound"; }},
+        {"close", {}, [](const httplib::Result& r, Launch&) { EXPECT_FALSE(r) << "the body was cut"; }},
+        {"http500",
+         {},
+         [](const httplib::Result& r, Launch&) {
+             ASSERT_TRUE(r);
+             EXPECT_EQ(r->status, 500);
+         }},
+        {"malformed",
+         {},
+         [](const httplib::Result& r, Launch&) {
+             ASSERT_TRUE(r);
+             EXPECT_THROW((void)toolamf::decodePacket(r->body), toolamf::DecodeError);
+         }},
+        {"sequenceBroken",
+         {},
+         [](const httplib::Result& r, Launch&) {
+             EXPECT_EQ(Launch::resultOf(r).str("sequenceBroken"), "yes");
+         }},
+        {"foreignSession",
+         {},
+         [](const httplib::Result& r, Launch& l) {
+             EXPECT_NE(Launch::resultOf(r).num("clientSSTS"), l.config["clientSSTS"].get<double>());
+         }},
+        {"badSignature",
+         {},
+         [](const httplib::Result& r, Launch& l) {
+             const Value& rec = Launch::resultOf(r).get("rets")->items()[0];
+             EXPECT_NE(rec.str("hash"), l.digest(payloadOf(rec).str("data"), 2));
+         }},
+        {"header",
+         {{"header", "RefreshBrowser"}, {"value", "yes"}},
+         [](const httplib::Result& r, Launch&) {
+             ASSERT_TRUE(r);
+             auto p = toolamf::decodePacket(r->body);
+             ASSERT_EQ(p.headers.size(), 1u);
+             EXPECT_EQ(p.headers[0].name, "RefreshBrowser");
+             EXPECT_EQ(p.headers[0].value.asString(), "yes");
+         }},
+    };
+    int device = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Launch l(port_, "dev-fault-" + std::to_string(device++));
+        nlohmann::json rule = c.extra;
+        rule["kind"] = c.kind;
+        rule["target"] = "level.update"; // per service: a batch holding the call
+        ASSERT_EQ(addFault(rule), 200);
+        EXPECT_FALSE(
+            Launch::resultOf(l.post(l.batchPacket(1, {{"user.getUserStats", {}}}))).has("sequenceBroken"))
+            << "a batch without the service is left alone";
+        auto res = l.post(l.batchPacket(2, {{"level.update", {}}}));
+        c.check(res, l);
+        // Spent: the next batch is served normally (the failed one still counted).
+        Value next = Launch::resultOf(l.post(l.batchPacket(3, {{"level.update", {}}})));
+        EXPECT_FALSE(next.has("sequenceBroken"));
+        EXPECT_EQ(next.get("rets")->items()[0].str("hash"),
+                  l.digest(payloadOf(next.get("rets")->items()[0]).str("data"), 3));
+    }
+}
+
+TEST_F(GameServerFaults, appliesPerBatchRulesToTheMetaDataCallSeparately) {
+    ASSERT_EQ(addFault({{"target", "meta"}, {"kind", "http500"}}), 200);
+    Launch l(port_, "dev-meta-fault");
+    toolamf::Packet p;
+    p.messages.push_back({"service_meta.get_meta_data", "/1", Value::array()});
+    EXPECT_EQ(l.post(p)->status, 500);
+    EXPECT_EQ(l.post(p)->status, 200);
+    ASSERT_EQ(addFault({{"target", "batch"},
+                        {"kind", "header"},
+                        {"header", "MajorVersionHeader"},
+                        {"value", "9.0"},
+                        {"count", 2}}),
+              200);
+    for (double seq : {1.0, 2.0, 3.0}) {
+        auto pk = toolamf::decodePacket(l.post(l.batchPacket(seq, {{"user.getUserStats", {}}}))->body);
+        EXPECT_EQ(pk.headers.size(), seq < 3 ? 1u : 0u) << seq;
+    }
+}
+
+TEST_F(GameServerFaults, rejectsMalformedRulesAndIsClosedWithoutTheSwitch) {
+    for (const nlohmann::json& bad :
+         std::vector<nlohmann::json>{{{"kind", "explode"}, {"target", "batch"}},
+                                     {{"kind", "delay"}},
+                                     {{"kind", "header"}, {"target", "batch"}, {"header", "X"}},
+                                     {{"kind", "delay"}, {"target", "batch"}, {"count", 0}}})
+        EXPECT_EQ(addFault(bad), 400) << bad.dump();
+    gameserver::ServerOptions opt;
+    restartServer(opt);
+    server_.reset();
+    opt.dataDir = data_.path();
+    opt.contentDir = sharedContent();
+    opt.faults = false;
+    server_ = std::make_unique<gameserver::GameServer>(opt);
+    port_ = server_->start();
+    EXPECT_EQ(addFault({{"kind", "delay"}, {"target", "batch"}}), 404);
+}
+
+} // namespace
+} // namespace toolstest

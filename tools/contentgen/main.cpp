@@ -1,0 +1,39 @@
+// vess-contentgen: writes the generated game world that the local game server publishes.
+
+#include <cstdint>
+#include <iostream>
+#include <string>
+
+#include "src/ContentGenerator.h"
+
+int main(int argc, char** argv) {
+    std::string out;
+    std::uint32_t seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--out" && i + 1 < argc) {
+            out = argv[++i];
+        } else if (a == "--seed" && i + 1 < argc) {
+            try {
+                seed = static_cast<std::uint32_t>(std::stoul(argv[++i]));
+            } catch (const std::exception&) {
+                std::cerr << "vess-contentgen: --seed needs a non-negative number\n";
+                return 2;
+            }
+        } else {
+            std::cerr << "usage: vess-contentgen --out DIR [--seed N]\n";
+            return 2;
+        }
+    }
+    if (out.empty()) {
+        std::cerr << "usage: vess-contentgen --out DIR [--seed N]\n";
+        return 2;
+    }
+    try {
+        contentgen::ContentGenerator(seed).write(out);
+    } catch (const std::exception& e) {
+        std::cerr << "vess-contentgen: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,679 @@
+#include "ContentGenerator.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+#include <zlib.h>
+
+#include "PngWriter.h"
+
+namespace contentgen {
+
+namespace fs = std::filesystem;
+using toolamf::B;
+using toolamf::N;
+using toolamf::S;
+using toolamf::Value;
+
+namespace {
+
+const std::string GAME_VERSION = "1.0.0";
+const std::vector<std::string> LOCALES = {"en_us", "fr_fr"};
+
+// Which data file carries which types. One type may only live in one file here, though the
+// client would merge a type spread over several.
+const std::vector<std::pair<std::string, std::vector<std::string>>> DATA_FILES = {
+    {"core.binary",
+     {"RuleVO", "ABTestsVO", "StaticDataABTestMappingVO", "LevelTypeVO", "TransactionItemTypeVO",
+      "MaterialTypeVO", "NewspaperVO", "PromotionalEventVO", "BannedWordsTypeVO", "DeviceNotificationsVO",
+      "BurstlyInfoVO", "IdlePopupVO", "SubtitleVO", "AnimationTypeVO", "VessViralTemplateVO", "VazViralVO",
+      "CityLayoutTypeVO"}},
+    {"world.binary",
+     {"IslandTypeVO", "StructureBaseTypeVO", "StructureTypeVO", "DavaveBuildingVO", "LocationVO", "SceneVO",
+      "SceneObjectVO", "SceneRewardVO", "T3SceneVO"}},
+    {"progress.binary",
+     {"VessMacroQuestTypeVO", "QuestTypeVO", "MacroAchievementTypeVO", "AchievementTypeVO",
+      "CraftingRecipeQuestVO", "CraftingRecipeIslandVO", "CraftingRecipeCharacterVO",
+      "CraftingRecipeGeneralVO", "TradingRecipeVO"}},
+};
+
+const std::vector<std::string> HUB_BUILDINGS = {"davave_house",    "davave_village", "davave_theater",
+                                                "davave_zeppelin", "davave_social",  "davave_messages",
+                                                "davave_trophy"};
+const std::vector<std::string> HUB_TYPES = {"normal", "normal",   "theatre", "zeppelin",
+                                            "social", "messages", "trophy"};
+const std::vector<std::string> KINGDOM_POOL = {"ashvale", "briarholt", "coldmere",
+                                               "duskfen", "emberly",   "fernwick"};
+const std::vector<std::string> BUILDING_POOL = {"mill", "tower", "chapel", "forge", "library", "harbour"};
+const std::vector<std::string> MATERIAL_POOL = {"amber",   "quill",  "lantern", "compass",
+                                                "feather", "locket", "spindle", "thimble"};
+const std::vector<std::string> OBJECT_POOL = {"apple", "bell", "candle", "dice", "egg",  "fan",
+                                              "glove", "hat",  "key",    "lamp", "mask", "nail"};
+
+std::string alias(const std::string& type) {
+    if (type == "BurstlyInfoVO")
+        return "r51core.nativeExtensions.Burstly.BurstlyInfoVO";
+    return "com.tovrin.backend.VO." + type;
+}
+
+std::string xmlEscape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + p.string());
+}
+
+void writeFile(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+    writeFile(p, std::string(bytes.begin(), bytes.end()));
+}
+
+std::uint32_t crcOf(const std::string& bytes) {
+    return static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// One catalogue row a file: path below its top folder, a revision from the bytes (never 0),
+// the size in KB rounded up.
+std::string catalogueXml(const fs::path& top, const std::set<std::string>& skip) {
+    std::vector<std::string> rels;
+    for (const auto& e : fs::recursive_directory_iterator(top))
+        if (e.is_regular_file())
+            rels.push_back(fs::relative(e.path(), top).generic_string());
+    std::sort(rels.begin(), rels.end());
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<allAssets>\n";
+    for (const auto& rel : rels) {
+        if (skip.count(rel))
+            continue;
+        std::string bytes = readFile(top / rel);
+        std::uint32_t rev = crcOf(bytes) % 900000 + 100000;
+        std::size_t kb = (bytes.size() + 1023) / 1024;
+        xml += "  <a><k>" + xmlEscape(rel) + "</k><r>" + std::to_string(rev) + "</r><s>" +
+               std::to_string(kb) + "</s></a>\n";
+    }
+    xml += "</allAssets>\n";
+    return xml;
+}
+
+std::string hex8(std::uint32_t v) {
+    static const char* h = "0123456789abcdef";
+    std::string s(8, '0');
+    for (int i = 7; i >= 0; --i, v >>= 4)
+        s[i] = h[v & 15];
+    return s;
+}
+
+Value obj(const std::string& type, std::initializer_list<std::pair<const char*, Value>> fields) {
+    Value v = Value::object(alias(type));
+    for (const auto& [k, f] : fields)
+        v.set(k, f);
+    return v;
+}
+
+} // namespace
+
+ContentGenerator::ContentGenerator(std::uint32_t seed) : state_(seed * 2654435761u + 1u) {
+    buildWorld();
+}
+
+// xorshift32: fixed across compilers and standard libraries, unlike the distributions.
+std::uint32_t ContentGenerator::next() {
+    std::uint32_t x = state_ ? state_ : 0x9E3779B9u;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    state_ = x;
+    return x;
+}
+
+void ContentGenerator::addRow(const std::string& type, Value row) {
+    tables_[type].push_back(std::move(row));
+}
+
+void ContentGenerator::buildWorld() {
+    auto& en = texts_en_;
+    en["generic"] = {{"FRIEND", "Friend"},
+                     {"NUMBER_FORMATTER", ","},
+                     {"OKAY", "OK"},
+                     {"DISK_SPACE_LIMIT_POPUP_TITLE", "Storage full"},
+                     {"DISK_SPACE_LIMIT_POPUP_MESSAGE", "Free some space on this device to go on playing."},
+                     {"NETWORK_CHANGE_POPUP_TITLE", "No connection"},
+                     {"NETWORK_CHANGE_POPUP_MESSAGE", "The connection to the game was lost. Please refresh."},
+                     {"NEW_RELEASE_HEADER", "New Content"},
+                     {"NEW_RELEASE_BODY", "New content has been released! Please refresh."},
+                     {"MULTIPLE_GAME_HEADER", "Game opened elsewhere"},
+                     {"MULTIPLE_GAME_BODY", "The game was opened in another session."},
+                     {"NET_ISSUE_HEADER", "Slow connection"},
+                     {"NET_ISSUE_BODY", "The game server is not answering. Please refresh."},
+                     {"REFRESH", "Refresh"}};
+
+    // Kingdoms: the hub, then two picked by the seed.
+    kingdoms_ = {"davave"};
+    std::vector<std::string> pool = KINGDOM_POOL;
+    for (int i = 0; i < 2; ++i) {
+        std::size_t k = next() % pool.size();
+        kingdoms_.push_back(pool[k]);
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+
+    // Materials and the transaction items over them and the stats.
+    std::vector<std::string> mpool = MATERIAL_POOL;
+    for (int i = 0; i < 5; ++i) {
+        std::size_t k = next() % mpool.size();
+        materials_.push_back(mpool[k]);
+        mpool.erase(mpool.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    int sort = 1;
+    for (const auto& m : materials_) {
+        double gold = 1 + next() % 5;
+        addRow("MaterialTypeVO",
+               obj("MaterialTypeVO", {{"key", S(m)},
+                                      {"image_path", S(m)},
+                                      {"item_type", S("material")},
+                                      {"inventory_sort", N(sort)},
+                                      {"is_viral", N(0)},
+                                      {"is_gift", N(sort <= 2 ? 1 : 0)},
+                                      {"soft_currency_sale_value", N(10.0 * sort)},
+                                      {"hide_from_inventory", N(0)},
+                                      {"is_consumable", N(0)},
+                                      {"inventory_category", S("collectible")},
+                                      {"inventory_subcategory", S("")},
+                                      {"sort", N(sort)},
+                                      {"giftable_item_key", S("")},
+                                      {"ingame_cash_cost", N(100.0 * gold)},
+                                      {"color_value", S("0xffffff")},
+                                      {"real_cash_cost", S(std::to_string(static_cast<int>(gold)))},
+                                      {"max_limit", N(99)}}));
+        addRow("TransactionItemTypeVO",
+               obj("TransactionItemTypeVO", {{"key", S(m)}, {"item_type", S("material")}}));
+        en["material"][m + "_title"] = "The " + m;
+        ++sort;
+    }
+    for (const char* stat : {"xp", "silver", "energy"})
+        addRow("TransactionItemTypeVO",
+               obj("TransactionItemTypeVO", {{"key", S(stat)}, {"item_type", S("user_stat")}}));
+    addRow("TransactionItemTypeVO",
+           obj("TransactionItemTypeVO", {{"key", S("real_cash")}, {"item_type", S("server_stat")}}));
+    for (const auto& k : kingdoms_)
+        addRow("TransactionItemTypeVO",
+               obj("TransactionItemTypeVO", {{"key", S(k)}, {"item_type", S("island")}}));
+
+    // Levels: XP needed to reach each level, growing.
+    double xp = 0;
+    for (int level = 1; level <= 20; ++level) {
+        addRow("LevelTypeVO", obj("LevelTypeVO", {{"level", N(level)},
+                                                  {"xp_to_lvl", N(xp)},
+                                                  {"reward", S("silver*" + std::to_string(level * 50))}}));
+        xp += 100.0 * level;
+    }
+
+    // Islands, their buildings and levels, locations and scenes.
+    for (std::size_t ki = 0; ki < kingdoms_.size(); ++ki) {
+        const std::string& k = kingdoms_[ki];
+        bool hub = ki == 0;
+        addRow("IslandTypeVO",
+               obj("IslandTypeVO", {{"key", S(k)},
+                                    {"asset_key", S(k)},
+                                    {"unlock_requirements", S(hub || ki == 1 ? "" : materials_[0] + "*1")},
+                                    {"sound", S("")},
+                                    {"sort", N(static_cast<double>(ki))},
+                                    {"music", S(k + "_music")},
+                                    {"music_loop", N(1)},
+                                    {"ambience", S(k + "_ambience")},
+                                    {"ambience_loop", N(1)},
+                                    {"island_width", N(2048)},
+                                    {"island_height", N(1536)},
+                                    {"revisit_music", S("")},
+                                    {"revisit_music_loop", N(0)},
+                                    {"revisit_ambience", S("")},
+                                    {"revisit_ambience_loop", N(0)},
+                                    {"tier", N(1)},
+                                    {"expires_on", N(0)},
+                                    {"image_url", S(k + "_preview")},
+                                    {"additional_info", S("")},
+                                    {"click_audio", S("")}}));
+        en["island"][k + "_title"] = hub ? "Davave" : "The kingdom of " + k;
+        en["island"][k + "_desc"] = hub ? "Your home island." : "A kingdom waiting to be explored.";
+
+        std::vector<std::string> bases;
+        if (hub) {
+            bases = HUB_BUILDINGS;
+        } else {
+            std::vector<std::string> bpool = BUILDING_POOL;
+            for (int i = 0; i < 2; ++i) {
+                std::size_t b = next() % bpool.size();
+                bases.push_back(k + "_" + bpool[b]);
+                bpool.erase(bpool.begin() + static_cast<std::ptrdiff_t>(b));
+            }
+        }
+        buildings_[k] = bases;
+        for (std::size_t bi = 0; bi < bases.size(); ++bi) {
+            const std::string& base = bases[bi];
+            std::string type = hub ? HUB_TYPES[bi] : "normal";
+            addRow("StructureBaseTypeVO",
+                   obj("StructureBaseTypeVO", {{"key", S(base)},
+                                               {"type", S(type)},
+                                               {"island_key", S(k)},
+                                               {"order", N(static_cast<double>(bi + 1))},
+                                               {"audio_name", S("")}}));
+            en["structure"][base + "_title"] = base;
+            en["structure"][base + "_desc"] = "A building of " + k + ".";
+            for (int level = 0; level <= 4; ++level) {
+                std::string key = base + "_" + std::to_string(level);
+                std::string upgrade = level < 4 ? base + "_" + std::to_string(level + 1) : "";
+                std::string cost = level < 4 ? materials_[(bi + level) % materials_.size()] + "*" +
+                                                   std::to_string(level + 1) + ",silver*" +
+                                                   std::to_string(100 * (level + 1))
+                                             : "";
+                addRow("StructureTypeVO",
+                       obj("StructureTypeVO",
+                           {{"key", S(key)},
+                            {"base_structure", S(base)},
+                            {"level", N(level)},
+                            {"image_url", S(key)},
+                            {"building_url", S(key)},
+                            {"upgrade_to", S(upgrade)},
+                            {"upgrade_requirements", S(cost)},
+                            {"upgrade_rewards", S(level == 0 ? "" : "xp*" + std::to_string(25 * level))},
+                            {"build_prereq", S("")},
+                            {"build_duration_secs", N(level == 0 ? 0 : 10 * level)},
+                            {"scaffold_url", S("")},
+                            {"layer", N(static_cast<double>(bi))}}));
+                en["structure"][key + "_upgrade"] = "Upgrade to level " + std::to_string(level + 1);
+            }
+            if (hub) {
+                addRow("DavaveBuildingVO",
+                       obj("DavaveBuildingVO", {{"structure_base_key", S(base)},
+                                                {"upgrade_parameter", S("score")},
+                                                {"threshold_range", S("0-99,100-499,500-1999,2000-9999")}}));
+                en["davave_building"][base + "_name"] = base;
+                continue;
+            }
+            // One location a building, two scenes a location.
+            std::string loc = base + "_location";
+            Value sceneNames = Value::array();
+            for (int si = 0; si < 2; ++si) {
+                std::string scene = loc + "_scene" + std::to_string(si + 1);
+                scenes_.push_back(scene);
+                sceneNames.push(S(scene));
+                addRow("SceneVO",
+                       obj("SceneVO", {{"name", S(scene)},
+                                       {"kind", S("normal")},
+                                       {"location", S(loc)},
+                                       {"transition", S("")},
+                                       {"asset_path", S(scene)},
+                                       {"sound", S("")},
+                                       {"width", N(2048)},
+                                       {"height", N(1536)},
+                                       {"rewards", S("xp*20,silver*50")},
+                                       {"lsd_info", S("")},
+                                       {"root_scene", S(scene)},
+                                       {"intro_sfx", S("")},
+                                       {"object_sfx_list", S("")},
+                                       {"on_complete_sfx", S("")},
+                                       {"unlock_requirements",
+                                        S(si == 0 ? "" : materials_[bi % materials_.size()] + "*1")},
+                                       {"crafting_material_requirement", S("")},
+                                       {"music", S(k + "_music")},
+                                       {"music_loop", N(1)},
+                                       {"ambience", S("")},
+                                       {"ambience_loop", N(0)},
+                                       {"sceneTier", N(1)},
+                                       {"is_tutorial", B(false)},
+                                       {"global_order", N(static_cast<double>(scenes_.size()))},
+                                       {"theme", S("classic")},
+                                       {"hidden_items_amount", N(6)},
+                                       {"reward_base_score", N(1000)}}));
+                en["scene"][scene + "_title"] = "Scene " + std::to_string(scenes_.size());
+                en["scene"][scene + "_desc"] = "Find the hidden objects.";
+                for (int oi = 0; oi < 8; ++oi) {
+                    const std::string& o = OBJECT_POOL[(next() % OBJECT_POOL.size())];
+                    addRow("SceneObjectVO", obj("SceneObjectVO", {{"name", S(o + "_" + std::to_string(oi))},
+                                                                  {"scene", S(scene)},
+                                                                  {"difficulty", N(1 + oi % 3)},
+                                                                  {"kind", S("normal")},
+                                                                  {"duplicate", N(0)}}));
+                    en["hog_object"][o + "_" + std::to_string(oi) + "_title"] = o;
+                }
+                addRow("SceneRewardVO",
+                       obj("SceneRewardVO", {{"scene", S(scene)},
+                                             {"rewardTypeKey", S(materials_[si % materials_.size()])},
+                                             {"amount", N(1)},
+                                             {"max_amount", N(2)},
+                                             {"min_amount", N(1)},
+                                             {"probability", S("0.5")}}));
+            }
+            addRow("LocationVO", obj("LocationVO", {{"name", S(loc)},
+                                                    {"base_structure_key", S(base)},
+                                                    {"energy_cost", N(10)},
+                                                    {"scenes", sceneNames}}));
+            en["location"][loc + "_title"] = "The " + base;
+        }
+    }
+    addRow("T3SceneVO", obj("T3SceneVO", {{"key", S("theater_scene1")},
+                                          {"start_date", N(0)},
+                                          {"scene_duration", N(86400)},
+                                          {"morebtn_image", S("")},
+                                          {"morebtn_click_url", S("")},
+                                          {"morebtn_rewards", S("silver*10")},
+                                          {"sharebtn_rewards", S("silver*10")},
+                                          {"scene_title_key", S("theater_scene1")},
+                                          {"mastery_reward", S("xp*10")}}));
+
+    // Quests: one chain a kingdom, two tasks each.
+    int qsort = 1;
+    for (std::size_t ki = 1; ki < kingdoms_.size(); ++ki) {
+        const std::string& k = kingdoms_[ki];
+        std::string macro = k + "_quest1";
+        std::string t1 = macro + "_task1", t2 = macro + "_task2";
+        addRow("QuestTypeVO",
+               obj("QuestTypeVO", {{"key", S(t1)},
+                                   {"threshold", N(1)},
+                                   {"quest_category", S("scene_complete")},
+                                   {"category_specific_data", S(buildings_[k][0] + "_location_scene1")},
+                                   {"image_url", S("")},
+                                   {"show_link", N(1)},
+                                   {"min_level", N(1)},
+                                   {"is_passive", N(0)},
+                                   {"real_cash_cost", N(2)}}));
+        addRow("QuestTypeVO", obj("QuestTypeVO", {{"key", S(t2)},
+                                                  {"threshold", N(1)},
+                                                  {"quest_category", S("structure_upgrade")},
+                                                  {"category_specific_data", S(buildings_[k][0] + "_1")},
+                                                  {"image_url", S("")},
+                                                  {"show_link", N(1)},
+                                                  {"min_level", N(1)},
+                                                  {"is_passive", N(0)},
+                                                  {"real_cash_cost", N(3)}}));
+        addRow("VessMacroQuestTypeVO", obj("VessMacroQuestTypeVO", {{"key", S(macro)},
+                                                                    {"image_url", S("")},
+                                                                    {"character_url", S("")},
+                                                                    {"unlock_level", N(1)},
+                                                                    {"quest_type_keys", S(t1 + "," + t2)},
+                                                                    {"quest_prereq_keys", S("")},
+                                                                    {"reward_key", S("xp*50,silver*100")},
+                                                                    {"sort", N(qsort++)},
+                                                                    {"invisible", N(0)},
+                                                                    {"character_url_redeem", S("")},
+                                                                    {"tutorial_key", S("")},
+                                                                    {"kingdom", S(k)},
+                                                                    {"auto_redeem", N(0)},
+                                                                    {"side_quest", N(0)},
+                                                                    {"priority", N(1)},
+                                                                    {"auto_trigger", N(1)},
+                                                                    {"trigger_type", S("")},
+                                                                    {"trigger", S("")},
+                                                                    {"type", S("normal")}}));
+        en["quest"][macro + "_title"] = "Welcome to " + k;
+        en["quest"][t1 + "_title"] = "Play the first scene";
+        en["quest"][t2 + "_title"] = "Upgrade a building";
+        quests_.push_back({t1, macro});
+        quests_.push_back({t2, macro});
+    }
+
+    // Achievements.
+    addRow("AchievementTypeVO", obj("AchievementTypeVO", {{"id", N(1)},
+                                                          {"key", S("first_scene")},
+                                                          {"google_key", S("")},
+                                                          {"threshold", N(1)},
+                                                          {"achievement_category", S("scene_complete")},
+                                                          {"category_specific_data", S("")},
+                                                          {"image_url", S("first_scene")},
+                                                          {"show_link", N(0)},
+                                                          {"order", N(1)}}));
+    addRow("MacroAchievementTypeVO",
+           obj("MacroAchievementTypeVO", {{"id", N(1)},
+                                          {"key", S("explorer")},
+                                          {"image_url", S("explorer")},
+                                          {"achievement_type_keys", S("first_scene")},
+                                          {"achievement_prereq_keys", S("")},
+                                          {"sort", N(1)}}));
+    en["achievement"]["explorer_title"] = "Explorer";
+
+    // Recipes of the four kinds and trades.
+    auto recipe = [&](const std::string& type, const std::string& key, const std::string& out, int order,
+                      std::initializer_list<std::pair<const char*, Value>> extra) {
+        Value v = obj(type, {{"key", S(key)},
+                             {"text_recipe_hint", S("")},
+                             {"craft_displaying_recipe", S("")},
+                             {"ingredients_list", S(materials_[0] + "*1," + materials_[1] + "*1")},
+                             {"start_date", S("")},
+                             {"end_date", S("")},
+                             {"unlock_level", N(1)},
+                             {"crafting_output", S(out)},
+                             {"kingdom", S(kingdoms_[1])},
+                             {"order", N(order)},
+                             {"crafting_time", S(std::to_string(30 * order))}});
+        for (const auto& [f, val] : extra)
+            v.set(f, val);
+        addRow(type, v);
+        en["crafting"][key + "_title"] = key;
+    };
+    recipe("CraftingRecipeQuestVO", "recipe_location", materials_[2] + "*1", 1,
+           {{"crafter_displaying_recipe", S("")}});
+    recipe("CraftingRecipeIslandVO", "recipe_kingdom", kingdoms_[2], 2,
+           {{"island_type_key", S(kingdoms_[2])}});
+    recipe("CraftingRecipeCharacterVO", "recipe_character", buildings_[kingdoms_[1]][1] + "_1", 3,
+           {{"character", S(buildings_[kingdoms_[1]][1] + "_1")}});
+    recipe("CraftingRecipeGeneralVO", "recipe_general", materials_[3] + "*1", 4, {});
+    for (const auto& [key, cat, in, out] :
+         std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
+             {"trade_energy", "energy", "real_cash*2", "energy*10"},
+             {"trade_silver", "real_cash", "real_cash*5", "silver*500"},
+             {"trade_hint", "hint", "silver*200", materials_[4] + "*1"}})
+        addRow("TradingRecipeVO",
+               obj("TradingRecipeVO", {{"key", S(key)},
+                                       {"category", S(cat)},
+                                       {"ingredients_list", S(in)},
+                                       {"trade_output", S(out)},
+                                       {"sale_type", S(key == "trade_energy" ? "green_banner" : "")},
+                                       {"sale_text", S("")}}));
+
+    // Rules, A/B tests and the small tables.
+    int ruleId = 1;
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"energy_regen_secs", "180"},
+             {"max_energy", "100"},
+             {"craft_speedup_gold_per_min", "1"},
+             {"client_triggered_categories", "scene_complete,structure_upgrade"}})
+        addRow("RuleVO", obj("RuleVO", {{"id", N(ruleId++)},
+                                        {"group", S("game")},
+                                        {"key", S(key)},
+                                        {"title", S(key)},
+                                        {"value", S(value)},
+                                        {"boost_transform", S("")}}));
+    addRow("ABTestsVO", obj("ABTestsVO", {{"key", S("scene_energy")},
+                                          {"abtest_name", S("scene energy cost")},
+                                          {"abtest_key", S("scene_energy")},
+                                          {"values", S("10,8")},
+                                          {"default_value", S("10")},
+                                          {"multiplier_type", S("absolute")}}));
+    addRow("StaticDataABTestMappingVO", obj("StaticDataABTestMappingVO", {{"ab_tests_key", S("scene_energy")},
+                                                                          {"table_name", S("LocationVO")},
+                                                                          {"column_name", S("energy_cost")},
+                                                                          {"row_filter_column_name", S("")},
+                                                                          {"row_filter_column_value", S("")},
+                                                                          {"operation", S("replace")}}));
+    addRow("NewspaperVO", obj("NewspaperVO", {{"category", S("news")},
+                                              {"text_title", S("welcome")},
+                                              {"action_type", S("none")},
+                                              {"action_data", S("")},
+                                              {"image_url", S("welcome")}}));
+    addRow("PromotionalEventVO",
+           obj("PromotionalEventVO",
+               {{"key", S("spring_fair")}, {"type", S("sale")}, {"start_date", N(0)}, {"end_date", N(0)}}));
+    addRow("BannedWordsTypeVO", obj("BannedWordsTypeVO", {{"id", N(1)}, {"banned_word", S("badword")}}));
+    addRow("DeviceNotificationsVO",
+           obj("DeviceNotificationsVO", {{"key", S("crafting_complete")},
+                                         {"notification_type", S("local")},
+                                         {"notification_text", S("crafting_complete")},
+                                         {"blackout", S("send_after_blackout")}}));
+    en["notifications"]["crafting_complete"] = "Your crafting is complete!";
+    addRow("BurstlyInfoVO", obj("BurstlyInfoVO", {{"zone_key", S("none")}, {"zone_id", S("")}}));
+    addRow("IdlePopupVO", obj("IdlePopupVO", {{"key", S("idle_hint")},
+                                              {"no_of_times_per_session", N(1)},
+                                              {"no_of_times_popup_shown", N(0)}}));
+    addRow(
+        "SubtitleVO",
+        obj("SubtitleVO", {{"i18n_key", S("intro_line1")}, {"start_time", N(0)}, {"video_id", S("intro")}}));
+    en["subtitles"]["intro_line1"] = "Long ago, on the island of Davave...";
+    addRow("AnimationTypeVO", obj("AnimationTypeVO", {{"object_name", S("davave_house")},
+                                                      {"animation_type", S("idle")},
+                                                      {"action_type", S("loop")},
+                                                      {"parent_key", S("")},
+                                                      {"click_sound", S("")}}));
+    addRow("VessViralTemplateVO", obj("VessViralTemplateVO", {{"key", S("level_up")}}));
+    addRow("VazViralVO", obj("VazViralVO", {{"viral_type", S("story")},
+                                            {"key", S("level_up")},
+                                            {"title_text", S("level_up_title")},
+                                            {"viral_image", S("level_up")},
+                                            {"description_text", S("level_up_desc")}}));
+    addRow("CityLayoutTypeVO", obj("CityLayoutTypeVO", {{"key", S("default")}, {"layout_url", S("")}}));
+}
+
+void ContentGenerator::write(const fs::path& out) {
+    // Only folders this generator owns are replaced; anything else in `out` stays.
+    for (const char* sub : {"catalog", "flash", "app", "server"})
+        fs::remove_all(out / sub);
+
+    // Static data.
+    std::string metaList;
+    for (const auto& [file, types] : DATA_FILES) {
+        Value root = Value::object();
+        for (const auto& t : types)
+            root.set(t, Value::array(tables_.at(t)));
+        writeFile(out / "catalog/xml/common" / file, toolamf::encode(root));
+        metaList += (metaList.empty() ? "" : ",") + file;
+    }
+    // The list must be the root's first child node, so no white space goes before it.
+    writeFile(out / "catalog/xml/common/meta_data.xml",
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<xmlMeta><xml_list>" + metaList +
+                  "</xml_list></xmlMeta>\n");
+
+    // Texts: English, and French with the same keys.
+    for (const auto& locale : LOCALES) {
+        std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<texts>";
+        for (const auto& [group, entries] : texts_en_) {
+            xml += "<" + group + ">";
+            for (const auto& [key, text] : entries) {
+                std::string t = locale == "en_us" ? text : "[fr] " + text;
+                xml += "<" + key + "><![CDATA[" + t + "]]></" + key + ">";
+            }
+            xml += "</" + group + ">\n";
+        }
+        xml += "</texts>\n";
+        writeFile(out / "catalog/xml" / locale / "text_manager_server.xml", xml);
+    }
+
+    // Pictures in the desktop's folders (UI scale 1x); ".jxr" names carry PNG bytes.
+    auto picture = [&](const fs::path& rel, const std::string& name, int w, int h) {
+        writeFile(out / rel, encodePng(drawPlaceholder(name, w, h)));
+    };
+    for (const auto& k : kingdoms_) {
+        picture("catalog/img/kingdom/1x/" + k + ".jxr", k, 128, 96);
+        picture("catalog/img/islandPreview/1x/" + k + "_preview.jxr", k + "_preview", 96, 72);
+        for (const auto& base : buildings_[k]) {
+            picture("catalog/img/location unlock/1x/" + base + ".jxr", base, 64, 64);
+            for (int level = 0; level <= 4; ++level)
+                picture("catalog/img/structures/1x/" + base + "_" + std::to_string(level) + ".jxr",
+                        base + std::to_string(level), 64, 64);
+        }
+    }
+    for (const auto& m : materials_)
+        picture("catalog/img/materials/1x/" + m + ".jxr", m, 48, 48);
+
+    // Start-up art that ships with the application and is also on the CDN.
+    for (const char* name : {"splash.png", "loading_bar.png"}) {
+        auto png = encodePng(drawPlaceholder(name, 256, 160));
+        writeFile(out / "flash/embed" / name, png);
+        writeFile(out / "app/flash/embed" / name, png);
+    }
+
+    // Catalogues: the packaged one lists flash/, the downloaded one catalog/ and is published
+    // under a folder named after its own content.
+    std::string flashXml = catalogueXml(out / "flash", {});
+    writeFile(out / "app/flashAssets.xml", flashXml);
+    std::string catXml = catalogueXml(out / "catalog", {});
+    std::string version = hex8(crcOf(catXml));
+    std::string catPath = "catalog/index/" + version + "/catalogAssets.xml";
+    writeFile(out / catPath, catXml);
+
+    // What the local game server reads.
+    nlohmann::json manifest = {{"catalogAssetsXml", catPath},
+                               {"catalogVersion", version},
+                               {"gameVersion", GAME_VERSION},
+                               {"locales", LOCALES},
+                               {"dataFiles", nlohmann::json::array()}};
+    for (const auto& [file, types] : DATA_FILES)
+        manifest["dataFiles"].push_back(file);
+    writeFile(out / "server/manifest.json", manifest.dump(2) + "\n");
+
+    nlohmann::json world;
+    world["levels"] = nlohmann::json::array();
+    for (const auto& row : tables_.at("LevelTypeVO"))
+        world["levels"].push_back({{"level", row.num("level")}, {"xp_to_lvl", row.num("xp_to_lvl")}});
+    world["materials"] = nlohmann::json::array();
+    for (const auto& row : tables_.at("MaterialTypeVO"))
+        world["materials"].push_back({{"key", row.str("key")},
+                                      {"real_cash_cost", std::stod(row.str("real_cash_cost"))},
+                                      {"max_limit", row.num("max_limit")}});
+    nlohmann::json np;
+    np["stats"] = {{"ingame_cash", 1000}, {"real_cash", 50}, {"level", 1}, {"xp", 0}, {"energy", 100}};
+    np["city_name"] = "Davave";
+    np["structures"] = nlohmann::json::array();
+    for (const auto& base : buildings_["davave"])
+        np["structures"].push_back(base + "_1");
+    for (const auto& base : buildings_[kingdoms_[1]])
+        np["structures"].push_back(base + "_0");
+    np["inventory"] = nlohmann::json::array();
+    for (std::size_t i = 0; i < 2; ++i)
+        np["inventory"].push_back(
+            {{"item_type", "material"}, {"item_type_key", materials_[i]}, {"amount", 2}});
+    // Unlock kinds: 1 kingdom, 2 scene.
+    np["unlocks"] = {{{"item_type_enum_id", 1}, {"item_type_key", kingdoms_[0]}},
+                     {{"item_type_enum_id", 1}, {"item_type_key", kingdoms_[1]}},
+                     {{"item_type_enum_id", 2}, {"item_type_key", scenes_[0]}}};
+    np["scenes"] = {scenes_[0]};
+    np["quests"] = nlohmann::json::array();
+    for (const auto& [q, m] : quests_)
+        if (m == quests_[0].second)
+            np["quests"].push_back({{"quest_type_key", q}, {"macro_quest_type_key", m}});
+    np["crafting_slots"] = 2;
+    world["newPlayer"] = np;
+    writeFile(out / "server/world.json", world.dump(2) + "\n");
+}
+
+} // namespace contentgen

@@ -1,0 +1,42 @@
+#pragma once
+// Writes a small but complete game world, laid out as the CDN root (catalog/, flash/), plus the
+// client's packaged files (app/) and what the local game server reads of it (server/).
+// Everything follows from the seed: the same seed gives the same bytes.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "amf0/ToolAmf.h"
+
+namespace contentgen {
+
+class ContentGenerator {
+public:
+    explicit ContentGenerator(std::uint32_t seed);
+
+    // Writes the world below `out`, replacing an earlier generated world there. Throws
+    // std::runtime_error when a file cannot be written.
+    void write(const std::filesystem::path& out);
+
+    // The static-data tables by type key, as they go into the data files.
+    [[nodiscard]] const std::map<std::string, std::vector<toolamf::Value>>& tables() const { return tables_; }
+
+private:
+    void buildWorld();
+    void addRow(const std::string& type, toolamf::Value row);
+    std::uint32_t next();
+
+    std::uint32_t state_;
+    std::map<std::string, std::vector<toolamf::Value>> tables_;
+    std::vector<std::string> kingdoms_;                         // kingdom keys; the hub first
+    std::map<std::string, std::vector<std::string>> buildings_; // kingdom -> structure base keys
+    std::vector<std::string> materials_;
+    std::vector<std::string> scenes_;
+    std::vector<std::pair<std::string, std::string>> quests_;            // quest type key, macro quest key
+    std::map<std::string, std::map<std::string, std::string>> texts_en_; // group -> key -> text
+};
+
+} // namespace contentgen
