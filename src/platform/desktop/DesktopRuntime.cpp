@@ -45,16 +45,19 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options) : options_(std::move(opti
     display_ = std::make_unique<render::DisplayRenderer>(*renderer_);
     SDL_InitSubSystem(SDL_INIT_EVENTS);
 
+    // Frame handlers run in order of registration: input first, then the stage's frame, then the
+    // drawing of what that frame built.
+    pumpHandler_ = MainLoop::instance().addFrameHandler([this] { pumpEvents(); });
     stage_ = std::make_shared<Stage>(window_->drawableWidth(), window_->drawableHeight());
     stage_->setFullScreenSize(window_->drawableWidth(), window_->drawableHeight());
     Multitouch::setSupport(SDL_GetNumTouchDevices() > 0, SDL_GetNumTouchDevices() > 0, 10);
     applyCapabilities();
-    // Registered after the stage's own handler, so each frame draws what that frame built.
     frameHandler_ = MainLoop::instance().addFrameHandler([this] { onFrame(); });
 }
 
 DesktopRuntime::~DesktopRuntime() {
     MainLoop::instance().removeFrameHandler(frameHandler_);
+    MainLoop::instance().removeFrameHandler(pumpHandler_);
     MainLoop::instance().setIdleWaiter(nullptr);
     stage_.reset();
     display_.reset();
@@ -114,11 +117,10 @@ int DesktopRuntime::run() {
         int timeout = static_cast<int>(std::clamp(std::ceil(maxWaitMs), 0.0, 1000.0));
         if (SDL_WaitEventTimeout(&e, timeout) != 0) {
             handleEvent(e);
+            pumpEvents();
         }
     });
-    auto poller = loop.addPoller([this] { pumpEvents(); });
     loop.run();
-    loop.removePoller(poller);
     loop.setIdleWaiter(nullptr);
     return screenshotFailed_ ? 1 : 0;
 }
@@ -138,7 +140,7 @@ void DesktopRuntime::renderFrame() {
 
 void DesktopRuntime::onFrame() {
     renderFrame();
-    if (options_.frames > 0 && frames_ >= static_cast<std::uint64_t>(options_.frames)) {
+    if (options_.frames > 0 && frames_ == static_cast<std::uint64_t>(options_.frames)) {
         if (!options_.screenshot.empty()) {
             std::string why;
             if (!renderer_->screenshot(options_.screenshot, &why)) {

@@ -78,6 +78,7 @@ private:
     std::unique_ptr<render::DisplayRenderer> display_;
     std::shared_ptr<Stage> stage_;
     std::uint64_t frameHandler_ = 0;
+    std::uint64_t pumpHandler_ = 0;
     std::uint64_t frames_ = 0;
     bool minimized_ = false;
     bool hasFocus_ = true;
