@@ -4,7 +4,7 @@ namespace r51core::backend {
 
 RemotingConnection::RemotingConnection(const std::string& url,
                                        std::shared_ptr<platform::net::RemotingTransport> transport)
-    : platform::net::RemotingConnection(std::move(transport)) {
+    : platform::net::NetConnection(std::move(transport)) {
     connect(url);
 }
 
