@@ -25,16 +25,16 @@ inline constexpr int SPRINTF_MAX_FIXED_PRECISION = 20;
 [[nodiscard]] std::string sprintf(std::string_view format, std::span<const SprintfArg> args);
 
 [[nodiscard]] inline std::string sprintf(std::string_view format, std::initializer_list<SprintfArg> args) {
-    return sprintf(format, std::span<const SprintfArg>(args.begin(), args.size()));
+    return korvex::sprintf(format, std::span<const SprintfArg>(args.begin(), args.size()));
 }
 
 [[nodiscard]] inline std::string sprintf(std::string_view format, const std::vector<SprintfArg>& args) {
-    return sprintf(format, std::span<const SprintfArg>(args));
+    return korvex::sprintf(format, std::span<const SprintfArg>(args));
 }
 
 template <class... Args> [[nodiscard]] std::string sprintf(std::string_view format, const Args&... args) {
     const SprintfArg list[] = {SprintfArg(args)..., SprintfArg::missing()};
-    return sprintf(format, std::span<const SprintfArg>(list, sizeof...(Args)));
+    return korvex::sprintf(format, std::span<const SprintfArg>(list, sizeof...(Args)));
 }
 
 } // namespace korvex

@@ -17,16 +17,16 @@ using SprintfArg = korvex::SprintfArg;
 [[nodiscard]] std::string sprintf(std::string_view format, std::span<const SprintfArg> args);
 
 [[nodiscard]] inline std::string sprintf(std::string_view format, std::initializer_list<SprintfArg> args) {
-    return sprintf(format, std::span<const SprintfArg>(args.begin(), args.size()));
+    return r51core::utils::sprintf(format, std::span<const SprintfArg>(args.begin(), args.size()));
 }
 
 [[nodiscard]] inline std::string sprintf(std::string_view format, const std::vector<SprintfArg>& args) {
-    return sprintf(format, std::span<const SprintfArg>(args));
+    return r51core::utils::sprintf(format, std::span<const SprintfArg>(args));
 }
 
 template <class... Args> [[nodiscard]] std::string sprintf(std::string_view format, const Args&... args) {
     const SprintfArg list[] = {SprintfArg(args)..., SprintfArg::missing()};
-    return sprintf(format, std::span<const SprintfArg>(list, sizeof...(Args)));
+    return r51core::utils::sprintf(format, std::span<const SprintfArg>(list, sizeof...(Args)));
 }
 
 } // namespace r51core::utils
