@@ -192,7 +192,8 @@ TEST_F(CurlHttpTest, CancelFromInsideAProgressCallback) {
         handle.cancel();
     };
     handle = client_.send(HttpRequest(server_.url("/slow")), cb);
-    pumpUntil([] { return false; }, 300);
+    ASSERT_TRUE(pumpUntil([&] { return !handle.active(); }));
+    pumpUntil([] { return false; }, 200); // the rest of the body would have come by now
     EXPECT_EQ(rec.shape(), (std::vector<std::string>{"open", "status 200", "progress"}));
     EXPECT_EQ(std::count(rec.log.begin(), rec.log.end(), "progress"), 1);
 }
