@@ -1,0 +1,215 @@
+#include "backend/VessClientErrorReportManager.h"
+
+#include <cctype>
+
+#include "backend/GameServices.h"
+#include "backend/ServiceEnum.h"
+#include "backend/VessDataManager.h"
+#include "platform/core/Error.h"
+#include "platform/core/TimerEvent.h"
+#include "r51core/Game.h"
+#include "r51core/backend/ErrorCodes.h"
+
+namespace backend {
+
+using r51core::backend::ErrorCodes;
+using r51core::backend::VO::ClientErrorVO;
+
+bool VessClientErrorReportManager::storageWarningQueued_ = false;
+
+VessClientErrorReportManager& VessClientErrorReportManager::instance() {
+    static VessClientErrorReportManager manager;
+    return manager;
+}
+
+VessClientErrorReportManager::VessClientErrorReportManager()
+    : timer_(std::make_unique<platform::Timer>(ERROR_QUEUE_FLUSH_TIME)) {
+    tick_ = timer_->addEventListener(platform::TimerEvent::TIMER, [this](platform::Event&) { flushQueue(); });
+    timer_->start();
+}
+
+void VessClientErrorReportManager::reportError(const std::exception* error, std::int32_t errorCode,
+                                               const std::string& fileName, std::function<void()>,
+                                               std::function<void()>) {
+    std::string message = error ? error->what() : std::string();
+    std::optional<std::string> stack;
+    if (auto* e = dynamic_cast<const platform::Error*>(error)) {
+        stack = e->stackTrace();
+    }
+    reportError(errorCode, fileName, message, stack);
+}
+
+void VessClientErrorReportManager::reportError(std::int32_t errorCode, const std::string& fileName,
+                                               const std::string& message,
+                                               const std::optional<std::string>& stackTrace) {
+    ClientErrorVO record;
+    record.exception_message = message;
+    record.file = fileName;
+    if (r51core::Game::flashVarsInited()) {
+        record.user_id = r51core::Game::getFlashVars().get("userId").asInt(0);
+    }
+    record.stack_trace = stackTrace;
+    record.error_code = errorCode;
+    if (!queue_) {
+        queue_.emplace();
+    }
+    // One flush sends each distinct code, file and message once, with the last report's data.
+    (*queue_)[std::to_string(errorCode) + "_" + fileName + "_" + message] = record;
+}
+
+void VessClientErrorReportManager::flushQueue() {
+    if (!queue_) {
+        return;
+    }
+    auto queue = std::move(*queue_);
+    queue_.reset();
+    try {
+        bool showExceptions = false;
+        if (r51core::Game::flashVarsInited()) {
+            auto v = r51core::Game::getFlashVars().get("showExceptions");
+            showExceptions = (v.isBoolean() && v.asBool()) || v.asString() == "1" || v.asString() == "true";
+        }
+        for (const auto& [key, record] : queue) {
+            VessDataManager::instance().send(ServiceEnum::CLIENT_ERROR_REPORT, nullptr, nullptr,
+                                             {record.toValue()});
+            if (showExceptions) {
+                throw platform::Error(record.exception_message + record.stack_trace.value_or(""));
+            }
+        }
+    } catch (const std::exception& e) {
+        auto& tracker = GameServices::instance().tracker();
+        if (tracker.isInitialized()) {
+            tracker.trackError("REPORT_ERROR", std::string("Error: ") + e.what(), e.what());
+        }
+    }
+}
+
+void VessClientErrorReportManager::displayErrorPopup(const r51core::backend::VO::TransportVOPtr& result) {
+    if (result) {
+        errorPopup(result->errorCode(), result->errorText());
+    }
+}
+
+void VessClientErrorReportManager::displayErrorMsg(const r51core::backend::VO::TransportVOPtr& result) {
+    // The game shows the errorVO's message, not the reply's errorMessage.
+    errorPopup(result->errorCode(), result->errorText());
+}
+
+void VessClientErrorReportManager::errorPopup(std::int32_t errorCode, const std::string& message) {
+    auto& services = GameServices::instance();
+    if (errorCode == MAX_ENERGY_GAINED) {
+        services.popups().showMaxEnergyAlert();
+        return;
+    }
+    const bool texts = services.texts().hasData();
+    std::string header = texts ? services.texts().getGenericText("REFRESH") : "Refresh";
+    std::string body = !message.empty() ? message
+                       : texts          ? services.texts().getGenericText("REFRESH_GENERIC_BODY")
+                                        : "We have encountered and error and need to refresh the game.";
+    showGenericBlockingPopup(ErrorCodes::BACKEND_SERVICE_FAILED, header, body, true, true);
+}
+
+std::string VessClientErrorReportManager::gameLocaleOf(const std::string& deviceLocale) {
+    std::string language;
+    for (char c : deviceLocale) {
+        if (c == '-' || c == '_') {
+            break;
+        }
+        language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    static const std::pair<const char*, const char*> kByLanguage[] = {
+        {"en", "en_us"}, {"es", "es_la"}, {"de", "de_de"}, {"it", "it_it"}, {"pt", "pt_br"},
+        {"ru", "ru_ru"}, {"zh", "zh_tw"}, {"ja", "ja_jp"}, {"ko", "ko_kr"}, {"fr", "fr_fr"},
+    };
+    for (const auto& [lang, locale] : kByLanguage) {
+        if (language == lang) {
+            return locale;
+        }
+    }
+    return "en_us";
+}
+
+std::string VessClientErrorReportManager::refreshLabelFor(const std::string& gameLocale) {
+    static const std::pair<const char*, const char*> kLabels[] = {
+        {"en_us", "Refresh"},   {"es_la", "Actualizar"}, {"de_de", "Aktualisieren"}, {"it_it", "Aggiorna"},
+        {"pt_br", "Atualizar"}, {"ru_ru", "Обновить"},   {"zh_tw", "重新整理"},      {"ja_jp", "更新"},
+        {"ko_kr", "새로 고침"}, {"fr_fr", "Actualiser"},
+    };
+    for (const auto& [locale, label] : kLabels) {
+        if (gameLocale == locale) {
+            return label;
+        }
+    }
+    return "Refresh";
+}
+
+void VessClientErrorReportManager::showGenericBlockingPopup(std::int32_t error, const std::string& headerStr,
+                                                            const std::string& bodyStr, bool toRefresh,
+                                                            bool trackError) {
+    auto& services = GameServices::instance();
+    std::vector<std::string> buttons;
+    if (toRefresh) {
+        std::string label = refreshLabelFor(gameLocaleOf(services.deviceLocale()));
+        if (trackError && services.tracker().isInitialized()) {
+            services.tracker().trackGameAction(ErrorCodes::errorCodeString(error).value_or("null"),
+                                               "reload_game", bodyStr);
+        }
+        if (services.texts().hasData()) {
+            label = services.texts().getGenericText("REFRESH");
+        }
+        buttons.push_back(label);
+    }
+    services.popups().hideLoadingOverlay();
+    if (services.popups().isUpdatePopupActiveOrQueued()) {
+        return; // the update popup wins
+    }
+    services.popups().showRefreshPopup(headerStr, bodyStr, buttons,
+                                       toRefresh ? std::function<void()>(&forceGameRefresh) : nullptr);
+}
+
+void VessClientErrorReportManager::showGameUpdatePopup(std::int32_t error, const std::string& headerStr,
+                                                       const std::string& bodyStr, bool showTwoButtons,
+                                                       bool showXButton) {
+    auto& services = GameServices::instance();
+    if (services.tracker().isInitialized()) {
+        services.tracker().trackGameAction(ErrorCodes::errorCodeString(error).value_or("null"), "update_game",
+                                           bodyStr);
+    }
+    services.popups().hideLoadingOverlay();
+    services.popups().showUpdatePopup(headerStr, bodyStr, showTwoButtons, showXButton);
+}
+
+void VessClientErrorReportManager::forceGameRefresh() {
+    GameServices::instance().forceGameRefresh();
+}
+
+void VessClientErrorReportManager::showStorageSpacePostPopup() {
+    auto& popups = GameServices::instance().popups();
+    if (popups.lowStorageWarningShownThisRun()) {
+        return;
+    }
+    if (!popups.isPopupQueueInitialized()) {
+        storageWarningQueued_ = true;
+        return;
+    }
+    if (popups.isLowStoragePopupActive()) {
+        return;
+    }
+    popups.showLowStoragePopup();
+}
+
+void VessClientErrorReportManager::flushPendingErrors() {
+    if (storageWarningQueued_) {
+        showStorageSpacePostPopup();
+    }
+}
+
+void VessClientErrorReportManager::resetForTests() {
+    queue_.reset();
+    storageWarningQueued_ = false;
+    timer_ = std::make_unique<platform::Timer>(ERROR_QUEUE_FLUSH_TIME);
+    tick_ = timer_->addEventListener(platform::TimerEvent::TIMER, [this](platform::Event&) { flushQueue(); });
+    timer_->start();
+}
+
+} // namespace backend

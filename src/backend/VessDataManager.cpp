@@ -1,0 +1,144 @@
+#include "backend/VessDataManager.h"
+
+#include "backend/GameServices.h"
+#include "backend/VO/ServerClock.h"
+#include "backend/VO/VessValueObjects.h"
+#include "backend/VessClientErrorReportManager.h"
+#include "platform/amf/ClassAliasRegistry.h"
+#include "r51core/backend/ErrorCodes.h"
+#include "r51core/backend/NetController.h"
+
+namespace backend {
+
+using r51core::backend::ErrorCodes;
+using r51core::backend::NetController;
+
+VessDataManager& VessDataManager::instance() {
+    static VessDataManager manager{Token{}};
+    return manager;
+}
+
+VessDataManager::VessDataManager(Token) : DataManager(this) {
+    NetController::instance().setDataManagerInstance(this);
+    r51core::backend::ClientErrorReportManager::install(&VessClientErrorReportManager::instance());
+    // The records' activity windows read the server clock through here.
+    VO::ServerClock::setProvider([this]() -> std::optional<double> {
+        double t = serverTime();
+        return t == t ? std::optional<double>(t) : std::nullopt;
+    });
+}
+
+void VessDataManager::initializeNetController(NetController& netController,
+                                              std::optional<r51core::backend::NetControllerConfig>) {
+    // Whatever is passed, the game runs the gateway on the default batching.
+    DataManager::initializeNetController(netController, r51core::backend::NetControllerConfig{});
+}
+
+void VessDataManager::registerClass() {
+    DataManager::registerClass();
+    auto& registry = platform::amf::ClassAliasRegistry::instance();
+    VO::VessValueObjects::registerAdZoneAlias(registry);
+    VO::VessValueObjects::registerGameAliases(registry);
+}
+
+void VessDataManager::cancelSlowTimer() {
+    if (slowTimer_ != 0) {
+        platform::MainLoop::instance().cancel(slowTimer_);
+        slowTimer_ = 0;
+    }
+}
+
+void VessDataManager::send(const std::string& command, Callback callback, Callback failureCallback,
+                           std::vector<platform::amf::Value> args) {
+    cancelSlowTimer();
+    if (gateway_ != nullptr) {
+        auto meta = gateway_->getServiceMetaData(command);
+        if (meta && meta->showBlocker) {
+            slowTimer_ = platform::MainLoop::instance().callAfter(DELAY_POPUP_TIME, [this] {
+                slowTimer_ = 0;
+                showServerDelayPopup();
+            });
+        }
+    }
+    DataManager::send(command, std::move(callback), std::move(failureCallback), std::move(args));
+}
+
+void VessDataManager::showServerDelayPopup() {
+    cancelSlowTimer();
+    auto& popups = GameServices::instance().popups();
+    if (!popups.isSlowConnectionPopupShownOrQueued()) {
+        popups.showSlowConnectionPopup();
+    }
+}
+
+void VessDataManager::hideServerDelayPopup() {
+    cancelSlowTimer();
+    GameServices::instance().popups().closeSlowConnectionPopups();
+}
+
+void VessDataManager::handleServiceReply(r51core::backend::ServiceCall& call,
+                                         const platform::amf::Value& args,
+                                         const r51core::backend::VO::TransportVOPtr& data) {
+    hideServerDelayPopup();
+    DataManager::handleServiceReply(call, args, data);
+}
+
+std::shared_ptr<r51core::backend::VO::ServiceMetaVo>
+VessDataManager::getServiceMetaVO(const r51core::backend::ServiceCall& call) {
+    auto meta = DataManager::getServiceMetaVO(call);
+    auto& probe = GameServices::instance().isFirstTutorialPlayed;
+    if (meta && probe && !probe()) {
+        // Set on the gateway's own record: the service stays critical for the rest of the session.
+        meta->isCritical = true;
+    }
+    return meta;
+}
+
+void VessDataManager::showSuccessivePingFailPopup() {
+    DataManager::showSuccessivePingFailPopup();
+    auto& services = GameServices::instance();
+    std::string title;
+    std::string body;
+    if (services.texts().hasData()) {
+        title = services.texts().getGenericText("NETWORK_CHANGE_POPUP_TITLE");
+        body = services.texts().getGenericText("NETWORK_CHANGE_POPUP_MESSAGE");
+    } else {
+        auto texts =
+            services.noInternetTexts(VessClientErrorReportManager::gameLocaleOf(services.deviceLocale()));
+        title = texts.first;
+        body = texts.second;
+    }
+    VessClientErrorReportManager::showGenericBlockingPopup(ErrorCodes::COULDNOT_CONNECT_TO_SERVER, title,
+                                                           body);
+}
+
+bool VessDataManager::showForceRefreshPopup() {
+    auto& texts = GameServices::instance().texts();
+    std::string title = texts.hasData() ? texts.getGenericText("NEW_RELEASE_HEADER") : "New Content";
+    std::string body = texts.hasData() ? texts.getGenericText("NEW_RELEASE_BODY")
+                                       : "New content has been released!  Please refresh.";
+    VessClientErrorReportManager::showGenericBlockingPopup(ErrorCodes::NEW_RELEASE, title, body);
+    return true;
+}
+
+bool VessDataManager::showForceRefreshSingleSessionPopup() {
+    auto& texts = GameServices::instance().texts();
+    VessClientErrorReportManager::showGenericBlockingPopup(ErrorCodes::MULTIPLE_SESSIONS,
+                                                           texts.getGenericText("MULTIPLE_GAME_HEADER"),
+                                                           texts.getGenericText("MULTIPLE_GAME_BODY"));
+    askedToRefresh_ = true;
+    return true;
+}
+
+void VessDataManager::showSplashScreenPopupAndroid() {
+    auto& popups = GameServices::instance().popups();
+    if (popups.isPopupQueueInitialized()) {
+        popups.showAndroidSplashPopup();
+    }
+}
+
+void VessDataManager::closeSplashScreenPopupAndroid() {
+    GameServices::instance().popups().closeAndroidSplashPopupIfLast();
+}
+
+} // namespace backend
