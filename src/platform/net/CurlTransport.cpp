@@ -128,6 +128,10 @@ CurlTransport::CurlTransport() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
+    CURLSH* share = curl_share_init();
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    share_ = share;
 }
 
 CurlTransport::~CurlTransport() {
@@ -142,6 +146,7 @@ CurlTransport::~CurlTransport() {
         MainLoop::instance().removePoller(poller_);
     }
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    curl_share_cleanup(static_cast<CURLSH*>(share_));
 }
 
 void CurlTransport::start(TransferId id, const HttpRequest& request, TransferEvents events) {
@@ -159,6 +164,8 @@ void CurlTransport::start(TransferId id, const HttpRequest& request, TransferEve
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
+    curl_easy_setopt(easy, CURLOPT_SHARE, static_cast<CURLSH*>(share_));
+    curl_easy_setopt(easy, CURLOPT_COOKIEFILE, ""); // the cookie engine on, nothing read from disk
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &onBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &onHeader);

@@ -11,7 +11,8 @@ namespace platform::net {
 // HTTP through libcurl's multi interface. The transfers advance in a main-loop poller, which is
 // registered only while a transfer is running, so an idle program does not spin. Redirects are
 // followed (at most 10, http and https only); "Expect: 100-continue" is never sent, so a POST does
-// not wait for a go-ahead.
+// not wait for a go-ahead. Cookies are kept in memory and shared by all transfers of the transport,
+// as the runtime's HTTP stack manages them for every loader of the application.
 class CurlTransport final : public HttpTransport {
 public:
     CurlTransport();
@@ -34,6 +35,7 @@ private:
     void updatePoller();
 
     void* multi_ = nullptr; // CURLM*
+    void* share_ = nullptr; // CURLSH*: the cookie jar and DNS cache of all transfers
     std::unordered_map<TransferId, std::unique_ptr<Transfer>> transfers_;
     MainLoop::TaskId poller_ = 0;
 };

@@ -55,6 +55,13 @@ protected:
         s.Get(R"(/n/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content("body " + std::string(req.matches[1]), "text/plain");
         });
+        s.Get("/login", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Set-Cookie", "session=s42; Path=/");
+            res.set_content("in", "text/plain");
+        });
+        s.Get("/whoami", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("cookie=" + req.get_header_value("Cookie"), "text/plain");
+        });
         s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_header("X-Got-Type", req.get_header_value("Content-Type"));
             res.set_header("X-Got-Test", req.get_header_value("X-Test"));
@@ -232,6 +239,25 @@ TEST_F(CurlHttpTest, PostSendsBinaryBodyContentTypeAndHeaders) {
     EXPECT_EQ(rec.completed->body, bytes);
     EXPECT_EQ(rec.completed->header("X-Got-Type"), "application/x-amf");
     EXPECT_EQ(rec.completed->header("X-Got-Test"), "two");
+}
+
+TEST_F(CurlHttpTest, EmptyPostAsTheLaunchConfigurationSendsIt) {
+    HttpRequest r(server_.url("/echo?device_id=1&locale=en_us"), HttpMethod::POST);
+    HttpRecorder rec = run(r);
+    ASSERT_TRUE(rec.completed);
+    EXPECT_EQ(rec.completed->status, 200);
+    EXPECT_EQ(rec.completed->body, "");
+    EXPECT_EQ(rec.completed->header("X-Got-Type"), "application/x-www-form-urlencoded");
+}
+
+TEST_F(CurlHttpTest, CookiesSetByTheServerGoWithLaterRequests) {
+    HttpRecorder before = run(HttpRequest(server_.url("/whoami")));
+    ASSERT_TRUE(before.completed);
+    EXPECT_EQ(before.completed->body, "cookie=");
+    run(HttpRequest(server_.url("/login")));
+    HttpRecorder after = run(HttpRequest(server_.url("/whoami")));
+    ASSERT_TRUE(after.completed);
+    EXPECT_EQ(after.completed->body, "cookie=session=s42");
 }
 
 TEST_F(CurlHttpTest, RefusedConnectionIsAnIOError) {
