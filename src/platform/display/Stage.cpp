@@ -17,9 +17,10 @@ namespace platform {
 
 namespace {
 
-Stage*& currentSlot() {
-    static Stage* stage = nullptr;
-    return stage;
+// Live stages in order of making; the last is the current one.
+std::vector<Stage*>& stages() {
+    static std::vector<Stage*> all;
+    return all;
 }
 
 // A shared_ptr to an interactive object, or a non-owning one when it is not held by a shared_ptr
@@ -136,19 +137,17 @@ struct BroadcastScope {
 } // namespace
 
 Stage::Stage(int w, int h) : stageWidth_(w), stageHeight_(h), fullScreenWidth_(w), fullScreenHeight_(h) {
-    currentSlot() = this;
+    stages().push_back(this);
     frameHandler_ = MainLoop::instance().addFrameHandler([this] { runFrame(); });
 }
 
 Stage::~Stage() {
     MainLoop::instance().removeFrameHandler(frameHandler_);
-    if (currentSlot() == this) {
-        currentSlot() = nullptr;
-    }
+    std::erase(stages(), this);
 }
 
 Stage* Stage::current() {
-    return currentSlot();
+    return stages().empty() ? nullptr : stages().back();
 }
 
 std::shared_ptr<InteractiveObject> Stage::self() {

@@ -15,7 +15,8 @@ namespace platform {
 enum class TouchPhase { Begin, Move, End, Cancel };
 
 // The root of the display tree and the entry point of input. The runtime (or a test) makes one
-// with std::make_shared; the latest one made is Stage::current().
+// with std::make_shared; the latest one made that is still alive is Stage::current(), and only that
+// one runs the frames.
 //
 // Frames. The stage registers a frame handler on MainLoop when it is made. Each frame:
 //   1. the pointer's over/out state is checked again at its last position (the tree may have moved
@@ -61,7 +62,7 @@ public:
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
 
-    // The latest stage made that is still alive, or null.
+    // The latest stage made that is still alive (the one before it once it is gone), or null.
     [[nodiscard]] static Stage* current();
 
     // --- size and display
