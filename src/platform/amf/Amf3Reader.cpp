@@ -361,6 +361,8 @@ Value Amf3Reader::readObjectBody(std::uint32_t) {
         Value v = readValue();
         obj.set(name, std::move(v));
     }
+    // Repeated names in hostile traits collapse into one member: count what is really there.
+    sealedCount = obj.propertyCount();
     bool dynamic = traits_[traitIndex].dynamic;
     if (dynamic) {
         for (;;) {

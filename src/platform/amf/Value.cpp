@@ -1036,7 +1036,10 @@ struct DeepCompare {
         }
         if (!a.isComplex()) {
             if (a.isDate()) {
-                return a.dateMs() == b.dateMs() && a.dateTimezone() == b.dateTimezone();
+                // An invalid date (NaN time) equals another invalid date.
+                bool sameTime =
+                    a.dateMs() == b.dateMs() || (std::isnan(a.dateMs()) && std::isnan(b.dateMs()));
+                return sameTime && a.dateTimezone() == b.dateTimezone();
             }
             return a == b;
         }

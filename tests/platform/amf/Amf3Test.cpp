@@ -296,6 +296,18 @@ TEST_F(Amf3Vectors, WritesWithoutAnExternalWriterFail) {
     EXPECT_THROW((void)Amf3Writer::encode(v, &registry), platform::ArgumentError);
 }
 
+// Inputs the fuzzer found, kept as regressions.
+TEST_F(Amf3Vectors, FuzzerFindingsRoundTrip) {
+    const Bytes cases[] = {
+        {0x08, 0x0B, 0xFF, 0xFF, 0x01, 0xFF, 0xFF, 0x0E, 0x03, 0x01}, // a date whose time is a NaN
+    };
+    for (const auto& b : cases) {
+        Value v = Amf3Reader::decode(b, &registry);
+        EXPECT_TRUE(Amf3Reader::decode(Amf3Writer::encode(v, &registry), &registry).deepEquals(v))
+            << v.toDebugString();
+    }
+}
+
 TEST_F(Amf3Vectors, DecodedCyclesAreFreedWithTheirLastHandle) {
     const std::size_t before = Value::liveNodeCount();
     {
