@@ -1,0 +1,388 @@
+#include "ContentGenerator.h"
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+#include <zlib.h>
+
+#include "platform/amf/Amf0Reader.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace amf = platform::amf;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    std::stringstream ss(s);
+    std::string part;
+    while (std::getline(ss, part, sep))
+        out.push_back(part);
+    return out;
+}
+
+// One generated world per seed, shared by the tests.
+const fs::path& world(std::uint32_t seed) {
+    static std::map<std::uint32_t, std::unique_ptr<testsupport::TempDir>> dirs;
+    auto& d = dirs[seed];
+    if (!d) {
+        d = std::make_unique<testsupport::TempDir>();
+        contentgen::ContentGenerator(seed).write(d->path());
+    }
+    return d->path();
+}
+
+nlohmann::json manifestOf(const fs::path& root) {
+    return nlohmann::json::parse(readFile(root / "server/manifest.json"));
+}
+
+struct Row {
+    std::string k;
+    long r;
+    long s;
+};
+
+std::map<std::string, Row> catalogue(const fs::path& file) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file(file.c_str())) << file;
+    std::map<std::string, Row> rows;
+    for (auto a : doc.document_element().children("a")) {
+        Row row{a.child("k").text().get(), std::stol(a.child("r").text().get()),
+                std::stol(a.child("s").text().get())};
+        EXPECT_FALSE(rows.count(row.k)) << "listed twice: " << row.k;
+        rows[row.k] = row;
+    }
+    return rows;
+}
+
+// The static-data tables decoded with the client's AMF0 reader, by type key.
+std::map<std::string, std::vector<amf::Value>> tables(const fs::path& root) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file((root / "catalog/xml/common/meta_data.xml").c_str()));
+    std::map<std::string, std::vector<amf::Value>> out;
+    for (const auto& name : split(doc.document_element().first_child().text().get(), ',')) {
+        std::string bytes = readFile(root / "catalog/xml/common" / name);
+        amf::Value v = amf::Amf0Reader::decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        for (const auto& [type, arr] : v.properties())
+            for (std::size_t i = 0; i < arr.size(); ++i)
+                out[type].push_back(arr.at(i));
+    }
+    return out;
+}
+
+TEST(ContentGenerator, sameSeedGivesTheSameBytesAndAnotherSeedAnotherWorld) {
+    testsupport::TempDir again;
+    contentgen::ContentGenerator(7).write(again.path());
+    std::size_t files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(world(7))) {
+        if (!e.is_regular_file())
+            continue;
+        auto rel = fs::relative(e.path(), world(7));
+        ASSERT_TRUE(fs::exists(again.path() / rel)) << rel;
+        EXPECT_EQ(readFile(e.path()), readFile(again.path() / rel)) << rel;
+        ++files;
+    }
+    EXPECT_GT(files, 20u);
+    EXPECT_NE(manifestOf(world(7))["catalogVersion"], manifestOf(world(8))["catalogVersion"]);
+}
+
+TEST(ContentGenerator, regeneratingReplacesTheOldWorldWithoutTouchingOtherFiles) {
+    testsupport::TempDir dir;
+    contentgen::ContentGenerator(8).write(dir.path());
+    std::string oldCatalogue = manifestOf(dir.path())["catalogAssetsXml"];
+    { std::ofstream(dir.path() / "notes.txt") << "mine"; }
+    contentgen::ContentGenerator(7).write(dir.path());
+    EXPECT_FALSE(fs::exists(dir.path() / oldCatalogue)) << "a stale catalogue would still be served";
+    EXPECT_EQ(readFile(dir.path() / "notes.txt"), "mine");
+}
+
+TEST(ContentGenerator, cataloguesListEveryFileWithItsRevisionAndSize) {
+    const fs::path& root = world(7);
+    auto manifest = manifestOf(root);
+    std::string published = manifest["catalogAssetsXml"];
+    // Published under a folder named after its content, so a new world is a new address.
+    EXPECT_EQ(published,
+              "catalog/index/" + manifest["catalogVersion"].get<std::string>() + "/catalogAssets.xml");
+
+    struct Top {
+        std::string folder;
+        fs::path catalogueFile;
+    };
+    for (const Top& t : {Top{"catalog", root / published}, Top{"flash", root / "app/flashAssets.xml"}}) {
+        SCOPED_TRACE(t.folder);
+        auto rows = catalogue(t.catalogueFile);
+        std::set<std::string> onDisk;
+        for (const auto& e : fs::recursive_directory_iterator(root / t.folder))
+            if (e.is_regular_file())
+                onDisk.insert(fs::relative(e.path(), root / t.folder).generic_string());
+        onDisk.erase(published.substr(t.folder.size() + 1));
+        std::set<std::string> listed;
+        for (const auto& [k, row] : rows) {
+            listed.insert(k);
+            ASSERT_TRUE(fs::is_regular_file(root / t.folder / k)) << k;
+            auto size = fs::file_size(root / t.folder / k);
+            EXPECT_EQ(row.s, static_cast<long>((size + 1023) / 1024)) << k;
+            EXPECT_GT(row.r, 0) << k;
+        }
+        EXPECT_EQ(listed, onDisk);
+    }
+
+    // Revisions follow the bytes: across two worlds a file keeps its revision exactly when it
+    // kept its content.
+    auto a = catalogue(root / published);
+    auto b = catalogue(world(8) / manifestOf(world(8))["catalogAssetsXml"].get<std::string>());
+    int compared = 0;
+    for (const auto& [k, row] : a) {
+        auto it = b.find(k);
+        if (it == b.end())
+            continue;
+        bool same = readFile(root / "catalog" / k) == readFile(world(8) / "catalog" / k);
+        EXPECT_EQ(row.r == it->second.r, same) << k;
+        ++compared;
+    }
+    EXPECT_GT(compared, 5);
+}
+
+TEST(ContentGenerator, metaDataNamesDataFilesThatHoldEveryRegistryType) {
+    const fs::path& root = world(7);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((root / "catalog/xml/common/meta_data.xml").c_str()));
+    pugi::xml_node first = doc.document_element().first_child();
+    ASSERT_EQ(first.type(), pugi::node_element) << "the list must be the root's first child";
+    std::string list = first.text().get();
+    EXPECT_EQ(list.find(' '), std::string::npos);
+    for (const auto& name : split(list, ',')) {
+        EXPECT_EQ(fs::path(name).extension(), ".binary") << "the loader reads these as bytes";
+        EXPECT_TRUE(fs::is_regular_file(root / "catalog/xml/common" / name)) << name;
+    }
+
+    auto t = tables(root);
+    for (const char* type : {"RuleVO",
+                             "ABTestsVO",
+                             "StaticDataABTestMappingVO",
+                             "LevelTypeVO",
+                             "TransactionItemTypeVO",
+                             "MaterialTypeVO",
+                             "NewspaperVO",
+                             "PromotionalEventVO",
+                             "StructureTypeVO",
+                             "StructureBaseTypeVO",
+                             "DavaveBuildingVO",
+                             "IslandTypeVO",
+                             "T3SceneVO",
+                             "SceneVO",
+                             "LocationVO",
+                             "SceneRewardVO",
+                             "SceneObjectVO",
+                             "VessMacroQuestTypeVO",
+                             "QuestTypeVO",
+                             "CraftingRecipeQuestVO",
+                             "CraftingRecipeIslandVO",
+                             "CraftingRecipeCharacterVO",
+                             "CraftingRecipeGeneralVO",
+                             "TradingRecipeVO",
+                             "MacroAchievementTypeVO",
+                             "AchievementTypeVO",
+                             "DeviceNotificationsVO",
+                             "BurstlyInfoVO",
+                             "AnimationTypeVO",
+                             "VessViralTemplateVO",
+                             "VazViralVO",
+                             "BannedWordsTypeVO",
+                             "SubtitleVO",
+                             "IdlePopupVO"}) {
+        SCOPED_TRACE(type);
+        ASSERT_FALSE(t[type].empty());
+        std::string alias = std::string(type) == "BurstlyInfoVO"
+                                ? "r51core.nativeExtensions.Burstly.BurstlyInfoVO"
+                                : std::string("com.tovrin.backend.VO.") + type;
+        for (const auto& row : t[type])
+            EXPECT_EQ(row.alias(), alias);
+    }
+}
+
+TEST(ContentGenerator, rowsReferToEachOther) {
+    auto t = tables(world(7));
+    auto keys = [&](const std::string& type, const char* field) {
+        std::set<std::string> s;
+        for (const auto& row : t[type])
+            s.insert(row.get(field).asString());
+        return s;
+    };
+    auto islands = keys("IslandTypeVO", "key");
+    auto bases = keys("StructureBaseTypeVO", "key");
+    auto structureTypes = keys("StructureTypeVO", "key");
+    auto locations = keys("LocationVO", "name");
+    auto scenes = keys("SceneVO", "name");
+    auto items = keys("TransactionItemTypeVO", "key");
+    auto questTypes = keys("QuestTypeVO", "key");
+    EXPECT_TRUE(islands.count("davave")) << "the hub";
+
+    auto within = [](const std::set<std::string>& set, const std::string& v, const std::string& what) {
+        EXPECT_TRUE(set.count(v)) << what << " names an unknown " << v;
+    };
+    // Every key named in the item notation (key, key*n, key*min:max) is a transaction item.
+    auto notation = [&](const std::string& text, const std::string& what) {
+        if (text.empty())
+            return;
+        for (const auto& entry : split(text, ','))
+            within(items, split(entry, '*')[0], what);
+    };
+    for (const auto& r : t["StructureBaseTypeVO"])
+        within(islands, r.get("island_key").asString(), "building");
+    for (const auto& r : t["StructureTypeVO"]) {
+        within(bases, r.get("base_structure").asString(), "level");
+        std::string up = r.get("upgrade_to").asString();
+        if (!up.empty())
+            within(structureTypes, up, "upgrade");
+        notation(r.get("upgrade_requirements").asString(), "upgrade cost");
+        notation(r.get("upgrade_rewards").asString(), "upgrade reward");
+    }
+    for (const auto& r : t["DavaveBuildingVO"])
+        within(bases, r.get("structure_base_key").asString(), "hub building");
+    for (const auto& r : t["LocationVO"]) {
+        within(bases, r.get("base_structure_key").asString(), "location");
+        auto list = r.get("scenes");
+        for (std::size_t i = 0; i < list.size(); ++i)
+            within(scenes, list.at(i).asString(), "location scene");
+    }
+    for (const auto& r : t["SceneVO"]) {
+        within(locations, r.get("location").asString(), "scene");
+        notation(r.get("rewards").asString(), "scene reward");
+        notation(r.get("unlock_requirements").asString(), "scene unlock");
+    }
+    std::map<std::string, int> objectsPerScene;
+    for (const auto& r : t["SceneObjectVO"]) {
+        within(scenes, r.get("scene").asString(), "scene object");
+        ++objectsPerScene[r.get("scene").asString()];
+    }
+    for (const auto& s : scenes)
+        EXPECT_GE(objectsPerScene[s], 6) << s;
+    for (const auto& r : t["SceneRewardVO"])
+        within(scenes, r.get("scene").asString(), "scene reward row");
+    for (const auto& r : t["VessMacroQuestTypeVO"]) {
+        for (const auto& q : split(r.get("quest_type_keys").asString(), ','))
+            within(questTypes, q, "macro quest");
+        within(islands, r.get("kingdom").asString(), "macro quest kingdom");
+        notation(r.get("reward_key").asString(), "quest reward");
+    }
+    for (const char* recipe : {"CraftingRecipeQuestVO", "CraftingRecipeIslandVO", "CraftingRecipeCharacterVO",
+                               "CraftingRecipeGeneralVO"})
+        for (const auto& r : t[recipe])
+            notation(r.get("ingredients_list").asString(), recipe);
+    for (const auto& r : t["CraftingRecipeIslandVO"])
+        within(islands, r.get("island_type_key").asString(), "recipe");
+    for (const auto& r : t["CraftingRecipeCharacterVO"])
+        within(structureTypes, r.get("character").asString(), "recipe");
+    for (const auto& r : t["TradingRecipeVO"]) {
+        notation(r.get("ingredients_list").asString(), "trade cost");
+        notation(r.get("trade_output").asString(), "trade output");
+    }
+    for (const auto& r : t["MaterialTypeVO"])
+        within(items, r.get("key").asString(), "material");
+
+    // Levels climb: level n+1 needs more XP than level n.
+    double last = -1;
+    for (const auto& r : t["LevelTypeVO"]) {
+        EXPECT_GT(r.get("xp_to_lvl").asNumber(), last);
+        last = r.get("xp_to_lvl").asNumber();
+    }
+
+    // What the server gives a new player exists in the world.
+    auto w = nlohmann::json::parse(readFile(world(7) / "server/world.json"));
+    for (const auto& s : w["newPlayer"]["structures"])
+        within(structureTypes, s, "starting building");
+    for (const auto& s : w["newPlayer"]["scenes"])
+        within(scenes, s, "starting scene");
+    for (const auto& q : w["newPlayer"]["quests"])
+        within(questTypes, q["quest_type_key"], "starting quest");
+    for (const auto& i : w["newPlayer"]["inventory"])
+        within(items, i["item_type_key"], "starting item");
+}
+
+TEST(ContentGenerator, textsOfBothLocalesCarryTheSameKeys) {
+    const fs::path& root = world(7);
+    auto read = [&](const std::string& locale) {
+        pugi::xml_document doc;
+        EXPECT_TRUE(doc.load_file((root / "catalog/xml" / locale / "text_manager_server.xml").c_str()))
+            << locale;
+        std::map<std::string, std::string> texts;
+        for (auto group : doc.document_element().children())
+            for (auto entry : group.children())
+                texts[std::string(entry.name()) + "|" + group.name()] = entry.first_child().value();
+        return texts;
+    };
+    auto en = read("en_us");
+    auto fr = read("fr_fr");
+    EXPECT_EQ(en.size(), fr.size());
+    for (const auto& [key, text] : en) {
+        EXPECT_FALSE(text.empty()) << key;
+        EXPECT_TRUE(fr.count(key)) << key;
+        EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(key[0])) || key[0] == '_') << key;
+    }
+    for (const char* k : {"OKAY|generic", "NETWORK_CHANGE_POPUP_TITLE|generic", "NEW_RELEASE_HEADER|generic",
+                          "MULTIPLE_GAME_HEADER|generic", "NET_ISSUE_HEADER|generic"})
+        EXPECT_TRUE(en.count(k)) << k;
+    auto locales = manifestOf(root)["locales"];
+    EXPECT_EQ(locales, nlohmann::json({"en_us", "fr_fr"}));
+}
+
+TEST(ContentGenerator, picturesArePngBytesEvenUnderJxrNames) {
+    int checked = 0;
+    for (const auto& e : fs::recursive_directory_iterator(world(7))) {
+        auto ext = e.path().extension();
+        if (!e.is_regular_file() || (ext != ".jxr" && ext != ".png"))
+            continue;
+        SCOPED_TRACE(e.path().string());
+        std::string b = readFile(e.path());
+        ASSERT_GT(b.size(), 33u);
+        ASSERT_EQ(b.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+        auto u32 = [&](std::size_t at) {
+            return static_cast<std::uint32_t>(
+                static_cast<unsigned char>(b[at]) << 24 | static_cast<unsigned char>(b[at + 1]) << 16 |
+                static_cast<unsigned char>(b[at + 2]) << 8 | static_cast<unsigned char>(b[at + 3]));
+        };
+        ASSERT_EQ(b.substr(12, 4), "IHDR");
+        std::uint32_t w = u32(16), h = u32(20);
+        EXPECT_EQ(b[24], 8);
+        EXPECT_EQ(b[25], 6) << "RGBA";
+        // The chunk CRCs hold, and the pixel data inflates to exactly the rows the header promises.
+        std::size_t at = 8;
+        std::string idat;
+        while (at + 12 <= b.size()) {
+            std::uint32_t len = u32(at);
+            ASSERT_LE(at + 12 + len, b.size());
+            std::string type = b.substr(at + 4, 4);
+            uLong crc = crc32(0, reinterpret_cast<const Bytef*>(b.data() + at + 4), len + 4);
+            EXPECT_EQ(crc, u32(at + 8 + len)) << type;
+            if (type == "IDAT")
+                idat += b.substr(at + 8, len);
+            at += 12 + len;
+        }
+        std::vector<Bytef> raw(static_cast<std::size_t>(h) * (w * 4 + 1) + 1);
+        uLongf rawLen = raw.size();
+        ASSERT_EQ(uncompress(raw.data(), &rawLen, reinterpret_cast<const Bytef*>(idat.data()), idat.size()),
+                  Z_OK);
+        EXPECT_EQ(rawLen, static_cast<uLongf>(h) * (w * 4 + 1));
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+    EXPECT_TRUE(fs::exists(world(7) / "catalog/img/kingdom/1x/davave.jxr"));
+    EXPECT_TRUE(fs::exists(world(7) / "app/flash/embed/splash.png"));
+}
+
+} // namespace
