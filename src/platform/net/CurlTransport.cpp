@@ -27,6 +27,10 @@ struct CurlTransport::Transfer {
     bool headersFinal = false;
     bool responseReported = false;
     std::string pendingData;
+    // Set when libcurl reported the end. Kept here, not in a local list, so that a listener that
+    // throws leaves the remaining endings for the next poll instead of losing them.
+    bool ended = false;
+    CURLcode result = CURLE_OK;
 
     ~Transfer() {
         if (headerList != nullptr) {
@@ -239,7 +243,6 @@ void CurlTransport::poll() {
     int running = 0;
     curl_multi_perform(multi, &running);
 
-    std::unordered_map<TransferId, CURLcode> finished;
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) {
@@ -247,7 +250,11 @@ void CurlTransport::poll() {
         }
         void* priv = nullptr;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
-        finished.emplace(static_cast<TransferId>(reinterpret_cast<std::uintptr_t>(priv)), msg->data.result);
+        auto it = transfers_.find(static_cast<TransferId>(reinterpret_cast<std::uintptr_t>(priv)));
+        if (it != transfers_.end()) {
+            it->second->ended = true;
+            it->second->result = msg->data.result;
+        }
     }
 
     // Listeners may cancel or start transfers while we report: walk a copy of the ids and look each
@@ -262,7 +269,6 @@ void CurlTransport::poll() {
             auto it = transfers_.find(id);
             return it == transfers_.end() ? nullptr : it->second.get();
         };
-        auto done = finished.find(id);
         Transfer* t = alive();
         if (t == nullptr) {
             continue;
@@ -277,8 +283,7 @@ void CurlTransport::poll() {
         if ((t = alive()) == nullptr) {
             continue;
         }
-        bool ended = done != finished.end();
-        bool headersReady = t->headersFinal || (ended && done->second == CURLE_OK && t->status > 0);
+        bool headersReady = t->headersFinal || (t->ended && t->result == CURLE_OK && t->status > 0);
         if (headersReady && !t->responseReported) {
             t->responseReported = true;
             char* effective = nullptr;
@@ -305,10 +310,10 @@ void CurlTransport::poll() {
                 cb(chunk, length >= 0 ? static_cast<double>(length) : -1.0);
             }
         }
-        if ((t = alive()) == nullptr || !ended) {
+        if ((t = alive()) == nullptr || !t->ended) {
             continue;
         }
-        CURLcode code = done->second;
+        CURLcode code = t->result;
         auto cb = t->events.done;
         std::optional<TransferEvents::Failure> failure;
         if (code != CURLE_OK) {

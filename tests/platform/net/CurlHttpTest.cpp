@@ -1,5 +1,7 @@
 // HttpClient on libcurl against a loopback cpp-httplib server.
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -220,6 +222,39 @@ TEST_F(CurlHttpTest, FiftyRequestsAtOnceEachGetTheirOwnBody) {
         EXPECT_EQ(recs[i].completed->body, "body " + std::to_string(i));
         EXPECT_EQ(recs[i].endings, 1);
     }
+    EXPECT_EQ(client_.activeCount(), 0u);
+}
+
+TEST_F(CurlHttpTest, AThrowingListenerLosesNoOtherRequestsEnding) {
+    std::vector<HttpRecorder> recs(5);
+    int thrown = 0;
+    for (int i = 0; i < 5; ++i) {
+        HttpCallbacks cb = recs[i].callbacks();
+        auto record = cb.onComplete;
+        cb.onComplete = [record, &thrown](const HttpResponse& r) {
+            record(r);
+            if (thrown++ == 0) {
+                throw std::runtime_error("listener failed");
+            }
+        };
+        client_.send(HttpRequest(server_.url("/n/" + std::to_string(i))), cb);
+    }
+    int uncaught = 0;
+    platform::ScopedListener l = platform::MainLoop::instance().uncaughtErrorEvents().addEventListener(
+        "uncaughtError", [&](platform::Event& e) {
+            ++uncaught;
+            e.preventDefault();
+        });
+    // Connect, send, then let every reply arrive before the loop looks again, so that the endings
+    // come in the same pass.
+    for (int pass = 0; pass < 3; ++pass) {
+        platform::MainLoop::instance().iterate();
+        std::this_thread::sleep_for(std::chrono::milliseconds(pass == 2 ? 200 : 50));
+    }
+    ASSERT_TRUE(pumpUntil([&] {
+        return std::all_of(recs.begin(), recs.end(), [](const HttpRecorder& r) { return r.ended(); });
+    }));
+    EXPECT_EQ(uncaught, 1);
     EXPECT_EQ(client_.activeCount(), 0u);
 }
 
