@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and starts the game on its default local set-up.
+# Installs what is missing, builds everything and starts the game on its default local set-up:
+# a generated world served by the local game server on a loopback port.
 # Extra arguments go to the game (for example --headless --frames 3 --screenshot out.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,4 +9,48 @@ bash scripts/setup.sh
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j "$(nproc)"
 
-exec build/bin/vess "$@"
+content=build/content
+run=build/run
+# Generate the world when it is missing or older than the generator that writes it.
+if [ ! -f "$content/server/manifest.json" ] || [ build/bin/vess-contentgen -nt "$content/server/manifest.json" ]; then
+  build/bin/vess-contentgen --out "$content"
+fi
+
+mkdir -p "$run/data"
+log="$run/gameserver.log"
+: >"$log"
+build/bin/vess-gameserver --port 0 --data-dir "$run/data" --content-dir "$content" >"$log" 2>&1 &
+server=$!
+stop_server() {
+  if kill -0 "$server" 2>/dev/null; then
+    kill -TERM "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+  fi
+}
+trap stop_server EXIT INT TERM
+
+base=""
+for _ in $(seq 1 100); do
+  base=$(sed -n 's|^listening on \(http://localhost:[0-9]*/\)$|\1|p' "$log" | head -n 1)
+  [ -n "$base" ] && break
+  if ! kill -0 "$server" 2>/dev/null; then
+    echo "run: the local game server did not start:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if [ -z "$base" ]; then
+  echo "run: the local game server did not report its port" >&2
+  exit 1
+fi
+
+# The application folder: the packaged files of the generated world and the pages address.
+rm -rf "$run/app"
+mkdir -p "$run/app"
+cp -R "$content/app/." "$run/app/"
+printf '%s\n' "$base" >"$run/app/base_config_url.txt"
+
+status=0
+build/bin/vess --app-dir "$run/app" "$@" || status=$?
+exit "$status"
