@@ -7,6 +7,7 @@
 #include "korvex/NumberText.h"
 #include "platform/core/Error.h"
 #include "platform/core/Random.h"
+#include "platform/display/DisplayObject.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 
@@ -112,6 +113,20 @@ std::string GTUtil::escapeHTMLText(std::string text) {
 std::string GTUtil::getFileExtension(std::string_view file) {
     auto pos = file.rfind('.');
     return pos == std::string_view::npos ? std::string() : std::string(file.substr(pos + 1));
+}
+
+void GTUtil::flipDisplayObject(platform::DisplayObject& obj, const std::string& orientation) {
+    platform::Matrix m = obj.matrix();
+    if (orientation == FLIP_HORIZONTAL) {
+        m.a = -1;
+        m.tx = obj.width() + obj.x();
+    } else if (orientation == FLIP_VERTICAL) {
+        m.d = -1;
+        m.ty = obj.height() + obj.y();
+    } else {
+        return;
+    }
+    obj.setMatrix(m);
 }
 
 bool GTUtil::isSecretKey(std::string_view key) {

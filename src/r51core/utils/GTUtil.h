@@ -7,6 +7,10 @@
 
 #include "platform/amf/Value.h"
 
+namespace platform {
+class DisplayObject;
+}
+
 namespace r51core::utils {
 
 // Small stateless helpers: angles, clamping, biased random picks, field copying, HTML escaping,
@@ -54,6 +58,11 @@ public:
     [[nodiscard]] static std::string escapeHTMLText(std::string text);
     // The text after the last "."; "" without one.
     [[nodiscard]] static std::string getFileExtension(std::string_view file);
+
+    // Mirrors a display object: "flipHorizontal" sets its matrix's a to -1 and tx to its width + x,
+    // "flipVertical" its d to -1 and ty to its height + y (the scale on that axis is replaced, not
+    // negated); any other orientation changes nothing.
+    static void flipDisplayObject(platform::DisplayObject& obj, const std::string& orientation);
 
     // One line per field, "[key] => value", nested values indented by a tab a level inside braces.
     // At level 0 the text goes to the framework log at PRINT with `reporter` and "" comes back;

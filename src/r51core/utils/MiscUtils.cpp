@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+
 namespace r51core::utils {
 
 std::int32_t MiscUtils::ceil(double n) {
@@ -17,6 +20,36 @@ std::int32_t MiscUtils::ceil(double n) {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(i) + 1u);
     }
     return i;
+}
+
+namespace {
+void scaleAbout(platform::DisplayObject& target, double regX, double regY, double scaleX, double scaleY) {
+    double x = regX - (regX - target.x()) * scaleX;
+    double y = regY - (regY - target.y()) * scaleY;
+    target.setX(x);
+    target.setY(y);
+    target.setScaleX(target.scaleX() * scaleX);
+    target.setScaleY(target.scaleY() * scaleY);
+}
+} // namespace
+
+void MiscUtils::scaleAroundPoint(platform::DisplayObject& target, std::int32_t regX, std::int32_t regY,
+                                 double scaleX, double scaleY) {
+    scaleAbout(target, regX, regY, scaleX, scaleY);
+}
+
+void MiscUtils::scaleAroundCenter(platform::DisplayObject& target, double scaleX, double scaleY) {
+    double cx = 0;
+    double cy = 0;
+    if (target.parent() != nullptr) {
+        platform::Rectangle r = target.getBounds(target.parent());
+        cx = r.x + r.width / 2;
+        cy = r.y + r.height / 2;
+    } else {
+        cx = target.x() + target.width() / 2;
+        cy = target.y() + target.height() / 2;
+    }
+    scaleAbout(target, cx, cy, scaleX, scaleY);
 }
 
 } // namespace r51core::utils

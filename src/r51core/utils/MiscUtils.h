@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace platform {
+class DisplayObject;
+}
+
 namespace r51core::utils {
 
 // The game's own small helpers. Those that need the GPU layer, tweens, popups or the hub island's
@@ -11,6 +15,14 @@ public:
     // An integer ceiling for numbers that arrive as texts: i = n truncated into 32 bits, then
     // i + 1 when n is at least 0 and not whole, else i (so -2.5 gives -2 and NaN gives 0).
     [[nodiscard]] static std::int32_t ceil(double n);
+
+    // Scales a display-list object about the point (regX, regY) of its parent's space: the new x is
+    // regX - (regX - x) x scaleX (y likewise), and the object's own scale factors are multiplied.
+    static void scaleAroundPoint(platform::DisplayObject& target, std::int32_t regX, std::int32_t regY,
+                                 double scaleX, double scaleY);
+    // The same about the middle of the object's bounds in its parent's space (its own x, y, width
+    // and height without a parent), fractions kept.
+    static void scaleAroundCenter(platform::DisplayObject& target, double scaleX, double scaleY);
 };
 
 } // namespace r51core::utils
