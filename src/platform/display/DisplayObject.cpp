@@ -80,6 +80,18 @@ std::vector<std::shared_ptr<DisplayObject>> DisplayObject::liveObjects() {
     return out;
 }
 
+std::vector<std::shared_ptr<DisplayObject>> DisplayObject::liveObjectsListeningTo(const std::string& type) {
+    std::vector<std::shared_ptr<DisplayObject>> out;
+    for (const auto& [index, o] : registry()) {
+        if (o->hasEventListener(type)) {
+            if (auto s = o->weak_from_this().lock()) {
+                out.push_back(std::move(s));
+            }
+        }
+    }
+    return out;
+}
+
 void DisplayObject::invalidateRender() {
     std::uint64_t v = nextVersion();
     for (DisplayObject* o = this; o != nullptr; o = o->parent_) {

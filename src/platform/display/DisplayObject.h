@@ -146,6 +146,9 @@ public:
     [[nodiscard]] std::uint64_t creationIndex() const { return creationIndex_; }
     // Every live display object, in creation order; objects not owned by a shared_ptr are left out.
     static std::vector<std::shared_ptr<DisplayObject>> liveObjects();
+    // The live objects with a listener for the type, in creation order: the frame broadcasts' list,
+    // taken once per broadcast.
+    static std::vector<std::shared_ptr<DisplayObject>> liveObjectsListeningTo(const std::string& type);
 
 protected:
     DisplayObject();

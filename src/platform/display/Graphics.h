@@ -25,6 +25,12 @@ class DisplayObject;
 // are filled with the even-odd rule and each is closed implicitly. Lines are stroked with the line
 // style in force when they are drawn; a thickness that is NaN (the default) draws no line, 0 draws a
 // hairline.
+// GCC 12 with sanitizers reports the implicit moves of the fill variant's inactive alternatives as
+// "may be used uninitialized"; a known false positive for std::variant members.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 class Graphics {
 public:
     struct SolidFill {

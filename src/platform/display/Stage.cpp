@@ -202,7 +202,8 @@ void Stage::accumulateBounds(const Matrix& m, bool withStrokes, Rectangle& acc, 
 // ---- frames
 
 void Stage::broadcast(const char* type, bool onThisStageOnly) {
-    for (const auto& o : DisplayObject::liveObjects()) {
+    for (const auto& o : DisplayObject::liveObjectsListeningTo(type)) {
+        // A listener earlier in this broadcast may have removed this one's registration.
         if (!o->hasEventListener(type) || (onThisStageOnly && o->stage() != this)) {
             continue;
         }
