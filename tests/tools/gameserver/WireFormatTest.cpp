@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "ServerHarness.h"
+#include "platform/amf/Amf0Reader.h"
+#include "platform/amf/Amf0Writer.h"
+#include "platform/amf/RemotingPacket.h"
+
+namespace toolstest {
+namespace {
+
+namespace pamf = platform::amf;
+
+using WireFormat = ServerFixture;
+
+// The client's own envelope codec on both ends: its request (with an object it references twice,
+// which its writer sends as an AMF0 reference) is understood, and the reply reads as typed records.
+TEST_F(WireFormat, speaksTheClientsEnvelopeBothWays) {
+    Launch l(port_, "dev-wire");
+    pamf::RemotingPacket req;
+    pamf::Value cred = pamf::Value::object();
+    cred.set("userid", std::string(vess::build_secrets::CREDENTIALS_USER));
+    cred.set("password", "");
+    req.headers.push_back({"Credentials", false, cred});
+    req.headers.push_back({"gameVersion", false, l.config["gameVersion"].get<std::string>()});
+    auto record = [&](const std::string& service, const std::string& method) {
+        pamf::Value r = pamf::Value::object();
+        r.set("service_name", service);
+        r.set("method_name", method);
+        std::string text;
+        r.set("args", pamf::Value::array({text, l.digest(text, 1)}));
+        return r;
+    };
+    pamf::Value same = record("user", "getUserStats");
+    pamf::Value calls = pamf::Value::array({same, record("user", "getP0Data"), same});
+    req.messages.push_back({"service_gateway.callServices", "/1", pamf::Value::array({1.0, calls}), false});
+    auto bytes = req.encode();
+    auto res =
+        l.http().Post(l.gatewayPath().c_str(), std::string(bytes.begin(), bytes.end()), "application/x-amf");
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200);
+
+    auto reply = pamf::RemotingPacket::decode(std::vector<std::uint8_t>(res->body.begin(), res->body.end()));
+    ASSERT_EQ(reply.messages.size(), 1u);
+    EXPECT_EQ(reply.messages[0].targetUri, "/1/onResult");
+    const pamf::Value& body = reply.messages[0].body;
+    pamf::Value rets = body.get("rets");
+    ASSERT_EQ(rets.size(), 3u);
+    const char* commands[] = {"user.getUserStats", "user.getP0Data", "user.getUserStats"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(rets.at(i).alias(), "r51core.backend.VO.TransportVO");
+        EXPECT_EQ(rets.at(i).get("command").asString(), commands[i]);
+        EXPECT_EQ(rets.at(i).get("errorVO").get("errorCode").asNumber(-1), 0);
+    }
+    EXPECT_EQ(rets.at(0).get("payload").get("UserStatsVO").alias(), "com.tovrin.backend.VO.UserStatsVO");
+    EXPECT_EQ(body.get("clientSSTS").asNumber(), l.config["clientSSTS"].get<double>());
+}
+
+TEST_F(WireFormat, answersAMalformedRequestWithAClearHttpError) {
+    Launch l(port_, "dev-garbage");
+    for (const std::string& body :
+         {std::string(), std::string("\x00\x00\x00\x01", 4), std::string("garbage"),
+          std::string("\x00\x00\x00\x00\x00\x01\x00\x01x\x00\x02/1\x00\x00\x00\x05\x0A\xFF"
+                      "\xFF\xFF\xFF",
+                      20)}) {
+        auto res = l.http().Post(l.gatewayPath().c_str(), body, "application/x-amf");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 400);
+    }
+}
+
+// The tools' own decoder: hostile bytes end in a DecodeError with an offset, never a crash.
+TEST(ToolAmfDecoder, rejectsHostileInput) {
+    struct Case {
+        const char* what;
+        toolamf::Bytes bytes;
+    };
+    toolamf::Bytes deep;
+    for (int i = 0; i < 100; ++i)
+        deep.insert(deep.end(), {0x0A, 0, 0, 0, 1}); // strict array of one, nested
+    deep.push_back(0x05);
+    for (const Case& c :
+         std::vector<Case>{{"empty", {}},
+                           {"truncated number", {0x00, 0x40, 0x09}},
+                           {"string longer than the input", {0x02, 0x00, 0x10, 'a', 'b'}},
+                           {"long string longer than the input", {0x0C, 0xFF, 0xFF, 0xFF, 0xFF, 'a'}},
+                           {"array count beyond the input", {0x0A, 0x7F, 0xFF, 0xFF, 0xFF, 0x05}},
+                           {"reference to nothing", {0x07, 0x00, 0x00}},
+                           {"reference forward", {0x0A, 0, 0, 0, 1, 0x07, 0x00, 0x01}},
+                           {"unknown marker", {0x0D}},
+                           {"object without end marker", {0x03, 0x00, 0x01, 'a', 0x05, 0x00, 0x00, 0x05}},
+                           {"nesting beyond the limit", deep}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW((void)toolamf::decode(c.bytes), toolamf::DecodeError);
+    }
+}
+
+TEST(ToolAmfDecoder, readsReferencesAndTypedObjectsAsTheClientWritesThem) {
+    pamf::Value shared = pamf::Value::typedObject("com.tovrin.backend.VO.InventoryVO");
+    shared.set("item_type_key", "amber");
+    shared.set("amount", 3);
+    pamf::Value top = pamf::Value::object();
+    top.set("a", shared);
+    top.set("b", shared);
+    top.set("long", std::string(70000, 'x'));
+    auto bytes = pamf::Amf0Writer::encode(top);
+    toolamf::Value v = toolamf::decode(bytes);
+    ASSERT_TRUE(v.get("b"));
+    EXPECT_EQ(v.get("b")->className(), "com.tovrin.backend.VO.InventoryVO");
+    EXPECT_EQ(v.get("b")->num("amount"), 3);
+    EXPECT_EQ(*v.get("a"), *v.get("b"));
+    EXPECT_EQ(v.str("long").size(), 70000u);
+    // And back: what the tools write, the client reads alike.
+    pamf::Value again = pamf::Amf0Reader::decode(toolamf::encode(v));
+    EXPECT_EQ(again.get("a").alias(), "com.tovrin.backend.VO.InventoryVO");
+    EXPECT_EQ(again.get("long").asString().size(), 70000u);
+}
+
+} // namespace
+} // namespace toolstest
