@@ -247,3 +247,25 @@ TEST_F(DisplayTree, FiltersAreCopiedInAndOut) {
     EXPECT_EQ(std::static_pointer_cast<platform::GlowFilter>(got[0])->color, 0x00FF00u);
     EXPECT_TRUE(s->cacheAsBitmap());
 }
+
+TEST_F(DisplayTree, AMaskServesOneObjectAtATime) {
+    auto first = std::make_shared<Sprite>();
+    auto second = std::make_shared<Sprite>();
+    auto m = std::make_shared<Sprite>();
+    first->setMask(m);
+    EXPECT_TRUE(m->isMask());
+    second->setMask(m);
+    EXPECT_EQ(first->mask(), nullptr);
+    EXPECT_EQ(second->mask(), m);
+    auto before = second->contentVersion();
+    m->graphics()->drawRect(0, 0, 1, 1); // a change of the mask changes what it masks
+    EXPECT_GT(second->contentVersion(), before);
+    second->setMask(nullptr);
+    EXPECT_FALSE(m->isMask());
+    {
+        auto masked = std::make_shared<Sprite>();
+        masked->setMask(m);
+    }
+    EXPECT_FALSE(m->isMask()); // the masked object is gone
+    m->setX(3);                // and no dangling link is followed
+}

@@ -319,3 +319,52 @@ TEST_F(InputRouting, DefaultExitHookQuitsTheLoop) {
     EXPECT_TRUE(platform::MainLoop::instance().isQuitting());
     EXPECT_TRUE(platform::NativeApplication::instance().exitRequested());
 }
+
+TEST_F(InputRouting, RelatedObjectNamesTheOtherSide) {
+    std::vector<std::string> got;
+    auto name = [&](const std::shared_ptr<platform::InteractiveObject>& o) {
+        return o ? (o.get() == stage.get() ? std::string("stage") : o->name()) : std::string("null");
+    };
+    auto h1 = a->addEventListener(MouseEvent::MOUSE_OUT, [&](Event& e) {
+        got.push_back("out->" + name(static_cast<MouseEvent&>(e).relatedObject));
+    });
+    auto h2 = b->addEventListener(MouseEvent::MOUSE_OVER, [&](Event& e) {
+        got.push_back("over<-" + name(static_cast<MouseEvent&>(e).relatedObject));
+    });
+    auto h3 = b->addEventListener(MouseEvent::ROLL_OVER, [&](Event& e) {
+        got.push_back("rollOver<-" + name(static_cast<MouseEvent&>(e).relatedObject));
+    });
+    stage->handlePointerMove(20, 20);
+    stage->handlePointerMove(110, 20);
+    EXPECT_EQ(got, (Lines{"out->b", "rollOver<-a", "over<-a"}));
+}
+
+TEST_F(InputRouting, HoveredObjectDestroyedUnderThePointer) {
+    stage->handlePointerMove(20, 20);
+    take();
+    panel->removeChild(a);
+    handles.clear(); // drop the listeners that watch `a`, then the object itself
+    lines.clear();
+    std::weak_ptr<Sprite> weakA = a;
+    a.reset();
+    EXPECT_TRUE(weakA.expired());
+    Lines heard;
+    auto h = panel->addEventListener(MouseEvent::MOUSE_OVER, [&](Event& e) {
+        if (e.target() == panel.get()) {
+            heard.push_back("panel:mouseOver");
+        }
+    });
+    time.advance(17); // the frame's hover check finds the panel; nothing is sent to the dead object
+    EXPECT_EQ(heard, (Lines{"panel:mouseOver"}));
+    stage->handlePointerDown(20, 20);
+    stage->handlePointerUp(20, 20);
+}
+
+TEST_F(InputRouting, PressedObjectDestroyedBeforeTheRelease) {
+    stage->handlePointerDown(20, 20);
+    panel->removeChild(a);
+    handles.clear();
+    a.reset();
+    stage->handlePointerUp(20, 20); // no click, no releaseOutside to a dead object
+    EXPECT_EQ(stage->hitTarget(20, 20), panel);
+}
