@@ -156,11 +156,15 @@ std::string toBase(std::uint32_t v, unsigned base) {
 }
 
 // The fixed-point text of a non-negative finite value below 1e21 with `decimals` decimals, of the
-// two nearest candidates the nearer, an exact half going up. glibc prints the exact binary value
-// for any precision, so the rounding is done by hand on the exact digits.
+// two nearest candidates the nearer, an exact half going up. A double has at most 53 - exponent
+// fraction digits, so printing that many (glibc prints exact digits) involves no rounding, and
+// the half-up decision is made by hand on the exact digit after the last one kept.
 std::string fixedText(double value, int decimals) {
+    int exponent = 0;
+    std::frexp(value, &exponent);
+    int exactDigits = std::clamp(53 - exponent, decimals + 1, 1100);
     static thread_local std::string buf(1200, '\0');
-    int n = std::snprintf(buf.data(), buf.size(), "%.1100f", value);
+    int n = std::snprintf(buf.data(), buf.size(), "%.*f", exactDigits, value);
     std::string exact(buf.data(), static_cast<std::size_t>(std::max(n, 0)));
     auto dot = exact.find('.');
     std::string intPart = exact.substr(0, dot);
