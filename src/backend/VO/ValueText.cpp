@@ -5,6 +5,7 @@
 #include "backend/VO/ValueObjectLog.h"
 #include "platform/amf/Value.h"
 #include "platform/core/PathCheck.h"
+#include "r51core/utils/MiscUtils.h"
 
 namespace backend::VO {
 
@@ -13,19 +14,11 @@ const std::string& textOf(const Text& text) noexcept {
     return text ? *text : empty;
 }
 
-std::int32_t ceilToInt(double n) noexcept {
-    std::int32_t i = platform::amf::Value(n).asInt();
-    // Unsigned addition: the wrap of a huge n stays defined.
-    return n >= 0 && static_cast<double>(i) != n
-               ? static_cast<std::int32_t>(static_cast<std::uint32_t>(i) + 1u)
-               : i;
-}
-
 std::int32_t ceilOfText(const Text& text) noexcept {
     if (!text) {
         return 0;
     }
-    return ceilToInt(platform::amf::Value(*text).asNumber(std::nan("")));
+    return r51core::utils::MiscUtils::ceil(platform::amf::Value(*text).asNumber(std::nan("")));
 }
 
 std::string blankToEmpty(std::string text) {

@@ -16,11 +16,9 @@ using Text = std::optional<std::string>;
     return !text || text->empty();
 }
 
-// The game's integer ceiling: n truncated toward zero to 32 bits, plus one when n is at least 0 and
-// had a fraction. 2.1 gives 3, -2.5 gives -2, NaN gives 0.
-[[nodiscard]] std::int32_t ceilToInt(double n) noexcept;
-// An amount held as text read as a number (null, "" and a non-number give 0), then `ceilToInt`. The
-// A/B rewrite of static data may leave fractions in such texts.
+// An amount held as text read as a number (null, "" and a non-number give 0), then the game's integer
+// ceiling (2.1 gives 3, -2.5 gives -2). The A/B rewrite of static data may leave fractions in such
+// texts.
 [[nodiscard]] std::int32_t ceilOfText(const Text& text) noexcept;
 
 // A looked-up text in which "_blank_" stands for "nothing to show".
