@@ -333,16 +333,21 @@ private:
 
 } // namespace
 
-Json AmfJson::fromValue(const Value& value) { return Writer().write(value); }
+Json AmfJson::fromValue(const Value& value) {
+    return Writer().write(value);
+}
 
-Value AmfJson::toValue(const Json& json) { return Reader().read(json); }
+Value AmfJson::toValue(const Json& json) {
+    return Reader().read(json);
+}
 
 Json AmfJson::fromPacket(const RemotingPacket& packet) {
     Json j;
     j["version"] = packet.version;
     j["headers"] = Json::array();
     for (const auto& h : packet.headers) {
-        j["headers"].push_back(Json{{"name", h.name}, {"mustUnderstand", h.mustUnderstand}, {"value", fromValue(h.value)}});
+        j["headers"].push_back(
+            Json{{"name", h.name}, {"mustUnderstand", h.mustUnderstand}, {"value", fromValue(h.value)}});
     }
     j["messages"] = Json::array();
     for (const auto& m : packet.messages) {
@@ -362,8 +367,9 @@ RemotingPacket AmfJson::toPacket(const Json& json) {
                              h.contains("value") ? toValue(h["value"]) : Value(nullptr)});
     }
     for (const auto& m : json.value("messages", Json::array())) {
-        p.messages.push_back({m.at("targetUri").get<std::string>(), m.value("responseUri", std::string("null")),
-                              m.contains("body") ? toValue(m["body"]) : Value(nullptr), m.value("amf3", false)});
+        p.messages.push_back(
+            {m.at("targetUri").get<std::string>(), m.value("responseUri", std::string("null")),
+             m.contains("body") ? toValue(m["body"]) : Value(nullptr), m.value("amf3", false)});
     }
     return p;
 }

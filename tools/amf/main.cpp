@@ -20,8 +20,9 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: vess-amf (--amf0 | --amf3 | --packet) [--encode] [-o OUTPUT] [INPUT]\n"
-                 "  decodes INPUT (or standard input) to JSON; with --encode reads that JSON and writes bytes\n";
+    std::cerr
+        << "usage: vess-amf (--amf0 | --amf3 | --packet) [--encode] [-o OUTPUT] [INPUT]\n"
+           "  decodes INPUT (or standard input) to JSON; with --encode reads that JSON and writes bytes\n";
     return 2;
 }
 
@@ -83,8 +84,8 @@ int main(int argc, char** argv) {
             if (mode == "packet") {
                 json = AmfJson::fromPacket(platform::amf::RemotingPacket::decode(in));
             } else {
-                auto value =
-                    mode == "amf0" ? platform::amf::Amf0Reader::decode(in) : platform::amf::Amf3Reader::decode(in);
+                auto value = mode == "amf0" ? platform::amf::Amf0Reader::decode(in)
+                                            : platform::amf::Amf3Reader::decode(in);
                 json = AmfJson::fromValue(value);
             }
             std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
@@ -101,7 +102,8 @@ int main(int argc, char** argv) {
         std::fwrite(outBytes.data(), 1, outBytes.size(), stdout);
     } else {
         std::ofstream f(output, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(outBytes.data()), static_cast<std::streamsize>(outBytes.size()));
+        f.write(reinterpret_cast<const char*>(outBytes.data()),
+                static_cast<std::streamsize>(outBytes.size()));
         if (!f) {
             std::cerr << "vess-amf: cannot write " << output << "\n";
             return 1;
