@@ -39,8 +39,11 @@ if [ "$ci" = "true" ]; then
   echo "== sanitizer pass (platform layer)"
   cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESS_SANITIZE=ON -DVESS_WERROR=ON \
         -DVESS_BUILD_BENCH=OFF >/dev/null
-  cmake --build build/sanitize -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  # Only the platform layer's test programs: they are what faces hostile input and raw memory.
+  san_targets=$(cmake --build build/sanitize --target help | sed -n 's/^\(platform_[a-z]*_tests\):.*/\1/p')
+  cmake --build build/sanitize -j "$jobs" --target $san_targets
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_'
 
   echo "== fuzz smoke runs"
