@@ -142,39 +142,35 @@ void FakeHttpTransport::openStep(TransferId id) {
         }
         return;
     }
-    if (auto cb = live.events.opened) {
-        cb();
+    schedule(id, MainLoop::instance().now(), &FakeHttpTransport::responseStep);
+    if (auto opened = live.events.opened) {
+        opened();
     }
-    if (!live_.count(id)) {
-        return;
-    }
-    auto& l = live_.at(id);
-    std::vector<HttpHeader> headers = l.response.headers;
+}
+
+void FakeHttpTransport::responseStep(TransferId id) {
+    auto& live = live_.at(id);
+    std::vector<HttpHeader> headers = live.response.headers;
     bool hasLength = std::any_of(headers.begin(), headers.end(), [](const HttpHeader& h) {
         return h.name == "Content-Length" || h.name == "content-length";
     });
-    if (l.response.sendContentLength && !hasLength) {
-        headers.push_back(
-            {"Content-Length", std::to_string(l.response.contentLength.value_or(l.response.body.size()))});
+    if (live.response.sendContentLength && !hasLength) {
+        headers.push_back({"Content-Length",
+                           std::to_string(live.response.contentLength.value_or(live.response.body.size()))});
     }
-    if (auto cb = l.events.response) {
-        cb(l.response.status, l.url, headers);
-    }
-    if (!live_.count(id)) {
-        return;
-    }
-    auto& after = live_.at(id);
-    if (after.response.chunks.empty()) {
-        after.nextChunk = 0;
-        chunkStep(id);
-    } else {
-        schedule(id, MainLoop::instance().now() + std::max(0.0, after.response.chunks.front().atMs),
-                 &FakeHttpTransport::chunkStep);
+    double now = MainLoop::instance().now();
+    double firstChunk =
+        live.response.chunks.empty() ? now : now + std::max(0.0, live.response.chunks.front().atMs);
+    live.nextChunk = 0;
+    schedule(id, firstChunk, &FakeHttpTransport::chunkStep);
+    if (auto response = live.events.response) {
+        int status = live.response.status;
+        std::string url = live.url; // a listener may cancel, which frees `live`
+        response(status, url, headers);
     }
 }
 
 void FakeHttpTransport::chunkStep(TransferId id) {
-    using F = FakeHttpResponse::Failure;
     auto& live = live_.at(id);
     const auto& chunks = live.response.chunks;
     const std::string& body = live.response.body;
@@ -185,29 +181,25 @@ void FakeHttpTransport::chunkStep(TransferId id) {
     double total = live.response.sendContentLength
                        ? static_cast<double>(live.response.contentLength.value_or(body.size()))
                        : -1;
-    if (want > 0) {
-        std::string piece = body.substr(live.sent, want);
-        live.sent += want;
-        if (auto cb = live.events.data) {
-            cb(piece, total);
-        }
-        if (!live_.count(id)) {
-            return;
-        }
-    }
-    auto& l = live_.at(id);
+    std::string piece = body.substr(live.sent, want);
+    live.sent += want;
     if (!last) {
-        double openedAt = l.startedAt + std::max(0.0, l.response.delayMs);
-        ++l.nextChunk;
-        schedule(id, openedAt + std::max(0.0, l.response.chunks[l.nextChunk].atMs),
-                 &FakeHttpTransport::chunkStep);
-        return;
+        double openedAt = live.startedAt + std::max(0.0, live.response.delayMs);
+        ++live.nextChunk;
+        schedule(id, openedAt + std::max(0.0, chunks[live.nextChunk].atMs), &FakeHttpTransport::chunkStep);
+    } else if (live.response.failure != FakeHttpResponse::Failure::Stall) {
+        schedule(id, MainLoop::instance().now(), &FakeHttpTransport::finishStep);
     }
-    if (l.response.failure == F::Stall) {
-        return;
+    auto data = live.events.data;
+    if (!piece.empty() && data) {
+        data(piece, total);
     }
-    auto done = l.events.done;
-    bool reset = l.response.failure == F::Reset;
+}
+
+void FakeHttpTransport::finishStep(TransferId id) {
+    auto& live = live_.at(id);
+    auto done = live.events.done;
+    bool reset = live.response.failure == FakeHttpResponse::Failure::Reset;
     live_.erase(id);
     if (done) {
         if (reset) {

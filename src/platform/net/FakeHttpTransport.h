@@ -91,8 +91,12 @@ private:
         MainLoop::TaskId timer = 0;
     };
     FakeHttpResponse pick(const HttpRequest& request);
+    // Each step schedules the next one before it calls the listeners, so a listener that throws
+    // (the loop reports it) does not leave the transfer hanging.
     void openStep(TransferId id);
+    void responseStep(TransferId id);
     void chunkStep(TransferId id);
+    void finishStep(TransferId id);
     void schedule(TransferId id, double atMs, void (FakeHttpTransport::*next)(TransferId));
 
     Handler handler_;

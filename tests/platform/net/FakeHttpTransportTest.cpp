@@ -2,6 +2,7 @@
 #include "platform/net/FakeHttpTransport.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,31 @@ TEST_F(FakeHttpTest, NothingIsReportedInsideSendOrAfterCancel) {
     h2 = client_.send(HttpRequest("http://host/x"), cb);
     time_.advance(1);
     EXPECT_EQ(rec2.log, (std::vector<std::string>{"open", "status"}));
+}
+
+TEST_F(FakeHttpTest, AThrowingListenerDoesNotLeaveTheTransferHanging) {
+    FakeHttpResponse r = FakeHttpResponse::ok("abcd");
+    r.chunks = {{10, 2}, {20, 2}};
+    fake_->serve("http://host/x", r);
+    HttpRecorder rec;
+    HttpCallbacks cb = rec.callbacks();
+    cb.onOpen = [] { throw std::runtime_error("listener failed"); };
+    cb.onProgress = [&](double loaded, double total) {
+        rec.progress.emplace_back(loaded, total);
+        throw std::runtime_error("listener failed again");
+    };
+    int uncaught = 0;
+    platform::ScopedListener l = platform::MainLoop::instance().uncaughtErrorEvents().addEventListener(
+        "uncaughtError", [&](platform::Event& e) {
+            ++uncaught;
+            e.preventDefault();
+        });
+    client_.send(HttpRequest("http://host/x"), cb);
+    time_.advance(100);
+    ASSERT_TRUE(rec.completed);
+    EXPECT_EQ(rec.completed->body, "abcd");
+    EXPECT_EQ(rec.progress.size(), 2u);
+    EXPECT_EQ(uncaught, 3);
 }
 
 TEST_F(FakeHttpTest, ErrorStatusUnderTheRetryingLoadersPolicy) {
