@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 
@@ -12,6 +13,10 @@ namespace r51core::managers {
 
 // The framework's deferred-call queue: `callLater` runs a call on a later frame, never in the frame
 // it was queued in, so a call that queues itself again runs once a frame (that is how callers poll).
+// That holds too for a call queued earlier in the same frame by another frame service (a tick, the
+// frame clock's listeners): calls are stamped with the main loop's frame, and one stamped with the
+// frame being run waits for the next. (Frames dispatched by hand, outside the main loop's frames,
+// count one frame per run.)
 //
 // The queue survives `reset`: calls queued before or during a soft restart keep their order and
 // run on the first frame after the next `init`. A call that throws ends that frame's run; the
@@ -41,10 +46,16 @@ private:
     ProcessManager() = default;
     void onFrame();
 
+    struct Queued {
+        Process process;
+        std::uint64_t loopFrame; // the main loop's frame count when it was queued
+    };
+
     bool initialized_ = false;
     gameloop::FrameSubscription frames_;
-    std::deque<Process> pendingProcesses_;    // being run in the current frame
-    std::deque<Process> newPendingProcesses_; // queued since the last run
+    std::uint64_t lastRunLoopFrame_ = 0;
+    std::deque<Process> pendingProcesses_;   // being run in the current frame
+    std::deque<Queued> newPendingProcesses_; // queued since the last run
 };
 
 } // namespace r51core::managers

@@ -110,3 +110,20 @@ TEST_F(ProcessManagerTest, ThrowingCallEndsTheFrameRunAndTheRestKeepOrder) {
     time.advance(1000.0 / 60);
     EXPECT_EQ(log, (std::vector<std::string>{"a", "c", "d", "queued after"}));
 }
+
+// Another frame service that runs before the queue in the same frame (a tick, the frame clock's
+// listeners) queues a call: it still waits for the next frame.
+TEST_F(ProcessManagerTest, CallQueuedEarlierInTheSameFrameWaitsForTheNext) {
+    testsupport::VirtualTime time;
+    auto& loop = platform::MainLoop::instance();
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> queuedAndRun;
+    loop.addFrameHandler([&] {
+        std::uint64_t queuedIn = loop.frameCount();
+        pm().callLater([&, queuedIn] { queuedAndRun.emplace_back(queuedIn, loop.frameCount()); });
+    });
+    pm().callLater([&] { queuedAndRun.emplace_back(0, loop.frameCount()); }); // before any frame
+    pm().init();
+    time.advance(1000.0 / 60 * 3); // four frames
+    EXPECT_EQ(queuedAndRun,
+              (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{0, 1}, {1, 2}, {2, 3}, {3, 4}}));
+}
