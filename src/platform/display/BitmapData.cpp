@@ -14,6 +14,14 @@ BitmapData::Drawer& drawerSlot() {
     return drawer;
 }
 
+// Rectangles come from callers as doubles; casting a huge or NaN one to int would be undefined.
+int toPixel(double v) {
+    if (!(v == v)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(v, -536870912.0, 536870912.0));
+}
+
 [[noreturn]] void invalid() {
     throw ArgumentError("Error #2015: Invalid BitmapData.", 2015);
 }
@@ -102,8 +110,12 @@ void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
 
 void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
     check();
-    Rectangle c = Rectangle(std::floor(r.x), std::floor(r.y), std::ceil(r.width), std::ceil(r.height))
-                      .intersection(rect());
+    // Clip in doubles first, so that huge or NaN rectangles never reach an int.
+    Rectangle c = r.intersection(rect());
+    if (!c.isEmpty()) {
+        double l = std::floor(c.x), t = std::floor(c.y);
+        c = Rectangle(l, t, std::ceil(c.right()) - l, std::ceil(c.bottom()) - t);
+    }
     if (c.isEmpty()) {
         return;
     }
@@ -118,9 +130,10 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
                             bool mergeAlpha) {
     check();
     source.check();
-    int sx = int(std::floor(sourceRect.x)), sy = int(std::floor(sourceRect.y));
-    int w = int(std::ceil(sourceRect.width)), h = int(std::ceil(sourceRect.height));
-    int dx = int(std::floor(destPoint.x)), dy = int(std::floor(destPoint.y));
+    // Edges, each clamped, so that the integer clipping below cannot overflow.
+    int sx = toPixel(std::floor(sourceRect.x)), sy = toPixel(std::floor(sourceRect.y));
+    int w = toPixel(std::ceil(sourceRect.right())) - sx, h = toPixel(std::ceil(sourceRect.bottom())) - sy;
+    int dx = toPixel(std::floor(destPoint.x)), dy = toPixel(std::floor(destPoint.y));
     // Clip against the source, then against the destination, moving both origins together.
     if (sx < 0) {
         w += sx;

@@ -1,5 +1,6 @@
 #include "platform/display/BitmapData.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,7 +58,11 @@ TEST(BitmapData, FillRectIsClipped) {
         rows += '/';
     }
     EXPECT_EQ(rows, "..../##../##../");
-    b.fillRect(Rectangle(10, 10, 5, 5), 0xFFFFFFFF); // fully outside: no change
+    b.fillRect(Rectangle(10, 10, 5, 5), 0xFFFFFFFF);                   // fully outside: no change
+    b.fillRect(Rectangle(-1e300, 0, 1e301, std::nan("")), 0xFFFFFFFF); // absurd sizes: no crash, no change
+    EXPECT_EQ(b.getPixel32(3, 0), 0u);
+    b.fillRect(Rectangle(-1e300, -1e300, 1e301, 1e301), 0xFF00FF00); // covers everything
+    EXPECT_EQ(b.getPixel32(3, 0), 0xFF00FF00u);
 }
 
 TEST(BitmapData, CopyPixelsClipsAndBlends) {
@@ -75,6 +80,14 @@ TEST(BitmapData, CopyPixelsClipsAndBlends) {
         {"source rect partly outside", {-1, 0, 3, 1}, {0, 0}, false, {0xFF0000FF, 0xFFFF0000, 0x8000FF00}},
         {"merge over blue", {0, 0, 3, 1}, {0, 0}, true, {0xFFFF0000, 0xFF007F7F, 0xFF0000FF}},
         {"destination far off", {0, 0, 3, 1}, {5, 0}, false, {0xFF0000FF, 0xFF0000FF, 0xFF0000FF}},
+        // Source pixel (0, 0) would land unimaginably far to the right: nothing shows.
+        {"absurd source rect",
+         {-1e300, 0, 1e301, 1e301},
+         {0, 0},
+         false,
+         {0xFF0000FF, 0xFF0000FF, 0xFF0000FF}},
+        {"NaN source rect", {std::nan(""), 0, 3, 1}, {0, 0}, false, {0xFF0000FF, 0xFF0000FF, 0xFF0000FF}},
+        {"absurd destination", {0, 0, 3, 1}, {-1e300, 1e300}, false, {0xFF0000FF, 0xFF0000FF, 0xFF0000FF}},
     };
     BitmapData src(3, 1, true, 0);
     src.setPixel32(0, 0, 0xFFFF0000);
