@@ -1,5 +1,4 @@
-// NetConnection on the fake remoting transport, and its event mapping over the HTTP
-// transport on the scripted HTTP fake, all on the virtual clock.
+// NetConnection on the fake remoting transport, on the virtual clock.
 #include "platform/net/NetConnection.h"
 
 #include <memory>
@@ -9,56 +8,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Error.h"
-#include "platform/net/AsyncErrorEvent.h"
-#include "platform/net/FakeHttpTransport.h"
+#include "platform/net/ConnectionLog.h"
 #include "platform/net/FakeRemotingTransport.h"
-#include "platform/net/HttpClient.h"
-#include "platform/net/HttpRemotingTransport.h"
-#include "platform/net/IOErrorEvent.h"
 #include "platform/net/NetStatusEvent.h"
-#include "platform/net/SecurityErrorEvent.h"
 #include "support/VirtualTime.h"
 
 using namespace platform::net;
-using platform::amf::RemotingHeader;
-using platform::amf::RemotingMessage;
-using platform::amf::RemotingPacket;
 using platform::amf::Value;
+
+using nettest::ConnectionLog;
 
 namespace {
 
 const char* GATEWAY = "http://game.example/ios/amfgw?sid=1";
-
-// Everything a connection reported, in order: "result <debug>", "status <debug>", "header <name>",
-// "netStatus <code> <description>", "securityError", "ioError", "asyncError <id>".
-struct ConnectionLog {
-    std::vector<std::string> lines;
-    std::vector<platform::ScopedListener> listeners;
-
-    explicit ConnectionLog(NetConnection& nc) {
-        listeners.emplace_back(nc.addEventListener(NetStatusEvent::NET_STATUS, [this](platform::Event& e) {
-            auto& s = static_cast<NetStatusEvent&>(e);
-            lines.push_back("netStatus " + s.code() + " " + s.level() + " " + s.description());
-        }));
-        listeners.emplace_back(
-            nc.addEventListener(SecurityErrorEvent::SECURITY_ERROR, [this](platform::Event& e) {
-                lines.push_back("securityError " +
-                                std::to_string(static_cast<SecurityErrorEvent&>(e).errorID()));
-            }));
-        listeners.emplace_back(nc.addEventListener(IOErrorEvent::IO_ERROR, [this](platform::Event& e) {
-            lines.push_back("ioError " + std::to_string(static_cast<IOErrorEvent&>(e).errorID()));
-        }));
-        listeners.emplace_back(nc.addEventListener(AsyncErrorEvent::ASYNC_ERROR, [this](platform::Event& e) {
-            auto& a = static_cast<AsyncErrorEvent&>(e);
-            lines.push_back("asyncError " + std::to_string(a.errorID()) + " " + a.text());
-        }));
-    }
-
-    Responder responder() {
-        return Responder([this](const Value& v) { lines.push_back("result " + v.toDebugString()); },
-                         [this](const Value& v) { lines.push_back("status " + v.toDebugString()); });
-    }
-};
 
 class NetConnectionTest : public ::testing::Test {
 protected:
@@ -262,91 +224,6 @@ TEST_F(NetConnectionTest, ArgumentsTheEncoderRefusesRaiseAnIOError) {
     EXPECT_TRUE(log_.lines.empty()); // reported from the loop
     time_.advance(1);
     EXPECT_EQ(log_.lines, std::vector<std::string>{"ioError 2032"});
-}
-
-// The mapping of HTTP outcomes to connection events, through the real HTTP remoting transport.
-class HttpRemotingMappingTest : public ::testing::Test {
-protected:
-    HttpRemotingMappingTest() { nc_.connect(GATEWAY); }
-
-    static std::string replyBytes(const Value& body) {
-        RemotingPacket reply;
-        reply.messages.push_back(RemotingMessage{"/1/onResult", "null", body, false});
-        auto bytes = reply.encode();
-        return std::string(bytes.begin(), bytes.end());
-    }
-
-    testsupport::VirtualTime time_;
-    std::shared_ptr<FakeHttpTransport> http_ = std::make_shared<FakeHttpTransport>();
-    HttpClient client_{http_};
-    NetConnection nc_{std::make_shared<HttpRemotingTransport>(&client_)};
-    ConnectionLog log_{nc_};
-};
-
-TEST_F(HttpRemotingMappingTest, HttpOutcomesToConnectionEvents) {
-    using F = FakeHttpResponse::Failure;
-    FakeHttpResponse stalled = FakeHttpResponse::failing(F::Stall);
-    FakeHttpResponse cut = FakeHttpResponse::ok(replyBytes("x"));
-    cut.contentLength = cut.body.size() + 10;
-    struct Case {
-        const char* what;
-        FakeHttpResponse response;
-        std::string line;
-    };
-    const Case cases[] = {
-        {"status 500", FakeHttpResponse::withStatus(500, "oops"),
-         "netStatus NetConnection.Call.Failed error HTTP: Status 500"},
-        {"status 404", FakeHttpResponse::withStatus(404),
-         "netStatus NetConnection.Call.Failed error HTTP: Status 404"},
-        {"refused", FakeHttpResponse::failing(F::Refused),
-         "netStatus NetConnection.Call.Failed error HTTP: Failed"},
-        {"reset", FakeHttpResponse::failing(F::Reset),
-         "netStatus NetConnection.Call.Failed error HTTP: Failed"},
-        {"short body", cut, "netStatus NetConnection.Call.Failed error HTTP: Failed"},
-        {"time-out", stalled, "netStatus NetConnection.Call.Failed error HTTP: Timeout"},
-        {"TLS", FakeHttpResponse::failing(F::Tls), "securityError 2048"},
-    };
-    nc_.setTimeoutMs(10000);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        log_.lines.clear();
-        http_->serveOnce(GATEWAY, c.response);
-        nc_.call("service_gateway.callServices", log_.responder(), 1);
-        time_.advance(10000);
-        EXPECT_EQ(log_.lines, std::vector<std::string>{c.line});
-    }
-}
-
-TEST_F(HttpRemotingMappingTest, UndecodableReplyIsABadVersionStatus) {
-    const std::string bodies[] = {"<html>Bad gateway</html>", std::string("\x00\x00\x00\x00\x00\x01", 6), ""};
-    for (const auto& body : bodies) {
-        log_.lines.clear();
-        http_->serveOnce(GATEWAY, FakeHttpResponse::ok(body, "application/x-amf"));
-        nc_.call("a.b", log_.responder());
-        time_.advance(1);
-        ASSERT_EQ(log_.lines.size(), 1u);
-        EXPECT_EQ(log_.lines[0].rfind("netStatus NetConnection.Call.BadVersion error ", 0), 0u)
-            << log_.lines[0];
-    }
-}
-
-TEST_F(HttpRemotingMappingTest, PostsAmfAndALateReplyWithinTheDefaultTimeOutIsDelivered) {
-    FakeHttpResponse late = FakeHttpResponse::ok(replyBytes("late but fine"), "application/x-amf");
-    late.delayMs = 90000; // far beyond any batch time-out the gateway waits for
-    http_->serve(GATEWAY, late);
-    nc_.call("service_gateway.callServices", log_.responder(), 7);
-    time_.advance(90000);
-    EXPECT_EQ(log_.lines, std::vector<std::string>{"result \"late but fine\""});
-    ASSERT_EQ(http_->requests().size(), 1u);
-    const HttpRequest& sent = http_->requests()[0];
-    EXPECT_EQ(sent.method, HttpMethod::POST);
-    EXPECT_EQ(sent.contentType, "application/x-amf");
-    RemotingPacket decoded =
-        RemotingPacket::decode(reinterpret_cast<const std::uint8_t*>(sent.body.data()), sent.body.size());
-    EXPECT_EQ(decoded.version, 0);
-    ASSERT_EQ(decoded.messages.size(), 1u);
-    EXPECT_EQ(decoded.messages[0].targetUri, "service_gateway.callServices");
-    EXPECT_EQ(decoded.messages[0].body.at(0).asNumber(), 7);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 // HttpClient on libcurl against a loopback cpp-httplib server.
+#include "platform/net/HttpClient.h"
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -8,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/MainLoop.h"
-#include "platform/net/HttpClient.h"
 #include "platform/net/HttpRecorder.h"
 #include "platform/net/LoopbackServer.h"
 
