@@ -1,7 +1,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 
 #include <sqlite3.h>
@@ -427,9 +426,10 @@ TEST_F(GameServerCdn, servesListedFilesUnderTheirRevisionFolderOnly) {
     auto manifest = nlohmann::json::parse(in);
     std::ifstream cat(sharedContent() / manifest["catalogAssetsXml"].get<std::string>());
     std::string xml((std::istreambuf_iterator<char>(cat)), std::istreambuf_iterator<char>());
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(xml, m, std::regex("<k>xml/common/meta_data.xml</k><r>([0-9]+)</r>")));
-    std::string rev = m[1];
+    const std::string row = "<k>xml/common/meta_data.xml</k><r>";
+    auto at = xml.find(row);
+    ASSERT_NE(at, std::string::npos);
+    std::string rev = xml.substr(at + row.size(), xml.find('<', at + row.size()) - at - row.size());
     httplib::Client c("localhost", port_);
     struct Case {
         std::string path;

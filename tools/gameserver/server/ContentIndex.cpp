@@ -1,7 +1,6 @@
 #include "ContentIndex.h"
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -89,12 +88,29 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
 }
 
 void ContentIndex::readCatalogue(const fs::path& file, const std::string& prefix) {
-    // Our own generator writes these files, one row per <a> with <k>, <r>, <s> in that order.
-    static const std::regex row(R"(<a>\s*<k>([^<]*)</k>\s*<r>([0-9]*)</r>)");
+    // Our own generator writes these files, one row per <a> with <k> and then <r>.
     std::string xml = readFile(file);
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), row); it != std::sregex_iterator(); ++it) {
-        std::string r = (*it)[2].str();
-        revisions_[prefix + (*it)[1].str()] = r.empty() ? 0 : std::stol(r);
+    auto inner = [&](const std::string& tag, std::size_t from, std::size_t limit, std::string& out) {
+        std::size_t open = xml.find("<" + tag + ">", from);
+        if (open == std::string::npos || open > limit)
+            return false;
+        std::size_t start = open + tag.size() + 2;
+        std::size_t close = xml.find("</" + tag + ">", start);
+        if (close == std::string::npos || close > limit)
+            return false;
+        out = xml.substr(start, close - start);
+        return true;
+    };
+    for (std::size_t at = xml.find("<a>"); at != std::string::npos; at = xml.find("<a>", at + 3)) {
+        std::size_t end = xml.find("</a>", at);
+        if (end == std::string::npos)
+            throw ContentError("unterminated row in " + file.string());
+        std::string k, r;
+        if (!inner("k", at, end, k) || !inner("r", at, end, r))
+            throw ContentError("row without k or r in " + file.string());
+        if (r.find_first_not_of("0123456789") != std::string::npos || r.size() > 9)
+            throw ContentError("bad revision for " + k + " in " + file.string());
+        revisions_[prefix + k] = r.empty() ? 0 : std::stol(r);
     }
 }
 
