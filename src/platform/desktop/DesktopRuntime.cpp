@@ -29,6 +29,8 @@ constexpr double WHEEL_ZOOM_STEP = 1.1;
 constexpr int WHEEL_LINES_PER_NOTCH = 3;
 // What a desktop monitor is taken to have when SDL cannot say (and always when headless).
 constexpr double DEFAULT_DPI = 96;
+// Below this rate a frame may be on screen long enough to need showing again.
+constexpr double KEEP_FRAME_BELOW_FPS = 1;
 
 } // namespace
 
@@ -132,23 +134,33 @@ void DesktopRuntime::pumpEvents() {
     }
 }
 
-void DesktopRuntime::renderFrame() {
+void DesktopRuntime::drawFrame() {
+    // Slow frames (the game drops to 0.01 fps while deactivated) are kept, so that expose and
+    // resize can show the last one again instead of a blank window.
+    renderer_->setKeepFrame(MainLoop::instance().frameRate() < KEEP_FRAME_BELOW_FPS);
     display_->renderStage(*stage_);
+}
+
+void DesktopRuntime::renderFrame() {
+    drawFrame();
     renderer_->present();
     ++frames_;
 }
 
 void DesktopRuntime::onFrame() {
-    renderFrame();
-    if (options_.frames > 0 && frames_ == static_cast<std::uint64_t>(options_.frames)) {
-        if (!options_.screenshot.empty()) {
-            std::string why;
-            if (!renderer_->screenshot(options_.screenshot, &why)) {
-                error_ = "screenshot failed: " + why;
-                trace(error_);
-                screenshotFailed_ = true;
-            }
+    drawFrame();
+    ++frames_;
+    bool last = options_.frames > 0 && frames_ == static_cast<std::uint64_t>(options_.frames);
+    if (last && !options_.screenshot.empty()) {
+        std::string why;
+        if (!renderer_->screenshot(options_.screenshot, &why)) {
+            error_ = "screenshot failed: " + why;
+            trace(error_);
+            screenshotFailed_ = true;
         }
+    }
+    renderer_->present();
+    if (last) {
         MainLoop::instance().quit();
     }
 }
@@ -196,12 +208,12 @@ void DesktopRuntime::handleEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             resizeStage();
-            if (renderer_->hasFrame()) {
+            if (renderer_->keepsFrame() && renderer_->hasFrame()) {
                 renderer_->present();
             }
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-            if (renderer_->hasFrame()) {
+            if (renderer_->keepsFrame() && renderer_->hasFrame()) {
                 renderer_->present();
             }
             break;

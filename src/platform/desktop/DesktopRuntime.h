@@ -58,6 +58,8 @@ public:
     void handleEvent(const SDL_Event& event);
     // Drains SDL's queue.
     void pumpEvents();
+    // Draws the stage into the frame without presenting it (readable through the renderer).
+    void drawFrame();
     // Draws and presents one frame now (the frame handler does this every frame).
     void renderFrame();
 

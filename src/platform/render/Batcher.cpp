@@ -32,9 +32,12 @@ Rgba Rgba::tint(float alpha) {
 Batcher::Batcher() {
     vertices_.reserve(4096);
     indices_.reserve(6144);
-    defaultProgram_ =
-        new ShaderProgram(ShaderProgram::defaultVertexSource(), ShaderProgram::defaultFragmentSource());
-    program_ = defaultProgram_;
+    general_ = std::make_unique<ShaderProgram>(ShaderProgram::defaultVertexSource(),
+                                               ShaderProgram::defaultFragmentSource());
+    textured_ = std::make_unique<ShaderProgram>(ShaderProgram::defaultVertexSource(),
+                                                ShaderProgram::texturedFragmentSource());
+    colored_ = std::make_unique<ShaderProgram>(ShaderProgram::defaultVertexSource(),
+                                               ShaderProgram::colorFragmentSource());
     createBuffers();
 }
 
@@ -45,7 +48,6 @@ Batcher::~Batcher() {
         glDeleteBuffers(1, &vbo_);
         glDeleteBuffers(1, &ibo_);
     }
-    delete defaultProgram_;
 }
 
 void Batcher::createBuffers() {
@@ -85,6 +87,8 @@ void Batcher::createBuffers() {
 void Batcher::contextRestored() {
     vertices_.clear();
     indices_.clear();
+    modesUsed_ = 0;
+    boundProgram_ = nullptr;
     createBuffers();
 }
 
@@ -99,10 +103,8 @@ void Batcher::begin(int targetWidth, int targetHeight) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glUseProgram(program_->id());
-    glUniform4f(program_->projLocation(), 2.0f / static_cast<float>(width_),
-                -2.0f / static_cast<float>(height_), -1.0f, 1.0f);
-    glUniform1f(program_->alphaTestLocation(), alphaTest_);
+    // The projection is set on the program at the next draw.
+    boundProgram_ = nullptr;
     glActiveTexture(GL_TEXTURE0);
     boundTexture_ = 0;
     boundSampling_ = -2;
@@ -141,14 +143,9 @@ void Batcher::setBlendMode(BlendMode mode) {
 }
 
 void Batcher::setProgram(ShaderProgram* program) {
-    ShaderProgram* next = program != nullptr ? program : defaultProgram_;
-    if (next != program_) {
+    if (program != program_) {
         flush();
-        program_ = next;
-        glUseProgram(program_->id());
-        glUniform4f(program_->projLocation(), 2.0f / static_cast<float>(width_),
-                    -2.0f / static_cast<float>(height_), -1.0f, 1.0f);
-        glUniform1f(program_->alphaTestLocation(), alphaTest_);
+        program_ = program;
     }
 }
 
@@ -156,7 +153,7 @@ void Batcher::setAlphaTest(float threshold) {
     if (threshold != alphaTest_) {
         flush();
         alphaTest_ = threshold;
-        glUniform1f(program_->alphaTestLocation(), alphaTest_);
+        boundProgram_ = nullptr;
     }
 }
 
@@ -190,7 +187,7 @@ void Batcher::addQuad(const Affine& m, float x, float y, float w, float h, float
                       float v1, Rgba color, Mode mode) {
     std::uint32_t* idx = nullptr;
     std::uint32_t base = 0;
-    Vertex* v = reserve(4, 6, &idx, &base);
+    Vertex* v = reserve(4, 6, &idx, &base, mode);
     float x1 = x + w;
     float y1 = y + h;
     v[0] = {m.mapX(x, y), m.mapY(x, y), u0, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
@@ -206,7 +203,8 @@ void Batcher::addQuad(const Affine& m, float x, float y, float w, float h, float
 }
 
 Vertex* Batcher::reserve(std::uint32_t vertices, std::uint32_t indices, std::uint32_t** indexOut,
-                         std::uint32_t* base) {
+                         std::uint32_t* base, Mode mode) {
+    modesUsed_ |= 1u << mode;
     std::size_t v0 = vertices_.size();
     std::size_t i0 = indices_.size();
     vertices_.resize(v0 + vertices);
@@ -217,13 +215,35 @@ Vertex* Batcher::reserve(std::uint32_t vertices, std::uint32_t indices, std::uin
 }
 
 void Batcher::flush() {
-    if (indices_.empty()) {
+    if (indices_.empty() || discard_) {
+        modesUsed_ = 0;
+        indices_.clear();
         vertices_.clear();
         return;
     }
     if (texture_ != boundTexture_) {
         glBindTexture(GL_TEXTURE_2D, texture_);
         boundTexture_ = texture_;
+    }
+    // The general program costs a software rasteriser its fast paths, so runs of only textured
+    // or only coloured triangles take a program that does just that.
+    ShaderProgram* program = program_;
+    if (program == nullptr) {
+        if (alphaTest_ > 0 || (modesUsed_ & ~(1u << Textured) & ~(1u << ColorOnly)) != 0 ||
+            modesUsed_ == ((1u << Textured) | (1u << ColorOnly))) {
+            program = general_.get();
+        } else if (modesUsed_ == (1u << ColorOnly)) {
+            program = colored_.get();
+        } else {
+            program = textured_.get();
+        }
+    }
+    if (program != boundProgram_) {
+        glUseProgram(program->id());
+        glUniform4f(program->projLocation(), 2.0f / static_cast<float>(width_),
+                    -2.0f / static_cast<float>(height_), -1.0f, 1.0f);
+        glUniform1f(program->alphaTestLocation(), alphaTest_);
+        boundProgram_ = program;
     }
     if (sampling_ != boundSampling_) {
         glBindSampler(0, sampling_ < 0 ? 0 : samplers_[sampling_]);
@@ -246,6 +266,7 @@ void Batcher::flush() {
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();
+    modesUsed_ = 0;
 }
 
 } // namespace platform::render

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/render/Affine.h"
@@ -63,7 +64,7 @@ public:
     // texture's own parameters (mipmaps, as the GPU layer sets them).
     void setSampling(bool smoothing, bool repeat);
     void useTextureSampling();
-    // Null restores the default program.
+    // A program of the GPU layer (same vertex layout); null goes back to the display list's.
     void setProgram(ShaderProgram* program);
     // Fragments with alpha below this are discarded (stencil writes of bitmap masks).
     void setAlphaTest(float threshold);
@@ -72,12 +73,16 @@ public:
     // (u0, v0)-(u1, v1).
     void addQuad(const Affine& m, float x, float y, float w, float h, float u0, float v0, float u1, float v1,
                  Rgba color, Mode mode = Textured);
-    // Room for `vertices` vertices and `indices` indices of triangles; fill both. Indices are
-    // relative to the first returned vertex.
+    // Room for `vertices` vertices and `indices` indices of triangles; fill both, every vertex with
+    // `mode`. `*base` is the index of the first returned vertex.
     Vertex* reserve(std::uint32_t vertices, std::uint32_t indices, std::uint32_t** indexOut,
-                    std::uint32_t* base);
+                    std::uint32_t* base, Mode mode);
 
     void flush();
+    // Drops batches instead of drawing them, so a benchmark can time the CPU side alone (tree
+    // walk, transforms, batching) without the GL implementation's work.
+    void setDiscard(bool discard) { discard_ = discard; }
+    [[nodiscard]] bool discarding() const { return discard_; }
 
     [[nodiscard]] std::uint64_t drawCalls() const { return drawCalls_; }
     void resetDrawCalls() { drawCalls_ = 0; }
@@ -100,8 +105,12 @@ private:
     std::size_t vboCapacity_ = 0;
     std::size_t iboCapacity_ = 0;
 
-    ShaderProgram* defaultProgram_ = nullptr;
-    ShaderProgram* program_ = nullptr;
+    std::unique_ptr<ShaderProgram> general_;
+    std::unique_ptr<ShaderProgram> textured_;
+    std::unique_ptr<ShaderProgram> colored_;
+    ShaderProgram* program_ = nullptr; // set by the GPU layer, else chosen per batch
+    ShaderProgram* boundProgram_ = nullptr;
+    unsigned modesUsed_ = 0; // bit per Mode in the pending batch
     unsigned texture_ = 0;
     unsigned samplers_[4] = {};
     int sampling_ = -1; // index into samplers_, -1 for the texture's own
@@ -112,6 +121,7 @@ private:
     int width_ = 1;
     int height_ = 1;
     std::uint64_t drawCalls_ = 0;
+    bool discard_ = false;
 };
 
 } // namespace platform::render

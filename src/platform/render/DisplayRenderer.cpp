@@ -462,7 +462,8 @@ void DisplayRenderer::emitMesh(const TriangleMesh& mesh, const Affine& m, Rgba c
     std::uint32_t* idx = nullptr;
     std::uint32_t base = 0;
     Vertex* v = renderer_.batcher().reserve(static_cast<std::uint32_t>(mesh.points.size()),
-                                            static_cast<std::uint32_t>(mesh.indices.size()), &idx, &base);
+                                            static_cast<std::uint32_t>(mesh.indices.size()), &idx, &base,
+                                            static_cast<Batcher::Mode>(mode));
     for (const Point2& p : mesh.points) {
         float u = 0;
         float w = 0;

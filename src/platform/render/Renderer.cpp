@@ -17,13 +17,28 @@ Renderer::Renderer(RenderWindow& window) : window_(window) {
     batcher_ = std::make_unique<Batcher>();
     frameWidth_ = std::max(1, window_.drawableWidth());
     frameHeight_ = std::max(1, window_.drawableHeight());
-    frame_ = std::make_unique<RenderTarget>(frameWidth_, frameHeight_);
+}
+
+void Renderer::setKeepFrame(bool keep) {
+    if (keep == keepFrame_) {
+        return;
+    }
+    batcher_->flush();
+    keepFrame_ = keep;
+    // What the window shows now is not in the kept frame yet.
+    hasFrame_ = false;
+    frameReadable_ = false;
 }
 
 Renderer::~Renderer() = default;
 
 void Renderer::bind(TargetState& state) {
-    unsigned fbo = state.target != nullptr ? state.target->framebuffer() : frame_->framebuffer();
+    unsigned fbo = 0;
+    if (state.target != nullptr) {
+        fbo = state.target->framebuffer();
+    } else if (keepFrame_) {
+        fbo = frame_->framebuffer();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     batcher_->begin(state.width, state.height);
     applyScissor(state);
@@ -51,7 +66,14 @@ void Renderer::beginFrame(std::uint32_t backgroundRgb) {
     batcher_->flush();
     frameWidth_ = std::max(1, window_.drawableWidth());
     frameHeight_ = std::max(1, window_.drawableHeight());
-    frame_->resize(frameWidth_, frameHeight_);
+    if (keepFrame_) {
+        if (!frame_) {
+            frame_ = std::make_unique<RenderTarget>(frameWidth_, frameHeight_);
+        }
+        frame_->resize(frameWidth_, frameHeight_);
+    }
+    hasFrame_ = false;
+    frameReadable_ = false;
     targets_.clear();
     targets_.push_back({nullptr, frameWidth_, frameHeight_, {}, 0, BlendMode::Normal});
     bind(targets_.back());
@@ -59,9 +81,15 @@ void Renderer::beginFrame(std::uint32_t backgroundRgb) {
     glClearColor(static_cast<float>((backgroundRgb >> 16) & 0xFF) / 255.0f,
                  static_cast<float>((backgroundRgb >> 8) & 0xFF) / 255.0f,
                  static_cast<float>(backgroundRgb & 0xFF) / 255.0f, 1.0f);
+    if (batcher_->discarding()) {
+        return;
+    }
     glClearStencil(0);
     glStencilMask(0xFF);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Balanced stencil pushes and pops leave the stencil at zero, so it is cleared only when a
+    // frame left it otherwise (or the buffer is new).
+    glClear(GL_COLOR_BUFFER_BIT | (frameStencilDirty_ ? GL_STENCIL_BUFFER_BIT : 0));
+    frameStencilDirty_ = false;
     if (underlay_) {
         underlay_(*this);
         batcher_->flush();
@@ -76,10 +104,23 @@ void Renderer::endFrame() {
         popTarget();
     }
     hasFrame_ = true;
+    frameReadable_ = true;
 }
 
 void Renderer::present() {
     batcher_->flush();
+    if (!keepFrame_) {
+        window_.swap();
+        // The back buffer is undefined after a swap.
+        frameReadable_ = false;
+        if (!targets_.empty()) {
+            bind(targets_.back());
+        }
+        return;
+    }
+    if (!frame_) {
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -125,7 +166,10 @@ PixelImage Renderer::readBound(int width, int height) {
 
 PixelImage Renderer::readFrame() {
     batcher_->flush();
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_->framebuffer());
+    if (!frameReadable_ && !(keepFrame_ && hasFrame_)) {
+        return {};
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, keepFrame_ ? frame_->framebuffer() : 0);
     PixelImage image = readBound(frameWidth_, frameHeight_);
     if (!targets_.empty()) {
         bind(targets_.back());
@@ -137,6 +181,12 @@ bool Renderer::screenshot(const std::string& path, std::string* error) {
     if (!hasFrame_) {
         if (error != nullptr) {
             *error = "no frame has been drawn";
+        }
+        return false;
+    }
+    if (!frameReadable_ && !keepFrame_) {
+        if (error != nullptr) {
+            *error = "the frame was already presented";
         }
         return false;
     }
@@ -226,6 +276,9 @@ void Renderer::pushStencil(const std::function<void()>& drawShape) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_EQUAL, s.stencilDepth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    if (s.target == nullptr) {
+        frameStencilDirty_ = true;
+    }
     batcher_->setAlphaTest(1.0f / 255.0f);
     drawShape();
     batcher_->flush();
@@ -252,6 +305,9 @@ void Renderer::popStencil(const std::function<void()>& drawShape) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     --s.stencilDepth;
     if (s.stencilDepth == 0) {
+        if (s.target == nullptr) {
+            frameStencilDirty_ = false;
+        }
         glDisable(GL_STENCIL_TEST);
     } else {
         glStencilFunc(GL_EQUAL, s.stencilDepth, 0xFF);
@@ -269,6 +325,8 @@ void Renderer::recreateContext() {
     batcher_->contextRestored();
     targets_.clear();
     hasFrame_ = false;
+    frameReadable_ = false;
+    frameStencilDirty_ = true;
     // The frame target's name is made again on first use.
     Event created(Event::CONTEXT3D_CREATE);
     contextEvents_.dispatchEvent(created);

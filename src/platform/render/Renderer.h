@@ -16,9 +16,11 @@ namespace platform::render {
 class RenderWindow;
 
 // The GL side of a frame: targets, clipping and the context's life, shared by the display list and
-// the GPU layer. A frame is drawn into an offscreen frame target the size of the window's drawable
-// and then presented, so that the last frame can be shown again (expose, resize while the frame
-// rate is 0.01) and read back for screenshots the same way headless and in a window.
+// the GPU layer. A frame is drawn straight into the window's back buffer; readFrame() and
+// screenshot() read it back between endFrame() and present(). With setKeepFrame(true) the frame is
+// drawn into an offscreen target the size of the drawable instead and copied to the window on
+// present(), so that it can be shown again at any time (expose and resize while the frame rate is
+// 0.01) and read back after presenting. Headless and windowed runs take the same path.
 //
 // Clipping state (scissor rectangles, stencil depth) belongs to the target it was set on.
 class Renderer {
@@ -37,13 +39,16 @@ public:
     void beginFrame(std::uint32_t backgroundRgb);
     // Flushes what is batched.
     void endFrame();
-    // Shows the frame target in the window.
+    // Shows the frame in the window (again, when it is kept).
     void present();
+    void setKeepFrame(bool keep);
+    [[nodiscard]] bool keepsFrame() const { return keepFrame_; }
     [[nodiscard]] int frameWidth() const { return frameWidth_; }
     [[nodiscard]] int frameHeight() const { return frameHeight_; }
     [[nodiscard]] bool hasFrame() const { return hasFrame_; }
+    // The frame's pixels; empty when there is none to read (not drawn, or presented and not kept).
     [[nodiscard]] PixelImage readFrame();
-    // Writes the last frame as a PNG. False with the reason in `error` when it cannot.
+    // Writes the frame as a PNG. False with the reason in `error` when it cannot.
     bool screenshot(const std::string& path, std::string* error = nullptr);
     // Drawn after the clear, before the display list: the GPU layer's stage.
     void setUnderlay(std::function<void(Renderer&)> underlay) { underlay_ = std::move(underlay); }
@@ -93,6 +98,9 @@ private:
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     bool hasFrame_ = false;
+    bool frameReadable_ = false;
+    bool keepFrame_ = false;
+    bool frameStencilDirty_ = true;
     std::function<void(Renderer&)> underlay_;
     EventDispatcher contextEvents_;
 };

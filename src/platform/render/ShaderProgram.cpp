@@ -128,4 +128,28 @@ void main() {
 )";
 }
 
+const char* ShaderProgram::texturedFragmentSource() {
+    return R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTex;
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTex, vUV) * vColor;
+}
+)";
+}
+
+const char* ShaderProgram::colorFragmentSource() {
+    return R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+}
+
 } // namespace platform::render

@@ -33,6 +33,10 @@ public:
     // The display list's program.
     static const char* defaultVertexSource();
     static const char* defaultFragmentSource();
+    // The same for batches of only textured or only coloured vertices, without branches or
+    // discard (a software rasteriser keeps its fast paths for these).
+    static const char* texturedFragmentSource();
+    static const char* colorFragmentSource();
 
 private:
     void build();

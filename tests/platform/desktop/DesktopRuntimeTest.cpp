@@ -239,7 +239,7 @@ TEST_F(DesktopRuntimeTest, ResizeFollowsTheDrawableSize) {
     EXPECT_EQ(runtime->stage().fullScreenWidth(), 400);
     EXPECT_EQ(runtime->stage().fullScreenHeight(), 300);
     // The next frame is drawn at the new size.
-    runtime->renderFrame();
+    runtime->drawFrame();
     auto frame = runtime->renderer().readFrame();
     EXPECT_EQ(frame.width, 400);
     EXPECT_EQ(frame.height, 300);
@@ -303,6 +303,23 @@ TEST_F(DesktopRuntimeTest, LostDeviceIsRecreatedAndAnnounced) {
     e.type = SDL_RENDER_DEVICE_RESET;
     runtime->handleEvent(e);
     EXPECT_EQ(announced, 1);
-    runtime->renderFrame();
+    runtime->drawFrame();
     EXPECT_EQ(runtime->renderer().readFrame().at(5, 5), 0xFF00FF00u);
+}
+
+TEST_F(DesktopRuntimeTest, SlowFramesAreKeptAndShownAgainOnExpose) {
+    runtime->stage().setColor(0x884422);
+    runtime->renderFrame();
+    EXPECT_FALSE(runtime->renderer().keepsFrame()); // at 60 fps the next frame comes soon enough
+    MainLoop::instance().setFrameRate(0.01);
+    runtime->renderFrame();
+    ASSERT_TRUE(runtime->renderer().keepsFrame());
+    window(SDL_WINDOWEVENT_EXPOSED);
+    SDL_SetWindowSize(runtime->window().sdlWindow(), 300, 180);
+    window(SDL_WINDOWEVENT_SIZE_CHANGED, 300, 180);
+    // Still the last frame, at its size, until the next one is drawn.
+    auto kept = runtime->renderer().readFrame();
+    EXPECT_EQ(kept.width, 320);
+    EXPECT_EQ(kept.at(5, 5), 0xFF884422u);
+    EXPECT_EQ(runtime->framesRendered(), 2u);
 }

@@ -1,7 +1,6 @@
 #include "platform/render/Renderer.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include "platform/core/Event.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/Texture.h"
+#include "support/TempDir.h"
 
 using namespace platform::render;
 using rendertest::pixelNear;
@@ -165,26 +165,43 @@ TEST_F(RendererTest, RenderTargetKeepsOrientationWhenDrawnBack) {
     EXPECT_TRUE(pixelNear(frame, 66, 78, 0xFF000080));
 }
 
-TEST_F(RendererTest, ScreenshotWritesThePngOfTheLastFrame) {
-    auto dir = std::filesystem::temp_directory_path() / ("vess-shot-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+TEST_F(RendererTest, ScreenshotWritesThePngOfTheFrame) {
+    testsupport::TempDir dir;
     std::string error;
-    EXPECT_FALSE(renderer->screenshot((dir / "none.png").string(), &error));
+    EXPECT_FALSE(renderer->screenshot((dir.path() / "none.png").string(), &error));
     EXPECT_EQ(error, "no frame has been drawn");
 
-    renderer->beginFrame(0x102030);
-    quad(0, 0, 64, 64, 0xFFFF00);
-    renderer->endFrame();
+    auto draw = [&] {
+        renderer->beginFrame(0x102030);
+        quad(0, 0, 64, 64, 0xFFFF00);
+        renderer->endFrame();
+    };
+    auto check = [&](const std::string& path) {
+        std::string why;
+        auto png = PixelImage::loadPng(path, &why);
+        ASSERT_EQ(png.width, 128) << why;
+        EXPECT_TRUE(pixelNear(png, 10, 10, 0xFFFFFF00, 0));
+        EXPECT_TRUE(pixelNear(png, 100, 100, 0xFF102030, 0));
+    };
+    // Drawn into the window: readable until presented.
+    draw();
+    ASSERT_TRUE(renderer->screenshot((dir.path() / "direct.png").string(), &error)) << error;
+    check((dir.path() / "direct.png").string());
     renderer->present();
-    ASSERT_TRUE(renderer->screenshot((dir / "frame.png").string(), &error)) << error;
-    auto png = PixelImage::loadPng((dir / "frame.png").string(), &error);
-    ASSERT_EQ(png.width, 128) << error;
-    EXPECT_TRUE(pixelNear(png, 10, 10, 0xFFFFFF00, 0));
-    EXPECT_TRUE(pixelNear(png, 100, 100, 0xFF102030, 0));
+    EXPECT_FALSE(renderer->screenshot((dir.path() / "late.png").string(), &error));
+    EXPECT_EQ(error, "the frame was already presented");
+    EXPECT_EQ(renderer->readFrame().width, 0);
 
-    EXPECT_FALSE(renderer->screenshot((dir / "missing" / "x.png").string(), &error));
+    // Kept: readable, and shown again, after presenting.
+    renderer->setKeepFrame(true);
+    draw();
+    renderer->present();
+    renderer->present();
+    ASSERT_TRUE(renderer->screenshot((dir.path() / "kept.png").string(), &error)) << error;
+    check((dir.path() / "kept.png").string());
+
+    EXPECT_FALSE(renderer->screenshot((dir.path() / "missing" / "x.png").string(), &error));
     EXPECT_NE(error.find("cannot write"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(RendererTest, LostContextIsAnnouncedAndTexturesComeBackFromTheirSources) {
