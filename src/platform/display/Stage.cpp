@@ -246,6 +246,15 @@ std::vector<std::shared_ptr<InteractiveObject>> Stage::pointerChain() const {
     return lock(mouseOver_);
 }
 
+bool Stage::wantsHandCursor() const {
+    for (const auto& o : lock(mouseOver_)) {
+        if (auto* s = dynamic_cast<Sprite*>(o.get()); s != nullptr && s->buttonMode() && s->useHandCursor()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Stage::dispatchMouse(const std::shared_ptr<InteractiveObject>& target, const char* type, bool bubbles,
                           unsigned modifiers, const std::shared_ptr<InteractiveObject>& related, int delta,
                           bool cancelable) {

@@ -126,6 +126,10 @@ public:
     // The interactive objects the pointer is over, target first, the stage last.
     [[nodiscard]] std::vector<std::shared_ptr<InteractiveObject>> pointerChain() const;
 
+    // Whether the pointer is over a sprite in buttonMode that uses the hand cursor (the desktop
+    // runtime switches the system cursor on it).
+    [[nodiscard]] bool wantsHandCursor() const;
+
     // One frame of the pipeline described above; called by the main loop.
     void runFrame();
 

@@ -368,3 +368,20 @@ TEST_F(InputRouting, PressedObjectDestroyedBeforeTheRelease) {
     stage->handlePointerUp(20, 20); // no click, no releaseOutside to a dead object
     EXPECT_EQ(stage->hitTarget(20, 20), panel);
 }
+
+TEST_F(InputRouting, HandCursorOverButtonsAndTheirChildren) {
+    panel->setButtonMode(true);
+    struct Case {
+        double x, y;
+        bool useHand;
+        bool expected;
+    };
+    for (const auto& c : std::vector<Case>{{20, 20, true, true},      // a child of the button
+                                           {180, 180, true, true},    // the button itself
+                                           {180, 180, false, false},  // hand switched off
+                                           {350, 50, true, false}}) { // elsewhere
+        panel->setUseHandCursor(c.useHand);
+        stage->handlePointerMove(c.x, c.y);
+        EXPECT_EQ(stage->wantsHandCursor(), c.expected) << c.x << "," << c.y;
+    }
+}
