@@ -109,7 +109,6 @@ void HttpClient::setTransport(std::shared_ptr<HttpTransport> transport) {
 
 void HttpClient::reset() {
     setTransport(nullptr);
-    nextId_ = 1;
 }
 
 void HttpClient::cancelAll() {
@@ -126,7 +125,10 @@ void HttpClient::cancelAll() {
 }
 
 HttpHandle HttpClient::send(HttpRequest request, HttpCallbacks callbacks) {
-    std::uint64_t id = nextId_++;
+    // Unique in the process, not per client: clients may share a transport, and a handle kept
+    // across a reset must never name a later request.
+    static std::uint64_t nextId = 1;
+    std::uint64_t id = nextId++;
     auto a = std::make_unique<Active>();
     a->id = id;
     a->request = std::move(request);

@@ -58,7 +58,6 @@ private:
 
     std::shared_ptr<HttpTransport> transport_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Active>> active_;
-    std::uint64_t nextId_ = 1;
 };
 
 // The runtime's texts for the failures of a request.

@@ -232,6 +232,27 @@ TEST_F(FakeHttpTest, ErrorStatusUnderTheRetryingLoadersPolicy) {
     EXPECT_EQ(rec.completed->body, "no such page");
 }
 
+TEST_F(FakeHttpTest, ClientsSharingATransportAndHandlesKeptAcrossAResetStayApart) {
+    fake_->serve("http://host/x", FakeHttpResponse::ok("body"));
+    HttpClient other(fake_);
+    HttpRecorder mine;
+    HttpRecorder theirs;
+    HttpHandle old = client_.send(HttpRequest("http://host/x"), mine.callbacks());
+    other.send(HttpRequest("http://host/x"), theirs.callbacks());
+    time_.advance(1);
+    EXPECT_TRUE(mine.completed);
+    EXPECT_TRUE(theirs.completed);
+
+    client_.reset();
+    client_.setTransport(fake_);
+    HttpRecorder later;
+    HttpHandle fresh = client_.send(HttpRequest("http://host/x"), later.callbacks());
+    old.cancel(); // names the earlier request only
+    EXPECT_TRUE(fresh.active());
+    time_.advance(1);
+    EXPECT_TRUE(later.completed);
+}
+
 TEST_F(FakeHttpTest, ClientGoneBeforeItsRequestsEndIsSafe) {
     fake_->serve("http://host/x", FakeHttpResponse::ok("body"));
     HttpRecorder rec;
