@@ -1,6 +1,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/core/Error.h"
 
@@ -108,23 +109,35 @@ void GlobalEventManager::handleInitializationEvent(platform::Event& event) {
     std::vector<std::shared_ptr<Process>> waiting = std::move(rec.waiting);
     rec.waiting.clear();
     rec.happened = true;
+    // A callback that throws must not strand the joins behind it: they are all advanced, and the
+    // first error is raised afterwards.
+    std::exception_ptr firstError;
     for (const auto& process : waiting) {
-        auto it = joins_.find(process.get());
-        if (it == joins_.end()) {
-            throw platform::Error("Something wrong in _processDict in GlobalEventManager");
+        try {
+            auto it = joins_.find(process.get());
+            if (it == joins_.end()) {
+                throw platform::Error("Something wrong in _processDict in GlobalEventManager");
+            }
+            auto& pending = it->second.pending;
+            if (pending.size() == 1) {
+                std::shared_ptr<Process> done = it->second.process;
+                joins_.erase(it);
+                done->callBack();
+                continue;
+            }
+            auto pos = std::find(pending.begin(), pending.end(), type);
+            if (pos == pending.end()) {
+                throw platform::Error("Something wrong in arrEvents in GlobalEventManager");
+            }
+            pending.erase(pos);
+        } catch (...) {
+            if (!firstError) {
+                firstError = std::current_exception();
+            }
         }
-        auto& pending = it->second.pending;
-        if (pending.size() == 1) {
-            std::shared_ptr<Process> done = it->second.process;
-            joins_.erase(it);
-            done->callBack();
-            continue;
-        }
-        auto pos = std::find(pending.begin(), pending.end(), type);
-        if (pos == pending.end()) {
-            throw platform::Error("Something wrong in arrEvents in GlobalEventManager");
-        }
-        pending.erase(pos);
+    }
+    if (firstError) {
+        std::rethrow_exception(firstError);
     }
 }
 

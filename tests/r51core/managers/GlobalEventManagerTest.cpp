@@ -158,3 +158,17 @@ TEST_F(GlobalEventManagerTest, JoinsOnOneTypeAdvanceInOrderAndMarksLast) {
     bus().dispatchInitializationEvent(platform::Event("other"));
     EXPECT_EQ(order, (std::vector<int>{1, 3, 4, 2, 6, 5}));
 }
+
+TEST_F(GlobalEventManagerTest, ThrowingJoinDoesNotStrandTheOthers) {
+    std::vector<int> order;
+    bus().waitOnInitializationEvents({"ready"}, [&] {
+        order.push_back(1);
+        throw platform::Error("first fails");
+    });
+    bus().waitOnInitializationEvents({"ready", "later"}, [&] { order.push_back(2); });
+    bus().waitOnInitializationEvents({"ready"}, [&] { order.push_back(3); });
+    EXPECT_THROW(bus().dispatchEvent(platform::Event("ready")), platform::Error);
+    EXPECT_EQ(order, (std::vector<int>{1, 3}));
+    bus().dispatchEvent(platform::Event("later"));
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 2}));
+}
