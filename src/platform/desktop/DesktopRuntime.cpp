@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sys/utsname.h>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/FileStore.h"
 
 namespace platform::desktop {
 
@@ -54,6 +56,7 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options) : options_(std::move(opti
     stage_->setFullScreenSize(window_->drawableWidth(), window_->drawableHeight());
     Multitouch::setSupport(SDL_GetNumTouchDevices() > 0, SDL_GetNumTouchDevices() > 0, 10);
     applyCapabilities();
+    applyFolders();
     frameHandler_ = MainLoop::instance().addFrameHandler([this] { onFrame(); });
 }
 
@@ -65,6 +68,20 @@ DesktopRuntime::~DesktopRuntime() {
     display_.reset();
     renderer_.reset();
     window_.reset();
+}
+
+void DesktopRuntime::applyFolders() {
+    FileStore& files = FileStore::instance();
+    if (!options_.appDir.empty()) {
+        files.setRoot(FileRoot::Application, options_.appDir);
+    }
+    if (!options_.storageDir.empty()) {
+        // One folder holds everything the run writes, so tests can run isolated and in parallel.
+        std::filesystem::path base = options_.storageDir;
+        files.setRoot(FileRoot::Storage, base / "storage");
+        files.setRoot(FileRoot::Cache, base / "cache");
+        files.setRoot(FileRoot::Documents, base / "documents");
+    }
 }
 
 void DesktopRuntime::applyCapabilities() {

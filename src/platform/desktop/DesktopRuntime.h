@@ -71,6 +71,7 @@ private:
     void setActive(bool active);
     void resizeStage();
     void applyCapabilities();
+    void applyFolders();
     [[nodiscard]] double scaleX() const;
     [[nodiscard]] double scaleY() const;
 

@@ -19,6 +19,7 @@
 #include "platform/display/TransformGestureEvent.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/FileStore.h"
 #include "support/TempDir.h"
 #include "support/VirtualTime.h"
 
@@ -291,6 +292,22 @@ TEST_F(DesktopRuntimeTest, CapabilitiesComeFromTheSystem) {
     o.dpi = 240;
     runtime = std::make_unique<DesktopRuntime>(o);
     EXPECT_EQ(Capabilities::screenDPI(), 240);
+}
+
+TEST_F(DesktopRuntimeTest, AppAndStorageFoldersComeFromTheOptions) {
+    testsupport::TempDir dir;
+    runtime.reset();
+    DesktopOptions o;
+    o.headless = true;
+    o.appDir = (dir.path() / "app").string();
+    o.storageDir = (dir.path() / "run").string();
+    runtime = std::make_unique<DesktopRuntime>(o);
+    FileStore& files = FileStore::instance();
+    EXPECT_EQ(files.root(FileRoot::Application), dir.path() / "app");
+    EXPECT_EQ(files.root(FileRoot::Storage), dir.path() / "run" / "storage");
+    EXPECT_EQ(files.root(FileRoot::Cache), dir.path() / "run" / "cache");
+    EXPECT_EQ(files.root(FileRoot::Documents), dir.path() / "run" / "documents");
+    files.reset();
 }
 
 TEST_F(DesktopRuntimeTest, LostDeviceIsRecreatedAndAnnounced) {
