@@ -178,6 +178,7 @@ Value Amf0Reader::readValueAt(std::size_t at) {
         }
         Value arr = newNode(Kind::Array);
         objects_.push_back(arr);
+        arr.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) {
             arr.push(readValue());
         }

@@ -294,6 +294,7 @@ Value Amf3Reader::readArray() {
         Value v = readValue();
         named.emplace_back(std::move(key), std::move(v));
     }
+    arr.reserve(dense);
     for (std::size_t i = 0; i < dense; ++i) {
         arr.push(readValue());
     }
@@ -356,9 +357,10 @@ Value Amf3Reader::readObjectBody(std::uint32_t) {
     }
     std::size_t sealedCount = traits_[traitIndex].sealed.size();
     for (std::size_t i = 0; i < sealedCount; ++i) {
-        std::string name = traits_[traitIndex].sealed[i];
-        charge(name.size());
         Value v = readValue();
+        // Indexed after the read: a nested object may have grown the trait table.
+        const std::string& name = traits_[traitIndex].sealed[i];
+        charge(name.size());
         obj.set(name, std::move(v));
     }
     // Repeated names in hostile traits collapse into one member: count what is really there.
@@ -403,6 +405,7 @@ Value Amf3Reader::readVector(std::uint8_t marker) {
     Value vec = newNode(kind);
     vec.setVectorTypeName(std::move(typeName));
     objects_.push_back(vec);
+    vec.reserve(static_cast<std::size_t>(count));
     for (std::uint64_t i = 0; i < count; ++i) {
         switch (kind) {
         case Kind::VectorInt:

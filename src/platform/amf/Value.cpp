@@ -799,6 +799,20 @@ Value& Value::push(Value value) {
     return setAt(size(), std::move(value));
 }
 
+void Value::reserve(std::size_t count) {
+    if (auto* a = asArray(node_)) {
+        a->dense.reserve(count);
+    } else if (auto* v = asVector(node_)) {
+        if (v->kind == Kind::VectorObject) {
+            v->objects.reserve(count);
+        } else {
+            v->numbers.reserve(count);
+        }
+    } else if (kind_ == Kind::ByteArray) {
+        static_cast<ByteArrayNode*>(node_)->bytes.reserve(count);
+    }
+}
+
 const std::vector<double>& Value::numberElements() const noexcept {
     auto* v = asVector(node_);
     return v && v->kind != Kind::VectorObject ? v->numbers : EMPTY_NUMBERS;

@@ -190,6 +190,9 @@ public:
     // nulls; a fixed vector out of range throws a RangeError, as does a wrong element kind.
     Value& setAt(std::size_t index, Value value);
     Value& push(Value value);
+    // Room for that many elements (arrays, vectors, byte arrays); decoders call it with counts they
+    // have checked against the bytes left.
+    void reserve(std::size_t count);
     // Vectors of numbers without conversion to Values.
     [[nodiscard]] const std::vector<double>& numberElements() const noexcept;
 

@@ -213,6 +213,18 @@ TEST(HostileInputTest, StringReferenceBombHitsTheExpansionLimit) {
     }
 }
 
+TEST(HostileInputTest, XmlTextIsKeptVerbatimAndNothingIsResolved) {
+    const std::string xxe =
+        "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><r>&e;</r>";
+    Bytes amf0 = {0x0F, 0x00, 0x00, 0x00, static_cast<std::uint8_t>(xxe.size())};
+    amf0.insert(amf0.end(), xxe.begin(), xxe.end());
+    EXPECT_EQ(Amf0Reader::decode(amf0).xmlText(), xxe);
+    Bytes amf3 = {0x0B, static_cast<std::uint8_t>(0x80 | ((xxe.size() << 1 | 1) >> 7)),
+                  static_cast<std::uint8_t>((xxe.size() << 1 | 1) & 0x7F)};
+    amf3.insert(amf3.end(), xxe.begin(), xxe.end());
+    EXPECT_EQ(Amf3Reader::decode(amf3).xmlText(), xxe);
+}
+
 TEST(HostileInputTest, FailedDecodesLeakNothing) {
     const std::size_t before = Value::liveNodeCount();
     const Bytes full = samplePacket();
