@@ -102,7 +102,7 @@ void padRight(std::string& s, long n) {
     }
 }
 
-struct Spec {
+struct Conversion {
     bool alternate = false;
     bool zero = false;
     bool left = false;
@@ -116,7 +116,7 @@ struct Spec {
 
 // A width or precision text read as a number, truncated toward zero, NaN giving 0, and kept below
 // the cap (negative values pad nothing anyway).
-long specNumber(const std::string& text) {
+long fieldNumber(const std::string& text) {
     double v = NumberText::parse(text);
     if (std::isnan(v)) {
         return 0;
@@ -126,19 +126,19 @@ long specNumber(const std::string& text) {
     return static_cast<long>(v);
 }
 
-void widthStep(std::string& s, const Spec& spec, bool zeroAllowed) {
-    if (!spec.hasWidth) {
+void widthStep(std::string& s, const Conversion& conv, bool zeroAllowed) {
+    if (!conv.hasWidth) {
         return;
     }
-    if (spec.left) {
-        padRight(s, spec.width);
-    } else if (zeroAllowed && spec.zero && !spec.hasPrecision) {
+    if (conv.left) {
+        padRight(s, conv.width);
+    } else if (zeroAllowed && conv.zero && !conv.hasPrecision) {
         std::size_t signLen = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
         std::string body = s.substr(signLen);
-        padLeft(body, spec.width - static_cast<long>(signLen), '0');
+        padLeft(body, conv.width - static_cast<long>(signLen), '0');
         s = s.substr(0, signLen) + body;
     } else {
-        padLeft(s, spec.width, ' ');
+        padLeft(s, conv.width, ' ');
     }
 }
 
@@ -190,62 +190,62 @@ std::string fixedText(double value, int decimals) {
     return kept.substr(0, intLen) + "." + kept.substr(intLen);
 }
 
-std::string convert(char letter, const Spec& spec, const SprintfArg& arg) {
+std::string convert(char letter, const Conversion& conv, const SprintfArg& arg) {
     std::string s;
     switch (letter) {
     case 'd':
     case 'i': {
         std::int64_t v = argInt(arg);
         s = std::to_string(v < 0 ? -v : v);
-        if (spec.hasPrecision) {
-            padLeft(s, spec.precision, '0');
+        if (conv.hasPrecision) {
+            padLeft(s, conv.precision, '0');
         }
         if (v < 0) {
             s.insert(0, "-");
-        } else if (spec.sign) {
+        } else if (conv.sign) {
             s.insert(0, "+");
         }
-        widthStep(s, spec, true);
+        widthStep(s, conv, true);
         return s;
     }
     case 'o': {
         s = toBase(argBits(arg), 8);
-        if (spec.alternate && s != "0") {
+        if (conv.alternate && s != "0") {
             s.insert(0, "0");
         }
-        if (spec.hasPrecision) {
-            padLeft(s, spec.precision, '0');
+        if (conv.hasPrecision) {
+            padLeft(s, conv.precision, '0');
         }
-        widthStep(s, spec, true);
+        widthStep(s, conv, true);
         return s;
     }
     case 'u': {
         s = std::to_string(argBits(arg));
-        if (spec.hasPrecision) {
-            padLeft(s, spec.precision, '0');
+        if (conv.hasPrecision) {
+            padLeft(s, conv.precision, '0');
         }
-        widthStep(s, spec, true);
+        widthStep(s, conv, true);
         return s;
     }
     case 'x':
     case 'X': {
         std::uint32_t v = argBits(arg);
         s = toBase(v, 16);
-        if (spec.hasPrecision) {
-            padLeft(s, spec.precision, '0');
+        if (conv.hasPrecision) {
+            padLeft(s, conv.precision, '0');
         }
-        bool prefix = spec.alternate && v != 0;
-        if (spec.hasWidth && !spec.left && spec.zero && !spec.hasPrecision) {
-            padLeft(s, prefix ? spec.width - 2 : spec.width, '0');
+        bool prefix = conv.alternate && v != 0;
+        if (conv.hasWidth && !conv.left && conv.zero && !conv.hasPrecision) {
+            padLeft(s, prefix ? conv.width - 2 : conv.width, '0');
         }
         if (prefix) {
             s.insert(0, "0x");
         }
-        if (spec.hasWidth) {
-            if (spec.left) {
-                padRight(s, spec.width);
+        if (conv.hasWidth) {
+            if (conv.left) {
+                padRight(s, conv.width);
             } else {
-                padLeft(s, spec.width, ' ');
+                padLeft(s, conv.width, ' ');
             }
         }
         if (letter == 'X') {
@@ -259,8 +259,8 @@ std::string convert(char letter, const Spec& spec, const SprintfArg& arg) {
     case 'F': {
         double v = argReal(arg);
         int decimals = 6;
-        if (spec.hasPrecision) {
-            decimals = static_cast<int>(std::clamp<long>(spec.precision, 0, SPRINTF_MAX_FIXED_PRECISION));
+        if (conv.hasPrecision) {
+            decimals = static_cast<int>(std::clamp<long>(conv.precision, 0, SPRINTF_MAX_FIXED_PRECISION));
         }
         double mag = std::fabs(v);
         if (std::isnan(v)) {
@@ -274,13 +274,13 @@ std::string convert(char letter, const Spec& spec, const SprintfArg& arg) {
         }
         if (v < 0) {
             s.insert(0, "-");
-        } else if (spec.sign) {
+        } else if (conv.sign) {
             s.insert(0, "+");
         }
-        if (spec.alternate && s.find('.') == std::string::npos) {
+        if (conv.alternate && s.find('.') == std::string::npos) {
             s += '.';
         }
-        widthStep(s, spec, true);
+        widthStep(s, conv, true);
         return s;
     }
     case 'c': {
@@ -291,16 +291,16 @@ std::string convert(char letter, const Spec& spec, const SprintfArg& arg) {
         } else {
             platform::Utf8::append(s, code);
         }
-        widthStep(s, spec, false);
+        widthStep(s, conv, false);
         return s;
     }
     case 's': {
         s = argText(arg);
-        if (spec.hasPrecision) {
-            s = spec.precision <= 0 ? std::string()
-                                    : platform::Utf8::prefix(s, static_cast<std::size_t>(spec.precision));
+        if (conv.hasPrecision) {
+            s = conv.precision <= 0 ? std::string()
+                                    : platform::Utf8::prefix(s, static_cast<std::size_t>(conv.precision));
         }
-        widthStep(s, spec, false);
+        widthStep(s, conv, false);
         return s;
     }
     default:
@@ -343,7 +343,7 @@ std::string sprintf(std::string_view format, std::span<const SprintfArg> args) {
         }
         std::size_t start = i;
         ++i;
-        Spec spec;
+        Conversion conv;
         bool flagsOpen = true;
         bool sawPoint = false;
         std::string widthText;
@@ -352,17 +352,17 @@ std::string sprintf(std::string_view format, std::span<const SprintfArg> args) {
         while (i < format.size()) {
             char ch = format[i];
             if (isConversion(ch)) {
-                spec.hasWidth = !widthText.empty();
-                spec.hasPrecision = !precisionText.empty();
-                spec.width = spec.hasWidth ? specNumber(widthText) : 0;
-                spec.precision = spec.hasPrecision ? specNumber(precisionText) : 0;
+                conv.hasWidth = !widthText.empty();
+                conv.hasPrecision = !precisionText.empty();
+                conv.width = conv.hasWidth ? fieldNumber(widthText) : 0;
+                conv.precision = conv.hasPrecision ? fieldNumber(precisionText) : 0;
                 if (ch == '%') {
                     out += '%';
                 } else {
                     const SprintfArg missing = SprintfArg::missing();
                     const SprintfArg& arg = nextArg < args.size() ? args[nextArg] : missing;
                     ++nextArg;
-                    out += convert(ch, spec, arg);
+                    out += convert(ch, conv, arg);
                 }
                 ++i;
                 finished = true;
@@ -373,19 +373,19 @@ std::string sprintf(std::string_view format, std::span<const SprintfArg> args) {
                 bool* flag = nullptr;
                 switch (ch) {
                 case '#':
-                    flag = &spec.alternate;
+                    flag = &conv.alternate;
                     break;
                 case '0':
-                    flag = &spec.zero;
+                    flag = &conv.zero;
                     break;
                 case '-':
-                    flag = &spec.left;
+                    flag = &conv.left;
                     break;
                 case ' ':
-                    flag = &spec.space;
+                    flag = &conv.space;
                     break;
                 case '+':
-                    flag = &spec.sign;
+                    flag = &conv.sign;
                     break;
                 default:
                     break;

@@ -20,8 +20,8 @@ inline constexpr int SPRINTF_MAX_FIXED_PRECISION = 20;
 // # 0 - space +, a width and a precision read as plain texts (no *, no length modifiers: they end
 // up in the width text and make it 0), ties of %f rounded away from zero. Every conversion but %
 // takes the next argument; once the list is used up the argument is missing. Nothing is thrown for
-// odd formats or arguments. A format that ends inside a specification keeps that unfinished
-// specification as written.
+// odd formats or arguments. A format that ends after a "%" before its conversion letter keeps that
+// unfinished conversion as written.
 [[nodiscard]] std::string sprintf(std::string_view format, std::span<const SprintfArg> args);
 
 [[nodiscard]] inline std::string sprintf(std::string_view format, std::initializer_list<SprintfArg> args) {
