@@ -45,6 +45,11 @@ public:
     // The unlock material (first item of `unlock_requirements`), set by the island manager.
     std::shared_ptr<MaterialTypeVO> requirement;
 
+    // `asset_key` when it is a plain folder name, else "" with a log line: the map builds the kingdom's
+    // art folder from it, and a refused name fails through the asset failure path.
+    [[nodiscard]] std::string assetFolderName() const {
+        return assetPath("", asset_key, "", NAME, "asset_key");
+    }
     [[nodiscard]] bool isTier1() const { return tier == 1; }
     [[nodiscard]] bool isTier2() const { return tier == 2; }
     [[nodiscard]] bool isTier4() const { return tier == 4; }

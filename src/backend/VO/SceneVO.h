@@ -79,6 +79,11 @@ public:
     [[nodiscard]] std::string small_thumb_url() const;
     [[nodiscard]] std::string thumb_url_social() const;
     [[nodiscard]] std::string newsfeed_thumb_url() const;
+    // `asset_path` when it is a plain folder name, else "" with a log line: the scene flow builds the
+    // art folder from it, and a refused name fails through the asset failure path.
+    [[nodiscard]] std::string assetFolderName() const {
+        return assetPath("", asset_path, "", NAME, "asset_path");
+    }
     [[nodiscard]] bool isT3() const { return location == "davave_theater"; }
     [[nodiscard]] bool isSocialScene() const { return location == DAVAVE_SOCIAL; }
     [[nodiscard]] bool isRevisitScene() const { return theme == "revisit"; }

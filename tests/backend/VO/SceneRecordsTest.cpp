@@ -176,6 +176,11 @@ TEST_F(SceneRecordsTest, ThumbnailsAndRefusedNames) {
         ASSERT_EQ(log.size(), 1u) << bad;
         EXPECT_NE(log[0].find("SceneVO.thumb_url_info"), std::string::npos) << log[0];
     }
+    s.asset_path = "garden_art";
+    EXPECT_EQ(s.assetFolderName(), "garden_art");
+    s.asset_path = "/abs";
+    EXPECT_EQ(s.assetFolderName(), "");
+
     T3SceneVO t3;
     t3.key = "opera";
     EXPECT_EQ(t3.overlay_img_url(), "$CATALOG$/img/t3/thumb/$UISCALE$/opera.jxr");

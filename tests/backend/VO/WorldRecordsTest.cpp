@@ -156,6 +156,11 @@ TEST_F(WorldRecordsTest, KingdomAndBuildingPaths) {
     level.level = 1;
     EXPECT_TRUE(level.isUnlocked());
 
+    k.asset_key = "forest";
+    EXPECT_EQ(k.assetFolderName(), "forest");
+    k.asset_key = "forest/../../cache";
+    EXPECT_EQ(k.assetFolderName(), "");
+
     MaterialTypeVO m;
     m.image_path = "leaf";
     EXPECT_EQ(m.imagePath(), "$CATALOG$/img/materials/$UISCALE$/leaf.jxr");
