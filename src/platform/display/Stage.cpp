@@ -120,6 +120,40 @@ bool inChain(const std::vector<std::shared_ptr<InteractiveObject>>& chain, const
     return std::any_of(chain.begin(), chain.end(), [&](const auto& c) { return c.get() == o; });
 }
 
+enum class Crossing { Out, RollOut, RollOver, Over };
+
+// Moves an over state to a new target and reports the crossings in the runtime's order: out from
+// the old target, roll-out from each old ancestor the new target is not inside (innermost first),
+// roll-over on each new ancestor the old target was not inside (outermost first), over on the new
+// target. `send(object, crossing, related)`.
+template <class Send>
+void crossTo(std::vector<std::weak_ptr<InteractiveObject>>& stored,
+             const std::shared_ptr<InteractiveObject>& target, Send&& send) {
+    auto oldChain = lock(stored);
+    std::shared_ptr<InteractiveObject> old = stored.empty() ? nullptr : stored.front().lock();
+    if (old == target && !stored.empty()) {
+        return;
+    }
+    auto newChain = chainOf(target);
+    stored.assign(newChain.begin(), newChain.end());
+    if (old) {
+        send(old, Crossing::Out, target);
+    }
+    for (const auto& o : oldChain) {
+        if (!inChain(newChain, o.get())) {
+            send(o, Crossing::RollOut, target);
+        }
+    }
+    for (auto it = newChain.rbegin(); it != newChain.rend(); ++it) {
+        if (!inChain(oldChain, it->get())) {
+            send(*it, Crossing::RollOver, old);
+        }
+    }
+    if (target) {
+        send(target, Crossing::Over, old);
+    }
+}
+
 template <class E> void setModifiers(E& e, unsigned m) {
     e.ctrlKey = (m & Keyboard::MOD_CTRL) != 0;
     e.altKey = (m & Keyboard::MOD_ALT) != 0;
@@ -288,32 +322,14 @@ void Stage::dispatchTouch(const std::shared_ptr<InteractiveObject>& target, cons
 }
 
 void Stage::updateHover(Chain& stored, const std::shared_ptr<InteractiveObject>& target, unsigned modifiers) {
-    auto oldChain = lock(stored);
-    std::shared_ptr<InteractiveObject> old = stored.empty() ? nullptr : stored.front().lock();
-    if (old == target && !stored.empty()) {
-        return;
-    }
-    auto newChain = chainOf(target);
-    stored.clear();
-    for (const auto& o : newChain) {
-        stored.push_back(o);
-    }
-    if (old) {
-        dispatchMouse(old, MouseEvent::MOUSE_OUT, true, modifiers, target);
-    }
-    for (const auto& o : oldChain) {
-        if (!inChain(newChain, o.get())) {
-            dispatchMouse(o, MouseEvent::ROLL_OUT, false, modifiers, target);
-        }
-    }
-    for (auto it = newChain.rbegin(); it != newChain.rend(); ++it) {
-        if (!inChain(oldChain, it->get())) {
-            dispatchMouse(*it, MouseEvent::ROLL_OVER, false, modifiers, old);
-        }
-    }
-    if (target) {
-        dispatchMouse(target, MouseEvent::MOUSE_OVER, true, modifiers, old);
-    }
+    static constexpr const char* types[] = {MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OUT,
+                                            MouseEvent::ROLL_OVER, MouseEvent::MOUSE_OVER};
+    crossTo(stored, target,
+            [&](const std::shared_ptr<InteractiveObject>& o, Crossing c,
+                const std::shared_ptr<InteractiveObject>& related) {
+                bool rolls = c == Crossing::RollOut || c == Crossing::RollOver;
+                dispatchMouse(o, types[static_cast<int>(c)], !rolls, modifiers, related);
+            });
 }
 
 void Stage::handlePointerMove(double x, double y, unsigned modifiers) {
@@ -436,33 +452,14 @@ void Stage::handleTouch(int id, TouchPhase phase, double x, double y, double pre
             dispatchTouch(target, type, bubbles, id, x, y, pressure);
         };
         auto hover = [&](const std::shared_ptr<InteractiveObject>& t) {
-            Chain& chain = touches_[id].over;
-            auto oldChain = lock(chain);
-            std::shared_ptr<InteractiveObject> old = chain.empty() ? nullptr : chain.front().lock();
-            if (old == t && !chain.empty()) {
-                return;
-            }
-            auto newChain = chainOf(t);
-            chain.clear();
-            for (const auto& o : newChain) {
-                chain.push_back(o);
-            }
-            if (old) {
-                dispatchTouch(old, TouchEvent::TOUCH_OUT, true, id, x, y, pressure, t);
-            }
-            for (const auto& o : oldChain) {
-                if (!inChain(newChain, o.get())) {
-                    dispatchTouch(o, TouchEvent::TOUCH_ROLL_OUT, false, id, x, y, pressure, t);
-                }
-            }
-            for (auto r = newChain.rbegin(); r != newChain.rend(); ++r) {
-                if (!inChain(oldChain, r->get())) {
-                    dispatchTouch(*r, TouchEvent::TOUCH_ROLL_OVER, false, id, x, y, pressure, old);
-                }
-            }
-            if (t) {
-                dispatchTouch(t, TouchEvent::TOUCH_OVER, true, id, x, y, pressure, old);
-            }
+            static constexpr const char* types[] = {TouchEvent::TOUCH_OUT, TouchEvent::TOUCH_ROLL_OUT,
+                                                    TouchEvent::TOUCH_ROLL_OVER, TouchEvent::TOUCH_OVER};
+            crossTo(touches_[id].over, t,
+                    [&](const std::shared_ptr<InteractiveObject>& o, Crossing c,
+                        const std::shared_ptr<InteractiveObject>& related) {
+                        bool rolls = c == Crossing::RollOut || c == Crossing::RollOver;
+                        dispatchTouch(o, types[static_cast<int>(c)], !rolls, id, x, y, pressure, related);
+                    });
         };
         switch (phase) {
         case TouchPhase::Begin:
