@@ -40,6 +40,12 @@ public:
     explicit TypeError(const std::string& message, int errorID = 0) : Error(message, errorID, "TypeError") {}
 };
 
+class ReferenceError : public Error {
+public:
+    explicit ReferenceError(const std::string& message, int errorID = 0)
+        : Error(message, errorID, "ReferenceError") {}
+};
+
 // The current call stack, one frame a line.
 [[nodiscard]] std::string currentStackText(int skipFrames = 1);
 
