@@ -171,6 +171,11 @@ public:
     // the end and replaces an existing one in place; it throws a TypeError on a kind without members.
     [[nodiscard]] Value get(std::string_view key) const;
     [[nodiscard]] Value operator[](std::string_view key) const { return get(key); }
+    // The element at an index (as `at`); also keeps `v[0]` from turning 0 into a null key pointer.
+    [[nodiscard]] Value operator[](std::size_t index) const { return at(index); }
+    [[nodiscard]] Value operator[](int index) const {
+        return index < 0 ? Value() : at(static_cast<std::size_t>(index));
+    }
     [[nodiscard]] bool has(std::string_view key) const;
     Value& set(std::string_view key, Value value);
     bool remove(std::string_view key);

@@ -137,6 +137,8 @@ TEST(ValueTest, ArraysReachDenseElementsByIndexKeys) {
     EXPECT_EQ(a.at(1).asString(), "TWO");
     EXPECT_EQ(a["3"].asInt(), 4);
     EXPECT_TRUE(a.at(9).isUndefined());
+    EXPECT_EQ(a[0].asInt(), 1); // an index, not a null key
+    EXPECT_TRUE(a[-1].isUndefined());
     EXPECT_EQ(a.keys(), (std::vector<std::string>{"name", "01"}));
     EXPECT_TRUE(a.isEcmaArray());
     a.setAt(6, true);
