@@ -6,6 +6,10 @@
 
 namespace r51core::managers {
 
+FrameManager::FrameManager() {
+    (void)platform::MainLoop::instance();
+}
+
 FrameManager& FrameManager::instance() {
     static FrameManager manager;
     return manager;

@@ -29,7 +29,9 @@ public:
     [[nodiscard]] std::int32_t lastFrameTime() const { return lastFrameTime_; }
 
 private:
-    FrameManager() = default;
+    // Makes sure the main loop outlives this singleton, whose frame subscription is removed from it
+    // at exit.
+    FrameManager();
     void onFrame();
 
     bool initialized_ = false;

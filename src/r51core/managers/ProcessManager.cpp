@@ -5,6 +5,10 @@
 
 namespace r51core::managers {
 
+ProcessManager::ProcessManager() {
+    (void)platform::MainLoop::instance();
+}
+
 ProcessManager& ProcessManager::instance() {
     static ProcessManager manager;
     return manager;

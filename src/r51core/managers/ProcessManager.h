@@ -43,7 +43,9 @@ public:
     void clearForTests();
 
 private:
-    ProcessManager() = default;
+    // Makes sure the main loop outlives this singleton, whose frame subscription is removed from it
+    // at exit.
+    ProcessManager();
     void onFrame();
 
     struct Queued {
