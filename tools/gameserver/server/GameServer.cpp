@@ -913,8 +913,9 @@ struct GameServer::Impl {
             r.set_content("ok", "text/plain");
         });
         http.Get(R"(/cdn([0-9]+)/(.+))", [this](const httplib::Request& q, httplib::Response& r) {
-            int shard = std::stoi(q.matches[1].str().substr(0, 4));
-            if (shard > opt.cdnCount - (opt.cdnCount > 1 ? 1 : 0) && !(opt.cdnCount <= 1 && shard == 0)) {
+            // Shards 1 to cdnCount - 1 serve ordinary assets, shard 0 the rest.
+            const std::string digits = q.matches[1].str();
+            if (digits.size() > 4 || std::stoi(digits) >= std::max(1, opt.cdnCount)) {
                 r.status = 404;
                 return;
             }
@@ -961,6 +962,8 @@ struct GameServer::Impl {
 GameServer::GameServer(ServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {
     if (impl_->opt.cdnCount < 1)
         impl_->opt.cdnCount = 1;
+    if (shortNameOf(impl_->opt.socialNetwork).empty())
+        throw std::invalid_argument("unknown social network " + impl_->opt.socialNetwork);
     impl_->routes();
 }
 
