@@ -33,7 +33,7 @@ template <> struct FieldCodec<bool> {
 template <class M> struct FieldCodec<M, std::enable_if_t<std::is_integral_v<M> && !std::is_same_v<M, bool>>> {
     static Value toValue(M v) { return Value(v); }
     static bool fromValue(const Value& v, M& out) {
-        if (!v.isNumber() && !v.isBoolean() && !v.isString()) {
+        if (!v.isNumber() && !v.isBoolean() && !v.isString() && !(sizeof(M) > 4 && v.isDate())) {
             return false;
         }
         if constexpr (sizeof(M) <= 4 && std::is_signed_v<M>) {
@@ -41,7 +41,7 @@ template <class M> struct FieldCodec<M, std::enable_if_t<std::is_integral_v<M> &
         } else if constexpr (sizeof(M) <= 4) {
             out = static_cast<M>(v.asUint());
         } else {
-            // 64-bit fields (ids, timestamps) carry the whole double, truncated.
+            // 64-bit fields (ids, timestamps, dates) carry the whole double, truncated.
             double d = v.asNumber(0.0);
             out = std::isfinite(d) && std::fabs(d) < 9.2e18 ? static_cast<M>(d) : M{};
         }
@@ -52,7 +52,7 @@ template <class M> struct FieldCodec<M, std::enable_if_t<std::is_integral_v<M> &
 template <class M> struct FieldCodec<M, std::enable_if_t<std::is_floating_point_v<M>>> {
     static Value toValue(M v) { return Value(static_cast<double>(v)); }
     static bool fromValue(const Value& v, M& out) {
-        if (!v.isNumber() && !v.isBoolean() && !v.isString()) {
+        if (!v.isNumber() && !v.isBoolean() && !v.isString() && !v.isDate()) {
             return false;
         }
         out = static_cast<M>(v.asNumber(std::nan("")));

@@ -501,6 +501,7 @@ bool Value::isTypedObject() const noexcept {
 double Value::asNumber(double def) const {
     switch (kind_) {
     case Kind::Number:
+    case Kind::Date: // Number(date) is its time
         return num_;
     case Kind::Integer:
         return int_;

@@ -139,7 +139,8 @@ public:
     [[nodiscard]] bool isComplex() const noexcept { return kind_ >= Kind::ByteArray; }
 
     // Conversions with a default for the kinds that have no sensible conversion.
-    // Number: the double; integer and boolean convert; a string that is a whole number literal parses.
+    // Number: the double; integer and boolean convert, a date gives its time in ms; a string that is a
+    // whole number literal parses.
     [[nodiscard]] double asNumber(double def = 0.0) const;
     // As the runtime's int(): a double truncates towards zero and wraps modulo 2^32; NaN and the
     // infinities give 0.

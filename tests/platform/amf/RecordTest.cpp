@@ -70,7 +70,7 @@ TEST_F(RecordTest, ReadsFieldsByWireNameConvertingKinds) {
     Value v = Value::typedObject("test.PlayerVO");
     v.set("user_id", 3000000000.0); // wraps like int()
     v.set("coins", "250");
-    v.set("facebook_id", 100000123456789.0);
+    v.set("facebook_id", Value::date(100000123456789.0)); // a date reads as its time
     v.set("is_new", 1);
     v.set("level_scores", Value::vectorInt({5, 6}));
     Value item = Value::typedObject("test.ItemVO");
