@@ -26,8 +26,9 @@ std::uint64_t nextCreationIndex() {
 // Every live display object by creation index. Raw pointers: an object takes itself out in its
 // destructor.
 std::map<std::uint64_t, DisplayObject*>& registry() {
-    static std::map<std::uint64_t, DisplayObject*> objects;
-    return objects;
+    // Never destroyed: objects held by statics elsewhere may die after this function's statics.
+    static auto* objects = new std::map<std::uint64_t, DisplayObject*>();
+    return *objects;
 }
 
 double normaliseDegrees(double d) {

@@ -13,8 +13,8 @@ namespace {
 // Live clips by creation index, for the frame steps. Raw pointers: a clip removes itself when
 // destroyed.
 std::map<std::uint64_t, MovieClip*>& clips() {
-    static std::map<std::uint64_t, MovieClip*> all;
-    return all;
+    static auto* all = new std::map<std::uint64_t, MovieClip*>(); // never destroyed, as the object registry
+    return *all;
 }
 
 std::vector<std::shared_ptr<MovieClip>> liveClips() {

@@ -19,8 +19,8 @@ namespace {
 
 // Live stages in order of making; the last is the current one.
 std::vector<Stage*>& stages() {
-    static std::vector<Stage*> all;
-    return all;
+    static auto* all = new std::vector<Stage*>(); // never destroyed: a stage held by a static may outlive it
+    return *all;
 }
 
 // A shared_ptr to an interactive object, or a non-owning one when it is not held by a shared_ptr

@@ -8,6 +8,7 @@
 #include "DisplayFixture.h"
 #include "platform/core/Error.h"
 #include "platform/display/GlowFilter.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 
@@ -268,4 +269,16 @@ TEST_F(DisplayTree, AMaskServesOneObjectAtATime) {
     }
     EXPECT_FALSE(m->isMask()); // the masked object is gone
     m->setX(3);                // and no dangling link is followed
+}
+
+namespace {
+// Destroyed after every function-local static of the display list: the destructors must not touch
+// their bookkeeping after it is gone.
+std::shared_ptr<platform::MovieClip> clipHeldByAStatic;
+} // namespace
+
+TEST(DisplayTeardown, ObjectsHeldByStaticsOutliveTheRegistries) {
+    clipHeldByAStatic = std::make_shared<platform::MovieClip>();
+    clipHeldByAStatic->addChild(std::make_shared<Sprite>());
+    EXPECT_EQ(clipHeldByAStatic->numChildren(), 1); // the check is that the program ends cleanly
 }
