@@ -52,11 +52,11 @@ void Renderer::bind(TargetState& state) {
 }
 
 void Renderer::applyScissor(const TargetState& state) {
-    if (state.scissors.empty()) {
+    if (scissors_.size() <= state.scissorBase) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const auto& r = state.scissors.back();
+    const auto& r = scissors_.back();
     glEnable(GL_SCISSOR_TEST);
     // GL counts rows from the bottom; our targets are drawn y down.
     glScissor(r[0], state.height - (r[1] + r[3]), r[2], r[3]);
@@ -75,7 +75,8 @@ void Renderer::beginFrame(std::uint32_t backgroundRgb) {
     hasFrame_ = false;
     frameReadable_ = false;
     targets_.clear();
-    targets_.push_back({nullptr, frameWidth_, frameHeight_, {}, 0, BlendMode::Normal});
+    scissors_.clear();
+    targets_.push_back({nullptr, frameWidth_, frameHeight_, 0, 0, BlendMode::Normal});
     bind(targets_.back());
     glDisable(GL_SCISSOR_TEST);
     glClearColor(static_cast<float>((backgroundRgb >> 16) & 0xFF) / 255.0f,
@@ -199,7 +200,7 @@ void Renderer::pushTarget(RenderTarget& target, bool clear) {
     // drawn for applies when the target is drawn back.
     BlendMode outer = batcher_->blendMode();
     batcher_->setBlendMode(BlendMode::Normal);
-    targets_.push_back({&target, target.width(), target.height(), {}, 0, outer});
+    targets_.push_back({&target, target.width(), target.height(), scissors_.size(), 0, outer});
     bind(targets_.back());
     if (clear) {
         glDisable(GL_SCISSOR_TEST);
@@ -216,6 +217,7 @@ void Renderer::popTarget() {
     }
     batcher_->flush();
     BlendMode blend = targets_.back().outerBlend;
+    scissors_.resize(targets_.back().scissorBase);
     targets_.pop_back();
     if (!targets_.empty()) {
         bind(targets_.back());
@@ -248,22 +250,22 @@ void Renderer::pushScissor(float x, float y, float w, float h) {
     int y0 = static_cast<int>(std::floor(y + 0.5f));
     int x1 = static_cast<int>(std::floor(x + w + 0.5f));
     int y1 = static_cast<int>(std::floor(y + h + 0.5f));
-    if (!s.scissors.empty()) {
-        const auto& p = s.scissors.back();
+    if (scissors_.size() > s.scissorBase) {
+        const auto& p = scissors_.back();
         x0 = std::max(x0, p[0]);
         y0 = std::max(y0, p[1]);
         x1 = std::min(x1, p[0] + p[2]);
         y1 = std::min(y1, p[1] + p[3]);
     }
-    s.scissors.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    scissors_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
     applyScissor(s);
 }
 
 void Renderer::popScissor() {
     batcher_->flush();
     TargetState& s = targets_.back();
-    if (!s.scissors.empty()) {
-        s.scissors.pop_back();
+    if (scissors_.size() > s.scissorBase) {
+        scissors_.pop_back();
     }
     applyScissor(s);
 }

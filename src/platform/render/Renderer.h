@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,7 +84,7 @@ private:
         RenderTarget* target = nullptr;
         int width = 0;
         int height = 0;
-        std::vector<std::array<int, 4>> scissors;
+        std::size_t scissorBase = 0; // this target's rectangles start here in scissors_
         int stencilDepth = 0;
         BlendMode outerBlend = BlendMode::Normal;
     };
@@ -95,6 +96,8 @@ private:
     std::unique_ptr<Batcher> batcher_;
     std::unique_ptr<RenderTarget> frame_;
     std::vector<TargetState> targets_;
+    // One stack for all targets, so that a frame reuses its storage instead of allocating.
+    std::vector<std::array<int, 4>> scissors_;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     bool hasFrame_ = false;

@@ -401,3 +401,35 @@ TEST_F(DisplayRendererTest, ContextLossRestoresEveryKindOfContent) {
     // The cached picture had to be drawn again: its texture died with the context.
     EXPECT_GE(display->stats().cacheRebuilds, 1u);
 }
+
+TEST_F(DisplayRendererTest, SkewedTransformsShearContent) {
+    // The display list keeps no skew in an object's own matrix; a full matrix reaches drawing
+    // through drawTree (as BitmapData.draw and the GPU layer use it).
+    auto square = rect(0, 0, 40, 40, 0xFF0000);
+    renderer->beginFrame(0);
+    render::Affine shear{1, 0, 1, 1, 10, 10}; // x' = x + y + 10
+    display->drawTree(*square, shear, render::Affine{});
+    renderer->endFrame();
+    auto img = renderer->readFrame();
+    // Row y = 40 (local y 30) spans x 40..80; row y = 15 (local 5) spans x 15..55.
+    expectPixels(img, {{45, 40, RED}, {75, 40, RED}, {35, 40, BLACK}, {17, 15, RED}, {60, 15, BLACK}});
+}
+
+TEST_F(DisplayRendererTest, BitmapFillRepeatsThroughItsMatrix) {
+    auto tile = quadrants(2); // 2x2 texels: red, green / blue, white
+    auto s = std::make_shared<Shape>();
+    Matrix m;
+    m.scale(5, 5); // each texel 5x5 pixels, the tile 10x10
+    s->graphics()->beginBitmapFill(tile, m, true, false);
+    s->graphics()->drawRect(0, 0, 40, 40);
+    auto once = std::make_shared<Shape>();
+    once->graphics()->beginBitmapFill(tile, m, false, false);
+    once->graphics()->drawRect(60, 0, 40, 40);
+    root->addChild(s);
+    root->addChild(once);
+    auto img = frame();
+    expectPixels(
+        img, {{2, 2, RED}, {7, 2, GREEN}, {2, 7, BLUE}, {12, 2, RED}, {37, 37, 0xFFFFFFFF}, {32, 22, RED}});
+    // Without repeat the edge texels stretch outwards: right of the tile, its right column.
+    expectPixels(img, {{62, 2, GREEN}, {97, 37, 0xFFFFFFFF}});
+}

@@ -1,0 +1,78 @@
+// A steady frame (nothing changed in the tree) must not allocate on our side: the tree walk,
+// transforms and batching reuse their buffers. GL work is left out (batches are dropped), since
+// what the driver does inside is not ours to count.
+#include <cstdlib>
+#include <new>
+
+#include <gtest/gtest.h>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/render/DisplayRenderer.h"
+#include "platform/render/RenderFixture.h"
+
+namespace {
+bool counting = false;
+long allocations = 0;
+} // namespace
+
+// GCC pairs the inlined malloc with the free below and warns; they do match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    if (counting) {
+        ++allocations;
+    }
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+using namespace platform;
+
+class SteadyFrameAllocationTest : public rendertest::HeadlessGl {};
+
+TEST_F(SteadyFrameAllocationTest, SteadyFrameAllocatesNothing) {
+    render::DisplayRenderer display(*renderer);
+    auto root = std::make_shared<Sprite>();
+    auto data = std::make_shared<BitmapData>(8, 8, true, 0xFF336699);
+    for (int i = 0; i < 300; ++i) {
+        auto b = std::make_shared<Bitmap>(data);
+        b->setX(i % 100);
+        b->setRotation(i);
+        root->addChild(b);
+    }
+    auto shape = std::make_shared<Shape>();
+    shape->graphics()->beginFill(0xFF0000, 0.5);
+    shape->graphics()->drawCircle(50, 50, 20);
+    shape->graphics()->lineStyle(2, 0xFFFFFF);
+    shape->graphics()->drawRect(10, 10, 30, 30);
+    auto clipped = std::make_shared<Sprite>();
+    clipped->setScrollRect(Rectangle(0, 0, 40, 40));
+    clipped->addChild(shape);
+    root->addChild(clipped);
+    auto cached = std::make_shared<Sprite>();
+    cached->addChild(std::make_shared<Bitmap>(data));
+    cached->setCacheAsBitmap(true);
+    root->addChild(cached);
+
+    renderer->batcher().setDiscard(true);
+    for (int i = 0; i < 3; ++i) {
+        display.renderFrame(*root, 0);
+    }
+    allocations = 0;
+    counting = true;
+    display.renderFrame(*root, 0);
+    counting = false;
+    renderer->batcher().setDiscard(false);
+    EXPECT_EQ(allocations, 0);
+}
