@@ -35,7 +35,7 @@ class Stage;
 //   scrollRect()                                clip window in this object's own (content) coordinates
 //   mask(), isMask()                            the mask's own concatenated geometry clips this object;
 //                                               an object serving as a mask is not drawn itself
-//   cacheAsBitmap(), filters()                  filters imply caching; BitmapFilter::kind() says which
+//   cacheAsBitmap(), filterList()               filters imply caching; BitmapFilter::kind() says which
 //   graphics()                                  Shape and Sprite: the recorded vector commands (drawn
 //                                               below a Sprite's children)
 //   Bitmap::bitmapData(), smoothing()           pixels with BitmapData::version() for re-upload
@@ -96,6 +96,8 @@ public:
     // the list is set again.
     [[nodiscard]] std::vector<std::shared_ptr<BitmapFilter>> filters() const;
     void setFilters(const std::vector<std::shared_ptr<BitmapFilter>>& list);
+    // The stored list itself, for the renderer's read on every frame (no copies).
+    [[nodiscard]] const std::vector<std::shared_ptr<BitmapFilter>>& filterList() const { return filters_; }
     // Shape and Sprite have graphics; other objects answer null.
     [[nodiscard]] virtual Graphics* graphics() { return nullptr; }
     [[nodiscard]] virtual const Graphics* graphics() const { return nullptr; }

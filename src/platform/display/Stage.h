@@ -16,7 +16,8 @@ enum class TouchPhase { Begin, Move, End, Cancel };
 
 // The root of the display tree and the entry point of input. The runtime (or a test) makes one
 // with std::make_shared; the latest one made that is still alive is Stage::current(), and only that
-// one runs the frames.
+// one runs the frames. Keep it in an object the runtime owns, not in a static: it unregisters its
+// frame handler from MainLoop when destroyed.
 //
 // Frames. The stage registers a frame handler on MainLoop when it is made. Each frame:
 //   1. the pointer's over/out state is checked again at its last position (the tree may have moved
