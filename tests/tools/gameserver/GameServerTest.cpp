@@ -373,6 +373,42 @@ TEST_F(GameServerState, refusesPurchasesAndRemovalsItCannotCoverWithoutChangingA
     EXPECT_EQ(amountOf(l, seq++, material), amountBefore);
 }
 
+TEST_F(GameServerState, raisesTheLevelFromTheXpItHoldsAndGrantsEachLevelsReward) {
+    Launch l(port_, "dev-level");
+    Value before = l.batch(1, {{"level.update", {}}});
+    const Value& first = payloadOf(before.get("rets")->items()[0]);
+    EXPECT_EQ(nlohmann::json::parse(first.str("data"))["level"], 1) << "no XP, no new level";
+    double silver = before.get("userStatsVO")->num("ingame_cash");
+
+    // XP is earned elsewhere (scenes, quests); put some in the store while the server is down.
+    server_.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data_.path() / "players.sqlite3").string().c_str(), &db), SQLITE_OK);
+    std::string sql = "UPDATE stats SET xp = 350 WHERE user_id = " + l.config["userId"].dump();
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    startServer();
+
+    std::ifstream in(sharedContent() / "server/world.json");
+    auto levels = nlohmann::json::parse(in)["levels"];
+    double expectedLevel = 1, expectedSilver = silver;
+    for (const auto& row : levels) {
+        if (row["xp_to_lvl"].get<double>() > 350 || row["level"].get<double>() <= 1)
+            continue;
+        expectedLevel = row["level"];
+        std::string reward = row["reward"];
+        expectedSilver += std::stod(reward.substr(reward.find('*') + 1));
+    }
+    ASSERT_GT(expectedLevel, 2) << "the fixture must cross more than one level";
+    Launch again(port_, "dev-level");
+    Value after = again.batch(1, {{"level.update", {}}});
+    EXPECT_EQ(after.get("userStatsVO")->num("level"), expectedLevel);
+    EXPECT_EQ(after.get("userStatsVO")->num("ingame_cash"), expectedSilver);
+    // Asked again, nothing more is granted.
+    Value twice = again.batch(2, {{"level.update", {}}});
+    EXPECT_EQ(twice.get("userStatsVO")->num("ingame_cash"), expectedSilver);
+}
+
 TEST_F(GameServerState, refusesADatabaseFromANewerServerAndLeavesItAlone) {
     server_.reset();
     auto file = data_.path() / "players.sqlite3";

@@ -644,7 +644,9 @@ void ContentGenerator::write(const fs::path& out) {
     nlohmann::json world;
     world["levels"] = nlohmann::json::array();
     for (const auto& row : tables_.at("LevelTypeVO"))
-        world["levels"].push_back({{"level", row.num("level")}, {"xp_to_lvl", row.num("xp_to_lvl")}});
+        world["levels"].push_back({{"level", row.num("level")},
+                                   {"xp_to_lvl", row.num("xp_to_lvl")},
+                                   {"reward", row.str("reward")}});
     world["materials"] = nlohmann::json::array();
     for (const auto& row : tables_.at("MaterialTypeVO"))
         world["materials"].push_back({{"key", row.str("key")},

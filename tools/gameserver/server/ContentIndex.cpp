@@ -55,7 +55,8 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
 
         nlohmann::json world = readJson(root_ / "server" / "world.json");
         for (const auto& l : world.at("levels"))
-            levels_.push_back({l.at("level").get<int>(), l.at("xp_to_lvl").get<double>()});
+            levels_.push_back({l.at("level").get<int>(), l.at("xp_to_lvl").get<double>(),
+                               l.value("reward", std::string())});
         for (const auto& m : world.at("materials"))
             materials_.push_back(
                 {m.at("key").get<std::string>(), m.value("real_cash_cost", 0.0), m.value("max_limit", 0.0)});

@@ -21,6 +21,7 @@ public:
 struct LevelRow {
     int level = 1;
     double xp_to_lvl = 0;
+    std::string reward; // item notation: key, key*amount
 };
 
 struct MaterialRow {

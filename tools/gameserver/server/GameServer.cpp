@@ -415,6 +415,43 @@ struct GameServer::Impl {
         ctx.topLevel.set("userStatsVO", statsVO(ctx.player.user_id));
     }
 
+    // Adds the rewards of an item-notation text ("silver*50,amber*2"): stats to `st`, which the
+    // caller stores, materials to the inventory. Ranges ("key*1:3") give their upper bound.
+    void grantReward(CallContext& ctx, Stats& st, const std::string& notation) {
+        for (const auto& entry : splitComma(notation)) {
+            if (entry.empty())
+                continue;
+            auto star = entry.find('*');
+            std::string key = entry.substr(0, star);
+            double amount = 1;
+            if (star != std::string::npos) {
+                std::string text = entry.substr(star + 1);
+                auto colon = text.find(':');
+                try {
+                    amount = std::stod(colon == std::string::npos ? text : text.substr(colon + 1));
+                } catch (const std::exception&) {
+                    continue;
+                }
+            }
+            if (key == "silver")
+                st.ingame_cash += amount;
+            else if (key == "real_cash")
+                st.real_cash += amount;
+            else if (key == "energy")
+                st.energy += amount;
+            else if (key == "xp")
+                st.xp += amount;
+            else if (content.material(key)) {
+                InventoryItem item = store.inventoryItem(ctx.player.user_id, "material", key)
+                                         .value_or(InventoryItem{"material", key, 0, 0, "reward"});
+                item.amount += amount;
+                item.unviewed_amount += amount;
+                store.setInventoryItem(ctx.player.user_id, item);
+                addModified(ctx, item);
+            }
+        }
+    }
+
     Value handle(CallContext& ctx, const std::string& cmd, const std::vector<Value>& a) {
         const std::int64_t uid = ctx.player.user_id;
         Value payload = Value::object();
@@ -510,16 +547,18 @@ struct GameServer::Impl {
         } else if (cmd == "user.getUserStats") {
             payload.set("UserStatsVO", statsVO(uid));
         } else if (cmd == "level.update") {
-            // The level follows from the XP held here; the client's idea of it is not asked.
+            // The level follows from the XP held here, and each level reached brings the reward
+            // of the server's own level table; the client's idea of either is not asked.
             Stats st = store.stats(uid);
             double level = st.level;
-            for (const auto& row : content.levels())
-                if (st.xp >= row.xp_to_lvl && row.level > level)
-                    level = row.level;
-            if (level != st.level) {
-                st.level = level;
-                store.setStats(uid, st);
+            for (const auto& row : content.levels()) {
+                if (st.xp < row.xp_to_lvl || row.level <= st.level)
+                    continue;
+                level = std::max(level, static_cast<double>(row.level));
+                grantReward(ctx, st, row.reward);
             }
+            st.level = level;
+            store.setStats(uid, st);
             ctx.topLevel.set("userStatsVO", statsVO(uid));
             payload.set("level", N(level));
         } else if (cmd == "inventory.getInventory") {
