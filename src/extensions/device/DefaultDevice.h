@@ -1,0 +1,46 @@
+#pragma once
+
+#include "extensions/device/IDevice.h"
+
+namespace extensions::device {
+
+// The desktop's stand-alone device: fixed answers, no native calls.
+class DefaultDevice : public IDevice {
+public:
+    bool checkMediaAvailability() override;
+    std::string getExternalFilesDir() override;
+    void setClipboardString(const std::string& value) override;
+    void initCrittercism(const std::string& appID) override;
+    void throwCrittercismException(const std::string& errName, const std::string& errReason) override;
+    void disableCrittercism() override;
+    void enableCrittercism() override;
+    void rateMe(const std::string&, const std::string&, const std::string&, const std::string&,
+                const std::string&, const std::string&, std::int32_t, std::int32_t, std::int32_t,
+                std::int32_t, const std::string&, const std::string&, const std::string&) override;
+    void significantEventForRate() override;
+    std::shared_ptr<DeviceInfo> getDeviceInfo() override;
+    std::string getUserId() override;
+    bool isExternalMusicPlaying() override { return false; }
+    bool isGuidedAccessEnabled() override { return false; }
+    void initMuteSwitch() override;
+    void fullGameMute() override;
+    void fullGameUnmute() override;
+    void startPollingExternalSoundState(DeviceCallback callback = nullptr) override;
+    void startPollingDeviceSilencedState(DeviceCallback callback = nullptr) override;
+    bool isAndroidRestrictedProfile() override;
+    void initHeadsetPlug(DeviceCallback callback = nullptr) override;
+    bool androidAudioGainFocus() override;
+    void androidAudioAbandonFocus() override;
+    void batteryStateRegisterReceiver(DeviceCallback callback = nullptr) override;
+    [[nodiscard]] platform::EventDispatcher& events() override { return events_; }
+
+    [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
+    [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {
+        return describeStatic();
+    }
+
+private:
+    platform::EventDispatcher events_;
+};
+
+} // namespace extensions::device
