@@ -10,6 +10,7 @@
 #include "platform/display/DisplayObject.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
+#include "r51core/utils/Redaction.h"
 
 namespace r51core::utils {
 
@@ -130,6 +131,9 @@ void GTUtil::flipDisplayObject(platform::DisplayObject& obj, const std::string& 
 }
 
 bool GTUtil::isSecretKey(std::string_view key) {
+    if (Redaction::isSecretKey(key)) {
+        return true;
+    }
     std::string lower(key);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -175,7 +179,8 @@ std::string GTUtil::dumpLevel(const Value& obj, int level, std::vector<const voi
             out += std::string(REDACTED) + "\n";
             return;
         }
-        out += textForm(value);
+        // A text may carry a secret whatever its field is called (a query string inside a URL).
+        out += Redaction::redactText(textForm(value));
         std::string nested;
         if (value.isComplex()) {
             if (std::find(path.begin(), path.end(), value.identity()) != path.end()) {

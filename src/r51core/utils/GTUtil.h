@@ -74,7 +74,8 @@ public:
 
     // The text form of a value as the dump shows it.
     [[nodiscard]] static std::string textForm(const platform::amf::Value& value);
-    // Whether a field of that name is never shown by the dump.
+    // Whether a field of that name is never shown by the dump: the game's own secrets (Redaction)
+    // and any name that reads like a password, token, key or session.
     [[nodiscard]] static bool isSecretKey(std::string_view key);
 
 private:

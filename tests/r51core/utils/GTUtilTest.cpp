@@ -10,6 +10,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Random.h"
 #include "r51core/R51.h"
+#include "r51core/backend/BuildSettings.h"
 #include "r51core/utils/MiscUtils.h"
 #include "r51core/utils/cls2Str.h"
 
@@ -175,6 +176,9 @@ TEST_F(DumpTest, CyclesDepthAndSecretsAreBounded) {
     creds.set("user", "ana");
     reply.set("auth", "abc");
     reply.set("account", creds);
+    reply.set("queryString", "sid=s3ss10n");
+    reply.set("hash_user_complete", "h4sh");
+    reply.set("url", "https://x/?k=" + r51core::backend::BuildSettings::signingConstant());
     GTUtil::dumpObjectToLogger("r", reply);
     ASSERT_EQ(lines.size(), 1u);
     const std::string& text = lines[0];
@@ -182,6 +186,10 @@ TEST_F(DumpTest, CyclesDepthAndSecretsAreBounded) {
     EXPECT_NE(text.find("\t...\n"), std::string::npos);
     EXPECT_EQ(text.find("hunter2"), std::string::npos);
     EXPECT_EQ(text.find("abc"), std::string::npos);
+    EXPECT_EQ(text.find("s3ss10n"), std::string::npos);
+    EXPECT_EQ(text.find("h4sh"), std::string::npos);
+    EXPECT_EQ(text.find(r51core::backend::BuildSettings::signingConstant()), std::string::npos);
+    EXPECT_NE(text.find("[url] => https://x/?k=<redacted>"), std::string::npos);
     EXPECT_NE(text.find("[password] => <redacted>"), std::string::npos);
     EXPECT_NE(text.find("[user] => ana"), std::string::npos);
     // The nesting stops at the bound: no line is indented deeper than it.
