@@ -275,6 +275,7 @@ DisplayObject* DisplayObject::root() const {
 
 void DisplayObject::collectAncestors(std::vector<std::shared_ptr<EventDispatcher>>& out) const {
     if (broadcasting_) {
+        broadcasting_ = false;
         return;
     }
     for (DisplayObject* p = parent_; p != nullptr; p = p->parent_) {

@@ -178,7 +178,10 @@ private:
     double alpha_ = 1;
     bool visible_ = true;
     bool cacheAsBitmap_ = false;
-    bool broadcasting_ = false; // frame broadcasts reach the object alone, with no capture phase
+    // Set just before a frame broadcast's dispatch, so that it reaches the object alone with no
+    // capture phase; the path is taken once per dispatch, and taking it clears the flag, so events the
+    // listeners dispatch meanwhile travel the tree as usual.
+    mutable bool broadcasting_ = false;
     std::string blendMode_ = "normal";
     ColorTransform colorTransform_;
     std::optional<Rectangle> scrollRect_;

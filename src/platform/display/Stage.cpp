@@ -160,14 +160,6 @@ template <class E> void setModifiers(E& e, unsigned m) {
     e.shiftKey = (m & Keyboard::MOD_SHIFT) != 0;
 }
 
-struct BroadcastScope {
-    explicit BroadcastScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~BroadcastScope() { flag_ = false; }
-    BroadcastScope(const BroadcastScope&) = delete;
-    BroadcastScope& operator=(const BroadcastScope&) = delete;
-    bool& flag_;
-};
-
 } // namespace
 
 Stage::Stage(int w, int h) : stageWidth_(w), stageHeight_(h), fullScreenWidth_(w), fullScreenHeight_(h) {
@@ -229,10 +221,6 @@ void Stage::setFrameRate(double fps) {
     MainLoop::instance().setFrameRate(fps);
 }
 
-void Stage::accumulateBounds(const Matrix& m, bool withStrokes, Rectangle& acc, bool& any) const {
-    DisplayObjectContainer::accumulateBounds(m, withStrokes, acc, any);
-}
-
 // ---- frames
 
 void Stage::broadcast(const char* type, bool onThisStageOnly) {
@@ -242,8 +230,9 @@ void Stage::broadcast(const char* type, bool onThisStageOnly) {
             continue;
         }
         MainLoop::instance().guard(type, [&] {
-            BroadcastScope scope(o->broadcasting_);
+            o->broadcasting_ = true;
             o->dispatchEvent(Event(type));
+            o->broadcasting_ = false; // in case the dispatch never took its path
         });
     }
 }

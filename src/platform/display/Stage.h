@@ -134,8 +134,6 @@ public:
     // One frame of the pipeline described above; called by the main loop.
     void runFrame();
 
-    void accumulateBounds(const Matrix& m, bool withStrokes, Rectangle& acc, bool& any) const override;
-
 private:
     using Chain = std::vector<std::weak_ptr<InteractiveObject>>;
     struct TouchState {

@@ -37,6 +37,18 @@ TEST_F(StageFrames, EnterFrameReachesEveryListenerOnStageOrNotWithoutCapture) {
     EXPECT_EQ(log, (std::vector<std::string>{"onStage", "child", "offStage"}));
 }
 
+TEST_F(StageFrames, EventsSentFromAFrameListenerTravelTheTree) {
+    auto parent = std::make_shared<Sprite>();
+    auto child = std::make_shared<Sprite>();
+    parent->addChild(child);
+    int heard = 0;
+    auto h1 = child->addEventListener(Event::ENTER_FRAME,
+                                      [&](Event&) { child->dispatchEvent(Event("tick", true)); });
+    auto h2 = parent->addEventListener("tick", [&](Event&) { ++heard; });
+    time.advance(0);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(StageFrames, FramePhasesInOrder) {
     auto s = std::make_shared<Sprite>();
     stage->addChild(s);
