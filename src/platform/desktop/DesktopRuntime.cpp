@@ -58,12 +58,24 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options) : options_(std::move(opti
     applyCapabilities();
     applyFolders();
     frameHandler_ = MainLoop::instance().addFrameHandler([this] { onFrame(); });
+    NativeApplication::instance().setIdleModeHandler([](const std::string& mode) {
+        if (mode == NativeApplication::IDLE_KEEP_AWAKE) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    });
+    stage_->setDisplayStateHandler([this](const std::string& state) {
+        // Full screen at the desktop's resolution: the stage follows through the resize event.
+        SDL_SetWindowFullscreen(window_->sdlWindow(), state == "normal" ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    });
 }
 
 DesktopRuntime::~DesktopRuntime() {
     MainLoop::instance().removeFrameHandler(frameHandler_);
     MainLoop::instance().removeFrameHandler(pumpHandler_);
     MainLoop::instance().setIdleWaiter(nullptr);
+    NativeApplication::instance().setIdleModeHandler(nullptr);
     stage_.reset();
     display_.reset();
     renderer_.reset();

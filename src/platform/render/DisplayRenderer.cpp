@@ -24,6 +24,10 @@ Affine toAffine(const Matrix& m) {
 }
 
 BlendMode blendOf(const std::string& name) {
+    // Nearly every object is "normal": settle that without comparing strings.
+    if (name.size() == 6 && name[0] == 'n') {
+        return BlendMode::Normal;
+    }
     if (name == "add") {
         return BlendMode::Add;
     }
@@ -312,9 +316,14 @@ void DisplayRenderer::drawPixelMasked(const DisplayObject& object, const Affine&
 }
 
 Texture& DisplayRenderer::textureFor(const std::shared_ptr<BitmapData>& data) {
-    BitmapEntry& e = bitmaps_[data.get()];
-    if (!e.texture || e.source.lock() != data || e.texture->width() != data->width() ||
-        e.texture->height() != data->height()) {
+    // Sprites mostly share a few bitmaps: the last one found is kept at hand.
+    BitmapEntry& e = data.get() == lastBitmap_ ? *lastEntry_ : bitmaps_[data.get()];
+    lastBitmap_ = data.get();
+    lastEntry_ = &e;
+    // Same control block: the entry was made for this very bitmap (an address reused by a new
+    // bitmap has another one), checked without touching the reference counts.
+    bool same = !e.source.owner_before(data) && !data.owner_before(e.source) && !e.source.expired();
+    if (!e.texture || !same || e.texture->width() != data->width() || e.texture->height() != data->height()) {
         e.texture = std::make_unique<Texture>(data->width(), data->height());
         e.source = data;
         e.version = 0;
@@ -573,6 +582,8 @@ void DisplayRenderer::drawToBitmap(BitmapData& target, const DisplayObject& sour
 }
 
 void DisplayRenderer::prune() {
+    lastBitmap_ = nullptr;
+    lastEntry_ = nullptr;
     auto stale = [this](std::uint64_t used) { return frame_ - used > 120; };
     std::erase_if(bitmaps_,
                   [&](const auto& kv) { return kv.second.source.expired() || stale(kv.second.usedFrame); });

@@ -119,6 +119,8 @@ private:
     Renderer& renderer_;
     Tessellator tessellator_;
     std::unordered_map<const BitmapData*, BitmapEntry> bitmaps_;
+    const BitmapData* lastBitmap_ = nullptr; // entries are stable until prune()
+    BitmapEntry* lastEntry_ = nullptr;
     std::unordered_map<const DisplayObject*, ShapeEntry> shapes_;
     std::unordered_map<const DisplayObject*, CacheEntry> caches_;
     std::vector<std::unique_ptr<RenderTarget>> scratch_;
