@@ -20,7 +20,7 @@
 #include "r51core/backend/VO/ServiceMetaVo.h"
 #include "r51core/backend/VO/TransportVO.h"
 #include "r51core/managers/ProcessManager.h"
-#include "r51core/utils/Redaction.h"
+#include "r51core/utils/GTUtil.h"
 
 namespace r51core::backend {
 
@@ -37,11 +37,8 @@ void log(int level, const std::string& message) {
     R51::logger().log(level, "[object DataManager]", message);
 }
 
-// Replies can carry session data: dumps go through the redaction.
-void dump(const Value& value) {
-    R51::logger().log(R51LogLevel::LOG_LEVEL_PRINT, "[object DataManager]",
-                      utils::Redaction::redact(value).toDebugString());
-}
+// Replies can carry session data: the dump hides secrets.
+void dump(const Value& value) { utils::GTUtil::dumpObjectToLogger("[object DataManager]", value); }
 } // namespace
 
 DataManager::DataManager(const DataManager* self) {
