@@ -16,8 +16,7 @@ struct NameCase {
 
 TEST(PathCheckTest, SingleNames) {
     const NameCase cases[] = {
-        {"leaf", true},       {"lamp_2.jxr", true}, {"with space", true}, // the asset folders hold names with
-                                                                          // blanks
+        {"leaf", true},       {"lamp_2.jxr", true}, {"with space", true}, // asset folders have blanks
         {"$UISCALE$", true},  {"", false},          {".", false},         {"..", false},
         {"...", true}, // only the two parent forms climb
         {"a/b", false},       {"/etc", false},      {"a\\b", false},      {"..\\x", false},
