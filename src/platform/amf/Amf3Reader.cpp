@@ -11,7 +11,7 @@ namespace {
 
 // Expansion allowed through string and XML references beyond the input's own size: enough for
 // payloads that repeat their keys and enumerations many times, far from what a reference bomb needs.
-constexpr std::size_t BUDGET_BASE = 64u * 1024u * 1024u;
+constexpr std::size_t BUDGET_BASE = 1024u * 1024u;
 constexpr std::size_t BUDGET_FACTOR = 64;
 
 std::string hex(unsigned v) {
