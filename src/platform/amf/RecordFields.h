@@ -43,7 +43,9 @@ template <class M> struct FieldCodec<M, std::enable_if_t<std::is_integral_v<M> &
         } else {
             // 64-bit fields (ids, timestamps, dates) carry the whole double, truncated.
             double d = v.asNumber(0.0);
-            out = std::isfinite(d) && std::fabs(d) < 9.2e18 ? static_cast<M>(d) : M{};
+            // Through int64 so that a negative value wraps into an unsigned field instead of being UB.
+            out = std::isfinite(d) && std::fabs(d) < 9.2e18 ? static_cast<M>(static_cast<std::int64_t>(d))
+                                                            : M{};
         }
         return true;
     }

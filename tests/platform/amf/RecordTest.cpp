@@ -99,6 +99,28 @@ TEST_F(RecordTest, ReadsFieldsByWireNameConvertingKinds) {
     EXPECT_EQ(p->extra.size(), 2u);
 }
 
+struct WideVO : AmfRecordBase<WideVO> {
+    static constexpr std::string_view ALIAS = "test.WideVO";
+    std::uint64_t big = 0;
+    std::int64_t huge = 5;
+    float ratio = 0;
+    static const RecordFields<WideVO>& fields() {
+        static const RecordFields<WideVO> f{
+            {"big", &WideVO::big}, {"huge", &WideVO::huge}, {"ratio", &WideVO::ratio}};
+        return f;
+    }
+};
+
+TEST_F(RecordTest, WideFieldsTakeOutOfRangeNumbersSafely) {
+    WideVO w;
+    EXPECT_TRUE(w.setField("big", -1.0));
+    EXPECT_EQ(w.big, ~std::uint64_t{0});
+    EXPECT_TRUE(w.setField("huge", 1e300)); // beyond 64 bits: the default, not undefined behaviour
+    EXPECT_EQ(w.huge, 0);
+    EXPECT_TRUE(w.setField("ratio", "0.5"));
+    EXPECT_EQ(w.ratio, 0.5f);
+}
+
 TEST_F(RecordTest, NullResetsAFieldAndWrongKindsLeaveItAlone) {
     PlayerVO p;
     p.display_name = "kept";
