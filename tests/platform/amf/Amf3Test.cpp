@@ -159,6 +159,19 @@ const std::vector<Vector>& vectors() {
          [] {
              return Value::byteArray({1, 2, 0xFF});
          }},
+        {"shared byte array and vector",
+         {
+             0x09, 0x09, 0x01,                         // array of 4: object table 0
+             0x0C, 0x03, 0x07,                         // byte array [7]: table 1
+             0x0D, 0x03, 0x00, 0x00, 0x00, 0x00, 0x02, // vector int [2]: table 2
+             0x0C, 0x02,                               // byte array reference 1
+             0x0D, 0x04,                               // vector reference 2
+         },
+         [] {
+             Value b = Value::byteArray({7});
+             Value v = Value::vectorInt({2});
+             return Value::array({b, v, b, v});
+         }},
         {"vector int",
          {0x0D, 0x05, 0x00, 0x00, 0x00, 0x00, 0x01, 0xFF, 0xFF, 0xFF, 0xFF}, // 2 elements, not fixed, 1, -1
          [] {
