@@ -557,7 +557,8 @@ TEST_F(GameServerFaults, eachSwitchMisbehavesAsNamedAndOnlyOnce) {
         {"badSignature",
          {},
          [](const httplib::Result& r, Launch& l) {
-             const Value& rec = Launch::resultOf(r).get("rets")->items()[0];
+             Value reply = Launch::resultOf(r);
+             const Value& rec = reply.get("rets")->items()[0];
              EXPECT_NE(rec.str("hash"), l.digest(payloadOf(rec).str("data"), 2));
          }},
         {"header",
