@@ -9,6 +9,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "r51core/device/DesktopDeviceIdentification.h"
 #include "r51core/device/DeviceNetworkInfo.h"
+#include "r51core/device/InteractiveFullScreenManager.h"
 #include "r51core/device/StageReference.h"
 #include "support/TempDir.h"
 
@@ -67,5 +68,17 @@ TEST(StageReference, UiScaleRefusesOnlyNaN) {
     EXPECT_EQ(StageReference::stageUIscaleX(), 0);
     EXPECT_THROW(StageReference::setStageUIscaleY(std::numeric_limits<double>::quiet_NaN()), platform::Error);
     EXPECT_EQ(StageReference::stageUIscaleY(), 1);
+    StageReference::resetForTests();
+}
+
+TEST(InteractiveFullScreenManager, ToggleFromInteractiveGoesBackToNormal) {
+    using r51core::device::InteractiveFullScreenManager;
+    using r51core::device::StageReference;
+    auto stage = std::make_shared<platform::Stage>(960, 640);
+    StageReference::setStage(stage.get());
+    EXPECT_EQ(InteractiveFullScreenManager::toggleFullScreen(true), "fullScreenInteractive");
+    EXPECT_EQ(InteractiveFullScreenManager::toggleFullScreen(true), "normal");
+    EXPECT_EQ(InteractiveFullScreenManager::toggleFullScreen(false), "fullScreen");
+    EXPECT_EQ(InteractiveFullScreenManager::exitFullScreen(), "normal");
     StageReference::resetForTests();
 }

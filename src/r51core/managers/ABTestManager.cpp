@@ -1,0 +1,17 @@
+#include "r51core/managers/ABTestManager.h"
+
+namespace r51core::managers {
+
+ABTestManager& ABTestManager::instance() {
+    static ABTestManager manager;
+    return manager;
+}
+
+platform::amf::Value ABTestManager::getABTestValueByKey(const std::string& key) const {
+    if (!ready_ || shards_.isNullish() || !shards_.has(key)) {
+        return platform::amf::Value(nullptr);
+    }
+    return shards_.get(key);
+}
+
+} // namespace r51core::managers
