@@ -161,8 +161,13 @@ TEST_F(GameServerBatch, answersAMixedBatchInCallOrderWithTypedRecords) {
     }
 
     EXPECT_EQ(errorCodeOf(rets[0]), 0);
-    EXPECT_EQ(payloadOf(rets[0]).get("userABTestData")->get("abTestShards")->className(),
-              std::string(VO) + "UserABTestShardVO");
+    const Value& shards = *payloadOf(rets[0]).get("userABTestData")->get("abTestShards");
+    EXPECT_EQ(shards.className(), std::string(VO) + "UserABTestShardVO");
+    // The shard names a value of a test the static data defines.
+    std::ifstream world(sharedContent() / "server/world.json");
+    for (const auto& [key, value] : nlohmann::json::parse(world)["newPlayer"]["abTests"].items())
+        EXPECT_EQ(shards.get("tests")->str(key), value.get<std::string>()) << key;
+    EXPECT_FALSE(shards.get("tests")->members().empty());
 
     const Value& p1 = payloadOf(rets[1]);
     struct Key {

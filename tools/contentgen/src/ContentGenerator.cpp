@@ -674,6 +674,10 @@ void ContentGenerator::write(const fs::path& out) {
         if (m == quests_[0].second)
             np["quests"].push_back({{"quest_type_key", q}, {"macro_quest_type_key", m}});
     np["crafting_slots"] = 2;
+    // Every player's share of each A/B test: the first of the test's values.
+    np["abTests"] = nlohmann::json::object();
+    for (const auto& row : tables_.at("ABTestsVO"))
+        np["abTests"][row.str("abtest_key")] = row.str("values").substr(0, row.str("values").find(','));
     world["newPlayer"] = np;
     writeFile(out / "server/world.json", world.dump(2) + "\n");
 }

@@ -79,6 +79,8 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
             seed_.quests.push_back({q.at("quest_type_key").get<std::string>(),
                                     q.at("macro_quest_type_key").get<std::string>(), 0, 0});
         seed_.crafting_slots = np.value("crafting_slots", 2);
+        if (np.contains("abTests"))
+            abTests_ = np.at("abTests").get<std::map<std::string, std::string>>();
     } catch (const nlohmann::json::exception& e) {
         throw ContentError(std::string("incomplete server manifest: ") + e.what());
     }

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] const NewPlayerSeed& seed() const { return seed_; }
     [[nodiscard]] const std::vector<LevelRow>& levels() const { return levels_; }
     [[nodiscard]] const MaterialRow* material(const std::string& key) const;
+    // The A/B test values every player is given, by test key.
+    [[nodiscard]] const std::map<std::string, std::string>& abTests() const { return abTests_; }
 
     // Maps a CDN path (below the shard prefix) to a file: a listed file only under its revision
     // folder, an unlisted one only without. Confined to the content folder; nullopt when none.
@@ -63,6 +65,7 @@ private:
     std::vector<LevelRow> levels_;
     std::vector<MaterialRow> materials_;
     std::map<std::string, long> revisions_;
+    std::map<std::string, std::string> abTests_;
 };
 
 } // namespace gameserver

@@ -457,7 +457,10 @@ struct GameServer::Impl {
         Value payload = Value::object();
         if (cmd == "user.getP0Data") {
             Value shard = rec("UserABTestShardVO");
-            shard.set("tests", Value::object());
+            Value tests = Value::object();
+            for (const auto& [key, value] : content.abTests())
+                tests.set(key, S(value));
+            shard.set("tests", tests);
             Value ab = Value::object();
             ab.set("abTestShards", shard);
             payload.set("userABTestData", ab);
