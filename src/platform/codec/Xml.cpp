@@ -1,11 +1,11 @@
 #include "platform/codec/Xml.h"
 
-#include <sstream>
 #include <vector>
 
 #include <pugixml.hpp>
 
 #include "platform/codec/CodecError.h"
+#include "platform/core/Error.h"
 
 namespace platform {
 
@@ -82,39 +82,119 @@ void checkDepth(const pugi::xml_node& root) {
     }
 }
 
-void build(pugi::xml_node parent, const XmlNode& root) {
-    struct Frame {
-        pugi::xml_node parent;
-        const XmlNode* src;
-    };
-    std::vector<Frame> stack{{parent, &root}};
-    while (!stack.empty()) {
-        Frame f = stack.back();
-        stack.pop_back();
-        switch (f.src->kind()) {
-        case XmlNode::Kind::Text:
-            f.parent.append_child(pugi::node_pcdata).set_value(f.src->value().c_str());
+// Our own writer rather than pugixml's: pugixml writes a carriage return in text as it is, and
+// a reader (pugixml included) turns it into a line feed, so such text would not read back the same.
+void escape(std::string& out, std::string_view text, bool attribute) {
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
             break;
-        case XmlNode::Kind::CData:
-            f.parent.append_child(pugi::node_cdata).set_value(f.src->value().c_str());
+        case '<':
+            out += "&lt;";
             break;
-        case XmlNode::Kind::Comment:
-            f.parent.append_child(pugi::node_comment).set_value(f.src->value().c_str());
+        case '>':
+            out += "&gt;";
             break;
-        case XmlNode::Kind::Element: {
-            pugi::xml_node e = f.parent.append_child(f.src->name().c_str());
-            for (const auto& [k, v] : f.src->attributes()) {
-                e.append_attribute(k.c_str()).set_value(v.c_str());
-            }
-            // Pushed in reverse so that they are appended in order.
-            const auto& kids = f.src->children();
-            for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-                stack.push_back({e, &*it});
-            }
+        case '"':
+            out += attribute ? "&quot;" : "\"";
             break;
-        }
+        case '\r':
+            out += "&#13;";
+            break;
+        case '\n':
+            out += attribute ? "&#10;" : "\n";
+            break;
+        case '\t':
+            out += attribute ? "&#9;" : "\t";
+            break;
+        default:
+            out += c;
         }
     }
+}
+
+void writeNode(std::string& out, const XmlNode& node, bool indent, std::size_t depth) {
+    switch (node.kind()) {
+    case XmlNode::Kind::Text:
+        escape(out, node.value(), false);
+        return;
+    case XmlNode::Kind::CData: {
+        const std::string& v = node.value();
+        if (v.find('\r') != std::string::npos) {
+            escape(out, v, false); // a reader would change the CR inside a CDATA section
+            return;
+        }
+        out += "<![CDATA[";
+        std::size_t from = 0;
+        for (std::size_t at; (at = v.find("]]>", from)) != std::string::npos; from = at + 2) {
+            out.append(v, from, at + 2 - from);
+            out += "]]><![CDATA[";
+        }
+        out.append(v, from);
+        out += "]]>";
+        return;
+    }
+    case XmlNode::Kind::Comment: {
+        // "--" cannot appear in a comment, nor a "-" at its end.
+        std::string v;
+        for (char c : node.value()) {
+            if (c == '-' && !v.empty() && v.back() == '-') {
+                v += ' ';
+            }
+            v += c == '\r' ? '\n' : c;
+        }
+        if (!v.empty() && v.back() == '-') {
+            v += ' ';
+        }
+        out += "<!--" + v + "-->";
+        return;
+    }
+    case XmlNode::Kind::Element:
+        break;
+    }
+    if (node.name().empty()) {
+        throw ArgumentError("an XML element needs a name");
+    }
+    if (depth >= Xml::kMaxDepth) {
+        fail("elements nested deeper than " + std::to_string(Xml::kMaxDepth), 0);
+    }
+    out += '<';
+    out += node.name();
+    for (const auto& [k, v] : node.attributes()) {
+        out += ' ';
+        out += k;
+        out += "=\"";
+        escape(out, v, true);
+        out += '"';
+    }
+    const auto& kids = node.children();
+    if (kids.empty()) {
+        out += "/>";
+        return;
+    }
+    out += '>';
+    // Elements holding text are written on one line, so indenting never adds to their text.
+    bool block = indent;
+    for (const auto& c : kids) {
+        if (c.kind() == XmlNode::Kind::Text || c.kind() == XmlNode::Kind::CData) {
+            block = false;
+        }
+    }
+    for (const auto& c : kids) {
+        if (block) {
+            out += '\n';
+            out.append((depth + 1) * 4, ' ');
+        }
+        writeNode(out, c, block, depth + 1);
+    }
+    if (block) {
+        out += '\n';
+        out.append(depth * 4, ' ');
+    }
+    out += "</";
+    out += node.name();
+    out += '>';
 }
 
 } // namespace
@@ -153,12 +233,12 @@ XmlNode Xml::parse(std::string_view text, ReadOptions options) {
 }
 
 std::string Xml::write(const XmlNode& root, bool indent) {
-    pugi::xml_document doc;
-    build(doc, root);
-    std::ostringstream out;
-    unsigned flags = pugi::format_no_declaration | (indent ? pugi::format_indent : pugi::format_raw);
-    doc.save(out, "    ", flags, pugi::encoding_utf8);
-    return out.str();
+    std::string out;
+    writeNode(out, root, indent, 0);
+    if (indent) {
+        out += '\n';
+    }
+    return out;
 }
 
 } // namespace platform

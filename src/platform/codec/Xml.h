@@ -29,7 +29,10 @@ public:
     [[nodiscard]] static XmlNode parse(std::string_view text) { return parse(text, ReadOptions{}); }
 
     // The element as XML text, without an XML declaration; `indent` puts each element on a line
-    // of its own, indented by four spaces per level.
+    // of its own, indented by four spaces per level (elements holding text stay on one line, so
+    // their text is unchanged). What this writes reads back as the same tree; a carriage return in
+    // text is written as "&#13;" for that reason. Throws ArgumentError for an element without a
+    // name, CodecError for nesting deeper than kMaxDepth.
     [[nodiscard]] static std::string write(const XmlNode& root, bool indent = false);
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/codec/CodecError.h"
+#include "platform/core/Error.h"
 
 namespace {
 
@@ -40,11 +41,22 @@ TEST(Xml, WriteThenReadGivesTheSameTree) {
     root.appendTextElement("t", "a < b & c > d").setAttribute("id", "1");
     root.appendChild(XmlNode("empty"));
     root.appendChild(XmlNode::cdata("]]x"));
+    // A carriage return survives only as a character reference; readers turn a raw one into "\n".
+    root.appendTextElement("crlf", "line1\r\nline2\r");
+    root.appendChild(XmlNode("attrs")).setAttribute("v", "tab\tnl\ncr\r");
     for (bool indent : {false, true}) {
         std::string text = Xml::write(root, indent);
         EXPECT_EQ(Xml::parse(text), root) << text;
     }
     EXPECT_EQ(Xml::write(XmlNode("a")), "<a/>");
+    // "]]>" cannot stand inside one CDATA section: it is split over two, the text is the same.
+    XmlNode cd("c");
+    cd.appendChild(XmlNode::cdata("a ]]> b"));
+    EXPECT_EQ(Xml::parse(Xml::write(cd)).text(), "a ]]> b");
+    XmlNode block("r");
+    block.appendChild(XmlNode("a")).appendTextElement("b", "t");
+    EXPECT_EQ(Xml::write(block, true), "<r>\n    <a>\n        <b>t</b>\n    </a>\n</r>\n");
+    EXPECT_THROW((void)Xml::write(XmlNode("")), platform::ArgumentError);
 }
 
 // What a hostile document must not do: resolve an outside entity or expand entities at all.
@@ -114,7 +126,7 @@ TEST(Xml, NestingIsBounded) {
         }
         return s;
     };
-    EXPECT_NO_THROW((void)Xml::parse(nested(Xml::kMaxDepth)));
+    EXPECT_NO_THROW((void)Xml::write(Xml::parse(nested(Xml::kMaxDepth))));
     EXPECT_THROW((void)Xml::parse(nested(Xml::kMaxDepth + 1)), CodecError);
     EXPECT_THROW((void)Xml::parse(nested(100000)), CodecError);
 }
