@@ -42,9 +42,13 @@ if [ "$ci" = "true" ]; then
   # Only the platform layer's test programs: they are what faces hostile input and raw memory.
   san_targets=$(cmake --build build/sanitize --target help | sed -n 's/^\(platform_[a-z]*_tests\):.*/\1/p')
   cmake --build build/sanitize -j "$jobs" --target $san_targets
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_'
+    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_' -LE render
+  # The GL tests load Mesa's driver, which leaks and is unloaded at exit, so its leaks cannot even
+  # be attributed: they run with every check but the leak check.
+  ASAN_OPTIONS=detect_leaks=0 \
+    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_' -L render
 
   echo "== fuzz smoke runs"
   bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
