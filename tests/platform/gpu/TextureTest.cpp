@@ -46,21 +46,21 @@ std::vector<std::uint8_t> container(int w, int h, std::uint32_t argb, bool defla
         payload.resize(len);
     }
     std::uint32_t n = std::uint32_t(payload.size());
-    std::vector<std::uint8_t> out = {'A',
-                                     'T',
-                                     'F',
-                                     1,                     // version
-                                     std::uint8_t(deflate), // format: 0 raw, 1 zlib
-                                     0,                     // flags
-                                     std::uint8_t(w >> 8),  // width, big endian
-                                     std::uint8_t(w),       //
-                                     std::uint8_t(h >> 8),  // height, big endian
-                                     std::uint8_t(h),       //
-                                     std::uint8_t(n >> 24), // payload length, big endian
-                                     std::uint8_t(n >> 16), //
-                                     std::uint8_t(n >> 8),  //
-                                     std::uint8_t(n)};
-    out.insert(out.end(), payload.begin(), payload.end());
+    std::vector<std::uint8_t> out;
+    out.reserve(14 + payload.size());
+    for (std::uint8_t b : {std::uint8_t('A'), std::uint8_t('T'), std::uint8_t('F'),
+                           std::uint8_t(1),                              // version
+                           std::uint8_t(deflate),                        // format: 0 raw, 1 zlib
+                           std::uint8_t(0),                              // flags
+                           std::uint8_t(w >> 8), std::uint8_t(w),        // width, big endian
+                           std::uint8_t(h >> 8), std::uint8_t(h),        // height, big endian
+                           std::uint8_t(n >> 24), std::uint8_t(n >> 16), // payload length,
+                           std::uint8_t(n >> 8), std::uint8_t(n)}) {     // big endian
+        out.push_back(b);
+    }
+    for (std::uint8_t b : payload) {
+        out.push_back(b);
+    }
     return out;
 }
 
