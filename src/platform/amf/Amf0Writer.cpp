@@ -57,7 +57,57 @@ void Amf0Writer::writeUTF(std::string_view text) {
     out_.insert(out_.end(), text.begin(), text.end());
 }
 
+namespace {
+
+bool amf3Only(const Value& v) {
+    switch (v.kind()) {
+    case Kind::Xml:
+    case Kind::ByteArray:
+    case Kind::VectorInt:
+    case Kind::VectorUint:
+    case Kind::VectorDouble:
+    case Kind::VectorObject:
+    case Kind::Dictionary:
+        return true;
+    case Kind::Object:
+        return v.isExternalizable();
+    default:
+        return false;
+    }
+}
+
+// Whether anything reachable needs AMF3. Each switch starts fresh AMF3 tables, so a node that AMF0
+// cannot carry would be written out again at every AMF0 place that holds it (and everything under it
+// with it): a graph that needs AMF3 anywhere goes out as one AMF3 value instead.
+bool reachesAmf3Only(const Value& root) {
+    std::vector<Value> stack{root};
+    std::unordered_map<const void*, bool> seen;
+    while (!stack.empty()) {
+        Value v = std::move(stack.back());
+        stack.pop_back();
+        if (amf3Only(v)) {
+            return true;
+        }
+        if (!v.isComplex() || !seen.emplace(v.identity(), true).second) {
+            continue;
+        }
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            stack.push_back(v.at(i));
+        }
+        for (std::size_t i = 0; i < v.propertyCount(); ++i) {
+            stack.push_back(v.valueAt(i));
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void Amf0Writer::writeValue(const Value& value) {
+    if (!amf3_ && value.isComplex() && reachesAmf3Only(value)) {
+        writeAmf3(value);
+        return;
+    }
     write(value, true);
 }
 

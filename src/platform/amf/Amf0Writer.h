@@ -14,10 +14,11 @@ namespace platform::amf {
 class ClassAliasRegistry;
 
 // Writes AMF0 values, appending to its buffer. Objects, typed objects and arrays already written go
-// out as references. Kinds AMF0 cannot carry (byte arrays, vectors, dictionaries, E4X XML,
-// externalizable objects) are written as a switch marker and an AMF3 value; with `setAmf3(true)`
-// every value is (arrays at the top level stay AMF0 strict arrays whose elements switch, which is
-// how a remoting call's argument list travels).
+// out as references. A value that holds anything AMF0 cannot carry (byte arrays, vectors,
+// dictionaries, E4X XML, externalizable objects) anywhere in its graph is written whole as a switch
+// marker and one AMF3 value, so that shared nodes stay shared; with `setAmf3(true)` every value is
+// (arrays at the top level stay AMF0 strict arrays whose elements switch, which is how a remoting
+// call's argument list travels).
 class Amf0Writer {
 public:
     static constexpr std::size_t DEFAULT_MAX_DEPTH = 512;

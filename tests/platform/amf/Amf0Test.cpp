@@ -170,6 +170,23 @@ TEST(Amf0Vectors, AmfThreeSwitchModeWritesEachArgumentInAmf3) {
     EXPECT_EQ(back.at(1)["k"].asInt(), 1);
 }
 
+TEST(Amf0Vectors, AGraphThatNeedsAmf3GoesOutAsOneAmf3Value) {
+    Value blob = Value::byteArray(std::vector<std::uint8_t>(1000, 7));
+    Value list = Value::array();
+    for (int i = 0; i < 1000; ++i) {
+        Value o = Value::object();
+        o.set("blob", blob);
+        list.push(o);
+    }
+    Bytes b = Amf0Writer::encode(list);
+    EXPECT_EQ(b[0], 0x11);       // one switch for the whole list
+    EXPECT_LT(b.size(), 10000u); // the shared bytes once, not once per holder
+    Value back = Amf0Reader::decode(b);
+    EXPECT_TRUE(back.at(0)["blob"] == back.at(999)["blob"]);
+    // Without such kinds the graph stays AMF0.
+    EXPECT_EQ(Amf0Writer::encode(Value::array({Value::object()}))[0], 0x0A);
+}
+
 TEST(Amf0Vectors, MixedGraphRoundTrips) {
     Value root = Value::typedObject("com.example.Reply");
     Value list = Value::array();
