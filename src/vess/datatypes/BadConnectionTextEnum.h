@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace vess::datatypes {
+
+// Texts of the three blocking connection popups in the ten game locales, for the moments before the
+// localised text table is loaded. Index a map with a game locale ("en_us", ..., "fr_fr"); `textFor`
+// falls back to "en_us" for anything else.
+class BadConnectionTextEnum {
+public:
+    using LocaleMap = std::map<std::string, std::string>;
+
+    // In place of "NET_ISSUE_HEADER" / "NET_ISSUE_BODY" (refresh popup code 3).
+    static const LocaleMap& SLOW_CONNECTION_HEADER_MAP();
+    static const LocaleMap& SLOW_CONNECTION_BODY_MAP();
+    // In place of "NETWORK_CHANGE_POPUP_TITLE" / "NETWORK_CHANGE_POPUP_MESSAGE".
+    static const LocaleMap& NO_INTERNET_HEADER_MAP();
+    static const LocaleMap& NO_INTERNET_BODY_MAP();
+    // In place of "REFRESH" / "ASSETS_LOAD_FAIL" (refresh popup code 1).
+    static const LocaleMap& NO_SERVER_CONNECTION_HEADER_MAP();
+    static const LocaleMap& NO_SERVER_CONNECTION_BODY_MAP();
+
+    [[nodiscard]] static const std::string& textFor(const LocaleMap& map, const std::string& gameLocale);
+};
+
+} // namespace vess::datatypes
