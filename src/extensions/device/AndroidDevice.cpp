@@ -22,21 +22,6 @@ bool AndroidDevice::checkMediaAvailability() {
 std::string AndroidDevice::getExternalFilesDir() {
     return nativeText(native("getExternalFilesDir"));
 }
-void AndroidDevice::setClipboardString(const std::string& value) {
-    native("setClipboardString", {Value(value)});
-}
-void AndroidDevice::initCrittercism(const std::string& appID) {
-    native("initCrittercism", {Value(appID)});
-}
-void AndroidDevice::throwCrittercismException(const std::string& errName, const std::string& errReason) {
-    native("throwCrittercismException", {Value(errName), Value(errReason)});
-}
-void AndroidDevice::disableCrittercism() {
-    native("disableCrittercism");
-}
-void AndroidDevice::enableCrittercism() {
-    native("enableCrittercism");
-}
 void AndroidDevice::rateMe(const std::string&, const std::string&, const std::string&, const std::string&,
                            const std::string&, const std::string&, std::int32_t, std::int32_t, std::int32_t,
                            std::int32_t, const std::string&, const std::string&, const std::string&) {
@@ -46,19 +31,6 @@ void AndroidDevice::significantEventForRate() {
     platform::trace("Rate Me is unsupported on Android. Sifnificant event not handled.");
 }
 
-std::shared_ptr<DeviceInfo> AndroidDevice::getDeviceInfo() {
-    Value v = native("getDeviceInfo");
-    if (!v.isObject()) {
-        return nullptr;
-    }
-    auto info = std::make_shared<DeviceInfo>();
-    info->readFrom(v);
-    return info;
-}
-
-std::string AndroidDevice::getUserId() {
-    return nativeText(native("getUserId"));
-}
 void AndroidDevice::initMuteSwitch() {
     platform::trace("initMuteSwitch is unsupported on Android at this time");
 }

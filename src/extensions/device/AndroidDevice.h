@@ -10,17 +10,10 @@ public:
 
     bool checkMediaAvailability() override;
     std::string getExternalFilesDir() override;
-    void setClipboardString(const std::string& value) override;
-    void initCrittercism(const std::string& appID) override;
-    void throwCrittercismException(const std::string& errName, const std::string& errReason) override;
-    void disableCrittercism() override;
-    void enableCrittercism() override;
     void rateMe(const std::string&, const std::string&, const std::string&, const std::string&,
                 const std::string&, const std::string&, std::int32_t, std::int32_t, std::int32_t,
                 std::int32_t, const std::string&, const std::string&, const std::string&) override;
     void significantEventForRate() override;
-    std::shared_ptr<DeviceInfo> getDeviceInfo() override;
-    std::string getUserId() override;
     bool isExternalMusicPlaying() override { return false; }
     bool isGuidedAccessEnabled() override { return false; }
     void initMuteSwitch() override;

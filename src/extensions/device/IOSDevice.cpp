@@ -20,21 +20,6 @@ std::string IOSDevice::getExternalFilesDir() {
     return platform::FileStore::instance().root(platform::FileRoot::Application).string() +
            "/../Library/Caches";
 }
-void IOSDevice::setClipboardString(const std::string& value) {
-    native("setClipboardString", {Value(value)});
-}
-void IOSDevice::initCrittercism(const std::string& appID) {
-    native("initCrittercism", {Value(appID)});
-}
-void IOSDevice::throwCrittercismException(const std::string& errName, const std::string& errReason) {
-    native("throwCrittercismException", {Value(errName), Value(errReason)});
-}
-void IOSDevice::disableCrittercism() {
-    native("disableCrittercism");
-}
-void IOSDevice::enableCrittercism() {
-    native("enableCrittercism");
-}
 void IOSDevice::rateMe(const std::string& appID, const std::string& title, const std::string& message,
                        const std::string& cancelButtonLabel, const std::string& rateButtonLabel,
                        const std::string& rateLaterButtonLabel, std::int32_t timeBeforeRemindingDays,
@@ -50,19 +35,6 @@ void IOSDevice::significantEventForRate() {
     native("significantEventForRate");
 }
 
-std::shared_ptr<DeviceInfo> IOSDevice::getDeviceInfo() {
-    Value v = native("getDeviceInfo");
-    if (!v.isObject()) {
-        return nullptr;
-    }
-    auto info = std::make_shared<DeviceInfo>();
-    info->readFrom(v);
-    return info;
-}
-
-std::string IOSDevice::getUserId() {
-    return nativeText(native("getUserId"));
-}
 bool IOSDevice::isExternalMusicPlaying() {
     return nativeFlag(native("isExternalMusicPlaying"));
 }

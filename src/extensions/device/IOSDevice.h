@@ -13,11 +13,6 @@ public:
 
     bool checkMediaAvailability() override { return true; }
     std::string getExternalFilesDir() override;
-    void setClipboardString(const std::string& value) override;
-    void initCrittercism(const std::string& appID) override;
-    void throwCrittercismException(const std::string& errName, const std::string& errReason) override;
-    void disableCrittercism() override;
-    void enableCrittercism() override;
     void rateMe(const std::string& appID, const std::string& title, const std::string& message,
                 const std::string& cancelButtonLabel, const std::string& rateButtonLabel,
                 const std::string& rateLaterButtonLabel, std::int32_t timeBeforeRemindingDays,
@@ -25,8 +20,6 @@ public:
                 std::int32_t daysUntilPrompt, const std::string& leaveAppMessage,
                 const std::string& leaveAppNo, const std::string& leaveAppYes) override;
     void significantEventForRate() override;
-    std::shared_ptr<DeviceInfo> getDeviceInfo() override;
-    std::string getUserId() override;
     bool isExternalMusicPlaying() override;
     bool isGuidedAccessEnabled() override;
     void initMuteSwitch() override;

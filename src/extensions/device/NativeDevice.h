@@ -18,6 +18,15 @@ public:
     std::shared_ptr<korvex::KorvexHub> hub;                // [Inject]
     std::shared_ptr<korvex::logging::FormattedLogger> log; // [Inject]
 
+    // The calls both native platforms forward the same way.
+    void setClipboardString(const std::string& value) override;
+    void initCrittercism(const std::string& appID) override;
+    void throwCrittercismException(const std::string& errName, const std::string& errReason) override;
+    void disableCrittercism() override;
+    void enableCrittercism() override;
+    std::shared_ptr<DeviceInfo> getDeviceInfo() override;
+    std::string getUserId() override;
+
     [[nodiscard]] platform::EventDispatcher& events() override { return events_; }
     // [PostInject]: subscribes to the context's status events.
     void onPostInject();
