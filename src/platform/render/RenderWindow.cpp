@@ -3,16 +3,27 @@
 #include <SDL2/SDL.h>
 
 #include "platform/core/Error.h"
+#include "platform/render/DriverAllocations.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// What Mesa's driver (and SDL's D-Bus connection) keeps for the life of the process is theirs; the
+// driver stays loaded (see the constructor), so the leak checker can name it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\nleak:libgallium\nleak:libdbus-1.so\n";
+}
+#endif
 
 namespace platform::render {
 
 namespace {
+
 [[noreturn]] void fail(const std::string& what) {
     throw Error(what + ": " + SDL_GetError());
 }
 } // namespace
 
 RenderWindow::RenderWindow(const RenderWindowOptions& options) : options_(options) {
+    [[maybe_unused]] DriverAllocations quietDriver;
     std::string driver = options_.videoDriver;
     if (driver.empty() && options_.headless) {
         driver = "offscreen";
@@ -24,7 +35,14 @@ RenderWindow::RenderWindow(const RenderWindowOptions& options) : options_(option
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             fail("video initialisation failed");
         }
-        ownsVideo_ = true;
+        // Video and the GL library stay loaded for the life of the process: unloading the driver
+        // with the last window would make every later window load it again, and what the driver
+        // keeps for good would then sit in a library that is gone.
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            std::string text = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw Error("OpenGL ES library not available: " + text);
+        }
     }
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -45,19 +63,12 @@ RenderWindow::RenderWindow(const RenderWindowOptions& options) : options_(option
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options_.width, options_.height, flags);
     if (window_ == nullptr) {
-        std::string text = SDL_GetError();
-        if (ownsVideo_) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        }
-        throw Error("window creation failed: " + text);
+        throw Error(std::string("window creation failed: ") + SDL_GetError());
     }
     try {
         createContext();
     } catch (...) {
         SDL_DestroyWindow(window_);
-        if (ownsVideo_) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        }
         throw;
     }
 }
@@ -67,12 +78,10 @@ RenderWindow::~RenderWindow() {
         SDL_GL_DeleteContext(context_);
     }
     SDL_DestroyWindow(window_);
-    if (ownsVideo_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
 }
 
 void RenderWindow::createContext() {
+    [[maybe_unused]] DriverAllocations quietDriver;
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
         fail("OpenGL ES 3.0 context creation failed");

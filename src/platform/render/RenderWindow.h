@@ -24,8 +24,8 @@ struct RenderWindowOptions {
 
 class RenderWindow {
 public:
-    // Initialises SDL's video subsystem when needed. Throws platform::Error with SDL's text when
-    // the window or the context cannot be made.
+    // Initialises SDL's video subsystem when needed (it then stays up for the process). Throws
+    // platform::Error with SDL's text when the window or the context cannot be made.
     explicit RenderWindow(const RenderWindowOptions& options);
     RenderWindow(const RenderWindow&) = delete;
     RenderWindow& operator=(const RenderWindow&) = delete;
@@ -51,7 +51,6 @@ private:
     RenderWindowOptions options_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    bool ownsVideo_ = false;
 };
 
 } // namespace platform::render

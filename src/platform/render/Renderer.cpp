@@ -7,14 +7,18 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
+#include "platform/render/DriverAllocations.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/RenderWindow.h"
 
 namespace platform::render {
 
 Renderer::Renderer(RenderWindow& window) : window_(window) {
+    [[maybe_unused]] DriverAllocations quietDriver;
     window_.makeCurrent();
     batcher_ = std::make_unique<Batcher>();
+    // The first draw makes the driver set up its per-thread state.
+    glFinish();
     frameWidth_ = std::max(1, window_.drawableWidth());
     frameHeight_ = std::max(1, window_.drawableHeight());
 }

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/core/Error.h"
+#include "platform/render/DriverAllocations.h"
 #include "platform/render/GlContext.h"
 
 namespace platform::render {
@@ -39,6 +40,7 @@ ShaderProgram::~ShaderProgram() {
 }
 
 void ShaderProgram::build() {
+    [[maybe_unused]] DriverAllocations quietDriver;
     GLuint vs = compile(GL_VERTEX_SHADER, vertexSource_);
     GLuint fs = 0;
     try {

@@ -1,6 +1,7 @@
 // A steady frame (nothing changed in the tree) must not allocate on our side: the tree walk,
 // transforms and batching reuse their buffers. GL work is left out (batches are dropped), since
 // what the driver does inside is not ours to count.
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 
@@ -18,30 +19,110 @@ bool counting = false;
 long allocations = 0;
 } // namespace
 
-// GCC pairs the inlined malloc with the free below and warns; they do match.
+#if !defined(__SANITIZE_ADDRESS__)
+// (Under AddressSanitizer the sanitizer owns the allocator, and this test is skipped.)
+// Every form of the global operators is replaced, all on malloc and free, so that nothing
+// allocated by one form is released by another (the GL driver uses several).
+// GCC pairs the inlined malloc with the frees below and warns; they do match.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-void* operator new(std::size_t size) {
+namespace {
+void* counted(std::size_t size, std::size_t align = 0) {
     if (counting) {
         ++allocations;
     }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
+    if (size == 0) {
+        size = 1;
     }
-    throw std::bad_alloc();
+    void* p = nullptr;
+    if (align > alignof(std::max_align_t)) {
+        if (posix_memalign(&p, align, size) != 0) {
+            p = nullptr;
+        }
+    } else {
+        p = std::malloc(size);
+    }
+    return p;
+}
+void* orThrow(void* p) {
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    return p;
+}
+} // namespace
+
+void* operator new(std::size_t n) {
+    return orThrow(counted(n));
+}
+void* operator new[](std::size_t n) {
+    return orThrow(counted(n));
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    return counted(n);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+    return counted(n);
+}
+void* operator new(std::size_t n, std::align_val_t a) {
+    return orThrow(counted(n, static_cast<std::size_t>(a)));
+}
+void* operator new[](std::size_t n, std::align_val_t a) {
+    return orThrow(counted(n, static_cast<std::size_t>(a)));
+}
+void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return counted(n, static_cast<std::size_t>(a));
+}
+void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return counted(n, static_cast<std::size_t>(a));
 }
 void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+
+#endif
 
 using namespace platform;
 
 class SteadyFrameAllocationTest : public rendertest::HeadlessGl {};
 
 TEST_F(SteadyFrameAllocationTest, SteadyFrameAllocatesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "allocations are counted in the plain build";
+#endif
     render::DisplayRenderer display(*renderer);
     auto root = std::make_shared<Sprite>();
     auto data = std::make_shared<BitmapData>(8, 8, true, 0xFF336699);
