@@ -5,6 +5,7 @@
 
 #include "platform/gpu/BlendMode.h"
 #include "platform/gpu/DisplayObjectContainer.h"
+#include "platform/gpu/FragmentFilter.h"
 #include "platform/gpu/Painter.h"
 #include "platform/gpu/Stage.h"
 #include "platform/render/Renderer.h"
@@ -208,12 +209,20 @@ void DisplayObject::renderWithTransform(Painter& painter) {
             painter.popState();
         };
         painter.renderer()->pushStencil(drawMask);
-        render(painter);
+        renderContent(painter);
         painter.renderer()->popStencil(drawMask);
+    } else {
+        renderContent(painter);
+    }
+    painter.popState();
+}
+
+void DisplayObject::renderContent(Painter& painter) {
+    if (filter_ && painter.renderer() != nullptr && !painter.recording()) {
+        filter_->render(*this, painter);
     } else {
         render(painter);
     }
-    painter.popState();
 }
 
 void DisplayObject::dispose() {

@@ -13,6 +13,7 @@
 namespace platform::gpu {
 
 class DisplayObjectContainer;
+class FragmentFilter;
 class Painter;
 class Stage;
 
@@ -78,6 +79,11 @@ public:
     [[nodiscard]] const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
     void setMask(std::shared_ptr<DisplayObject> m) { mask_ = std::move(m); }
 
+    // A GPU filter the object is drawn through (glow, blur, shadow); shared so that one filter
+    // can be reused, but it caches one object's picture at a time.
+    [[nodiscard]] const std::shared_ptr<FragmentFilter>& filter() const { return filter_; }
+    void setFilter(std::shared_ptr<FragmentFilter> f) { filter_ = std::move(f); }
+
     // --- tree
     // Plain pointer: the parent owns its children, and clears this on removal.
     [[nodiscard]] DisplayObjectContainer* parent() const { return parent_; }
@@ -122,6 +128,7 @@ protected:
 
 private:
     [[nodiscard]] const DisplayObject* boundsSpace() const;
+    void renderContent(Painter& painter);
 
     double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, skewX_ = 0, skewY_ = 0,
            rotation_ = 0, alpha_ = 1;
@@ -131,6 +138,7 @@ private:
     std::string blendMode_ = "auto";
     std::string name_;
     std::shared_ptr<DisplayObject> mask_;
+    std::shared_ptr<FragmentFilter> filter_;
     DisplayObjectContainer* parent_ = nullptr;
 };
 

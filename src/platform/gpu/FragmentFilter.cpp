@@ -1,0 +1,183 @@
+#include "platform/gpu/FragmentFilter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <GLES3/gl3.h>
+
+#include "platform/gpu/DisplayObject.h"
+#include "platform/gpu/Painter.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ShaderProgram.h"
+
+namespace platform::gpu {
+
+namespace {
+
+// Nine taps folded into five bilinear fetches (Gaussian weights), along uDir in UV units.
+const char* const BLUR_FRAGMENT = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTex;
+uniform vec2 uDir;
+in vec2 vUV;
+in vec4 vColor;
+flat in int vMode;
+out vec4 fragColor;
+void main() {
+    vec4 s = texture(uTex, vUV) * 0.2270270270;
+    s += (texture(uTex, vUV + uDir * 1.3846153846) + texture(uTex, vUV - uDir * 1.3846153846)) * 0.3162162162;
+    s += (texture(uTex, vUV + uDir * 3.2307692308) + texture(uTex, vUV - uDir * 3.2307692308)) * 0.0702702703;
+    fragColor = s;
+}
+)";
+
+// The silhouette in one premultiplied colour.
+const char* const TINT_FRAGMENT = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform float uStrength;
+in vec2 vUV;
+in vec4 vColor;
+flat in int vMode;
+out vec4 fragColor;
+void main() {
+    fragColor = uColor * clamp(texture(uTex, vUV).a * uStrength, 0.0, 1.0);
+}
+)";
+
+render::Affine toAffine(const Matrix& m) {
+    return {float(m.a), float(m.b), float(m.c), float(m.d), float(m.tx), float(m.ty)};
+}
+
+// A target's texture over (x, y, w, h) of the current target; render targets are sampled flipped.
+void drawTarget(render::Renderer& r, render::RenderTarget& t, float x, float y, float w, float h,
+                render::Rgba color) {
+    auto& b = r.batcher();
+    b.setTexture(t.texture().id());
+    b.setSampling(true, false);
+    std::uint32_t* idx = nullptr;
+    std::uint32_t base = 0;
+    render::Vertex* v = b.reserve(4, 6, &idx, &base, render::Batcher::Textured);
+    const float xs[4] = {x, x + w, x, x + w};
+    const float ys[4] = {y, y, y + h, y + h};
+    const float us[4] = {0, 1, 0, 1};
+    const float vs[4] = {1, 1, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        v[i] = render::Vertex{xs[i], ys[i], us[i], vs[i], color.r, color.g, color.b, color.a, 1, 0, 0, 0};
+    }
+    const std::uint32_t order[6] = {0, 1, 2, 1, 3, 2};
+    for (int i = 0; i < 6; ++i) {
+        idx[i] = base + order[i];
+    }
+}
+
+void ensure(std::unique_ptr<render::RenderTarget>& t, int w, int h) {
+    if (!t) {
+        t = std::make_unique<render::RenderTarget>(w, h);
+    } else if (t->width() != w || t->height() != h) {
+        t->resize(w, h);
+    }
+}
+
+} // namespace
+
+FragmentFilter::FragmentFilter(double blurX, double blurY, double resolution)
+    : resolution_(resolution > 0 ? resolution : 1), blurX_(std::max(0.0, blurX)),
+      blurY_(std::max(0.0, blurY)) {}
+
+FragmentFilter::~FragmentFilter() = default;
+
+void FragmentFilter::clearCache() {
+    cacheMode_ = false;
+    cacheValid_ = false;
+}
+
+void FragmentFilter::render(DisplayObject& object, Painter& painter) {
+    if (painter.recording() || painter.renderer() == nullptr) {
+        object.render(painter); // a bake keeps geometry only
+        return;
+    }
+    render::Renderer& r = *painter.renderer();
+    // Programs belong to the filter, not to a static: a static would outlive the window whose
+    // context compiled it.
+    if (!blurProgram_) {
+        blurProgram_ = std::make_unique<render::ShaderProgram>(render::ShaderProgram::defaultVertexSource(),
+                                                               BLUR_FRAGMENT);
+        tintProgram_ = std::make_unique<render::ShaderProgram>(render::ShaderProgram::defaultVertexSource(),
+                                                               TINT_FRAGMENT);
+    }
+    auto& batcher = r.batcher();
+    const render::Affine m = painter.state().matrix;
+    if (!(cacheMode_ && cacheValid_)) {
+        Rectangle local = object.getBounds(&object);
+        Rectangle global = Matrix(m.a, m.b, m.c, m.d, m.tx, m.ty).transformRect(local);
+        double pad = std::ceil(std::max(blurX_, blurY_) * 2) + 2;
+        global.inflate(pad, pad);
+        int tw = std::clamp(static_cast<int>(std::ceil(global.width * resolution_)), 1, 4096);
+        int th = std::clamp(static_cast<int>(std::ceil(global.height * resolution_)), 1, 4096);
+        area_ = global;
+        batcher.flush();
+
+        ensure(content_, tw, th);
+        r.pushTarget(*content_, true);
+        {
+            Painter inner(r);
+            auto toTarget =
+                Matrix(resolution_, 0, 0, resolution_, -global.x * resolution_, -global.y * resolution_);
+            inner.state().matrix = toAffine(toTarget) * m;
+            object.render(inner);
+            inner.finish();
+        }
+        r.popTarget();
+        ++passes_;
+
+        blurred_ = content_.get();
+        if (blurX_ > 0 || blurY_ > 0) {
+            // Horizontal then vertical; each pass spreads its taps by a quarter of the blur.
+            render::RenderTarget* src = content_.get();
+            for (int pass = 0; pass < 2; ++pass) {
+                ensure(pingPong_[pass], tw, th);
+                double spread = (pass == 0 ? blurX_ : blurY_) * resolution_ / 4.0;
+                float dirX = pass == 0 ? float(spread / tw) : 0.0f;
+                float dirY = pass == 1 ? float(spread / th) : 0.0f;
+                r.pushTarget(*pingPong_[pass], true);
+                batcher.setProgram(&(*blurProgram_));
+                glUseProgram((*blurProgram_).id());
+                glUniform2f(glGetUniformLocation((*blurProgram_).id(), "uDir"), dirX, dirY);
+                batcher.setBlendMode(render::BlendMode::Copy);
+                drawTarget(r, *src, 0, 0, float(tw), float(th), render::Rgba{});
+                batcher.flush();
+                batcher.setProgram(nullptr);
+                batcher.setBlendMode(render::BlendMode::Normal);
+                r.popTarget();
+                src = pingPong_[pass].get();
+            }
+            blurred_ = src;
+        }
+        cacheValid_ = true;
+    }
+
+    float alpha = painter.state().alpha;
+    batcher.setBlendMode(painter.state().blend);
+    float x = float(area_.x), y = float(area_.y), w = float(area_.width), h = float(area_.height);
+    if (tint_) {
+        batcher.setProgram(&(*tintProgram_));
+        GLuint id = (*tintProgram_).id();
+        glUseProgram(id);
+        float a = float(std::clamp(tint_->alpha, 0.0, 1.0)) * alpha;
+        glUniform4f(glGetUniformLocation(id, "uColor"), float((tint_->color >> 16) & 0xFF) / 255.0f * a,
+                    float((tint_->color >> 8) & 0xFF) / 255.0f * a, float(tint_->color & 0xFF) / 255.0f * a,
+                    a);
+        glUniform1f(glGetUniformLocation(id, "uStrength"), float(tint_->strength));
+        drawTarget(r, *blurred_, x + float(dx_), y + float(dy_), w, h, render::Rgba{});
+        batcher.flush();
+        batcher.setProgram(nullptr);
+        drawTarget(r, *content_, x, y, w, h, render::Rgba::tint(alpha));
+    } else {
+        drawTarget(r, *blurred_, x, y, w, h, render::Rgba::tint(alpha));
+    }
+}
+
+} // namespace platform::gpu
