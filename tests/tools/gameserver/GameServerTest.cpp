@@ -165,7 +165,8 @@ TEST_F(GameServerBatch, answersAMixedBatchInCallOrderWithTypedRecords) {
     EXPECT_EQ(shards.className(), std::string(VO) + "UserABTestShardVO");
     // The shard names a value of a test the static data defines.
     std::ifstream world(sharedContent() / "server/world.json");
-    for (const auto& [key, value] : nlohmann::json::parse(world)["newPlayer"]["abTests"].items())
+    const auto worldJson = nlohmann::json::parse(world);
+    for (const auto& [key, value] : worldJson["newPlayer"]["abTests"].items())
         EXPECT_EQ(shards.get("tests")->str(key), value.get<std::string>()) << key;
     EXPECT_FALSE(shards.get("tests")->members().empty());
 
