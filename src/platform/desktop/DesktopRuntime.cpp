@@ -194,6 +194,17 @@ void DesktopRuntime::onFrame() {
     }
 }
 
+void DesktopRuntime::showAgain() {
+    // At a normal rate the next frame comes soon enough. At a slow one (0.01 fps while
+    // deactivated) the next frame may be minutes away: the stage is drawn again as it stands, which
+    // is the last frame's picture (no frame work has run since), at the window's current size.
+    if (MainLoop::instance().frameRate() >= KEEP_FRAME_BELOW_FPS || frames_ == 0) {
+        return;
+    }
+    drawFrame();
+    renderer_->present();
+}
+
 void DesktopRuntime::setActive(bool active) {
     // The application model sends the event only on a change, so a focus loss while minimised
     // (or a first focus gain) sends nothing.
@@ -237,14 +248,10 @@ void DesktopRuntime::handleEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             resizeStage();
-            if (renderer_->keepsFrame() && renderer_->hasFrame()) {
-                renderer_->present();
-            }
+            showAgain();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-            if (renderer_->keepsFrame() && renderer_->hasFrame()) {
-                renderer_->present();
-            }
+            showAgain();
             break;
         case SDL_WINDOWEVENT_LEAVE:
             stage.handlePointerLeave();

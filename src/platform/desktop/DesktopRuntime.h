@@ -30,8 +30,9 @@ namespace platform::desktop {
 //   - keys with the runtime's key codes, Escape being the back key (its default action quits);
 //   - focus loss or minimising sends "deactivate", the return "activate" (only ever after a
 //     "deactivate": the application starts active);
-//   - a resize resizes the stage (stage and full-screen size are the drawable size); expose and
-//     resize show the last frame again, so a window at 0.01 fps is never blank;
+//   - a resize resizes the stage (stage and full-screen size are the drawable size); below 1 fps
+//     expose and resize draw the stage again as it stands (the last frame's picture, at the new
+//     size), so a window at 0.01 fps is never blank;
 //   - a lost GL device re-creates the context, which the renderer announces.
 // Each frame (after the stage's own frame work) draws the stage and presents it.
 class DesktopRuntime {
@@ -69,6 +70,7 @@ public:
 private:
     void onFrame();
     void setActive(bool active);
+    void showAgain();
     void resizeStage();
     void applyCapabilities();
     void applyFolders();

@@ -324,8 +324,10 @@ TEST_F(DesktopRuntimeTest, LostDeviceIsRecreatedAndAnnounced) {
     EXPECT_EQ(runtime->renderer().readFrame().at(5, 5), 0xFF00FF00u);
 }
 
-TEST_F(DesktopRuntimeTest, SlowFramesAreKeptAndShownAgainOnExpose) {
+TEST_F(DesktopRuntimeTest, SlowFramesAreShownAgainOnExposeAndResize) {
     runtime->stage().setColor(0x884422);
+    int frameWork = 0;
+    auto h = runtime->stage().addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frameWork; });
     runtime->renderFrame();
     EXPECT_FALSE(runtime->renderer().keepsFrame()); // at 60 fps the next frame comes soon enough
     MainLoop::instance().setFrameRate(0.01);
@@ -334,9 +336,11 @@ TEST_F(DesktopRuntimeTest, SlowFramesAreKeptAndShownAgainOnExpose) {
     window(SDL_WINDOWEVENT_EXPOSED);
     SDL_SetWindowSize(runtime->window().sdlWindow(), 300, 180);
     window(SDL_WINDOWEVENT_SIZE_CHANGED, 300, 180);
-    // Still the last frame, at its size, until the next one is drawn.
-    auto kept = runtime->renderer().readFrame();
-    EXPECT_EQ(kept.width, 320);
-    EXPECT_EQ(kept.at(5, 5), 0xFF884422u);
+    // The stage's picture again, at the new size, with no frame run for it.
+    auto shown = runtime->renderer().readFrame();
+    EXPECT_EQ(shown.width, 300);
+    EXPECT_EQ(shown.height, 180);
+    EXPECT_EQ(shown.at(5, 5), 0xFF884422u);
     EXPECT_EQ(runtime->framesRendered(), 2u);
+    EXPECT_EQ(frameWork, 0);
 }
