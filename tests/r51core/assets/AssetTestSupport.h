@@ -1,0 +1,172 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/codec/Xml.h"
+#include "platform/core/DebugOutput.h"
+#include "platform/net/FakeHttpTransport.h"
+#include "platform/net/HttpClient.h"
+#include "platform/storage/FileStore.h"
+#include "r51core/Game.h"
+#include "r51core/IR51Logger.h"
+#include "r51core/R51.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "r51core/assets/loading/AssetsStorage.h"
+#include "r51core/assets/loading/bulkloader/BulkLoader.h"
+#include "support/TempDir.h"
+#include "support/VirtualTime.h"
+
+namespace assettest {
+
+// Keeps what the framework log received.
+class CapturingLogger : public r51core::IR51Logger {
+public:
+    void log(int level, const std::string&, const std::string& message,
+             const std::optional<std::string>& method) override {
+        lines.push_back({level, message, method.value_or("")});
+    }
+    void setLoggingEnabled(bool) override {}
+    struct Line {
+        int level;
+        std::string message;
+        std::string method;
+    };
+    std::vector<Line> lines;
+    [[nodiscard]] bool has(const std::string& part) const {
+        for (const auto& l : lines) {
+            if (l.message.find(part) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+};
+
+inline const char* const CDN = "http://cdn0.example.test/content";
+
+// A virtual clock, every file root in a fresh folder, the scripted HTTP transport, the launch
+// parameters of a CDN with four shards, and the catalogue, disk cache, queues and loader manager
+// in their just-created state.
+class AssetFixture : public ::testing::Test {
+protected:
+    AssetFixture() {
+        auto& files = platform::FileStore::instance();
+        files.reset();
+        for (auto [root, name] : {std::pair{platform::FileRoot::Application, "app"},
+                                  std::pair{platform::FileRoot::Storage, "storage"},
+                                  std::pair{platform::FileRoot::Documents, "docs"},
+                                  std::pair{platform::FileRoot::Cache, "cache"}}) {
+            std::filesystem::create_directories(dir.path() / name);
+            files.setRoot(root, dir.path() / name);
+        }
+        platform::net::HttpClient::instance().setTransport(http);
+        logger = std::make_shared<CapturingLogger>();
+        r51core::R51::setLogger(logger);
+        previousSink =
+            platform::DebugOutput::setSink([this](std::string_view line) { traces.emplace_back(line); });
+        setLaunch(4);
+        writePackaged("<allAssets><a><k>swf/hud/1x/HUD</k><r>3</r><s>12</s></a></allAssets>");
+        resetPipeline();
+    }
+    ~AssetFixture() override {
+        resetPipeline();
+        auto& files = platform::FileStore::instance();
+        files.waitForWorker();
+        platform::DebugOutput::setSink(previousSink);
+        platform::net::HttpClient::instance().reset();
+        files.reset();
+        r51core::R51::resetForTests();
+        r51core::Game::resetForTests();
+    }
+
+    static void resetPipeline() {
+        auto& catalog = r51core::assets::AssetsCatalog::instance();
+        catalog.reset();
+        catalog.uiScaleString = "1x";
+        catalog.scaleString = "1x";
+        r51core::assets::AssetsLoaderManager::instance().reset();
+        r51core::assets::AssetsLoaderManager::instance().failureHook = nullptr;
+        r51core::assets::AssetsStorage::reset();
+        r51core::assets::BulkLoader::resetForTests();
+    }
+
+    void setLaunch(int cdnCount, const std::string& cdn = CDN, const char* bypass = nullptr) {
+        auto vars = platform::amf::Value::object();
+        vars.set("cdnURL", cdn);
+        vars.set("cdnCount", cdnCount);
+        vars.set("appLocale", "en_us");
+        vars.set("catalogAssetsXmlUrl", cdn + std::string("/catalog/index/rev77/catalogAssets.xml"));
+        if (bypass != nullptr) {
+            vars.set("bypass_versioning", bypass);
+        }
+        r51core::Game::setFlashVars(vars);
+    }
+
+    void writePackaged(const std::string& xml) const {
+        std::ofstream(dir.path() / "app" / "flashAssets.xml", std::ios::binary) << xml;
+    }
+
+    // Initialises catalogue and loader manager as the start-up does, with downloaded rows.
+    void startPipeline(const std::string& downloadedRows = "") {
+        auto& catalog = r51core::assets::AssetsCatalog::instance();
+        catalog.initialize();
+        if (!downloadedRows.empty()) {
+            catalog.addCatalogAssetsXml(
+                platform::Xml::parse("<allAssets>" + downloadedRows + "</allAssets>"));
+        }
+        r51core::assets::AssetsLoaderManager::instance().initialize(
+            [](const r51core::assets::IAssetDescriptor& ad) {
+                return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
+            });
+    }
+
+    // Runs the loop for `ms` of virtual time in small steps, delivering file work as it finishes.
+    void pump(double ms = 2000, double step = 10) {
+        auto& files = platform::FileStore::instance();
+        for (double t = 0; t < ms; t += step) {
+            time.advance(step);
+            for (int i = 0; i < 100 && files.hasPendingWork(); ++i) {
+                files.waitForWorker();
+                time.advance(0);
+            }
+        }
+    }
+
+    [[nodiscard]] std::filesystem::path cacheDir() const { return dir.path() / "cache"; }
+    [[nodiscard]] bool traced(const std::string& part) const {
+        for (const auto& t : traces) {
+            if (t.find(part) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+    static std::string readFile(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    [[nodiscard]] std::size_t requestsFor(const std::string& url) const {
+        std::size_t n = 0;
+        for (const auto& r : http->requests()) {
+            if (r.url == url)
+                ++n;
+        }
+        return n;
+    }
+
+    testsupport::VirtualTime time;
+    testsupport::TempDir dir;
+    std::shared_ptr<platform::net::FakeHttpTransport> http =
+        std::make_shared<platform::net::FakeHttpTransport>();
+    std::shared_ptr<CapturingLogger> logger;
+    std::vector<std::string> traces;
+    platform::DebugOutput::Sink previousSink;
+};
+
+} // namespace assettest
