@@ -40,7 +40,9 @@ XmlNode convert(const pugi::xml_node& root, const Xml::ReadOptions& options) {
                 elements.push_back(c);
                 break;
             case pugi::node_pcdata:
-                f.dst->appendChild(XmlNode::text(c.value()));
+                if (*c.value() != '\0') {
+                    f.dst->appendChild(XmlNode::text(c.value()));
+                }
                 break;
             case pugi::node_cdata:
                 f.dst->appendChild(XmlNode::cdata(c.value()));
@@ -202,6 +204,10 @@ void writeNode(std::string& out, const XmlNode& node, bool indent, std::size_t d
 XmlNode Xml::parse(std::string_view text, ReadOptions options) {
     // A DOCTYPE is looked for by the parser itself (parse_doctype keeps it as a node) rather than
     // by searching the text, so one inside a comment or CDATA section is no reason to refuse.
+    // XML has no NUL character; pugixml would silently cut a text at one.
+    if (auto nul = text.find('\0'); nul != std::string_view::npos) {
+        fail("NUL character", nul);
+    }
     unsigned flags = pugi::parse_default | pugi::parse_doctype;
     if (options.keepComments) {
         flags |= pugi::parse_comments;

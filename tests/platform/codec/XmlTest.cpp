@@ -92,6 +92,8 @@ TEST(Xml, LeavesUndeclaredEntitiesAsText) {
     // Without a DOCTYPE an entity reference cannot name anything; it stays literal, unexpanded.
     XmlNode r = Xml::parse("<r>&lol9; &amp;</r>");
     EXPECT_EQ(r.text(), "&lol9; &");
+    // A reference to character 0 gives no empty text node (it would write back as "<t></t>").
+    EXPECT_TRUE(Xml::parse("<t>&#0;</t>").children().empty());
 }
 
 TEST(Xml, MalformedDocumentsGiveAnErrorWithTheOffset) {
@@ -100,8 +102,14 @@ TEST(Xml, MalformedDocumentsGiveAnErrorWithTheOffset) {
         std::size_t minOffset;
     };
     const Case cases[] = {
-        {"", 0},    {"just text", 0},      {"<a><b></a>", 6},  {"<a attr=noquotes/>", 3},
-        {"<a>", 0}, {"<a></a><b></b>", 7}, {"<a>\x01</a>", 0},
+        {"", 0},
+        {"just text", 0},
+        {"<a><b></a>", 6},
+        {"<a attr=noquotes/>", 3},
+        {"<a>", 0},
+        {"<a></a><b></b>", 7},
+        {"<a>\x01</a>", 0},
+        {std::string("<a>x\0y</a>", 10), 4}, // NUL is no XML character
     };
     for (const auto& c : cases) {
         try {
