@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Error.h"
+#include "platform/core/MainLoop.h"
+#include "platform/gpu/FrameDriver.h"
 #include "platform/gpu/Juggler.h"
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/Transitions.h"
 #include "platform/gpu/Tween.h"
+#include "support/VirtualTime.h"
 
 using namespace platform;
 using namespace platform::gpu;
@@ -262,4 +265,24 @@ TEST(GpuJuggler, DelayedCallsNestingAndPurge) {
     other.advanceTime(0.5);
     EXPECT_DOUBLE_EQ(q->x(), 0);
     EXPECT_DOUBLE_EQ(q->y(), 5);
+}
+
+TEST(GpuFrameDriver, TweensRunOnTheRuntimeClock) {
+    testsupport::VirtualTime time;
+    platform::MainLoop::instance().setFrameRate(10);
+    Juggler j;
+    auto q = std::make_shared<Quad>(1, 1);
+    auto t = std::make_shared<Tween>(std::static_pointer_cast<DisplayObject>(q), 1.0, "linear");
+    t->animate("x", 100);
+    j.add(t);
+    {
+        FrameDriver driver(j);
+        time.advance(500);
+        EXPECT_NEAR(q->x(), 50, 10.0001) << "half a second of frames";
+        time.advance(60000); // a long stall: capped steps, no leap past the end either way
+        EXPECT_DOUBLE_EQ(q->x(), 100);
+    }
+    double before = j.elapsedTime();
+    time.advance(500);
+    EXPECT_DOUBLE_EQ(j.elapsedTime(), before) << "the driver is gone with its scope";
 }

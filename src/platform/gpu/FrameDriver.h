@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace platform::gpu {
+
+class Juggler;
+class Stage;
+
+// Calls its handler once per main-loop frame with the seconds since the previous frame, read from
+// the runtime clock (so tests drive it with virtual time). A long stall (a breakpoint, a
+// deactivation at 0.01 frames per second) is capped so that animations do not leap.
+class FrameDriver {
+public:
+    static constexpr double MAX_STEP_SECONDS = 1.0;
+
+    explicit FrameDriver(std::function<void(double seconds)> onFrame);
+    // The stage's frame: its juggler and "enterFrame".
+    explicit FrameDriver(Stage& stage);
+    explicit FrameDriver(Juggler& juggler);
+    FrameDriver(const FrameDriver&) = delete;
+    FrameDriver& operator=(const FrameDriver&) = delete;
+    ~FrameDriver();
+
+private:
+    std::function<void(double)> onFrame_;
+    std::uint64_t handler_ = 0;
+    double lastMs_ = 0;
+};
+
+} // namespace platform::gpu
