@@ -93,6 +93,7 @@ void GameDataHooks::reset() {
     refreshNewspaperRewardTile = [] {};
     canFollowLink = [](const std::string&, const std::string&) { return true; };
     followLink = [](const std::string&, const std::string&) {};
+    islandMaterialKeys = [](const std::string&, bool, bool, bool) { return std::vector<std::string>(); };
     appVersion = [] { return std::string(); };
     environmentName = [] { return std::string(); };
 }

@@ -95,6 +95,11 @@ public:
         [](const std::string&, const std::string&) { return true; };
     std::function<void(const std::string& actionType, const std::string& target)> followLink =
         [](const std::string&, const std::string&) {};
+    // Material keys used on an island, building by building (structures and scene data), with the
+    // filters of `MaterialManager::getLocationMaterials`.
+    std::function<std::vector<std::string>(const std::string& kingdomKey, bool ignoreUnlockedScenes,
+                                           bool ignoreUnlockedStructures, bool includeRevisits)>
+        islandMaterialKeys = [](const std::string&, bool, bool, bool) { return std::vector<std::string>(); };
     std::function<std::string()> appVersion = [] { return std::string(); };
     std::function<std::string()> environmentName = [] { return std::string(); };
 

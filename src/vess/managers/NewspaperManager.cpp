@@ -1,0 +1,182 @@
+#include "vess/managers/NewspaperManager.h"
+
+#include <algorithm>
+
+#include "platform/core/DebugOutput.h"
+#include "platform/core/Error.h"
+#include "r51core/events/P1DataEvent.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "vess/UserState.h"
+#include "vess/datatypes/ClickLinkTypeEnum.h"
+#include "vess/datatypes/VOEnum.h"
+#include "vess/managers/GameDataHooks.h"
+#include "vess/managers/MaterialManager.h"
+#include "vess/managers/RuleManager.h"
+#include "vess/managers/VessXmlStaticDataManager.h"
+
+namespace vess::managers {
+
+using backend::VO::DailyRewardVO;
+using datatypes::ClickLinkTypeEnum;
+
+NewspaperManager& NewspaperManager::instance() {
+    static NewspaperManager manager{Token{}};
+    return manager;
+}
+
+void NewspaperManager::initialize() {
+    bannerData_.clear();
+    ladder_.clear();
+    initDone_ = false;
+    request_ = VessXmlStaticDataManager::instance().giveMe(
+        datatypes::VOEnum::NEWSPAPER, [this](const VessXmlStaticDataManager::RecordListPtr& rows) {
+            request_ = 0;
+            std::int32_t position = 0;
+            if (rows) {
+                for (const auto& row : *rows) {
+                    if (auto banner = std::dynamic_pointer_cast<backend::VO::NewspaperVO>(row)) {
+                        bannerData_[position++] = banner;
+                    }
+                }
+            }
+            initDone_ = true;
+        });
+    // Registered once per process, whatever the number of restarts.
+    if (!listening_) {
+        listening_ = true;
+        p1Listener_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+            r51core::events::P1DataEvent::P1_DATA_ARRIVED, [this](platform::Event&) { onP1DataArrived(); });
+    }
+    buildLadder();
+}
+
+void NewspaperManager::reset() {
+    ++generation_;
+    if (request_ != 0) {
+        VessXmlStaticDataManager::instance().removeMe(datatypes::VOEnum::NEWSPAPER, request_);
+        request_ = 0;
+    }
+    bannerData_.clear();
+    ladder_.clear();
+    initDone_ = false;
+    waitingForHubSync_ = false;
+}
+
+const std::vector<NewspaperManager::Reward>& NewspaperManager::rewardData() {
+    buildLadder();
+    return ladder_;
+}
+
+void NewspaperManager::buildLadder() {
+    auto& hooks = GameDataHooks::instance();
+    if (!hooks.hubSyncUpdated()) {
+        if (!waitingForHubSync_) {
+            waitingForHubSync_ = true;
+            const auto generation = generation_;
+            hooks.waitForHubSync([this, generation] {
+                if (generation != generation_) {
+                    return;
+                }
+                waitingForHubSync_ = false;
+                buildLadder();
+            });
+        }
+        return;
+    }
+    ladder_.clear();
+    const std::string rule = RuleManager::instance().getDailyRewardData();
+    std::vector<std::string> entries;
+    if (!rule.empty()) {
+        std::size_t start = 0;
+        while (true) {
+            const auto comma = rule.find(',', start);
+            entries.push_back(
+                rule.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos) {
+                break;
+            }
+            start = comma + 1;
+        }
+    }
+    if (entries.empty()) {
+        return;
+    }
+    const auto& user = UserState::instance();
+    const std::int32_t today =
+        std::min<std::int32_t>(user.comebackCount - 1, static_cast<std::int32_t>(entries.size()) - 1);
+    const bool redeemed = user.isDailyBonusRedeemed();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        const auto star = entry.find('*');
+        Reward tile;
+        if (star == std::string::npos) {
+            tile = std::make_shared<DailyRewardVO>(entry);
+        } else {
+            auto rest = entry.substr(star + 1);
+            rest = rest.substr(0, rest.find('*'));
+            tile = std::make_shared<DailyRewardVO>(entry.substr(0, star), platform::amf::Value(rest));
+        }
+        tile->materialTypeVO =
+            MaterialManager::instance().getMaterialTypeVOByKey(backend::VO::textOf(tile->reward_key));
+        tile->reward_days = static_cast<std::int32_t>(i) - today;
+        if (tile->reward_days < 0 || (tile->reward_days == 0 && redeemed)) {
+            tile->reward_title = hooks.getText("generic", "COLLECTED");
+            tile->tile_alpha = 0.6;
+        } else if (tile->reward_days == 0) {
+            tile->reward_title = hooks.getText("generic", "COLLECT");
+        } else if (tile->reward_days == 1) {
+            tile->reward_title = hooks.getText("generic", "TOMORROW");
+            tile->showBorder = redeemed;
+        } else {
+            tile->reward_title = std::to_string(tile->reward_days) + " " + hooks.getText("generic", "DAYS");
+        }
+        ladder_.push_back(tile);
+    }
+}
+
+void NewspaperManager::onP1DataArrived() {
+    auto& hooks = GameDataHooks::instance();
+    const std::int32_t secondsOfDay = hooks.localSecondsOfDay();
+    // The flag's time is the start of the local day in server time.
+    const bool firstOpening = hooks.takeDayFlag(SHOW_NEWSPAPER_FLAG, -static_cast<double>(secondsOfDay));
+    if (!firstOpening) {
+        return;
+    }
+    if (UserState::instance().level() >= RuleManager::instance().getMinLevelToShowNewspaper()) {
+        launchNewspaperPopup();
+    }
+    hooks.trackGameAction(hooks.appVersion(), "app_version", "app version of" + hooks.environmentName());
+}
+
+void NewspaperManager::launchNewspaperPopup() {
+    auto& hooks = GameDataHooks::instance();
+    if (hooks.isFirstTutorialPlayed()) {
+        hooks.showNewspaperView();
+    }
+}
+
+void NewspaperManager::handleShowMeClick(const backend::VO::NewspaperVO& banner) {
+    const std::string& type = backend::VO::textOf(banner.action_type);
+    const std::string& target = backend::VO::textOf(banner.action_data);
+    auto& hooks = GameDataHooks::instance();
+    const bool known =
+        type == ClickLinkTypeEnum::TAKE_TO_DAVAVE || type == ClickLinkTypeEnum::TAKE_TO_KINGDOM ||
+        type == ClickLinkTypeEnum::TAKE_TO_SOCIAL_LOBBY || type == ClickLinkTypeEnum::TAKE_TO_LOCATION;
+    if (!known) {
+        throw platform::Error("Invalid action type in newspaper " + type);
+    }
+    if (!hooks.canFollowLink(type, target)) {
+        if (type == ClickLinkTypeEnum::TAKE_TO_LOCATION) {
+            throw platform::Error("Invalid location passed in newspaper" + target);
+        }
+        throw platform::Error("Invalid target passed in newspaper " + target);
+    }
+    hooks.killActivePopups();
+    hooks.followLink(type, target);
+}
+
+void NewspaperManager::updateNextRewardTile() {
+    GameDataHooks::instance().refreshNewspaperRewardTile();
+}
+
+} // namespace vess::managers

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "backend/VO/DailyRewardVO.h"
+#include "backend/VO/NewspaperVO.h"
+#include "platform/core/EventDispatcher.h"
+
+namespace vess::managers {
+
+// The hub's newspaper: its banners from static data, the daily-reward ladder built from a rule and
+// the player's comeback count, the once-a-day opening after P1 and the banners' go-now actions.
+class NewspaperManager {
+public:
+    using Banner = std::shared_ptr<backend::VO::NewspaperVO>;
+    using Reward = std::shared_ptr<backend::VO::DailyRewardVO>;
+
+    static constexpr const char* UPDATE_NEXT_REWARD_TILE = "update_next_reward_tile";
+    static constexpr const char* SHOW_NEWSPAPER_FLAG = "show_newspaper";
+
+    static NewspaperManager& instance();
+
+    void initialize();
+    void reset();
+    [[nodiscard]] bool initDone() const { return initDone_; }
+    [[nodiscard]] const std::map<std::int32_t, Banner>& bannerData() const { return bannerData_; }
+    // Built anew on each read. Empty until the hub sync's first update, which rebuilds it.
+    const std::vector<Reward>& rewardData();
+
+    void launchNewspaperPopup();
+    // Checks the action before anything is closed: an unknown type, "take_to_craft" or a target that
+    // does not exist throws and leaves the popups as they are.
+    void handleShowMeClick(const backend::VO::NewspaperVO& banner);
+    void updateNextRewardTile();
+
+    // The once-a-day opening (on "p1_data_arrived").
+    void onP1DataArrived();
+
+    NewspaperManager(const NewspaperManager&) = delete;
+    NewspaperManager& operator=(const NewspaperManager&) = delete;
+
+private:
+    struct Token {};
+
+public:
+    explicit NewspaperManager(Token) {}
+
+private:
+    void buildLadder();
+
+    std::map<std::int32_t, Banner> bannerData_;
+    std::vector<Reward> ladder_;
+    bool initDone_ = false;
+    bool waitingForHubSync_ = false;
+    std::uint64_t request_ = 0;
+    std::uint64_t generation_ = 0;
+    platform::ListenerHandle p1Listener_;
+    bool listening_ = false;
+};
+
+} // namespace vess::managers
