@@ -283,8 +283,7 @@ Value Amf3Reader::readArray() {
     }
     Value arr = newNode(Kind::Array);
     objects_.push_back(arr);
-    // The named part comes first on the wire but is set after the elements, so that an index-like
-    // name lands on the element it names rather than shifting the dense part.
+    // Named members stay named even when they look like indices, so the array encodes back the same.
     std::vector<std::pair<std::string, Value>> named;
     for (;;) {
         std::string key = readString();
@@ -299,7 +298,7 @@ Value Amf3Reader::readArray() {
         arr.push(readValue());
     }
     for (auto& [k, v] : named) {
-        arr.set(k, std::move(v));
+        arr.setNamed(k, std::move(v));
     }
     if (!named.empty()) {
         arr.setEcmaArray(true);

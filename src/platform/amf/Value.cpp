@@ -606,8 +606,8 @@ std::vector<std::uint8_t>& Value::mutableBytes() {
 Value Value::get(std::string_view key) const {
     if (auto* a = asArray(node_)) {
         std::size_t i = 0;
-        if (parseIndex(key, i)) {
-            return i < a->dense.size() ? attached(a->dense[i]) : Value();
+        if (parseIndex(key, i) && i < a->dense.size()) {
+            return attached(a->dense[i]);
         }
     }
     auto* p = propsOf(node_);
@@ -621,8 +621,8 @@ Value Value::get(std::string_view key) const {
 bool Value::has(std::string_view key) const {
     if (auto* a = asArray(node_)) {
         std::size_t i = 0;
-        if (parseIndex(key, i)) {
-            return i < a->dense.size();
+        if (parseIndex(key, i) && i < a->dense.size()) {
+            return true;
         }
     }
     auto* p = propsOf(node_);
@@ -646,6 +646,14 @@ Value& Value::set(std::string_view key, Value value) {
         o->sealed = o->props.items.size();
     }
     return *this;
+}
+
+Value& Value::setNamed(std::string_view key, Value value) {
+    if (auto* a = asArray(node_)) {
+        a->props.put(key, stored(std::move(value), heap()));
+        return *this;
+    }
+    return set(key, std::move(value));
 }
 
 bool Value::remove(std::string_view key) {

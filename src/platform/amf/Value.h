@@ -179,6 +179,9 @@ public:
     }
     [[nodiscard]] bool has(std::string_view key) const;
     Value& set(std::string_view key, Value value);
+    // As `set`, but on an array the name always goes to the named part, index-like or not (what a
+    // decoder read as a named member stays one).
+    Value& setNamed(std::string_view key, Value value);
     bool remove(std::string_view key);
     // Members in their order: for arrays only the named ones.
     [[nodiscard]] std::size_t propertyCount() const noexcept;

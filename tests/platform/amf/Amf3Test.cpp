@@ -313,6 +313,12 @@ TEST_F(Amf3Vectors, WritesWithoutAnExternalWriterFail) {
 TEST_F(Amf3Vectors, FuzzerFindingsRoundTrip) {
     const Bytes cases[] = {
         {0x08, 0x0B, 0xFF, 0xFF, 0x01, 0xFF, 0xFF, 0x0E, 0x03, 0x01}, // a date whose time is a NaN
+        {
+            0x09, 0x01,      // array, no dense elements
+            0x03, '1', 0x03, // named "1": true
+            0x03, '0', 0x01, // named "0": null (index-like names arriving out of order)
+            0x01,            // end of named members
+        },
     };
     for (const auto& b : cases) {
         Value v = Amf3Reader::decode(b, &registry);
