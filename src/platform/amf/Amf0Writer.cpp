@@ -120,9 +120,30 @@ void Amf0Writer::writeAmf3(const Value& value) {
     out_.insert(out_.end(), b.begin(), b.end());
 }
 
+namespace {
+
+// A named member of an array that an element hides: a canonical index below the element count.
+// AMF0 names elements by index, so writing both would let the named one overwrite the element.
+bool shadowed(const std::string& key, std::size_t elements) {
+    if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == '0')) {
+        return false;
+    }
+    std::uint64_t v = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        v = v * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return v < elements;
+}
+
+} // namespace
+
 void Amf0Writer::writeProperties(const Value& value) {
+    const std::size_t elements = value.isArray() ? value.size() : 0;
     for (std::size_t i = 0; i < value.propertyCount(); ++i) {
-        if (value.keyAt(i).empty()) {
+        if (value.keyAt(i).empty() || shadowed(value.keyAt(i), elements)) {
             continue; // an empty name is the end marker
         }
         writeUTF(value.keyAt(i));
@@ -215,7 +236,11 @@ void Amf0Writer::write(const Value& value, bool top) {
             writeProperties(value);
         } else if (value.isEcmaArray()) {
             writeU8(0x08);
-            writeU32(static_cast<std::uint32_t>(value.size() + value.propertyCount()));
+            std::size_t named = 0;
+            for (std::size_t i = 0; i < value.propertyCount(); ++i) {
+                named += value.keyAt(i).empty() || shadowed(value.keyAt(i), value.size()) ? 0 : 1;
+            }
+            writeU32(static_cast<std::uint32_t>(value.size() + named));
             for (std::size_t i = 0; i < value.size(); ++i) {
                 writeUTF(std::to_string(i));
                 write(value.at(i), false);

@@ -187,6 +187,22 @@ TEST(Amf0Vectors, AGraphThatNeedsAmf3GoesOutAsOneAmf3Value) {
     EXPECT_EQ(Amf0Writer::encode(Value::array({Value::object()}))[0], 0x0A);
 }
 
+// Inputs the fuzzer found, kept as regressions: each must encode to bytes that encode again the same.
+TEST(Amf0Vectors, FuzzerFindingsEncodeStably) {
+    const Bytes cases[] = {
+        {
+            0x11, 0x09, 0x05, // switch, AMF3 array of 2 elements
+            0x03, '1', 0x03,  // named "1": true, hidden by element 1
+            0x01,             // end of named members
+            0x02, 0x02,       // false, false
+        },
+    };
+    for (const auto& b : cases) {
+        Bytes once = Amf0Writer::encode(Amf0Reader::decode(b));
+        EXPECT_EQ(Amf0Writer::encode(Amf0Reader::decode(once)), once);
+    }
+}
+
 TEST(Amf0Vectors, MixedGraphRoundTrips) {
     Value root = Value::typedObject("com.example.Reply");
     Value list = Value::array();
