@@ -194,7 +194,8 @@ void Stage::updatePointerShape(const std::shared_ptr<DisplayObject>& over) {
 }
 
 void Stage::dispatchTouches(std::vector<Touch> changed) {
-    // One event per distinct target, carrying every touch of the change.
+    // One event per distinct target of the changed touches; each event also carries the other
+    // fingers that are down, as stationary, so that gestures can read them all.
     std::vector<std::shared_ptr<DisplayObject>> targets;
     for (const auto& t : changed) {
         auto target = t.target.lock();
@@ -202,8 +203,18 @@ void Stage::dispatchTouches(std::vector<Touch> changed) {
             targets.push_back(target);
         }
     }
+    std::vector<Touch> all = changed;
+    for (const auto& [id, t] : touches_) {
+        bool isChanged =
+            std::any_of(changed.begin(), changed.end(), [id = id](const Touch& c) { return c.id == id; });
+        if (!isChanged) {
+            Touch still = t;
+            still.phase = TouchPhase::Stationary;
+            all.push_back(still);
+        }
+    }
     for (auto& target : targets) {
-        TouchEvent event(changed);
+        TouchEvent event(all);
         target->dispatchEvent(event);
     }
 }

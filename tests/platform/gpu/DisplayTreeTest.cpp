@@ -372,3 +372,19 @@ TEST_F(GpuTouchTest, StageWideSwitchDropsTouches) {
     EXPECT_TRUE(stage->hitsObjectAt(20, 20));
     EXPECT_FALSE(stage->hitsObjectAt(150, 150));
 }
+
+TEST_F(GpuTouchTest, AnEventCarriesEveryFingerLookedUpByTargetAndPhase) {
+    std::vector<TouchEvent> events;
+    auto h = stage->addEventListener(
+        TouchEvent::TOUCH, [&](platform::Event& e) { events.push_back(static_cast<TouchEvent&>(e)); });
+    stage->touchBegan(1, 20, 20);   // on the button
+    stage->touchBegan(2, 150, 150); // on the bare stage
+    ASSERT_EQ(events.size(), 2u);
+    const TouchEvent& second = events.back();
+    ASSERT_EQ(second.touches().size(), 2u);
+    EXPECT_EQ(second.getTouch(stage.get(), TouchPhase::Began)->id, 2);
+    EXPECT_EQ(second.getTouch(button.get(), TouchPhase::Stationary)->id, 1);
+    EXPECT_FALSE(second.getTouch(button.get(), TouchPhase::Began));
+    EXPECT_EQ(second.getTouches(stage.get()).size(), 2u) << "the stage contains both targets";
+    EXPECT_TRUE(second.interactsWith(panel.get()));
+}
