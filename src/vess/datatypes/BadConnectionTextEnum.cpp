@@ -1,5 +1,9 @@
 #include "vess/datatypes/BadConnectionTextEnum.h"
 
+#include <utility>
+
+#include "backend/GameServices.h"
+
 namespace vess::datatypes {
 
 using LocaleMap = BadConnectionTextEnum::LocaleMap;
@@ -106,6 +110,13 @@ const LocaleMap& BadConnectionTextEnum::NO_SERVER_CONNECTION_BODY_MAP() {
 const std::string& BadConnectionTextEnum::textFor(const LocaleMap& map, const std::string& gameLocale) {
     auto it = map.find(gameLocale);
     return it != map.end() ? it->second : map.at("en_us");
+}
+
+void BadConnectionTextEnum::install() {
+    backend::GameServices::instance().noInternetTexts = [](const std::string& gameLocale) {
+        return std::make_pair(textFor(NO_INTERNET_HEADER_MAP(), gameLocale),
+                              textFor(NO_INTERNET_BODY_MAP(), gameLocale));
+    };
 }
 
 } // namespace vess::datatypes

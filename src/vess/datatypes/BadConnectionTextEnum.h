@@ -23,6 +23,9 @@ public:
     static const LocaleMap& NO_SERVER_CONNECTION_BODY_MAP();
 
     [[nodiscard]] static const std::string& textFor(const LocaleMap& map, const std::string& gameLocale);
+
+    // Hands the no-internet pair to the server layer, which shows it before the texts are loaded.
+    static void install();
 };
 
 } // namespace vess::datatypes

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/GameServices.h"
 #include "backend/VessClientErrorReportManager.h"
 
 namespace vess::datatypes {
@@ -34,6 +35,15 @@ TEST(BadConnectionTextEnum, TextsAreKeptLetterForLetter) {
     EXPECT_EQ("Oups\u00A0!", B::SLOW_CONNECTION_HEADER_MAP().at("fr_fr"));
     EXPECT_NE(std::string::npos, B::SLOW_CONNECTION_BODY_MAP().at("en_us").find("servers.  Please"));
     EXPECT_EQ("We are unable to connect to our servers.", B::NO_SERVER_CONNECTION_BODY_MAP().at("en_us"));
+}
+
+TEST(BadConnectionTextEnum, InstalledNoInternetPairFollowsTheLocale) {
+    auto& services = backend::GameServices::instance();
+    auto previous = services.noInternetTexts;
+    BadConnectionTextEnum::install();
+    EXPECT_EQ(">Предупреждение интернета", services.noInternetTexts("ru_ru").first);
+    EXPECT_EQ("No Internet Connection detected. Please try again.", services.noInternetTexts("xx_yy").second);
+    services.noInternetTexts = previous;
 }
 
 } // namespace

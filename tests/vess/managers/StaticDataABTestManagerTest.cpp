@@ -76,7 +76,6 @@ TEST_F(ABRewrite, OperationsRewriteChosenRecordsOnly) {
     loadWith(dataFile({{"ABTestsVO", {abTest("energy_cost"), abTest("energy\ncost"), abTest("ghost_test")}}}),
              shards({{"energy_cost", Value(2)}, {"energy\ncost", Value("5")}}));
     ASSERT_EQ(1, abReady);
-    const double NaN = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* name;
         const char* op;
@@ -143,7 +142,6 @@ TEST_F(ABRewrite, OperationsRewriteChosenRecordsOnly) {
         EXPECT_EQ(c.chosenAfter, chosen->value.value_or("<null>"));
         EXPECT_EQ(c.otherAfter, other->value.value_or("<null>"));
     }
-    (void)NaN;
     EXPECT_TRUE(logger->contains("multiply skipped"));
     EXPECT_TRUE(logger->contains("\"nosuch\""));
     EXPECT_TRUE(logger->contains("\"ghost_test\""));

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
-#include <regex>
 #include <vector>
 
 #include "backend/VO/ValueText.h"
@@ -39,15 +38,12 @@ const VessXmlStaticDataManager::RecordList* tableOf(const UpdateStaticVOForABTes
 
 // Multiplies out every product run of `region` ("2*4" -> "8").
 std::string multiplyRuns(const std::string& region) {
-    const auto& re = datatypes::VessRegularExpressionEnum::NUM_MUL_REG_EXP();
     std::string out;
     std::size_t last = 0;
-    for (auto it = std::sregex_iterator(region.begin(), region.end(), re); it != std::sregex_iterator();
-         ++it) {
-        const auto& m = *it;
-        auto pos = static_cast<std::size_t>(m.position(0));
+    for (const auto& m : datatypes::VessRegularExpressionEnum::NUM_MUL_REG_EXP().findAll(region)) {
+        auto pos = m.position;
         out.append(region, last, pos - last);
-        std::string run = m.str(0);
+        std::string run = region.substr(m.position, m.length);
         double product = 1;
         std::size_t start = 0;
         while (true) {
@@ -60,7 +56,7 @@ std::string multiplyRuns(const std::string& region) {
             start = star + 1;
         }
         out += NotationNumber::text(product);
-        last = pos + static_cast<std::size_t>(m.length(0));
+        last = pos + m.length;
     }
     out.append(region, last, std::string::npos);
     return out;
@@ -168,11 +164,10 @@ UpdateStaticVOForABTestHelper::rewriteNotation(const std::optional<std::string>&
     }
     std::string s = *text;
     const auto& marker = datatypes::VessRegularExpressionEnum::ABTEST_REG_EXP();
-    std::smatch m;
-    while (std::regex_search(s, m, marker)) {
+    while (auto m = marker.find(s)) {
         double factor = 1;
         if (apply) {
-            std::string key = m.str(1);
+            const std::string& key = m->group1;
             auto test = StaticDataABTestManager::instance().getABTestVO(key);
             if (!test || !test->key) {
                 log("A/B marker of unknown test \"" + key + "\": neutral value 1 used");
@@ -185,8 +180,7 @@ UpdateStaticVOForABTestHelper::rewriteNotation(const std::optional<std::string>&
                 }
             }
         }
-        s.replace(static_cast<std::size_t>(m.position(0)), static_cast<std::size_t>(m.length(0)),
-                  NotationNumber::text(factor));
+        s.replace(m->position, m->length, NotationNumber::text(factor));
     }
     std::string out;
     std::size_t start = 0;
