@@ -10,6 +10,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/gpu/GpuFixture.h"
 #include "platform/gpu/Image.h"
+#include "platform/gpu/PixelMaskDisplayObject.h"
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/QuadBatch.h"
 #include "platform/gpu/Scale9Image.h"
@@ -301,4 +302,28 @@ TEST_F(GpuRenderTest, SceneMatchesGoldenImage) {
     }
     // Edge pixels of rotated quads may round differently between drivers.
     EXPECT_LE(off, img.width * img.height / 100) << off << " pixels differ";
+}
+
+TEST_F(GpuRenderTest, PixelMaskMultipliesByTheMasksAlpha) {
+    auto content = quad(0, 0, 40, 40, 0x0000FF);
+    auto mask = std::make_shared<Sprite>();
+    mask->addChild(quad(0, 0, 10, 10, 0xFFFFFF));
+    auto soft = quad(10, 0, 10, 10, 0xFFFFFF);
+    soft->setAlpha(0.5);
+    mask->addChild(soft);
+    auto masked = std::make_shared<PixelMaskDisplayObject>(mask);
+    masked->addChild(content);
+    masked->setX(8);
+    masked->setY(8);
+    stage->addChild(masked);
+    expectPixels(frame(),
+                 {{"through the opaque part", 12, 12, BLUE},
+                  {"half through the soft part", 22, 12, 0xFF000080},
+                  {"outside the mask", 12, 30, BLACK}},
+                 4);
+    EXPECT_EQ(masked->hitTest({5, 5}, true), content);
+    EXPECT_EQ(masked->hitTest({5, 30}, true), nullptr);
+    // An animated mask: the next frame follows it.
+    mask->setY(20);
+    expectPixels(frame(), {{"moved", 12, 32, BLUE}, {"left behind", 12, 12, BLACK}}, 4);
 }
