@@ -116,10 +116,22 @@ void escape(std::string& out, std::string_view text, bool attribute) {
     }
 }
 
+// A reader drops text made only of white space between tags, so such text goes out as character
+// references, which it keeps.
+void writeText(std::string& out, std::string_view text) {
+    if (text.find_first_not_of(" \t\n\r") != std::string_view::npos) {
+        escape(out, text, false);
+        return;
+    }
+    for (char c : text) {
+        out += "&#" + std::to_string(static_cast<int>(c)) + ";";
+    }
+}
+
 void writeNode(std::string& out, const XmlNode& node, bool indent, std::size_t depth) {
     switch (node.kind()) {
     case XmlNode::Kind::Text:
-        escape(out, node.value(), false);
+        writeText(out, node.value());
         return;
     case XmlNode::Kind::CData: {
         const std::string& v = node.value();
@@ -183,12 +195,22 @@ void writeNode(std::string& out, const XmlNode& node, bool indent, std::size_t d
             block = false;
         }
     }
-    for (const auto& c : kids) {
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        if (kids[i].kind() == XmlNode::Kind::Text) {
+            // Neighbouring texts read back as one, so they are written as one run.
+            std::string run;
+            for (; i < kids.size() && kids[i].kind() == XmlNode::Kind::Text; ++i) {
+                run += kids[i].value();
+            }
+            --i;
+            writeText(out, run);
+            continue;
+        }
         if (block) {
             out += '\n';
             out.append((depth + 1) * 4, ' ');
         }
-        writeNode(out, c, block, depth + 1);
+        writeNode(out, kids[i], block, depth + 1);
     }
     if (block) {
         out += '\n';

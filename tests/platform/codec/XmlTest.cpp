@@ -44,6 +44,8 @@ TEST(Xml, WriteThenReadGivesTheSameTree) {
     // A carriage return survives only as a character reference; readers turn a raw one into "\n".
     root.appendTextElement("crlf", "line1\r\nline2\r");
     root.appendChild(XmlNode("attrs")).setAttribute("v", "tab\tnl\ncr\r");
+    // Text of white space only would be dropped by a reader as layout between tags.
+    root.appendTextElement("space", " \n\t");
     for (bool indent : {false, true}) {
         std::string text = Xml::write(root, indent);
         EXPECT_EQ(Xml::parse(text), root) << text;
