@@ -1,3 +1,4 @@
+#include <any>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -387,4 +388,33 @@ TEST_F(GpuTouchTest, AnEventCarriesEveryFingerLookedUpByTargetAndPhase) {
     EXPECT_FALSE(second.getTouch(button.get(), TouchPhase::Began));
     EXPECT_EQ(second.getTouches(stage.get()).size(), 2u) << "the stage contains both targets";
     EXPECT_TRUE(second.interactsWith(panel.get()));
+}
+
+TEST(GpuStage, FramesResizeAndStopStart) {
+    auto stage = std::make_shared<Stage>(100, 50);
+    auto child = quad(0, 0, 1, 1, "child");
+    stage->addChild(child);
+    int frames = 0;
+    double advanced = 0;
+    auto onFrame = child->addEventListener(gpu::Event::ENTER_FRAME, [&](platform::Event&) { ++frames; });
+    stage->juggler().delayCall(0.05, [&] { advanced = stage->juggler().elapsedTime(); });
+    Point resized;
+    auto onResize = stage->addEventListener(gpu::Event::RESIZE, [&](platform::Event& e) {
+        resized = std::any_cast<Point>(static_cast<gpu::Event&>(e).data());
+    });
+
+    stage->advanceTime(0.1);
+    EXPECT_EQ(frames, 1) << "enterFrame reaches the whole tree";
+    EXPECT_DOUBLE_EQ(advanced, 0.1);
+    stage->stop(); // deactivated
+    stage->advanceTime(0.1);
+    EXPECT_EQ(frames, 1);
+    EXPECT_DOUBLE_EQ(stage->juggler().elapsedTime(), 0.1);
+    stage->start();
+    stage->advanceTime(0.1);
+    EXPECT_EQ(frames, 2);
+
+    stage->setStageSize(300, 200);
+    EXPECT_EQ(resized, Point(300, 200));
+    EXPECT_EQ(stage->getBounds(stage.get()), Rectangle(0, 0, 300, 200));
 }
