@@ -13,18 +13,18 @@
 #include "r51core/assets/loading/AssetCacheReference.h"
 #include "r51core/assets/loading/AssetContent.h"
 #include "r51core/assets/loading/bulkloader/BulkLoader.h"
+#include "r51core/korvex/interfaces/IAssetsLoaderManager.h"
 
 namespace r51core::assets {
 
 // The one door through which the game fetches files named by descriptors: categories of loading
 // queues with priorities, groups closed by start(), single and background loads, the disk cache
 // and the memory cache of loaded content.
-class AssetsLoaderManager {
+class AssetsLoaderManager final : public IAssetsLoaderManager {
 public:
-    // Completion and failure callbacks take the event, or null.
-    using Callback = std::function<void(platform::Event*)>;
-    using StoredCallback = std::function<void(const std::string& path)>;
-    using UrlTransformer = std::function<std::string(const IAssetDescriptor&)>;
+    using Callback = IAssetsLoaderManager::Callback;
+    using StoredCallback = IAssetsLoaderManager::StoredCallback;
+    using UrlTransformer = IAssetsLoaderManager::UrlTransformer;
     // Called when an asset fails for good (after its retries). The start-up wires it to its
     // blocking popup for the files it cannot start without (the catalogue).
     using FailureHook = std::function<void(const AssetDescriptorPtr& ad, const std::string& reason)>;
@@ -39,57 +39,58 @@ public:
 
     static AssetsLoaderManager& instance();
 
-    void initialize(UrlTransformer urlTransformer, Callback genericLoadingCompleteFunction = nullptr);
-    void reset();
+    void initialize(UrlTransformer urlTransformer,
+                    Callback genericLoadingCompleteFunction = nullptr) override;
+    void reset() override;
     [[nodiscard]] bool isInitDone() const { return initialized_; }
 
     void addEventListener(const std::string& type, Callback listener, Callback errorlistener = nullptr,
-                          const std::string& category = "main");
-    [[nodiscard]] int topPriority() const;
-    [[nodiscard]] int bytesTotal(const std::string& category = "main") const;
-    [[nodiscard]] int bytesLoaded(const std::string& category = "main") const;
-    [[nodiscard]] double percentLoaded(const std::string& category = "main") const;
+                          const std::string& category = "main") override;
+    [[nodiscard]] int topPriority() const override;
+    [[nodiscard]] int bytesTotal(const std::string& category = "main") const override;
+    [[nodiscard]] int bytesLoaded(const std::string& category = "main") const override;
+    [[nodiscard]] double percentLoaded(const std::string& category = "main") const override;
 
     bool add(const AssetDescriptorPtr& ad, int priority = 20, const std::string& category = "",
-             bool removeExistingAsset = false);
+             bool removeExistingAsset = false) override;
     void getSingleAsset(const AssetDescriptorPtr& ad, Callback listener, Callback errorlistener = nullptr,
                         bool removeExistingAsset = false, bool backgroundLoadAsset = false,
-                        StoredCallback cbStoredLocal = nullptr);
+                        StoredCallback cbStoredLocal = nullptr) override;
     void backgroundLoad(const AssetDescriptorPtr& ad, Callback completeCallback = nullptr);
-    void start(Callback complete, Callback fail = nullptr, const std::string& category = "");
+    void start(Callback complete, Callback fail = nullptr, const std::string& category = "") override;
 
-    [[nodiscard]] bool hasItem(const IAssetDescriptor& ad) const;
-    bool pause(const IAssetDescriptor& ad);
-    void pauseAll(const std::string& category = "main");
-    bool resume(const IAssetDescriptor& ad);
-    bool resumeAll(const std::string& category = "main");
-    bool remove(const IAssetDescriptor& ad);
-    void categoryRemove(const std::string& category);
-    void removeAll(const std::string& category = "main");
-    void AssetsStorageADSaved(const AssetDescriptorPtr& ad);
+    [[nodiscard]] bool hasItem(const IAssetDescriptor& ad) const override;
+    bool pause(const IAssetDescriptor& ad) override;
+    void pauseAll(const std::string& category = "main") override;
+    bool resume(const IAssetDescriptor& ad) override;
+    bool resumeAll(const std::string& category = "main") override;
+    bool remove(const IAssetDescriptor& ad) override;
+    void categoryRemove(const std::string& category) override;
+    void removeAll(const std::string& category = "main") override;
+    void AssetsStorageADSaved(const AssetDescriptorPtr& ad) override;
     static bool registerNewType(const std::string& extension, const std::string& type,
                                 BulkLoader::ItemFactory withClass = nullptr);
 
     // --- content and memory cache
-    [[nodiscard]] AssetContent getContent(const AssetDescriptorPtr& ad, bool clearMemory = true);
+    [[nodiscard]] AssetContent getContent(const AssetDescriptorPtr& ad, bool clearMemory = true) override;
     [[nodiscard]] AssetContent getContentbyType(const AssetDescriptorPtr& ad, const std::string& type = "",
-                                                bool clearMemory = true);
-    void deleteContent(const AssetDescriptorPtr& ad);
+                                                bool clearMemory = true) override;
+    void deleteContent(const AssetDescriptorPtr& ad) override;
     [[nodiscard]] bool contentIsCached(const IAssetDescriptor& ad);
     [[nodiscard]] bool contentIsDownloaded(const IAssetDescriptor& ad, bool checkBulkLoader = true);
     [[nodiscard]] bool contentIsStored(const IAssetDescriptor& ad) const;
-    [[nodiscard]] bool autoDeleteContent() const { return autoDeleteContent_; }
-    void setAutoDeleteContent(bool on) { autoDeleteContent_ = on; }
-    [[nodiscard]] bool cloneB4Storing() const { return true; }
-    void setCloneB4Storing(bool) {}
+    [[nodiscard]] bool autoDeleteContent() const override { return autoDeleteContent_; }
+    void setAutoDeleteContent(bool on) override { autoDeleteContent_ = on; }
+    [[nodiscard]] bool cloneB4Storing() const override { return true; }
+    void setCloneB4Storing(bool) override {}
     std::uint32_t autoDeleteContentFlags = 0;
     bool useLoaderContext = false;
 
     // --- reports and lookups
     [[nodiscard]] std::string getCacheHitReport() const;
-    [[nodiscard]] std::string printBulkLoaders() const;
-    [[nodiscard]] std::string getSavedContentStr(bool showByteArrays = true);
-    void purgeBulkLoaders();
+    [[nodiscard]] std::string printBulkLoaders() const override;
+    [[nodiscard]] std::string getSavedContentStr(bool showByteArrays = true) override;
+    void purgeBulkLoaders() override;
     [[nodiscard]] std::shared_ptr<BulkLoader> getLoader(const std::string& category) const;
     [[nodiscard]] std::shared_ptr<BulkLoader> getLoader(const IAssetDescriptor& ad) const;
     [[nodiscard]] const std::map<std::string, std::shared_ptr<BulkLoader>>& getLoaderDict() const {

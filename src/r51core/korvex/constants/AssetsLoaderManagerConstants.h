@@ -1,6 +1,6 @@
 #pragma once
 
-namespace r51core::korvex {
+namespace r51core::assets {
 
 // Category names, event types and type keys shared by the assets loader manager and its callers.
 struct AssetsLoaderManagerConstants {
@@ -25,4 +25,4 @@ struct AssetsLoaderManagerConstants {
     static constexpr const char* TYPE_VIDEO = "video";
 };
 
-} // namespace r51core::korvex
+} // namespace r51core::assets
