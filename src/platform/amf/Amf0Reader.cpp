@@ -122,7 +122,7 @@ void Amf0Reader::readProperties(Value& target) {
             fail("empty member name not followed by the object end marker", at);
         }
         Value v = readValue();
-        target.set(key, std::move(v));
+        target.setNamed(key, std::move(v));
     }
 }
 

@@ -81,7 +81,9 @@ const std::vector<Vector>& vectors() {
              0x00, 0x00, 0x09,                                                       // object end
          },
          [] {
-             Value a = Value::array({true});
+             // Names stay names: an ECMA array is associative even where its keys look like indices.
+             Value a = Value::ecmaArray();
+             a.setNamed("0", true);
              a.set("k", 2.0);
              return a;
          }},
@@ -195,6 +197,12 @@ TEST(Amf0Vectors, FuzzerFindingsEncodeStably) {
             0x03, '1', 0x03,  // named "1": true, hidden by element 1
             0x01,             // end of named members
             0x02, 0x02,       // false, false
+        },
+        {
+            0x11, 0x09, 0x01, // switch, AMF3 array without elements
+            0x03, 'k', 0x02,  // named "k": false
+            0x03, '0', 0x03,  // named "0": true, after "k"
+            0x01,             // end of named members
         },
     };
     for (const auto& b : cases) {
