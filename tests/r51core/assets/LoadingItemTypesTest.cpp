@@ -3,9 +3,11 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/media/Sound.h"
+#include "platform/media/VideoStream.h"
 #include "r51core/assets/AssetDescriptor.h"
 #include "r51core/assets/loading/bulkloader/loadingtypes/ImageItem.h"
 #include "r51core/assets/loading/bulkloader/loadingtypes/SoundItem.h"
+#include "r51core/assets/loading/bulkloader/loadingtypes/VideoItem.h"
 
 namespace {
 
@@ -96,6 +98,30 @@ TEST_F(LoadingItemTypesTest, SoundsMissingFromTheDiskCacheLoadAsBytesAndAreServe
     EXPECT_EQ(content.asSound()->bytes().size(), 8u);
     EXPECT_EQ(alm.getContent(d).value, content.value); // the cache holds the sound
     EXPECT_EQ(readFile(AssetsCatalog::instance().getAssetCacheURL(*d)), "ID3 data");
+}
+
+TEST_F(LoadingItemTypesTest, VideoStreamsSignalPlayableOnceBeforeComplete) {
+    auto r = FakeHttpResponse::ok(std::string(64, 'v'));
+    r.chunks = {{0, 16}, {300, 48}};
+    http->serve("http://h.test/intro.flv", r);
+    http->serve("http://h.test/tiny.flv", FakeHttpResponse::ok("12345678"));
+    auto video = q->add("http://h.test/intro.flv", {{"pausedAtStart", platform::amf::Value(true)}});
+    auto tiny = q->add("http://h.test/tiny.flv");
+    std::vector<std::string> events;
+    for (const char* type : {"open", "canBeginPlaying", "complete"}) {
+        video->addEventListener(type, [&events, type](platform::Event&) { events.emplace_back(type); });
+    }
+    q->start();
+    pump(1500);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "open");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "canBeginPlaying"), 1);
+    EXPECT_EQ(events.back(), "complete");
+    EXPECT_LT(std::find(events.begin(), events.end(), "canBeginPlaying") - events.begin(),
+              std::find(events.begin(), events.end(), "complete") - events.begin());
+    EXPECT_TRUE(video->content().asVideo()->paused());
+    // Eight bytes or fewer never complete through polling.
+    EXPECT_NE(tiny->status, LoadingItem::STATUS_FINISHED);
 }
 
 } // namespace
