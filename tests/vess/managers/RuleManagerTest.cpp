@@ -41,6 +41,8 @@ class Rules : public StaticDataFixture {
 protected:
     RuleManager& rules = RuleManager::instance();
     int loadedEvents = 0;
+    // The manager outlives the test, so its listener goes with the fixture.
+    platform::ScopedListener onLoaded;
 
     void loadRules(std::vector<Value> rows) {
         serveMeta("rules.binary");
@@ -48,8 +50,8 @@ protected:
         start();
         settle();
         ASSERT_EQ(1, readyCount);
-        (void)rules.addEventListener(RuleManager::RULES_LOADED_EVENT,
-                                     [this](platform::Event&) { ++loadedEvents; });
+        onLoaded = rules.addEventListener(RuleManager::RULES_LOADED_EVENT,
+                                          [this](platform::Event&) { ++loadedEvents; });
         rules.initialize();
     }
 };
@@ -301,8 +303,8 @@ TEST_F(Rules, WithoutRuleRowsTheManagerNeverBecomesReady) {
     serve("a.binary", dataFile({{"MaterialTypeVO", {material("amber")}}}));
     start();
     settle();
-    (void)rules.addEventListener(RuleManager::RULES_LOADED_EVENT,
-                                 [this](platform::Event&) { ++loadedEvents; });
+    onLoaded =
+        rules.addEventListener(RuleManager::RULES_LOADED_EVENT, [this](platform::Event&) { ++loadedEvents; });
     rules.initialize();
     settle();
     EXPECT_FALSE(rules.isReady());
