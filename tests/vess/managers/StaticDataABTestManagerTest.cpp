@@ -188,6 +188,29 @@ TEST_F(ABRewrite, StartUpRewritesTheLoadedTablesBeforeTheRulesRead) {
     EXPECT_EQ(35, managers::RuleManager::instance().getMaximumEnergy());
 }
 
+TEST_F(ABRewrite, RewrittenTextIsConvertedToTheTypeOfANumberColumn) {
+    auto priced = [](const char* key, int price) {
+        return row("MaterialTypeVO", {{"key", Value(key)}, {"soft_currency_sale_value", Value(price)}});
+    };
+    loadWith(dataFile({{"ABTestsVO", {abTest("material_cash_cost")}},
+                       {"StaticDataABTestMappingVO",
+                        {mapping("material_cash_cost", "multiply", "MaterialTypeVO",
+                                 "soft_currency_sale_value", "key", "amber"),
+                         mapping("material_cash_cost", "vessnotation", "MaterialTypeVO", "inventory_sort",
+                                 "key", "quill")}},
+                       {"MaterialTypeVO", {priced("amber", 5), priced("quill", 5)}}}),
+             shards({{"material_cash_cost", Value(1.5)}}));
+    std::map<std::string, std::pair<int, int>> got;
+    (void)registry().giveMe("MaterialTypeVO", [&](const Registry::RecordListPtr& rows) {
+        for (const auto& r : *rows) {
+            got[r->getField("key").asString()] = {r->getField("soft_currency_sale_value").asInt(),
+                                                  r->getField("inventory_sort").asInt()};
+        }
+    });
+    EXPECT_EQ((std::pair<int, int>{8, 0}), got["amber"]) << "ceil(5 x 1.5)";
+    EXPECT_EQ((std::pair<int, int>{5, 0}), got["quill"]) << "an integer 0 rewrites to itself";
+}
+
 TEST_F(ABRewrite, PlayerInNoTestGoesOnAtOnceAndNothingChanges) {
     loadWith(dataFile({{"ABTestsVO", {abTest("energy_cost")}},
                        {"StaticDataABTestMappingVO", {mapping("energy_cost", "replace", "RuleVO", "value")}},
