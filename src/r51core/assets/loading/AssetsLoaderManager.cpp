@@ -572,9 +572,7 @@ void AssetsLoaderManager::getSingleAsset(const AssetDescriptorPtr& ad, Callback 
     } else {
         endBackground();
     }
-    if (solo && !solo->isRunning() && !solo->isFinished()) {
-        solo->start();
-    } else if (solo && !solo->isRunning()) {
+    if (solo && !solo->isRunning()) {
         solo->start();
     }
     if (item && item != soloItem) {

@@ -8,6 +8,7 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
+#include "platform/display/Bitmap.h"
 #include "platform/net/IOErrorEvent.h"
 #include "r51core/assets/loading/bulkloader/loadingtypes/BinaryItem.h"
 #include "r51core/assets/loading/bulkloader/loadingtypes/ImageItem.h"
@@ -634,7 +635,11 @@ AssetContent BulkLoader::getBitmap(const std::string& key, bool clearMemory) {
 
 AssetContent BulkLoader::getBitmapData(const std::string& key, bool clearMemory) {
     try {
-        return take(key, clearMemory, {AssetContent::Kind::Bitmap});
+        auto c = take(key, clearMemory, {AssetContent::Kind::Bitmap, AssetContent::Kind::BitmapData});
+        if (auto bitmap = c.asBitmap()) {
+            return AssetContent::bitmapData(bitmap->bitmapData());
+        }
+        return c;
     } catch (...) {
         return {};
     }
