@@ -22,7 +22,7 @@ UserInitialDataManager& UserInitialDataManager::instance() {
 
 UserInitialDataManager::UserInitialDataManager(Token)
     : p1Retry_(
-          "P1", [this] { sendP1(); }, [this] { showRefreshPopup(); }),
+          "P1", [this] { sendP1(); }, [] { showStartupRefreshPopup(); }),
       p2Retry_(
           "P2", [this] { sendP2(); },
           [] {
@@ -221,7 +221,7 @@ void UserInitialDataManager::callListeners(const std::string& key) {
     }
 }
 
-void UserInitialDataManager::showRefreshPopup() {
+void UserInitialDataManager::showStartupRefreshPopup() {
     auto& hooks = GameDataHooks::instance();
     std::string header;
     std::string body;

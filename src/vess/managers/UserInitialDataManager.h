@@ -70,6 +70,9 @@ public:
     [[nodiscard]] bool isP2Ready() const { return isP2Return_; }
     [[nodiscard]] const std::map<std::string, platform::amf::Value>& userData() const { return userData_; }
     [[nodiscard]] int p1AttemptNum() const { return p1Retry_.attemptNum(); }
+    // The blocking refresh popup (code 3) of a start-up call that got no answer: localised texts
+    // when loaded, else the built-in slow-connection texts of the device's locale.
+    static void showStartupRefreshPopup();
 
     UserInitialDataManager(const UserInitialDataManager&) = delete;
     UserInitialDataManager& operator=(const UserInitialDataManager&) = delete;
@@ -96,7 +99,6 @@ private:
     [[nodiscard]] static std::string missingKey(const r51core::backend::VO::TransportVOPtr& reply,
                                                 const std::array<const char*, N>& keys);
     void store(const std::string& key, const platform::amf::Value& value);
-    void showRefreshPopup();
     [[nodiscard]] static bool isPhaseKey(const std::string& key);
 
     std::map<std::string, std::vector<Waiting>> waitingForData_;

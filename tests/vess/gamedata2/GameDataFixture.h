@@ -12,6 +12,7 @@
 #include "platform/amf/Value.h"
 #include "platform/core/DebugOutput.h"
 #include "r51core/backend/VO/TransportVO.h"
+#include "r51core/managers/ABTestManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "support/VirtualTime.h"
 #include "vess/UserState.h"
@@ -23,6 +24,7 @@
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserInventoryManager.h"
+#include "vess/managers/UserP0DataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 
@@ -121,6 +123,8 @@ protected:
 
     static void resetAll() {
         vess::managers::UserInitialDataManager::instance().reset();
+        vess::managers::UserP0DataManager::instance().reset();
+        r51core::managers::ABTestManager::instance().reset();
         vess::UserState::instance().reset();
         vess::managers::UserInventoryManager::instance().reset();
         vess::managers::UserUnlocksManager::instance().reset();
