@@ -41,7 +41,8 @@ if [ "$ci" = "true" ]; then
         -DVESS_BUILD_BENCH=OFF >/dev/null
   # Only the platform layer's test programs: they are what faces hostile input and raw memory.
   san_targets=$(cmake --build build/sanitize --target help | sed -n 's/^\(platform_[a-z]*_tests\):.*/\1/p')
-  cmake --build build/sanitize -j "$jobs" --target $san_targets
+  # The desktop tests also run the vess program itself.
+  cmake --build build/sanitize -j "$jobs" --target $san_targets vess
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp \
     ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -R '^platform_' -LE render
