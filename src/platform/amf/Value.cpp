@@ -261,7 +261,9 @@ bool parseNumber(const std::string& s, double& out) {
         --e;
     }
     if (b == e) {
-        return false;
+        // The runtime reads an empty or blank text as 0 (Number("") is 0), not as NaN.
+        out = 0;
+        return true;
     }
     std::string t = s.substr(b, e - b);
     if (t == "NaN") {

@@ -34,6 +34,8 @@ TEST(ValueTest, AsIntTruncatesAndWrapsLikeTheRuntime) {
         {Value(true), 1},
         {Value("42"), 42},
         {Value(" 3.7 "), 3},
+        {Value(""), 0},    // Number("") is 0, not NaN
+        {Value("  "), 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.in.asInt(99), c.expected) << c.in.toDebugString();
@@ -53,6 +55,7 @@ TEST(ValueTest, ConversionsFallBackToTheDefaultWhereTheRuntimeHasNoValue) {
     EXPECT_FALSE(Value(std::nan("")).asBool(true));
     EXPECT_FALSE(Value("").asBool(true));
     EXPECT_TRUE(Value::array().asBool());
+    EXPECT_EQ(Value("").asNumber(2.5), 0); // a blank text is 0, as the runtime reads it
 }
 
 TEST(ValueTest, NumbersPrintAsTheRuntimePrintsThem) {
