@@ -7,6 +7,7 @@
 
 #include "platform/gpu/DisplayObject.h"
 #include "platform/gpu/Painter.h"
+#include "platform/gpu/TargetDrawing.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShaderProgram.h"
@@ -51,36 +52,6 @@ render::Affine toAffine(const Matrix& m) {
     return {float(m.a), float(m.b), float(m.c), float(m.d), float(m.tx), float(m.ty)};
 }
 
-// A target's texture over (x, y, w, h) of the current target; render targets are sampled flipped.
-void drawTarget(render::Renderer& r, render::RenderTarget& t, float x, float y, float w, float h,
-                render::Rgba color) {
-    auto& b = r.batcher();
-    b.setTexture(t.texture().id());
-    b.setSampling(true, false);
-    std::uint32_t* idx = nullptr;
-    std::uint32_t base = 0;
-    render::Vertex* v = b.reserve(4, 6, &idx, &base, render::Batcher::Textured);
-    const float xs[4] = {x, x + w, x, x + w};
-    const float ys[4] = {y, y, y + h, y + h};
-    const float us[4] = {0, 1, 0, 1};
-    const float vs[4] = {1, 1, 0, 0};
-    for (int i = 0; i < 4; ++i) {
-        v[i] = render::Vertex{xs[i], ys[i], us[i], vs[i], color.r, color.g, color.b, color.a, 1, 0, 0, 0};
-    }
-    const std::uint32_t order[6] = {0, 1, 2, 1, 3, 2};
-    for (int i = 0; i < 6; ++i) {
-        idx[i] = base + order[i];
-    }
-}
-
-void ensure(std::unique_ptr<render::RenderTarget>& t, int w, int h) {
-    if (!t) {
-        t = std::make_unique<render::RenderTarget>(w, h);
-    } else if (t->width() != w || t->height() != h) {
-        t->resize(w, h);
-    }
-}
-
 } // namespace
 
 FragmentFilter::FragmentFilter(double blurX, double blurY, double resolution)
@@ -120,7 +91,7 @@ void FragmentFilter::render(DisplayObject& object, Painter& painter) {
         area_ = global;
         batcher.flush();
 
-        ensure(content_, tw, th);
+        TargetDrawing::ensure(content_, tw, th);
         r.pushTarget(*content_, true);
         {
             Painter inner(r);
@@ -138,7 +109,7 @@ void FragmentFilter::render(DisplayObject& object, Painter& painter) {
             // Horizontal then vertical; each pass spreads its taps by a quarter of the blur.
             render::RenderTarget* src = content_.get();
             for (int pass = 0; pass < 2; ++pass) {
-                ensure(pingPong_[pass], tw, th);
+                TargetDrawing::ensure(pingPong_[pass], tw, th);
                 double spread = (pass == 0 ? blurX_ : blurY_) * resolution_ / 4.0;
                 float dirX = pass == 0 ? float(spread / tw) : 0.0f;
                 float dirY = pass == 1 ? float(spread / th) : 0.0f;
@@ -147,7 +118,7 @@ void FragmentFilter::render(DisplayObject& object, Painter& painter) {
                 glUseProgram((*blurProgram_).id());
                 glUniform2f(glGetUniformLocation((*blurProgram_).id(), "uDir"), dirX, dirY);
                 batcher.setBlendMode(render::BlendMode::Copy);
-                drawTarget(r, *src, 0, 0, float(tw), float(th), render::Rgba{});
+                TargetDrawing::draw(r, *src, 0, 0, float(tw), float(th), render::Rgba{}, true);
                 batcher.flush();
                 batcher.setProgram(nullptr);
                 batcher.setBlendMode(render::BlendMode::Normal);
@@ -171,12 +142,12 @@ void FragmentFilter::render(DisplayObject& object, Painter& painter) {
                     float((tint_->color >> 8) & 0xFF) / 255.0f * a, float(tint_->color & 0xFF) / 255.0f * a,
                     a);
         glUniform1f(glGetUniformLocation(id, "uStrength"), float(tint_->strength));
-        drawTarget(r, *blurred_, x + float(dx_), y + float(dy_), w, h, render::Rgba{});
+        TargetDrawing::draw(r, *blurred_, x + float(dx_), y + float(dy_), w, h, render::Rgba{}, true);
         batcher.flush();
         batcher.setProgram(nullptr);
-        drawTarget(r, *content_, x, y, w, h, render::Rgba::tint(alpha));
+        TargetDrawing::draw(r, *content_, x, y, w, h, render::Rgba::tint(alpha), true);
     } else {
-        drawTarget(r, *blurred_, x, y, w, h, render::Rgba::tint(alpha));
+        TargetDrawing::draw(r, *blurred_, x, y, w, h, render::Rgba::tint(alpha), true);
     }
 }
 

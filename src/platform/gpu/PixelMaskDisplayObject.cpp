@@ -4,44 +4,12 @@
 #include <cmath>
 
 #include "platform/gpu/Painter.h"
+#include "platform/gpu/TargetDrawing.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 
 namespace platform::gpu {
 
-namespace {
-
-// A target's texture over (x, y, w, h) of the current target; render targets are sampled flipped.
-void drawTarget(render::Renderer& r, render::RenderTarget& t, float x, float y, float w, float h,
-                render::Rgba c) {
-    auto& b = r.batcher();
-    b.setTexture(t.texture().id());
-    b.setSampling(false, false);
-    std::uint32_t* idx = nullptr;
-    std::uint32_t base = 0;
-    render::Vertex* v = b.reserve(4, 6, &idx, &base, render::Batcher::Textured);
-    const float xs[4] = {x, x + w, x, x + w};
-    const float ys[4] = {y, y, y + h, y + h};
-    const float us[4] = {0, 1, 0, 1};
-    const float vs[4] = {1, 1, 0, 0};
-    for (int i = 0; i < 4; ++i) {
-        v[i] = render::Vertex{xs[i], ys[i], us[i], vs[i], c.r, c.g, c.b, c.a, 1, 0, 0, 0};
-    }
-    const std::uint32_t order[6] = {0, 1, 2, 1, 3, 2};
-    for (int i = 0; i < 6; ++i) {
-        idx[i] = base + order[i];
-    }
-}
-
-void ensure(std::unique_ptr<render::RenderTarget>& t, int w, int h) {
-    if (!t) {
-        t = std::make_unique<render::RenderTarget>(w, h);
-    } else if (t->width() != w || t->height() != h) {
-        t->resize(w, h);
-    }
-}
-
-} // namespace
 
 PixelMaskDisplayObject::PixelMaskDisplayObject(std::shared_ptr<DisplayObject> pixelMask)
     : pixelMask_(std::move(pixelMask)) {}
@@ -75,8 +43,8 @@ void PixelMaskDisplayObject::render(Painter& painter) {
     double x0 = std::floor(area.x), y0 = std::floor(area.y);
     int w = std::max(1, static_cast<int>(std::ceil(area.right()) - x0));
     int h = std::max(1, static_cast<int>(std::ceil(area.bottom()) - y0));
-    ensure(target_, w, h);
-    ensure(maskTarget_, w, h);
+    TargetDrawing::ensure(target_, w, h);
+    TargetDrawing::ensure(maskTarget_, w, h);
     r.batcher().flush();
     render::Affine toTarget = render::Affine::translation(float(-x0), float(-y0)) * m;
     // The mask alone first, so that where it draws nothing the children are cleared too.
@@ -97,15 +65,15 @@ void PixelMaskDisplayObject::render(Painter& painter) {
         Sprite::render(inner);
         inner.finish();
         r.batcher().setBlendMode(render::BlendMode::MaskMultiply);
-        drawTarget(r, *maskTarget_, 0, 0, float(w), float(h), render::Rgba{});
+        TargetDrawing::draw(r, *maskTarget_, 0, 0, float(w), float(h), render::Rgba{}, false);
         r.batcher().flush();
         r.batcher().setBlendMode(render::BlendMode::Normal);
     }
     r.popTarget();
 
     r.batcher().setBlendMode(painter.state().blend);
-    drawTarget(r, *target_, float(x0), float(y0), float(w), float(h),
-               render::Rgba::tint(painter.state().alpha));
+    TargetDrawing::draw(r, *target_, float(x0), float(y0), float(w), float(h),
+                        render::Rgba::tint(painter.state().alpha), false);
 }
 
 } // namespace platform::gpu
