@@ -3,27 +3,12 @@
 #include <cstring>
 
 #include "platform/amf/Amf3Reader.h"
+#include "platform/amf/BigEndian.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/amf/DecodeError.h"
+#include "platform/amf/DepthGuard.h"
 
 namespace platform::amf {
-
-namespace {
-
-std::string hex(unsigned v) {
-    static const char* digits = "0123456789abcdef";
-    std::string s = "0x";
-    s += digits[(v >> 4) & 0xF];
-    s += digits[v & 0xF];
-    return s;
-}
-
-struct DepthGuard {
-    std::size_t& depth;
-    ~DepthGuard() { --depth; }
-};
-
-} // namespace
 
 Amf0Reader::Amf0Reader(const std::uint8_t* data, std::size_t size, const ClassAliasRegistry* registry)
     : data_(data), size_(size), registry_(registry ? registry : &ClassAliasRegistry::instance()) {}
@@ -56,28 +41,22 @@ std::uint8_t Amf0Reader::readU8() {
 
 std::uint16_t Amf0Reader::readU16() {
     need(2);
-    auto v = static_cast<std::uint16_t>((data_[pos_] << 8) | data_[pos_ + 1]);
+    auto v = BigEndian::u16(data_ + pos_);
     pos_ += 2;
     return v;
 }
 
 std::uint32_t Amf0Reader::readU32() {
     need(4);
-    std::uint32_t v = (std::uint32_t{data_[pos_]} << 24) | (std::uint32_t{data_[pos_ + 1]} << 16) |
-                      (std::uint32_t{data_[pos_ + 2]} << 8) | std::uint32_t{data_[pos_ + 3]};
+    std::uint32_t v = BigEndian::u32(data_ + pos_);
     pos_ += 4;
     return v;
 }
 
 double Amf0Reader::readDouble() {
     need(8);
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) {
-        bits = (bits << 8) | data_[pos_ + static_cast<std::size_t>(i)];
-    }
+    double d = BigEndian::f64(data_ + pos_);
     pos_ += 8;
-    double d;
-    std::memcpy(&d, &bits, sizeof d);
     return d;
 }
 
@@ -236,9 +215,9 @@ Value Amf0Reader::readValueAt(std::size_t at) {
     }
     case 0x04:
     case 0x0E:
-        fail("reserved AMF0 marker " + hex(marker), at);
+        fail("reserved AMF0 marker " + BigEndian::hexByte(marker), at);
     default:
-        fail("unknown AMF0 marker " + hex(marker), at);
+        fail("unknown AMF0 marker " + BigEndian::hexByte(marker), at);
     }
 }
 

@@ -4,18 +4,10 @@
 
 #include "platform/amf/Amf3Writer.h"
 #include "platform/amf/ClassAliasRegistry.h"
+#include "platform/amf/DepthGuard.h"
 #include "platform/core/Error.h"
 
 namespace platform::amf {
-
-namespace {
-
-struct DepthGuard {
-    std::size_t& depth;
-    ~DepthGuard() { --depth; }
-};
-
-} // namespace
 
 Amf0Writer::Amf0Writer(const ClassAliasRegistry* registry)
     : registry_(registry ? registry : &ClassAliasRegistry::instance()) {}

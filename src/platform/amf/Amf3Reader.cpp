@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "platform/amf/BigEndian.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/amf/DecodeError.h"
+#include "platform/amf/DepthGuard.h"
 
 namespace platform::amf {
 
@@ -13,19 +15,6 @@ namespace {
 // payloads that repeat their keys and enumerations many times, far from what a reference bomb needs.
 constexpr std::size_t BUDGET_BASE = 1024u * 1024u;
 constexpr std::size_t BUDGET_FACTOR = 64;
-
-std::string hex(unsigned v) {
-    static const char* digits = "0123456789abcdef";
-    std::string s = "0x";
-    s += digits[(v >> 4) & 0xF];
-    s += digits[v & 0xF];
-    return s;
-}
-
-struct DepthGuard {
-    std::size_t& depth;
-    ~DepthGuard() { --depth; }
-};
 
 } // namespace
 
@@ -81,7 +70,7 @@ std::int16_t Amf3Reader::readShort() {
 
 std::uint16_t Amf3Reader::readUnsignedShort() {
     need(2);
-    std::uint16_t v = static_cast<std::uint16_t>((data_[pos_] << 8) | data_[pos_ + 1]);
+    std::uint16_t v = BigEndian::u16(data_ + pos_);
     pos_ += 2;
     return v;
 }
@@ -92,8 +81,7 @@ std::int32_t Amf3Reader::readInt() {
 
 std::uint32_t Amf3Reader::readUnsignedInt() {
     need(4);
-    std::uint32_t v = (std::uint32_t{data_[pos_]} << 24) | (std::uint32_t{data_[pos_ + 1]} << 16) |
-                      (std::uint32_t{data_[pos_ + 2]} << 8) | std::uint32_t{data_[pos_ + 3]};
+    std::uint32_t v = BigEndian::u32(data_ + pos_);
     pos_ += 4;
     return v;
 }
@@ -107,13 +95,8 @@ float Amf3Reader::readFloat() {
 
 double Amf3Reader::readDouble() {
     need(8);
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) {
-        bits = (bits << 8) | data_[pos_ + static_cast<std::size_t>(i)];
-    }
+    double d = BigEndian::f64(data_ + pos_);
     pos_ += 8;
-    double d;
-    std::memcpy(&d, &bits, sizeof d);
     return d;
 }
 
@@ -265,7 +248,7 @@ Value Amf3Reader::readValueAt(std::size_t at) {
     case 0x11:
         return readDictionary();
     default:
-        fail("unknown AMF3 marker " + hex(marker), at);
+        fail("unknown AMF3 marker " + BigEndian::hexByte(marker), at);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/amf/ClassAliasRegistry.h"
+#include "platform/amf/DepthGuard.h"
 #include "platform/core/Error.h"
 
 namespace platform::amf {
@@ -12,11 +13,6 @@ namespace {
 constexpr std::int32_t INT29_MIN = -(1 << 28);
 constexpr std::int32_t INT29_MAX = (1 << 28) - 1;
 constexpr std::size_t MAX_INLINE_LENGTH = 0x0FFFFFFF; // a U29 with the inline flag
-
-struct DepthGuard {
-    std::size_t& depth;
-    ~DepthGuard() { --depth; }
-};
 
 } // namespace
 
