@@ -13,6 +13,7 @@
 #include "platform/render/PixelImage.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
+#include "support/PixelCompare.h"
 #include "support/VirtualTime.h"
 
 namespace gputest {
@@ -64,29 +65,8 @@ protected:
     std::shared_ptr<platform::gpu::Stage> stage;
 };
 
-inline std::string hex(std::uint32_t v) {
-    std::ostringstream s;
-    s << "0x" << std::hex << v;
-    return s.str();
-}
-
-// Per channel within `tolerance`: GL implementations differ in the last bits.
-inline ::testing::AssertionResult pixelNear(const platform::render::PixelImage& img, int x, int y,
-                                            std::uint32_t expected, int tolerance = 3) {
-    if (x < 0 || y < 0 || x >= img.width || y >= img.height) {
-        return ::testing::AssertionFailure() << "(" << x << "," << y << ") is outside the image";
-    }
-    std::uint32_t got = img.at(x, y);
-    for (int shift = 0; shift < 32; shift += 8) {
-        int g = static_cast<int>((got >> shift) & 0xFF);
-        int e = static_cast<int>((expected >> shift) & 0xFF);
-        if (std::abs(g - e) > tolerance) {
-            return ::testing::AssertionFailure()
-                   << "pixel (" << x << "," << y << ") is " << hex(got) << ", expected " << hex(expected);
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+using testsupport::hex;
+using testsupport::pixelNear;
 
 struct PixelCase {
     const char* what;
