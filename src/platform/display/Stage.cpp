@@ -321,13 +321,20 @@ void Stage::updateHover(Chain& stored, const std::shared_ptr<InteractiveObject>&
             });
 }
 
-void Stage::handlePointerMove(double x, double y, unsigned modifiers) {
-    auto keep = weak_from_this().lock();
+// Every pointer entry point first moves the pointer, finds what is under it and updates the hover
+// chain, so that over/out and roll events come before the event itself.
+std::shared_ptr<InteractiveObject> Stage::movePointerTo(double x, double y, unsigned modifiers) {
     pointer_ = {x, y};
     pointerSeen_ = true;
     lastModifiers_ = modifiers;
     auto target = hitTarget(x, y);
     updateHover(mouseOver_, target, modifiers);
+    return target;
+}
+
+void Stage::handlePointerMove(double x, double y, unsigned modifiers) {
+    auto keep = weak_from_this().lock();
+    auto target = movePointerTo(x, y, modifiers);
     dispatchMouse(target, MouseEvent::MOUSE_MOVE, true, modifiers);
 }
 
@@ -336,11 +343,7 @@ void Stage::handlePointerDown(double x, double y, int button, unsigned modifiers
     if (button < 0 || button > 2) {
         return;
     }
-    pointer_ = {x, y};
-    pointerSeen_ = true;
-    lastModifiers_ = modifiers;
-    auto target = hitTarget(x, y);
-    updateHover(mouseOver_, target, modifiers);
+    auto target = movePointerTo(x, y, modifiers);
     if (button == 0) {
         buttonDown_ = true;
     }
@@ -355,11 +358,7 @@ void Stage::handlePointerUp(double x, double y, int button, unsigned modifiers) 
     if (button < 0 || button > 2) {
         return;
     }
-    pointer_ = {x, y};
-    pointerSeen_ = true;
-    lastModifiers_ = modifiers;
-    auto target = hitTarget(x, y);
-    updateHover(mouseOver_, target, modifiers);
+    auto target = movePointerTo(x, y, modifiers);
     if (button == 0) {
         buttonDown_ = false;
     }

@@ -144,6 +144,7 @@ private:
 
     std::shared_ptr<InteractiveObject> self();
     void updateHover(Chain& chain, const std::shared_ptr<InteractiveObject>& target, unsigned modifiers);
+    std::shared_ptr<InteractiveObject> movePointerTo(double x, double y, unsigned modifiers);
     void dispatchMouse(const std::shared_ptr<InteractiveObject>& target, const char* type, bool bubbles,
                        unsigned modifiers, const std::shared_ptr<InteractiveObject>& related = nullptr,
                        int delta = 0, bool cancelable = false);
