@@ -48,6 +48,8 @@ function(vess_add_tests target)
   endif()
   add_executable(${target} ${srcs})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  # Fixtures are found from the source tree itself: __FILE__ may be relative under a compiler cache.
+  target_compile_definitions(${target} PRIVATE VESS_TESTS_DIR="${CMAKE_SOURCE_DIR}/tests")
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} vess_testsupport GTest::gtest GTest::gmock vess_warnings
                                           vess_sanitizers)
   set(props ENVIRONMENT "SDL_AUDIODRIVER=dummy")

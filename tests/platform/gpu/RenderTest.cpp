@@ -49,7 +49,7 @@ std::shared_ptr<Texture> quadrants(int size, bool mip = false) {
 }
 
 std::filesystem::path goldenDir() {
-    return std::filesystem::path(__FILE__).parent_path() / "golden";
+    return std::filesystem::path(VESS_TESTS_DIR) / "platform" / "gpu" / "golden";
 }
 
 class GpuRenderTest : public gputest::GpuGl {
