@@ -71,6 +71,10 @@ endif()
 if(NOT VESS_CREDENTIALS_USER MATCHES "^[A-Za-z][A-Za-z][A-Za-z][A-Za-z][A-Za-z][A-Za-z][A-Za-z]$")
   message(FATAL_ERROR "VESS_CREDENTIALS_USER must be seven letters")
 endif()
-configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildSecrets.h.in ${CMAKE_BINARY_DIR}/generated/vess/BuildSecrets.h @ONLY)
+# The header carries the framework's name: the framework reads it, and includes nothing of the game.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildSecrets.h.in ${CMAKE_BINARY_DIR}/generated/r51core/backend/BuildSecrets.h
+               @ONLY)
+# A build folder from before the move still holds the old copy; gone, it cannot hide a stale include.
+file(REMOVE ${CMAKE_BINARY_DIR}/generated/vess/BuildSecrets.h)
 add_library(vess_build_secrets INTERFACE)
 target_include_directories(vess_build_secrets INTERFACE ${CMAKE_BINARY_DIR}/generated)

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include <vess/BuildSecrets.h>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -13,6 +12,7 @@
 
 #include "ContentGenerator.h"
 #include "amf0/ToolAmf.h"
+#include "r51core/backend/BuildSecrets.h"
 #include "server/GameServer.h"
 #include "server/WireJson.h"
 #include "support/TempDir.h"
@@ -63,7 +63,7 @@ public:
         std::ostringstream seq;
         seq << sequence;
         return gameserver::md5Hex(text + "|" + config.at("gameVersion").get<std::string>() + "|" + seq.str() +
-                                  "|" + std::string(vess::build_secrets::SIGNING_KEY));
+                                  "|" + std::string(r51core::backend::build_secrets::SIGNING_KEY));
     }
 
     [[nodiscard]] Value callRecord(const Call& c, double sequence) const {
@@ -80,9 +80,9 @@ public:
         return r;
     }
 
-    [[nodiscard]] toolamf::Packet
-    batchPacket(double sequence, const std::vector<Call>& calls,
-                const std::string& user = std::string(vess::build_secrets::CREDENTIALS_USER)) const {
+    [[nodiscard]] toolamf::Packet batchPacket(
+        double sequence, const std::vector<Call>& calls,
+        const std::string& user = std::string(r51core::backend::build_secrets::CREDENTIALS_USER)) const {
         toolamf::Packet p;
         Value cred = Value::object();
         cred.set("userid", S(user));

@@ -1,15 +1,15 @@
 #include "r51core/backend/BuildSettings.h"
 
-#include "vess/BuildSecrets.h"
+#include "r51core/backend/BuildSecrets.h"
 
 namespace r51core::backend {
 
 std::string BuildSettings::signingConstant() {
-    return std::string(vess::build_secrets::SIGNING_KEY);
+    return std::string(build_secrets::SIGNING_KEY);
 }
 
 std::string BuildSettings::credentialsUser() {
-    return std::string(vess::build_secrets::CREDENTIALS_USER);
+    return std::string(build_secrets::CREDENTIALS_USER);
 }
 
 } // namespace r51core::backend

@@ -21,7 +21,9 @@ const char* const ROWS = "<a><k>bin/a.binary</k><r>2</r><s>1</s></a>"
                          "<a><k>bin/slow.binary</k><r>2</r><s>1</s></a>"
                          "<a><k>bin/gone.binary</k><r>2</r><s>1</s></a>"
                          "<a><k>xml/bad.xml</k><r>3</r><s>1</s></a>"
-                         "<a><k>xml/good.xml</k><r>3</r><s>1</s></a>";
+                         "<a><k>xml/good.xml</k><r>3</r><s>1</s></a>"
+                         "<a><k>xml/doc.xml</k><r>3</r><s>1</s></a>"
+                         "<a><k>fx/spark.pex</k><r>3</r><s>1</s></a>";
 
 class AssetsLoaderManagerTest : public AssetFixture {
 protected:
@@ -160,6 +162,42 @@ TEST_F(AssetsLoaderManagerTest, XmlThatDoesNotParseIsRetriedBoundedAndNeverCache
     auto xml = alm.getContentbyType(good, "XML").asXml();
     ASSERT_TRUE(xml);
     EXPECT_EQ(xml->childText("x"), "1");
+}
+
+// What goes to disk is the document as parsed, written out again: no declaration, comment or
+// layout of the download, character references as UTF-8. Both write paths (a group at its
+// category's completion, a single asset at its own) and an extension registered as XML.
+TEST_F(AssetsLoaderManagerTest, XmlIsWrittenAsTheUtf8TextOfItsSerialisation) {
+    const std::string downloaded = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                   "<!-- exported by the editor -->\n"
+                                   "<fx name=\"caf&#233;\">\n"
+                                   "    <p>&#x263A; &amp; more</p>\n"
+                                   "</fx>\n";
+    const std::string written = "<fx name=\"caf\xC3\xA9\"><p>\xE2\x98\xBA &amp; more</p></fx>"; // é, ☺
+    struct Case {
+        const char* id;
+        bool single;
+    };
+    for (Case c : {Case{"$CATALOG$/xml/doc.xml", false}, Case{"$CATALOG$/fx/spark.pex", true}}) {
+        SCOPED_TRACE(c.id);
+        log.clear();
+        AssetsLoaderManager::registerNewType("pex", BulkLoader::TYPE_XML);
+        auto d = ad(c.id);
+        serve(d, downloaded);
+        if (c.single) {
+            alm.getSingleAsset(d, note("done"), note("fail"));
+        } else {
+            alm.add(d);
+            alm.start(note("done"), note("fail"));
+        }
+        pump(500);
+        EXPECT_EQ(log, std::vector<std::string>{"done"});
+        EXPECT_EQ(readFile(cached(d)), written);
+        // The fetch for the write moved the document into memory; it is still served.
+        auto xml = alm.getContentbyType(d, "XML").asXml();
+        ASSERT_TRUE(xml);
+        EXPECT_EQ(xml->attribute("name"), "caf\xC3\xA9");
+    }
 }
 
 TEST_F(AssetsLoaderManagerTest, SingleRequestsShareOneDownload) {
@@ -322,6 +360,13 @@ TEST_F(AssetsLoaderManagerTest, ReportsAndLifecycle) {
     int before = alm.groupCount();
     alm.reset();
     EXPECT_FALSE(alm.isInitDone());
+    try {
+        alm.start(note("complete after reset"), note("fail after reset"));
+        ADD_FAILURE() << "start after reset did not throw";
+    } catch (const platform::Error& e) {
+        EXPECT_STREQ(e.what(), "AssetsLoaderManager has not been initialized.");
+    }
+    EXPECT_TRUE(log.empty());
     alm.initialize(nullptr);
     EXPECT_EQ(alm.groupCount(), before);
 }

@@ -66,7 +66,7 @@ protected:
 
     pamf::Value batch(double seq, const std::vector<std::string>& commands) {
         pamf::Value cred = pamf::Value::object();
-        cred.set("userid", std::string(vess::build_secrets::CREDENTIALS_USER));
+        cred.set("userid", std::string(r51core::backend::build_secrets::CREDENTIALS_USER));
         cred.set("password", "");
         nc_->addHeader("Credentials", false, cred);
         pamf::Value calls = pamf::Value::array();

@@ -18,7 +18,7 @@ TEST_F(WireFormat, speaksTheClientsEnvelopeBothWays) {
     Launch l(port_, "dev-wire");
     pamf::RemotingPacket req;
     pamf::Value cred = pamf::Value::object();
-    cred.set("userid", std::string(vess::build_secrets::CREDENTIALS_USER));
+    cred.set("userid", std::string(r51core::backend::build_secrets::CREDENTIALS_USER));
     cred.set("password", "");
     req.headers.push_back({"Credentials", false, cred});
     req.headers.push_back({"gameVersion", false, l.config["gameVersion"].get<std::string>()});

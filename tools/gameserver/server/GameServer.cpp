@@ -7,7 +7,6 @@
 #include <random>
 #include <sstream>
 #include <thread>
-#include <vess/BuildSecrets.h>
 
 #include <httplib.h>
 
@@ -16,6 +15,7 @@
 #include "PlayerStore.h"
 #include "ServiceTable.h"
 #include "WireJson.h"
+#include "r51core/backend/BuildSecrets.h"
 
 namespace gameserver {
 
@@ -628,7 +628,7 @@ struct GameServer::Impl {
 
     std::string keySuffix(const Session& s, double sequence) const {
         return "|" + s.game_version + "|" + fmtNumber(sequence) + "|" +
-               std::string(vess::build_secrets::SIGNING_KEY);
+               std::string(r51core::backend::build_secrets::SIGNING_KEY);
     }
 
     // Takes the matching fault rules for a request (counting them down).
@@ -696,7 +696,7 @@ struct GameServer::Impl {
         bool credentialsOk = false;
         for (const auto& h : packet.headers)
             if (h.name == "Credentials" && h.value.isObject())
-                credentialsOk = h.value.str("userid") == vess::build_secrets::CREDENTIALS_USER;
+                credentialsOk = h.value.str("userid") == r51core::backend::build_secrets::CREDENTIALS_USER;
 
         CallContext ctx;
         ctx.session = *sess;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -78,7 +79,10 @@ public:
     [[nodiscard]] bool isLoaded() const { return _isLoaded; }
     [[nodiscard]] double latency() const { return _latency; }
     [[nodiscard]] double responseTime() const { return _responseTime; }
-    [[nodiscard]] double timeToDownload() const { return _timeToDownload; }
+    // Whole seconds, the fraction cut off; 0 until the item has completed.
+    [[nodiscard]] int timeToDownload() const {
+        return std::isfinite(_timeToDownload) ? static_cast<int>(_timeToDownload) : 0;
+    }
     [[nodiscard]] double speed() const { return _speed; }
     [[nodiscard]] int httpStatus() const { return _httpStatus; }
     [[nodiscard]] const std::string& id() const { return _id; }
