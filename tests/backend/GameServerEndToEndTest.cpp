@@ -20,6 +20,7 @@ protected:
     testsupport::TempDir content;
     testsupport::TempDir data;
     std::unique_ptr<gameserver::GameServer> server;
+    int port = 0;
     std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
     platform::DebugOutput::Sink oldSink;
 
@@ -31,8 +32,10 @@ protected:
         options.contentDir = content.path();
         options.signing = true;
         options.socialNetwork = "mock";
+        options.faults = true; // only the rules a test adds misbehave
+        options.hangLimitMs = 2000;
         server = std::make_unique<gameserver::GameServer>(options);
-        int port = server->start();
+        port = server->start();
 
         platform::MainLoop::instance().reset();
         platform::net::HttpClient::instance().reset();
@@ -61,6 +64,14 @@ protected:
         backend::GameServices::instance().reset();
         server.reset();
         platform::DebugOutput::setSink(std::move(oldSink));
+    }
+
+    // Makes the server's next batch reply misbehave; returns the control endpoint's status.
+    int addBatchFault(const std::string& kind) const {
+        httplib::Client control("127.0.0.1", port);
+        auto res = control.Post("/__control/faults", R"({"target":"batch","kind":")" + kind + R"("})",
+                                "application/json");
+        return res ? res->status : -1;
     }
 
     template <class Done> bool runUntil(Done done, double seconds = 10) {
@@ -103,4 +114,41 @@ TEST_F(GameServerEndToEnd, MetaDataThenSignedBatchesRoundTrip) {
     EXPECT_EQ(level->errorCode(), 0) << level->errorText();
     EXPECT_TRUE(popups->refreshes.empty());
     EXPECT_FALSE(std::isnan(dm.serverTime()));
+}
+
+TEST_F(GameServerEndToEnd, BatchTheServerFailsToDeliverAnswersEveryCallOnce) {
+    auto& dm = backend::VessDataManager::instance();
+    auto& net = NetController::instance();
+    dm.initialize(net);
+    ASSERT_TRUE(runUntil([&] { return net.metaReceived(); }));
+    for (const char* kind : {"close", "http500", "malformed", "hang"}) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(addBatchFault(kind), 200);
+        // The hang outlasts the connection's time-out, set short for this one batch.
+        net.connection()->setTimeoutMs(std::string(kind) == "hang" ? 500 : 180000);
+        std::vector<TransportVOPtr> failures;
+        int successes = 0;
+        dm.send(
+            "user.getUserStats", [&](const TransportVOPtr&) { ++successes; },
+            [&](const TransportVOPtr& r) { failures.push_back(r); });
+        ASSERT_TRUE(runUntil([&] { return !failures.empty() || successes > 0; }, 5));
+        runUntil([] { return false; }, 0.1); // nothing more comes for it
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(successes, 0);
+        EXPECT_EQ(failures[0]->errorCode(), 303);
+        EXPECT_EQ(dm.pendingCount(), 0u);
+        EXPECT_EQ(net.batchInFlight(), nullptr);
+        EXPECT_EQ(net.successiveFailureCount(), 1u);
+
+        // The next batch goes at once, and its reply clears the failure count.
+        net.connection()->setTimeoutMs(180000);
+        TransportVOPtr next;
+        dm.send(
+            "user.getUserStats", [&](const TransportVOPtr& r) { next = r; },
+            [&](const TransportVOPtr& r) { next = r; });
+        ASSERT_TRUE(runUntil([&] { return next != nullptr; }, 5));
+        EXPECT_EQ(next->errorCode(), 0) << next->errorText();
+        EXPECT_EQ(net.successiveFailureCount(), 0u);
+    }
+    EXPECT_TRUE(popups->refreshes.empty());
 }

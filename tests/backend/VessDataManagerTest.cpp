@@ -251,22 +251,149 @@ TEST_F(GatewayTest, FaultedBatchIsAnsweredOnceAndItsLateReplyOnlyFeedsHandlers) 
     start(rows({"user.getUserStats", "level.update"}));
     std::vector<std::string> events;
     net().registerCommonDataHandler("userStatsVO", [&](const Value&) { events.push_back("top-level"); });
+    dm().registerCommonPayloadHandlers("echo", [&](const Value&) { events.push_back("payload"); });
     dm().send(
         "user.getUserStats", [&](const TransportVOPtr&) { events.push_back("success"); },
         [&](const TransportVOPtr& r) { events.push_back("failure " + std::to_string(r->errorCode())); });
     time.advance(250);
     auto first = batches().at(0);
+    std::shared_ptr<r51core::backend::BatchServiceCall> faulted = net().batchInFlight();
+    ASSERT_NE(faulted, nullptr);
     Value fault = Value::object();
     fault.set("faultString", Value("boom"));
     remote->respond(first.id, FakeRemotingReply::status(fault));
     time.advance(1);
     EXPECT_EQ(events, (std::vector<std::string>{"failure 303"}));
     EXPECT_EQ(net().batchInFlight(), nullptr);
+    EXPECT_EQ(dm().pendingCount(), 0u);
     // The next batch can go at once.
     dm().send(
         "level.update", [&](const TransportVOPtr&) { events.push_back("level"); }, nullptr);
     time.advance(250);
-    EXPECT_EQ(batches().size(), 2u);
+    ASSERT_EQ(batches().size(), 2u);
+    ASSERT_NE(net().batchInFlight(), nullptr);
+
+    // The connection delivers one answer per request, so the late reply of the faulted batch is
+    // handed to the batch itself, as a second delivery would be.
+    events.clear();
+    Value late = okBatchReply(first);
+    late.set("userStatsVO", Value::object());
+    faulted->onBatchServiceReply(late);
+    EXPECT_EQ(events, (std::vector<std::string>{"payload", "top-level"})); // nobody answered twice
+    ASSERT_NE(net().batchInFlight(), nullptr);
+    EXPECT_EQ(net().batchInFlight()->sequence(), 2); // and the newer batch keeps its slot
+}
+
+// A batch whose POST fails on the way: its callers are answered (once, through their failure
+// path), the slot is freed, and the connection's failure counting goes on as before.
+TEST_F(GatewayTest, BatchLostOnTheWayAnswersEveryCallOnceAndFreesTheSlot) {
+    using K = platform::net::RemotingFailure::Kind;
+    struct Case {
+        const char* name;
+        std::optional<FakeRemotingReply> reply; // none: held until the connection's time-out
+    };
+    const Case cases[] = {
+        {"status 500", FakeRemotingReply::fail(K::HttpStatus, 0, 500)},
+        {"refused or reset", FakeRemotingReply::fail(K::Network)},
+        {"transport time-out", FakeRemotingReply::fail(K::Timeout)},
+        {"held past the connection's time-out", std::nullopt},
+        {"body that does not decode", FakeRemotingReply::fail(K::BadReply)},
+        {"security error", FakeRemotingReply::fail(K::Security)},
+        {"request not written", FakeRemotingReply::fail(K::IOError)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        remote->replyOnce("service_gateway.callServices", c.reply ? *c.reply : FakeRemotingReply::hold());
+        remote->on("service_gateway.callServices", [](const CapturedRemotingRequest& r) {
+            return FakeRemotingReply::result(okBatchReply(r));
+        });
+        start(rows({"user.getUserStats", "level.update"}));
+        net().connection()->setTimeoutMs(5000);
+        std::vector<std::string> events;
+        auto on = [&](const char* tag) {
+            return [&events, tag](const TransportVOPtr& r) {
+                events.push_back(std::string(tag) + " " + std::to_string(r ? r->errorCode() : -1) + " " +
+                                 (r ? r->errorAction() : std::string()));
+            };
+        };
+        dm().send("user.getUserStats", on("stats ok"), on("stats failed"));
+        dm().send("level.update", on("level ok"), on("level failed"));
+        time.advance(250);
+        ASSERT_EQ(batches().size(), 1u);
+        time.advance(5000);
+        // The last call first, as for any batch reply.
+        EXPECT_EQ(events, (std::vector<std::string>{"level failed 303 ignore_and_continue",
+                                                    "stats failed 303 ignore_and_continue"}));
+        EXPECT_EQ(dm().pendingCount(), 0u);
+        EXPECT_EQ(net().batchInFlight(), nullptr);
+        EXPECT_EQ(net().successiveFailureCount(), 1u); // counted once, by the connection's event
+        EXPECT_TRUE(popups->refreshes.empty());
+
+        events.clear();
+        dm().send("user.getUserStats", on("stats ok"), on("stats failed"));
+        time.advance(250);
+        EXPECT_EQ(batches().size(), 2u);
+        EXPECT_EQ(events, (std::vector<std::string>{"stats ok 0 "}));
+        EXPECT_EQ(net().successiveFailureCount(), 0u);
+    }
+}
+
+TEST_F(GatewayTest, SecondLostBatchInARowStillGivesUpAndLeavesNoCallWaiting) {
+    remote->replyTo("service_gateway.callServices",
+                    FakeRemotingReply::fail(platform::net::RemotingFailure::Kind::HttpStatus, 0, 503));
+    start(rows({"user.getUserStats"}));
+    int failures = 0;
+    dm().send(
+        "user.getUserStats", [](const TransportVOPtr&) {}, [&](const TransportVOPtr&) { ++failures; });
+    time.advance(250);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(popups->refreshes.empty());
+    dm().send(
+        "user.getUserStats", [](const TransportVOPtr&) {}, [&](const TransportVOPtr&) { ++failures; });
+    time.advance(250);
+    ASSERT_EQ(batches().size(), 2u);
+    ASSERT_EQ(popups->refreshes.size(), 1u); // the lost-connection popup, as before
+    EXPECT_FALSE(net().batchTimerRunning());
+    // The popup came first, so the data manager drops the answer; the call no longer waits.
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(dm().pendingCount(), 0u);
+    EXPECT_EQ(net().batchInFlight(), nullptr);
+}
+
+TEST_F(GatewayTest, ReplyWithoutServerTimeKeepsTheServerClock) {
+    auto loggedNoServerTime = [this] {
+        for (const auto& l : traced) {
+            if (l.find("no server time") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // The meta-data reply without one: there is no earlier time to keep.
+    Value meta = metaReply(rows({"user.getUserStats"}));
+    meta.remove("serverTime");
+    remote->replyTo(NetController::META_DATA_COMMAND, FakeRemotingReply::result(meta));
+    start(rows({}), 30000.0, false);
+    EXPECT_TRUE(std::isnan(dm().serverTime()));
+    EXPECT_TRUE(loggedNoServerTime());
+
+    TearDown();
+    SetUp();
+    remote->on("service_gateway.callServices", [](const CapturedRemotingRequest& r) {
+        Value reply = okBatchReply(r);
+        reply.remove("serverTime");
+        return FakeRemotingReply::result(reply);
+    });
+    start(rows({"user.getUserStats"})); // the meta data says 1000 s
+    int answered = 0;
+    dm().send(
+        "user.getUserStats", [&](const TransportVOPtr&) { ++answered; }, nullptr);
+    time.advance(250);
+    EXPECT_EQ(answered, 1);
+    EXPECT_NEAR(dm().serverTime(), 1000.25, 0.01); // kept, and still running on the local clock
+    EXPECT_TRUE(loggedNoServerTime());
 }
 
 TEST_F(GatewayTest, LateReplyOfATimedOutBatchDoesNotReleaseTheNewerOne) {

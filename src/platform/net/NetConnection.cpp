@@ -110,7 +110,12 @@ void NetConnection::onReply(int callNumber, RemotingResult result) {
     Pending pending = std::move(it->second);
     pending_.erase(it);
     if (auto* failure = std::get_if<RemotingFailure>(&result)) {
+        // The connection's event first (it counts the failure), then the caller's own answer;
+        // `pending` is ours by now, so a listener that closes the connection cannot take it away.
         dispatchFailure(*failure);
+        if (pending.responder.failure) {
+            pending.responder.failure(*failure);
+        }
         return;
     }
     handlePacket(callNumber, std::move(pending), std::get<amf::RemotingPacket>(result));
@@ -156,8 +161,12 @@ void NetConnection::handlePacket(int callNumber, Pending pending, const amf::Rem
         }
         return; // one answer per call
     }
-    trace("NetConnection: the reply holds no answer for " + pending.command + " (/" +
-          std::to_string(callNumber) + ")");
+    std::string detail =
+        "the reply holds no answer for " + pending.command + " (/" + std::to_string(callNumber) + ")";
+    trace("NetConnection: " + detail);
+    if (pending.responder.failure) {
+        pending.responder.failure(RemotingFailure::of(RemotingFailure::Kind::BadReply, detail));
+    }
 }
 
 void NetConnection::handleHeader(const amf::RemotingHeader& header) {

@@ -22,7 +22,8 @@ namespace platform::net {
 // the call. Replies come back on the main loop: "/onResult" to the responder's result callback,
 // "/onStatus" to its status callback, reply headers to the client object by name. Failures are
 // events on the connection: "netStatus" (NetStatusEvent), "securityError", "ioError",
-// "asyncError". README.md in this folder has the full table.
+// "asyncError"; a call that got no answer also goes to its responder's failure callback, after
+// the event. README.md in this folder has the full table.
 //
 // Not batched: the gateway above gathers its calls into one remote call per batch, and a packet
 // per call keeps each call's headers (Credentials) exactly as they were when it was made.

@@ -6,7 +6,6 @@
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/backend/BuildSettings.h"
-#include "r51core/backend/DataManager.h"
 #include "r51core/backend/NetController.h"
 
 namespace r51core::backend {
@@ -35,8 +34,9 @@ bool stampPresent(const Value& stamp) {
 }
 } // namespace
 
-BatchServiceCall::BatchServiceCall(int sequence)
-    : ServiceCall(COMMAND, nullptr, Value()), sequence_(sequence) {}
+BatchServiceCall::BatchServiceCall(int sequence, NetController& controller, ReplyContext context)
+    : ServiceCall(COMMAND, nullptr, Value()), sequence_(sequence), controller_(controller),
+      context_(std::move(context)) {}
 
 bool BatchServiceCall::securityEnabled() {
     return launchParameter("app_security_enabled").asString() == "Y";
@@ -139,29 +139,34 @@ void BatchServiceCall::answerAllWithFailure(const std::string& message) {
         return;
     }
     answered_ = true;
-    NetController& net = NetController::instance();
     for (auto it = calls_.rbegin(); it != calls_.rend(); ++it) {
         (*it)->callback(failureRecord((*it)->command(), message));
     }
-    net.onBatchReplyHandled(sequence_);
 }
 
 void BatchServiceCall::onBatchServiceReply(const Value& reply) {
-    NetController& net = NetController::instance();
     if (reply.isNullish() || (reply.isBoolean() && !reply.asBool())) {
         logError("We got wrong result");
         answerAllWithFailure("The batch reply was empty.");
+        controller_.onBatchReplyHandled(sequence_);
         return;
     }
     Value broken = reply.get("sequenceBroken");
     if (broken.isString() && broken.stringRef() == "yes") {
-        net.showRefreshPopupDueToNetProblem();
+        controller_.showRefreshPopupDueToNetProblem();
         return;
     }
-    if (DataManager* dm = net.dataManagerInstance()) {
-        dm->setServerTime(reply.get("serverTime").asNumber(0));
+    if (context_.setServerTime) {
+        if (auto seconds = NetController::serverTimeOf(reply)) {
+            context_.setServerTime(*seconds);
+        } else {
+            logError("Batch reply " + std::to_string(sequence_) +
+                     " carries no server time: the server clock keeps its last value");
+        }
+    }
+    if (context_.clientSSTS) {
         Value stamp = reply.get("clientSSTS");
-        if (stampPresent(stamp) && !sameStamp(stamp, dm->clientSSTS())) {
+        if (stampPresent(stamp) && !sameStamp(stamp, context_.clientSSTS())) {
             // A reply to another client session (one from before a soft restart): not ours.
             logError("Ignoring a batch reply of another client session");
             return;
@@ -171,6 +176,7 @@ void BatchServiceCall::onBatchServiceReply(const Value& reply) {
     if (!rets.isArray()) {
         logError("Return result set is not an Array");
         answerAllWithFailure("The batch reply has no list of replies.");
+        controller_.onBatchReplyHandled(sequence_);
         return;
     }
 
@@ -193,20 +199,18 @@ void BatchServiceCall::onBatchServiceReply(const Value& reply) {
                 continue;
             }
         }
-        record = net.mutatePayload(reply, record);
+        record = controller_.mutatePayload(reply, record);
         if (!record) {
             logError("Failed service call :" + call.serviceName(), call.methodName());
         }
         if (deliver) {
             call.callback(record);
-        } else if (record) {
-            if (DataManager* dm = net.dataManagerInstance()) {
-                dm->runCommonPayloadHandlers(record->payload);
-            }
+        } else if (record && context_.runCommonPayloadHandlers) {
+            context_.runCommonPayloadHandlers(record->payload);
         }
     }
-    net.executeCommonDataHandlers(reply);
-    net.onBatchReplyHandled(sequence_);
+    controller_.executeCommonDataHandlers(reply);
+    controller_.onBatchReplyHandled(sequence_);
 }
 
 } // namespace r51core::backend

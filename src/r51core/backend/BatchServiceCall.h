@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,17 +10,31 @@
 
 namespace r51core::backend {
 
+class NetController;
+
 // One remote call "service_gateway.callServices(sequence, calls)" carrying the calls of one flush,
-// and the handler of its reply.
+// and the handler of its reply. It works only on the controller and the reply context it was
+// given, so two controllers in one process never see each other's replies.
 class BatchServiceCall : public ServiceCall {
 public:
+    // What a reply needs from the data manager, which hands it to the controller when it
+    // initialises. An empty member means there is no data manager: that step is skipped.
+    struct ReplyContext {
+        std::function<void(double seconds)> setServerTime;
+        std::function<std::string()> clientSSTS;
+        // The payload handlers of one reply record (run alone for a reply nobody waits for any more).
+        std::function<void(const platform::amf::Value& payload)> runCommonPayloadHandlers;
+    };
+
     static constexpr const char* COMMAND = "service_gateway.callServices";
     // The error code and action of the failure records that stand in for replies the batch could
     // not deliver (a signature that does not match, a faulted or unusable batch reply).
     static constexpr int SERVER_RESPONSE_ERROR = 303;
     static constexpr const char* IGNORE_AND_CONTINUE = "ignore_and_continue";
 
-    explicit BatchServiceCall(int sequence);
+    // The controller must outlive the batch: it owns it, as the batch being filled, the batch in
+    // flight, or through its connection's pending call.
+    BatchServiceCall(int sequence, NetController& controller, ReplyContext context = {});
 
     // Adds one call, signing its arguments when the launch parameter app_security_enabled is "Y".
     void addToBatch(std::shared_ptr<ServiceCall> service);
@@ -34,8 +49,9 @@ public:
 
     // The reply of the remote call.
     void onBatchServiceReply(const platform::amf::Value& reply);
-    // The remote call faulted or its reply cannot be used: every call is answered through its
-    // failure path with a failure record carrying `message`, once.
+    // The remote call faulted, failed on the way or its reply cannot be used: every call is
+    // answered through its failure path with a failure record carrying `message`, once. The
+    // controller's bookkeeping is the caller's: a fault is a reply, a lost request is not.
     void answerAllWithFailure(const std::string& message);
     [[nodiscard]] bool callsAnswered() const { return answered_; }
 
@@ -59,6 +75,8 @@ private:
     void logError(const std::string& message, const std::optional<std::string>& method = std::nullopt) const;
 
     int sequence_;
+    NetController& controller_;
+    ReplyContext context_;
     std::vector<std::shared_ptr<ServiceCall>> calls_;
     platform::amf::Value records_ = platform::amf::Value::array();
     bool answered_ = false;

@@ -60,6 +60,22 @@ void DataManager::initialize(NetController& netController) {
     gateway_ = &netController;
     metaListener_ =
         netController.addEventListener(NetEvent::META_DATA, [this](platform::Event&) { onMetaData(); });
+    // The batch replies of this gateway read the clock, the session stamp and the payload handlers
+    // of this data manager, and no other.
+    std::weak_ptr<const void> alive = lifeToken();
+    netController.setReplyContext({
+        [this, alive](double seconds) {
+            if (!alive.expired()) {
+                setServerTime(seconds);
+            }
+        },
+        [this, alive] { return alive.expired() ? std::string("-1") : clientSSTS_; },
+        [this, alive](const Value& payload) {
+            if (!alive.expired()) {
+                runCommonPayloadHandlers(payload);
+            }
+        },
+    });
     askedToRefresh_ = false;
     initializeNetController(netController, std::nullopt);
     initialized_ = true;

@@ -38,11 +38,53 @@ std::string faultText(const Value& fault) {
     }
     return fault.isNullish() ? std::string("null") : fault.asString();
 }
+
+// The connection's wording of the failure, as its events carry it.
+std::string failureText(const platform::net::RemotingFailure& failure) {
+    using K = platform::net::RemotingFailure::Kind;
+    switch (failure.kind) {
+    case K::HttpStatus:
+        return "HTTP: Status " + std::to_string(failure.status);
+    case K::Network:
+        return "HTTP: Failed";
+    case K::Timeout:
+        return "HTTP: Timeout";
+    case K::BadReply:
+        return "unusable reply: " + failure.detail;
+    case K::Security:
+        return "security error" + (failure.text.empty() ? std::string() : ": " + failure.text);
+    case K::IOError:
+        return "the request could not be written" +
+               (failure.detail.empty() ? std::string() : ": " + failure.detail);
+    }
+    return "failed";
+}
 } // namespace
 
 NetController& NetController::instance() {
     static NetController controller;
     return controller;
+}
+
+NetController::~NetController() {
+    // Both would call back into this controller from the loop.
+    if (metaTimeout_ != 0) {
+        platform::MainLoop::instance().cancel(metaTimeout_);
+    }
+    ping_.cancel();
+}
+
+void NetController::setReplyContext(BatchServiceCall::ReplyContext context) {
+    replyContext_ = std::move(context);
+    batchBeingFilled_.reset(); // never holds calls between flushes; the next one takes the new context
+}
+
+std::optional<double> NetController::serverTimeOf(const Value& reply) {
+    Value t = reply.get("serverTime");
+    if (!t.isNumber() || !std::isfinite(t.asNumber())) {
+        return std::nullopt;
+    }
+    return t.asNumber();
 }
 
 void NetController::initialize(std::shared_ptr<platform::net::RemotingClient> gatewayClient,
@@ -204,7 +246,11 @@ void NetController::onMetaData(const Value& reply) {
     if (dataManager_ == nullptr) {
         throw platform::Error("data manager not initialized");
     }
-    dataManager_->setServerTime(reply.get("serverTime").asNumber(0));
+    if (auto seconds = serverTimeOf(reply)) {
+        dataManager_->setServerTime(*seconds);
+    } else {
+        logError("The meta-data reply carries no server time: the server clock keeps its last value");
+    }
     NetEvent event(NetEvent::META_DATA);
     dispatchEvent(event);
 }
@@ -308,7 +354,7 @@ void NetController::flushQueues() {
         return;
     }
     if (!batchBeingFilled_) {
-        batchBeingFilled_ = std::make_shared<BatchServiceCall>(batchSequence_);
+        batchBeingFilled_ = std::make_shared<BatchServiceCall>(batchSequence_, *this, replyContext_);
     }
     std::string password;
     int added = 0;
@@ -353,9 +399,26 @@ void NetController::callServer(const std::shared_ptr<ServiceCall>& call) {
                               reportSampled("GENERAL_NET_FAILURE", "NetController.callServer", message);
                               if (batch) {
                                   batch->answerAllWithFailure(message);
+                                  onBatchReplyHandled(batch->sequence());
+                              }
+                          },
+                          [this, call, batch](const platform::net::RemotingFailure& failure) {
+                              // The connection's event has counted the failure already; the
+                              // callers still wait for an answer, and the next batch for the slot.
+                              if (batch) {
+                                  batch->answerAllWithFailure(
+                                      "failed for command: " + call->getActualServiceName() +
+                                      " with error: " + failureText(failure));
+                                  releaseBatch(batch->sequence());
                               }
                           }),
                       std::move(args));
+}
+
+void NetController::releaseBatch(int sequence) {
+    if (batchInFlight_ && batchInFlight_->sequence() == sequence) {
+        batchInFlight_.reset();
+    }
 }
 
 void NetController::onBatchReplyHandled(int sequence) {
@@ -365,9 +428,7 @@ void NetController::onBatchReplyHandled(int sequence) {
         keepAliveTimer_->reset();
         keepAliveTimer_->start();
     }
-    if (batchInFlight_ && batchInFlight_->sequence() == sequence) {
-        batchInFlight_.reset();
-    }
+    releaseBatch(sequence);
     if (pendingFlush_ && initialized_) {
         flushQueues();
     }
@@ -477,6 +538,7 @@ void NetController::resetForTests() {
     totalServiceFailures_ = 0;
     batchTimeOut_.reset();
     dataManager_ = nullptr;
+    replyContext_ = {};
     errorTracker_ = nullptr;
     metaDataTimeoutMs_ = DEFAULT_META_DATA_TIMEOUT_MS;
     config_ = {};

@@ -51,6 +51,13 @@ public:
 
     static NetController& instance();
 
+    // The process works with instance(); a controller built here is independent of it (its own
+    // connection, queue, registries and reply context), which lets a test run two side by side.
+    NetController() = default;
+    ~NetController() override;
+    NetController(const NetController&) = delete;
+    NetController& operator=(const NetController&) = delete;
+
     void initialize(std::shared_ptr<platform::net::RemotingClient> gatewayClient, NetControllerConfig config);
     void reset();
     [[nodiscard]] bool isInitialized() const { return initialized_; }
@@ -76,6 +83,14 @@ public:
     void setConfig(NetControllerConfig config);
     [[nodiscard]] DataManager* dataManagerInstance() const { return dataManager_; }
     void setDataManagerInstance(DataManager* dataManager) { dataManager_ = dataManager; }
+    // What every batch created from now on uses to handle its reply; the data manager sets it when
+    // it initialises. A reset keeps it, so a reply of the old session still meets the session
+    // stamp test.
+    void setReplyContext(BatchServiceCall::ReplyContext context);
+
+    // A reply's `serverTime` in seconds, or none when it carries no number there: the clock then
+    // keeps its last value, because 0 would move every record's activity window to 1970.
+    [[nodiscard]] static std::optional<double> serverTimeOf(const platform::amf::Value& reply);
 
     // Test seams and settings.
     void setRemotingTransport(std::shared_ptr<platform::net::RemotingTransport> transport) {
@@ -100,10 +115,11 @@ public:
     void resetForTests();
 
 private:
-    NetController() = default;
-
     void flushQueues();
     void callServer(const std::shared_ptr<ServiceCall>& call);
+    // The batch of that sequence no longer holds the next one back. Unlike a handled reply this
+    // proves nothing about the connection: failure counting and the keep-alive are left alone.
+    void releaseBatch(int sequence);
     void onMetaData(const platform::amf::Value& reply);
     void onMetaDataFailed(const std::string& why);
     void startKeepAlive();
@@ -146,6 +162,7 @@ private:
     unsigned totalServiceFailures_ = 0;
     std::set<std::string> oncePerSessionSent_;
     DataManager* dataManager_ = nullptr;
+    BatchServiceCall::ReplyContext replyContext_;
     std::map<std::string, std::vector<VO::CommonDataHandlerDef<PayloadMutator>>> mutators_;
     std::map<std::string, std::vector<VO::CommonDataHandlerDef<DataHandler>>> handlers_;
     ErrorTracker errorTracker_;

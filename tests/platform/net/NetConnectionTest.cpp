@@ -164,6 +164,40 @@ TEST_F(NetConnectionTest, EveryScriptedFailureIsOneEventAndNoResponderCall) {
     EXPECT_EQ(nc_.pendingCalls(), 0u);
 }
 
+TEST_F(NetConnectionTest, FailureCallbackHearsOfEveryCallWithoutAnAnswerOnceAfterTheEvent) {
+    using K = RemotingFailure::Kind;
+    platform::amf::RemotingPacket foreign; // a well-formed reply that answers some other call
+    platform::amf::RemotingMessage other;
+    other.targetUri = "/99/onResult";
+    other.responseUri = "null";
+    other.body = Value(1);
+    foreign.messages.push_back(other);
+    struct Case {
+        FakeRemotingReply reply;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {FakeRemotingReply::fail(K::HttpStatus, 0, 500),
+         {"netStatus NetConnection.Call.Failed error HTTP: Status 500", "failure 500"}},
+        {FakeRemotingReply::fail(K::Timeout),
+         {"netStatus NetConnection.Call.Failed error HTTP: Timeout", "failure 0"}},
+        {FakeRemotingReply::fail(K::Security), {"securityError 2048", "failure 0"}},
+        {FakeRemotingReply::raw(foreign), {"failure 0"}}, // nothing for the connection to report
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.front());
+        log_.lines.clear();
+        fake_->replyOnce("f.f", c.reply);
+        Responder responder = log_.responder();
+        responder.failure = [this](const RemotingFailure& f) {
+            log_.lines.push_back("failure " + std::to_string(f.status));
+        };
+        nc_.call("f.f", responder);
+        time_.advance(1);
+        EXPECT_EQ(log_.lines, c.lines);
+    }
+}
+
 TEST_F(NetConnectionTest, ConnectionTimeOutOnHeldRequests) {
     nc_.setTimeoutMs(5000);
     nc_.call("slow.call", log_.responder());
