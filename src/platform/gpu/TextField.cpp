@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "platform/core/Error.h"
-#include "platform/gpu/FontResolver.h"
+#include "platform/text/FontResolver.h"
 #include "platform/gpu/Painter.h"
 #include "platform/gpu/Texture.h"
 

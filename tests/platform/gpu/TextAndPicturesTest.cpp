@@ -8,7 +8,7 @@
 #include "platform/core/Error.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Shape.h"
-#include "platform/gpu/FontResolver.h"
+#include "platform/text/FontResolver.h"
 #include "platform/gpu/GpuFixture.h"
 #include "platform/gpu/GpuHelpers.h"
 #include "platform/gpu/Image.h"

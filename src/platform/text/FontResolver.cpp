@@ -1,4 +1,4 @@
-#include "platform/gpu/FontResolver.h"
+#include "platform/text/FontResolver.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +9,7 @@
 
 #include "platform/core/DebugOutput.h"
 
-namespace platform::gpu {
+namespace platform {
 
 namespace {
 
@@ -257,4 +257,4 @@ std::shared_ptr<BitmapData> FontResolver::renderLine(const std::string& utf8, co
     return bd;
 }
 
-} // namespace platform::gpu
+} // namespace platform

@@ -9,7 +9,7 @@
 
 #include "platform/display/BitmapData.h"
 
-namespace platform::gpu {
+namespace platform {
 
 // Where a font name's glyphs come from: a font file and the face inside it (collections hold
 // several).
@@ -75,4 +75,4 @@ private:
     bool ttfReady_ = false;
 };
 
-} // namespace platform::gpu
+} // namespace platform
