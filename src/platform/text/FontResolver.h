@@ -61,6 +61,35 @@ public:
     // Whether the face has a glyph for the code point (false when it cannot be opened).
     [[nodiscard]] bool hasGlyph(const FontFace& face, char32_t codePoint);
 
+    // Faces by small numbers, so that per-glyph records carry no path. Numbers stay valid for the
+    // process.
+    [[nodiscard]] int faceId(const FontFace& face);
+    [[nodiscard]] FontFace faceById(int id) const;
+    // The face that draws `cp` for this name: the named face when it has the glyph (spaces and
+    // controls always), else the first fallback face that has it.
+    [[nodiscard]] int faceFor(const std::string& fontName, bool bold, char32_t cp);
+
+    struct FaceMetrics {
+        double ascent = 0;
+        double descent = 0; // positive, below the baseline
+    };
+    // Zeros when the face cannot be opened.
+    [[nodiscard]] FaceMetrics faceMetrics(int faceId, int pixelSize);
+    [[nodiscard]] double advance(int faceId, int pixelSize, char32_t cp);
+    [[nodiscard]] double kerning(int faceId, int pixelSize, char32_t left, char32_t right);
+
+    // One glyph's coverage (0-255 per pixel, rows top first). `left` and `top` place the image's
+    // top-left corner from the pen on the baseline (`top` negative: above it).
+    struct GlyphImage {
+        int width = 0;
+        int height = 0;
+        int left = 0;
+        int top = 0;
+        std::vector<std::uint8_t> coverage;
+    };
+    // False when the face cannot be opened; a glyph with no ink (a space) gives an empty image.
+    bool renderGlyph(int faceId, int pixelSize, bool italic, char32_t cp, GlyphImage& out);
+
     // Closes every open face (before SDL_ttf goes away, and in tests).
     void closeAll();
 
@@ -70,6 +99,7 @@ private:
     [[nodiscard]] std::vector<FontFace> fallbacks(bool bold) const;
 
     std::map<std::pair<std::string, bool>, FontFace> names_;
+    std::vector<FontFace> faces_; // by id
     std::map<std::tuple<std::string, int, int>, void*> open_;
     std::string locale_ = "en";
     bool ttfReady_ = false;
