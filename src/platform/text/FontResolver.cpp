@@ -319,7 +319,8 @@ FontResolver::FaceMetrics FontResolver::faceMetrics(int id, int pixelSize) {
 double FontResolver::advance(int id, int pixelSize, char32_t cp) {
     auto* font = static_cast<TTF_Font*>(open(faceById(id), std::max(1, pixelSize)));
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-    if (font == nullptr || TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) != 0) {
+    if (font == nullptr ||
+        TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) != 0) {
         return 0;
     }
     return adv;
@@ -364,8 +365,8 @@ bool FontResolver::renderGlyph(int id, int pixelSize, bool italic, char32_t cp, 
     // left edge when that lies left of the pen. Only the inked box is kept.
     SDL_LockSurface(argb);
     auto alphaAt = [&](int x, int y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
         return static_cast<std::uint8_t>(row[x] >> 24);
     };
     int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
@@ -387,7 +388,8 @@ bool FontResolver::renderGlyph(int id, int pixelSize, bool italic, char32_t cp, 
         out.coverage.resize(std::size_t(out.width) * std::size_t(out.height));
         for (int y = 0; y < out.height; ++y) {
             for (int x = 0; x < out.width; ++x) {
-                out.coverage[std::size_t(y) * std::size_t(out.width) + std::size_t(x)] = alphaAt(x0 + x, y0 + y);
+                out.coverage[std::size_t(y) * std::size_t(out.width) + std::size_t(x)] =
+                    alphaAt(x0 + x, y0 + y);
             }
         }
     }

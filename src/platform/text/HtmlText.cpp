@@ -51,8 +51,8 @@ bool readEntity(std::string_view html, std::size_t i, char32_t& out, std::size_t
         std::string_view name;
         char32_t cp;
     };
-    static constexpr Named named[] = {{"lt", U'<'},    {"gt", U'>'},     {"amp", U'&'},
-                                      {"apos", U'\''}, {"quot", U'"'},   {"nbsp", U'\u00A0'}};
+    static constexpr Named named[] = {{"lt", U'<'},    {"gt", U'>'},   {"amp", U'&'},
+                                      {"apos", U'\''}, {"quot", U'"'}, {"nbsp", U'\u00A0'}};
     for (const auto& n : named) {
         if (name == n.name) {
             out = n.cp;
@@ -273,7 +273,8 @@ private:
             return;
         }
         if (tag.closing) {
-            auto it = std::find_if(stack_.rbegin(), stack_.rend(), [&](const auto& e) { return e.first == n; });
+            auto it =
+                std::find_if(stack_.rbegin(), stack_.rend(), [&](const auto& e) { return e.first == n; });
             if (it == stack_.rend()) {
                 return;
             }

@@ -47,8 +47,8 @@ void StyledText::append(std::u32string_view text, const TextFormat& format) {
 
 void StyledText::append(const StyledText& other) {
     for (const auto& r : other.runs_) {
-        append(std::u32string_view(other.text_).substr(static_cast<std::size_t>(r.begin),
-                                                       static_cast<std::size_t>(r.end - r.begin)),
+        append(std::u32string_view(other.text_)
+                   .substr(static_cast<std::size_t>(r.begin), static_cast<std::size_t>(r.end - r.begin)),
                r.format);
     }
 }
@@ -102,8 +102,8 @@ TextFormat StyledText::formatOf(int begin, int end) const {
 
 const TextFormat& StyledText::formatAt(int index) const {
     index = std::clamp(index, 0, length() - 1);
-    auto it = std::upper_bound(runs_.begin(), runs_.end(), index,
-                               [](int i, const Run& r) { return i < r.end; });
+    auto it =
+        std::upper_bound(runs_.begin(), runs_.end(), index, [](int i, const Run& r) { return i < r.end; });
     return it == runs_.end() ? runs_.back().format : it->format;
 }
 

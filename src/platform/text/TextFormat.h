@@ -10,13 +10,13 @@ namespace platform {
 // applied over, and a format read over a range with mixed values answers null for that field.
 struct TextFormat {
     std::optional<std::string> font;
-    std::optional<double> size; // pixels
+    std::optional<double> size;         // pixels
     std::optional<std::uint32_t> color; // 0xRRGGBB
     std::optional<bool> bold;
     std::optional<bool> italic;
     std::optional<bool> underline;
-    std::optional<std::string> align; // "left", "center", "right", "justify"
-    std::optional<double> leading; // extra pixels below each line; negative pulls lines together
+    std::optional<std::string> align;    // "left", "center", "right", "justify"
+    std::optional<double> leading;       // extra pixels below each line; negative pulls lines together
     std::optional<double> letterSpacing; // pixels added after each character
     std::optional<bool> kerning;
 

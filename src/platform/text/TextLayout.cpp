@@ -19,9 +19,9 @@ bool breaksAnywhere(char32_t c) {
 
 // Never at the start of a line: closing punctuation, small kana, the prolonged sound mark.
 bool noLineStart(char32_t c) {
-    static constexpr std::u32string_view chars =
-        U"、。，．・：；？！ー゛゜ヽヾゝゞ々〉》」』】〕〗〙〟）］｝｣’”…‥ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
-        U"ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ,.:;?!)]}";
+    static constexpr std::u32string_view chars = U"、。，．・：；？！ー゛゜ヽヾゝゞ々〉》」』】〕〗〙〟）］｝"
+                                                 U"｣’”…‥ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+                                                 U"ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ,.:;?!)]}";
     return chars.find(c) != std::u32string_view::npos;
 }
 
@@ -105,7 +105,8 @@ void TextLayout::build(const StyledText& text, const TextFormat& emptyFormat, bo
                 adv = tab;
             }
             advances_[std::size_t(i)] = cp == U'\n' ? 0 : adv + spacing;
-            if (kern && i > run.begin && all[std::size_t(i - 1)].face == m.face && t[std::size_t(i - 1)] != U'\n') {
+            if (kern && i > run.begin && all[std::size_t(i - 1)].face == m.face &&
+                t[std::size_t(i - 1)] != U'\n') {
                 advances_[std::size_t(i - 1)] += metrics.kerning(key, m.face, t[std::size_t(i - 1)], cp);
             }
         }

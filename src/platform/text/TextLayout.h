@@ -21,9 +21,9 @@ class TextLayout {
 public:
     struct Glyph {
         char32_t cp = 0;
-        int index = 0;  // character index in the text
-        int face = 0;   // FontResolver face id
-        float x = 0;    // pen position from the line's start
+        int index = 0; // character index in the text
+        int face = 0;  // FontResolver face id
+        float x = 0;   // pen position from the line's start
         float advance = 0;
         float size = 12;
         std::uint32_t color = 0;

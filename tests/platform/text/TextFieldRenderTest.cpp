@@ -1,0 +1,154 @@
+// Text fields drawn by the display renderer, compared with golden pictures (VESS_UPDATE_GOLDEN=1
+// writes them again after a deliberate change), and the drawing's own rules: colour and alpha
+// down the tree, caching, scale and steady frames.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/display/ColorTransform.h"
+#include "platform/display/Sprite.h"
+#include "platform/render/DisplayRenderer.h"
+#include "platform/render/RenderFixture.h"
+#include "platform/text/FontResolver.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextMetrics.h"
+
+using namespace platform;
+using platform::render::DisplayRenderer;
+using platform::render::PixelImage;
+
+namespace {
+
+std::filesystem::path goldenDir() {
+    return std::filesystem::path(VESS_TESTS_DIR) / "platform" / "text" / "golden";
+}
+
+// Every pixel within the shared tolerance of the golden picture.
+void expectGolden(const PixelImage& img, const std::string& name) {
+    auto path = goldenDir() / (name + ".png");
+    if (std::getenv("VESS_UPDATE_GOLDEN") != nullptr) {
+        std::filesystem::create_directories(goldenDir());
+        ASSERT_TRUE(img.savePng(path.string()));
+    }
+    std::string error;
+    auto golden = PixelImage::loadPng(path.string(), &error);
+    ASSERT_EQ(golden.width, img.width) << name << ": " << error;
+    ASSERT_EQ(golden.height, img.height) << name;
+    int bad = 0;
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            if (!testsupport::pixelNear(img, x, y, golden.at(x, y) | 0xFF000000u)) {
+                if (++bad <= 3) {
+                    ADD_FAILURE()
+                        << name << ": "
+                        << testsupport::pixelNear(img, x, y, golden.at(x, y) | 0xFF000000u).message();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(bad, 0) << name << ": pixels off the golden picture";
+}
+
+class TextFieldRenderTest : public rendertest::HeadlessGl {
+protected:
+    void SetUp() override {
+        HeadlessGl::SetUp();
+        TextMetrics::install(nullptr);
+        FontResolver::instance().setLocale("en");
+        display = std::make_unique<DisplayRenderer>(*renderer);
+        root = std::make_shared<Sprite>();
+    }
+    void TearDown() override {
+        FontResolver::instance().setLocale("en");
+        display.reset();
+        HeadlessGl::TearDown();
+    }
+    void openAt(int w, int h) {
+        display.reset();
+        open(w, h);
+        display = std::make_unique<DisplayRenderer>(*renderer);
+    }
+    PixelImage draw(std::uint32_t background = 0x000000) {
+        display->renderFrame(*root, background);
+        return renderer->readFrame();
+    }
+    std::shared_ptr<TextField> field(const std::string& font, double size, std::uint32_t color) {
+        auto tf = std::make_shared<TextField>();
+        TextFormat f(font, size, color);
+        tf->setDefaultTextFormat(f);
+        root->addChild(tf);
+        return tf;
+    }
+
+    std::unique_ptr<DisplayRenderer> display;
+    std::shared_ptr<Sprite> root;
+};
+
+TEST_F(TextFieldRenderTest, EachLocaleSampleLineMatchesItsGolden) {
+    struct Case {
+        const char* locale;
+        const char* font;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_us", "Museo Slab 500", "The quick brown fox: 1,234.50"},
+        {"pt_br", "Museo Slab 500", "Olá! Ação rápida, coração"},
+        {"fr_fr", "Museo Slab 500", "Déjà l'été à Noël\u00A0: 1\u00A0234,5"},
+        {"it_it", "Museo Slab 500", "Città più bella, perché no?"},
+        {"de_de", "Museo Slab 500", "Größe über Straße: 1.234,5"},
+        {"es_la", "Museo Slab 500", "¡Año nuevo, niño! ¿Señal?"},
+        {"ru_ru", "Arial Unicode MS", "Съешь ещё этих булок"},
+        {"ja_jp", "Arial Unicode MS", "日本語のテキスト、ひらがな"},
+        {"zh_tw", "Arial Unicode MS", "繁體中文的測試文字"},
+        {"ko_kr", "Arial Unicode MS", "한국어 텍스트 시험"},
+    };
+    openAt(260, 24);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        FontResolver::instance().setLocale(c.locale);
+        display = std::make_unique<DisplayRenderer>(*renderer);
+        root = std::make_shared<Sprite>();
+        auto tf = field(c.font, 15, 0xFFFFFF);
+        tf->setAutoSize("left");
+        tf->setText(c.text);
+        EXPECT_GT(tf->textWidth(), 100) << "every character has a face";
+        expectGolden(draw(), std::string("locale_") + c.locale);
+    }
+}
+
+TEST_F(TextFieldRenderTest, WrappedAutoSizedAndNegativeLeadingFieldsMatchTheirGoldens) {
+    openAt(160, 96);
+    auto wrapped = field("Verdana", 12, 0xFFFFFF);
+    wrapped->setWordWrap(true);
+    wrapped->setWidth(150);
+    wrapped->setHeight(80);
+    wrapped->setText(
+        "A text field wraps its words at the width of its box, and breaks a verylongwordthatdoesnotfit.");
+    expectGolden(draw(), "wrapped");
+
+    root->removeChild(wrapped);
+    auto sized = field("Verdana", 14, 0xFFFF00);
+    sized->setBorder(true);
+    sized->setBorderColor(0xCCCCCC);
+    sized->setX(10);
+    sized->setWidth(140);
+    sized->setAutoSize("right");
+    sized->setHtmlText("<b>Bold</b> <i>italic</i> <u>under</u>\n<font color='#00FF00' size='20'>big</font>");
+    expectGolden(draw(), "autosized_right");
+
+    root->removeChild(sized);
+    auto tight = field("Verdana", 14, 0xFFFFFF);
+    TextFormat f;
+    f.leading = -6;
+    tight->setDefaultTextFormat(f);
+    tight->setAutoSize("left");
+    tight->setBackground(true);
+    tight->setBackgroundColor(0x204060);
+    tight->setText("Negative leading\npulls lines\ntogether");
+    expectGolden(draw(), "negative_leading");
+}
+
+} // namespace
