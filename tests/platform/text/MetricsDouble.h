@@ -18,7 +18,9 @@ public:
     Glyph glyph(const platform::FontKey& font, char32_t cp) override {
         return {font.size * (wide(cp) ? 1.0 : 0.5), font.size * 0.8, font.size * 0.2, 0};
     }
-    Glyph emptyLine(const platform::FontKey& font) override { return {0, font.size * 0.8, font.size * 0.2, 0}; }
+    Glyph emptyLine(const platform::FontKey& font) override {
+        return {0, font.size * 0.8, font.size * 0.2, 0};
+    }
     double kerning(const platform::FontKey&, int, char32_t left, char32_t right) override {
         return left == U'A' && right == U'V' ? -1 : 0;
     }
