@@ -13,6 +13,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/text/TextField.h"
 
 namespace {
 bool counting = false;
@@ -145,6 +146,14 @@ TEST_F(SteadyFrameAllocationTest, SteadyFrameAllocatesNothing) {
     cached->addChild(std::make_shared<Bitmap>(data));
     cached->setCacheAsBitmap(true);
     root->addChild(cached);
+    for (int i = 0; i < 2; ++i) {
+        auto text = std::make_shared<TextField>();
+        text->setWordWrap(true);
+        text->setBorder(true);
+        text->setHtmlText("<b>Steady</b> <u>text</u> wraps and <font color='#FF0000'>stays</font>");
+        text->setRotation(i * 30);
+        root->addChild(text);
+    }
 
     renderer->batcher().setDiscard(true);
     for (int i = 0; i < 3; ++i) {

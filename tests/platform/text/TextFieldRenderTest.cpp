@@ -151,4 +151,119 @@ TEST_F(TextFieldRenderTest, WrappedAutoSizedAndNegativeLeadingFieldsMatchTheirGo
     expectGolden(draw(), "negative_leading");
 }
 
+// The ink's extent in a frame: the columns and rows with a pixel brighter than `threshold`.
+struct Ink {
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+    [[nodiscard]] int width() const { return right - left + 1; }
+    [[nodiscard]] int height() const { return bottom - top + 1; }
+};
+Ink inkOf(const PixelImage& img, int threshold = 128) {
+    Ink ink;
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            std::uint32_t p = img.at(x, y);
+            int v = std::max({int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)});
+            if (v > threshold) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+    }
+    return ink;
+}
+
+TEST_F(TextFieldRenderTest, ColourTransformAlphaAndCacheApplyToText) {
+    auto parent = std::make_shared<Sprite>();
+    root->addChild(parent);
+    auto tf = std::make_shared<TextField>();
+    tf->setDefaultTextFormat(TextFormat("Verdana", 40, 0xFFFFFF, true));
+    tf->setAutoSize("left");
+    tf->setText("I");
+    parent->addChild(tf);
+    Ink ink = inkOf(draw());
+    ASSERT_GT(ink.width(), 2);
+    int cx = (ink.left + ink.right) / 2, cy = (ink.top + ink.bottom) / 2;
+    EXPECT_TRUE(testsupport::pixelNear(draw(), cx, cy, 0xFFFFFFFF));
+
+    ColorTransform ct;
+    ct.greenMultiplier = 0;
+    ct.blueMultiplier = 0.5;
+    parent->setColorTransform(ct);
+    parent->setAlpha(0.5);
+    EXPECT_TRUE(testsupport::pixelNear(draw(), cx, cy, 0xFF800040));
+
+    parent->setCacheAsBitmap(true);
+    EXPECT_TRUE(testsupport::pixelNear(draw(), cx, cy, 0xFF800040));
+    auto rebuilds = display->stats().cacheRebuilds;
+    static_cast<void>(draw());
+    EXPECT_EQ(display->stats().cacheRebuilds, rebuilds) << "unchanged text keeps its cached picture";
+    tf->setText("");
+    EXPECT_TRUE(testsupport::pixelNear(draw(), cx, cy, 0xFF000000)) << "changed text redraws the cache";
+    EXPECT_GT(display->stats().cacheRebuilds, rebuilds);
+
+    tf->setText("I");
+    tf->setCacheAsBitmap(true); // the field itself cached
+    static_cast<void>(draw());
+    TextFormat red;
+    red.color = 0xFF0000;
+    tf->setTextFormat(red);
+    parent->setColorTransform(ColorTransform{});
+    parent->setAlpha(1);
+    EXPECT_TRUE(testsupport::pixelNear(draw(), cx, cy, 0xFFFF0000));
+}
+
+TEST_F(TextFieldRenderTest, GlyphsAreRasterisedAtTheDrawnScale) {
+    auto tf = field("Verdana", 12, 0xFFFFFF);
+    tf->setText("H");
+    tf->setScaleX(3);
+    tf->setScaleY(3);
+    PixelImage scaled = draw();
+    Ink a = inkOf(scaled, 0);
+    tf->setScaleX(1);
+    tf->setScaleY(1);
+    tf->setDefaultTextFormat(TextFormat("Verdana", 36));
+    tf->setText("H");
+    PixelImage direct = draw();
+    Ink b = inkOf(direct, 0);
+    // A 12-pixel glyph drawn three times as large is the 36-pixel glyph, not a stretched picture.
+    ASSERT_GT(a.width(), 10);
+    ASSERT_EQ(a.width(), b.width());
+    ASSERT_EQ(a.height(), b.height());
+    int off = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            off += testsupport::pixelNear(scaled, a.left + x, a.top + y, direct.at(b.left + x, b.top + y))
+                       ? 0
+                       : 1;
+        }
+    }
+    EXPECT_EQ(off, 0);
+}
+
+TEST_F(TextFieldRenderTest, DisplayAndGpuTextOfTheSameStringMeasureAlike) {
+    struct Case {
+        const char* locale;
+        const char* font;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_us", "Verdana", "Measure me, please: 12,345"},
+        {"ru_ru", "Arial Unicode MS", "Съешь ещё этих булок"},
+        {"ja_jp", "Arial Unicode MS", "日本語のテキスト"},
+        {"en_us", "Museo Slab 700", "Slab heading"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        FontResolver::instance().setLocale(c.locale);
+        auto tf = std::make_shared<TextField>();
+        tf->setDefaultTextFormat(TextFormat(c.font, 18));
+        tf->setText(c.text);
+        auto gpu = FontResolver::instance().measure(c.text, c.font, 18, false);
+        EXPECT_NEAR(tf->textWidth(), gpu.width, 1.0);
+        EXPECT_NEAR(tf->getLineMetrics(0).ascent + tf->getLineMetrics(0).descent, gpu.height, 1.0);
+    }
+}
+
 } // namespace
