@@ -333,11 +333,11 @@ private:
 
     void put(char32_t cp) {
         if (cp == U'\n') {
-            // A break keeps the format of what it ends, so that a paragraph break written back as
-            // markup reads back the same.
+            // A break keeps the format of what it ends (the base format when it ends nothing), so
+            // that a paragraph break written back as markup reads back the same.
             pendingBreak_ = false;
             if (pending_.empty()) {
-                pendingFormat_ = out_.empty() ? current() : out_.formatAt(out_.length() - 1);
+                pendingFormat_ = out_.empty() ? base_ : out_.formatAt(out_.length() - 1);
             }
             pending_.push_back(cp);
             return;
