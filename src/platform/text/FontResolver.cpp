@@ -132,6 +132,7 @@ FontFace FontResolver::resolve(const std::string& fontName, bool bold) const {
 
 void FontResolver::addFont(const std::string& fontName, bool bold, FontFace face) {
     names_[{lower(fontName), bold}] = std::move(face);
+    ++version_;
 }
 
 std::vector<FontFace> FontResolver::fallbacks(bool bold) const {

@@ -38,7 +38,14 @@ public:
     void addFont(const std::string& fontName, bool bold, FontFace face);
     // Text in the locale's face from now on where a name does not say otherwise (the language
     // switch).
-    void setLocale(const std::string& locale) { locale_ = locale; }
+    void setLocale(const std::string& locale) {
+        if (locale != locale_) {
+            locale_ = locale;
+            ++version_;
+        }
+    }
+    // Moves when a name or the locale changes which face draws what (cached layouts go stale).
+    [[nodiscard]] std::uint64_t version() const { return version_; }
 
     struct Run {
         FontFace face;
@@ -102,6 +109,7 @@ private:
     std::vector<FontFace> faces_; // by id
     std::map<std::tuple<std::string, int, int>, void*> open_;
     std::string locale_ = "en";
+    std::uint64_t version_ = 1;
     bool ttfReady_ = false;
 };
 

@@ -14,13 +14,19 @@ int FontTextMetrics::pixelSize(double size) {
 TextMetrics::Glyph FontTextMetrics::glyph(const FontKey& font, char32_t cp) {
     auto& fonts = FontResolver::instance();
     int px = pixelSize(font.size);
-    // The cache is per name: forget it when the name changes (layouts mostly use one font).
-    if (font.font != lastFont_ || font.bold != lastBold_) {
+    if (resolverVersion_ != fonts.version()) {
+        // A locale switch or a new font name changes which face draws what.
         cache_.clear();
-        lastFont_ = font.font;
+        resolverVersion_ = fonts.version();
+    }
+    if (lastId_ == ~0ull || font.bold != lastBold_ || font.font != lastName_) {
+        std::string name = font.font;
+        name.push_back(font.bold ? '\1' : '\0');
+        lastId_ = names_.emplace(std::move(name), names_.size()).first->second;
+        lastName_ = font.font;
         lastBold_ = font.bold;
     }
-    std::uint64_t key = (std::uint64_t(px) << 32) | std::uint64_t(cp);
+    std::uint64_t key = (lastId_ << 32) | (std::uint64_t(px) << 21) | std::uint64_t(cp & 0x1FFFFF);
     if (auto it = cache_.find(key); it != cache_.end()) {
         return it->second;
     }

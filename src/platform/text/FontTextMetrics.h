@@ -19,9 +19,13 @@ public:
     [[nodiscard]] static int pixelSize(double size);
 
 private:
+    std::unordered_map<std::string, std::uint64_t> names_; // font name and weight -> small number
     std::unordered_map<std::uint64_t, Glyph> cache_;
-    std::string lastFont_;
+    std::uint64_t resolverVersion_ = 0; // the mapping the cache was filled under
+    // The last name asked for (layouts ask for one name many times in a row).
+    std::string lastName_;
     bool lastBold_ = false;
+    std::uint64_t lastId_ = ~0ull;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/text/TextMetrics.h"
 
+#include "platform/text/FontResolver.h"
 #include "platform/text/FontTextMetrics.h"
 
 namespace platform {
@@ -30,7 +31,8 @@ void TextMetrics::install(std::shared_ptr<TextMetrics> metrics) {
 }
 
 std::uint64_t TextMetrics::generation() {
-    return generationCounter();
+    // The installed fonts' answers also change with the resolver's names and locale.
+    return generationCounter() + (installed() ? 0 : FontResolver::instance().version() << 32);
 }
 
 } // namespace platform

@@ -39,7 +39,8 @@ public:
     [[nodiscard]] static TextMetrics& current();
     // Null goes back to the installed fonts. Text fields lay out again on their next read.
     static void install(std::shared_ptr<TextMetrics> metrics);
-    // Moves on every install, so cached layouts know they are stale.
+    // Moves on every install and, for the installed fonts, when the font resolver's names or
+    // locale change, so cached layouts know they are stale.
     [[nodiscard]] static std::uint64_t generation();
 };
 

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/ColorTransform.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/RenderFixture.h"
@@ -264,6 +266,36 @@ TEST_F(TextFieldRenderTest, DisplayAndGpuTextOfTheSameStringMeasureAlike) {
         EXPECT_NEAR(tf->textWidth(), gpu.width, 1.0);
         EXPECT_NEAR(tf->getLineMetrics(0).ascent + tf->getLineMetrics(0).descent, gpu.height, 1.0);
     }
+}
+
+TEST_F(TextFieldRenderTest, ALocaleSwitchDrawsCjkFromTheNewLocalesFace) {
+    auto& fonts = FontResolver::instance();
+    fonts.setLocale("ja_jp");
+    auto tf = field("Arial Unicode MS", 16, 0xFFFFFF);
+    tf->setText("A直");
+    EXPECT_EQ(tf->layout().glyphs()[0].face, fonts.faceId(fonts.resolve("Arial Unicode MS", false)));
+    EXPECT_EQ(tf->layout().glyphs()[1].face, fonts.faceId(fonts.faceForLocale("ja_jp", false)));
+    fonts.setLocale("zh_tw");
+    EXPECT_EQ(tf->layout().glyphs()[1].face, fonts.faceId(fonts.faceForLocale("zh_tw", false)))
+        << "the laid-out field follows the switch";
+    EXPECT_NE(fonts.faceForLocale("zh_tw", false), fonts.faceForLocale("ja_jp", false));
+}
+
+TEST_F(TextFieldRenderTest, MasksClipText) {
+    auto tf = field("Verdana", 30, 0xFFFFFF);
+    tf->setAutoSize("left");
+    tf->setText("HHHH");
+    Ink whole = inkOf(draw());
+    auto mask = std::make_shared<Shape>();
+    mask->graphics()->beginFill(0xFFFFFF);
+    mask->graphics()->drawRect(0, 0, 40, 128);
+    mask->graphics()->endFill();
+    root->addChild(mask);
+    tf->setMask(mask);
+    Ink clipped = inkOf(draw());
+    EXPECT_GT(whole.right, 60);
+    EXPECT_LE(clipped.right, 40);
+    EXPECT_EQ(clipped.left, whole.left);
 }
 
 } // namespace
