@@ -72,7 +72,7 @@ TextFormat TextField::getTextFormat(int beginIndex, int endIndex) const {
         return defaultFormat_;
     }
     int b = beginIndex < 0 ? 0 : beginIndex;
-    int e = endIndex < 0 ? styled_.length() : endIndex;
+    int e = endIndex < 0 ? (beginIndex < 0 ? styled_.length() : b + 1) : endIndex;
     if (b >= styled_.length()) {
         throw RangeError("Error #2006: The supplied index is out of bounds.", 2006);
     }

@@ -48,7 +48,8 @@ public:
     [[nodiscard]] const TextFormat& defaultTextFormat() const { return defaultFormat_; }
     // The fields `format` sets replace those of the default format (text set from now on).
     void setDefaultTextFormat(const TextFormat& format);
-    // Over [begin, end); -1 means from the start / to the end. Mixed fields come back null.
+    // Over [begin, end): no indices mean all of the text, a begin index alone one character.
+    // Mixed fields come back null; an index past the text throws RangeError #2006.
     [[nodiscard]] TextFormat getTextFormat(int beginIndex = -1, int endIndex = -1) const;
     void setTextFormat(const TextFormat& format, int beginIndex = -1, int endIndex = -1);
     // The colour of all of the text and of the default format.

@@ -193,7 +193,8 @@ TEST_F(TextFieldTest, FormatsApplyToRangesAndMixedReadsAsNull) {
     TextFormat under;
     under.underline = true;
     tf->setTextFormat(under, 5);
-    EXPECT_EQ(tf->getTextFormat(5, 6).underline, true);
+    EXPECT_EQ(tf->getTextFormat(5).underline, true);
+    EXPECT_EQ(tf->getTextFormat(2).bold, true) << "a begin index alone reads one character";
     EXPECT_EQ(tf->getTextFormat(4, 5).underline, false);
     EXPECT_THROW(tf->setTextFormat(under, 3, 9), RangeError);
     // The default format is for text set from now on.
