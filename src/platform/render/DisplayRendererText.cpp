@@ -69,8 +69,12 @@ void DisplayRenderer::drawTextField(const DisplayObject& object, const Affine& m
     auto rasterise = [&] {
         for (int li = first; li < last; ++li) {
             const auto& line = lines[std::size_t(li)];
+            auto lx = static_cast<float>(field.lineX(li));
             for (int gi = line.firstGlyph; gi < line.firstGlyph + line.glyphCount; ++gi) {
                 const auto& g = glyphs[std::size_t(gi)];
+                if (lx + g.x >= w) {
+                    break;
+                }
                 if (atlas.get(g.face, pixelSizeOf(g), g.italic, g.cp) == nullptr) {
                     return false;
                 }

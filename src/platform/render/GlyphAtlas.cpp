@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <GLES3/gl3.h>
+
 #include "platform/render/Texture.h"
 
 namespace platform::render {
@@ -50,25 +52,33 @@ const GlyphAtlas::Entry* GlyphAtlas::get(int face, int pixelSize, bool italic, c
         }
         penX_ += w + 1;
         rowH_ = std::max(rowH_, h);
-        dirty_ = true;
+        dirtyTop_ = std::min(dirtyTop_, int(e.y));
+        dirtyBottom_ = std::max(dirtyBottom_, int(e.y) + h);
         ++rasterised_;
     }
     return &entries_.emplace(key, e).first->second;
 }
 
 unsigned GlyphAtlas::textureId() {
-    if (dirty_) {
-        texture_->upload(rgba_.data());
-        dirty_ = false;
+    // After a context loss id() has the restorer upload everything.
+    unsigned id = texture_->id();
+    if (dirtyBottom_ > dirtyTop_) {
+        glBindTexture(GL_TEXTURE_2D, id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyTop_, SIZE, dirtyBottom_ - dirtyTop_, GL_RGBA,
+                        GL_UNSIGNED_BYTE, rgba_.data() + std::size_t(dirtyTop_) * SIZE * 4);
+        dirtyTop_ = SIZE;
+        dirtyBottom_ = 0;
     }
-    return texture_->id();
+    return id;
 }
 
 void GlyphAtlas::clear() {
     entries_.clear();
     std::fill(rgba_.begin(), rgba_.end(), 0);
     penX_ = penY_ = rowH_ = 0;
-    dirty_ = true;
+    dirtyTop_ = 0;
+    dirtyBottom_ = SIZE;
 }
 
 } // namespace platform::render

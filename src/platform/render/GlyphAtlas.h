@@ -32,7 +32,7 @@ public:
     // The glyph's place, rasterised on first use; null when it does not fit any more (flush what
     // was drawn from the atlas, clear() it and ask again).
     [[nodiscard]] const Entry* get(int face, int pixelSize, bool italic, char32_t cp);
-    // The texture with every glyph added so far (uploads them first).
+    // The texture with every glyph added so far (uploads the rows they were added to first).
     [[nodiscard]] unsigned textureId();
     void clear();
     [[nodiscard]] std::uint64_t rasterised() const { return rasterised_; }
@@ -43,7 +43,7 @@ private:
     std::unordered_map<std::uint64_t, Entry> entries_;
     FontResolver::GlyphImage scratch_;
     int penX_ = 0, penY_ = 0, rowH_ = 0;
-    bool dirty_ = true;
+    int dirtyTop_ = 0, dirtyBottom_ = SIZE; // rows added since the last upload
     std::uint64_t rasterised_ = 0;
 };
 

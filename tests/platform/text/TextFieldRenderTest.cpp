@@ -298,4 +298,33 @@ TEST_F(TextFieldRenderTest, MasksClipText) {
     EXPECT_EQ(clipped.left, whole.left);
 }
 
+TEST_F(TextFieldRenderTest, AFullGlyphAtlasStartsOverWithoutSpoilingTheFrame) {
+    auto small = field("Verdana", 20, 0xFFFFFF);
+    small->setAutoSize("left");
+    small->setText("Hi");
+    PixelImage before = draw();
+    Ink ink = inkOf(before, 0);
+    ASSERT_GT(ink.width(), 4);
+    // Forty huge distinct glyphs do not fit in the atlas together.
+    auto big = field("Verdana", 240, 0xFF0000);
+    big->setY(60);
+    big->setWordWrap(true);
+    big->setWidth(1000);
+    big->setHeight(5000);
+    big->setText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn");
+    auto checkSmall = [&](const PixelImage& img, const char* when) {
+        int off = 0;
+        for (int y = ink.top; y <= ink.bottom; ++y) {
+            for (int x = ink.left; x <= ink.right; ++x) {
+                off += testsupport::pixelNear(img, x, y, before.at(x, y)) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(off, 0) << when;
+    };
+    checkSmall(draw(), "drawn before the atlas started over, in the same frame");
+    checkSmall(draw(), "the next frame");
+    root->removeChild(big);
+    checkSmall(draw(), "after the big field went");
+}
+
 } // namespace
