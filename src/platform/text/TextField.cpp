@@ -330,6 +330,19 @@ void TextField::handleKeyDown(std::uint32_t keyCode) {
     userChanged(before);
 }
 
+void TextField::keyDefaultAction(bool down, std::uint32_t keyCode, std::uint32_t charCode) {
+    if (!down || type_ != "input") {
+        return;
+    }
+    if (keyCode == Keyboard::BACKSPACE || keyCode == Keyboard::DELETE || keyCode == Keyboard::ENTER) {
+        handleKeyDown(keyCode);
+    } else if (charCode >= 0x20 && charCode != 0x7F && charCode <= 0x10FFFF) {
+        std::string typed;
+        Utf8::append(typed, static_cast<char32_t>(charCode));
+        handleTextInput(typed);
+    }
+}
+
 void TextField::userChanged(const std::u32string& before) {
     if (styled_.text() == before) {
         return;

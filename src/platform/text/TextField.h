@@ -108,6 +108,8 @@ public:
     // Backspace and Delete remove the last character, Enter types a break in a multi-line field;
     // "change" follows a change.
     void handleKeyDown(std::uint32_t keyCode);
+    // As the stage's focus: a key down types its character, or does what handleKeyDown does.
+    void keyDefaultAction(bool down, std::uint32_t keyCode, std::uint32_t charCode) override;
 
     // --- appearance kept for the renderer and the game's settings
     [[nodiscard]] bool selectable() const { return selectable_; }

@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/text/MetricsDouble.h"
 
 using namespace platform;
@@ -263,6 +264,25 @@ TEST_F(TextFieldTest, TypingDispatchesChangeAndCodeDoesNot) {
     tf->handleKeyDown(Keyboard::ENTER);
     EXPECT_EQ(tf->text(), "abc\n");
     EXPECT_EQ(changes, 3);
+}
+
+TEST_F(TextFieldTest, KeysReachingTheFocusedInputFieldType) {
+    auto stage = std::make_shared<Stage>(200, 100);
+    auto tf = field();
+    stage->addChild(tf);
+    tf->setType("input");
+    tf->setRestrict("a-z");
+    stage->setFocus(tf);
+    stage->handleKey(true, 65, 'a');
+    stage->handleKey(false, 65, 'a');
+    stage->handleKey(true, 49, '1');
+    stage->handleKey(true, 66, 'b');
+    stage->handleKey(true, Keyboard::BACKSPACE, 8);
+    stage->handleKey(true, 67, 'c');
+    EXPECT_EQ(tf->text(), "ac");
+    stage->setFocus(nullptr);
+    stage->handleKey(true, 68, 'd');
+    EXPECT_EQ(tf->text(), "ac") << "only the focus types";
 }
 
 TEST_F(TextFieldTest, IsHitByItsBox) {
