@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<InventoryVO>& InventoryVO::fields() {
-    static const FieldTable<InventoryVO> table = [] {
-        FieldTable<InventoryVO> t;
+const platform::amf::RecordFields<InventoryVO>& InventoryVO::fields() {
+    static const platform::amf::RecordFields<InventoryVO> table = [] {
+        platform::amf::RecordFields<InventoryVO> t;
         t.add("item_type", &InventoryVO::item_type);
         t.add("item_type_key", &InventoryVO::item_type_key);
         t.add("origin", &InventoryVO::origin);
