@@ -1,5 +1,7 @@
 #include "backend/VO/InventoryVO.h"
 
+#include <algorithm>
+
 namespace backend::VO {
 
 const platform::amf::RecordFields<InventoryVO>& InventoryVO::fields() {
@@ -13,6 +15,18 @@ const platform::amf::RecordFields<InventoryVO>& InventoryVO::fields() {
         return t;
     }();
     return table;
+}
+
+namespace {
+std::uint32_t lessBy(std::uint32_t value, std::int64_t units) {
+    return static_cast<std::uint32_t>(std::max<std::int64_t>(std::int64_t{value} - units, 0));
+}
+} // namespace
+
+void InventoryVO::removeUnits(std::int64_t units) {
+    units = std::max<std::int64_t>(units, 0);
+    amount = lessBy(amount, units);
+    unviewed_amount = lessBy(unviewed_amount, units);
 }
 
 } // namespace backend::VO

@@ -23,6 +23,10 @@ public:
     std::uint32_t amount = 0;
     std::uint32_t unviewed_amount = 0;
 
+    // Takes `units` away from the held and the unseen amounts alike, each stopping at 0, so the badge
+    // of unseen units never counts units that are gone. A negative count removes nothing.
+    void removeUnits(std::int64_t units);
+
     [[nodiscard]] static const platform::amf::RecordFields<InventoryVO>& fields();
 };
 
