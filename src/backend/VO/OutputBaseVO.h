@@ -12,8 +12,9 @@
 namespace backend::VO {
 
 // The common base of every record that turns inputs into outputs: crafting recipes and structure
-// levels. Its requirement and reward lists are parsed item amounts, held here once the item notation
-// exists in the game data.
+// levels. Its requirement and reward lists are item amounts of the game data, which sits above the
+// records: the game data reads them from the extending record's notation columns
+// (`RecordItemLists::requirements` and `rewards`).
 class OutputBaseVO : public platform::amf::AmfRecordBase<OutputBaseVO> {
 public:
     static constexpr std::string_view NAME = "OutputBaseVO";
