@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "backend/GameServices.h"
 #include "backend/VessClientErrorReportManager.h"
 #include "platform/amf/Amf0Reader.h"
 #include "platform/codec/Xml.h"
@@ -13,6 +12,7 @@
 #include "platform/storage/FileStore.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
+#include "r51core/managers/DeviceConfigManager.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/datatypes/UpdateStaticVOEnumType.h"
 #include "vess/managers/StaticDataABTestManager.h"
@@ -367,8 +367,8 @@ void VessXmlStaticDataManager::onReadyCallback() {
 void VessXmlStaticDataManager::showLoadFailurePopup() {
     using backend::VessClientErrorReportManager;
     using datatypes::BadConnectionTextEnum;
-    std::string locale =
-        VessClientErrorReportManager::gameLocaleOf(backend::GameServices::instance().deviceLocale());
+    const std::string locale = VessClientErrorReportManager::gameLocaleOf(
+        r51core::managers::DeviceConfigManager::instance().device_locale());
     VessClientErrorReportManager::showGenericBlockingPopup(
         ASSET_FAILURE_POPUP_CODE,
         BadConnectionTextEnum::textFor(BadConnectionTextEnum::NO_SERVER_CONNECTION_HEADER_MAP(), locale),

@@ -9,8 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/GameServices.h"
 #include "backend/VO/VessValueObjects.h"
+#include "backend/seams/IPopupFront.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Amf0Writer.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/amf/Value.h"
@@ -80,7 +81,7 @@ public:
     }
 };
 
-class RecordingPopups : public backend::IPopupFront {
+class RecordingPopups : public backend::seams::IPopupFront {
 public:
     struct Refresh {
         std::string title, body;
@@ -102,7 +103,6 @@ public:
     [[nodiscard]] bool isPopupQueueInitialized() const override { return true; }
     [[nodiscard]] bool isLowStoragePopupActive() const override { return false; }
     [[nodiscard]] bool lowStorageWarningShownThisRun() const override { return false; }
-    void hideLoadingOverlay() override {}
 };
 
 inline const std::string DIR = "$CATALOG$/xml/common/";
@@ -155,7 +155,7 @@ protected:
         backend::VO::VessValueObjects::registerGameAliases(aliases);
         backend::VO::VessValueObjects::registerAdZoneAlias(aliases);
         r51core::R51::setLogger(logger);
-        backend::GameServices::instance().setPopupFront(popups);
+        backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
         previousSink = platform::DebugOutput::setSink([this](std::string_view l) { traces.emplace_back(l); });
         resetAll();
         registry().setLoader(loader);
@@ -165,7 +165,7 @@ protected:
         resetAll();
         registry().setLoader(nullptr);
         registry().setAliasRegistry(nullptr);
-        backend::GameServices::instance().setPopupFront(nullptr);
+        backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(nullptr);
         platform::DebugOutput::setSink(previousSink);
         r51core::R51::resetForTests();
     }
