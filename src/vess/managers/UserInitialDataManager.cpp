@@ -1,7 +1,6 @@
 #include "vess/managers/UserInitialDataManager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "backend/VessClientErrorReportManager.h"
 #include "backend/VessDataManager.h"
@@ -253,9 +252,8 @@ void UserInitialDataManager::showStartupRefreshPopup() {
         header = texts.getGenericText("NET_ISSUE_HEADER");
         body = texts.getGenericText("NET_ISSUE_BODY");
     } else {
-        std::string locale = r51core::managers::DeviceConfigManager::instance().device_locale();
-        std::transform(locale.begin(), locale.end(), locale.begin(),
-                       [](unsigned char c) { return c == '-' ? '_' : static_cast<char>(std::tolower(c)); });
+        const std::string locale = backend::VessClientErrorReportManager::gameLocaleOf(
+            r51core::managers::DeviceConfigManager::instance().device_locale());
         using datatypes::BadConnectionTextEnum;
         header = BadConnectionTextEnum::textFor(BadConnectionTextEnum::SLOW_CONNECTION_HEADER_MAP(), locale);
         body = BadConnectionTextEnum::textFor(BadConnectionTextEnum::SLOW_CONNECTION_BODY_MAP(), locale);

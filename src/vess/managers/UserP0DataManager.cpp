@@ -48,7 +48,7 @@ void UserP0DataManager::initializeP0DataManagers(std::function<void()> callback)
 }
 
 void UserP0DataManager::reset() {
-    retry_.stop();
+    retry_.stopAndRewind();
     callback_ = nullptr;
     managersCallback_ = nullptr;
     p0DataReady_ = false;

@@ -5,6 +5,8 @@
 #include "GameDataFixture.h"
 #include "backend/VessDataManager.h"
 #include "platform/core/Error.h"
+#include "platform/display/Capabilities.h"
+#include "vess/datatypes/BadConnectionTextEnum.h"
 
 namespace gamedata2 {
 namespace {
@@ -56,6 +58,31 @@ TEST_F(UserInitialDataManagerTest, UnansweredP1IsResentAtTenAndTwentyFiveSeconds
     time.advance(100000);
     EXPECT_EQ(sent().size(), 3u);
     EXPECT_EQ(popups->refreshes.size(), 1u);
+}
+
+// Before the texts are loaded the give-up popup uses the built-in texts of the device's game locale.
+TEST_F(UserInitialDataManagerTest, GiveUpPopupWithoutTextsFollowsTheDeviceLanguage) {
+    using vess::datatypes::BadConnectionTextEnum;
+    struct Case {
+        const char* deviceLocale;
+        const char* gameLocale;
+    };
+    const std::vector<Case> cases = {
+        {"de", "de_de"},    {"fr", "fr_fr"},    {"es-ES", "es_la"}, {"ja", "ja_jp"},    {"pt-BR", "pt_br"},
+        {"zh-TW", "zh_tw"}, {"KO_kr", "ko_kr"}, {"en-GB", "en_us"}, {"nl-NL", "en_us"}, {"", "en_us"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deviceLocale);
+        r51core::managers::I18nManager::instance().reset();
+        platform::Capabilities::setLanguages({c.deviceLocale});
+        popups->refreshes.clear();
+        manager.initialize();
+        time.advance(45000);
+        const std::string header = BadConnectionTextEnum::SLOW_CONNECTION_HEADER_MAP().at(c.gameLocale);
+        const std::string body = BadConnectionTextEnum::SLOW_CONNECTION_BODY_MAP().at(c.gameLocale);
+        EXPECT_EQ(refreshPopups(), std::vector<std::string>{header + " / " + body});
+    }
+    platform::Capabilities::setLanguages({"en-US"});
 }
 
 TEST_F(UserInitialDataManagerTest, AnswerToAnEarlierAttemptIsTakenAndTheLaterOneIgnored) {

@@ -63,5 +63,30 @@ TEST_F(UserP0DataManagerTest, FailureRecordEndsP0WithoutShards) {
     EXPECT_FALSE(r51core::managers::ABTestManager::instance().isReady());
 }
 
+// A soft restart resets the P0 state with the static-data registry, so the next start-up's P0 runs
+// its own phase: its answer is taken and its callback runs.
+TEST_F(UserP0DataManagerTest, SecondStartAfterTheRegistryResetTakesItsOwnAnswer) {
+    p0.getUserP0Data([&] { ++ready; });
+    time.advance(10000);
+    ASSERT_EQ(p0.attemptNum(), 2);
+    answer(sent()[0], Value::object());
+    ASSERT_EQ(ready, 1);
+
+    vess::managers::VessXmlStaticDataManager::instance().reset();
+    EXPECT_FALSE(p0.p0DataReady());
+    EXPECT_EQ(p0.attemptNum(), 1);
+    forgetCalls();
+    int secondReady = 0;
+    p0.getUserP0Data([&] { ++secondReady; });
+    flush();
+    ASSERT_EQ(commands(), std::vector<std::string>{"user.getP0Data"});
+    answer(sent()[0], Value::object());
+    EXPECT_EQ(secondReady, 1);
+    EXPECT_TRUE(p0.p0DataReady());
+    time.advance(60000);
+    EXPECT_EQ(sent().size(), 1u) << "the taken answer stops the resends";
+    EXPECT_EQ(ready, 1) << "the first start's callback is not called again";
+}
+
 } // namespace
 } // namespace gamedata2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,11 +32,12 @@ namespace vess::testing {
 using platform::amf::Value;
 
 // Serves files by address from memory, completing on the main loop. A file can be made to fail a
-// number of times before it loads.
+// number of times, or to come with other bytes first, before it loads as served.
 class FakeLoader : public managers::util::IStaticDataFileLoader {
 public:
     std::map<std::string, std::vector<std::uint8_t>> files;
     std::map<std::string, int> failuresLeft;
+    std::map<std::string, std::deque<std::vector<std::uint8_t>>> firstContents;
     std::vector<std::string> requests;
 
     void load(const std::string& url, int, Loaded onLoaded, Failed onFailed) override {
@@ -46,6 +48,11 @@ public:
             fail = true;
         }
         std::vector<std::uint8_t> bytes = fail ? std::vector<std::uint8_t>{} : files[url];
+        if (auto first = firstContents.find(url);
+            !fail && first != firstContents.end() && !first->second.empty()) {
+            bytes = std::move(first->second.front());
+            first->second.pop_front();
+        }
         platform::MainLoop::instance().post([fail, bytes, onLoaded, onFailed]() mutable {
             if (fail) {
                 onFailed("not served");
