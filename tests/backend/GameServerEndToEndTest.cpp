@@ -40,8 +40,8 @@ protected:
         platform::MainLoop::instance().reset();
         platform::net::HttpClient::instance().reset();
         r51core::Game::resetForTests();
-        backend::GameServices::instance().reset();
-        backend::GameServices::instance().setPopupFront(popups);
+        backend::seams::SeamRegistry::instance().restoreDefaults();
+        backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
         NetController::instance().resetForTests();
         NetController::instance().setDataManagerInstance(&backend::VessDataManager::instance());
         backend::VessDataManager::instance().reset();
@@ -61,7 +61,7 @@ protected:
         r51core::managers::ProcessManager::instance().clearForTests();
         platform::net::HttpClient::instance().reset();
         platform::MainLoop::instance().reset();
-        backend::GameServices::instance().reset();
+        backend::seams::SeamRegistry::instance().restoreDefaults();
         server.reset();
         platform::DebugOutput::setSink(std::move(oldSink));
     }

@@ -8,9 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/GameServices.h"
 #include "backend/VessClientErrorReportManager.h"
 #include "backend/VessDataManager.h"
+#include "backend/seams/IPopupFront.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "platform/codec/Json.h"
 #include "platform/codec/Md5.h"
@@ -21,6 +22,7 @@
 #include "r51core/Game.h"
 #include "r51core/backend/BuildSettings.h"
 #include "r51core/backend/NetController.h"
+#include "r51core/managers/I18nManager.h"
 #include "r51core/managers/ProcessManager.h"
 #include "support/VirtualTime.h"
 
@@ -33,7 +35,7 @@ using r51core::backend::NetController;
 using r51core::backend::VO::TransportVOPtr;
 
 // Records what the game asked the popup subsystem for.
-class RecordingPopups : public backend::IPopupFront {
+class RecordingPopups : public backend::seams::IPopupFront {
 public:
     struct Refresh {
         std::string title, body;
@@ -70,7 +72,6 @@ public:
     [[nodiscard]] bool isPopupQueueInitialized() const override { return true; }
     [[nodiscard]] bool isLowStoragePopupActive() const override { return false; }
     [[nodiscard]] bool lowStorageWarningShownThisRun() const override { return false; }
-    void hideLoadingOverlay() override {}
 };
 
 struct MetaRow {
@@ -171,8 +172,9 @@ protected:
         traced.clear();
         oldSink = platform::DebugOutput::setSink([this](std::string_view l) { traced.emplace_back(l); });
         r51core::Game::resetForTests();
-        backend::GameServices::instance().reset();
-        backend::GameServices::instance().setPopupFront(popups);
+        r51core::managers::I18nManager::instance().reset();
+        backend::seams::SeamRegistry::instance().restoreDefaults();
+        backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
         NetController::instance().resetForTests();
         NetController::instance().setRemotingTransport(remote);
         NetController::instance().setDataManagerInstance(&backend::VessDataManager::instance());
@@ -190,7 +192,8 @@ protected:
         NetController::instance().resetForTests();
         r51core::managers::ProcessManager::instance().clearForTests();
         platform::net::HttpClient::instance().reset();
-        backend::GameServices::instance().reset();
+        r51core::managers::I18nManager::instance().reset();
+        backend::seams::SeamRegistry::instance().restoreDefaults();
         platform::DebugOutput::setSink(std::move(oldSink));
     }
 
