@@ -441,8 +441,13 @@ TEST_F(GatewayTest, ConnectionFailureBeforeTheMetaDataGivesUpAtOnce) {
                     FakeRemotingReply::fail(platform::net::RemotingFailure::Kind::Network));
     start(rows({}), 30000.0, false);
     time.advance(10);
-    EXPECT_GE(popups->refreshes.size(), 1u);
+    EXPECT_EQ(popups->refreshes.size(), 1u);
+    EXPECT_EQ(net().successiveFailureCount(), 1u);
     EXPECT_FALSE(net().metaReceived());
+    // The lost call is over: its time-out must not count it a second time nor ask again.
+    time.advance(31000);
+    EXPECT_EQ(popups->refreshes.size(), 1u);
+    EXPECT_EQ(net().successiveFailureCount(), 1u);
 }
 
 TEST_F(GatewayTest, MetaDataTimeOutAndUnusableMetaReplyGiveUp) {

@@ -139,6 +139,14 @@ void NetController::initialize(std::shared_ptr<platform::net::RemotingClient> ga
                                                [this](const Value& fault) {
                                                    onMetaDataFailed("the meta-data call faulted: " +
                                                                     faultText(fault));
+                                               },
+                                               [this](const platform::net::RemotingFailure& failure) {
+                                                   // The connection's event has already counted
+                                                   // the loss and given up; only the wait ends.
+                                                   stopWaitingForMetaData();
+                                                   logError("Service meta data unavailable: the call "
+                                                            "failed on the way: " +
+                                                            failureText(failure));
                                                }));
     if (metaDataTimeoutMs_ > 0) {
         metaTimeout_ = platform::MainLoop::instance().callAfter(metaDataTimeoutMs_, [this] {
@@ -183,14 +191,21 @@ void NetController::listenToConnection() {
         }));
 }
 
-void NetController::onMetaDataFailed(const std::string& why) {
+bool NetController::stopWaitingForMetaData() {
     if (!metaPending_) {
-        return;
+        return false;
     }
     metaPending_ = false;
     if (metaTimeout_ != 0) {
         platform::MainLoop::instance().cancel(metaTimeout_);
         metaTimeout_ = 0;
+    }
+    return true;
+}
+
+void NetController::onMetaDataFailed(const std::string& why) {
+    if (!stopWaitingForMetaData()) {
+        return;
     }
     logError("Service meta data unavailable: " + why);
     ++successiveFailures_;

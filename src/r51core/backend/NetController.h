@@ -122,6 +122,8 @@ private:
     void releaseBatch(int sequence);
     void onMetaData(const platform::amf::Value& reply);
     void onMetaDataFailed(const std::string& why);
+    // Ends the wait for the meta data (and its time-out); false when nothing was waiting.
+    bool stopWaitingForMetaData();
     void startKeepAlive();
     void sendPing();
     void onPingDone();
