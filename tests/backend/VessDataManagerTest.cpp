@@ -450,6 +450,19 @@ TEST_F(GatewayTest, ConnectionFailureBeforeTheMetaDataGivesUpAtOnce) {
     EXPECT_EQ(net().successiveFailureCount(), 1u);
 }
 
+TEST_F(GatewayTest, MetaReplyWithoutItsAnswerGivesUpOnce) {
+    // A packet that answers nothing raises no connection event: the call's own failure gives up.
+    remote->replyTo(NetController::META_DATA_COMMAND,
+                    FakeRemotingReply::raw(platform::amf::RemotingPacket{}));
+    start(rows({}), 30000.0, false);
+    time.advance(10);
+    EXPECT_EQ(popups->refreshes.size(), 1u);
+    time.advance(31000);
+    EXPECT_EQ(popups->refreshes.size(), 1u);
+    EXPECT_EQ(net().successiveFailureCount(), 1u);
+    EXPECT_FALSE(net().metaReceived());
+}
+
 TEST_F(GatewayTest, MetaDataTimeOutAndUnusableMetaReplyGiveUp) {
     remote->replyTo(NetController::META_DATA_COMMAND, FakeRemotingReply::hold());
     start(rows({}), 30000.0, false);

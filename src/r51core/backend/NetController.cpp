@@ -134,20 +134,18 @@ void NetController::initialize(std::shared_ptr<platform::net::RemotingClient> ga
 
     // The meta data comes first, outside batches and without Credentials.
     metaPending_ = true;
-    connection_->call(META_DATA_COMMAND,
-                      platform::net::Responder([this](const Value& reply) { onMetaData(reply); },
-                                               [this](const Value& fault) {
-                                                   onMetaDataFailed("the meta-data call faulted: " +
-                                                                    faultText(fault));
-                                               },
-                                               [this](const platform::net::RemotingFailure& failure) {
-                                                   // The connection's event has already counted
-                                                   // the loss and given up; only the wait ends.
-                                                   stopWaitingForMetaData();
-                                                   logError("Service meta data unavailable: the call "
-                                                            "failed on the way: " +
-                                                            failureText(failure));
-                                               }));
+    connection_->call(
+        META_DATA_COMMAND,
+        platform::net::Responder([this](const Value& reply) { onMetaData(reply); },
+                                 [this](const Value& fault) {
+                                     onMetaDataFailed("the meta-data call faulted: " + faultText(fault));
+                                 },
+                                 [this](const platform::net::RemotingFailure& failure) {
+                                     // After a connection event this finds the wait
+                                     // already over; a reply without the answer has
+                                     // no event and gives up here.
+                                     onMetaDataFailed("the meta-data call failed: " + failureText(failure));
+                                 }));
     if (metaDataTimeoutMs_ > 0) {
         metaTimeout_ = platform::MainLoop::instance().callAfter(metaDataTimeoutMs_, [this] {
             metaTimeout_ = 0;
@@ -304,6 +302,8 @@ void NetController::onPingDone() {
 void NetController::handlePingFailure() {
     ++successiveFailures_;
     if (!metaReceived_) {
+        // Given up before the meta data: its time-out must not count this a second time.
+        stopWaitingForMetaData();
         showRefreshPopupDueToNetProblem();
         return;
     }
