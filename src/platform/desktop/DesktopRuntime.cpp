@@ -45,7 +45,7 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options) : options_(std::move(opti
     wo.width = options_.width;
     wo.height = options_.height;
     wo.headless = options_.headless;
-    wo.title = "vess";
+    wo.title = options_.title;
     wo.resizable = true;
     wo.vsync = !options_.headless;
     window_ = std::make_unique<render::RenderWindow>(wo);

@@ -384,11 +384,12 @@ TEST_F(DesktopRuntimeTest, CapabilitiesComeFromTheSystem) {
     EXPECT_EQ(Capabilities::screenDPI(), 240);
 }
 
-TEST_F(DesktopRuntimeTest, AppAndStorageFoldersComeFromTheOptions) {
+TEST_F(DesktopRuntimeTest, TitleAndFoldersComeFromTheOptions) {
     testsupport::TempDir dir;
     runtime.reset();
     DesktopOptions o;
     o.headless = true;
+    o.title = "Atlas";
     o.appDir = (dir.path() / "app").string();
     o.storageDir = (dir.path() / "run").string();
     runtime = std::make_unique<DesktopRuntime>(o);
@@ -398,6 +399,7 @@ TEST_F(DesktopRuntimeTest, AppAndStorageFoldersComeFromTheOptions) {
     EXPECT_EQ(files.root(FileRoot::Cache), dir.path() / "run" / "cache");
     EXPECT_EQ(files.root(FileRoot::Documents), dir.path() / "run" / "documents");
     files.reset();
+    EXPECT_STREQ(SDL_GetWindowTitle(runtime->window().sdlWindow()), "Atlas");
 }
 
 TEST_F(DesktopRuntimeTest, LostDeviceIsRecreatedAndAnnounced) {
