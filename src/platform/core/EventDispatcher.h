@@ -110,7 +110,8 @@ public:
     virtual ~EventDispatcher();
 
     // A callable: its identity is the returned handle, the only way to remove it again.
-    [[nodiscard]] ListenerHandle addEventListener(const std::string& type, std::function<void(Event&)> listener,
+    [[nodiscard]] ListenerHandle addEventListener(const std::string& type,
+                                                  std::function<void(Event&)> listener,
                                                   bool useCapture = false, int priority = 0);
 
     // A method of an object reached by raw pointer. The object must be Trackable or owned by a

@@ -41,7 +41,8 @@ TEST_F(BulkLoaderTest, HigherPriorityFirstThenOrderOfAdding) {
     q->add("http://h.test/b.binary", opts("B", 30));
     q->add("http://h.test/c.binary", opts("C", 20));
     int completes = 0;
-    platform::ScopedListener onComplete = q->addEventListener("complete", [&](platform::Event&) { ++completes; });
+    platform::ScopedListener onComplete =
+        q->addEventListener("complete", [&](platform::Event&) { ++completes; });
     q->start();
     pump(1000);
     ASSERT_EQ(http->requests().size(), 3u);
@@ -249,7 +250,8 @@ TEST_F(BulkLoaderTest, AddToAFinishedRunningQueueRunsAgain) {
     serve("http://h.test/2.binary", "2");
     auto q = queue("again", 3);
     int completes = 0;
-    platform::ScopedListener onComplete = q->addEventListener("complete", [&](platform::Event&) { ++completes; });
+    platform::ScopedListener onComplete =
+        q->addEventListener("complete", [&](platform::Event&) { ++completes; });
     q->add("http://h.test/1.binary", opts("1"));
     q->start();
     pump(500);

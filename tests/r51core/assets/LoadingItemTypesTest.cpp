@@ -112,7 +112,8 @@ TEST_F(LoadingItemTypesTest, VideoStreamsSignalPlayableOnceBeforeComplete) {
     std::vector<std::string> events;
     std::vector<platform::ScopedListener> listeners;
     for (const char* type : {"open", "canBeginPlaying", "complete"}) {
-        listeners.emplace_back(video->addEventListener(type, [&events, type](platform::Event&) { events.emplace_back(type); }));
+        listeners.emplace_back(
+            video->addEventListener(type, [&events, type](platform::Event&) { events.emplace_back(type); }));
     }
     q->start();
     pump(1500);
