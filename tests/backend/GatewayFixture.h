@@ -16,8 +16,6 @@
 #include "platform/codec/Json.h"
 #include "platform/codec/Md5.h"
 #include "platform/core/DebugOutput.h"
-#include "platform/net/FakeHttpTransport.h"
-#include "platform/net/FakeRemotingTransport.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/Game.h"
 #include "r51core/backend/BuildSettings.h"
@@ -25,6 +23,8 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/managers/ProcessManager.h"
 #include "support/VirtualTime.h"
+#include "support/net/FakeHttpTransport.h"
+#include "support/net/FakeRemotingTransport.h"
 
 namespace gatewaytest {
 

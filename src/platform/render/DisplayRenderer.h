@@ -35,6 +35,7 @@ class Texture;
 // While it exists it is BitmapData's drawer, so BitmapData::draw renders through it.
 class DisplayRenderer {
 public:
+    // The renderer must outlive the display renderer.
     explicit DisplayRenderer(Renderer& renderer);
     DisplayRenderer(const DisplayRenderer&) = delete;
     DisplayRenderer& operator=(const DisplayRenderer&) = delete;

@@ -8,9 +8,9 @@
 #include <httplib.h>
 
 #include "platform/core/DebugOutput.h"
-#include "platform/net/FakeHttpTransport.h"
 #include "platform/net/HttpClient.h"
 #include "support/VirtualTime.h"
+#include "support/net/FakeHttpTransport.h"
 
 using korvex::net::AutoRetryURLLoader;
 using korvex::net::AutoRetryURLLoaderOptions;

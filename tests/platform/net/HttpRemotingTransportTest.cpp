@@ -13,12 +13,12 @@
 #include "platform/amf/RemotingPacket.h"
 #include "platform/core/MainLoop.h"
 #include "platform/net/ConnectionLog.h"
-#include "platform/net/FakeHttpTransport.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/LoopbackServer.h"
 #include "platform/net/NetConnection.h"
 #include "platform/net/NetStatusEvent.h"
 #include "support/VirtualTime.h"
+#include "support/net/FakeHttpTransport.h"
 
 using namespace platform::net;
 using nettest::ConnectionLog;

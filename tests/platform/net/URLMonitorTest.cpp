@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/net/FakeHttpTransport.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/net/StatusEvent.h"
 #include "support/VirtualTime.h"
+#include "support/net/FakeHttpTransport.h"
 
 using namespace platform::net;
 

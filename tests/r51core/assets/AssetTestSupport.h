@@ -11,7 +11,6 @@
 
 #include "platform/codec/Xml.h"
 #include "platform/core/DebugOutput.h"
-#include "platform/net/FakeHttpTransport.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/FileStore.h"
 #include "r51core/Game.h"
@@ -23,6 +22,7 @@
 #include "r51core/assets/loading/bulkloader/BulkLoader.h"
 #include "support/TempDir.h"
 #include "support/VirtualTime.h"
+#include "support/net/FakeHttpTransport.h"
 
 namespace assettest {
 

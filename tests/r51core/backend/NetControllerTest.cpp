@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/amf/Value.h"
-#include "platform/net/FakeRemotingTransport.h"
+#include "support/net/FakeRemotingTransport.h"
 #include "r51core/Game.h"
 #include "r51core/backend/DataManager.h"
 #include "r51core/backend/VO/TransportVO.h"

@@ -117,7 +117,7 @@ TEST_F(ProcessManagerTest, CallQueuedEarlierInTheSameFrameWaitsForTheNext) {
     testsupport::VirtualTime time;
     auto& loop = platform::MainLoop::instance();
     std::vector<std::pair<std::uint64_t, std::uint64_t>> queuedAndRun;
-    loop.addFrameHandler([&] {
+    loop.addFrameHandler(platform::FramePhase::Events, [&] {
         std::uint64_t queuedIn = loop.frameCount();
         pm().callLater([&, queuedIn] { queuedAndRun.emplace_back(queuedIn, loop.frameCount()); });
     });

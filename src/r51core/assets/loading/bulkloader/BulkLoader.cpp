@@ -115,9 +115,10 @@ BulkLoader::BulkLoader(Token, std::string name, int numConnections, int level)
         _numConnections = numConnections;
     }
     _id = ++registry().instancesCreated;
-    // An error nobody else listens to ends here instead of escaping as unhandled.
-    addEventListener(
-        ERROR, [](platform::Event&) {}, false, 1);
+    // An error nobody else listens to ends here instead of escaping as unhandled. The registration
+    // lasts as long as the loader itself, so its handle is not kept.
+    static_cast<void>(addEventListener(
+        ERROR, [](platform::Event&) {}, false, 1));
 }
 
 BulkLoader::~BulkLoader() = default;
