@@ -6,6 +6,7 @@
 #include "backend/ServiceEnum.h"
 #include "backend/VessDataManager.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/core/TimerEvent.h"
 #include "r51core/Game.h"
 #include "r51core/backend/ErrorCodes.h"
@@ -19,6 +20,9 @@ bool VessClientErrorReportManager::storageWarningQueued_ = false;
 
 VessClientErrorReportManager& VessClientErrorReportManager::instance() {
     static VessClientErrorReportManager manager;
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "backend::VessClientErrorReportManager", [] { manager.reset(); },
+        platform::ProcessReset::Scope::Process);
     return manager;
 }
 
@@ -204,7 +208,7 @@ void VessClientErrorReportManager::flushPendingErrors() {
     }
 }
 
-void VessClientErrorReportManager::resetForTests() {
+void VessClientErrorReportManager::reset() {
     queue_.reset();
     storageWarningQueued_ = false;
     timer_ = std::make_unique<platform::Timer>(ERROR_QUEUE_FLUSH_TIME);

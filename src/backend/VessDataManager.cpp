@@ -1,10 +1,14 @@
 #include "backend/VessDataManager.h"
 
+#include <memory>
+#include <new>
+
 #include "backend/GameServices.h"
 #include "backend/VO/ServerClock.h"
 #include "backend/VO/VessValueObjects.h"
 #include "backend/VessClientErrorReportManager.h"
 #include "platform/amf/ClassAliasRegistry.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/backend/ErrorCodes.h"
 #include "r51core/backend/NetController.h"
 
@@ -15,6 +19,17 @@ using r51core::backend::NetController;
 
 VessDataManager& VessDataManager::instance() {
     static VessDataManager manager{Token{}};
+    // reset() keeps the server clock and the version state, as every start resets the data
+    // manager itself; a new process has neither. Made again in place: the state is the base's.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "backend::VessDataManager",
+        [] {
+            manager.cancelSlowTimer();
+            manager.reset();
+            std::destroy_at(&manager);
+            ::new (&manager) VessDataManager(Token{});
+        },
+        platform::ProcessReset::Scope::Process);
     return manager;
 }
 

@@ -1,9 +1,11 @@
 #include "vess/UserState.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/datatypes/CurrencyTypeEnum.h"
 #include "vess/datatypes/VOEnum.h"
@@ -31,6 +33,16 @@ std::int32_t toInt(double v) {
 
 UserState& UserState::instance() {
     static UserState state{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::UserState", [] { state.reset(); });
+    // reset() keeps the player's values until the next user record; a new process has none.
+    [[maybe_unused]] static const bool valuesTracked = platform::ProcessReset::track(
+        "vess::UserState values",
+        [] {
+            std::destroy_at(&state);
+            std::construct_at(&state, Token{});
+        },
+        platform::ProcessReset::Scope::Process);
     return state;
 }
 

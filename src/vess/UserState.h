@@ -17,14 +17,13 @@
 #include "platform/amf/Value.h"
 #include "r51core/backend/VO/CallbackPair.h"
 #include "vess/datatypes/Currency.h"
-#include "vess/managers/ISingleton.h"
 
 namespace vess {
 
 // The client's model of the player: level and XP against the level table, energy, silver, gold,
 // cities and server ids. Filled from the P1 user record and kept in step with every reply that
 // carries user stats; changes are announced on the global bus as UserStateEvents.
-class UserState final : public managers::ISingleton {
+class UserState final {
 public:
     using LevelRow = std::shared_ptr<backend::VO::LevelTypeVO>;
     static constexpr const char* LEVEL_UPDATE_COMMAND = "level.update";
@@ -32,9 +31,9 @@ public:
 
     static UserState& instance();
 
-    void initialize() override;
-    void reset() override;
-    [[nodiscard]] bool isReady() const override { return levelTableReady_ && userRecordReady_; }
+    void initialize();
+    void reset();
+    [[nodiscard]] bool isReady() const { return levelTableReady_ && userRecordReady_; }
     [[nodiscard]] bool isInitialized() const { return isReady(); }
     bool checkForInitialization();
     void loadWhenReady(std::function<void()> callBack);

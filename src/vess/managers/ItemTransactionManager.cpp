@@ -6,6 +6,7 @@
 
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/ItemTransactionEnum.h"
 #include "vess/datatypes/ServerStatEnum.h"
@@ -23,6 +24,8 @@ using datatypes::ItemTransactionEnum;
 
 ItemTransactionManager& ItemTransactionManager::instance() {
     static ItemTransactionManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::ItemTransactionManager", [] { manager.reset(); });
     return manager;
 }
 

@@ -1,6 +1,7 @@
 #include "vess/managers/MaterialManager.h"
 
 #include "platform/core/DebugOutput.h"
+#include "platform/core/ProcessReset.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/managers/GameDataHooks.h"
@@ -11,6 +12,8 @@ namespace vess::managers {
 
 MaterialManager& MaterialManager::instance() {
     static MaterialManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::MaterialManager", [] { manager.reset(); });
     return manager;
 }
 

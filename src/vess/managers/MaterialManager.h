@@ -10,12 +10,11 @@
 
 #include "backend/VO/MaterialTypeVO.h"
 #include "r51core/backend/VO/CallbackPair.h"
-#include "vess/managers/ISingleton.h"
 
 namespace vess::managers {
 
 // The material types of the static data, their lookups and the purchase of a material for gold.
-class MaterialManager final : public ISingleton {
+class MaterialManager final {
 public:
     using Material = std::shared_ptr<backend::VO::MaterialTypeVO>;
     using MaterialList = std::vector<Material>;
@@ -23,9 +22,9 @@ public:
 
     static MaterialManager& instance();
 
-    void initialize() override;
-    void reset() override;
-    [[nodiscard]] bool isReady() const override { return isReady_; }
+    void initialize();
+    void reset();
+    [[nodiscard]] bool isReady() const { return isReady_; }
 
     [[nodiscard]] Material getMaterialTypeVOByKey(const std::string& materialKey) const;
     // The title of the material of a transaction item key; none when either is missing.

@@ -6,20 +6,19 @@
 #include <string>
 
 #include "backend/VO/PromotionalEventVO.h"
-#include "vess/managers/ISingleton.h"
 
 namespace vess::managers {
 
 // Schedules of promotional events by key, for time-limited scenes and kingdoms.
-class PromotionalEventDataManager final : public ISingleton {
+class PromotionalEventDataManager final {
 public:
     using Schedule = std::shared_ptr<backend::VO::PromotionalEventVO>;
 
     static PromotionalEventDataManager& instance();
 
-    void initialize() override;
-    void reset() override;
-    [[nodiscard]] bool isReady() const override { return isReady_; }
+    void initialize();
+    void reset();
+    [[nodiscard]] bool isReady() const { return isReady_; }
     [[nodiscard]] Schedule getScheduleFor(const std::string& key) const;
 
     PromotionalEventDataManager(const PromotionalEventDataManager&) = delete;

@@ -10,7 +10,6 @@
 
 #include "backend/VO/ValueText.h"
 #include "platform/core/EventDispatcher.h"
-#include "vess/managers/ISingleton.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/util/common/ItemAmount.h"
 
@@ -19,7 +18,7 @@ namespace vess::managers {
 // The game's named tuning values, filed by group and key from the static data's "RuleVO" rows, with
 // one typed getter per rule the game reads. A missing rule is never an error: the getters give 0,
 // "null" or nothing, and a trace. Dispatches "rules_loaded_event" on itself once the rows arrived.
-class RuleManager final : public platform::EventDispatcher, public ISingleton {
+class RuleManager final : public platform::EventDispatcher {
 public:
     static constexpr const char* RULES_LOADED_EVENT = "rules_loaded_event";
     // key -> value text (null when the row held none)
@@ -28,9 +27,9 @@ public:
     static RuleManager& instance();
 
     // Asks the registry for the rows; taking them leaves the registry's "RuleVO" table empty.
-    void initialize() override;
-    void reset() override;
-    [[nodiscard]] bool isReady() const override { return isReady_; }
+    void initialize();
+    void reset();
+    [[nodiscard]] bool isReady() const { return isReady_; }
 
     // --- lookups
     // The value text; none when the table, group or key is missing or the key holds null (traced).

@@ -6,6 +6,7 @@
 #include "backend/GameServices.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/events/P1DataEvent.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
@@ -17,6 +18,8 @@ using r51core::backend::VO::TransportVOPtr;
 
 UserInitialDataManager& UserInitialDataManager::instance() {
     static UserInitialDataManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::UserInitialDataManager", [] { manager.reset(); });
     return manager;
 }
 

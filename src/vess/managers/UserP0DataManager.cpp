@@ -2,6 +2,7 @@
 
 #include "backend/VO/UserABTestShardVO.h"
 #include "platform/core/DebugOutput.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/managers/ABTestManager.h"
 #include "vess/managers/GameDataHooks.h"
 #include "vess/managers/StaticDataABTestManager.h"
@@ -13,6 +14,8 @@ using r51core::backend::VO::TransportVOPtr;
 
 UserP0DataManager& UserP0DataManager::instance() {
     static UserP0DataManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::UserP0DataManager", [] { manager.reset(); });
     return manager;
 }
 

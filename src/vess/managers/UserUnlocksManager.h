@@ -8,22 +8,21 @@
 
 #include "backend/VO/UnlockedItemVO.h"
 #include "platform/amf/Value.h"
-#include "vess/managers/ISingleton.h"
 
 namespace vess::managers {
 
 // What the player has unlocked (islands and scenes), by kind and key. Filled from the P1 key
 // "userUnlockedItemList" and grown by every "newUnlockedList".
-class UserUnlocksManager final : public ISingleton {
+class UserUnlocksManager final {
 public:
     using Record = std::shared_ptr<backend::VO::UnlockedItemVO>;
     using KeyMap = std::map<std::string, Record>;
 
     static UserUnlocksManager& instance();
 
-    void initialize() override;
-    void reset() override;
-    [[nodiscard]] bool isReady() const override { return isReady_; }
+    void initialize();
+    void reset();
+    [[nodiscard]] bool isReady() const { return isReady_; }
 
     [[nodiscard]] bool isUnlocked(std::int32_t type, const std::string& key) const;
     [[nodiscard]] KeyMap getUserUnlockedItemsByType(std::int32_t type) const;

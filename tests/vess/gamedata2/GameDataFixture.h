@@ -69,8 +69,8 @@ protected:
     std::vector<platform::ListenerHandle> listeners_;
 
     void SetUp() override {
-        resetAll();
         auto& hooks = GameDataHooks::instance();
+        hooks.reset();
         hooks.send = [this](const std::string& command, GameDataHooks::ReplyCallback ok,
                             GameDataHooks::ReplyCallback fail, std::vector<Value> args) {
             sent.push_back({command, std::move(ok), std::move(fail), std::move(args),
@@ -116,25 +116,9 @@ protected:
         for (auto& handle : listeners_) {
             r51core::managers::GlobalEventManager::instance().removeEventListener(handle);
         }
-        resetAll();
+        GameDataHooks::instance().reset();
         vess::managers::VessXmlStaticDataManager::instance().setLoader(nullptr);
         platform::DebugOutput::setSink(previousSink_);
-    }
-
-    static void resetAll() {
-        vess::managers::UserInitialDataManager::instance().reset();
-        vess::managers::UserP0DataManager::instance().reset();
-        r51core::managers::ABTestManager::instance().reset();
-        vess::UserState::instance().reset();
-        vess::managers::UserInventoryManager::instance().reset();
-        vess::managers::UserUnlocksManager::instance().reset();
-        vess::managers::MaterialManager::instance().reset();
-        vess::managers::ItemTransactionManager::instance().reset();
-        vess::managers::NewspaperManager::instance().reset();
-        vess::managers::PromotionalEventDataManager::instance().reset();
-        vess::managers::RuleManager::instance().reset();
-        vess::managers::VessXmlStaticDataManager::instance().reset();
-        GameDataHooks::instance().reset();
     }
 
     // Records the types of the bus events given.
