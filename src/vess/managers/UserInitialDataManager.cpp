@@ -18,8 +18,10 @@ using r51core::backend::VO::TransportVOPtr;
 
 UserInitialDataManager& UserInitialDataManager::instance() {
     static UserInitialDataManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::UserInitialDataManager", [] { manager.reset(); });
+    // Not in the soft restart's resets: initialize() resets it at every start.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "vess::managers::UserInitialDataManager", [] { manager.reset(); },
+        platform::ProcessReset::Scope::Process);
     return manager;
 }
 
