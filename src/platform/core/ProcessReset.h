@@ -18,8 +18,9 @@ namespace platform {
 // once per process is tracked with `Scope::Process`: the platform layer's singletons (they stand in
 // for the runtime the game runs on, which the desktop runtime sets up once), the launch parameters,
 // and what the application sets up before its first start (the stage, the loader's file types,
-// the service hub, the global bus). A class whose own `reset()` keeps something for the next start
-// adds a second, process-scope entry that drops it. `resetAll(Scope::Start)` is the soft
+// the service hub, the global bus). Where a class's own `reset()` keeps something for the next
+// start (the soft restart's reset, as the game defines it), a process-scope entry drops that too,
+// so that `resetAll()` still leaves nothing behind. `resetAll(Scope::Start)` is the soft
 // restart's run; `resetAll()` runs every entry and leaves the process as a fresh one has it: the
 // shared test fixture runs it after every test.
 //
