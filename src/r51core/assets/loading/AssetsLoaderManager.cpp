@@ -113,6 +113,7 @@ AssetsLoaderManager& AssetsLoaderManager::instance() {
             manager.genericComplete_ = nullptr;
             manager.autoDeleteContent_ = false;
             manager.groupCount_ = 0;
+            manager.failureHook = nullptr;
             AssetsStorage::setVars(nullptr);
         },
         platform::ProcessReset::Scope::Process);
