@@ -9,6 +9,7 @@
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/core/TimerEvent.h"
 #include "r51core/Game.h"
 #include "r51core/backend/ErrorCodes.h"
@@ -39,6 +40,9 @@ bool VessClientErrorReportManager::storageWarningQueued_ = false;
 
 VessClientErrorReportManager& VessClientErrorReportManager::instance() {
     static VessClientErrorReportManager manager;
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "backend::VessClientErrorReportManager", [] { manager.reset(); },
+        platform::ProcessReset::Scope::Process);
     return manager;
 }
 
@@ -221,7 +225,7 @@ void VessClientErrorReportManager::flushPendingErrors() {
     }
 }
 
-void VessClientErrorReportManager::resetForTests() {
+void VessClientErrorReportManager::reset() {
     queue_.reset();
     storageWarningQueued_ = false;
     timer_ = std::make_unique<platform::Timer>(ERROR_QUEUE_FLUSH_TIME);

@@ -1,5 +1,7 @@
 #include "backend/VessDataManager.h"
 
+#include <memory>
+#include <new>
 #include <tuple>
 
 #include "backend/VO/ServerClock.h"
@@ -10,6 +12,7 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/ClassAliasRegistry.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/backend/ErrorCodes.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/DeviceConfigManager.h"
@@ -30,6 +33,17 @@ seams::IPopupFront& popups() {
 
 VessDataManager& VessDataManager::instance() {
     static VessDataManager manager{Token{}};
+    // reset() keeps the server clock and the version state, as every start resets the data
+    // manager itself; a new process has neither. Made again in place: the state is the base's.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "backend::VessDataManager",
+        [] {
+            manager.cancelSlowTimer();
+            manager.reset();
+            std::destroy_at(&manager);
+            ::new (&manager) VessDataManager(Token{});
+        },
+        platform::ProcessReset::Scope::Process);
     return manager;
 }
 

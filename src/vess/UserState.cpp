@@ -1,6 +1,7 @@
 #include "vess/UserState.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAudio.h"
@@ -14,6 +15,7 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/datatypes/CurrencyTypeEnum.h"
@@ -48,6 +50,16 @@ void setTrophyScore(const char* structureKey, std::int32_t level) {
 
 UserState& UserState::instance() {
     static UserState state{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::UserState", [] { state.reset(); });
+    // reset() keeps the player's values until the next user record; a new process has none.
+    [[maybe_unused]] static const bool valuesTracked = platform::ProcessReset::track(
+        "vess::UserState values",
+        [] {
+            std::destroy_at(&state);
+            std::construct_at(&state, Token{});
+        },
+        platform::ProcessReset::Scope::Process);
     return state;
 }
 

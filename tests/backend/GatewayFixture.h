@@ -16,6 +16,7 @@
 #include "platform/codec/Json.h"
 #include "platform/codec/Md5.h"
 #include "platform/core/DebugOutput.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/Game.h"
 #include "r51core/backend/BuildSettings.h"
@@ -171,30 +172,24 @@ protected:
         popups = std::make_shared<RecordingPopups>();
         traced.clear();
         oldSink = platform::DebugOutput::setSink([this](std::string_view l) { traced.emplace_back(l); });
-        r51core::Game::resetForTests();
-        r51core::managers::I18nManager::instance().reset();
-        backend::seams::SeamRegistry::instance().restoreDefaults();
         backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
-        NetController::instance().resetForTests();
+        // Made now: it links itself to the net controller and installs the game's error reporter.
+        (void)backend::VessDataManager::instance();
         NetController::instance().setRemotingTransport(remote);
-        NetController::instance().setDataManagerInstance(&backend::VessDataManager::instance());
-        backend::VessDataManager::instance().reset();
-        backend::VessClientErrorReportManager::instance().resetForTests();
-        r51core::managers::ProcessManager::instance().clearForTests();
         r51core::managers::ProcessManager::instance().init();
         platform::net::HttpClient::instance().setTransport(http);
         http->serve("http://127.0.0.1:1/files/ping.php", platform::net::FakeHttpResponse::ok("ok"));
         setFlashVars({});
     }
 
-    void TearDown() override {
-        backend::VessDataManager::instance().reset();
-        NetController::instance().resetForTests();
-        r51core::managers::ProcessManager::instance().clearForTests();
-        platform::net::HttpClient::instance().reset();
-        r51core::managers::I18nManager::instance().reset();
-        backend::seams::SeamRegistry::instance().restoreDefaults();
-        platform::DebugOutput::setSink(std::move(oldSink));
+    void TearDown() override { platform::DebugOutput::setSink(std::move(oldSink)); }
+
+    // Between the cases of a table: the process as a new test finds it.
+    void nextCase() {
+        TearDown();
+        EXPECT_TRUE(platform::ProcessReset::resetAll().empty());
+        time = testsupport::VirtualTime();
+        SetUp();
     }
 
     void setFlashVars(const std::map<std::string, Value>& extra) {

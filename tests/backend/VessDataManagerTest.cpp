@@ -189,8 +189,7 @@ TEST_F(GatewayTest, SigningTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        nextCase();
         std::map<std::string, Value> fv = {{"app_security_enabled", Value(c.security)}};
         if (!c.bypass.empty()) {
             fv["bypassSecurity"] = Value(c.bypass);
@@ -303,8 +302,7 @@ TEST_F(GatewayTest, BatchLostOnTheWayAnswersEveryCallOnceAndFreesTheSlot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        nextCase();
         remote->replyOnce("service_gateway.callServices", c.reply ? *c.reply : FakeRemotingReply::hold());
         remote->on("service_gateway.callServices", [](const CapturedRemotingRequest& r) {
             return FakeRemotingReply::result(okBatchReply(r));
@@ -379,8 +377,7 @@ TEST_F(GatewayTest, ReplyWithoutServerTimeKeepsTheServerClock) {
     EXPECT_TRUE(std::isnan(dm().serverTime()));
     EXPECT_TRUE(loggedNoServerTime());
 
-    TearDown();
-    SetUp();
+    nextCase();
     remote->on("service_gateway.callServices", [](const CapturedRemotingRequest& r) {
         Value reply = okBatchReply(r);
         reply.remove("serverTime");
@@ -471,8 +468,7 @@ TEST_F(GatewayTest, MetaDataTimeOutAndUnusableMetaReplyGiveUp) {
     time.advance(1001);
     EXPECT_EQ(popups->refreshes.size(), 1u);
 
-    TearDown();
-    SetUp();
+    nextCase();
     remote->replyTo(NetController::META_DATA_COMMAND, FakeRemotingReply::result(Value("not a record")));
     start(rows({}), 30000.0, false);
     time.advance(10);
@@ -495,8 +491,7 @@ TEST_F(GatewayTest, VersionHeaders) {
     EXPECT_EQ(majors, (std::vector<std::string>{"2.0"}));
     EXPECT_TRUE(dm().askedToRefresh());
 
-    TearDown();
-    SetUp();
+    nextCase();
     remote->replyTo(NetController::META_DATA_COMMAND,
                     FakeRemotingReply::result(metaReply(rows({"user.getUserStats"}))));
     remote->on("service_gateway.callServices", [](const CapturedRemotingRequest& r) {
@@ -531,8 +526,7 @@ TEST_F(GatewayTest, ForceRefreshSkipsTheFailureCallbackAndMaxEnergyShowsItsAlert
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        TearDown();
-        SetUp();
+        nextCase();
         remote->on("service_gateway.callServices", [&c](const CapturedRemotingRequest&) {
             Value reply = Value::object();
             reply.set("rets", Value::array({transportVO("user.getUserStats", Value::object(), c.code,
@@ -598,7 +592,7 @@ TEST_F(GatewayTest, ClientErrorsAreDeduplicatedAndFlushedEveryTenSeconds) {
                [](const CapturedRemotingRequest& r) { return FakeRemotingReply::result(okBatchReply(r)); });
     start(rows({"error.logClientError"}));
     auto& reporter = backend::VessClientErrorReportManager::instance();
-    reporter.resetForTests(); // the flush timer on this test's clock
+    reporter.reset(); // the flush timer on this test's clock
     reporter.reportError(305, "TrackerWrapper", "boom", std::string("stack 1"));
     reporter.reportError(305, "TrackerWrapper", "boom", std::string("stack 2"));
     reporter.reportError(305, "TrackerWrapper", "other", std::nullopt);

@@ -20,6 +20,7 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/Game.h"
 
 namespace backend::seams {
@@ -195,6 +196,10 @@ public:
 
 SeamRegistry& SeamRegistry::instance() {
     static SeamRegistry registry;
+    // Installed seams are wiring that a soft restart keeps; only a new process starts without them.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "backend::seams::SeamRegistry", [] { registry.restoreDefaults(); },
+        platform::ProcessReset::Scope::Process);
     return registry;
 }
 

@@ -8,6 +8,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include "platform/core/DebugOutput.h"
+#include "platform/core/ProcessReset.h"
 
 namespace platform::gpu {
 
@@ -50,10 +51,19 @@ char32_t nextCodePoint(const std::string& s, std::size_t& i) {
 
 FontResolver& FontResolver::instance() {
     static FontResolver resolver;
+    [[maybe_unused]] static const bool tracked = ProcessReset::track(
+        "platform::gpu::FontResolver", [] { resolver.reset(); }, ProcessReset::Scope::Process);
     return resolver;
 }
 
 FontResolver::FontResolver() {
+    reset();
+}
+
+void FontResolver::reset() {
+    closeAll();
+    names_.clear();
+    locale_ = "en";
     for (const char* n :
          {"verdana", "arial", "tahoma", "helvetica", "_sans", "dejavu sans", "times new roman"}) {
         names_[{n, false}] = {DEJAVU, 0};

@@ -63,6 +63,8 @@ public:
 
     // Closes every open face (before SDL_ttf goes away, and in tests).
     void closeAll();
+    // Back to the just-created state: faces closed, only the built-in names, the "en" locale.
+    void reset();
 
 private:
     FontResolver();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/core/Random.h"
 #include "platform/core/TimerEvent.h"
 #include "platform/net/AsyncErrorEvent.h"
@@ -63,6 +64,40 @@ std::string failureText(const platform::net::RemotingFailure& failure) {
 
 NetController& NetController::instance() {
     static NetController controller;
+    // reset() ends a session of the gateway, which every start does itself (through the data
+    // manager): it keeps the connection, the meta data, the batch sequence and the settings across
+    // sessions. Only a new process starts without them.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "r51core::backend::NetController",
+        [] {
+            controller.reset();
+            controller.batchTimer_.reset();
+            controller.keepAliveTimer_.reset();
+            controller.ping_.cancel();
+            controller.connection_.reset();
+            controller.retiredConnections_.clear();
+            controller.transport_.reset();
+            controller.gatewayUrl_.clear();
+            controller.pingUrl_.clear();
+            controller.keepAliveInterval_ = PING_DEFAULT_FREQ;
+            controller.serviceTS_ = 0;
+            controller.serviceCT_ = 0;
+            controller.metaTable_.clear();
+            controller.batchSequence_ = 1;
+            controller.batchBeingFilled_.reset();
+            controller.batchInFlight_.reset();
+            controller.pendingFlush_ = false;
+            controller.successiveFailures_ = 0;
+            controller.totalServiceFailures_ = 0;
+            controller.batchTimeOut_.reset();
+            controller.dataManager_ = nullptr;
+            controller.replyContext_ = {};
+            controller.errorTracker_ = nullptr;
+            controller.metaDataTimeoutMs_ = DEFAULT_META_DATA_TIMEOUT_MS;
+            controller.config_ = {};
+            controller.removeAllEventListeners();
+        },
+        platform::ProcessReset::Scope::Process);
     return controller;
 }
 
@@ -534,30 +569,6 @@ void NetController::reset() {
     handlers_.clear();
     metaReceived_ = false;
     initialized_ = false;
-}
-
-void NetController::resetForTests() {
-    reset();
-    batchTimer_.reset();
-    keepAliveTimer_.reset();
-    ping_.cancel();
-    connection_.reset();
-    retiredConnections_.clear();
-    transport_.reset();
-    metaTable_.clear();
-    batchSequence_ = 1;
-    batchBeingFilled_.reset();
-    batchInFlight_.reset();
-    pendingFlush_ = false;
-    successiveFailures_ = 0;
-    totalServiceFailures_ = 0;
-    batchTimeOut_.reset();
-    dataManager_ = nullptr;
-    replyContext_ = {};
-    errorTracker_ = nullptr;
-    metaDataTimeoutMs_ = DEFAULT_META_DATA_TIMEOUT_MS;
-    config_ = {};
-    removeAllEventListeners();
 }
 
 } // namespace r51core::backend

@@ -111,9 +111,6 @@ public:
     [[nodiscard]] const std::string& gatewayUrl() const { return gatewayUrl_; }
     [[nodiscard]] RemotingConnection* connection() const { return connection_.get(); }
 
-    // Back to the state of a new process (tests only; a soft restart calls reset()).
-    void resetForTests();
-
 private:
     void flushQueues();
     void callServer(const std::shared_ptr<ServiceCall>& call);

@@ -10,6 +10,7 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/ItemTransactionEnum.h"
@@ -27,6 +28,8 @@ using datatypes::ItemTransactionEnum;
 
 ItemTransactionManager& ItemTransactionManager::instance() {
     static ItemTransactionManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::ItemTransactionManager", [] { manager.reset(); });
     return manager;
 }
 

@@ -8,6 +8,7 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/events/P1DataEvent.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -28,6 +29,10 @@ backend::seams::ITracker* tracker() {
 
 UserInitialDataManager& UserInitialDataManager::instance() {
     static UserInitialDataManager manager{Token{}};
+    // Not in the soft restart's resets: initialize() resets it at every start.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "vess::managers::UserInitialDataManager", [] { manager.reset(); },
+        platform::ProcessReset::Scope::Process);
     return manager;
 }
 

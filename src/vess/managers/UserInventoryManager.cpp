@@ -5,6 +5,7 @@
 #include "backend/VessDataManager.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/datatypes/InventoryItemTypeEnum.h"
@@ -19,6 +20,8 @@ using r51core::backend::VO::TransportVOPtr;
 
 UserInventoryManager& UserInventoryManager::instance() {
     static UserInventoryManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::UserInventoryManager", [] { manager.reset(); });
     return manager;
 }
 

@@ -5,6 +5,7 @@
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/managers/ABTestManager.h"
 #include "vess/managers/StaticDataABTestManager.h"
 #include "vess/managers/UserInitialDataManager.h"
@@ -23,6 +24,8 @@ backend::seams::ITracker* tracker() {
 
 UserP0DataManager& UserP0DataManager::instance() {
     static UserP0DataManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::UserP0DataManager", [] { manager.reset(); });
     return manager;
 }
 

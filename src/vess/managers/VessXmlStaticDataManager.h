@@ -76,11 +76,6 @@ public:
     setLoader(std::shared_ptr<util::IStaticDataFileLoader> loader);
     // The alias table the data files are decoded with (the process-wide one by default).
     void setAliasRegistry(const platform::amf::ClassAliasRegistry* registry) { registry_ = registry; }
-    // Gives the once-per-process retries back (tests).
-    void resetRetriesForTests() {
-        retrySpent_ = false;
-        metaRetrySpent_ = false;
-    }
 
     VessXmlStaticDataManager(const VessXmlStaticDataManager&) = delete;
     VessXmlStaticDataManager& operator=(const VessXmlStaticDataManager&) = delete;

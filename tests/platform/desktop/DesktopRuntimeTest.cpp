@@ -61,9 +61,6 @@ namespace {
 class DesktopRuntimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NativeApplication::instance().reset();
-        Multitouch::reset();
-        Capabilities::reset();
         DesktopOptions o;
         o.headless = true;
         o.width = 320;
@@ -71,12 +68,7 @@ protected:
         runtime = std::make_unique<DesktopRuntime>(o);
         SDL_SetModState(KMOD_NONE);
     }
-    void TearDown() override {
-        runtime.reset();
-        NativeApplication::instance().reset();
-        Multitouch::reset();
-        Capabilities::reset();
-    }
+    void TearDown() override { runtime.reset(); }
     void record(EventDispatcher& d, const char* type) {
         handles.push_back(d.addEventListener(type, [this](Event& e) { seen.push_back(e.type()); }));
     }

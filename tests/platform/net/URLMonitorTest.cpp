@@ -26,7 +26,6 @@ protected:
             codes_.push_back(static_cast<StatusEvent&>(e).code());
         });
     }
-    ~URLMonitorTest() override { NetworkInfo::instance().reset(); }
 
     testsupport::VirtualTime time_;
     std::shared_ptr<FakeHttpTransport> http_ = std::make_shared<FakeHttpTransport>();

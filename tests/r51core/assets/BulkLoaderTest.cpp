@@ -96,7 +96,7 @@ TEST_F(BulkLoaderTest, IoFailuresAreRetriedUpToMaxTries) {
         int numTries;
     };
     for (Case c : {Case{2, true, 2}, Case{3, false, 3}}) {
-        BulkLoader::resetForTests();
+        BulkLoader::reset();
         http->clear();
         const std::string url = "http://h.test/r" + std::to_string(c.failures) + ".binary";
         for (int i = 0; i < c.failures; ++i)

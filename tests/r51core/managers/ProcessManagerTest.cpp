@@ -17,8 +17,6 @@ namespace {
 
 class ProcessManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { pm().clearForTests(); }
-    void TearDown() override { pm().clearForTests(); }
     static ProcessManager& pm() { return ProcessManager::instance(); }
     void frame() { stage.dispatchEvent(platform::Event(platform::Event::ENTER_FRAME)); }
 

@@ -148,7 +148,6 @@ protected:
 
     void SetUp() override {
         GatewayTest::SetUp();
-        resetAll();
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::ITracker>(tracker);
         seams.set<backend::seams::IGameRoot>(gameRoot);
@@ -175,25 +174,8 @@ protected:
         for (auto& handle : listeners_) {
             r51core::managers::GlobalEventManager::instance().removeEventListener(handle);
         }
-        resetAll();
         vess::managers::VessXmlStaticDataManager::instance().setLoader(nullptr);
         GatewayTest::TearDown();
-    }
-
-    static void resetAll() {
-        vess::managers::UserInitialDataManager::instance().reset();
-        vess::managers::UserP0DataManager::instance().reset();
-        r51core::managers::ABTestManager::instance().reset();
-        vess::UserState::instance().reset();
-        vess::managers::UserInventoryManager::instance().reset();
-        vess::managers::UserUnlocksManager::instance().reset();
-        vess::managers::MaterialManager::instance().reset();
-        vess::managers::ItemTransactionManager::instance().reset();
-        vess::managers::NewspaperManager::instance().reset();
-        vess::managers::PromotionalEventDataManager::instance().reset();
-        vess::managers::RuleManager::instance().reset();
-        vess::managers::VessXmlStaticDataManager::instance().reset();
-        r51core::managers::I18nManager::instance().reset();
     }
 
     // --- calls

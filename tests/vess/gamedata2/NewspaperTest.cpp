@@ -89,7 +89,7 @@ protected:
         platform::FileStore::instance().setRoot(platform::FileRoot::Storage, storage.path());
         r51core::utils::SharedObjectUtils::setServerTimeSource(serverTime);
         platform::Capabilities::setApplicationVersion("1.2.3", "1.2.3");
-        r51core::managers::DeviceConfigManager::instance().resetForTests();
+        r51core::managers::DeviceConfigManager::instance().reset();
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::INewspaperView>(view);
         seams.set<backend::seams::ITutorialProbe>(tutorial);
@@ -103,7 +103,7 @@ protected:
         GameDataFixture::TearDown();
         r51core::utils::SharedObjectUtils::setServerTimeSource(nullptr);
         platform::Capabilities::setApplicationVersion("", "");
-        r51core::managers::DeviceConfigManager::instance().resetForTests();
+        // Before the temporary folder goes: the stores may still write into it.
         platform::SettingsStore::closeAll();
         platform::FileStore::instance().reset();
     }

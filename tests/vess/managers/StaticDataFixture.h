@@ -164,24 +164,21 @@ protected:
         r51core::R51::setLogger(logger);
         backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
         previousSink = platform::DebugOutput::setSink([this](std::string_view l) { traces.emplace_back(l); });
-        resetAll();
         registry().setLoader(loader);
         registry().setAliasRegistry(&aliases);
     }
     void TearDown() override {
-        resetAll();
         registry().setLoader(nullptr);
         registry().setAliasRegistry(nullptr);
         backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(nullptr);
         platform::DebugOutput::setSink(previousSink);
-        r51core::R51::resetForTests();
     }
+    // Between the cases of a table: the registry and the managers on it back at the start.
     static void resetAll() {
         managers::RuleManager::instance().reset();
         managers::StaticDataABTestManager::instance().reset();
         r51core::managers::ABTestManager::instance().reset();
         managers::VessXmlStaticDataManager::instance().reset();
-        managers::VessXmlStaticDataManager::instance().resetRetriesForTests();
     }
     static managers::VessXmlStaticDataManager& registry() {
         return managers::VessXmlStaticDataManager::instance();

@@ -8,6 +8,7 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/display/Bitmap.h"
 #include "platform/net/IOErrorEvent.h"
 #include "r51core/assets/loading/bulkloader/loadingtypes/BinaryItem.h"
@@ -47,6 +48,9 @@ struct Registry {
 
 Registry& registry() {
     static Registry r;
+    // The file types are registered once per process: a soft restart keeps them.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "r51core::assets::BulkLoader", [] { BulkLoader::reset(); }, platform::ProcessReset::Scope::Process);
     return r;
 }
 
@@ -162,7 +166,7 @@ std::shared_ptr<BulkLoader> BulkLoader::createUniqueNamedLoader(int numConnectio
     return create(getUniqueName(), numConnections, level);
 }
 
-void BulkLoader::resetForTests() {
+void BulkLoader::reset() {
     removeAllLoaders();
     registry().resetClasses();
     registry().instancesCreated = 0;
