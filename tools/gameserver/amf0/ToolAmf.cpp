@@ -102,6 +102,7 @@ public:
     }
     std::string shortString() { return bytes(u16()); }
     std::size_t pos() const { return pos_; }
+    std::size_t left() const { return n_ - pos_; }
 
     Value value(int depth) {
         if (depth > MAX_DEPTH)
@@ -189,6 +190,19 @@ private:
     std::size_t& pos_;
     std::vector<Value> refs_;
 };
+
+// The length in front of each header value and message body. The value's own markers delimit it,
+// so the length only has to be believable: one that runs past the data marks a cut or forged
+// packet. 0xFFFFFFFF is the writers' "unknown".
+void checkEnvelopeLength(Reader& r) {
+    constexpr std::uint32_t UNKNOWN_LENGTH = 0xFFFFFFFF;
+    std::size_t at = r.pos();
+    std::uint32_t length = r.u32();
+    if (length != UNKNOWN_LENGTH && length > r.left())
+        throw DecodeError("length " + std::to_string(length) + " beyond the " + std::to_string(r.left()) +
+                              " bytes left",
+                          at);
+}
 
 } // namespace
 
@@ -354,7 +368,7 @@ Packet decodePacket(const std::uint8_t* data, std::size_t size) {
         Header h;
         h.name = r.shortString();
         h.mustUnderstand = r.u8() != 0;
-        r.u32(); // length, advisory (0xFFFFFFFF means unknown)
+        checkEnvelopeLength(r);
         h.value = decode(data, size, pos);
         p.headers.push_back(std::move(h));
     }
@@ -363,7 +377,7 @@ Packet decodePacket(const std::uint8_t* data, std::size_t size) {
         Message m;
         m.target = r.shortString();
         m.response = r.shortString();
-        r.u32();
+        checkEnvelopeLength(r);
         m.body = decode(data, size, pos);
         p.messages.push_back(std::move(m));
     }
