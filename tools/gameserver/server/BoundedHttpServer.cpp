@@ -329,6 +329,13 @@ BoundedHttpServer::BoundedHttpServer(ConnectionLimits limits) : limits_(limits) 
     }));
 }
 
+bool BoundedHttpServer::listen_after_bind() {
+    // Listening again on a listening socket only changes its backlog.
+    if (svr_sock_ != INVALID_SOCKET)
+        ::listen(svr_sock_, SOMAXCONN);
+    return Server::listen_after_bind();
+}
+
 bool BoundedHttpServer::process_and_close_socket(socket_t sock) {
     Connection conn(sock, limits_, [this] { return svr_sock_ == INVALID_SOCKET; });
     currentConnection = &conn;

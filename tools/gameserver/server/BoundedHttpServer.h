@@ -24,6 +24,10 @@ class BoundedHttpServer : public httplib::Server {
 public:
     explicit BoundedHttpServer(ConnectionLimits limits = {});
 
+    // Hides httplib's own to widen its listening backlog of 5, past which a burst of connections
+    // waits a second for the kernel to retry; call it after bind_to_port or bind_to_any_port.
+    bool listen_after_bind();
+
 private:
     bool process_and_close_socket(socket_t sock) override;
 
