@@ -155,6 +155,66 @@ TEST(ToolAmfDecoder, refusesEnvelopeLengthsPastTheDataAsTheClientDoes) {
     }
 }
 
+// A reference copies what it names, so references to references double at each link; the copies
+// count against one budget, while deep nesting and plain sharing stay well within it.
+TEST(ToolAmfDecoder, refusesReferencesThatMultiplyButReadsOrdinarySharing) {
+    auto object = [](std::initializer_list<std::uint8_t> members) {
+        toolamf::Bytes b = {0x03}; // object marker
+        b.insert(b.end(), members);
+        b.insert(b.end(), {0x00, 0x00, 0x09}); // empty key, end marker
+        return b;
+    };
+    auto arrayOf = [](std::uint32_t count, const std::vector<toolamf::Bytes>& items) {
+        toolamf::Bytes b = {0x0A, static_cast<std::uint8_t>(count >> 24),
+                            static_cast<std::uint8_t>(count >> 16), static_cast<std::uint8_t>(count >> 8),
+                            static_cast<std::uint8_t>(count)};
+        for (const auto& i : items)
+            b.insert(b.end(), i.begin(), i.end());
+        return b;
+    };
+    // [o0, o1, ..., o39]: o0 is {a: "x"}, each next one {a: ref, b: ref} to the one before it
+    // (reference index i + 1, as the array itself takes index 0), so o39 holds 2^39 copies of o0.
+    std::vector<toolamf::Bytes> chain = {object({0x00, 0x01, 'a', 0x02, 0x00, 0x01, 'x'})};
+    for (std::uint8_t i = 1; i < 40; ++i)
+        chain.push_back(object({0x00, 0x01, 'a', 0x07, 0x00, i, 0x00, 0x01, 'b', 0x07, 0x00, i}));
+    toolamf::Bytes laughs = arrayOf(40, chain);
+    EXPECT_THROW((void)toolamf::decode(laughs), toolamf::DecodeError);
+    toolamf::Bytes packet = {0x00, 0x00,              // version 0
+                             0x00, 0x00,              // no headers
+                             0x00, 0x01,              // one message
+                             0x00, 0x01, 't',         // target "t"
+                             0x00, 0x02, '/',  '1',   // response "/1"
+                             0xFF, 0xFF, 0xFF, 0xFF}; // body length unknown
+    packet.insert(packet.end(), laughs.begin(), laughs.end());
+    EXPECT_THROW((void)toolamf::decodePacket(packet.data(), packet.size()), toolamf::DecodeError);
+
+    // One object and 20000 references to it beside it.
+    std::vector<toolamf::Bytes> shared = {object({0x00, 0x01, 'a', 0x02, 0x00, 0x03, 'a', 'b', 'c'})};
+    shared.insert(shared.end(), 20000, {0x07, 0x00, 0x01});
+    toolamf::Value many = toolamf::decode(arrayOf(20001, shared));
+    ASSERT_EQ(many.items().size(), 20001u);
+    EXPECT_EQ(many.items()[20000].str("a"), "abc");
+
+    // Arrays of one nested to the deepest level allowed, an object at the bottom.
+    toolamf::Bytes deep = object({});
+    for (int i = 0; i < 64; ++i)
+        deep = arrayOf(1, {deep});
+    EXPECT_NO_THROW((void)toolamf::decode(deep));
+}
+
+TEST(ToolAmfDecoder, keepsTheLastValueOfARepeatedNameInTheFirstPlace) {
+    const toolamf::Bytes bytes = {0x03,                                   // object
+                                  0x00, 0x01, 'a', 0x02, 0x00, 0x01, '1', // a: "1"
+                                  0x00, 0x01, 'b', 0x02, 0x00, 0x01, '2', // b: "2"
+                                  0x00, 0x01, 'a', 0x02, 0x00, 0x01, '3', // a: "3" again
+                                  0x00, 0x00, 0x09};                      // empty name, end marker
+    toolamf::Value v = toolamf::decode(bytes);
+    ASSERT_EQ(v.members().size(), 2u);
+    EXPECT_EQ(v.members()[0].first, "a");
+    EXPECT_EQ(v.str("a"), "3");
+    EXPECT_EQ(v.members()[1].first, "b");
+}
+
 TEST(ToolAmfDecoder, readsReferencesAndTypedObjectsAsTheClientWritesThem) {
     pamf::Value shared = pamf::Value::typedObject("com.tovrin.backend.VO.InventoryVO");
     shared.set("item_type_key", "amber");
