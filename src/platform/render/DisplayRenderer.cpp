@@ -76,14 +76,50 @@ std::uint64_t bitmapVersions(const DisplayObject& o, std::uint64_t h) {
     return h;
 }
 
-// The object's own picture in its content coordinates, clipped by its scrollRect; false when empty.
-bool pictureBounds(const DisplayObject& object, Rectangle& bounds) {
+// Filtered objects inside draw past their bounds by their filters' reach, in pixels of the target
+// they are drawn into; `unitsPerPixel` turns pixels into units of the space `m` maps into.
+void addFilterReach(const DisplayObject& object, const Matrix& m, double unitsPerPixel, Rectangle& acc) {
+    const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object);
+    if (c == nullptr) {
+        return;
+    }
+    for (const auto& child : c->children()) {
+        if (!child->visible() || child->isMask()) {
+            continue;
+        }
+        Matrix cm = Matrix::multiply(m, child->contentMatrix());
+        if (!child->filterList().empty()) {
+            Rectangle r;
+            bool any = false;
+            child->accumulateBounds(cm, true, r, any);
+            if (const auto& scroll = child->scrollRect(); scroll) {
+                r = cm.transformRect(*scroll);
+                any = true;
+            }
+            FilterPipeline::Reach reach = FilterPipeline::reach(child->filterList());
+            double pad = std::max({reach.left, reach.top, reach.right, reach.bottom}) * unitsPerPixel;
+            if (any && !r.isEmpty()) {
+                r.inflate(pad, pad);
+                acc = acc.unionWith(r);
+            }
+        }
+        addFilterReach(*child, cm, unitsPerPixel, acc);
+    }
+}
+
+// What a cached picture of the object covers in its content coordinates, clipped by its
+// scrollRect; false when empty. `unitsPerPixel` as for addFilterReach.
+bool pictureBounds(const DisplayObject& object, double unitsPerPixel, Rectangle& bounds) {
     bool any = false;
     object.accumulateBounds(Matrix(), true, bounds, any);
+    if (!any) {
+        return false;
+    }
+    addFilterReach(object, Matrix(), unitsPerPixel, bounds);
     if (const auto& scroll = object.scrollRect(); scroll) {
         bounds = bounds.intersection(*scroll);
     }
-    return any && !bounds.isEmpty();
+    return !bounds.isEmpty();
 }
 
 } // namespace
@@ -278,14 +314,14 @@ void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, f
         drawFiltered(object, m, alpha, tint);
         return;
     }
-    Rectangle bounds;
-    if (!pictureBounds(object, bounds)) {
-        return;
-    }
     // Cache at the drawn scale in steps of a quarter octave, so small zooms do not rebuild it.
     float det = std::fabs(m.a * m.d - m.b * m.c);
     float scale = std::clamp(std::sqrt(det), 1.0f / 64, 8.0f);
     scale = std::exp2(std::round(std::log2(scale) * 4) / 4);
+    Rectangle bounds;
+    if (!pictureBounds(object, 1 / scale, bounds)) {
+        return;
+    }
     int w = std::clamp(static_cast<int>(std::ceil(bounds.width * scale)) + 2, 1, 4096);
     int h = std::clamp(static_cast<int>(std::ceil(bounds.height * scale)) + 2, 1, 4096);
 
@@ -320,8 +356,9 @@ void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, f
 }
 
 void DisplayRenderer::drawFiltered(const DisplayObject& object, const Affine& m, float alpha, Tint tint) {
+    float det = std::fabs(m.a * m.d - m.b * m.c);
     Rectangle bounds;
-    if (!pictureBounds(object, bounds)) {
+    if (det < 1e-12f || !pictureBounds(object, 1 / std::sqrt(det), bounds)) {
         return;
     }
     const auto& filters = object.filterList();
