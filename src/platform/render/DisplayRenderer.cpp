@@ -374,10 +374,14 @@ void DisplayRenderer::drawFiltered(const DisplayObject& object, const Affine& m,
         entry.generation != GlContext::generation()) {
         Rectangle box = Matrix(m.a, m.b, m.c, m.d, 0, 0).transformRect(bounds);
         FilterPipeline::Reach reach = FilterPipeline::reach(filters);
-        int x0 = static_cast<int>(std::floor(box.x)) - reach.left - 1;
-        int y0 = static_cast<int>(std::floor(box.y)) - reach.top - 1;
-        int w = std::clamp(static_cast<int>(std::ceil(box.right())) + reach.right + 1 - x0, 1, 4096);
-        int h = std::clamp(static_cast<int>(std::ceil(box.bottom())) + reach.bottom + 1 - y0, 1, 4096);
+        // Far beyond any target: kept in range so that the pixel arithmetic stays in int.
+        auto pixel = [](double v) {
+            return static_cast<int>(std::isfinite(v) ? std::clamp(v, -1e7, 1e7) : 0.0);
+        };
+        int x0 = pixel(std::floor(box.x)) - reach.left - 1;
+        int y0 = pixel(std::floor(box.y)) - reach.top - 1;
+        int w = std::clamp(pixel(std::ceil(box.right())) + reach.right + 1 - x0, 1, 4096);
+        int h = std::clamp(pixel(std::ceil(box.bottom())) + reach.bottom + 1 - y0, 1, 4096);
         RenderTarget& source = filters_->source(filterDepth_, w, h);
         TargetDrawing::ensure(entry.target, w, h);
         renderer_.pushTarget(source);
