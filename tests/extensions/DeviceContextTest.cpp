@@ -51,16 +51,10 @@ protected:
 
     void SetUp() override {
         old = platform::DebugOutput::setSink([this](std::string_view l) { traced.emplace_back(l); });
-        platform::ExtensionContext::resetForTests();
-        platform::Capabilities::reset();
         extensions::device::IOSDevice::_externalSoundCallback = nullptr;
         extensions::device::AndroidDevice::_batteryStateChangedCallback = nullptr;
     }
-    void TearDown() override {
-        platform::ExtensionContext::resetForTests();
-        platform::Capabilities::reset();
-        platform::DebugOutput::setSink(std::move(old));
-    }
+    void TearDown() override { platform::DebugOutput::setSink(std::move(old)); }
     void useNative(const std::string& manufacturer) {
         platform::Capabilities::setManufacturer(manufacturer);
         auto n = native;

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<ABTestsVO>& ABTestsVO::fields() {
-    static const FieldTable<ABTestsVO> table = [] {
-        FieldTable<ABTestsVO> t;
+const platform::amf::RecordFields<ABTestsVO>& ABTestsVO::fields() {
+    static const platform::amf::RecordFields<ABTestsVO> table = [] {
+        platform::amf::RecordFields<ABTestsVO> t;
         t.add("key", &ABTestsVO::key);
         t.add("abtest_name", &ABTestsVO::abtest_name);
         t.add("abtest_key", &ABTestsVO::abtest_key);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One A/B test (static data).
-class ABTestsVO : public ValueObject<ABTestsVO> {
+class ABTestsVO : public platform::amf::AmfRecordBase<ABTestsVO> {
 public:
     static constexpr std::string_view NAME = "ABTestsVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.ABTestsVO";
@@ -32,7 +32,7 @@ public:
         return abtest_key;
     }
 
-    [[nodiscard]] static const FieldTable<ABTestsVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<ABTestsVO>& fields();
 };
 
 } // namespace backend::VO

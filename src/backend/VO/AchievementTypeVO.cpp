@@ -4,9 +4,9 @@
 
 namespace backend::VO {
 
-const FieldTable<AchievementTypeVO>& AchievementTypeVO::fields() {
-    static const FieldTable<AchievementTypeVO> table = [] {
-        FieldTable<AchievementTypeVO> t;
+const platform::amf::RecordFields<AchievementTypeVO>& AchievementTypeVO::fields() {
+    static const platform::amf::RecordFields<AchievementTypeVO> table = [] {
+        platform::amf::RecordFields<AchievementTypeVO> t;
         t.add("id", &AchievementTypeVO::id);
         t.add("key", &AchievementTypeVO::key);
         t.add("google_key", &AchievementTypeVO::google_key);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One achievement (static data).
-class AchievementTypeVO : public ValueObject<AchievementTypeVO> {
+class AchievementTypeVO : public platform::amf::AmfRecordBase<AchievementTypeVO> {
 public:
     static constexpr std::string_view NAME = "AchievementTypeVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.AchievementTypeVO";
@@ -31,7 +31,7 @@ public:
     [[nodiscard]] std::string title() const;
     [[nodiscard]] std::string hint() const;
 
-    [[nodiscard]] static const FieldTable<AchievementTypeVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<AchievementTypeVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<AnimationTypeVO>& AnimationTypeVO::fields() {
-    static const FieldTable<AnimationTypeVO> table = [] {
-        FieldTable<AnimationTypeVO> t;
+const platform::amf::RecordFields<AnimationTypeVO>& AnimationTypeVO::fields() {
+    static const platform::amf::RecordFields<AnimationTypeVO> table = [] {
+        platform::amf::RecordFields<AnimationTypeVO> t;
         t.add("object_name", &AnimationTypeVO::object_name);
         t.add("animation_type", &AnimationTypeVO::animation_type);
         t.add("action_type", &AnimationTypeVO::action_type);

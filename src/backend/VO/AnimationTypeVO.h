@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One animation of a building's art (static data).
-class AnimationTypeVO : public ValueObject<AnimationTypeVO> {
+class AnimationTypeVO : public platform::amf::AmfRecordBase<AnimationTypeVO> {
 public:
     static constexpr std::string_view NAME = "AnimationTypeVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.AnimationTypeVO";
@@ -30,7 +30,7 @@ public:
     // non-numbers and a missing maximum counting 0, swapped when reversed, 0 to 10 when both are 0.
     [[nodiscard]] std::pair<double, double> randomDelayRange() const;
 
-    [[nodiscard]] static const FieldTable<AnimationTypeVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<AnimationTypeVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<BannedWordsTypeVO>& BannedWordsTypeVO::fields() {
-    static const FieldTable<BannedWordsTypeVO> table = [] {
-        FieldTable<BannedWordsTypeVO> t;
+const platform::amf::RecordFields<BannedWordsTypeVO>& BannedWordsTypeVO::fields() {
+    static const platform::amf::RecordFields<BannedWordsTypeVO> table = [] {
+        platform::amf::RecordFields<BannedWordsTypeVO> t;
         t.add("id", &BannedWordsTypeVO::id);
         t.add("banned_word", &BannedWordsTypeVO::banned_word);
         return t;

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<BurstlyInfoVO>& BurstlyInfoVO::fields() {
-    static const FieldTable<BurstlyInfoVO> table = [] {
-        FieldTable<BurstlyInfoVO> t;
+const platform::amf::RecordFields<BurstlyInfoVO>& BurstlyInfoVO::fields() {
+    static const platform::amf::RecordFields<BurstlyInfoVO> table = [] {
+        platform::amf::RecordFields<BurstlyInfoVO> t;
         t.add("name", &BurstlyInfoVO::name);
         t.add("ad_type", &BurstlyInfoVO::ad_type);
         t.add("ad_id", &BurstlyInfoVO::ad_id);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One ad zone (static data), under the framework's alias.
-class BurstlyInfoVO : public ValueObject<BurstlyInfoVO> {
+class BurstlyInfoVO : public platform::amf::AmfRecordBase<BurstlyInfoVO> {
 public:
     static constexpr std::string_view NAME = "BurstlyInfoVO";
     static constexpr std::string_view ALIAS = "r51core.nativeExtensions.Burstly.BurstlyInfoVO";
@@ -26,7 +26,7 @@ public:
 
     [[nodiscard]] bool isActive() const { return ad_status == 1; }
 
-    [[nodiscard]] static const FieldTable<BurstlyInfoVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<BurstlyInfoVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<CityAdditionalInfoVO>& CityAdditionalInfoVO::fields() {
-    static const FieldTable<CityAdditionalInfoVO> table = [] {
-        FieldTable<CityAdditionalInfoVO> t;
+const platform::amf::RecordFields<CityAdditionalInfoVO>& CityAdditionalInfoVO::fields() {
+    static const platform::amf::RecordFields<CityAdditionalInfoVO> table = [] {
+        platform::amf::RecordFields<CityAdditionalInfoVO> t;
         t.add("cityId", &CityAdditionalInfoVO::cityId);
         t.add("food", &CityAdditionalInfoVO::food);
         t.add("cloth", &CityAdditionalInfoVO::cloth);

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // Per-city resources; no feature reads the amounts.
-class CityAdditionalInfoVO : public ValueObject<CityAdditionalInfoVO> {
+class CityAdditionalInfoVO : public platform::amf::AmfRecordBase<CityAdditionalInfoVO> {
 public:
     static constexpr std::string_view NAME = "CityAdditionalInfoVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.CityAdditionalInfoVO";
@@ -26,7 +26,7 @@ public:
     std::map<std::string, double> luxury;
     Text city_layout_type_key;
 
-    [[nodiscard]] static const FieldTable<CityAdditionalInfoVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<CityAdditionalInfoVO>& fields();
 };
 
 } // namespace backend::VO

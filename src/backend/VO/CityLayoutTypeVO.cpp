@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<CityLayoutTypeVO>& CityLayoutTypeVO::fields() {
-    static const FieldTable<CityLayoutTypeVO> table = [] {
-        FieldTable<CityLayoutTypeVO> t;
+const platform::amf::RecordFields<CityLayoutTypeVO>& CityLayoutTypeVO::fields() {
+    static const platform::amf::RecordFields<CityLayoutTypeVO> table = [] {
+        platform::amf::RecordFields<CityLayoutTypeVO> t;
         t.add("key", &CityLayoutTypeVO::key);
         t.add("layout_url", &CityLayoutTypeVO::layout_url);
         return t;

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<CityVO>& CityVO::fields() {
-    static const FieldTable<CityVO> table = [] {
-        FieldTable<CityVO> t;
+const platform::amf::RecordFields<CityVO>& CityVO::fields() {
+    static const platform::amf::RecordFields<CityVO> table = [] {
+        platform::amf::RecordFields<CityVO> t;
         t.add("city_id", &CityVO::city_id);
         t.add("city_name", &CityVO::city_name);
         t.add("locked", &CityVO::locked);

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "backend/VO/IslandSectionVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One city of the player.
-class CityVO : public ValueObject<CityVO> {
+class CityVO : public platform::amf::AmfRecordBase<CityVO> {
 public:
     static constexpr std::string_view NAME = "CityVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.CityVO";
@@ -25,7 +25,7 @@ public:
     std::vector<std::shared_ptr<IslandSectionVO>> islandSectionVOList;
     Text city_layout_type_key;
 
-    [[nodiscard]] static const FieldTable<CityVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<CityVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<ContractsVO>& ContractsVO::fields() {
-    static const FieldTable<ContractsVO> table = [] {
-        FieldTable<ContractsVO> t;
+const platform::amf::RecordFields<ContractsVO>& ContractsVO::fields() {
+    static const platform::amf::RecordFields<ContractsVO> table = [] {
+        platform::amf::RecordFields<ContractsVO> t;
         t.add("structure_id", &ContractsVO::structure_id);
         t.add("contract_key", &ContractsVO::contract_key);
         t.add("contract_start_timestamp", &ContractsVO::contract_start_timestamp);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // A contract row; no feature reads it.
-class ContractsVO : public ValueObject<ContractsVO> {
+class ContractsVO : public platform::amf::AmfRecordBase<ContractsVO> {
 public:
     static constexpr std::string_view NAME = "ContractsVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.ContractsVO";
@@ -22,7 +22,7 @@ public:
     double contract_start_timestamp = 0.0;
     bool in_progress = false;
 
-    [[nodiscard]] static const FieldTable<ContractsVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<ContractsVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<CraftMetaVO>& CraftMetaVO::fields() {
-    static const FieldTable<CraftMetaVO> table = [] {
-        FieldTable<CraftMetaVO> t;
+const platform::amf::RecordFields<CraftMetaVO>& CraftMetaVO::fields() {
+    static const platform::amf::RecordFields<CraftMetaVO> table = [] {
+        platform::amf::RecordFields<CraftMetaVO> t;
         t.add("intermediateCraftVOList", &CraftMetaVO::intermediateCraftVOList);
         t.add("_explicitType", &CraftMetaVO::_explicitType);
         return t;

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "backend/VO/IntermediateCraftVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // The slots to finish along with "crafting.startCraftWithGold".
-class CraftMetaVO : public ValueObject<CraftMetaVO> {
+class CraftMetaVO : public platform::amf::AmfRecordBase<CraftMetaVO> {
 public:
     static constexpr std::string_view NAME = "CraftMetaVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.CraftMetaVO";
@@ -22,7 +22,7 @@ public:
     std::vector<std::shared_ptr<IntermediateCraftVO>> intermediateCraftVOList;
     Text _explicitType{std::string(EXPLICIT_TYPE)};
 
-    [[nodiscard]] static const FieldTable<CraftMetaVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<CraftMetaVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<CraftingRecipeBaseVO>& CraftingRecipeBaseVO::fields() {
-    static const FieldTable<CraftingRecipeBaseVO> table = [] {
-        FieldTable<CraftingRecipeBaseVO> t;
+const platform::amf::RecordFields<CraftingRecipeBaseVO>& CraftingRecipeBaseVO::fields() {
+    static const platform::amf::RecordFields<CraftingRecipeBaseVO> table = [] {
+        platform::amf::RecordFields<CraftingRecipeBaseVO> t;
         appendFields(t);
         return t;
     }();

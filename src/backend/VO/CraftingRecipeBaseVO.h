@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "backend/VO/OutputBaseVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // The base of the four kinds of crafting recipe (static data). Amounts and times are held as text:
 // the A/B rewrite of static data may change them by wire name before use.
-class CraftingRecipeBaseVO : public ValueObject<CraftingRecipeBaseVO, OutputBaseVO> {
+class CraftingRecipeBaseVO : public platform::amf::AmfRecordBase<CraftingRecipeBaseVO, OutputBaseVO> {
 public:
     static constexpr std::string_view NAME = "CraftingRecipeBaseVO";
     static constexpr std::string_view ALIAS = "";
@@ -41,9 +41,9 @@ public:
     }
     void crafting_time_int(std::int32_t seconds) { craftingTimeInt_ = seconds; }
 
-    [[nodiscard]] static const FieldTable<CraftingRecipeBaseVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<CraftingRecipeBaseVO>& fields();
     // The wire fields of this record, for the tables of the records that extend it.
-    template <class T> static void appendFields(FieldTable<T>& table) {
+    template <class T> static void appendFields(platform::amf::RecordFields<T>& table) {
         OutputBaseVO::appendFields(table);
         table.add("key", &CraftingRecipeBaseVO::key);
         table.add("text_recipe_hint", &CraftingRecipeBaseVO::text_recipe_hint);

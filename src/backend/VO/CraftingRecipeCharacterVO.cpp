@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<CraftingRecipeCharacterVO>& CraftingRecipeCharacterVO::fields() {
-    static const FieldTable<CraftingRecipeCharacterVO> table = [] {
-        FieldTable<CraftingRecipeCharacterVO> t;
+const platform::amf::RecordFields<CraftingRecipeCharacterVO>& CraftingRecipeCharacterVO::fields() {
+    static const platform::amf::RecordFields<CraftingRecipeCharacterVO> table = [] {
+        platform::amf::RecordFields<CraftingRecipeCharacterVO> t;
         CraftingRecipeBaseVO::appendFields(t);
         t.add("character", &CraftingRecipeCharacterVO::character);
         return t;

@@ -7,20 +7,21 @@
 #include <vector>
 
 #include "backend/VO/CraftingRecipeBaseVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // A recipe that makes a character.
-class CraftingRecipeCharacterVO : public ValueObject<CraftingRecipeCharacterVO, CraftingRecipeBaseVO> {
+class CraftingRecipeCharacterVO
+    : public platform::amf::AmfRecordBase<CraftingRecipeCharacterVO, CraftingRecipeBaseVO> {
 public:
     static constexpr std::string_view NAME = "CraftingRecipeCharacterVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.CraftingRecipeCharacterVO";
 
     Text character;
 
-    [[nodiscard]] static const FieldTable<CraftingRecipeCharacterVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<CraftingRecipeCharacterVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<CraftingRecipeGeneralVO>& CraftingRecipeGeneralVO::fields() {
-    static const FieldTable<CraftingRecipeGeneralVO> table = [] {
-        FieldTable<CraftingRecipeGeneralVO> t;
+const platform::amf::RecordFields<CraftingRecipeGeneralVO>& CraftingRecipeGeneralVO::fields() {
+    static const platform::amf::RecordFields<CraftingRecipeGeneralVO> table = [] {
+        platform::amf::RecordFields<CraftingRecipeGeneralVO> t;
         CraftingRecipeBaseVO::appendFields(t);
         return t;
     }();

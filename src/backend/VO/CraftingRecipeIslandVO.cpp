@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<CraftingRecipeIslandVO>& CraftingRecipeIslandVO::fields() {
-    static const FieldTable<CraftingRecipeIslandVO> table = [] {
-        FieldTable<CraftingRecipeIslandVO> t;
+const platform::amf::RecordFields<CraftingRecipeIslandVO>& CraftingRecipeIslandVO::fields() {
+    static const platform::amf::RecordFields<CraftingRecipeIslandVO> table = [] {
+        platform::amf::RecordFields<CraftingRecipeIslandVO> t;
         CraftingRecipeBaseVO::appendFields(t);
         t.add("island_type_key", &CraftingRecipeIslandVO::island_type_key);
         return t;

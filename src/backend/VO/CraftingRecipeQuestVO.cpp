@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<CraftingRecipeQuestVO>& CraftingRecipeQuestVO::fields() {
-    static const FieldTable<CraftingRecipeQuestVO> table = [] {
-        FieldTable<CraftingRecipeQuestVO> t;
+const platform::amf::RecordFields<CraftingRecipeQuestVO>& CraftingRecipeQuestVO::fields() {
+    static const platform::amf::RecordFields<CraftingRecipeQuestVO> table = [] {
+        platform::amf::RecordFields<CraftingRecipeQuestVO> t;
         CraftingRecipeBaseVO::appendFields(t);
         t.add("crafter_displaying_recipe", &CraftingRecipeQuestVO::crafter_displaying_recipe);
         return t;

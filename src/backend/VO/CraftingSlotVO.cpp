@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<CraftingSlotVO>& CraftingSlotVO::fields() {
-    static const FieldTable<CraftingSlotVO> table = [] {
-        FieldTable<CraftingSlotVO> t;
+const platform::amf::RecordFields<CraftingSlotVO>& CraftingSlotVO::fields() {
+    static const platform::amf::RecordFields<CraftingSlotVO> table = [] {
+        platform::amf::RecordFields<CraftingSlotVO> t;
         t.add("slot_id", &CraftingSlotVO::slot_id);
         t.add("crafting_recipe_type_key", &CraftingSlotVO::crafting_recipe_type_key);
         t.add("crafting_type_enum_key", &CraftingSlotVO::crafting_type_enum_key);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One of the player's crafting slots.
-class CraftingSlotVO : public ValueObject<CraftingSlotVO> {
+class CraftingSlotVO : public platform::amf::AmfRecordBase<CraftingSlotVO> {
 public:
     static constexpr std::string_view NAME = "CraftingSlotVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.CraftingSlotVO";
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] bool isInProgress() const { return crafting_state == STATE_CRAFTING; }
     [[nodiscard]] bool isComplete() const { return crafting_state == STATE_COMPLETE; }
 
-    [[nodiscard]] static const FieldTable<CraftingSlotVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<CraftingSlotVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<DailyRewardVO>& DailyRewardVO::fields() {
-    static const FieldTable<DailyRewardVO> table = [] {
-        FieldTable<DailyRewardVO> t;
+const platform::amf::RecordFields<DailyRewardVO>& DailyRewardVO::fields() {
+    static const platform::amf::RecordFields<DailyRewardVO> table = [] {
+        platform::amf::RecordFields<DailyRewardVO> t;
         t.add("reward_key", &DailyRewardVO::reward_key);
         t.add("reward_quantity", &DailyRewardVO::reward_quantity);
         t.add("reward_title", &DailyRewardVO::reward_title);

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "backend/VO/MaterialTypeVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One day of the newspaper's daily bonus, built by the client from the daily-reward rule; never on
 // the wire.
-class DailyRewardVO : public ValueObject<DailyRewardVO> {
+class DailyRewardVO : public platform::amf::AmfRecordBase<DailyRewardVO> {
 public:
     static constexpr std::string_view NAME = "DailyRewardVO";
     static constexpr std::string_view ALIAS = "";
@@ -35,7 +35,7 @@ public:
     // The material of `reward_key`, set by whoever builds the row from the material static data.
     std::shared_ptr<MaterialTypeVO> materialTypeVO;
 
-    [[nodiscard]] static const FieldTable<DailyRewardVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<DailyRewardVO>& fields();
 };
 
 } // namespace backend::VO

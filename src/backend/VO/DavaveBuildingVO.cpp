@@ -4,9 +4,9 @@
 
 namespace backend::VO {
 
-const FieldTable<DavaveBuildingVO>& DavaveBuildingVO::fields() {
-    static const FieldTable<DavaveBuildingVO> table = [] {
-        FieldTable<DavaveBuildingVO> t;
+const platform::amf::RecordFields<DavaveBuildingVO>& DavaveBuildingVO::fields() {
+    static const platform::amf::RecordFields<DavaveBuildingVO> table = [] {
+        platform::amf::RecordFields<DavaveBuildingVO> t;
         t.add("structure_base_key", &DavaveBuildingVO::structure_base_key);
         t.add("upgrade_parameter", &DavaveBuildingVO::upgrade_parameter);
         t.add("threshold_range", &DavaveBuildingVO::threshold_range);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // How one hub building earns its levels (static data).
-class DavaveBuildingVO : public ValueObject<DavaveBuildingVO> {
+class DavaveBuildingVO : public platform::amf::AmfRecordBase<DavaveBuildingVO> {
 public:
     static constexpr std::string_view NAME = "DavaveBuildingVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.DavaveBuildingVO";
@@ -24,7 +24,7 @@ public:
 
     [[nodiscard]] std::string buildingName() const;
 
-    [[nodiscard]] static const FieldTable<DavaveBuildingVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<DavaveBuildingVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<DeviceNotificationsVO>& DeviceNotificationsVO::fields() {
-    static const FieldTable<DeviceNotificationsVO> table = [] {
-        FieldTable<DeviceNotificationsVO> t;
+const platform::amf::RecordFields<DeviceNotificationsVO>& DeviceNotificationsVO::fields() {
+    static const platform::amf::RecordFields<DeviceNotificationsVO> table = [] {
+        platform::amf::RecordFields<DeviceNotificationsVO> t;
         t.add("key", &DeviceNotificationsVO::key);
         t.add("notification_type", &DeviceNotificationsVO::notification_type);
         t.add("notification_text", &DeviceNotificationsVO::notification_text);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One kind of local notification (static data).
-class DeviceNotificationsVO : public ValueObject<DeviceNotificationsVO> {
+class DeviceNotificationsVO : public platform::amf::AmfRecordBase<DeviceNotificationsVO> {
 public:
     static constexpr std::string_view NAME = "DeviceNotificationsVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.DeviceNotificationsVO";
@@ -22,7 +22,7 @@ public:
     Text notification_text;
     Text blackout;
 
-    [[nodiscard]] static const FieldTable<DeviceNotificationsVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<DeviceNotificationsVO>& fields();
 };
 
 } // namespace backend::VO

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // A popup the game may show while the player is idle (static data).
-class IdlePopupVO : public ValueObject<IdlePopupVO> {
+class IdlePopupVO : public platform::amf::AmfRecordBase<IdlePopupVO> {
 public:
     static constexpr std::string_view NAME = "IdlePopupVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.IdlePopupVO";
@@ -21,7 +21,7 @@ public:
     std::int32_t no_of_times_per_session = 0;
     std::int32_t no_of_times_popup_shown = 0;
 
-    [[nodiscard]] static const FieldTable<IdlePopupVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<IdlePopupVO>& fields();
 };
 
 } // namespace backend::VO

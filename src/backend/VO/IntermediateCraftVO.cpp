@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<IntermediateCraftVO>& IntermediateCraftVO::fields() {
-    static const FieldTable<IntermediateCraftVO> table = [] {
-        FieldTable<IntermediateCraftVO> t;
+const platform::amf::RecordFields<IntermediateCraftVO>& IntermediateCraftVO::fields() {
+    static const platform::amf::RecordFields<IntermediateCraftVO> table = [] {
+        platform::amf::RecordFields<IntermediateCraftVO> t;
         t.add("slotId", &IntermediateCraftVO::slotId);
         t.add("realCash", &IntermediateCraftVO::realCash);
         t.add("_explicitType", &IntermediateCraftVO::_explicitType);

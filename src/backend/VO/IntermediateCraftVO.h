@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // A slot whose crafting the server must finish for a gold purchase.
-class IntermediateCraftVO : public ValueObject<IntermediateCraftVO> {
+class IntermediateCraftVO : public platform::amf::AmfRecordBase<IntermediateCraftVO> {
 public:
     static constexpr std::string_view NAME = "IntermediateCraftVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.IntermediateCraftVO";
@@ -22,7 +22,7 @@ public:
     std::int32_t realCash = 0;
     Text _explicitType{std::string(EXPLICIT_TYPE)};
 
-    [[nodiscard]] static const FieldTable<IntermediateCraftVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<IntermediateCraftVO>& fields();
 };
 
 } // namespace backend::VO

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One entry of the player's inventory.
-class InventoryVO : public ValueObject<InventoryVO> {
+class InventoryVO : public platform::amf::AmfRecordBase<InventoryVO> {
 public:
     static constexpr std::string_view NAME = "InventoryVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.InventoryVO";
@@ -23,7 +23,11 @@ public:
     std::uint32_t amount = 0;
     std::uint32_t unviewed_amount = 0;
 
-    [[nodiscard]] static const FieldTable<InventoryVO>& fields();
+    // Takes `units` away from the held and the unseen amounts alike, each stopping at 0, so the badge
+    // of unseen units never counts units that are gone. A negative count removes nothing.
+    void removeUnits(std::int64_t units);
+
+    [[nodiscard]] static const platform::amf::RecordFields<InventoryVO>& fields();
 };
 
 } // namespace backend::VO

@@ -5,9 +5,9 @@
 
 namespace backend::VO {
 
-const FieldTable<IslandTypeVO>& IslandTypeVO::fields() {
-    static const FieldTable<IslandTypeVO> table = [] {
-        FieldTable<IslandTypeVO> t;
+const platform::amf::RecordFields<IslandTypeVO>& IslandTypeVO::fields() {
+    static const platform::amf::RecordFields<IslandTypeVO> table = [] {
+        platform::amf::RecordFields<IslandTypeVO> t;
         t.add("key", &IslandTypeVO::key);
         t.add("asset_key", &IslandTypeVO::asset_key);
         t.add("unlock_requirements", &IslandTypeVO::unlock_requirements);

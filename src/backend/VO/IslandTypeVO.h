@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "backend/VO/MaterialTypeVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One kingdom, the hub included (static data).
-class IslandTypeVO : public ValueObject<IslandTypeVO> {
+class IslandTypeVO : public platform::amf::AmfRecordBase<IslandTypeVO> {
 public:
     static constexpr std::string_view NAME = "IslandTypeVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.IslandTypeVO";
@@ -66,7 +66,7 @@ public:
     // "" when the kingdom has no click sound.
     [[nodiscard]] std::string clickAudioUrl() const;
 
-    [[nodiscard]] static const FieldTable<IslandTypeVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<IslandTypeVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<LevelTypeVO>& LevelTypeVO::fields() {
-    static const FieldTable<LevelTypeVO> table = [] {
-        FieldTable<LevelTypeVO> t;
+const platform::amf::RecordFields<LevelTypeVO>& LevelTypeVO::fields() {
+    static const platform::amf::RecordFields<LevelTypeVO> table = [] {
+        platform::amf::RecordFields<LevelTypeVO> t;
         t.add("level", &LevelTypeVO::level);
         t.add("xp_to_lvl", &LevelTypeVO::xp_to_lvl);
         t.add("reward", &LevelTypeVO::reward);

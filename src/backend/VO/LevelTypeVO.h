@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One row of the level table (static data).
-class LevelTypeVO : public ValueObject<LevelTypeVO> {
+class LevelTypeVO : public platform::amf::AmfRecordBase<LevelTypeVO> {
 public:
     static constexpr std::string_view NAME = "LevelTypeVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.LevelTypeVO";
@@ -23,7 +23,7 @@ public:
     Text text_title;
     Text text_description;
 
-    [[nodiscard]] static const FieldTable<LevelTypeVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<LevelTypeVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<LocationVO>& LocationVO::fields() {
-    static const FieldTable<LocationVO> table = [] {
-        FieldTable<LocationVO> t;
+const platform::amf::RecordFields<LocationVO>& LocationVO::fields() {
+    static const platform::amf::RecordFields<LocationVO> table = [] {
+        platform::amf::RecordFields<LocationVO> t;
         t.add("name", &LocationVO::name);
         t.add("base_structure_key", &LocationVO::base_structure_key);
         t.add("text_tile", &LocationVO::text_tile);

@@ -8,13 +8,13 @@
 
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One playable place inside a building (static data).
-class LocationVO : public ValueObject<LocationVO> {
+class LocationVO : public platform::amf::AmfRecordBase<LocationVO> {
 public:
     static constexpr std::string_view NAME = "LocationVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.LocationVO";
@@ -36,7 +36,7 @@ public:
     getSceneMaterials(const SceneVO::SceneFilter& filterMethod = nullptr,
                       const std::vector<SceneVO::SceneFilter>& additionalSceneFilterMethods = {}) const;
 
-    [[nodiscard]] static const FieldTable<LocationVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<LocationVO>& fields();
 };
 
 } // namespace backend::VO

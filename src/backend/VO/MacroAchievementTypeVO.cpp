@@ -4,9 +4,9 @@
 
 namespace backend::VO {
 
-const FieldTable<MacroAchievementTypeVO>& MacroAchievementTypeVO::fields() {
-    static const FieldTable<MacroAchievementTypeVO> table = [] {
-        FieldTable<MacroAchievementTypeVO> t;
+const platform::amf::RecordFields<MacroAchievementTypeVO>& MacroAchievementTypeVO::fields() {
+    static const platform::amf::RecordFields<MacroAchievementTypeVO> table = [] {
+        platform::amf::RecordFields<MacroAchievementTypeVO> t;
         t.add("id", &MacroAchievementTypeVO::id);
         t.add("key", &MacroAchievementTypeVO::key);
         t.add("image_url", &MacroAchievementTypeVO::image_url);

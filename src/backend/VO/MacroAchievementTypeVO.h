@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "backend/VO/AchievementTypeVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // A group of achievements (static data).
-class MacroAchievementTypeVO : public ValueObject<MacroAchievementTypeVO> {
+class MacroAchievementTypeVO : public platform::amf::AmfRecordBase<MacroAchievementTypeVO> {
 public:
     static constexpr std::string_view NAME = "MacroAchievementTypeVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.MacroAchievementTypeVO";
@@ -30,7 +30,7 @@ public:
 
     [[nodiscard]] std::string title() const;
 
-    [[nodiscard]] static const FieldTable<MacroAchievementTypeVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<MacroAchievementTypeVO>& fields();
 };
 
 } // namespace backend::VO

@@ -4,9 +4,9 @@
 
 namespace backend::VO {
 
-const FieldTable<MacroQuestTypeVO>& MacroQuestTypeVO::fields() {
-    static const FieldTable<MacroQuestTypeVO> table = [] {
-        FieldTable<MacroQuestTypeVO> t;
+const platform::amf::RecordFields<MacroQuestTypeVO>& MacroQuestTypeVO::fields() {
+    static const platform::amf::RecordFields<MacroQuestTypeVO> table = [] {
+        platform::amf::RecordFields<MacroQuestTypeVO> t;
         appendFields(t);
         return t;
     }();

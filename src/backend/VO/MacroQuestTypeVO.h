@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "backend/VO/QuestTypeVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // The base of a quest line; the wire carries the game's `VessMacroQuestTypeVO`.
-class MacroQuestTypeVO : public ValueObject<MacroQuestTypeVO> {
+class MacroQuestTypeVO : public platform::amf::AmfRecordBase<MacroQuestTypeVO> {
 public:
     static constexpr std::string_view NAME = "MacroQuestTypeVO";
     static constexpr std::string_view ALIAS = "";
@@ -39,9 +39,9 @@ public:
     [[nodiscard]] std::string intro() const;
     [[nodiscard]] std::string outro() const;
 
-    [[nodiscard]] static const FieldTable<MacroQuestTypeVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<MacroQuestTypeVO>& fields();
     // The wire fields of this record, for the tables of the records that extend it.
-    template <class T> static void appendFields(FieldTable<T>& table) {
+    template <class T> static void appendFields(platform::amf::RecordFields<T>& table) {
         table.add("key", &MacroQuestTypeVO::key);
         table.add("image_url", &MacroQuestTypeVO::image_url);
         table.add("character_url", &MacroQuestTypeVO::character_url);

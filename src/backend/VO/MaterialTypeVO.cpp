@@ -4,9 +4,9 @@
 
 namespace backend::VO {
 
-const FieldTable<MaterialTypeVO>& MaterialTypeVO::fields() {
-    static const FieldTable<MaterialTypeVO> table = [] {
-        FieldTable<MaterialTypeVO> t;
+const platform::amf::RecordFields<MaterialTypeVO>& MaterialTypeVO::fields() {
+    static const platform::amf::RecordFields<MaterialTypeVO> table = [] {
+        platform::amf::RecordFields<MaterialTypeVO> t;
         t.add("key", &MaterialTypeVO::key);
         t.add("image_path", &MaterialTypeVO::image_path);
         t.add("item_type", &MaterialTypeVO::item_type);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One material: the game's inventory items (static data).
-class MaterialTypeVO : public ValueObject<MaterialTypeVO> {
+class MaterialTypeVO : public platform::amf::AmfRecordBase<MaterialTypeVO> {
 public:
     static constexpr std::string_view NAME = "MaterialTypeVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.MaterialTypeVO";
@@ -68,7 +68,7 @@ public:
     // Never below 1: a material without a usable price still costs one gold.
     [[nodiscard]] std::int32_t real_cash_cost_int() const;
 
-    [[nodiscard]] static const FieldTable<MaterialTypeVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<MaterialTypeVO>& fields();
 };
 
 } // namespace backend::VO

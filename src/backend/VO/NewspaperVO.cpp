@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<NewspaperVO>& NewspaperVO::fields() {
-    static const FieldTable<NewspaperVO> table = [] {
-        FieldTable<NewspaperVO> t;
+const platform::amf::RecordFields<NewspaperVO>& NewspaperVO::fields() {
+    static const platform::amf::RecordFields<NewspaperVO> table = [] {
+        platform::amf::RecordFields<NewspaperVO> t;
         t.add("category", &NewspaperVO::category);
         t.add("text_title", &NewspaperVO::text_title);
         t.add("action_type", &NewspaperVO::action_type);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One banner of the newspaper (static data).
-class NewspaperVO : public ValueObject<NewspaperVO> {
+class NewspaperVO : public platform::amf::AmfRecordBase<NewspaperVO> {
 public:
     static constexpr std::string_view NAME = "NewspaperVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.NewspaperVO";
@@ -23,7 +23,7 @@ public:
     Text action_data;
     Text image_url;
 
-    [[nodiscard]] static const FieldTable<NewspaperVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<NewspaperVO>& fields();
 };
 
 } // namespace backend::VO

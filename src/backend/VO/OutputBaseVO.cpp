@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<OutputBaseVO>& OutputBaseVO::fields() {
-    static const FieldTable<OutputBaseVO> table = [] {
-        FieldTable<OutputBaseVO> t;
+const platform::amf::RecordFields<OutputBaseVO>& OutputBaseVO::fields() {
+    static const platform::amf::RecordFields<OutputBaseVO> table = [] {
+        platform::amf::RecordFields<OutputBaseVO> t;
         appendFields(t);
         return t;
     }();

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<PromotionalEventVO>& PromotionalEventVO::fields() {
-    static const FieldTable<PromotionalEventVO> table = [] {
-        FieldTable<PromotionalEventVO> t;
+const platform::amf::RecordFields<PromotionalEventVO>& PromotionalEventVO::fields() {
+    static const platform::amf::RecordFields<PromotionalEventVO> table = [] {
+        platform::amf::RecordFields<PromotionalEventVO> t;
         t.add("key", &PromotionalEventVO::key);
         t.add("type", &PromotionalEventVO::type);
         t.add("start_date", &PromotionalEventVO::start_date);

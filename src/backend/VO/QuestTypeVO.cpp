@@ -4,9 +4,9 @@
 
 namespace backend::VO {
 
-const FieldTable<QuestTypeVO>& QuestTypeVO::fields() {
-    static const FieldTable<QuestTypeVO> table = [] {
-        FieldTable<QuestTypeVO> t;
+const platform::amf::RecordFields<QuestTypeVO>& QuestTypeVO::fields() {
+    static const platform::amf::RecordFields<QuestTypeVO> table = [] {
+        platform::amf::RecordFields<QuestTypeVO> t;
         t.add("key", &QuestTypeVO::key);
         t.add("threshold", &QuestTypeVO::threshold);
         t.add("quest_category", &QuestTypeVO::quest_category);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One task of a quest line (static data).
-class QuestTypeVO : public ValueObject<QuestTypeVO> {
+class QuestTypeVO : public platform::amf::AmfRecordBase<QuestTypeVO> {
 public:
     static constexpr std::string_view NAME = "QuestTypeVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.QuestTypeVO";
@@ -35,7 +35,7 @@ public:
     // Finishing the task for gold is offered only when this is above 0.
     [[nodiscard]] std::int32_t real_cash_cost_int() const { return ceilOfText(real_cash_cost); }
 
-    [[nodiscard]] static const FieldTable<QuestTypeVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<QuestTypeVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<RequestVO>& RequestVO::fields() {
-    static const FieldTable<RequestVO> table = [] {
-        FieldTable<RequestVO> t;
+const platform::amf::RecordFields<RequestVO>& RequestVO::fields() {
+    static const platform::amf::RecordFields<RequestVO> table = [] {
+        platform::amf::RecordFields<RequestVO> t;
         t.add("external_request_id", &RequestVO::external_request_id);
         t.add("request_key", &RequestVO::request_key);
         t.add("sender_user_id", &RequestVO::sender_user_id);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One pending message-centre request.
-class RequestVO : public ValueObject<RequestVO> {
+class RequestVO : public platform::amf::AmfRecordBase<RequestVO> {
 public:
     static constexpr std::string_view NAME = "RequestVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.RequestVO";
@@ -27,7 +27,7 @@ public:
     platform::amf::Value sender;
     platform::amf::Value sendUser;
 
-    [[nodiscard]] static const FieldTable<RequestVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<RequestVO>& fields();
 };
 
 } // namespace backend::VO

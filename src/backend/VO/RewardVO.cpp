@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<RewardVO>& RewardVO::fields() {
-    static const FieldTable<RewardVO> table = [] {
-        FieldTable<RewardVO> t;
+const platform::amf::RecordFields<RewardVO>& RewardVO::fields() {
+    static const platform::amf::RecordFields<RewardVO> table = [] {
+        platform::amf::RecordFields<RewardVO> t;
         return t;
     }();
     return table;

@@ -6,18 +6,18 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // The element of the reward icon row; it has no fields.
-class RewardVO : public ValueObject<RewardVO> {
+class RewardVO : public platform::amf::AmfRecordBase<RewardVO> {
 public:
     static constexpr std::string_view NAME = "RewardVO";
     static constexpr std::string_view ALIAS = "";
 
-    [[nodiscard]] static const FieldTable<RewardVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<RewardVO>& fields();
 };
 
 } // namespace backend::VO

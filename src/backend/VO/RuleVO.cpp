@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<RuleVO>& RuleVO::fields() {
-    static const FieldTable<RuleVO> table = [] {
-        FieldTable<RuleVO> t;
+const platform::amf::RecordFields<RuleVO>& RuleVO::fields() {
+    static const platform::amf::RecordFields<RuleVO> table = [] {
+        platform::amf::RecordFields<RuleVO> t;
         t.add("id", &RuleVO::id);
         t.add("group", &RuleVO::group);
         t.add("key", &RuleVO::key);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One named tuning value (static data).
-class RuleVO : public ValueObject<RuleVO> {
+class RuleVO : public platform::amf::AmfRecordBase<RuleVO> {
 public:
     static constexpr std::string_view NAME = "RuleVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.RuleVO";
@@ -24,7 +24,7 @@ public:
     Text value;
     Text boost_transform;
 
-    [[nodiscard]] static const FieldTable<RuleVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<RuleVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<SceneLeaderBoardScoreVO>& SceneLeaderBoardScoreVO::fields() {
-    static const FieldTable<SceneLeaderBoardScoreVO> table = [] {
-        FieldTable<SceneLeaderBoardScoreVO> t;
+const platform::amf::RecordFields<SceneLeaderBoardScoreVO>& SceneLeaderBoardScoreVO::fields() {
+    static const platform::amf::RecordFields<SceneLeaderBoardScoreVO> table = [] {
+        platform::amf::RecordFields<SceneLeaderBoardScoreVO> t;
         t.add("serverId", &SceneLeaderBoardScoreVO::serverId);
         t.add("score", &SceneLeaderBoardScoreVO::score);
         return t;

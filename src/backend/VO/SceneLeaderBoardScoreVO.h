@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One row of a scene leaderboard; rows arrive as plain objects.
-class SceneLeaderBoardScoreVO : public ValueObject<SceneLeaderBoardScoreVO> {
+class SceneLeaderBoardScoreVO : public platform::amf::AmfRecordBase<SceneLeaderBoardScoreVO> {
 public:
     static constexpr std::string_view NAME = "SceneLeaderBoardScoreVO";
     static constexpr std::string_view ALIAS = "";
@@ -20,7 +20,7 @@ public:
     std::int32_t serverId = 0;
     std::int32_t score = 0;
 
-    [[nodiscard]] static const FieldTable<SceneLeaderBoardScoreVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<SceneLeaderBoardScoreVO>& fields();
 };
 
 } // namespace backend::VO

@@ -4,9 +4,9 @@
 
 namespace backend::VO {
 
-const FieldTable<SceneObjectVO>& SceneObjectVO::fields() {
-    static const FieldTable<SceneObjectVO> table = [] {
-        FieldTable<SceneObjectVO> t;
+const platform::amf::RecordFields<SceneObjectVO>& SceneObjectVO::fields() {
+    static const platform::amf::RecordFields<SceneObjectVO> table = [] {
+        platform::amf::RecordFields<SceneObjectVO> t;
         t.add("name", &SceneObjectVO::name);
         t.add("scene", &SceneObjectVO::scene);
         t.add("difficulty", &SceneObjectVO::difficulty);

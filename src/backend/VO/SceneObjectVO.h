@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One hidden object of one scene (static data).
-class SceneObjectVO : public ValueObject<SceneObjectVO> {
+class SceneObjectVO : public platform::amf::AmfRecordBase<SceneObjectVO> {
 public:
     static constexpr std::string_view NAME = "SceneObjectVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.SceneObjectVO";
@@ -32,7 +32,7 @@ public:
     [[nodiscard]] std::string title() const;
     [[nodiscard]] std::string hard_title() const;
 
-    [[nodiscard]] static const FieldTable<SceneObjectVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<SceneObjectVO>& fields();
 };
 
 } // namespace backend::VO

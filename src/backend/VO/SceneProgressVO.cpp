@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<SceneProgressVO>& SceneProgressVO::fields() {
-    static const FieldTable<SceneProgressVO> table = [] {
-        FieldTable<SceneProgressVO> t;
+const platform::amf::RecordFields<SceneProgressVO>& SceneProgressVO::fields() {
+    static const platform::amf::RecordFields<SceneProgressVO> table = [] {
+        platform::amf::RecordFields<SceneProgressVO> t;
         t.add("sceneName", &SceneProgressVO::sceneName);
         t.add("numHintsUsed", &SceneProgressVO::numHintsUsed);
         t.add("hiddenGribbet", &SceneProgressVO::hiddenGribbet);
@@ -24,7 +24,7 @@ platform::amf::Value SceneProgressVO::toValue() const {
     std::erase_if(sent.sceneRewardVOList, [](const std::shared_ptr<SceneRewardVO>& r) {
         return !r || r->rewardTypeKey == "ink_black";
     });
-    return sent.ValueObject::toValue();
+    return sent.AmfRecordBase::toValue();
 }
 
 } // namespace backend::VO

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "backend/VO/SceneRewardVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // What the client reports of one played module. It has no registered alias: it travels as a plain
 // object whose `_explicitType` names its type.
-class SceneProgressVO : public ValueObject<SceneProgressVO> {
+class SceneProgressVO : public platform::amf::AmfRecordBase<SceneProgressVO> {
 public:
     static constexpr std::string_view NAME = "SceneProgressVO";
     static constexpr std::string_view ALIAS = "";
@@ -33,7 +33,7 @@ public:
     // sent as an empty list.
     [[nodiscard]] platform::amf::Value toValue() const override;
 
-    [[nodiscard]] static const FieldTable<SceneProgressVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<SceneProgressVO>& fields();
 };
 
 } // namespace backend::VO

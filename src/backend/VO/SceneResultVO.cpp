@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<SceneResultVO>& SceneResultVO::fields() {
-    static const FieldTable<SceneResultVO> table = [] {
-        FieldTable<SceneResultVO> t;
+const platform::amf::RecordFields<SceneResultVO>& SceneResultVO::fields() {
+    static const platform::amf::RecordFields<SceneResultVO> table = [] {
+        platform::amf::RecordFields<SceneResultVO> t;
         t.add("sceneName", &SceneResultVO::sceneName);
         t.add("score", &SceneResultVO::score);
         t.add("baseScore", &SceneResultVO::baseScore);

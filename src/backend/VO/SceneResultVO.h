@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // The result of one module of a finished scene.
-class SceneResultVO : public ValueObject<SceneResultVO> {
+class SceneResultVO : public platform::amf::AmfRecordBase<SceneResultVO> {
 public:
     static constexpr std::string_view NAME = "SceneResultVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.SceneResultVO";
@@ -26,7 +26,7 @@ public:
     std::int32_t hiddenGribbetBonus = 0;
     std::int32_t maxChain = 0;
 
-    [[nodiscard]] static const FieldTable<SceneResultVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<SceneResultVO>& fields();
 };
 
 } // namespace backend::VO

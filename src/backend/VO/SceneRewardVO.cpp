@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<SceneRewardVO>& SceneRewardVO::fields() {
-    static const FieldTable<SceneRewardVO> table = [] {
-        FieldTable<SceneRewardVO> t;
+const platform::amf::RecordFields<SceneRewardVO>& SceneRewardVO::fields() {
+    static const platform::amf::RecordFields<SceneRewardVO> table = [] {
+        platform::amf::RecordFields<SceneRewardVO> t;
         t.add("scene", &SceneRewardVO::scene);
         t.add("rewardTypeKey", &SceneRewardVO::rewardTypeKey);
         t.add("amount", &SceneRewardVO::amount);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // A reward a scene can give: static data, replies, and sent back with the progress.
-class SceneRewardVO : public ValueObject<SceneRewardVO> {
+class SceneRewardVO : public platform::amf::AmfRecordBase<SceneRewardVO> {
 public:
     static constexpr std::string_view NAME = "SceneRewardVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.SceneRewardVO";
@@ -26,7 +26,7 @@ public:
     Text probability;
     Text _explicitType{std::string(EXPLICIT_TYPE)};
 
-    [[nodiscard]] static const FieldTable<SceneRewardVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<SceneRewardVO>& fields();
 };
 
 } // namespace backend::VO

@@ -5,9 +5,9 @@
 
 namespace backend::VO {
 
-const FieldTable<SceneVO>& SceneVO::fields() {
-    static const FieldTable<SceneVO> table = [] {
-        FieldTable<SceneVO> t;
+const platform::amf::RecordFields<SceneVO>& SceneVO::fields() {
+    static const platform::amf::RecordFields<SceneVO> table = [] {
+        platform::amf::RecordFields<SceneVO> t;
         appendFields(t);
         return t;
     }();

@@ -9,13 +9,13 @@
 
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/SceneRewardVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One scene, or one module of a chained scene (static data).
-class SceneVO : public ValueObject<SceneVO> {
+class SceneVO : public platform::amf::AmfRecordBase<SceneVO> {
 public:
     static constexpr std::string_view NAME = "SceneVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.SceneVO";
@@ -125,9 +125,9 @@ public:
         return s && s->isRevisitScene();
     }
 
-    [[nodiscard]] static const FieldTable<SceneVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<SceneVO>& fields();
     // The wire fields of this record, for the tables of the records that extend it.
-    template <class T> static void appendFields(FieldTable<T>& table) {
+    template <class T> static void appendFields(platform::amf::RecordFields<T>& table) {
         table.add("name", &SceneVO::name);
         table.add("kind", &SceneVO::kind);
         table.add("location", &SceneVO::location);

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<SectorTemplateTypeVO>& SectorTemplateTypeVO::fields() {
-    static const FieldTable<SectorTemplateTypeVO> table = [] {
-        FieldTable<SectorTemplateTypeVO> t;
+const platform::amf::RecordFields<SectorTemplateTypeVO>& SectorTemplateTypeVO::fields() {
+    static const platform::amf::RecordFields<SectorTemplateTypeVO> table = [] {
+        platform::amf::RecordFields<SectorTemplateTypeVO> t;
         t.add("template_key", &SectorTemplateTypeVO::template_key);
         t.add("circle_key", &SectorTemplateTypeVO::circle_key);
         t.add("x_pos", &SectorTemplateTypeVO::x_pos);

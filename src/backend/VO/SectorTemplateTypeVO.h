@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // A sector template row (static data, no registered alias); no feature reads it.
-class SectorTemplateTypeVO : public ValueObject<SectorTemplateTypeVO> {
+class SectorTemplateTypeVO : public platform::amf::AmfRecordBase<SectorTemplateTypeVO> {
 public:
     static constexpr std::string_view NAME = "SectorTemplateTypeVO";
     static constexpr std::string_view ALIAS = "";
@@ -26,7 +26,7 @@ public:
     Text asset_key;
     std::uint32_t fill_priority = 0;
 
-    [[nodiscard]] static const FieldTable<SectorTemplateTypeVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<SectorTemplateTypeVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<StaticDataABTestMappingVO>& StaticDataABTestMappingVO::fields() {
-    static const FieldTable<StaticDataABTestMappingVO> table = [] {
-        FieldTable<StaticDataABTestMappingVO> t;
+const platform::amf::RecordFields<StaticDataABTestMappingVO>& StaticDataABTestMappingVO::fields() {
+    static const platform::amf::RecordFields<StaticDataABTestMappingVO> table = [] {
+        platform::amf::RecordFields<StaticDataABTestMappingVO> t;
         t.add("ab_tests_key", &StaticDataABTestMappingVO::ab_tests_key);
         t.add("table_name", &StaticDataABTestMappingVO::table_name);
         t.add("column_name", &StaticDataABTestMappingVO::column_name);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One rewrite of a static-data column by an A/B test (static data).
-class StaticDataABTestMappingVO : public ValueObject<StaticDataABTestMappingVO> {
+class StaticDataABTestMappingVO : public platform::amf::AmfRecordBase<StaticDataABTestMappingVO> {
 public:
     static constexpr std::string_view NAME = "StaticDataABTestMappingVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.StaticDataABTestMappingVO";
@@ -24,7 +24,7 @@ public:
     Text row_filter_column_value;
     Text operation;
 
-    [[nodiscard]] static const FieldTable<StaticDataABTestMappingVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<StaticDataABTestMappingVO>& fields();
 };
 
 } // namespace backend::VO

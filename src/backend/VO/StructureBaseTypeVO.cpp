@@ -4,9 +4,9 @@
 
 namespace backend::VO {
 
-const FieldTable<StructureBaseTypeVO>& StructureBaseTypeVO::fields() {
-    static const FieldTable<StructureBaseTypeVO> table = [] {
-        FieldTable<StructureBaseTypeVO> t;
+const platform::amf::RecordFields<StructureBaseTypeVO>& StructureBaseTypeVO::fields() {
+    static const platform::amf::RecordFields<StructureBaseTypeVO> table = [] {
+        platform::amf::RecordFields<StructureBaseTypeVO> t;
         t.add("key", &StructureBaseTypeVO::key);
         t.add("type", &StructureBaseTypeVO::type);
         t.add("island_key", &StructureBaseTypeVO::island_key);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One building (static data).
-class StructureBaseTypeVO : public ValueObject<StructureBaseTypeVO> {
+class StructureBaseTypeVO : public platform::amf::AmfRecordBase<StructureBaseTypeVO> {
 public:
     static constexpr std::string_view NAME = "StructureBaseTypeVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.StructureBaseTypeVO";
@@ -30,7 +30,7 @@ public:
     [[nodiscard]] std::string audio_url() const;
     [[nodiscard]] bool isRevisitCharacter() const { return type == "character_revisit"; }
 
-    [[nodiscard]] static const FieldTable<StructureBaseTypeVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<StructureBaseTypeVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<StructureMetaVO>& StructureMetaVO::fields() {
-    static const FieldTable<StructureMetaVO> table = [] {
-        FieldTable<StructureMetaVO> t;
+const platform::amf::RecordFields<StructureMetaVO>& StructureMetaVO::fields() {
+    static const platform::amf::RecordFields<StructureMetaVO> table = [] {
+        platform::amf::RecordFields<StructureMetaVO> t;
         t.add("intermediateCraftVOList", &StructureMetaVO::intermediateCraftVOList);
         t.add("_explicitType", &StructureMetaVO::_explicitType);
         return t;

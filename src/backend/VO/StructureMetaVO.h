@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "backend/VO/IntermediateCraftVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // The slots to finish along with "structure.upgradeWithRealCash".
-class StructureMetaVO : public ValueObject<StructureMetaVO> {
+class StructureMetaVO : public platform::amf::AmfRecordBase<StructureMetaVO> {
 public:
     static constexpr std::string_view NAME = "StructureMetaVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.StructureMetaVO";
@@ -22,7 +22,7 @@ public:
     std::vector<std::shared_ptr<IntermediateCraftVO>> intermediateCraftVOList;
     Text _explicitType{std::string(EXPLICIT_TYPE)};
 
-    [[nodiscard]] static const FieldTable<StructureMetaVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<StructureMetaVO>& fields();
 };
 
 } // namespace backend::VO

@@ -4,9 +4,9 @@
 
 namespace backend::VO {
 
-const FieldTable<StructureTypeVO>& StructureTypeVO::fields() {
-    static const FieldTable<StructureTypeVO> table = [] {
-        FieldTable<StructureTypeVO> t;
+const platform::amf::RecordFields<StructureTypeVO>& StructureTypeVO::fields() {
+    static const platform::amf::RecordFields<StructureTypeVO> table = [] {
+        platform::amf::RecordFields<StructureTypeVO> t;
         OutputBaseVO::appendFields(t);
         t.add("key", &StructureTypeVO::key);
         t.add("base_structure", &StructureTypeVO::base_structure);

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "backend/VO/OutputBaseVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One level of one building (static data).
-class StructureTypeVO : public ValueObject<StructureTypeVO, OutputBaseVO> {
+class StructureTypeVO : public platform::amf::AmfRecordBase<StructureTypeVO, OutputBaseVO> {
 public:
     static constexpr std::string_view NAME = "StructureTypeVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.StructureTypeVO";
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] std::string imagePath() const;
     [[nodiscard]] bool isUnlocked() const { return level > 0; }
 
-    [[nodiscard]] static const FieldTable<StructureTypeVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<StructureTypeVO>& fields();
 };
 
 } // namespace backend::VO

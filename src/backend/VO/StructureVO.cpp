@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<StructureVO>& StructureVO::fields() {
-    static const FieldTable<StructureVO> table = [] {
-        FieldTable<StructureVO> t;
+const platform::amf::RecordFields<StructureVO>& StructureVO::fields() {
+    static const platform::amf::RecordFields<StructureVO> table = [] {
+        platform::amf::RecordFields<StructureVO> t;
         t.add("structure_id", &StructureVO::structure_id);
         t.add("city_id", &StructureVO::city_id);
         t.add("create_date", &StructureVO::create_date);

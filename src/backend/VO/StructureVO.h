@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One building of the player.
-class StructureVO : public ValueObject<StructureVO> {
+class StructureVO : public platform::amf::AmfRecordBase<StructureVO> {
 public:
     static constexpr std::string_view NAME = "StructureVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.StructureVO";
@@ -27,7 +27,7 @@ public:
     std::int32_t structure_type_key_id = 0;
     bool structure_toggle = false;
 
-    [[nodiscard]] static const FieldTable<StructureVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<StructureVO>& fields();
 };
 
 } // namespace backend::VO

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One line of a video's subtitles (static data).
-class SubtitleVO : public ValueObject<SubtitleVO> {
+class SubtitleVO : public platform::amf::AmfRecordBase<SubtitleVO> {
 public:
     static constexpr std::string_view NAME = "SubtitleVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.SubtitleVO";
@@ -21,7 +21,7 @@ public:
     double start_time = 0.0;
     Text video_id;
 
-    [[nodiscard]] static const FieldTable<SubtitleVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<SubtitleVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<T3SceneVO>& T3SceneVO::fields() {
-    static const FieldTable<T3SceneVO> table = [] {
-        FieldTable<T3SceneVO> t;
+const platform::amf::RecordFields<T3SceneVO>& T3SceneVO::fields() {
+    static const platform::amf::RecordFields<T3SceneVO> table = [] {
+        platform::amf::RecordFields<T3SceneVO> t;
         SceneVO::appendFields(t);
         t.add("key", &T3SceneVO::key);
         t.add("start_date", &T3SceneVO::start_date);

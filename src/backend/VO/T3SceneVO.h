@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "backend/VO/SceneVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // The schedule and extras of one timed theatre scene (static data). The scene that is played is
 // the `SceneVO` whose `name` equals `key`.
-class T3SceneVO : public ValueObject<T3SceneVO, SceneVO> {
+class T3SceneVO : public platform::amf::AmfRecordBase<T3SceneVO, SceneVO> {
 public:
     static constexpr std::string_view NAME = "T3SceneVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.T3SceneVO";
@@ -37,7 +37,7 @@ public:
         return assetPath("$CATALOG$/img/t3/thumb/$UISCALE$/", key, ".jxr", NAME, "overlay_img_url");
     }
 
-    [[nodiscard]] static const FieldTable<T3SceneVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<T3SceneVO>& fields();
 };
 
 } // namespace backend::VO

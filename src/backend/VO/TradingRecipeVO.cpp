@@ -4,9 +4,9 @@
 
 namespace backend::VO {
 
-const FieldTable<TradingRecipeVO>& TradingRecipeVO::fields() {
-    static const FieldTable<TradingRecipeVO> table = [] {
-        FieldTable<TradingRecipeVO> t;
+const platform::amf::RecordFields<TradingRecipeVO>& TradingRecipeVO::fields() {
+    static const platform::amf::RecordFields<TradingRecipeVO> table = [] {
+        platform::amf::RecordFields<TradingRecipeVO> t;
         t.add("key", &TradingRecipeVO::key);
         t.add("category", &TradingRecipeVO::category);
         t.add("ingredients_list", &TradingRecipeVO::ingredients_list);

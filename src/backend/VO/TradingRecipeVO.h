@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One trade of the trading post (static data).
-class TradingRecipeVO : public ValueObject<TradingRecipeVO> {
+class TradingRecipeVO : public platform::amf::AmfRecordBase<TradingRecipeVO> {
 public:
     static constexpr std::string_view NAME = "TradingRecipeVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.TradingRecipeVO";
@@ -26,7 +26,7 @@ public:
 
     [[nodiscard]] std::string sale_text_title() const;
 
-    [[nodiscard]] static const FieldTable<TradingRecipeVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<TradingRecipeVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<TransactionItemTypeVO>& TransactionItemTypeVO::fields() {
-    static const FieldTable<TransactionItemTypeVO> table = [] {
-        FieldTable<TransactionItemTypeVO> t;
+const platform::amf::RecordFields<TransactionItemTypeVO>& TransactionItemTypeVO::fields() {
+    static const platform::amf::RecordFields<TransactionItemTypeVO> table = [] {
+        platform::amf::RecordFields<TransactionItemTypeVO> t;
         t.add("key", &TransactionItemTypeVO::key);
         t.add("item_type", &TransactionItemTypeVO::item_type);
         return t;

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // An item that transactions can move (static data).
-class TransactionItemTypeVO : public ValueObject<TransactionItemTypeVO> {
+class TransactionItemTypeVO : public platform::amf::AmfRecordBase<TransactionItemTypeVO> {
 public:
     static constexpr std::string_view NAME = "TransactionItemTypeVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.TransactionItemTypeVO";
@@ -26,7 +26,7 @@ public:
         item_type = oldVO.item_type;
     }
 
-    [[nodiscard]] static const FieldTable<TransactionItemTypeVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<TransactionItemTypeVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<UnlockedItemVO>& UnlockedItemVO::fields() {
-    static const FieldTable<UnlockedItemVO> table = [] {
-        FieldTable<UnlockedItemVO> t;
+const platform::amf::RecordFields<UnlockedItemVO>& UnlockedItemVO::fields() {
+    static const platform::amf::RecordFields<UnlockedItemVO> table = [] {
+        platform::amf::RecordFields<UnlockedItemVO> t;
         t.add("item_type_enum_id", &UnlockedItemVO::item_type_enum_id);
         t.add("item_type_key", &UnlockedItemVO::item_type_key);
         t.add("item_type_key_id", &UnlockedItemVO::item_type_key_id);

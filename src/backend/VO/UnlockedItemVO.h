@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One unlocked item of the player.
-class UnlockedItemVO : public ValueObject<UnlockedItemVO> {
+class UnlockedItemVO : public platform::amf::AmfRecordBase<UnlockedItemVO> {
 public:
     static constexpr std::string_view NAME = "UnlockedItemVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.UnlockedItemVO";
@@ -22,7 +22,7 @@ public:
     std::int32_t item_type_key_id = 0;
     std::int32_t server_id = 0;
 
-    [[nodiscard]] static const FieldTable<UnlockedItemVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<UnlockedItemVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<UserABTestShardVO>& UserABTestShardVO::fields() {
-    static const FieldTable<UserABTestShardVO> table = [] {
-        FieldTable<UserABTestShardVO> t;
+const platform::amf::RecordFields<UserABTestShardVO>& UserABTestShardVO::fields() {
+    static const platform::amf::RecordFields<UserABTestShardVO> table = [] {
+        platform::amf::RecordFields<UserABTestShardVO> t;
         t.add("tests", &UserABTestShardVO::tests);
         t.add("_explicitType", &UserABTestShardVO::_explicitType);
         return t;

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // The player's value of every A/B test, keyed by test key.
-class UserABTestShardVO : public ValueObject<UserABTestShardVO> {
+class UserABTestShardVO : public platform::amf::AmfRecordBase<UserABTestShardVO> {
 public:
     static constexpr std::string_view NAME = "UserABTestShardVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.UserABTestShardVO";
@@ -22,7 +22,7 @@ public:
     std::map<std::string, platform::amf::Value> tests;
     Text _explicitType{std::string(EXPLICIT_TYPE)};
 
-    [[nodiscard]] static const FieldTable<UserABTestShardVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<UserABTestShardVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<UserAchievementProgressVO>& UserAchievementProgressVO::fields() {
-    static const FieldTable<UserAchievementProgressVO> table = [] {
-        FieldTable<UserAchievementProgressVO> t;
+const platform::amf::RecordFields<UserAchievementProgressVO>& UserAchievementProgressVO::fields() {
+    static const platform::amf::RecordFields<UserAchievementProgressVO> table = [] {
+        platform::amf::RecordFields<UserAchievementProgressVO> t;
         t.add("updatedUserAchievementVOList", &UserAchievementProgressVO::updatedUserAchievementVOList);
         t.add("completedMacroAchievementTypeKeyList",
               &UserAchievementProgressVO::completedMacroAchievementTypeKeyList);

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "backend/VO/UserAchievementVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // A change of achievement progress carried by a reply.
-class UserAchievementProgressVO : public ValueObject<UserAchievementProgressVO> {
+class UserAchievementProgressVO : public platform::amf::AmfRecordBase<UserAchievementProgressVO> {
 public:
     static constexpr std::string_view NAME = "UserAchievementProgressVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.UserAchievementProgressVO";
@@ -21,7 +21,7 @@ public:
     std::vector<std::shared_ptr<UserAchievementVO>> updatedUserAchievementVOList;
     std::vector<std::string> completedMacroAchievementTypeKeyList;
 
-    [[nodiscard]] static const FieldTable<UserAchievementProgressVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<UserAchievementProgressVO>& fields();
 };
 
 } // namespace backend::VO

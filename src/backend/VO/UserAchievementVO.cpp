@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<UserAchievementVO>& UserAchievementVO::fields() {
-    static const FieldTable<UserAchievementVO> table = [] {
-        FieldTable<UserAchievementVO> t;
+const platform::amf::RecordFields<UserAchievementVO>& UserAchievementVO::fields() {
+    static const platform::amf::RecordFields<UserAchievementVO> table = [] {
+        platform::amf::RecordFields<UserAchievementVO> t;
         t.add("achievement_type_key", &UserAchievementVO::achievement_type_key);
         t.add("macro_achievement_type_key", &UserAchievementVO::macro_achievement_type_key);
         t.add("google_key", &UserAchievementVO::google_key);

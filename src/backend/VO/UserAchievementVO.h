@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // The player's state of one achievement.
-class UserAchievementVO : public ValueObject<UserAchievementVO> {
+class UserAchievementVO : public platform::amf::AmfRecordBase<UserAchievementVO> {
 public:
     static constexpr std::string_view NAME = "UserAchievementVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.UserAchievementVO";
@@ -27,7 +27,7 @@ public:
         return textOf(achievement_type_key) + "_" + textOf(macro_achievement_type_key);
     }
 
-    [[nodiscard]] static const FieldTable<UserAchievementVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<UserAchievementVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<UserMacroAchievementVO>& UserMacroAchievementVO::fields() {
-    static const FieldTable<UserMacroAchievementVO> table = [] {
-        FieldTable<UserMacroAchievementVO> t;
+const platform::amf::RecordFields<UserMacroAchievementVO>& UserMacroAchievementVO::fields() {
+    static const platform::amf::RecordFields<UserMacroAchievementVO> table = [] {
+        platform::amf::RecordFields<UserMacroAchievementVO> t;
         t.add("macro_achievement_type_key", &UserMacroAchievementVO::macro_achievement_type_key);
         t.add("status", &UserMacroAchievementVO::status);
         return t;

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // The player's state of one achievement group, built by the client.
-class UserMacroAchievementVO : public ValueObject<UserMacroAchievementVO> {
+class UserMacroAchievementVO : public platform::amf::AmfRecordBase<UserMacroAchievementVO> {
 public:
     static constexpr std::string_view NAME = "UserMacroAchievementVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.UserMacroAchievementVO";
@@ -25,7 +25,7 @@ public:
     Text macro_achievement_type_key;
     std::uint32_t status = 0;
 
-    [[nodiscard]] static const FieldTable<UserMacroAchievementVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<UserMacroAchievementVO>& fields();
 };
 
 } // namespace backend::VO

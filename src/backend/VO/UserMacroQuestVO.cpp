@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<UserMacroQuestVO>& UserMacroQuestVO::fields() {
-    static const FieldTable<UserMacroQuestVO> table = [] {
-        FieldTable<UserMacroQuestVO> t;
+const platform::amf::RecordFields<UserMacroQuestVO>& UserMacroQuestVO::fields() {
+    static const platform::amf::RecordFields<UserMacroQuestVO> table = [] {
+        platform::amf::RecordFields<UserMacroQuestVO> t;
         t.add("macro_quest_type_key", &UserMacroQuestVO::macro_quest_type_key);
         t.add("status", &UserMacroQuestVO::status);
         return t;

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // The player's state of one quest line, built by the client; never on the wire.
-class UserMacroQuestVO : public ValueObject<UserMacroQuestVO> {
+class UserMacroQuestVO : public platform::amf::AmfRecordBase<UserMacroQuestVO> {
 public:
     static constexpr std::string_view NAME = "UserMacroQuestVO";
     static constexpr std::string_view ALIAS = "";
@@ -31,7 +31,7 @@ public:
     void outo_shown(bool shown) { outroShown_ = shown; }
     [[nodiscard]] bool outro_shown() const { return outroShown_; }
 
-    [[nodiscard]] static const FieldTable<UserMacroQuestVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<UserMacroQuestVO>& fields();
 
 private:
     bool introShown_ = false;

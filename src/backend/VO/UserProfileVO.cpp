@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<UserProfileVO>& UserProfileVO::fields() {
-    static const FieldTable<UserProfileVO> table = [] {
-        FieldTable<UserProfileVO> t;
+const platform::amf::RecordFields<UserProfileVO>& UserProfileVO::fields() {
+    static const platform::amf::RecordFields<UserProfileVO> table = [] {
+        platform::amf::RecordFields<UserProfileVO> t;
         t.add("music_on", &UserProfileVO::music_on);
         t.add("sound_on", &UserProfileVO::sound_on);
         t.add("quality_high", &UserProfileVO::quality_high);
@@ -27,18 +27,18 @@ void UserProfileVO::readFrom(const platform::amf::Value& value) {
         rest = value.clone();
         rest.remove("gender");
     }
-    ValueObject::readFrom(rest);
+    AmfRecordBase::readFrom(rest);
 }
 
 platform::amf::Value UserProfileVO::getField(std::string_view name) const {
     if (name == "gender") {
         return platform::amf::Value(gender());
     }
-    return ValueObject::getField(name);
+    return AmfRecordBase::getField(name);
 }
 
 bool UserProfileVO::setField(std::string_view name, const platform::amf::Value& value) {
-    return ValueObject::setField(name == "gender" ? std::string_view("_gender") : name, value);
+    return AmfRecordBase::setField(name == "gender" ? std::string_view("_gender") : name, value);
 }
 
 } // namespace backend::VO

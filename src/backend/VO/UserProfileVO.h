@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // The player's settings kept on the server. The gender arrives as `_gender` or `gender` and is
 // always kept in `_gender`.
-class UserProfileVO : public ValueObject<UserProfileVO> {
+class UserProfileVO : public platform::amf::AmfRecordBase<UserProfileVO> {
 public:
     static constexpr std::string_view NAME = "UserProfileVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.UserProfileVO";
@@ -40,7 +40,7 @@ public:
     [[nodiscard]] platform::amf::Value getField(std::string_view name) const override;
     bool setField(std::string_view name, const platform::amf::Value& value) override;
 
-    [[nodiscard]] static const FieldTable<UserProfileVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<UserProfileVO>& fields();
 };
 
 } // namespace backend::VO

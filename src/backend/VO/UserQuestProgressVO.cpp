@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<UserQuestProgressVO>& UserQuestProgressVO::fields() {
-    static const FieldTable<UserQuestProgressVO> table = [] {
-        FieldTable<UserQuestProgressVO> t;
+const platform::amf::RecordFields<UserQuestProgressVO>& UserQuestProgressVO::fields() {
+    static const platform::amf::RecordFields<UserQuestProgressVO> table = [] {
+        platform::amf::RecordFields<UserQuestProgressVO> t;
         t.add("updatedUserQuestVOList", &UserQuestProgressVO::updatedUserQuestVOList);
         t.add("completedMacroQuestTypeKeyList", &UserQuestProgressVO::completedMacroQuestTypeKeyList);
         t.add("unlockedMacroQuestTypeKeyList", &UserQuestProgressVO::unlockedMacroQuestTypeKeyList);

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "backend/VO/UserQuestVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // A change of quest progress carried by a reply.
-class UserQuestProgressVO : public ValueObject<UserQuestProgressVO> {
+class UserQuestProgressVO : public platform::amf::AmfRecordBase<UserQuestProgressVO> {
 public:
     static constexpr std::string_view NAME = "UserQuestProgressVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.UserQuestProgressVO";
@@ -23,7 +23,7 @@ public:
     std::vector<std::string> unlockedMacroQuestTypeKeyList;
     std::vector<std::string> redeemedMacroQuestTypeKeyList;
 
-    [[nodiscard]] static const FieldTable<UserQuestProgressVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<UserQuestProgressVO>& fields();
 };
 
 } // namespace backend::VO

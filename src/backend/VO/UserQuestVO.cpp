@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<UserQuestVO>& UserQuestVO::fields() {
-    static const FieldTable<UserQuestVO> table = [] {
-        FieldTable<UserQuestVO> t;
+const platform::amf::RecordFields<UserQuestVO>& UserQuestVO::fields() {
+    static const platform::amf::RecordFields<UserQuestVO> table = [] {
+        platform::amf::RecordFields<UserQuestVO> t;
         t.add("quest_type_key", &UserQuestVO::quest_type_key);
         t.add("macro_quest_type_key", &UserQuestVO::macro_quest_type_key);
         t.add("count", &UserQuestVO::count);

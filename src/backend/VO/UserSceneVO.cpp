@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<UserSceneVO>& UserSceneVO::fields() {
-    static const FieldTable<UserSceneVO> table = [] {
-        FieldTable<UserSceneVO> t;
+const platform::amf::RecordFields<UserSceneVO>& UserSceneVO::fields() {
+    static const platform::amf::RecordFields<UserSceneVO> table = [] {
+        platform::amf::RecordFields<UserSceneVO> t;
         t.add("serverId", &UserSceneVO::serverId);
         t.add("sceneId", &UserSceneVO::sceneId);
         t.add("sceneName", &UserSceneVO::sceneName);

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // The player's record of one scene.
-class UserSceneVO : public ValueObject<UserSceneVO> {
+class UserSceneVO : public platform::amf::AmfRecordBase<UserSceneVO> {
 public:
     static constexpr std::string_view NAME = "UserSceneVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.UserSceneVO";
@@ -26,7 +26,7 @@ public:
     std::int32_t totalScore = 0;
     std::int32_t progressState = 0;
 
-    [[nodiscard]] static const FieldTable<UserSceneVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<UserSceneVO>& fields();
 };
 
 } // namespace backend::VO

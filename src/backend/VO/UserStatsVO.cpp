@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<UserStatsVO>& UserStatsVO::fields() {
-    static const FieldTable<UserStatsVO> table = [] {
-        FieldTable<UserStatsVO> t;
+const platform::amf::RecordFields<UserStatsVO>& UserStatsVO::fields() {
+    static const platform::amf::RecordFields<UserStatsVO> table = [] {
+        platform::amf::RecordFields<UserStatsVO> t;
         t.add("ingame_cash", &UserStatsVO::ingame_cash);
         t.add("real_cash", &UserStatsVO::real_cash);
         t.add("level", &UserStatsVO::level);

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<UserVO>& UserVO::fields() {
-    static const FieldTable<UserVO> table = [] {
-        FieldTable<UserVO> t;
+const platform::amf::RecordFields<UserVO>& UserVO::fields() {
+    static const platform::amf::RecordFields<UserVO> table = [] {
+        platform::amf::RecordFields<UserVO> t;
         t.add("user_id", &UserVO::user_id);
         t.add("activeServerId", &UserVO::activeServerId);
         t.add("activeServerType", &UserVO::activeServerType);

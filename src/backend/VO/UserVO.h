@@ -10,13 +10,13 @@
 #include "backend/VO/CityVO.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/VO/UserStatsVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // The player: identity, stats, profile and cities.
-class UserVO : public ValueObject<UserVO> {
+class UserVO : public platform::amf::AmfRecordBase<UserVO> {
 public:
     static constexpr std::string_view NAME = "UserVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.UserVO";
@@ -44,7 +44,7 @@ public:
     std::uint32_t tutorialMaskNewUser = 0;
     Text tutorialMaskInteractive;
 
-    [[nodiscard]] static const FieldTable<UserVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<UserVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "backend/VO/ValueObjectLog.h"
+#include "platform/amf/RecordLog.h"
 #include "platform/amf/Value.h"
 #include "platform/core/PathCheck.h"
 #include "r51core/utils/MiscUtils.h"
@@ -28,8 +28,8 @@ std::string blankToEmpty(std::string text) {
 std::string assetPath(std::string_view prefix, const Text& name, std::string_view suffix,
                       std::string_view recordName, std::string_view property) {
     if (!name || !platform::PathCheck::isSafeName(*name)) {
-        ValueObjectLog::warning(std::string(recordName) + "." + std::string(property) + ": refused name \"" +
-                                textOf(name) + "\"");
+        platform::amf::RecordLog::warning(std::string(recordName) + "." + std::string(property) +
+                                          ": refused name \"" + textOf(name) + "\"");
         return {};
     }
     std::string out;

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<VazViralVO>& VazViralVO::fields() {
-    static const FieldTable<VazViralVO> table = [] {
-        FieldTable<VazViralVO> t;
+const platform::amf::RecordFields<VazViralVO>& VazViralVO::fields() {
+    static const platform::amf::RecordFields<VazViralVO> table = [] {
+        platform::amf::RecordFields<VazViralVO> t;
         t.add("viral_type", &VazViralVO::viral_type);
         t.add("key", &VazViralVO::key);
         t.add("title_text", &VazViralVO::title_text);

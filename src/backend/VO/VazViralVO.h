@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One newsfeed template (static data).
-class VazViralVO : public ValueObject<VazViralVO> {
+class VazViralVO : public platform::amf::AmfRecordBase<VazViralVO> {
 public:
     static constexpr std::string_view NAME = "VazViralVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.VazViralVO";
@@ -23,7 +23,7 @@ public:
     Text viral_image;
     Text description_text;
 
-    [[nodiscard]] static const FieldTable<VazViralVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<VazViralVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<VessMacroQuestTypeVO>& VessMacroQuestTypeVO::fields() {
-    static const FieldTable<VessMacroQuestTypeVO> table = [] {
-        FieldTable<VessMacroQuestTypeVO> t;
+const platform::amf::RecordFields<VessMacroQuestTypeVO>& VessMacroQuestTypeVO::fields() {
+    static const platform::amf::RecordFields<VessMacroQuestTypeVO> table = [] {
+        platform::amf::RecordFields<VessMacroQuestTypeVO> t;
         MacroQuestTypeVO::appendFields(t);
         t.add("kingdom", &VessMacroQuestTypeVO::kingdom);
         t.add("auto_redeem", &VessMacroQuestTypeVO::auto_redeem);

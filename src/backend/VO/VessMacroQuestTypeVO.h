@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "backend/VO/MacroQuestTypeVO.h"
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // A quest line as static data and replies carry it.
-class VessMacroQuestTypeVO : public ValueObject<VessMacroQuestTypeVO, MacroQuestTypeVO> {
+class VessMacroQuestTypeVO : public platform::amf::AmfRecordBase<VessMacroQuestTypeVO, MacroQuestTypeVO> {
 public:
     static constexpr std::string_view NAME = "VessMacroQuestTypeVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.VessMacroQuestTypeVO";
@@ -53,7 +53,7 @@ public:
     }
     [[nodiscard]] bool isMasteryQuest() const;
 
-    [[nodiscard]] static const FieldTable<VessMacroQuestTypeVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<VessMacroQuestTypeVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,10 @@
 
 namespace backend::VO {
 
-const FieldTable<VessUserServerInfoForNeighborsVO>& VessUserServerInfoForNeighborsVO::fields() {
-    static const FieldTable<VessUserServerInfoForNeighborsVO> table = [] {
-        FieldTable<VessUserServerInfoForNeighborsVO> t;
+const platform::amf::RecordFields<VessUserServerInfoForNeighborsVO>&
+VessUserServerInfoForNeighborsVO::fields() {
+    static const platform::amf::RecordFields<VessUserServerInfoForNeighborsVO> table = [] {
+        platform::amf::RecordFields<VessUserServerInfoForNeighborsVO> t;
         t.add("snfType", &VessUserServerInfoForNeighborsVO::snfType);
         t.add("snfId", &VessUserServerInfoForNeighborsVO::snfId);
         t.add("userId", &VessUserServerInfoForNeighborsVO::userId);

@@ -6,13 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // A friend as the game server knows it.
-class VessUserServerInfoForNeighborsVO : public ValueObject<VessUserServerInfoForNeighborsVO> {
+class VessUserServerInfoForNeighborsVO
+    : public platform::amf::AmfRecordBase<VessUserServerInfoForNeighborsVO> {
 public:
     static constexpr std::string_view NAME = "VessUserServerInfoForNeighborsVO";
     static constexpr std::string_view ALIAS = "com.tovrin.backend.VO.VessUserServerInfoForNeighborsVO";
@@ -27,7 +28,7 @@ public:
     std::int32_t energy = 0;
     std::int32_t lastUpdateDate = 0;
 
-    [[nodiscard]] static const FieldTable<VessUserServerInfoForNeighborsVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<VessUserServerInfoForNeighborsVO>& fields();
 };
 
 } // namespace backend::VO

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<VessViralTemplateVO>& VessViralTemplateVO::fields() {
-    static const FieldTable<VessViralTemplateVO> table = [] {
-        FieldTable<VessViralTemplateVO> t;
+const platform::amf::RecordFields<VessViralTemplateVO>& VessViralTemplateVO::fields() {
+    static const platform::amf::RecordFields<VessViralTemplateVO> table = [] {
+        platform::amf::RecordFields<VessViralTemplateVO> t;
         ViralTemplateVO::appendFields(t);
         return t;
     }();

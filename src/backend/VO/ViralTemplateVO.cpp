@@ -4,9 +4,9 @@
 
 namespace backend::VO {
 
-const FieldTable<ViralTemplateVO>& ViralTemplateVO::fields() {
-    static const FieldTable<ViralTemplateVO> table = [] {
-        FieldTable<ViralTemplateVO> t;
+const platform::amf::RecordFields<ViralTemplateVO>& ViralTemplateVO::fields() {
+    static const platform::amf::RecordFields<ViralTemplateVO> table = [] {
+        platform::amf::RecordFields<ViralTemplateVO> t;
         appendFields(t);
         return t;
     }();

@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/VO/ValueObject.h"
 #include "backend/VO/ValueText.h"
+#include "platform/amf/AmfRecordBase.h"
 
 namespace backend::VO {
 
 // One viral template row: its key leads to four localised texts in group "viral_type", looked up
 // on each read.
-class ViralTemplateVO : public ValueObject<ViralTemplateVO> {
+class ViralTemplateVO : public platform::amf::AmfRecordBase<ViralTemplateVO> {
 public:
     static constexpr std::string_view NAME = "ViralTemplateVO";
     static constexpr std::string_view ALIAS = "";
@@ -31,9 +31,9 @@ public:
     [[nodiscard]] std::string descriptionTemplate() const;
     [[nodiscard]] std::string actionTemplate() const;
 
-    [[nodiscard]] static const FieldTable<ViralTemplateVO>& fields();
+    [[nodiscard]] static const platform::amf::RecordFields<ViralTemplateVO>& fields();
     // The wire fields of this record, for the tables of the records that extend it.
-    template <class T> static void appendFields(FieldTable<T>& table) {
+    template <class T> static void appendFields(platform::amf::RecordFields<T>& table) {
         table.add("key", &ViralTemplateVO::key);
         table.add("kind", &ViralTemplateVO::kind);
         table.add("required_params", &ViralTemplateVO::required_params);

@@ -2,9 +2,9 @@
 
 namespace backend::VO {
 
-const FieldTable<xmlMetaVO>& xmlMetaVO::fields() {
-    static const FieldTable<xmlMetaVO> table = [] {
-        FieldTable<xmlMetaVO> t;
+const platform::amf::RecordFields<xmlMetaVO>& xmlMetaVO::fields() {
+    static const platform::amf::RecordFields<xmlMetaVO> table = [] {
+        platform::amf::RecordFields<xmlMetaVO> t;
         t.add("asset_class_name", &xmlMetaVO::asset_class_name);
         t.add("xml_list", &xmlMetaVO::xml_list);
         return t;

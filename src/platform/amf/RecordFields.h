@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/amf/AmfRecord.h"
@@ -204,14 +205,22 @@ template <class T> struct RecordField {
     std::function<bool(T&, const Value&)> set;
 };
 
-// A record's fields, declared once in wire order:
+// A record's fields in wire order. A fixed record lists them at once:
 //     static const RecordFields<PlayerVO>& fields() {
 //         static const RecordFields<PlayerVO> f{{"user_id", &PlayerVO::user_id}, {"name", &PlayerVO::name}};
 //         return f;
 //     }
+// A record that extends another builds its table in steps: the base's fields (a template
+// `appendFields(RecordFields<T>&)` on the base), then its own through `add`.
 template <class T> class RecordFields {
 public:
+    RecordFields() = default;
     RecordFields(std::initializer_list<RecordField<T>> fields) : fields_(fields) {}
+
+    template <class M, class B> RecordFields& add(std::string wireName, M B::*member) {
+        fields_.emplace_back(std::move(wireName), member);
+        return *this;
+    }
 
     [[nodiscard]] const RecordField<T>* find(std::string_view name) const {
         for (const auto& f : fields_) {

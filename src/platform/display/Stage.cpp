@@ -164,7 +164,7 @@ template <class E> void setModifiers(E& e, unsigned m) {
 
 Stage::Stage(int w, int h) : stageWidth_(w), stageHeight_(h), fullScreenWidth_(w), fullScreenHeight_(h) {
     stages().push_back(this);
-    frameHandler_ = MainLoop::instance().addFrameHandler([this] { runFrame(); });
+    frameHandler_ = MainLoop::instance().addFrameHandler(FramePhase::Events, [this] { runFrame(); });
 }
 
 Stage::~Stage() {

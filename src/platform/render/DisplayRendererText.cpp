@@ -10,14 +10,6 @@
 
 namespace platform::render {
 
-namespace {
-
-std::uint8_t unit(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
-} // namespace
-
 void DisplayRenderer::drawTextField(const DisplayObject& object, const Affine& m, float alpha, Tint tint,
                                     bool asMask) {
     const auto& field = static_cast<const TextField&>(object);
@@ -27,13 +19,18 @@ void DisplayRenderer::drawTextField(const DisplayObject& object, const Affine& m
     GlyphAtlas& atlas = *glyphAtlas_;
     Batcher& batch = renderer_.batcher();
     const TextLayout& layout = field.layout();
-    float a = asMask ? 1.0f : alpha * tint.a;
-    auto colorOf = [&](std::uint32_t rgb, float alphaOf) {
-        float pa = a * alphaOf;
-        auto ch = [&](int shift, float t) {
-            return unit(static_cast<float>((rgb >> shift) & 0xFF) / 255.0f * (asMask ? 1.0f : t) * pa);
-        };
-        return Rgba{ch(16, tint.r), ch(8, tint.g), ch(0, tint.b), unit(pa)};
+    // Solid parts (background, border, underline) in the tint; glyphs sample white coverage, so
+    // their colour joins the tint's multipliers and the offsets apply after it, as on a bitmap.
+    auto solid = [&](std::uint32_t rgb) { return asMask ? Rgba{} : solidColor(rgb, 1, tint, alpha); };
+    auto glyphPaint = [&](std::uint32_t rgb) {
+        if (asMask) {
+            return paintOf(Tint{}, 1, Batcher::Textured);
+        }
+        Tint t = tint;
+        t.r *= static_cast<float>((rgb >> 16) & 0xFF) / 255.0f;
+        t.g *= static_cast<float>((rgb >> 8) & 0xFF) / 255.0f;
+        t.b *= static_cast<float>(rgb & 0xFF) / 255.0f;
+        return paintOf(t, alpha, Batcher::Textured);
     };
     auto w = static_cast<float>(field.boxWidth());
     auto h = static_cast<float>(field.boxHeight());
@@ -43,11 +40,11 @@ void DisplayRenderer::drawTextField(const DisplayObject& object, const Affine& m
         return;
     }
     if (field.background() && !asMask) {
-        batch.addQuad(m, 0, 0, w, h, 0, 0, 0, 0, colorOf(field.backgroundColor(), 1), Batcher::ColorOnly);
+        batch.addQuad(m, 0, 0, w, h, 0, 0, 0, 0, solid(field.backgroundColor()), Batcher::ColorOnly);
     }
     if (field.border() && !asMask) {
         float t = 1 / scale;
-        Rgba c = colorOf(field.borderColor(), 1);
+        Rgba c = solid(field.borderColor());
         batch.addQuad(m, 0, 0, w, t, 0, 0, 0, 0, c, Batcher::ColorOnly);
         batch.addQuad(m, 0, h - t, w, t, 0, 0, 0, 0, c, Batcher::ColorOnly);
         batch.addQuad(m, 0, 0, t, h, 0, 0, 0, 0, c, Batcher::ColorOnly);
@@ -102,26 +99,28 @@ void DisplayRenderer::drawTextField(const DisplayObject& object, const Affine& m
             if (penX >= w) {
                 break; // past the box: not shown
             }
-            Rgba c = colorOf(g.color, 1);
             if (g.underline && !asMask) {
                 float thick = std::max(1.0f, g.size * scale / 14.0f) * inv;
                 batch.addQuad(m, penX, baseline + std::max(1.0f, g.size / 10.0f), g.advance, thick, 0, 0, 0,
-                              0, c, Batcher::ColorOnly);
+                              0, solid(g.color), Batcher::ColorOnly);
             }
             const GlyphAtlas::Entry* e = atlas.get(g.face, pixelSizeOf(g), g.italic, g.cp);
             if (e == nullptr || e->w == 0) {
                 continue;
             }
+            Paint paint = glyphPaint(g.color);
             float u0 = static_cast<float>(e->x) * invW, v0 = static_cast<float>(e->y) * invW;
             float u1 = static_cast<float>(e->x + e->w) * invW, v1 = static_cast<float>(e->y + e->h) * invW;
             if (snap) {
                 float dx = std::round(m.mapX(penX, baseline)) + static_cast<float>(e->left);
                 float dy = std::round(m.mapY(penX, baseline)) + static_cast<float>(e->top);
-                batch.addQuad(Affine{}, dx, dy, e->w, e->h, u0, v0, u1, v1, c);
+                batch.addQuad(Affine{}, dx, dy, e->w, e->h, u0, v0, u1, v1, paint.color, paint.mode,
+                              paint.offset);
             } else {
                 batch.addQuad(m, penX + static_cast<float>(e->left) * inv,
                               baseline + static_cast<float>(e->top) * inv, static_cast<float>(e->w) * inv,
-                              static_cast<float>(e->h) * inv, u0, v0, u1, v1, c);
+                              static_cast<float>(e->h) * inv, u0, v0, u1, v1, paint.color, paint.mode,
+                              paint.offset);
             }
         }
     }

@@ -8,6 +8,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include "platform/core/DebugOutput.h"
+#include "platform/core/ProcessReset.h"
 
 namespace platform {
 
@@ -54,10 +55,20 @@ char32_t nextCodePoint(const std::string& s, std::size_t& i) {
 
 FontResolver& FontResolver::instance() {
     static FontResolver resolver;
+    [[maybe_unused]] static const bool tracked = ProcessReset::track(
+        "platform::FontResolver", [] { resolver.reset(); }, ProcessReset::Scope::Process);
     return resolver;
 }
 
 FontResolver::FontResolver() {
+    reset();
+}
+
+void FontResolver::reset() {
+    closeAll();
+    names_.clear();
+    locale_ = "en";
+    ++version_; // laid-out text goes stale; face numbers stay valid
     for (const char* n :
          {"verdana", "arial", "tahoma", "helvetica", "_sans", "dejavu sans", "times new roman"}) {
         names_[{n, false}] = {DEJAVU, 0};

@@ -99,6 +99,9 @@ public:
 
     // Closes every open face (before SDL_ttf goes away, and in tests).
     void closeAll();
+    // Back to the just-created state: faces closed, only the built-in names, the "en" locale (face
+    // numbers stay as they are).
+    void reset();
 
 private:
     FontResolver();

@@ -10,9 +10,9 @@
 
 #include "backend/VO/ServerClock.h"
 #include "backend/VO/TextLookup.h"
-#include "backend/VO/ValueObjectLog.h"
 #include "backend/VO/VessValueObjects.h"
 #include "platform/amf/ClassAliasRegistry.h"
+#include "platform/amf/RecordLog.h"
 
 namespace backend::VO::testing {
 
@@ -28,14 +28,15 @@ protected:
             return it == texts.end() ? "Text Error: " + key : it->second;
         });
         oldClock_ = ServerClock::setProvider([this] { return serverTime; });
-        oldSink_ = ValueObjectLog::setSink([this](std::string_view line) { log.emplace_back(line); });
-        ValueObjectLog::resetNoted();
+        oldSink_ =
+            platform::amf::RecordLog::setSink([this](std::string_view line) { log.emplace_back(line); });
+        platform::amf::RecordLog::resetNoted();
     }
     void TearDown() override {
         TextLookup::setProvider(std::move(oldTexts_));
         ServerClock::setProvider(std::move(oldClock_));
-        ValueObjectLog::setSink(std::move(oldSink_));
-        ValueObjectLog::resetNoted();
+        platform::amf::RecordLog::setSink(std::move(oldSink_));
+        platform::amf::RecordLog::resetNoted();
     }
 
     platform::amf::ClassAliasRegistry registry;
@@ -46,7 +47,7 @@ protected:
 private:
     TextLookup::Provider oldTexts_;
     ServerClock::Provider oldClock_;
-    ValueObjectLog::Sink oldSink_;
+    platform::amf::RecordLog::Sink oldSink_;
 };
 
 } // namespace backend::VO::testing

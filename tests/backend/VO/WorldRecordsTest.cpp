@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "backend/VO/CraftingSlotVO.h"
 #include "backend/VO/DailyRewardVO.h"
 #include "backend/VO/DavaveBuildingVO.h"
+#include "backend/VO/InventoryVO.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
@@ -250,6 +252,31 @@ TEST_F(WorldRecordsTest, TextsOfBuildingsTradesAndVirals) {
     IslandTypeVO k;
     k.key = "k_forest";
     EXPECT_EQ(k.text_description(), "Trees");
+}
+
+TEST_F(WorldRecordsTest, RemovingInventoryUnitsLowersTheUnseenCountAlike) {
+    struct Case {
+        std::uint32_t amount, unviewed;
+        std::int64_t removed;
+        std::uint32_t amountAfter, unviewedAfter;
+    };
+    const Case cases[] = {
+        {5, 2, 1, 4, 1},  // both lowered by the same number
+        {5, 2, 3, 2, 0},  // more than were unseen: the unseen count stops at 0
+        {3, 3, 5, 0, 0},  // more than were held: no wrap-around of the unsigned fields
+        {4, 1, 0, 4, 1},  // nothing removed
+        {4, 1, -2, 4, 1}, // a negative count adds nothing
+        {2, 0, 4000000000, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.amount << "/" << c.unviewed << " - " << c.removed);
+        InventoryVO record;
+        record.amount = c.amount;
+        record.unviewed_amount = c.unviewed;
+        record.removeUnits(c.removed);
+        EXPECT_EQ(record.amount, c.amountAfter);
+        EXPECT_EQ(record.unviewed_amount, c.unviewedAfter);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/amf/Amf3Writer.h"
 #include "platform/amf/AmfRecordBase.h"
 #include "platform/amf/ClassAliasRegistry.h"
+#include "platform/amf/RecordLog.h"
 
 using namespace platform::amf;
 
@@ -171,6 +172,117 @@ TEST_F(RecordTest, RegistryBindsOnlyRegisteredAliases) {
     registry.registerClassAlias<BaseVO>("test.PlayerVO");
     EXPECT_TRUE(std::dynamic_pointer_cast<BaseVO>(registry.createRecord("test.PlayerVO")));
     EXPECT_EQ(registry.aliasOf<PlayerVO>(), "");
+}
+
+// A record that another extends: the base lists its fields for the derived table too.
+struct EntryVO : AmfRecordBase<EntryVO> {
+    static constexpr std::string_view ALIAS = "test.EntryVO";
+    std::string key;
+    std::int32_t amount = 0;
+    static const RecordFields<EntryVO>& fields() {
+        static const RecordFields<EntryVO> f = [] {
+            RecordFields<EntryVO> t;
+            appendFields(t);
+            return t;
+        }();
+        return f;
+    }
+    template <class T> static void appendFields(RecordFields<T>& t) {
+        t.add("key", &EntryVO::key).add("amount", &EntryVO::amount);
+    }
+};
+
+struct DatedEntryVO : AmfRecordBase<DatedEntryVO, EntryVO> {
+    static constexpr std::string_view ALIAS = "test.DatedEntryVO";
+    static constexpr std::string_view NAME = "DatedEntry";
+    double date = 0;
+    static const RecordFields<DatedEntryVO>& fields() {
+        static const RecordFields<DatedEntryVO> f = [] {
+            RecordFields<DatedEntryVO> t;
+            EntryVO::appendFields(t);
+            t.add("date", &DatedEntryVO::date);
+            return t;
+        }();
+        return f;
+    }
+};
+
+// No alias: sent as an anonymous object.
+struct NoteVO : AmfRecordBase<NoteVO> {
+    static constexpr std::string_view ALIAS = "";
+    static constexpr std::string_view NAME = "NoteVO";
+    std::string text;
+    static const RecordFields<NoteVO>& fields() {
+        static const RecordFields<NoteVO> f{{"text", &NoteVO::text}};
+        return f;
+    }
+};
+
+TEST_F(RecordTest, ExtendingRecordTakesAndWritesTheBaseFieldsUnderItsOwnAlias) {
+    DatedEntryVO::registerAlias(registry);
+    Value v = Value::typedObject("test.DatedEntryVO");
+    v.set("date", 12.5).set("key", "silk").set("amount", "3");
+
+    std::shared_ptr<EntryVO> asBase = registry.toRecord<EntryVO>(v);
+    ASSERT_TRUE(asBase);
+    auto* dated = dynamic_cast<DatedEntryVO*>(asBase.get());
+    ASSERT_NE(dated, nullptr);
+    EXPECT_EQ(dated->key, "silk");
+    EXPECT_EQ(dated->amount, 3);
+    EXPECT_EQ(dated->date, 12.5);
+
+    // Through the base: the derived record's alias, fields base first, get/set of either part.
+    Value out = asBase->toValue();
+    EXPECT_EQ(out.alias(), "test.DatedEntryVO");
+    EXPECT_EQ(out.keys(), (std::vector<std::string>{"key", "amount", "date"}));
+    EXPECT_TRUE(asBase->setField("date", 1.0));
+    EXPECT_EQ(asBase->getField("date").asNumber(), 1.0);
+    EXPECT_EQ(asBase->getField("amount").asInt(), 3);
+    // The base alone knows only its own fields.
+    EXPECT_EQ(EntryVO().fieldNames(), (std::vector<std::string>{"key", "amount"}));
+}
+
+TEST_F(RecordTest, UnknownFieldsAreIgnoredAndNotedOncePerRecordTypeAndName) {
+    std::vector<std::string> log;
+    auto old = RecordLog::setSink([&](std::string_view line) { log.emplace_back(line); });
+    RecordLog::resetNoted();
+
+    Value item = Value::object();
+    item.set("item_id", 4).set("added_later", 1).set("name", "lamp");
+    auto first = ItemVO::from(item);
+    auto second = ItemVO::from(item); // the same column on every row: noted once
+    Value entry = Value::typedObject("test.DatedEntryVO");
+    entry.set("added_later", 1).set("other", 2);
+    auto dated = DatedEntryVO::from(entry); // another record type: noted again
+
+    RecordLog::setSink(std::move(old));
+    RecordLog::resetNoted();
+    ASSERT_TRUE(first && second && dated);
+    EXPECT_EQ(second->item_id, 4);
+    EXPECT_EQ(second->name, "lamp"); // fields after the unknown one are still read
+    // A record without NAME is named by the last part of its alias.
+    EXPECT_EQ(log, (std::vector<std::string>{"ItemVO: unknown field added_later ignored",
+                                             "DatedEntry: unknown field added_later ignored",
+                                             "DatedEntry: unknown field other ignored"}));
+}
+
+TEST_F(RecordTest, FromTakesOnlyObjectsAndRecordsWithoutAliasEncodeAnonymously) {
+    Value typedOther = Value::typedObject("test.SomethingElse");
+    typedOther.set("text", "hi");
+    auto note = NoteVO::from(typedOther); // by field name, whatever the alias
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text, "hi");
+    for (const Value& notAnObject : {Value(), Value(nullptr), Value(3), Value("text"), Value::array()}) {
+        EXPECT_EQ(NoteVO::from(notAnObject), nullptr);
+    }
+
+    Value out = note->toValue();
+    EXPECT_TRUE(out.isObject());
+    EXPECT_EQ(out.alias(), "");
+    EXPECT_EQ(out["text"].asString(), "hi");
+    Value back = Amf3Reader::decode(Amf3Writer::encode(out, &registry), &registry);
+    EXPECT_EQ(back.alias(), "");
+    EXPECT_EQ(NoteVO::from(back)->text, "hi");
 }
 
 } // namespace

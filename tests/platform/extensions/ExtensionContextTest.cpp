@@ -8,7 +8,6 @@
 
 TEST(ExtensionContext, DesktopHandsOutInertContextsUnlessSwitchedOff) {
     testsupport::VirtualTime time;
-    platform::ExtensionContext::resetForTests();
     std::vector<std::string> traced;
     auto old = platform::DebugOutput::setSink([&](std::string_view l) { traced.emplace_back(l); });
     auto context = platform::ExtensionContext::createExtensionContext("com.example.any", std::nullopt);
@@ -26,6 +25,5 @@ TEST(ExtensionContext, DesktopHandsOutInertContextsUnlessSwitchedOff) {
 
     platform::ExtensionContext::setAvailable(false);
     EXPECT_EQ(platform::ExtensionContext::createExtensionContext("com.example.any", std::nullopt), nullptr);
-    platform::ExtensionContext::resetForTests();
     platform::DebugOutput::setSink(std::move(old));
 }

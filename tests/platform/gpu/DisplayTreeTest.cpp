@@ -273,7 +273,7 @@ TEST(GpuDisplayTree, DisposeIsRecursiveAndDropsListeners) {
     auto leaf = quad(0, 0, 1, 1);
     root->addChild(leaf);
     int heard = 0;
-    leaf->addEventListener("ping", [&](platform::Event&) { ++heard; });
+    platform::ScopedListener onPing = leaf->addEventListener("ping", [&](platform::Event&) { ++heard; });
     root->dispose();
     leaf->dispatchEventWith("ping");
     EXPECT_EQ(heard, 0);

@@ -214,6 +214,18 @@ TEST_F(TextFieldRenderTest, ColourTransformAlphaAndCacheApplyToText) {
     parent->setColorTransform(ColorTransform{});
     parent->setAlpha(1);
     EXPECT_TRUE(testsupport::pixelNear(draw(), cx, cy, 0xFFFF0000));
+
+    // Offsets after the multipliers, on the text's own colour; the box around the glyphs stays
+    // transparent.
+    tf->setCacheAsBitmap(false);
+    parent->setCacheAsBitmap(false);
+    TextFormat grey;
+    grey.color = 0x808080;
+    tf->setTextFormat(grey);
+    parent->setColorTransform(ColorTransform(1, 0.5, 1, 1, 100, 0, -100, 0));
+    PixelImage offset = draw();
+    EXPECT_TRUE(testsupport::pixelNear(offset, cx, cy, 0xFFE4401C));
+    EXPECT_TRUE(testsupport::pixelNear(offset, ink.right + 3, cy, 0xFF000000));
 }
 
 TEST_F(TextFieldRenderTest, GlyphsAreRasterisedAtTheDrawnScale) {

@@ -1,5 +1,6 @@
 #include "vess/util/common/RecordItemLists.h"
 
+#include "backend/VO/CraftingRecipeCharacterVO.h"
 #include "vess/datatypes/rule/RuleKeyEnum.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/util/common/ItemNotationParser.h"
@@ -65,6 +66,27 @@ ItemAmount::List RecordItemLists::structureLevelRewards(const backend::VO::Struc
                             datatypes::rule::RuleKeyEnum::UPGRADE_REWARD));
     }
     return rewards;
+}
+
+ItemAmount::List RecordItemLists::requirements(const backend::VO::OutputBaseVO& record) {
+    if (const auto* recipe = dynamic_cast<const backend::VO::CraftingRecipeBaseVO*>(&record)) {
+        return recipeRequirements(*recipe);
+    }
+    if (const auto* level = dynamic_cast<const backend::VO::StructureTypeVO*>(&record)) {
+        return structureLevelRequirements(*level);
+    }
+    return {};
+}
+
+ItemAmount::List RecordItemLists::rewards(const backend::VO::OutputBaseVO& record) {
+    if (const auto* recipe = dynamic_cast<const backend::VO::CraftingRecipeBaseVO*>(&record)) {
+        return recipeRewards(*recipe,
+                             dynamic_cast<const backend::VO::CraftingRecipeCharacterVO*>(recipe) != nullptr);
+    }
+    if (const auto* level = dynamic_cast<const backend::VO::StructureTypeVO*>(&record)) {
+        return structureLevelRewards(*level);
+    }
+    return {};
 }
 
 } // namespace vess::util::common

@@ -5,6 +5,7 @@
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/MacroQuestTypeVO.h"
+#include "backend/VO/OutputBaseVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "vess/util/common/ItemAmount.h"
@@ -41,6 +42,12 @@ public:
     [[nodiscard]] static ItemAmount::List
     structureLevelRequirements(const backend::VO::StructureTypeVO& level);
     [[nodiscard]] static ItemAmount::List structureLevelRewards(const backend::VO::StructureTypeVO& level);
+
+    // The inputs and outputs of any record that turns one into the other: a recipe's lists or a
+    // building level's, by the record's kind (a character recipe with its rule rewards); empty lists
+    // for a record of no kind that has notation columns.
+    [[nodiscard]] static ItemAmount::List requirements(const backend::VO::OutputBaseVO& record);
+    [[nodiscard]] static ItemAmount::List rewards(const backend::VO::OutputBaseVO& record);
 };
 
 } // namespace vess::util::common

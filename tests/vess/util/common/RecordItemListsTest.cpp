@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/VO/CraftingRecipeCharacterVO.h"
+#include "backend/VO/CraftingRecipeQuestVO.h"
 #include "vess/managers/StaticDataFixture.h"
 
 namespace vess::testing {
@@ -84,6 +85,38 @@ TEST_F(RecordLists, RecipeAndLevelRewardsTakeTheRuleRewards) {
         level.upgrade_requirements = "amber*1";
         EXPECT_EQ(c.rewards, keys(RecordItemLists::structureLevelRewards(level)));
         EXPECT_EQ("amber*1;", keys(RecordItemLists::structureLevelRequirements(level)));
+    }
+}
+
+TEST_F(RecordLists, AnyInputOutputRecordAnswersByItsKind) {
+    loadRules();
+    backend::VO::CraftingRecipeCharacterVO character;
+    character.ingredients_list = "amber*2";
+    character.crafting_output = "form_gear*1";
+    backend::VO::CraftingRecipeQuestVO quest;
+    quest.ingredients_list = "quill*1";
+    quest.crafting_output = "key*1";
+    backend::VO::StructureTypeVO level;
+    level.key = "mill_2";
+    level.level = 2;
+    level.upgrade_requirements = "amber*1";
+    level.upgrade_rewards = "silver*5";
+    backend::VO::OutputBaseVO bare;
+
+    struct Case {
+        const backend::VO::OutputBaseVO& record;
+        const char* requirements;
+        const char* rewards;
+    } cases[] = {
+        {character, "amber*2;", "form_gear*1;silver*20;"}, // only a character recipe takes that rule
+        {quest, "quill*1;", "key*1;"},
+        {level, "amber*1;", "silver*5;xp*50;"},
+        {bare, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.requirements);
+        EXPECT_EQ(c.requirements, keys(RecordItemLists::requirements(c.record)));
+        EXPECT_EQ(c.rewards, keys(RecordItemLists::rewards(c.record)));
     }
 }
 

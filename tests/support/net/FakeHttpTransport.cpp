@@ -1,4 +1,4 @@
-#include "platform/net/FakeHttpTransport.h"
+#include "support/net/FakeHttpTransport.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "backend/VO/ValueObjectLog.h"
+#include "platform/amf/RecordLog.h"
 
 #include <set>
 #include <string>
@@ -6,12 +6,12 @@
 
 #include "platform/core/DebugOutput.h"
 
-namespace backend::VO {
+namespace platform::amf {
 
 namespace {
 
-ValueObjectLog::Sink& sink() {
-    static ValueObjectLog::Sink s;
+RecordLog::Sink& sink() {
+    static RecordLog::Sink s;
     return s;
 }
 
@@ -22,11 +22,11 @@ std::set<std::string, std::less<>>& noted() {
 
 } // namespace
 
-ValueObjectLog::Sink ValueObjectLog::setSink(Sink s) {
+RecordLog::Sink RecordLog::setSink(Sink s) {
     return std::exchange(sink(), std::move(s));
 }
 
-void ValueObjectLog::verbose(std::string_view line) {
+void RecordLog::verbose(std::string_view line) {
     if (sink()) {
         sink()(line);
     } else {
@@ -34,20 +34,20 @@ void ValueObjectLog::verbose(std::string_view line) {
     }
 }
 
-void ValueObjectLog::warning(std::string_view line) {
+void RecordLog::warning(std::string_view line) {
     verbose(std::string("WARNING: ") + std::string(line));
 }
 
-void ValueObjectLog::unknownField(std::string_view recordName, std::string_view fieldName) {
+void RecordLog::unknownField(std::string_view recordName, std::string_view fieldName) {
     std::string key = std::string(recordName) + "." + std::string(fieldName);
-    if (!noted().insert(key).second) {
+    if (!noted().insert(std::move(key)).second) {
         return;
     }
     verbose(std::string(recordName) + ": unknown field " + std::string(fieldName) + " ignored");
 }
 
-void ValueObjectLog::resetNoted() {
+void RecordLog::resetNoted() {
     noted().clear();
 }
 
-} // namespace backend::VO
+} // namespace platform::amf

@@ -1,4 +1,4 @@
-#include "platform/net/FakeRemotingTransport.h"
+#include "support/net/FakeRemotingTransport.h"
 
 #include <exception>
 

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string_view>
 
-namespace backend::VO {
+namespace platform::amf {
 
 // Where the records note what they ignored. The data manager points the sink at the formatted
 // logger's most verbose level; until then lines go to the runtime's trace output.
-class ValueObjectLog {
+class RecordLog {
 public:
     using Sink = std::function<void(std::string_view line)>;
 
@@ -23,4 +23,4 @@ public:
     static void resetNoted();
 };
 
-} // namespace backend::VO
+} // namespace platform::amf
