@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/ColorTransform.h"
+#include "platform/display/GlowFilter.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -337,6 +338,21 @@ TEST_F(TextFieldRenderTest, AFullGlyphAtlasStartsOverWithoutSpoilingTheFrame) {
     checkSmall(draw(), "the next frame");
     root->removeChild(big);
     checkSmall(draw(), "after the big field went");
+}
+
+TEST_F(TextFieldRenderTest, FiltersOnATextFieldFollowItsText) {
+    auto tf = field("Verdana", 40, 0xFFFFFF);
+    tf->setAutoSize("left");
+    tf->setText("I");
+    Ink ink = inkOf(draw());
+    int cy = (ink.top + ink.bottom) / 2;
+    tf->setFilters({std::make_shared<GlowFilter>(0xFF0000, 1, 8, 8, 4, 1)});
+    PixelImage glow = draw();
+    std::uint32_t beside = glow.at(ink.right + 2, cy);
+    EXPECT_GT((beside >> 16) & 0xFF, 100u) << testsupport::hex(beside);
+    EXPECT_LT((beside >> 8) & 0xFF, 60u) << testsupport::hex(beside);
+    tf->setText("");
+    EXPECT_TRUE(testsupport::pixelNear(draw(), ink.right + 2, cy, 0xFF000000)) << "the glow follows the text";
 }
 
 } // namespace
