@@ -11,10 +11,12 @@
 #include "platform/display/Stage.h"
 #include "platform/render/FilterPipeline.h"
 #include "platform/render/GlContext.h"
+#include "platform/render/GlyphAtlas.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TargetDrawing.h"
 #include "platform/render/Texture.h"
+#include "platform/text/TextField.h"
 
 namespace platform::render {
 
@@ -245,6 +247,9 @@ void DisplayRenderer::drawContent(const DisplayObject& object, const Affine& m, 
         bmp != nullptr && bmp->bitmapData() && !bmp->bitmapData()->disposed()) {
         drawBitmap(bmp->bitmapData(), bmp->smoothing(), m, alpha, tint);
     }
+    if (dynamic_cast<const TextField*>(&object) != nullptr) {
+        drawTextField(object, m, alpha, tint, asMask);
+    }
     if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object); c != nullptr) {
         for (const auto& child : c->children()) {
             drawObject(*child, m, alpha, tint, asMask);
@@ -261,6 +266,9 @@ void DisplayRenderer::drawContent(const DisplayObject& object, const Affine& m, 
 
 std::uint64_t DisplayRenderer::pictureKey(const DisplayObject& object) const {
     std::uint64_t h = 1469598103934665603ull;
+    if (const auto* text = dynamic_cast<const TextField*>(&object); text != nullptr) {
+        h = mix(h, text->textVersion());
+    }
     if (const Graphics* g = object.graphics(); g != nullptr) {
         h = mix(h, g->version());
     }

@@ -22,6 +22,7 @@ class Stage;
 namespace platform::render {
 
 class FilterPipeline;
+class GlyphAtlas;
 class Renderer;
 class RenderTarget;
 class Texture;
@@ -123,6 +124,8 @@ private:
     CacheEntry& cacheFor(const DisplayObject& object);
     void drawPixelMasked(const DisplayObject& object, const Affine& m, float alpha, Tint tint);
     void drawMaskShape(const DisplayObject& mask);
+    // Text fields (DisplayRendererText.cpp): `object` is a platform::TextField.
+    void drawTextField(const DisplayObject& object, const Affine& m, float alpha, Tint tint, bool asMask);
     void drawGraphics(const DisplayObject& owner, const Graphics& g, const Affine& m, float alpha, Tint tint,
                       bool asMask);
     void drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const Affine& m, float alpha,
@@ -151,6 +154,7 @@ private:
     Affine globalToTarget_;
     std::uint64_t frame_ = 0;
     Stats stats_;
+    std::unique_ptr<GlyphAtlas> glyphAtlas_; // made on the first text field
 };
 
 } // namespace platform::render

@@ -17,6 +17,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/text/TextField.h"
 
 namespace {
 bool counting = false;
@@ -170,6 +171,14 @@ TEST_F(SteadyFrameAllocationTest, SteadyFrameAllocatesNothing) {
         root->getChildAt(i)->setColorTransform(ColorTransform(1, 1, 1, 1, 0, 64, 0, 32));
     }
     shape->setColorTransform(ColorTransform(0.5, 1, 1, 1, 20, 0, 0, 0));
+    for (int i = 0; i < 2; ++i) {
+        auto text = std::make_shared<TextField>();
+        text->setWordWrap(true);
+        text->setBorder(true);
+        text->setHtmlText("<b>Steady</b> <u>text</u> wraps and <font color='#FF0000'>stays</font>");
+        text->setRotation(i * 30);
+        root->addChild(text);
+    }
 
     renderer->batcher().setDiscard(true);
     for (int i = 0; i < 3; ++i) {
