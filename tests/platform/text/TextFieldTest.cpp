@@ -243,7 +243,7 @@ TEST_F(TextFieldTest, InputHonoursRestrictionAndMaximumLength) {
 TEST_F(TextFieldTest, TypingDispatchesChangeAndCodeDoesNot) {
     auto tf = field();
     int changes = 0;
-    auto handle = tf->addEventListener("change", [&](Event&) { ++changes; });
+    platform::ScopedListener handle = tf->addEventListener("change", [&](Event&) { ++changes; });
     tf->handleTextInput("abc");
     EXPECT_EQ(tf->text(), "") << "a dynamic field takes no typing";
     tf->setType("input");
