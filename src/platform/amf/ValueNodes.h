@@ -1,0 +1,214 @@
+#pragma once
+
+// The node layout behind Value, for Value.cpp and the AMF codecs only. The codecs build and walk
+// nodes directly: a decoder stores what it reads without a counted handle per value, an encoder
+// reads members by reference.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/amf/Value.h"
+
+namespace platform::amf::detail {
+
+extern std::size_t liveNodes;
+
+struct Node {
+    explicit Node(Kind k) noexcept : kind(k) { ++liveNodes; }
+    virtual ~Node() { --liveNodes; }
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    Kind kind;
+    Node* nextInHeap = nullptr; // the heap's list of nodes it destroys
+};
+
+// Lets the name tables look a name up without building a std::string for it.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+// Named members in their order, with a name index once there are enough of them to make the linear
+// search cost more than the map.
+struct PropertyList {
+    using Item = std::pair<std::string, Value>;
+    using Index = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
+
+    std::vector<Item> items;
+    std::unique_ptr<Index> index;
+
+    static constexpr std::size_t INDEX_THRESHOLD = 12;
+
+    [[nodiscard]] std::ptrdiff_t find(std::string_view key) const {
+        if (index) {
+            auto it = index->find(key);
+            return it == index->end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].first == key) {
+                return static_cast<std::ptrdiff_t>(i);
+            }
+        }
+        return -1;
+    }
+    // Appends a name the caller knows is not there yet.
+    void append(std::string key, Value v) {
+        items.emplace_back(std::move(key), std::move(v));
+        if (index) {
+            index->emplace(items.back().first, items.size() - 1);
+        } else if (items.size() > INDEX_THRESHOLD) {
+            rebuild();
+        }
+    }
+    // Returns true when the name was new.
+    bool put(std::string_view key, Value v) {
+        auto at = find(key);
+        if (at >= 0) {
+            items[static_cast<std::size_t>(at)].second = std::move(v);
+            return false;
+        }
+        append(std::string(key), std::move(v));
+        return true;
+    }
+    bool erase(std::string_view key) {
+        auto at = find(key);
+        if (at < 0) {
+            return false;
+        }
+        items.erase(items.begin() + at);
+        if (index) {
+            index.reset();
+            if (items.size() > INDEX_THRESHOLD) {
+                rebuild();
+            }
+        }
+        return true;
+    }
+    void rebuild() {
+        auto fresh = std::make_unique<Index>();
+        fresh->reserve(items.size() * 2);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            fresh->emplace(items[i].first, i);
+        }
+        index = std::move(fresh);
+    }
+};
+
+struct ObjectNode : Node {
+    ObjectNode() noexcept : Node(Kind::Object) {}
+    // Interned in the graph's heap (typed objects of one class share one copy); null when anonymous.
+    const std::string* alias = nullptr;
+    PropertyList props;
+    std::size_t sealed = 0;
+    bool dynamic = true;
+    bool externalizable = false;
+};
+
+struct ArrayNode : Node {
+    ArrayNode() noexcept : Node(Kind::Array) {}
+    std::vector<Value> dense;
+    PropertyList props;
+    bool ecma = false;
+};
+
+struct ByteArrayNode : Node {
+    ByteArrayNode() noexcept : Node(Kind::ByteArray) {}
+    std::vector<std::uint8_t> bytes;
+};
+
+struct VectorNode : Node {
+    explicit VectorNode(Kind k) noexcept : Node(k) {}
+    std::vector<double> numbers;
+    std::vector<Value> objects;
+    std::string typeName;
+    bool fixed = false;
+};
+
+struct DictionaryNode : Node {
+    DictionaryNode() noexcept : Node(Kind::Dictionary) {}
+    std::vector<std::pair<Value, Value>> entries;
+    // Entry by key form (see dictKey), so a large decoded dictionary is not quadratic to build.
+    std::unordered_map<std::string, std::size_t> index;
+    bool weak = false;
+};
+
+// The arena of one graph: nodes are carved from blocks it owns and destroyed together with it.
+// Joining two graphs links the smaller group under the larger one's root, which takes over the
+// counts and owns the joined heap; nothing moves, so nodes and interned names keep their addresses.
+struct Heap : HeapBase {
+    static constexpr std::size_t FIRST_BLOCK = 256; // inside the heap: a lone object costs one allocation
+    static constexpr std::size_t MAX_BLOCK = 64 * 1024;
+
+    Heap() noexcept = default;
+    ~Heap();
+    Heap(const Heap&) = delete;
+    Heap& operator=(const Heap&) = delete;
+
+    [[nodiscard]] static Heap* root(HeapBase* h) noexcept { return static_cast<Heap*>(rootOf(h)); }
+    // Joins the groups of `a` and `b`; returns the root of the result.
+    static Heap* join(Heap* a, Heap* b) noexcept;
+
+    // A node of a complex kind (an ArgumentError for the others).
+    Node* make(Kind kind);
+    template <class N, class... Args> N* create(Args&&... args) {
+        N* n = new (allocate(sizeof(N))) N(std::forward<Args>(args)...);
+        n->nextInHeap = nodes;
+        nodes = n;
+        return n;
+    }
+    // One stable copy of a class alias per heap.
+    const std::string* intern(std::string_view name) { return &*names.emplace(name).first; }
+
+    void* allocate(std::size_t size) {
+        size = (size + 15) & ~std::size_t{15};
+        if (static_cast<std::size_t>(limit - cursor) < size) {
+            grow(size);
+        }
+        void* p = cursor;
+        cursor += size;
+        return p;
+    }
+    void grow(std::size_t size);
+
+    std::vector<Heap*> absorbed; // heaps joined into this one, freed with it
+    std::size_t weight = 1;      // heaps in the group under this root
+    Node* nodes = nullptr;
+    std::vector<void*> blocks;
+    std::size_t nextBlock = 4096;
+    std::unordered_set<std::string, NameHash, std::equal_to<>> names;
+    alignas(16) unsigned char firstBlock[FIRST_BLOCK];
+    unsigned char* cursor = firstBlock;
+    unsigned char* limit = firstBlock + FIRST_BLOCK;
+};
+
+// What the codecs may do with a Value's insides.
+struct ValueAccess {
+    [[nodiscard]] static Node* node(const Value& v) noexcept { return v.node(); }
+    // A value for a node of the graph being built: no count, the graph keeps the node alive.
+    [[nodiscard]] static Value inner(Node* n) noexcept { return Value(n->kind, n, nullptr); }
+    // A counted handle on a value stored in `heap`'s graph.
+    [[nodiscard]] static Value handle(const Value& inner, Heap* heap) noexcept {
+        if (!inner.isComplex()) {
+            return inner;
+        }
+        return Value(inner.kind_, inner.ref_.node, Value::retain(heap));
+    }
+    // `v` made fit to store in a node of `heap`: a handle joins its graph and gives up its count.
+    [[nodiscard]] static Value stored(Value&& v, Heap* heap) {
+        if (v.isComplex() && v.ref_.heap) {
+            return Value::stored(std::move(v), heap);
+        }
+        return std::move(v);
+    }
+    [[nodiscard]] static Heap* heap(const Value& v) noexcept { return v.heap(); }
+};
+
+} // namespace platform::amf::detail
