@@ -7,6 +7,7 @@
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/amf/DecodeError.h"
 #include "platform/amf/DepthGuard.h"
+#include "platform/amf/ValueNodes.h"
 
 namespace platform::amf {
 
@@ -26,12 +27,10 @@ void Amf0Reader::fail(const std::string& message, std::size_t at) const {
     throw DecodeError(message, at);
 }
 
-void Amf0Reader::need(std::size_t count) const {
-    if (bytesAvailable() < count) {
-        fail("unexpected end of data: " + std::to_string(count) + " bytes needed, " +
-                 std::to_string(bytesAvailable()) + " left",
-             pos_);
-    }
+void Amf0Reader::failNeed(std::size_t count) const {
+    fail("unexpected end of data: " + std::to_string(count) + " bytes needed, " +
+             std::to_string(bytesAvailable()) + " left",
+         pos_);
 }
 
 std::uint8_t Amf0Reader::readU8() {
@@ -60,14 +59,14 @@ double Amf0Reader::readDouble() {
     return d;
 }
 
-std::string Amf0Reader::readChars(std::size_t length) {
+std::string_view Amf0Reader::readChars(std::size_t length) {
     need(length);
-    std::string s(reinterpret_cast<const char*>(data_ + pos_), length);
+    std::string_view s(reinterpret_cast<const char*>(data_ + pos_), length);
     pos_ += length;
     return s;
 }
 
-std::string Amf0Reader::readUTF() {
+std::string_view Amf0Reader::readShortString() {
     std::size_t at = pos_;
     std::uint16_t len = readU16();
     if (bytesAvailable() < len) {
@@ -77,35 +76,93 @@ std::string Amf0Reader::readUTF() {
     return readChars(len);
 }
 
-Value Amf0Reader::newNode(Kind kind) {
-    Value v = Value::createIn(kind, anchor_);
-    if (anchor_.isUndefined()) {
-        anchor_ = v;
+std::string Amf0Reader::readUTF() {
+    return std::string(readShortString());
+}
+
+detail::Node* Amf0Reader::newNode(Kind kind) {
+    if (!heap_) {
+        anchor_ = Value::createIn(kind, Value());
+        heap_ = detail::ValueAccess::heap(anchor_);
+        return detail::ValueAccess::node(anchor_);
     }
-    return v;
+    return heap_->make(kind);
 }
 
 Value Amf0Reader::readValue() {
-    return readValueAt(pos_);
+    Value v = readInner(); // first: the read may start the graph
+    return detail::ValueAccess::handle(v, heap_);
 }
 
-void Amf0Reader::readProperties(Value& target) {
-    for (;;) {
+const std::string* Amf0Reader::memberName(std::string_view key, std::size_t position) {
+    if (recentNames_.size() <= depth_) {
+        recentNames_.resize(depth_ + 1);
+    }
+    auto& recent = recentNames_[depth_];
+    if (position < recent.size() && *recent[position] == key) {
+        return recent[position];
+    }
+    const std::string* name = heap_->intern(key);
+    if (position < recent.size()) {
+        recent[position] = name;
+    } else {
+        recent.push_back(name);
+    }
+    return name;
+}
+
+void Amf0Reader::moveMembers(detail::PropertyList& target, std::size_t from) {
+    target.items.reserve(target.items.size() + (pending_.size() - from));
+    for (std::size_t i = from; i < pending_.size(); ++i) {
+        target.append(pending_[i].first, std::move(pending_[i].second));
+    }
+    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(from), pending_.end());
+}
+
+void Amf0Reader::readProperties(detail::PropertyList& target) {
+    // Members gather on the pending stack, so that each object allocates its list once at its end.
+    // Names are all interned in heap_, where one text has one address: a repeated name is found by
+    // address. A large object goes to its own list at once, which indexes its names.
+    const std::size_t mark = pending_.size();
+    bool direct = false;
+    for (std::size_t position = 0;; ++position) {
         std::size_t at = pos_;
-        std::string key = readUTF();
+        std::string_view key = readShortString();
         if (key.empty()) {
             std::uint8_t end = readU8();
             if (end == 0x09) {
-                return;
+                break;
             }
             fail("empty member name not followed by the object end marker", at);
         }
-        Value v = readValue();
-        target.setNamed(key, std::move(v));
+        const std::string* name = memberName(key, position);
+        Value v = readInner();
+        v = detail::ValueAccess::stored(std::move(v), heap_);
+        if (direct) {
+            target.put(name, std::move(v));
+            continue;
+        }
+        std::size_t i = mark;
+        while (i < pending_.size() && pending_[i].first != name) {
+            ++i;
+        }
+        if (i < pending_.size()) {
+            pending_[i].second = std::move(v);
+        } else if (pending_.size() - mark < detail::PropertyList::INDEX_THRESHOLD) {
+            pending_.emplace_back(name, std::move(v));
+        } else {
+            moveMembers(target, mark);
+            direct = true;
+            target.put(name, std::move(v));
+        }
+    }
+    if (!direct) {
+        moveMembers(target, mark);
     }
 }
 
-Value Amf0Reader::readValueAt(std::size_t at) {
+Value Amf0Reader::readInner() {
+    const std::size_t at = pos_;
     if (++depth_ > maxDepth_) {
         --depth_;
         fail("values nested deeper than " + std::to_string(maxDepth_), at);
@@ -118,11 +175,12 @@ Value Amf0Reader::readValueAt(std::size_t at) {
     case 0x01:
         return Value(readU8() != 0);
     case 0x02:
-        return Value(readUTF());
+        return Value(readShortString());
     case 0x03: {
-        Value obj = newNode(Kind::Object);
+        auto* o = static_cast<detail::ObjectNode*>(newNode(Kind::Object));
+        Value obj = detail::ValueAccess::inner(o);
         objects_.push_back(obj);
-        readProperties(obj);
+        readProperties(o->props);
         return obj;
     }
     case 0x05:
@@ -140,10 +198,11 @@ Value Amf0Reader::readValueAt(std::size_t at) {
     }
     case 0x08: {
         (void)readU32(); // a count hint only: the members end with the object end marker
-        Value arr = newNode(Kind::Array);
-        arr.setEcmaArray(true);
+        auto* a = static_cast<detail::ArrayNode*>(newNode(Kind::Array));
+        a->ecma = true;
+        Value arr = detail::ValueAccess::inner(a);
         objects_.push_back(arr);
-        readProperties(arr);
+        readProperties(a->props);
         return arr;
     }
     case 0x09:
@@ -155,11 +214,13 @@ Value Amf0Reader::readValueAt(std::size_t at) {
                      " bytes",
                  at);
         }
-        Value arr = newNode(Kind::Array);
+        auto* a = static_cast<detail::ArrayNode*>(newNode(Kind::Array));
+        Value arr = detail::ValueAccess::inner(a);
         objects_.push_back(arr);
-        arr.reserve(count);
+        a->dense.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) {
-            arr.push(readValue());
+            Value v = readInner();
+            a->dense.push_back(detail::ValueAccess::stored(std::move(v), heap_));
         }
         return arr;
     }
@@ -185,18 +246,24 @@ Value Amf0Reader::readValueAt(std::size_t at) {
             fail("XML of " + std::to_string(len) + " bytes in " + std::to_string(bytesAvailable()) + " bytes",
                  at);
         }
-        return Value::xmlDocument(readChars(len));
+        return Value::xmlDocument(std::string(readChars(len)));
     }
     case 0x10: {
-        std::string alias = readUTF();
-        Value obj = newNode(Kind::Object);
+        std::string_view alias = readShortString();
+        auto* o = static_cast<detail::ObjectNode*>(newNode(Kind::Object));
         if (!alias.empty()) {
-            obj.setAlias(alias);
+            if (!recentAlias_ || *recentAlias_ != alias) {
+                recentAlias_ = heap_->intern(alias);
+            }
+            o->alias = recentAlias_;
         }
+        Value obj = detail::ValueAccess::inner(o);
         objects_.push_back(obj);
-        readProperties(obj);
+        readProperties(o->props);
         // AMF0 has no traits: take the members as the class's sealed ones.
-        obj.setTraits(alias.empty(), alias.empty() ? 0 : obj.propertyCount());
+        o->dynamic = alias.empty();
+        o->sealed = alias.empty() ? 0 : o->props.items.size();
+        o->externalizable = false;
         return obj;
     }
     case 0x11: {
@@ -208,8 +275,9 @@ Value Amf0Reader::readValueAt(std::size_t at) {
         sub.setGraph(anchor_);
         Value v = sub.readValue();
         pos_ = sub.position();
-        if (anchor_.isUndefined() && v.isComplex()) {
+        if (!heap_ && v.isComplex()) {
             anchor_ = v;
+            heap_ = detail::ValueAccess::heap(anchor_);
         }
         return v;
     }

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/amf/Value.h"
@@ -47,12 +49,24 @@ public:
     [[nodiscard]] std::string readUTF();
 
 private:
+    using Member = std::pair<const std::string*, Value>;
+
     [[noreturn]] void fail(const std::string& message, std::size_t at) const;
-    void need(std::size_t count) const;
-    std::string readChars(std::size_t length);
-    Value readValueAt(std::size_t markerPos);
-    void readProperties(Value& target);
-    Value newNode(Kind kind);
+    [[noreturn]] void failNeed(std::size_t count) const;
+    void need(std::size_t count) const {
+        if (bytesAvailable() < count) {
+            failNeed(count);
+        }
+    }
+    // Views into the buffer.
+    std::string_view readChars(std::size_t length);
+    std::string_view readShortString();
+    // The recursive step: nodes come back as values stored in this reader's graph, without a count.
+    Value readInner();
+    void readProperties(detail::PropertyList& target);
+    void moveMembers(detail::PropertyList& target, std::size_t from);
+    const std::string* memberName(std::string_view key, std::size_t position);
+    detail::Node* newNode(Kind kind);
 
     const std::uint8_t* data_;
     std::size_t size_;
@@ -61,8 +75,16 @@ private:
     std::size_t depth_ = 0;
     std::size_t maxDepth_ = DEFAULT_MAX_DEPTH;
     bool sawAmf3_ = false;
+    // A handle that keeps the graph alive while it is read; `heap_` is where its nodes go.
     Value anchor_;
+    detail::Heap* heap_ = nullptr;
     std::vector<Value> objects_;
+    // Members of the objects still being read, innermost last; each object takes its own at its end.
+    std::vector<Member> pending_;
+    // By depth, the names (interned in heap_) of the last object read there: its siblings usually
+    // repeat them in the same order, which spares a lookup per member.
+    std::vector<std::vector<const std::string*>> recentNames_;
+    const std::string* recentAlias_ = nullptr;
 };
 
 } // namespace platform::amf

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/amf/Value.h"
@@ -39,7 +40,7 @@ public:
     // Nesting already used by an enclosing decoder (the AMF0 reader that switched here).
     void setDepth(std::size_t depth) noexcept { depth_ = depth; }
     // The graph the decoded nodes are created in (an enclosing decoder shares its own).
-    void setGraph(const Value& anchor) { anchor_ = anchor; }
+    void setGraph(const Value& anchor);
 
     [[nodiscard]] bool readBoolean();
     [[nodiscard]] std::int8_t readByte();
@@ -57,24 +58,43 @@ public:
     [[nodiscard]] std::uint32_t readU29();
 
 private:
+    // Strings as their slots in the string table; the empty string has none (it is never sent by
+    // reference).
+    static constexpr std::uint32_t NO_STRING = 0xFFFFFFFFu;
+
     struct Traits {
-        std::string alias;
-        std::vector<std::string> sealed;
+        std::uint32_t alias = NO_STRING;
+        std::vector<std::uint32_t> sealed;
         bool dynamic = false;
         bool externalizable = false;
+        // No name repeats: the members of each object of the class append without a lookup.
+        bool distinct = true;
     };
 
     [[noreturn]] void fail(const std::string& message) const;
     [[noreturn]] void fail(const std::string& message, std::size_t at) const;
-    void need(std::size_t count) const;
-    std::string readString();
+    [[noreturn]] void failNeed(std::size_t count) const;
+    void need(std::size_t count) const {
+        if (bytesAvailable() < count) {
+            failNeed(count);
+        }
+    }
+    std::uint32_t readStringIndex();
+    [[nodiscard]] std::string_view text(std::uint32_t index) const {
+        return index == NO_STRING ? std::string_view() : std::string_view(strings_[index]);
+    }
+    // Valid until the next string is read.
+    std::string_view readString() { return text(readStringIndex()); }
+    // The string as a member name interned in the graph (each string of the table once).
+    const std::string* name(std::uint32_t index);
     void charge(std::size_t bytes);
-    Value readValueAt(std::size_t markerPos);
-    Value readObjectBody(std::uint32_t header);
+    // The recursive step: nodes come back as values stored in this reader's graph, without a count.
+    Value readInner();
+    Value readObjectBody();
     Value readArray();
     Value readVector(std::uint8_t marker);
     Value readDictionary();
-    Value newNode(Kind kind);
+    detail::Node* newNode(Kind kind);
     const Value& objectRef(std::uint32_t index, std::size_t at) const;
 
     const std::uint8_t* data_;
@@ -84,8 +104,12 @@ private:
     std::size_t depth_ = 0;
     std::size_t maxDepth_ = DEFAULT_MAX_DEPTH;
     std::size_t budget_;
+    // A handle that keeps the graph alive while it is read; `heap_` is where its nodes go.
     Value anchor_;
+    detail::Heap* heap_ = nullptr;
     std::vector<std::string> strings_;
+    std::vector<const std::string*> names_; // by string slot, interned in heap_ once used as a name
+    const std::string* emptyName_ = nullptr;
     std::vector<Value> objects_;
     std::vector<Traits> traits_;
 };

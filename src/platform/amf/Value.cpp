@@ -128,6 +128,17 @@ detail::PropertyList* propsOf(Node* n) {
     return nullptr;
 }
 
+// Replaces the named member in place or appends it with its name interned in `heap`; true when new.
+bool putMember(detail::PropertyList& props, std::string_view key, Value value, Heap* heap) {
+    auto at = props.find(key);
+    if (at >= 0) {
+        props.items[static_cast<std::size_t>(at)].second = std::move(value);
+        return false;
+    }
+    props.append(heap->intern(key), std::move(value));
+    return true;
+}
+
 // A canonical array index ("0", "17"; not "01", "-1", "4294967295").
 bool parseIndex(std::string_view key, std::size_t& out) {
     if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == '0')) {
@@ -548,14 +559,14 @@ Value& Value::set(std::string_view key, Value value) {
         if (parseIndex(key, i) && i <= a->dense.size()) {
             return setAt(i, std::move(value));
         }
-        a->props.put(key, stored(std::move(value), heap()));
+        putMember(a->props, key, stored(std::move(value), heap()), heap());
         return *this;
     }
     auto* o = asObject(node());
     if (!o) {
         throw TypeError(std::string("Cannot set property ") + std::string(key) + " on " + kindName(kind_));
     }
-    if (o->props.put(key, stored(std::move(value), heap())) && !o->dynamic) {
+    if (putMember(o->props, key, stored(std::move(value), heap()), heap()) && !o->dynamic) {
         o->sealed = o->props.items.size();
     }
     return *this;
@@ -563,7 +574,7 @@ Value& Value::set(std::string_view key, Value value) {
 
 Value& Value::setNamed(std::string_view key, Value value) {
     if (auto* a = asArray(node())) {
-        a->props.put(key, stored(std::move(value), heap()));
+        putMember(a->props, key, stored(std::move(value), heap()), heap());
         return *this;
     }
     return set(key, std::move(value));
@@ -592,7 +603,7 @@ std::size_t Value::propertyCount() const noexcept {
 
 const std::string& Value::keyAt(std::size_t index) const {
     auto* p = propsOf(node());
-    return p && index < p->items.size() ? p->items[index].first : EMPTY_STRING;
+    return p && index < p->items.size() ? *p->items[index].first : EMPTY_STRING;
 }
 
 Value Value::valueAt(std::size_t index) const {
@@ -605,7 +616,7 @@ std::vector<std::string> Value::keys() const {
     if (auto* p = propsOf(node())) {
         out.reserve(p->items.size());
         for (auto& [k, v] : p->items) {
-            out.push_back(k);
+            out.push_back(*k);
         }
     }
     return out;
@@ -616,7 +627,7 @@ std::vector<std::pair<std::string, Value>> Value::properties() const {
     if (auto* p = propsOf(node())) {
         out.reserve(p->items.size());
         for (auto& [k, v] : p->items) {
-            out.emplace_back(k, attached(v));
+            out.emplace_back(*k, attached(v));
         }
     }
     return out;
@@ -627,11 +638,10 @@ void Value::forEachProperty(const std::function<void(const std::string&, const V
     if (!p) {
         return;
     }
-    // By index: the callback may add members.
+    // By index: the callback may add members. The name is the graph's interned copy, which stays.
     for (std::size_t i = 0; i < p->items.size(); ++i) {
         Value v = attached(p->items[i].second);
-        std::string k = p->items[i].first;
-        fn(k, v);
+        fn(*p->items[i].first, v);
     }
 }
 

@@ -41,6 +41,7 @@ enum class Kind : std::uint8_t {
 namespace detail {
 struct Heap;
 struct Node;
+struct PropertyList;
 struct ValueAccess;
 
 // The counted part of a graph's arena, visible here so that copying a handle stays inline. Every

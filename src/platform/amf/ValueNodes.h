@@ -37,10 +37,11 @@ struct NameHash {
 };
 
 // Named members in their order, with a name index once there are enough of them to make the linear
-// search cost more than the map.
+// search cost more than the map. Names are interned in the graph's heap: members of one name share
+// its text, and the index keys on that text without copying it.
 struct PropertyList {
-    using Item = std::pair<std::string, Value>;
-    using Index = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
+    using Item = std::pair<const std::string*, Value>;
+    using Index = std::unordered_map<std::string_view, std::size_t, NameHash, std::equal_to<>>;
 
     std::vector<Item> items;
     std::unique_ptr<Index> index;
@@ -53,29 +54,42 @@ struct PropertyList {
             return it == index->end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
         }
         for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i].first == key) {
+            if (*items[i].first == key) {
+                return static_cast<std::ptrdiff_t>(i);
+            }
+        }
+        return -1;
+    }
+    // As find, for a name interned in the same graph: the same address is the same name (joined
+    // graphs may hold two copies of one name, so a different address still compares the text).
+    [[nodiscard]] std::ptrdiff_t find(const std::string* key) const {
+        if (index) {
+            return find(std::string_view(*key));
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].first == key || *items[i].first == *key) {
                 return static_cast<std::ptrdiff_t>(i);
             }
         }
         return -1;
     }
     // Appends a name the caller knows is not there yet.
-    void append(std::string key, Value v) {
-        items.emplace_back(std::move(key), std::move(v));
+    void append(const std::string* key, Value v) {
+        items.emplace_back(key, std::move(v));
         if (index) {
-            index->emplace(items.back().first, items.size() - 1);
+            index->emplace(*key, items.size() - 1);
         } else if (items.size() > INDEX_THRESHOLD) {
             rebuild();
         }
     }
-    // Returns true when the name was new.
-    bool put(std::string_view key, Value v) {
+    // Replaces the member of that name in place or appends it; returns true when the name was new.
+    bool put(const std::string* key, Value v) {
         auto at = find(key);
         if (at >= 0) {
             items[static_cast<std::size_t>(at)].second = std::move(v);
             return false;
         }
-        append(std::string(key), std::move(v));
+        append(key, std::move(v));
         return true;
     }
     bool erase(std::string_view key) {
@@ -96,7 +110,7 @@ struct PropertyList {
         auto fresh = std::make_unique<Index>();
         fresh->reserve(items.size() * 2);
         for (std::size_t i = 0; i < items.size(); ++i) {
-            fresh->emplace(items[i].first, i);
+            fresh->emplace(*items[i].first, i);
         }
         index = std::move(fresh);
     }
@@ -164,8 +178,11 @@ struct Heap : HeapBase {
         nodes = n;
         return n;
     }
-    // One stable copy of a class alias per heap.
-    const std::string* intern(std::string_view name) { return &*names.emplace(name).first; }
+    // One stable copy of a member name or class alias per heap, kept until the heap goes.
+    const std::string* intern(std::string_view name) {
+        auto it = names.find(name);
+        return it != names.end() ? &*it : &*names.emplace(name).first;
+    }
 
     void* allocate(std::size_t size) {
         size = (size + 15) & ~std::size_t{15};
@@ -194,9 +211,9 @@ struct ValueAccess {
     [[nodiscard]] static Node* node(const Value& v) noexcept { return v.node(); }
     // A value for a node of the graph being built: no count, the graph keeps the node alive.
     [[nodiscard]] static Value inner(Node* n) noexcept { return Value(n->kind, n, nullptr); }
-    // A counted handle on a value stored in `heap`'s graph.
+    // A counted handle on a value stored in `heap`'s graph (a handle already is one).
     [[nodiscard]] static Value handle(const Value& inner, Heap* heap) noexcept {
-        if (!inner.isComplex()) {
+        if (!inner.isComplex() || inner.ref_.heap) {
             return inner;
         }
         return Value(inner.kind_, inner.ref_.node, Value::retain(heap));
