@@ -2,13 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/amf/Value.h"
+#include "platform/amf/WriterTables.h"
 
 namespace platform::amf {
 
@@ -52,20 +52,43 @@ public:
     void writeU29(std::uint32_t value);
 
 private:
+    // A class as the string table of traits knows it.
+    struct Trait {
+        std::string alias;
+        char mode = 0; // externalizable, dynamic or sealed only
+        std::vector<std::string> names;
+        // The interned strings of the last object that matched, while its graph is being written:
+        // its siblings from the same graph share them, and an address compares faster than a text.
+        bool seen = false;
+        const std::string* seenAlias = nullptr;
+        std::vector<const std::string*> seenNames;
+    };
+
+    // The recursive step; `value` may be stored inside a node of the graph being written.
+    void write(const Value& value);
     void writeString(std::string_view text);
     bool writeRef(const Value& value);
     void writeObjectBody(const Value& value);
     void writeArray(const Value& value);
     void writeVector(const Value& value);
     void writeDictionary(const Value& value);
+    // The trait already written for this shape, or NONE with `hash` set for adding it.
+    std::uint32_t findTrait(const Value& object, char mode, std::size_t sealed, std::size_t& hash);
+    std::uint8_t* grow(std::size_t count);
 
     const ClassAliasRegistry* registry_;
     std::vector<std::uint8_t> out_;
     std::size_t depth_ = 0;
-    std::unordered_map<std::string, std::uint32_t> strings_;
-    std::unordered_map<const void*, std::uint32_t> objects_;
+    std::size_t active_ = 0; // writeValue calls under way (an externalizable writer nests them)
+    // The graph of the value being written: externalizable writers get counted handles into it.
+    detail::Heap* heap_ = nullptr;
+    detail::StringIndex strings_;
+    detail::ObjectTable objects_;
     std::uint32_t objectCount_ = 0;
-    std::map<std::string, std::uint32_t> traits_;
+    std::vector<Trait> traits_;
+    std::unordered_multimap<std::size_t, std::uint32_t> traitsByHash_;
+    // By depth, the trait the last object written there used: its siblings usually share it.
+    std::vector<std::uint32_t> recentTraits_;
 };
 
 } // namespace platform::amf

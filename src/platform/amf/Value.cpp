@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/amf/ValueNodes.h"
+#include "platform/amf/WriterTables.h"
 #include "platform/core/Error.h"
 
 namespace platform::amf {
@@ -85,6 +86,60 @@ Node* Heap::make(Kind kind) {
 
 void destroyHeap(HeapBase* root) noexcept {
     delete static_cast<Heap*>(root);
+}
+
+namespace {
+thread_local std::uint64_t lastTicket = 0;
+thread_local std::vector<std::uint64_t> openTickets;
+} // namespace
+
+std::uint64_t openWriterTicket() {
+    openTickets.reserve(openTickets.size() + 1);
+    openTickets.push_back(++lastTicket);
+    return lastTicket;
+}
+
+void closeWriterTicket(std::uint64_t ticket) noexcept {
+    auto it = std::find(openTickets.begin(), openTickets.end(), ticket);
+    if (it != openTickets.end()) {
+        openTickets.erase(it);
+    }
+}
+
+bool writerTicketOpen(std::uint64_t ticket) noexcept {
+    return std::find(openTickets.begin(), openTickets.end(), ticket) != openTickets.end();
+}
+
+ObjectTable::ObjectTable() : ticket_(openWriterTicket()) {}
+
+ObjectTable::~ObjectTable() {
+    if (ticket_) {
+        closeWriterTicket(ticket_);
+    }
+}
+
+ObjectTable::ObjectTable(ObjectTable&& other) noexcept
+    : ticket_(std::exchange(other.ticket_, 0)), own_(std::move(other.own_)), others_(other.others_) {}
+
+ObjectTable& ObjectTable::operator=(ObjectTable&& other) noexcept {
+    if (this != &other) {
+        if (ticket_) {
+            closeWriterTicket(ticket_);
+        }
+        ticket_ = std::exchange(other.ticket_, 0);
+        own_ = std::move(other.own_);
+        others_ = other.others_;
+    }
+    return *this;
+}
+
+void ObjectTable::clear() {
+    std::uint64_t fresh = openWriterTicket();
+    if (ticket_) {
+        closeWriterTicket(ticket_);
+    }
+    ticket_ = fresh;
+    resetOwn();
 }
 
 } // namespace detail

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/amf/Value.h"
+#include "platform/amf/WriterTables.h"
 
 namespace platform::amf::detail {
 
@@ -27,8 +28,18 @@ struct Node {
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     Kind kind;
+    // The slot a writer gave the node in its object table, valid while `writeTicket` is that
+    // writer's (see ObjectTable): a walk of the graph finds its references without a lookup.
+    mutable std::uint32_t writeSlot = 0;
     Node* nextInHeap = nullptr; // the heap's list of nodes it destroys
+    mutable std::uint64_t writeTicket = 0;
 };
+
+// Each writer holds a ticket, unique in the thread and never given again; it is open while the
+// writer lives.
+std::uint64_t openWriterTicket();
+void closeWriterTicket(std::uint64_t ticket) noexcept;
+bool writerTicketOpen(std::uint64_t ticket) noexcept;
 
 // Lets the name tables look a name up without building a std::string for it.
 struct NameHash {
@@ -227,5 +238,33 @@ struct ValueAccess {
     }
     [[nodiscard]] static Heap* heap(const Value& v) noexcept { return v.heap(); }
 };
+
+inline std::uint32_t ObjectTable::find(const void* identity) const noexcept {
+    const auto* n = static_cast<const Node*>(identity);
+    if (n->writeTicket == ticket_) {
+        return n->writeSlot;
+    }
+    return others_ ? own_.find(n) : NONE;
+}
+
+inline bool ObjectTable::add(const void* identity, std::uint32_t slot) {
+    const auto* n = static_cast<const Node*>(identity);
+    if (n->writeTicket == 0 || !writerTicketOpen(n->writeTicket)) {
+        n->writeTicket = ticket_;
+        n->writeSlot = slot;
+        return true;
+    }
+    // Another writer is still writing this node (a nested encode): keep its mark.
+    (void)own_.findOrAdd(n, slot);
+    ++others_;
+    return false;
+}
+
+inline void ObjectTable::unmark(const void* identity) noexcept {
+    const auto* n = static_cast<const Node*>(identity);
+    if (n->writeTicket == ticket_) {
+        n->writeTicket = 0;
+    }
+}
 
 } // namespace platform::amf::detail
