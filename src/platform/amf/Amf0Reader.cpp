@@ -14,6 +14,20 @@ namespace platform::amf {
 Amf0Reader::Amf0Reader(const std::uint8_t* data, std::size_t size, const ClassAliasRegistry* registry)
     : data_(data), size_(size), registry_(registry ? registry : &ClassAliasRegistry::instance()) {}
 
+Amf0Reader::~Amf0Reader() {
+    for (const Member& m : pending_) {
+        detail::releaseName(m.first);
+    }
+    for (const auto& names : recentNames_) {
+        for (const detail::Name* n : names) {
+            detail::releaseName(n);
+        }
+    }
+    if (recentAlias_) {
+        detail::releaseName(recentAlias_);
+    }
+}
+
 Value Amf0Reader::decode(const std::vector<std::uint8_t>& bytes, const ClassAliasRegistry* registry) {
     Amf0Reader r(bytes.data(), bytes.size(), registry);
     Value v = r.readValue();
@@ -94,16 +108,17 @@ Value Amf0Reader::readValue() {
     return detail::ValueAccess::handle(v, heap_);
 }
 
-const std::string* Amf0Reader::memberName(std::string_view key, std::size_t position) {
+const detail::Name* Amf0Reader::memberName(std::string_view key, std::size_t position) {
     if (recentNames_.size() <= depth_) {
         recentNames_.resize(depth_ + 1);
     }
     auto& recent = recentNames_[depth_];
-    if (position < recent.size() && *recent[position] == key) {
+    if (position < recent.size() && recent[position]->text == key) {
         return recent[position];
     }
-    const std::string* name = heap_->intern(key);
+    const detail::Name* name = detail::internName(key);
     if (position < recent.size()) {
+        detail::releaseName(recent[position]);
         recent[position] = name;
     } else {
         recent.push_back(name);
@@ -114,15 +129,15 @@ const std::string* Amf0Reader::memberName(std::string_view key, std::size_t posi
 void Amf0Reader::moveMembers(detail::PropertyList& target, std::size_t from) {
     target.items.reserve(target.items.size() + (pending_.size() - from));
     for (std::size_t i = from; i < pending_.size(); ++i) {
-        target.append(pending_[i].first, std::move(pending_[i].second));
+        target.append(detail::NameRef(pending_[i].first), std::move(pending_[i].second));
     }
     pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(from), pending_.end());
 }
 
 void Amf0Reader::readProperties(detail::PropertyList& target) {
     // Members gather on the pending stack, so that each object allocates its list once at its end.
-    // Names are all interned in heap_, where one text has one address: a repeated name is found by
-    // address. A large object goes to its own list at once, which indexes its names.
+    // A repeated name is found by address. A large object goes to its own list at once, which
+    // indexes its names.
     const std::size_t mark = pending_.size();
     bool direct = false;
     for (std::size_t position = 0;; ++position) {
@@ -135,11 +150,11 @@ void Amf0Reader::readProperties(detail::PropertyList& target) {
             }
             fail("empty member name not followed by the object end marker", at);
         }
-        const std::string* name = memberName(key, position);
+        const detail::Name* name = memberName(key, position);
         Value v = readInner();
         v = detail::ValueAccess::stored(std::move(v), heap_);
         if (direct) {
-            target.put(name, std::move(v));
+            target.put(detail::NameRef::share(name), std::move(v));
             continue;
         }
         std::size_t i = mark;
@@ -150,10 +165,11 @@ void Amf0Reader::readProperties(detail::PropertyList& target) {
             pending_[i].second = std::move(v);
         } else if (pending_.size() - mark < detail::PropertyList::INDEX_THRESHOLD) {
             pending_.emplace_back(name, std::move(v));
+            ++name->refs;
         } else {
             moveMembers(target, mark);
             direct = true;
-            target.put(name, std::move(v));
+            target.put(detail::NameRef::share(name), std::move(v));
         }
     }
     if (!direct) {
@@ -252,10 +268,13 @@ Value Amf0Reader::readInner() {
         std::string_view alias = readShortString();
         auto* o = static_cast<detail::ObjectNode*>(newNode(Kind::Object));
         if (!alias.empty()) {
-            if (!recentAlias_ || *recentAlias_ != alias) {
-                recentAlias_ = heap_->intern(alias);
+            if (!recentAlias_ || recentAlias_->text != alias) {
+                if (recentAlias_) {
+                    detail::releaseName(recentAlias_);
+                }
+                recentAlias_ = detail::internName(alias);
             }
-            o->alias = recentAlias_;
+            o->alias = detail::NameRef::share(recentAlias_);
         }
         Value obj = detail::ValueAccess::inner(o);
         objects_.push_back(obj);

@@ -21,6 +21,9 @@ public:
     static constexpr std::size_t DEFAULT_MAX_DEPTH = 512;
 
     Amf0Reader(const std::uint8_t* data, std::size_t size, const ClassAliasRegistry* registry = nullptr);
+    ~Amf0Reader();
+    Amf0Reader(const Amf0Reader&) = delete;
+    Amf0Reader& operator=(const Amf0Reader&) = delete;
 
     // One whole value; anything after it is a DecodeError.
     [[nodiscard]] static Value decode(const std::vector<std::uint8_t>& bytes,
@@ -49,7 +52,7 @@ public:
     [[nodiscard]] std::string readUTF();
 
 private:
-    using Member = std::pair<const std::string*, Value>;
+    using Member = std::pair<const detail::Name*, Value>; // the Name counted
 
     [[noreturn]] void fail(const std::string& message, std::size_t at) const;
     [[noreturn]] void failNeed(std::size_t count) const;
@@ -65,7 +68,7 @@ private:
     Value readInner();
     void readProperties(detail::PropertyList& target);
     void moveMembers(detail::PropertyList& target, std::size_t from);
-    const std::string* memberName(std::string_view key, std::size_t position);
+    const detail::Name* memberName(std::string_view key, std::size_t position);
     detail::Node* newNode(Kind kind);
 
     const std::uint8_t* data_;
@@ -81,10 +84,10 @@ private:
     std::vector<Value> objects_;
     // Members of the objects still being read, innermost last; each object takes its own at its end.
     std::vector<Member> pending_;
-    // By depth, the names (interned in heap_) of the last object read there: its siblings usually
-    // repeat them in the same order, which spares a lookup per member.
-    std::vector<std::vector<const std::string*>> recentNames_;
-    const std::string* recentAlias_ = nullptr;
+    // By depth, the names of the last object read there: its siblings usually repeat them in the
+    // same order, which spares a lookup per member. Counted.
+    std::vector<std::vector<const detail::Name*>> recentNames_;
+    const detail::Name* recentAlias_ = nullptr;
 };
 
 } // namespace platform::amf

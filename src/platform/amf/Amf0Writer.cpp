@@ -189,7 +189,7 @@ bool Amf0Writer::writeProperties(const Value& value) {
         props = &static_cast<const detail::ObjectNode*>(detail::ValueAccess::node(value))->props;
     }
     for (std::size_t i = 0; i < props->items.size(); ++i) {
-        const std::string& key = *props->items[i].first;
+        const std::string& key = props->items[i].first.text();
         if (key.empty() || (elements && shadowed(key, elements))) {
             // An empty name is the end marker. Left out, but what it holds still decides the form.
             if (reachesAmf3Only(props->items[i].second)) {
@@ -309,7 +309,7 @@ bool Amf0Writer::write(const Value& value, bool top) {
             writeU8(0x08);
             std::size_t named = 0;
             for (const auto& item : a->props.items) {
-                named += item.first->empty() || shadowed(*item.first, a->dense.size()) ? 0 : 1;
+                named += item.first.text().empty() || shadowed(item.first.text(), a->dense.size()) ? 0 : 1;
             }
             writeU32(static_cast<std::uint32_t>(a->dense.size() + named));
             for (std::size_t i = 0; i < a->dense.size(); ++i) {

@@ -45,12 +45,20 @@ void Amf3Reader::failNeed(std::size_t count) const {
          std::to_string(bytesAvailable()) + " left");
 }
 
+Amf3Reader::~Amf3Reader() {
+    for (const detail::Name* n : names_) {
+        if (n) {
+            detail::releaseName(n);
+        }
+    }
+    if (emptyName_) {
+        detail::releaseName(emptyName_);
+    }
+}
+
 void Amf3Reader::setGraph(const Value& anchor) {
     anchor_ = anchor;
     heap_ = detail::ValueAccess::heap(anchor_);
-    // Names interned so far belong to the graph before.
-    names_.clear();
-    emptyName_ = nullptr;
 }
 
 void Amf3Reader::charge(std::size_t bytes) {
@@ -160,18 +168,18 @@ std::uint32_t Amf3Reader::readStringIndex() {
     return static_cast<std::uint32_t>(strings_.size() - 1);
 }
 
-const std::string* Amf3Reader::name(std::uint32_t index) {
+const detail::Name* Amf3Reader::name(std::uint32_t index) {
     if (index == NO_STRING) {
         if (!emptyName_) {
-            emptyName_ = heap_->intern({});
+            emptyName_ = detail::internName({});
         }
         return emptyName_;
     }
     if (names_.size() <= index) {
-        names_.resize(strings_.size());
+        names_.resize(strings_.size(), nullptr);
     }
     if (!names_[index]) {
-        names_[index] = heap_->intern(strings_[index]);
+        names_[index] = detail::internName(strings_[index]);
     }
     return names_[index];
 }
@@ -298,15 +306,15 @@ Value Amf3Reader::readArray() {
     Value arr = detail::ValueAccess::inner(a);
     objects_.push_back(arr);
     // Named members stay named even when they look like indices, so the array encodes back the same.
-    std::vector<std::pair<const std::string*, Value>> named;
+    std::vector<std::pair<detail::NameRef, Value>> named;
     for (;;) {
         std::uint32_t key = readStringIndex();
         if (key == NO_STRING) {
             break;
         }
-        const std::string* keyName = name(key);
+        detail::NameRef keyName = detail::NameRef::share(name(key));
         Value v = readInner();
-        named.emplace_back(keyName, std::move(v));
+        named.emplace_back(std::move(keyName), std::move(v));
     }
     a->dense.reserve(a->dense.size() + dense);
     for (std::size_t i = 0; i < dense; ++i) {
@@ -388,7 +396,7 @@ Value Amf3Reader::readObjectBody() {
     Value obj = detail::ValueAccess::inner(o);
     objects_.push_back(obj);
     if (traits_[traitIndex].alias != NO_STRING) {
-        o->alias = name(traits_[traitIndex].alias);
+        o->alias = detail::NameRef::share(name(traits_[traitIndex].alias));
     }
     if (traits_[traitIndex].externalizable) {
         // traits_ may grow while the body decodes: keep the alias apart.
@@ -408,13 +416,13 @@ Value Amf3Reader::readObjectBody() {
     for (std::size_t i = 0; i < sealedCount; ++i) {
         Value v = detail::ValueAccess::stored(readInner(), heap_);
         // Indexed after the read: a nested object may have grown the trait table.
-        const std::string* memberName = name(traits_[traitIndex].sealed[i]);
-        charge(memberName->size());
+        const detail::Name* memberName = name(traits_[traitIndex].sealed[i]);
+        charge(memberName->text.size());
         // An externalizable reader met on the way may have added members through a reference.
         if (distinct && o->props.items.size() == i) {
-            o->props.append(memberName, std::move(v));
+            o->props.append(detail::NameRef::share(memberName), std::move(v));
         } else {
-            o->props.put(memberName, std::move(v));
+            o->props.put(detail::NameRef::share(memberName), std::move(v));
         }
     }
     // Repeated names in hostile traits collapse into one member: count what is really there.
@@ -426,7 +434,7 @@ Value Amf3Reader::readObjectBody() {
             if (key == NO_STRING) {
                 break;
             }
-            const std::string* keyName = name(key);
+            detail::NameRef keyName = detail::NameRef::share(name(key));
             o->props.put(keyName, detail::ValueAccess::stored(readInner(), heap_));
         }
     }

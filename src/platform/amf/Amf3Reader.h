@@ -25,6 +25,9 @@ public:
 
     // `registry` null means the process-wide one.
     Amf3Reader(const std::uint8_t* data, std::size_t size, const ClassAliasRegistry* registry = nullptr);
+    ~Amf3Reader();
+    Amf3Reader(const Amf3Reader&) = delete;
+    Amf3Reader& operator=(const Amf3Reader&) = delete;
 
     // One whole value; anything after it is a DecodeError.
     [[nodiscard]] static Value decode(const std::vector<std::uint8_t>& bytes,
@@ -85,8 +88,8 @@ private:
     }
     // Valid until the next string is read.
     std::string_view readString() { return text(readStringIndex()); }
-    // The string as a member name interned in the graph (each string of the table once).
-    const std::string* name(std::uint32_t index);
+    // The string as a Name (each string of the table interned once, held by the reader).
+    const detail::Name* name(std::uint32_t index);
     void charge(std::size_t bytes);
     // The recursive step: nodes come back as values stored in this reader's graph, without a count.
     Value readInner();
@@ -108,8 +111,8 @@ private:
     Value anchor_;
     detail::Heap* heap_ = nullptr;
     std::vector<std::string> strings_;
-    std::vector<const std::string*> names_; // by string slot, interned in heap_ once used as a name
-    const std::string* emptyName_ = nullptr;
+    std::vector<const detail::Name*> names_; // by string slot, once used as a name; counted
+    const detail::Name* emptyName_ = nullptr;
     std::vector<Value> objects_;
     std::vector<Traits> traits_;
 };

@@ -21,6 +21,17 @@ constexpr std::size_t MAX_INLINE_LENGTH = 0x0FFFFFFF; // a U29 with the inline f
 Amf3Writer::Amf3Writer(const ClassAliasRegistry* registry)
     : registry_(registry ? registry : &ClassAliasRegistry::instance()) {}
 
+Amf3Writer::~Amf3Writer() {
+    for (const Trait& t : traits_) {
+        if (t.alias) {
+            detail::releaseName(t.alias);
+        }
+        for (const detail::Name* n : t.names) {
+            detail::releaseName(n);
+        }
+    }
+}
+
 std::vector<std::uint8_t> Amf3Writer::encode(const Value& value, const ClassAliasRegistry* registry) {
     Amf3Writer w(registry);
     w.writeValue(value);
@@ -141,22 +152,11 @@ void Amf3Writer::writeValue(const Value& value) {
     if (detail::Heap* h = detail::ValueAccess::heap(value)) {
         heap_ = h;
     }
-    if (active_ == 0) {
-        // The strings remembered from an earlier value may be gone with its graph.
-        for (auto& t : traits_) {
-            t.seen = false;
-        }
-    }
     struct Restore {
         detail::Heap*& heap;
         detail::Heap* was;
-        std::size_t& active;
-        ~Restore() {
-            heap = was;
-            --active;
-        }
-    } restore{heap_, outer, active_};
-    ++active_;
+        ~Restore() { heap = was; }
+    } restore{heap_, outer};
     write(value);
 }
 
@@ -258,7 +258,7 @@ void Amf3Writer::writeArray(const Value& value) {
     const auto* a = static_cast<const detail::ArrayNode*>(detail::ValueAccess::node(value));
     writeU29(inlineLength(a->dense.size()));
     for (std::size_t i = 0; i < a->props.items.size(); ++i) {
-        const std::string& key = *a->props.items[i].first;
+        const std::string& key = a->props.items[i].first.text();
         if (key.empty()) {
             continue; // an empty name would end the named part
         }
@@ -273,12 +273,12 @@ void Amf3Writer::writeArray(const Value& value) {
 
 namespace {
 
-std::size_t traitHash(std::string_view alias, char mode, const detail::PropertyList& props,
+std::size_t traitHash(const detail::Name* alias, char mode, const detail::PropertyList& props,
                       std::size_t sealed) {
-    std::hash<std::string_view> h;
-    std::size_t out = h(alias) * 31 + static_cast<unsigned char>(mode);
+    auto mix = [](std::size_t h, std::uintptr_t v) { return (h ^ v) * 0x9E3779B97F4A7C15ull; };
+    std::size_t out = mix(static_cast<unsigned char>(mode), reinterpret_cast<std::uintptr_t>(alias));
     for (std::size_t i = 0; i < sealed; ++i) {
-        out = out * 0x9E3779B97F4A7C15ull + h(*props.items[i].first);
+        out = mix(out, reinterpret_cast<std::uintptr_t>(props.items[i].first.get()));
     }
     return out;
 }
@@ -287,27 +287,15 @@ std::size_t traitHash(std::string_view alias, char mode, const detail::PropertyL
 
 std::uint32_t Amf3Writer::findTrait(const Value& object, char mode, std::size_t sealed, std::size_t& hash) {
     const auto* o = static_cast<const detail::ObjectNode*>(detail::ValueAccess::node(object));
-    const std::string& alias = object.alias();
     auto matches = [&](std::uint32_t index) {
-        Trait& t = traits_[index];
-        if (t.mode != mode || t.names.size() != sealed) {
-            return false;
-        }
-        const bool same = t.seen && t.seenAlias == o->alias;
-        if (!same && t.alias != alias) {
+        const Trait& t = traits_[index];
+        if (t.mode != mode || t.names.size() != sealed || t.alias != o->alias.get()) {
             return false;
         }
         for (std::size_t i = 0; i < sealed; ++i) {
-            const std::string* name = o->props.items[i].first;
-            if ((!same || name != t.seenNames[i]) && *name != t.names[i]) {
+            if (t.names[i] != o->props.items[i].first.get()) {
                 return false;
             }
-        }
-        t.seen = true;
-        t.seenAlias = o->alias;
-        t.seenNames.resize(sealed);
-        for (std::size_t i = 0; i < sealed; ++i) {
-            t.seenNames[i] = o->props.items[i].first;
         }
         return true;
     };
@@ -315,7 +303,7 @@ std::uint32_t Amf3Writer::findTrait(const Value& object, char mode, std::size_t 
         matches(recentTraits_[depth_])) {
         return recentTraits_[depth_];
     }
-    hash = traitHash(alias, mode, o->props, sealed);
+    hash = traitHash(o->alias.get(), mode, o->props, sealed);
     auto [first, last] = traitsByHash_.equal_range(hash);
     for (auto it = first; it != last; ++it) {
         if (matches(it->second)) {
@@ -344,13 +332,18 @@ void Amf3Writer::writeObjectBody(const Value& value) {
             3u | (ext ? 4u : 0u) | (dynamic ? 8u : 0u) | (static_cast<std::uint32_t>(sealed) << 4);
         writeU29(header);
         writeString(alias);
-        Trait t;
-        t.alias = alias;
-        t.mode = mode;
+        Trait t{o->alias.get(), mode, {}};
         t.names.reserve(sealed);
         for (std::size_t i = 0; i < sealed; ++i) {
-            writeString(*o->props.items[i].first);
-            t.names.push_back(*o->props.items[i].first);
+            writeString(o->props.items[i].first.text());
+            t.names.push_back(o->props.items[i].first.get());
+        }
+        // The table holds its names: an address stays that text for as long as the writer lives.
+        if (t.alias) {
+            ++t.alias->refs;
+        }
+        for (const detail::Name* n : t.names) {
+            ++n->refs;
         }
         trait = static_cast<std::uint32_t>(traits_.size());
         traits_.push_back(std::move(t));
@@ -373,7 +366,7 @@ void Amf3Writer::writeObjectBody(const Value& value) {
     }
     if (dynamic) {
         for (std::size_t i = sealed; i < o->props.items.size(); ++i) {
-            const std::string& key = *o->props.items[i].first;
+            const std::string& key = o->props.items[i].first.text();
             if (key.empty()) {
                 continue;
             }

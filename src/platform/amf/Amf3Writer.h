@@ -26,6 +26,9 @@ public:
     static constexpr std::size_t DEFAULT_MAX_DEPTH = 512;
 
     explicit Amf3Writer(const ClassAliasRegistry* registry = nullptr);
+    ~Amf3Writer();
+    Amf3Writer(const Amf3Writer&) = delete;
+    Amf3Writer& operator=(const Amf3Writer&) = delete;
 
     [[nodiscard]] static std::vector<std::uint8_t> encode(const Value& value,
                                                           const ClassAliasRegistry* registry = nullptr);
@@ -52,16 +55,11 @@ public:
     void writeU29(std::uint32_t value);
 
 private:
-    // A class as the string table of traits knows it.
+    // A class as the table of traits knows it: names compare by address.
     struct Trait {
-        std::string alias;
-        char mode = 0; // externalizable, dynamic or sealed only
-        std::vector<std::string> names;
-        // The interned strings of the last object that matched, while its graph is being written:
-        // its siblings from the same graph share them, and an address compares faster than a text.
-        bool seen = false;
-        const std::string* seenAlias = nullptr;
-        std::vector<const std::string*> seenNames;
+        const detail::Name* alias; // null when anonymous
+        char mode;                 // externalizable, dynamic or sealed only
+        std::vector<const detail::Name*> names;
     };
 
     // The recursive step; `value` may be stored inside a node of the graph being written.
@@ -79,13 +77,12 @@ private:
     const ClassAliasRegistry* registry_;
     std::vector<std::uint8_t> out_;
     std::size_t depth_ = 0;
-    std::size_t active_ = 0; // writeValue calls under way (an externalizable writer nests them)
     // The graph of the value being written: externalizable writers get counted handles into it.
     detail::Heap* heap_ = nullptr;
     detail::StringIndex strings_;
     detail::ObjectTable objects_;
     std::uint32_t objectCount_ = 0;
-    std::vector<Trait> traits_;
+    std::vector<Trait> traits_; // their names counted
     std::unordered_multimap<std::size_t, std::uint32_t> traitsByHash_;
     // By depth, the trait the last object written there used: its siblings usually share it.
     std::vector<std::uint32_t> recentTraits_;

@@ -89,9 +89,108 @@ void destroyHeap(HeapBase* root) noexcept {
 }
 
 namespace {
+
+// Open addressing over the live Names; immortal, so that values destroyed at exit can still drop
+// their names.
+class NamePool {
+public:
+    const Name* find(std::string_view text, std::size_t h) const noexcept {
+        if (slots_.empty()) {
+            return nullptr;
+        }
+        for (std::size_t i = h & mask();; i = (i + 1) & mask()) {
+            const Name* n = slots_[i];
+            if (!n) {
+                return nullptr;
+            }
+            if (n->hash == h && n->text == text) {
+                return n;
+            }
+        }
+    }
+    const Name* intern(std::string_view text) {
+        const std::size_t h = std::hash<std::string_view>{}(text);
+        const Name* n = find(text, h);
+        if (!n) {
+            if ((used_ + 1) * 2 > slots_.size()) {
+                grow();
+            }
+            auto fresh = std::make_unique<Name>(Name{std::string(text), h, 0});
+            place(fresh.get());
+            n = fresh.release();
+        }
+        ++n->refs;
+        return n;
+    }
+    void drop(const Name* n) noexcept {
+        // Backward-shift deletion keeps every probe chain unbroken without tombstones.
+        std::size_t i = n->hash & mask();
+        while (slots_[i] != n) {
+            i = (i + 1) & mask();
+        }
+        for (std::size_t j = (i + 1) & mask();; j = (j + 1) & mask()) {
+            const Name* m = slots_[j];
+            if (!m) {
+                break;
+            }
+            std::size_t home = m->hash & mask();
+            // m may move into the hole at i unless its home lies cyclically in (i, j].
+            bool stays = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+            if (!stays) {
+                slots_[i] = m;
+                i = j;
+            }
+        }
+        slots_[i] = nullptr;
+        --used_;
+        delete n;
+    }
+
+private:
+    std::size_t mask() const noexcept { return slots_.size() - 1; }
+    void place(const Name* n) noexcept {
+        std::size_t i = n->hash & mask();
+        while (slots_[i]) {
+            i = (i + 1) & mask();
+        }
+        slots_[i] = n;
+        ++used_;
+    }
+    void grow() {
+        std::vector<const Name*> old = std::move(slots_);
+        slots_.assign(old.empty() ? 256 : old.size() * 2, nullptr);
+        used_ = 0;
+        for (const Name* n : old) {
+            if (n) {
+                place(n);
+            }
+        }
+    }
+
+    std::vector<const Name*> slots_;
+    std::size_t used_ = 0;
+};
+
+NamePool& namePool() {
+    static NamePool* pool = new NamePool();
+    return *pool;
+}
+
 thread_local std::uint64_t lastTicket = 0;
 thread_local std::vector<std::uint64_t> openTickets;
 } // namespace
+
+const Name* internName(std::string_view text) {
+    return namePool().intern(text);
+}
+
+const Name* findName(std::string_view text) noexcept {
+    return namePool().find(text, std::hash<std::string_view>{}(text));
+}
+
+void dropName(const Name* name) noexcept {
+    namePool().drop(name);
+}
 
 std::uint64_t openWriterTicket() {
     openTickets.reserve(openTickets.size() + 1);
@@ -183,14 +282,14 @@ detail::PropertyList* propsOf(Node* n) {
     return nullptr;
 }
 
-// Replaces the named member in place or appends it with its name interned in `heap`; true when new.
-bool putMember(detail::PropertyList& props, std::string_view key, Value value, Heap* heap) {
+// Replaces the named member in place or appends it; true when new.
+bool putMember(detail::PropertyList& props, std::string_view key, Value value) {
     auto at = props.find(key);
     if (at >= 0) {
         props.items[static_cast<std::size_t>(at)].second = std::move(value);
         return false;
     }
-    props.append(heap->intern(key), std::move(value));
+    props.append(detail::NameRef::of(key), std::move(value));
     return true;
 }
 
@@ -424,7 +523,7 @@ Value Value::typedObject(std::string alias) {
     Value v = createIn(Kind::Object, Value());
     auto* o = static_cast<ObjectNode*>(v.ref_.node);
     if (!alias.empty()) {
-        o->alias = v.heap()->intern(alias);
+        o->alias = detail::NameRef::of(alias);
     }
     o->dynamic = false;
     return v;
@@ -474,7 +573,7 @@ Value Value::dictionary(bool weakKeys) {
 
 bool Value::isTypedObject() const noexcept {
     auto* o = asObject(node());
-    return o && o->alias && !o->alias->empty();
+    return o && o->alias && !o->alias.text().empty();
 }
 
 double Value::asNumber(double def) const {
@@ -614,14 +713,14 @@ Value& Value::set(std::string_view key, Value value) {
         if (parseIndex(key, i) && i <= a->dense.size()) {
             return setAt(i, std::move(value));
         }
-        putMember(a->props, key, stored(std::move(value), heap()), heap());
+        putMember(a->props, key, stored(std::move(value), heap()));
         return *this;
     }
     auto* o = asObject(node());
     if (!o) {
         throw TypeError(std::string("Cannot set property ") + std::string(key) + " on " + kindName(kind_));
     }
-    if (putMember(o->props, key, stored(std::move(value), heap()), heap()) && !o->dynamic) {
+    if (putMember(o->props, key, stored(std::move(value), heap())) && !o->dynamic) {
         o->sealed = o->props.items.size();
     }
     return *this;
@@ -629,7 +728,7 @@ Value& Value::set(std::string_view key, Value value) {
 
 Value& Value::setNamed(std::string_view key, Value value) {
     if (auto* a = asArray(node())) {
-        putMember(a->props, key, stored(std::move(value), heap()), heap());
+        putMember(a->props, key, stored(std::move(value), heap()));
         return *this;
     }
     return set(key, std::move(value));
@@ -658,7 +757,7 @@ std::size_t Value::propertyCount() const noexcept {
 
 const std::string& Value::keyAt(std::size_t index) const {
     auto* p = propsOf(node());
-    return p && index < p->items.size() ? *p->items[index].first : EMPTY_STRING;
+    return p && index < p->items.size() ? p->items[index].first.text() : EMPTY_STRING;
 }
 
 Value Value::valueAt(std::size_t index) const {
@@ -671,7 +770,7 @@ std::vector<std::string> Value::keys() const {
     if (auto* p = propsOf(node())) {
         out.reserve(p->items.size());
         for (auto& [k, v] : p->items) {
-            out.push_back(*k);
+            out.push_back(k.text());
         }
     }
     return out;
@@ -682,7 +781,7 @@ std::vector<std::pair<std::string, Value>> Value::properties() const {
     if (auto* p = propsOf(node())) {
         out.reserve(p->items.size());
         for (auto& [k, v] : p->items) {
-            out.emplace_back(*k, attached(v));
+            out.emplace_back(k.text(), attached(v));
         }
     }
     return out;
@@ -693,10 +792,11 @@ void Value::forEachProperty(const std::function<void(const std::string&, const V
     if (!p) {
         return;
     }
-    // By index: the callback may add members. The name is the graph's interned copy, which stays.
+    // By index: the callback may add or remove members (the name is held for the call).
     for (std::size_t i = 0; i < p->items.size(); ++i) {
         Value v = attached(p->items[i].second);
-        fn(*p->items[i].first, v);
+        detail::NameRef name = p->items[i].first;
+        fn(name.text(), v);
     }
 }
 
@@ -807,7 +907,7 @@ const std::vector<double>& Value::numberElements() const noexcept {
 
 const std::string& Value::alias() const noexcept {
     auto* o = asObject(node());
-    return o && o->alias ? *o->alias : EMPTY_STRING;
+    return o && o->alias ? o->alias.text() : EMPTY_STRING;
 }
 
 Value& Value::setAlias(std::string alias) {
@@ -815,7 +915,7 @@ Value& Value::setAlias(std::string alias) {
     if (!o) {
         throw TypeError(std::string("Only objects have an alias, not ") + kindName(kind_));
     }
-    o->alias = alias.empty() ? nullptr : heap()->intern(alias);
+    o->alias = alias.empty() ? detail::NameRef() : detail::NameRef::of(alias);
     return *this;
 }
 

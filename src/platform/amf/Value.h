@@ -40,6 +40,7 @@ enum class Kind : std::uint8_t {
 
 namespace detail {
 struct Heap;
+struct Name;
 struct Node;
 struct PropertyList;
 struct ValueAccess;

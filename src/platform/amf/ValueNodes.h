@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -41,61 +40,111 @@ std::uint64_t openWriterTicket();
 void closeWriterTicket(std::uint64_t ticket) noexcept;
 bool writerTicketOpen(std::uint64_t ticket) noexcept;
 
-// Lets the name tables look a name up without building a std::string for it.
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+// A member name or class alias. Names are interned for the whole process (as the counts of nodes
+// are, a Value belongs to the thread that runs the game): one text is one Name wherever it is used,
+// so names compare by address and a graph stores each only as a pointer. A Name lives while it is
+// counted.
+struct Name {
+    std::string text;
+    std::size_t hash;
+    mutable std::uint32_t refs = 0;
+};
+
+// The Name of that text, with a count taken for the caller.
+const Name* internName(std::string_view text);
+// The Name of that text if one is alive (no count taken), else null.
+const Name* findName(std::string_view text) noexcept;
+// Frees a Name whose last count went.
+void dropName(const Name* name) noexcept;
+// Gives back a count taken by hand.
+inline void releaseName(const Name* name) noexcept {
+    if (--name->refs == 0) {
+        dropName(name);
+    }
+}
+
+// A counted Name.
+class NameRef {
+public:
+    NameRef() noexcept = default;
+    // Takes over a count already taken.
+    explicit NameRef(const Name* counted) noexcept : n_(counted) {}
+    [[nodiscard]] static NameRef of(std::string_view text) { return NameRef(internName(text)); }
+    // Another count on a Name the caller holds.
+    [[nodiscard]] static NameRef share(const Name* held) noexcept {
+        ++held->refs;
+        return NameRef(held);
+    }
+    NameRef(const NameRef& other) noexcept : n_(other.n_) {
+        if (n_) {
+            ++n_->refs;
+        }
+    }
+    NameRef(NameRef&& other) noexcept : n_(std::exchange(other.n_, nullptr)) {}
+    NameRef& operator=(NameRef other) noexcept {
+        std::swap(n_, other.n_);
+        return *this;
+    }
+    ~NameRef() {
+        if (n_ && --n_->refs == 0) {
+            dropName(n_);
+        }
+    }
+    [[nodiscard]] const Name* get() const noexcept { return n_; }
+    [[nodiscard]] const std::string& text() const noexcept { return n_->text; }
+    [[nodiscard]] explicit operator bool() const noexcept { return n_ != nullptr; }
+
+private:
+    const Name* n_ = nullptr;
 };
 
 // Named members in their order, with a name index once there are enough of them to make the linear
-// search cost more than the map. Names are interned in the graph's heap: members of one name share
-// its text, and the index keys on that text without copying it.
+// search cost more than the map.
 struct PropertyList {
-    using Item = std::pair<const std::string*, Value>;
-    using Index = std::unordered_map<std::string_view, std::size_t, NameHash, std::equal_to<>>;
+    using Item = std::pair<NameRef, Value>;
+    using Index = std::unordered_map<const Name*, std::size_t>;
 
     std::vector<Item> items;
     std::unique_ptr<Index> index;
 
     static constexpr std::size_t INDEX_THRESHOLD = 12;
 
-    [[nodiscard]] std::ptrdiff_t find(std::string_view key) const {
+    [[nodiscard]] std::ptrdiff_t find(const Name* key) const {
         if (index) {
             auto it = index->find(key);
             return it == index->end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
         }
         for (std::size_t i = 0; i < items.size(); ++i) {
-            if (*items[i].first == key) {
+            if (items[i].first.get() == key) {
                 return static_cast<std::ptrdiff_t>(i);
             }
         }
         return -1;
     }
-    // As find, for a name interned in the same graph: the same address is the same name (joined
-    // graphs may hold two copies of one name, so a different address still compares the text).
-    [[nodiscard]] std::ptrdiff_t find(const std::string* key) const {
+    [[nodiscard]] std::ptrdiff_t find(std::string_view key) const {
         if (index) {
-            return find(std::string_view(*key));
+            const Name* n = findName(key);
+            return n ? find(n) : -1;
         }
         for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i].first == key || *items[i].first == *key) {
+            if (items[i].first.text() == key) {
                 return static_cast<std::ptrdiff_t>(i);
             }
         }
         return -1;
     }
     // Appends a name the caller knows is not there yet.
-    void append(const std::string* key, Value v) {
-        items.emplace_back(key, std::move(v));
+    void append(NameRef key, Value v) {
+        items.emplace_back(std::move(key), std::move(v));
         if (index) {
-            index->emplace(*key, items.size() - 1);
+            index->emplace(items.back().first.get(), items.size() - 1);
         } else if (items.size() > INDEX_THRESHOLD) {
             rebuild();
         }
     }
     // Replaces the member of that name in place or appends it; returns true when the name was new.
-    bool put(const std::string* key, Value v) {
-        auto at = find(key);
+    bool put(const NameRef& key, Value v) {
+        auto at = find(key.get());
         if (at >= 0) {
             items[static_cast<std::size_t>(at)].second = std::move(v);
             return false;
@@ -121,7 +170,7 @@ struct PropertyList {
         auto fresh = std::make_unique<Index>();
         fresh->reserve(items.size() * 2);
         for (std::size_t i = 0; i < items.size(); ++i) {
-            fresh->emplace(*items[i].first, i);
+            fresh->emplace(items[i].first.get(), i);
         }
         index = std::move(fresh);
     }
@@ -129,8 +178,8 @@ struct PropertyList {
 
 struct ObjectNode : Node {
     ObjectNode() noexcept : Node(Kind::Object) {}
-    // Interned in the graph's heap (typed objects of one class share one copy); null when anonymous.
-    const std::string* alias = nullptr;
+    NameRef alias; // none when anonymous
+
     PropertyList props;
     std::size_t sealed = 0;
     bool dynamic = true;
@@ -167,7 +216,7 @@ struct DictionaryNode : Node {
 
 // The arena of one graph: nodes are carved from blocks it owns and destroyed together with it.
 // Joining two graphs links the smaller group under the larger one's root, which takes over the
-// counts and owns the joined heap; nothing moves, so nodes and interned names keep their addresses.
+// counts and owns the joined heap; nothing moves, so nodes keep their addresses.
 struct Heap : HeapBase {
     static constexpr std::size_t FIRST_BLOCK = 256; // inside the heap: a lone object costs one allocation
     static constexpr std::size_t MAX_BLOCK = 64 * 1024;
@@ -189,11 +238,6 @@ struct Heap : HeapBase {
         nodes = n;
         return n;
     }
-    // One stable copy of a member name or class alias per heap, kept until the heap goes.
-    const std::string* intern(std::string_view name) {
-        auto it = names.find(name);
-        return it != names.end() ? &*it : &*names.emplace(name).first;
-    }
 
     void* allocate(std::size_t size) {
         size = (size + 15) & ~std::size_t{15};
@@ -211,7 +255,6 @@ struct Heap : HeapBase {
     Node* nodes = nullptr;
     std::vector<void*> blocks;
     std::size_t nextBlock = 4096;
-    std::unordered_set<std::string, NameHash, std::equal_to<>> names;
     alignas(16) unsigned char firstBlock[FIRST_BLOCK];
     unsigned char* cursor = firstBlock;
     unsigned char* limit = firstBlock + FIRST_BLOCK;
