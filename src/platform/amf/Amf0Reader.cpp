@@ -127,7 +127,7 @@ const detail::Name* Amf0Reader::memberName(std::string_view key, std::size_t pos
 }
 
 void Amf0Reader::moveMembers(detail::PropertyList& target, std::size_t from) {
-    target.items.reserve(target.items.size() + (pending_.size() - from));
+    heap_->reserve(target.items, pending_.size() - from);
     for (std::size_t i = from; i < pending_.size(); ++i) {
         target.append(detail::NameRef(pending_[i].first), std::move(pending_[i].second));
     }
@@ -233,7 +233,7 @@ Value Amf0Reader::readInner() {
         auto* a = static_cast<detail::ArrayNode*>(newNode(Kind::Array));
         Value arr = detail::ValueAccess::inner(a);
         objects_.push_back(arr);
-        a->dense.reserve(count);
+        heap_->reserve(a->dense, count);
         for (std::uint32_t i = 0; i < count; ++i) {
             Value v = readInner();
             a->dense.push_back(detail::ValueAccess::stored(std::move(v), heap_));

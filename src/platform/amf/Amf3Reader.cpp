@@ -61,11 +61,8 @@ void Amf3Reader::setGraph(const Value& anchor) {
     heap_ = detail::ValueAccess::heap(anchor_);
 }
 
-void Amf3Reader::charge(std::size_t bytes) {
-    if (bytes > budget_) {
-        fail("references expand beyond the decoding limit");
-    }
-    budget_ -= bytes;
+void Amf3Reader::failBudget() const {
+    fail("references expand beyond the decoding limit");
 }
 
 bool Amf3Reader::readBoolean() {
@@ -316,7 +313,7 @@ Value Amf3Reader::readArray() {
         Value v = readInner();
         named.emplace_back(std::move(keyName), std::move(v));
     }
-    a->dense.reserve(a->dense.size() + dense);
+    heap_->reserve(a->dense, dense);
     for (std::size_t i = 0; i < dense; ++i) {
         a->dense.push_back(detail::ValueAccess::stored(readInner(), heap_));
     }
@@ -389,6 +386,10 @@ Value Amf3Reader::readObjectBody() {
             texts.push_back(text(index));
         }
         t.distinct = allDistinct(texts);
+        t.names.reserve(count);
+        for (auto index : t.sealed) {
+            t.names.push_back(name(index));
+        }
         traitIndex = traits_.size();
         traits_.push_back(std::move(t));
     }
@@ -412,11 +413,11 @@ Value Amf3Reader::readObjectBody() {
     }
     const std::size_t sealedCount = traits_[traitIndex].sealed.size();
     const bool distinct = traits_[traitIndex].distinct;
-    o->props.items.reserve(sealedCount);
+    heap_->reserve(o->props.items, sealedCount);
     for (std::size_t i = 0; i < sealedCount; ++i) {
         Value v = detail::ValueAccess::stored(readInner(), heap_);
         // Indexed after the read: a nested object may have grown the trait table.
-        const detail::Name* memberName = name(traits_[traitIndex].sealed[i]);
+        const detail::Name* memberName = traits_[traitIndex].names[i];
         charge(memberName->text.size());
         // An externalizable reader met on the way may have added members through a reference.
         if (distinct && o->props.items.size() == i) {
@@ -474,23 +475,23 @@ Value Amf3Reader::readVector(std::uint8_t marker) {
     const std::uint8_t* p = data_ + pos_;
     switch (kind) {
     case Kind::VectorInt:
-        vn->numbers.resize(n);
+        vn->numbers.reserve(n);
         for (std::size_t i = 0; i < n; ++i, p += 4) {
-            vn->numbers[i] = static_cast<std::int32_t>(BigEndian::u32(p));
+            vn->numbers.push_back(static_cast<std::int32_t>(BigEndian::u32(p)));
         }
         pos_ += n * 4;
         break;
     case Kind::VectorUint:
-        vn->numbers.resize(n);
+        vn->numbers.reserve(n);
         for (std::size_t i = 0; i < n; ++i, p += 4) {
-            vn->numbers[i] = BigEndian::u32(p);
+            vn->numbers.push_back(BigEndian::u32(p));
         }
         pos_ += n * 4;
         break;
     case Kind::VectorDouble:
-        vn->numbers.resize(n);
+        vn->numbers.reserve(n);
         for (std::size_t i = 0; i < n; ++i, p += 8) {
-            vn->numbers[i] = BigEndian::f64(p);
+            vn->numbers.push_back(BigEndian::f64(p));
         }
         pos_ += n * 8;
         break;

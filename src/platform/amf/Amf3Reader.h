@@ -68,6 +68,7 @@ private:
     struct Traits {
         std::uint32_t alias = NO_STRING;
         std::vector<std::uint32_t> sealed;
+        std::vector<const detail::Name*> names; // of the sealed members, held by names_
         bool dynamic = false;
         bool externalizable = false;
         // No name repeats: the members of each object of the class append without a lookup.
@@ -90,7 +91,13 @@ private:
     std::string_view readString() { return text(readStringIndex()); }
     // The string as a Name (each string of the table interned once, held by the reader).
     const detail::Name* name(std::uint32_t index);
-    void charge(std::size_t bytes);
+    void charge(std::size_t bytes) {
+        if (bytes > budget_) {
+            failBudget();
+        }
+        budget_ -= bytes;
+    }
+    [[noreturn]] void failBudget() const;
     // The recursive step: nodes come back as values stored in this reader's graph, without a count.
     Value readInner();
     Value readObjectBody();

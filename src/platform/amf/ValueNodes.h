@@ -98,13 +98,101 @@ private:
     const Name* n_ = nullptr;
 };
 
+// The elements of a node: in one block from the graph's arena when a decoder knows their count
+// (the block goes with the graph), else from the free store, which a list that grows moves to.
+template <class T> class NodeVector {
+public:
+    NodeVector() noexcept = default;
+    ~NodeVector() {
+        destroyAll();
+        release();
+    }
+    NodeVector(const NodeVector&) = delete;
+    NodeVector& operator=(const NodeVector&) = delete;
+
+    [[nodiscard]] std::size_t size() const noexcept { return size_; }
+    [[nodiscard]] bool empty() const noexcept { return size_ == 0; }
+    [[nodiscard]] T& operator[](std::size_t i) noexcept { return data_[i]; }
+    [[nodiscard]] const T& operator[](std::size_t i) const noexcept { return data_[i]; }
+    [[nodiscard]] T* begin() noexcept { return data_; }
+    [[nodiscard]] T* end() noexcept { return data_ + size_; }
+    [[nodiscard]] const T* begin() const noexcept { return data_; }
+    [[nodiscard]] const T* end() const noexcept { return data_ + size_; }
+    [[nodiscard]] T& back() noexcept { return data_[size_ - 1]; }
+
+    // Room for `capacity` elements in `block` (arena memory of at least that size), when it has none.
+    void adopt(void* block, std::size_t capacity) noexcept {
+        if (capacity_ == 0) {
+            data_ = static_cast<T*>(block);
+            capacity_ = capacity;
+            inArena_ = true;
+        }
+    }
+    void reserve(std::size_t count) {
+        if (count > capacity_) {
+            move(count);
+        }
+    }
+    template <class... Args> T& emplace_back(Args&&... args) {
+        if (size_ == capacity_) {
+            move(capacity_ ? capacity_ * 2 : 4);
+        }
+        T* p = new (data_ + size_) T(std::forward<Args>(args)...);
+        ++size_;
+        return *p;
+    }
+    void push_back(T v) { emplace_back(std::move(v)); }
+    // Grows with default elements.
+    void resize(std::size_t count) {
+        reserve(count);
+        while (size_ < count) {
+            new (data_ + size_) T();
+            ++size_;
+        }
+    }
+    void erase(std::size_t at) {
+        for (std::size_t i = at + 1; i < size_; ++i) {
+            data_[i - 1] = std::move(data_[i]);
+        }
+        data_[--size_].~T();
+    }
+
+private:
+    void move(std::size_t capacity) {
+        T* fresh = static_cast<T*>(::operator new(capacity * sizeof(T)));
+        for (std::size_t i = 0; i < size_; ++i) {
+            new (fresh + i) T(std::move(data_[i]));
+        }
+        destroyAll();
+        release();
+        data_ = fresh;
+        capacity_ = capacity;
+        inArena_ = false;
+    }
+    void destroyAll() noexcept {
+        for (std::size_t i = 0; i < size_; ++i) {
+            data_[i].~T();
+        }
+    }
+    void release() noexcept {
+        if (!inArena_) {
+            ::operator delete(data_);
+        }
+    }
+
+    T* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    bool inArena_ = false;
+};
+
 // Named members in their order, with a name index once there are enough of them to make the linear
 // search cost more than the map.
 struct PropertyList {
     using Item = std::pair<NameRef, Value>;
     using Index = std::unordered_map<const Name*, std::size_t>;
 
-    std::vector<Item> items;
+    NodeVector<Item> items;
     std::unique_ptr<Index> index;
 
     static constexpr std::size_t INDEX_THRESHOLD = 12;
@@ -157,7 +245,7 @@ struct PropertyList {
         if (at < 0) {
             return false;
         }
-        items.erase(items.begin() + at);
+        items.erase(static_cast<std::size_t>(at));
         if (index) {
             index.reset();
             if (items.size() > INDEX_THRESHOLD) {
@@ -188,7 +276,7 @@ struct ObjectNode : Node {
 
 struct ArrayNode : Node {
     ArrayNode() noexcept : Node(Kind::Array) {}
-    std::vector<Value> dense;
+    NodeVector<Value> dense;
     PropertyList props;
     bool ecma = false;
 };
@@ -237,6 +325,14 @@ struct Heap : HeapBase {
         n->nextInHeap = nodes;
         nodes = n;
         return n;
+    }
+
+    // Room in `v` for `count` more elements, from the arena when it has none yet.
+    template <class T> void reserve(NodeVector<T>& v, std::size_t count) {
+        if (v.empty() && count) {
+            v.adopt(allocate(count * sizeof(T)), count);
+        }
+        v.reserve(v.size() + count);
     }
 
     void* allocate(std::size_t size) {
