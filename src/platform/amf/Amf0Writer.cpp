@@ -14,7 +14,11 @@
 namespace platform::amf {
 
 Amf0Writer::Amf0Writer(const ClassAliasRegistry* registry)
-    : registry_(registry ? registry : &ClassAliasRegistry::instance()) {}
+    : registry_(registry ? registry : &ClassAliasRegistry::instance()), out_(detail::takeScratch()) {}
+
+Amf0Writer::~Amf0Writer() {
+    detail::giveScratch(std::move(out_));
+}
 
 std::vector<std::uint8_t> Amf0Writer::encode(const Value& value, const ClassAliasRegistry* registry) {
     Amf0Writer w(registry);

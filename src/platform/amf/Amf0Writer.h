@@ -25,6 +25,9 @@ public:
     static constexpr std::size_t DEFAULT_MAX_DEPTH = 512;
 
     explicit Amf0Writer(const ClassAliasRegistry* registry = nullptr);
+    ~Amf0Writer();
+    Amf0Writer(const Amf0Writer&) = delete;
+    Amf0Writer& operator=(const Amf0Writer&) = delete;
 
     [[nodiscard]] static std::vector<std::uint8_t> encode(const Value& value,
                                                           const ClassAliasRegistry* registry = nullptr);
@@ -39,7 +42,12 @@ public:
     }
 
     [[nodiscard]] const std::vector<std::uint8_t>& bytes() const noexcept { return out_; }
-    [[nodiscard]] std::vector<std::uint8_t> take() noexcept { return std::move(out_); }
+    // The bytes written, as a buffer of their own; the writer is left empty.
+    [[nodiscard]] std::vector<std::uint8_t> take() {
+        std::vector<std::uint8_t> bytes(out_.begin(), out_.end());
+        out_.clear();
+        return bytes;
+    }
     [[nodiscard]] std::vector<std::uint8_t>& buffer() noexcept { return out_; }
 
     void writeU8(std::uint8_t value);

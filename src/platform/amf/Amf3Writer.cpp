@@ -19,9 +19,10 @@ constexpr std::size_t MAX_INLINE_LENGTH = 0x0FFFFFFF; // a U29 with the inline f
 } // namespace
 
 Amf3Writer::Amf3Writer(const ClassAliasRegistry* registry)
-    : registry_(registry ? registry : &ClassAliasRegistry::instance()) {}
+    : registry_(registry ? registry : &ClassAliasRegistry::instance()), out_(detail::takeScratch()) {}
 
 Amf3Writer::~Amf3Writer() {
+    detail::giveScratch(std::move(out_));
     for (const Trait& t : traits_) {
         if (t.alias) {
             detail::releaseName(t.alias);

@@ -37,7 +37,12 @@ public:
     void writeObject(const Value& value) { writeValue(value); }
 
     [[nodiscard]] const std::vector<std::uint8_t>& bytes() const noexcept { return out_; }
-    [[nodiscard]] std::vector<std::uint8_t> take() noexcept { return std::move(out_); }
+    // The bytes written, as a buffer of their own; the writer is left empty.
+    [[nodiscard]] std::vector<std::uint8_t> take() {
+        std::vector<std::uint8_t> bytes(out_.begin(), out_.end());
+        out_.clear();
+        return bytes;
+    }
     // Depth already used by an enclosing encoder.
     void setDepth(std::size_t depth) noexcept { depth_ = depth; }
 

@@ -177,6 +177,7 @@ NamePool& namePool() {
 }
 
 thread_local std::uint64_t lastTicket = 0;
+thread_local std::vector<std::uint8_t> scratch;
 thread_local std::vector<std::uint64_t> openTickets;
 } // namespace
 
@@ -207,6 +208,19 @@ void closeWriterTicket(std::uint64_t ticket) noexcept {
 
 bool writerTicketOpen(std::uint64_t ticket) noexcept {
     return std::find(openTickets.begin(), openTickets.end(), ticket) != openTickets.end();
+}
+
+std::vector<std::uint8_t> takeScratch() noexcept {
+    std::vector<std::uint8_t> out = std::move(scratch);
+    scratch = {};
+    out.clear();
+    return out;
+}
+
+void giveScratch(std::vector<std::uint8_t>&& buffer) noexcept {
+    if (buffer.capacity() <= SCRATCH_LIMIT && buffer.capacity() > scratch.capacity()) {
+        scratch = std::move(buffer);
+    }
 }
 
 ObjectTable::ObjectTable() : ticket_(openWriterTicket()) {}

@@ -4,6 +4,7 @@
 // nodes directly: a decoder stores what it reads without a counted handle per value, an encoder
 // reads members by reference.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -135,7 +136,7 @@ public:
     }
     template <class... Args> T& emplace_back(Args&&... args) {
         if (size_ == capacity_) {
-            move(capacity_ ? capacity_ * 2 : 4);
+            grow(size_ + 1);
         }
         T* p = new (data_ + size_) T(std::forward<Args>(args)...);
         ++size_;
@@ -144,7 +145,9 @@ public:
     void push_back(T v) { emplace_back(std::move(v)); }
     // Grows with default elements.
     void resize(std::size_t count) {
-        reserve(count);
+        if (count > capacity_) {
+            grow(count);
+        }
         while (size_ < count) {
             new (data_ + size_) T();
             ++size_;
@@ -158,6 +161,8 @@ public:
     }
 
 private:
+    // Geometric growth, so that element-by-element building stays linear.
+    void grow(std::size_t atLeast) { move(std::max({atLeast, capacity_ * 2, std::size_t{4}})); }
     void move(std::size_t capacity) {
         T* fresh = static_cast<T*>(::operator new(capacity * sizeof(T)));
         for (std::size_t i = 0; i < size_; ++i) {
