@@ -1,5 +1,6 @@
 #include "platform/amf/Amf0Reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/amf/Amf3Reader.h"
@@ -15,9 +16,6 @@ Amf0Reader::Amf0Reader(const std::uint8_t* data, std::size_t size, const ClassAl
     : data_(data), size_(size), registry_(registry ? registry : &ClassAliasRegistry::instance()) {}
 
 Amf0Reader::~Amf0Reader() {
-    for (const Member& m : pending_) {
-        detail::releaseName(m.first);
-    }
     for (const auto& names : recentNames_) {
         for (const detail::Name* n : names) {
             detail::releaseName(n);
@@ -126,54 +124,34 @@ const detail::Name* Amf0Reader::memberName(std::string_view key, std::size_t pos
     return name;
 }
 
-void Amf0Reader::moveMembers(detail::PropertyList& target, std::size_t from) {
-    heap_->reserve(target.items, pending_.size() - from);
-    for (std::size_t i = from; i < pending_.size(); ++i) {
-        target.append(detail::NameRef(pending_[i].first), std::move(pending_[i].second));
-    }
-    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(from), pending_.end());
-}
-
 void Amf0Reader::readProperties(detail::PropertyList& target) {
-    // Members gather on the pending stack, so that each object allocates its list once at its end.
-    // A repeated name is found by address. A large object goes to its own list at once, which
-    // indexes its names.
-    const std::size_t mark = pending_.size();
-    bool direct = false;
+    // Siblings usually have as many members as the object read last at this depth: room for that
+    // many comes from the arena at once, and doubles there when it is short. A repeated name is found
+    // by address (Names are interned).
+    const std::size_t expected = recentNames_.size() > depth_ ? recentNames_[depth_].size() : 0;
     for (std::size_t position = 0;; ++position) {
         std::size_t at = pos_;
         std::string_view key = readShortString();
         if (key.empty()) {
             std::uint8_t end = readU8();
             if (end == 0x09) {
-                break;
+                return;
             }
             fail("empty member name not followed by the object end marker", at);
         }
         const detail::Name* name = memberName(key, position);
         Value v = readInner();
-        v = detail::ValueAccess::stored(std::move(v), heap_);
-        if (direct) {
-            target.put(detail::NameRef::share(name), std::move(v));
+        detail::ValueAccess::settle(v, heap_);
+        auto found = target.find(name);
+        if (found >= 0) {
+            target.items[static_cast<std::size_t>(found)].second = std::move(v);
             continue;
         }
-        std::size_t i = mark;
-        while (i < pending_.size() && pending_[i].first != name) {
-            ++i;
+        if (target.items.size() == target.items.capacity()) {
+            heap_->relocate(target.items, target.items.capacity() ? target.items.capacity() * 2
+                                                                  : std::max<std::size_t>(expected, 2));
         }
-        if (i < pending_.size()) {
-            pending_[i].second = std::move(v);
-        } else if (pending_.size() - mark < detail::PropertyList::INDEX_THRESHOLD) {
-            pending_.emplace_back(name, std::move(v));
-            ++name->refs;
-        } else {
-            moveMembers(target, mark);
-            direct = true;
-            target.put(detail::NameRef::share(name), std::move(v));
-        }
-    }
-    if (!direct) {
-        moveMembers(target, mark);
+        target.append(detail::NameRef::share(name), std::move(v));
     }
 }
 
@@ -236,7 +214,8 @@ Value Amf0Reader::readInner() {
         heap_->reserve(a->dense, count);
         for (std::uint32_t i = 0; i < count; ++i) {
             Value v = readInner();
-            a->dense.push_back(detail::ValueAccess::stored(std::move(v), heap_));
+            detail::ValueAccess::settle(v, heap_);
+            a->dense.push_back(std::move(v));
         }
         return arr;
     }

@@ -52,8 +52,6 @@ public:
     [[nodiscard]] std::string readUTF();
 
 private:
-    using Member = std::pair<const detail::Name*, Value>; // the Name counted
-
     [[noreturn]] void fail(const std::string& message, std::size_t at) const;
     [[noreturn]] void failNeed(std::size_t count) const;
     void need(std::size_t count) const {
@@ -67,7 +65,6 @@ private:
     // The recursive step: nodes come back as values stored in this reader's graph, without a count.
     Value readInner();
     void readProperties(detail::PropertyList& target);
-    void moveMembers(detail::PropertyList& target, std::size_t from);
     const detail::Name* memberName(std::string_view key, std::size_t position);
     detail::Node* newNode(Kind kind);
 
@@ -82,8 +79,6 @@ private:
     Value anchor_;
     detail::Heap* heap_ = nullptr;
     std::vector<Value> objects_;
-    // Members of the objects still being read, innermost last; each object takes its own at its end.
-    std::vector<Member> pending_;
     // By depth, the names of the last object read there: its siblings usually repeat them in the
     // same order, which spares a lookup per member. Counted.
     std::vector<std::vector<const detail::Name*>> recentNames_;

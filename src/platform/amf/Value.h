@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -131,6 +132,16 @@ public:
         return *this;
     }
     Value& operator=(Value&& other) noexcept {
+        if (!holdsString(kind_) && !holdsString(other.kind_) && !(isComplex() && ref_.heap)) {
+            // Nothing to give back and nothing owned to move: the bytes are the value.
+            kind_ = other.kind_;
+            int_ = other.int_;
+            std::memcpy(static_cast<void*>(&ref_), static_cast<const void*>(&other.ref_), sizeof(Ref));
+            if (isComplex() && this != &other) {
+                other.ref_.heap = nullptr;
+            }
+            return *this;
+        }
         if (this != &other) {
             Value moved(std::move(other));
             this->~Value();

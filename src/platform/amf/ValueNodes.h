@@ -129,10 +129,24 @@ public:
             inArena_ = true;
         }
     }
+    [[nodiscard]] std::size_t capacity() const noexcept { return capacity_; }
     void reserve(std::size_t count) {
         if (count > capacity_) {
             move(count);
         }
+    }
+    // Moves the elements to `block`, arena memory for `capacity` of them (the old block, if it was
+    // arena memory too, stays with the graph unused).
+    void relocate(void* block, std::size_t capacity) noexcept {
+        T* fresh = static_cast<T*>(block);
+        for (std::size_t i = 0; i < size_; ++i) {
+            new (fresh + i) T(std::move(data_[i]));
+        }
+        destroyAll();
+        release();
+        data_ = fresh;
+        capacity_ = capacity;
+        inArena_ = true;
     }
     template <class... Args> T& emplace_back(Args&&... args) {
         if (size_ == capacity_) {
@@ -340,6 +354,11 @@ struct Heap : HeapBase {
         v.reserve(v.size() + count);
     }
 
+    // `v` moved to arena room for `capacity` elements.
+    template <class T> void relocate(NodeVector<T>& v, std::size_t capacity) {
+        v.relocate(allocate(capacity * sizeof(T)), capacity);
+    }
+
     void* allocate(std::size_t size) {
         size = (size + 15) & ~std::size_t{15};
         if (static_cast<std::size_t>(limit - cursor) < size) {
@@ -375,10 +394,15 @@ struct ValueAccess {
     }
     // `v` made fit to store in a node of `heap`: a handle joins its graph and gives up its count.
     [[nodiscard]] static Value stored(Value&& v, Heap* heap) {
-        if (v.isComplex() && v.ref_.heap) {
-            return Value::stored(std::move(v), heap);
-        }
+        settle(v, heap);
         return std::move(v);
+    }
+    static void settle(Value& v, Heap* heap) noexcept {
+        if (v.isComplex() && v.ref_.heap) {
+            Heap::join(heap, Heap::root(v.ref_.heap));
+            Value::release(v.ref_.heap);
+            v.ref_.heap = nullptr;
+        }
     }
     [[nodiscard]] static Heap* heap(const Value& v) noexcept { return v.heap(); }
 };
