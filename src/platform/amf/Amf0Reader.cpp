@@ -92,15 +92,6 @@ std::string Amf0Reader::readUTF() {
     return std::string(readShortString());
 }
 
-detail::Node* Amf0Reader::newNode(Kind kind) {
-    if (!heap_) {
-        anchor_ = Value::createIn(kind, Value());
-        heap_ = detail::ValueAccess::heap(anchor_);
-        return detail::ValueAccess::node(anchor_);
-    }
-    return heap_->make(kind);
-}
-
 Value Amf0Reader::readValue() {
     Value v = readInner(); // first: the read may start the graph
     return detail::ValueAccess::handle(v, heap_);
@@ -171,7 +162,7 @@ Value Amf0Reader::readInner() {
     case 0x02:
         return Value(readShortString());
     case 0x03: {
-        auto* o = static_cast<detail::ObjectNode*>(newNode(Kind::Object));
+        auto* o = detail::newNodeIn<detail::ObjectNode>(anchor_, heap_, Kind::Object);
         Value obj = detail::ValueAccess::inner(o);
         objects_.push_back(obj);
         readProperties(o->props);
@@ -192,7 +183,7 @@ Value Amf0Reader::readInner() {
     }
     case 0x08: {
         (void)readU32(); // a count hint only: the members end with the object end marker
-        auto* a = static_cast<detail::ArrayNode*>(newNode(Kind::Array));
+        auto* a = detail::newNodeIn<detail::ArrayNode>(anchor_, heap_, Kind::Array);
         a->ecma = true;
         Value arr = detail::ValueAccess::inner(a);
         objects_.push_back(arr);
@@ -208,7 +199,7 @@ Value Amf0Reader::readInner() {
                      " bytes",
                  at);
         }
-        auto* a = static_cast<detail::ArrayNode*>(newNode(Kind::Array));
+        auto* a = detail::newNodeIn<detail::ArrayNode>(anchor_, heap_, Kind::Array);
         Value arr = detail::ValueAccess::inner(a);
         objects_.push_back(arr);
         heap_->reserve(a->dense, count);
@@ -245,7 +236,7 @@ Value Amf0Reader::readInner() {
     }
     case 0x10: {
         std::string_view alias = readShortString();
-        auto* o = static_cast<detail::ObjectNode*>(newNode(Kind::Object));
+        auto* o = detail::newNodeIn<detail::ObjectNode>(anchor_, heap_, Kind::Object);
         if (!alias.empty()) {
             if (!recentAlias_ || recentAlias_->text != alias) {
                 if (recentAlias_) {

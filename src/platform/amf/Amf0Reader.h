@@ -66,7 +66,6 @@ private:
     Value readInner();
     void readProperties(detail::PropertyList& target);
     const detail::Name* memberName(std::string_view key, std::size_t position);
-    detail::Node* newNode(Kind kind);
 
     const std::uint8_t* data_;
     std::size_t size_;

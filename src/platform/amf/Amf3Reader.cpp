@@ -1,5 +1,6 @@
 #include "platform/amf/Amf3Reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
@@ -22,7 +23,10 @@ constexpr std::size_t BUDGET_FACTOR = 64;
 
 Amf3Reader::Amf3Reader(const std::uint8_t* data, std::size_t size, const ClassAliasRegistry* registry)
     : data_(data), size_(size), registry_(registry ? registry : &ClassAliasRegistry::instance()),
-      budget_(BUDGET_BASE + BUDGET_FACTOR * size) {}
+      budget_(BUDGET_BASE + BUDGET_FACTOR * size) {
+    // A guess at the object table's size, so that a large payload does not grow it step by step.
+    objects_.reserve(std::min<std::size_t>(size / 64, 1u << 16));
+}
 
 Value Amf3Reader::decode(const std::vector<std::uint8_t>& bytes, const ClassAliasRegistry* registry) {
     Amf3Reader r(bytes.data(), bytes.size(), registry);
@@ -190,15 +194,6 @@ const Value& Amf3Reader::objectRef(std::uint32_t index, std::size_t at) const {
     return objects_[index];
 }
 
-detail::Node* Amf3Reader::newNode(Kind kind) {
-    if (!heap_) {
-        anchor_ = Value::createIn(kind, Value());
-        heap_ = detail::ValueAccess::heap(anchor_);
-        return detail::ValueAccess::node(anchor_);
-    }
-    return heap_->make(kind);
-}
-
 Value Amf3Reader::readValue() {
     Value v = readInner(); // first: the read may start the graph
     return detail::ValueAccess::handle(v, heap_);
@@ -268,7 +263,7 @@ Value Amf3Reader::readInner() {
         }
         std::size_t len = h >> 1;
         need(len);
-        auto* n = static_cast<detail::ByteArrayNode*>(newNode(Kind::ByteArray));
+        auto* n = detail::newNodeIn<detail::ByteArrayNode>(anchor_, heap_, Kind::ByteArray);
         n->bytes.assign(data_ + pos_, data_ + pos_ + len);
         pos_ += len;
         Value v = detail::ValueAccess::inner(n);
@@ -299,7 +294,7 @@ Value Amf3Reader::readArray() {
                  " bytes",
              hAt);
     }
-    auto* a = static_cast<detail::ArrayNode*>(newNode(Kind::Array));
+    auto* a = detail::newNodeIn<detail::ArrayNode>(anchor_, heap_, Kind::Array);
     Value arr = detail::ValueAccess::inner(a);
     objects_.push_back(arr);
     // Named members stay named even when they look like indices, so the array encodes back the same.
@@ -393,7 +388,7 @@ Value Amf3Reader::readObjectBody() {
         traitIndex = traits_.size();
         traits_.push_back(std::move(t));
     }
-    auto* o = static_cast<detail::ObjectNode*>(newNode(Kind::Object));
+    auto* o = detail::newNodeIn<detail::ObjectNode>(anchor_, heap_, Kind::Object);
     Value obj = detail::ValueAccess::inner(o);
     objects_.push_back(obj);
     if (traits_[traitIndex].alias != NO_STRING) {
@@ -415,17 +410,20 @@ Value Amf3Reader::readObjectBody() {
     const bool distinct = traits_[traitIndex].distinct;
     heap_->reserve(o->props.items, sealedCount);
     for (std::size_t i = 0; i < sealedCount; ++i) {
-        Value v = detail::ValueAccess::stored(readInner(), heap_);
+        Value v = readInner();
+        detail::ValueAccess::settle(v, heap_);
         // Indexed after the read: a nested object may have grown the trait table.
         const detail::Name* memberName = traits_[traitIndex].names[i];
         charge(memberName->text.size());
         // An externalizable reader met on the way may have added members through a reference.
-        if (distinct && o->props.items.size() == i) {
-            o->props.append(detail::NameRef::share(memberName), std::move(v));
+        if (distinct && !o->props.index && o->props.items.size() == i) {
+            o->props.appendUnindexed(detail::NameRef::share(memberName), std::move(v));
         } else {
+            o->props.indexAll();
             o->props.put(detail::NameRef::share(memberName), std::move(v));
         }
     }
+    o->props.indexAll();
     // Repeated names in hostile traits collapse into one member: count what is really there.
     const std::size_t sealedMembers = o->props.items.size();
     const bool dynamic = traits_[traitIndex].dynamic;
@@ -467,7 +465,7 @@ Value Amf3Reader::readVector(std::uint8_t marker) {
                  " bytes",
              hAt);
     }
-    auto* vn = static_cast<detail::VectorNode*>(newNode(kind));
+    auto* vn = detail::newNodeIn<detail::VectorNode>(anchor_, heap_, kind, kind);
     vn->typeName = std::move(typeName);
     Value vec = detail::ValueAccess::inner(vn);
     objects_.push_back(vec);
@@ -519,7 +517,7 @@ Value Amf3Reader::readDictionary() {
                  " bytes",
              hAt);
     }
-    auto* d = static_cast<detail::DictionaryNode*>(newNode(Kind::Dictionary));
+    auto* d = detail::newNodeIn<detail::DictionaryNode>(anchor_, heap_, Kind::Dictionary);
     d->weak = weak;
     Value inner = detail::ValueAccess::inner(d);
     objects_.push_back(inner);

@@ -104,7 +104,6 @@ private:
     Value readArray();
     Value readVector(std::uint8_t marker);
     Value readDictionary();
-    detail::Node* newNode(Kind kind);
     const Value& objectRef(std::uint32_t index, std::size_t at) const;
 
     const std::uint8_t* data_;

@@ -240,6 +240,14 @@ struct PropertyList {
         }
         return -1;
     }
+    // Appends a name the caller knows is not there yet, leaving the index to `indexAll` (a decoder
+    // that appends a known number of members).
+    void appendUnindexed(NameRef key, Value v) { items.emplace_back(std::move(key), std::move(v)); }
+    void indexAll() {
+        if (!index && items.size() > INDEX_THRESHOLD) {
+            rebuild();
+        }
+    }
     // Appends a name the caller knows is not there yet.
     void append(NameRef key, Value v) {
         items.emplace_back(std::move(key), std::move(v));
@@ -326,7 +334,9 @@ struct DictionaryNode : Node {
 // counts and owns the joined heap; nothing moves, so nodes keep their addresses.
 struct Heap : HeapBase {
     static constexpr std::size_t FIRST_BLOCK = 256; // inside the heap: a lone object costs one allocation
-    static constexpr std::size_t MAX_BLOCK = 64 * 1024;
+    // Below the 64 KiB at which freeing a block makes the C library sweep its small free lists: the
+    // graph's small buffers are freed around the same time, and reused at once by the next decode.
+    static constexpr std::size_t MAX_BLOCK = 32 * 1024 - 64;
 
     Heap() noexcept = default;
     ~Heap();
@@ -374,11 +384,15 @@ struct Heap : HeapBase {
     std::size_t weight = 1;      // heaps in the group under this root
     Node* nodes = nullptr;
     std::vector<void*> blocks;
-    std::size_t nextBlock = 4096;
+    std::size_t nextBlock = 4096 - 64;
     alignas(16) unsigned char firstBlock[FIRST_BLOCK];
     unsigned char* cursor = firstBlock;
     unsigned char* limit = firstBlock + FIRST_BLOCK;
 };
+
+// A node for a decoder building one graph: the first starts the graph (`anchor` keeps it alive, `heap`
+// is where the others go).
+template <class N, class... Args> N* newNodeIn(Value& anchor, Heap*& heap, Kind kind, Args&&... args);
 
 // What the codecs may do with a Value's insides.
 struct ValueAccess {
@@ -433,6 +447,15 @@ inline void ObjectTable::unmark(const void* identity) noexcept {
     if (n->writeTicket == ticket_) {
         n->writeTicket = 0;
     }
+}
+
+template <class N, class... Args> N* newNodeIn(Value& anchor, Heap*& heap, Kind kind, Args&&... args) {
+    if (!heap) {
+        anchor = Value::createIn(kind, Value());
+        heap = ValueAccess::heap(anchor);
+        return static_cast<N*>(ValueAccess::node(anchor));
+    }
+    return heap->create<N>(std::forward<Args>(args)...);
 }
 
 } // namespace platform::amf::detail
