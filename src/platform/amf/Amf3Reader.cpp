@@ -473,21 +473,21 @@ Value Amf3Reader::readVector(std::uint8_t marker) {
     const std::uint8_t* p = data_ + pos_;
     switch (kind) {
     case Kind::VectorInt:
-        vn->numbers.reserve(n);
+        vn->numbers.reserveIn(*heap_, n);
         for (std::size_t i = 0; i < n; ++i, p += 4) {
             vn->numbers.push_back(static_cast<std::int32_t>(BigEndian::u32(p)));
         }
         pos_ += n * 4;
         break;
     case Kind::VectorUint:
-        vn->numbers.reserve(n);
+        vn->numbers.reserveIn(*heap_, n);
         for (std::size_t i = 0; i < n; ++i, p += 4) {
             vn->numbers.push_back(BigEndian::u32(p));
         }
         pos_ += n * 4;
         break;
     case Kind::VectorDouble:
-        vn->numbers.reserve(n);
+        vn->numbers.reserveIn(*heap_, n);
         for (std::size_t i = 0; i < n; ++i, p += 8) {
             vn->numbers.push_back(BigEndian::f64(p));
         }

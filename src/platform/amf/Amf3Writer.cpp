@@ -391,16 +391,17 @@ void Amf3Writer::writeVector(const Value& value) {
         return;
     }
     const std::size_t n = v->numbers.size();
+    const double* numbers = v->numbers.data();
     if (kind == Kind::VectorDouble) {
         std::uint8_t* p = grow(n * 8);
         for (std::size_t i = 0; i < n; ++i, p += 8) {
-            BigEndian::putF64(p, v->numbers[i]);
+            BigEndian::putF64(p, numbers[i]);
         }
         return;
     }
     std::uint8_t* p = grow(n * 4);
     for (std::size_t i = 0; i < n; ++i, p += 4) {
-        double d = v->numbers[i];
+        double d = numbers[i];
         BigEndian::putU32(p, kind == Kind::VectorInt
                                  ? static_cast<std::uint32_t>(static_cast<std::int32_t>(d))
                                  : static_cast<std::uint32_t>(d));

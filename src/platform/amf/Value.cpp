@@ -19,28 +19,62 @@ namespace detail {
 
 std::size_t liveNodes = 0;
 
+namespace {
+
+void destroyNode(Node* n) noexcept {
+    switch (n->kind) {
+    case Kind::Object:
+        static_cast<ObjectNode*>(n)->~ObjectNode();
+        break;
+    case Kind::Array:
+        static_cast<ArrayNode*>(n)->~ArrayNode();
+        break;
+    case Kind::ByteArray:
+        static_cast<ByteArrayNode*>(n)->~ByteArrayNode();
+        break;
+    case Kind::Dictionary:
+        static_cast<DictionaryNode*>(n)->~DictionaryNode();
+        break;
+    default:
+        static_cast<VectorNode*>(n)->~VectorNode();
+        break;
+    }
+}
+
+// Each block after a heap's first starts with this, then its nodes.
+struct BlockHeader {
+    void* next;
+    void* pad; // keeps the nodes 16-aligned
+};
+
+} // namespace
+
 Heap::~Heap() {
     for (Node* n = nodes; n;) {
         Node* next = n->nextInHeap;
-        n->~Node();
+        destroyNode(n);
         n = next;
     }
-    for (void* b : blocks) {
+    for (void* b = blocks; b;) {
+        void* next = static_cast<BlockHeader*>(b)->next;
         ::operator delete(b);
+        b = next;
     }
-    for (Heap* h : absorbed) {
+    for (Heap* h = absorbed; h;) {
+        Heap* next = h->nextAbsorbed;
         delete h;
+        h = next;
     }
 }
 
 void Heap::grow(std::size_t size) {
-    std::size_t bytes = std::max(nextBlock, size);
-    blocks.reserve(blocks.size() + 1);
+    std::size_t bytes = std::max<std::size_t>(nextBlock, size + sizeof(BlockHeader));
     auto* b = static_cast<unsigned char*>(::operator new(bytes));
-    blocks.push_back(b);
-    cursor = b;
+    static_cast<BlockHeader*>(static_cast<void*>(b))->next = blocks;
+    blocks = b;
+    cursor = b + sizeof(BlockHeader);
     limit = b + bytes;
-    nextBlock = std::min(nextBlock * 2, MAX_BLOCK);
+    nextBlock = static_cast<std::uint32_t>(std::min<std::size_t>(std::size_t{nextBlock} * 2, MAX_BLOCK));
 }
 
 Heap* Heap::join(Heap* a, Heap* b) noexcept {
@@ -56,11 +90,8 @@ Heap* Heap::join(Heap* a, Heap* b) noexcept {
     big->refs += small->refs;
     small->refs = 0;
     big->weight += small->weight;
-    try {
-        big->absorbed.push_back(small);
-    } catch (...) {
-        std::terminate(); // cannot leave a heap owned by nobody
-    }
+    small->nextAbsorbed = big->absorbed;
+    big->absorbed = small;
     return big;
 }
 
@@ -546,7 +577,7 @@ Value Value::typedObject(std::string alias) {
 Value Value::vectorInt(std::vector<std::int32_t> elements, bool fixed) {
     Value v = createIn(Kind::VectorInt, Value());
     auto* n = static_cast<VectorNode*>(v.ref_.node);
-    n->numbers.assign(elements.begin(), elements.end());
+    n->numbers.append(elements.begin(), elements.end());
     n->fixed = fixed;
     return v;
 }
@@ -554,7 +585,7 @@ Value Value::vectorInt(std::vector<std::int32_t> elements, bool fixed) {
 Value Value::vectorUint(std::vector<std::uint32_t> elements, bool fixed) {
     Value v = createIn(Kind::VectorUint, Value());
     auto* n = static_cast<VectorNode*>(v.ref_.node);
-    n->numbers.assign(elements.begin(), elements.end());
+    n->numbers.append(elements.begin(), elements.end());
     n->fixed = fixed;
     return v;
 }
@@ -562,7 +593,7 @@ Value Value::vectorUint(std::vector<std::uint32_t> elements, bool fixed) {
 Value Value::vectorDouble(std::vector<double> elements, bool fixed) {
     Value v = createIn(Kind::VectorDouble, Value());
     auto* n = static_cast<VectorNode*>(v.ref_.node);
-    n->numbers = std::move(elements);
+    n->numbers.append(elements.begin(), elements.end());
     n->fixed = fixed;
     return v;
 }
@@ -880,7 +911,7 @@ Value& Value::setAt(std::size_t index, Value value) {
             if (index == n) {
                 v->numbers.push_back(d);
             } else {
-                v->numbers[index] = d;
+                v->numbers.set(index, d);
             }
         }
         return *this;
@@ -916,7 +947,7 @@ void Value::reserve(std::size_t count) {
 
 const std::vector<double>& Value::numberElements() const noexcept {
     auto* v = asVector(node());
-    return v && v->kind != Kind::VectorObject ? v->numbers : EMPTY_NUMBERS;
+    return v && v->kind != Kind::VectorObject ? v->numbers.asVector() : EMPTY_NUMBERS;
 }
 
 const std::string& Value::alias() const noexcept {
@@ -1249,7 +1280,7 @@ struct Cloner {
             auto* dst = static_cast<VectorNode*>(const_cast<void*>(out.identity()));
             auto* src = static_cast<const VectorNode*>(v.identity());
             dst->typeName = src->typeName;
-            dst->numbers = src->numbers;
+            dst->numbers.append(src->numbers.data(), src->numbers.data() + src->numbers.size());
             for (std::size_t i = 0; i < src->objects.size(); ++i) {
                 out.push(copy(v.at(i)));
             }

@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,9 +24,10 @@ namespace platform::amf::detail {
 
 extern std::size_t liveNodes;
 
+// Not polymorphic: the heap destroys each node as its kind says (a pointer less per node).
 struct Node {
     explicit Node(Kind k) noexcept : kind(k) { ++liveNodes; }
-    virtual ~Node() { --liveNodes; }
+    ~Node() { --liveNodes; }
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     Kind kind;
@@ -113,6 +116,7 @@ public:
 
     [[nodiscard]] std::size_t size() const noexcept { return size_; }
     [[nodiscard]] bool empty() const noexcept { return size_ == 0; }
+    [[nodiscard]] std::size_t capacity() const noexcept { return capacity_ & ~IN_ARENA; }
     [[nodiscard]] T& operator[](std::size_t i) noexcept { return data_[i]; }
     [[nodiscard]] const T& operator[](std::size_t i) const noexcept { return data_[i]; }
     [[nodiscard]] T* begin() noexcept { return data_; }
@@ -123,21 +127,22 @@ public:
 
     // Room for `capacity` elements in `block` (arena memory of at least that size), when it has none.
     void adopt(void* block, std::size_t capacity) noexcept {
-        if (capacity_ == 0) {
+        if (this->capacity() == 0 && capacity <= MAX_SIZE) {
             data_ = static_cast<T*>(block);
-            capacity_ = capacity;
-            inArena_ = true;
+            capacity_ = static_cast<std::uint32_t>(capacity) | IN_ARENA;
         }
     }
-    [[nodiscard]] std::size_t capacity() const noexcept { return capacity_; }
     void reserve(std::size_t count) {
-        if (count > capacity_) {
+        if (count > capacity()) {
             move(count);
         }
     }
     // Moves the elements to `block`, arena memory for `capacity` of them (the old block, if it was
     // arena memory too, stays with the graph unused).
-    void relocate(void* block, std::size_t capacity) noexcept {
+    void relocate(void* block, std::size_t capacity) {
+        if (capacity > MAX_SIZE) {
+            throw std::length_error("too many elements");
+        }
         T* fresh = static_cast<T*>(block);
         for (std::size_t i = 0; i < size_; ++i) {
             new (fresh + i) T(std::move(data_[i]));
@@ -145,12 +150,11 @@ public:
         destroyAll();
         release();
         data_ = fresh;
-        capacity_ = capacity;
-        inArena_ = true;
+        capacity_ = static_cast<std::uint32_t>(capacity) | IN_ARENA;
     }
     template <class... Args> T& emplace_back(Args&&... args) {
-        if (size_ == capacity_) {
-            grow(size_ + 1);
+        if (size_ == capacity()) {
+            grow(size_ + std::size_t{1});
         }
         T* p = new (data_ + size_) T(std::forward<Args>(args)...);
         ++size_;
@@ -159,7 +163,7 @@ public:
     void push_back(T v) { emplace_back(std::move(v)); }
     // Grows with default elements.
     void resize(std::size_t count) {
-        if (count > capacity_) {
+        if (count > capacity()) {
             grow(count);
         }
         while (size_ < count) {
@@ -175,9 +179,15 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t IN_ARENA = 0x80000000u;
+    static constexpr std::size_t MAX_SIZE = 0x7FFFFFFFu;
+
     // Geometric growth, so that element-by-element building stays linear.
-    void grow(std::size_t atLeast) { move(std::max({atLeast, capacity_ * 2, std::size_t{4}})); }
+    void grow(std::size_t atLeast) { move(std::max({atLeast, capacity() * 2, std::size_t{4}})); }
     void move(std::size_t capacity) {
+        if (capacity > MAX_SIZE) {
+            throw std::length_error("too many elements");
+        }
         T* fresh = static_cast<T*>(::operator new(capacity * sizeof(T)));
         for (std::size_t i = 0; i < size_; ++i) {
             new (fresh + i) T(std::move(data_[i]));
@@ -185,8 +195,7 @@ private:
         destroyAll();
         release();
         data_ = fresh;
-        capacity_ = capacity;
-        inArena_ = false;
+        capacity_ = static_cast<std::uint32_t>(capacity);
     }
     void destroyAll() noexcept {
         for (std::size_t i = 0; i < size_; ++i) {
@@ -194,15 +203,14 @@ private:
         }
     }
     void release() noexcept {
-        if (!inArena_) {
+        if (!(capacity_ & IN_ARENA)) {
             ::operator delete(data_);
         }
     }
 
     T* data_ = nullptr;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
-    bool inArena_ = false;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0; // the top bit: the block is arena memory
 };
 
 // Named members in their order, with a name index once there are enough of them to make the linear
@@ -313,9 +321,65 @@ struct ByteArrayNode : Node {
     std::vector<std::uint8_t> bytes;
 };
 
+// The numbers of a vector: in node room (from the arena when decoded) until someone asks for them as
+// a std::vector, which from then on holds them for the node's life, so that the reference given out
+// stays valid and sees later changes.
+class Numbers {
+public:
+    [[nodiscard]] std::size_t size() const noexcept { return vector_ ? vector_->size() : room_.size(); }
+    [[nodiscard]] const double* data() const noexcept { return vector_ ? vector_->data() : room_.begin(); }
+    [[nodiscard]] double operator[](std::size_t i) const noexcept { return data()[i]; }
+    void set(std::size_t i, double d) noexcept {
+        if (vector_) {
+            (*vector_)[i] = d;
+        } else {
+            room_[i] = d;
+        }
+    }
+    void push_back(double d) {
+        if (vector_) {
+            vector_->push_back(d);
+        } else {
+            room_.push_back(d);
+        }
+    }
+    void reserve(std::size_t count) {
+        if (vector_) {
+            vector_->reserve(count);
+        } else {
+            room_.reserve(count);
+        }
+    }
+    // Room for `count` more from the heap's arena (a decoder filling a fresh vector).
+    template <class H> void reserveIn(H& heap, std::size_t count) {
+        if (vector_) {
+            vector_->reserve(vector_->size() + count);
+        } else {
+            heap.reserve(room_, count);
+        }
+    }
+    // Appends a range.
+    template <class It> void append(It first, It last) {
+        reserve(size() + static_cast<std::size_t>(std::distance(first, last)));
+        for (; first != last; ++first) {
+            push_back(static_cast<double>(*first));
+        }
+    }
+    [[nodiscard]] const std::vector<double>& asVector() const {
+        if (!vector_) {
+            vector_ = std::make_unique<std::vector<double>>(room_.begin(), room_.end());
+        }
+        return *vector_;
+    }
+
+private:
+    NodeVector<double> room_;
+    mutable std::unique_ptr<std::vector<double>> vector_;
+};
+
 struct VectorNode : Node {
     explicit VectorNode(Kind k) noexcept : Node(k) {}
-    std::vector<double> numbers;
+    Numbers numbers;
     std::vector<Value> objects;
     std::string typeName;
     bool fixed = false;
@@ -333,7 +397,7 @@ struct DictionaryNode : Node {
 // Joining two graphs links the smaller group under the larger one's root, which takes over the
 // counts and owns the joined heap; nothing moves, so nodes keep their addresses.
 struct Heap : HeapBase {
-    static constexpr std::size_t FIRST_BLOCK = 256; // inside the heap: a lone object costs one allocation
+    static constexpr std::size_t FIRST_BLOCK = 112; // inside the heap: a lone node costs one allocation
     // Below the 64 KiB at which freeing a block makes the C library sweep its small free lists: the
     // graph's small buffers are freed around the same time, and reused at once by the next decode.
     static constexpr std::size_t MAX_BLOCK = 32 * 1024 - 64;
@@ -380,14 +444,15 @@ struct Heap : HeapBase {
     }
     void grow(std::size_t size);
 
-    std::vector<Heap*> absorbed; // heaps joined into this one, freed with it
-    std::size_t weight = 1;      // heaps in the group under this root
     Node* nodes = nullptr;
-    std::vector<void*> blocks;
-    std::size_t nextBlock = 4096 - 64;
-    alignas(16) unsigned char firstBlock[FIRST_BLOCK];
+    Heap* absorbed = nullptr;     // heaps joined into this one, freed with it: a list through
+    Heap* nextAbsorbed = nullptr; // nextAbsorbed
+    void* blocks = nullptr;       // the blocks after the first, each starting with the next's address
     unsigned char* cursor = firstBlock;
     unsigned char* limit = firstBlock + FIRST_BLOCK;
+    std::uint32_t weight = 1; // heaps in the group under this root
+    std::uint32_t nextBlock = 4096 - 64;
+    alignas(16) unsigned char firstBlock[FIRST_BLOCK];
 };
 
 // A node for a decoder building one graph: the first starts the graph (`anchor` keeps it alive, `heap`
