@@ -492,7 +492,8 @@ Value Value::attached(const Value& inner) const {
     if (!inner.isComplex()) {
         return inner;
     }
-    return Value(inner.kind_, inner.ref_.node, retain(ref_.heap));
+    // A handle moved from has no count to share: what it reads has none either, as before the move.
+    return Value(inner.kind_, inner.ref_.node, ref_.heap ? retain(ref_.heap) : nullptr);
 }
 
 Value Value::integer(std::int32_t i) noexcept {

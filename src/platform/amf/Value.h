@@ -73,7 +73,7 @@ inline HeapBase* rootOf(HeapBase* h) noexcept {
 // goes. Storing a handle from one graph into a node of another joins the two graphs into one, which
 // then lives as long as any handle to either. A node dropped from a graph (a replaced property) stays
 // allocated until the graph goes; `clone()` makes a compact deep copy when that matters. The counts
-// are plain integers: a graph belongs to one thread.
+// are plain integers and member names are shared by all graphs: values are used from one thread.
 class Value {
 public:
     struct Property;

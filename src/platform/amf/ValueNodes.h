@@ -466,7 +466,7 @@ struct ValueAccess {
     [[nodiscard]] static Value inner(Node* n) noexcept { return Value(n->kind, n, nullptr); }
     // A counted handle on a value stored in `heap`'s graph (a handle already is one).
     [[nodiscard]] static Value handle(const Value& inner, Heap* heap) noexcept {
-        if (!inner.isComplex() || inner.ref_.heap) {
+        if (!inner.isComplex() || inner.ref_.heap || !heap) {
             return inner;
         }
         return Value(inner.kind_, inner.ref_.node, Value::retain(heap));
