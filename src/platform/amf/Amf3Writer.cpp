@@ -300,7 +300,7 @@ std::uint32_t Amf3Writer::findTrait(const Value& object, char mode, std::size_t 
         }
         return true;
     };
-    if (depth_ < recentTraits_.size() && recentTraits_[depth_] != detail::IdentityIndex::NONE &&
+    if (depth_ < recentTraits_.size() && recentTraits_[depth_] != NO_TRAIT &&
         matches(recentTraits_[depth_])) {
         return recentTraits_[depth_];
     }
@@ -311,7 +311,7 @@ std::uint32_t Amf3Writer::findTrait(const Value& object, char mode, std::size_t 
             return it->second;
         }
     }
-    return detail::IdentityIndex::NONE;
+    return NO_TRAIT;
 }
 
 void Amf3Writer::writeObjectBody(const Value& value) {
@@ -323,7 +323,7 @@ void Amf3Writer::writeObjectBody(const Value& value) {
     char mode = ext ? 'e' : dynamic ? 'd' : 's';
     std::size_t hash = 0;
     std::uint32_t trait = findTrait(value, mode, sealed, hash);
-    if (trait != detail::IdentityIndex::NONE) {
+    if (trait != NO_TRAIT) {
         writeU29((trait << 2) | 1u);
     } else {
         if (sealed > (0x1FFFFFFFu >> 4)) {
@@ -351,7 +351,7 @@ void Amf3Writer::writeObjectBody(const Value& value) {
         traitsByHash_.emplace(hash, trait);
     }
     if (recentTraits_.size() <= depth_) {
-        recentTraits_.resize(depth_ + 1, detail::IdentityIndex::NONE);
+        recentTraits_.resize(depth_ + 1, NO_TRAIT);
     }
     recentTraits_[depth_] = trait;
     if (ext) {

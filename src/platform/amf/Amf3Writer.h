@@ -60,6 +60,8 @@ public:
     void writeU29(std::uint32_t value);
 
 private:
+    static constexpr std::uint32_t NO_TRAIT = 0xFFFFFFFFu;
+
     // A class as the table of traits knows it: names compare by address.
     struct Trait {
         const detail::Name* alias; // null when anonymous
@@ -75,7 +77,7 @@ private:
     void writeArray(const Value& value);
     void writeVector(const Value& value);
     void writeDictionary(const Value& value);
-    // The trait already written for this shape, or NONE with `hash` set for adding it.
+    // The trait already written for this shape, or NO_TRAIT with `hash` set for adding it.
     std::uint32_t findTrait(const Value& object, char mode, std::size_t sealed, std::size_t& hash);
     std::uint8_t* grow(std::size_t count);
 
