@@ -207,9 +207,17 @@ NamePool& namePool() {
     return *pool;
 }
 
-thread_local std::uint64_t lastTicket = 0;
-thread_local std::vector<std::uint8_t> scratch;
-thread_local std::vector<std::uint64_t> openTickets;
+// Immortal, as the name pool: a writer or value destroyed at exit may still reach them.
+struct WriterState {
+    std::uint64_t lastTicket = 0;
+    std::vector<std::uint64_t> openTickets;
+    std::vector<std::uint8_t> scratch;
+};
+
+WriterState& writerState() {
+    static WriterState* state = new WriterState();
+    return *state;
+}
 } // namespace
 
 const Name* internName(std::string_view text) {
@@ -225,30 +233,33 @@ void dropName(const Name* name) noexcept {
 }
 
 std::uint64_t openWriterTicket() {
-    openTickets.reserve(openTickets.size() + 1);
-    openTickets.push_back(++lastTicket);
-    return lastTicket;
+    auto& state = writerState();
+    state.openTickets.push_back(++state.lastTicket);
+    return state.lastTicket;
 }
 
 void closeWriterTicket(std::uint64_t ticket) noexcept {
-    auto it = std::find(openTickets.begin(), openTickets.end(), ticket);
-    if (it != openTickets.end()) {
-        openTickets.erase(it);
+    auto& open = writerState().openTickets;
+    auto it = std::find(open.begin(), open.end(), ticket);
+    if (it != open.end()) {
+        open.erase(it);
     }
 }
 
 bool writerTicketOpen(std::uint64_t ticket) noexcept {
-    return std::find(openTickets.begin(), openTickets.end(), ticket) != openTickets.end();
+    const auto& open = writerState().openTickets;
+    return std::find(open.begin(), open.end(), ticket) != open.end();
 }
 
 std::vector<std::uint8_t> takeScratch() noexcept {
-    std::vector<std::uint8_t> out = std::move(scratch);
-    scratch = {};
+    std::vector<std::uint8_t> out = std::move(writerState().scratch);
+    writerState().scratch = {};
     out.clear();
     return out;
 }
 
 void giveScratch(std::vector<std::uint8_t>&& buffer) noexcept {
+    auto& scratch = writerState().scratch;
     if (buffer.capacity() <= SCRATCH_LIMIT && buffer.capacity() > scratch.capacity()) {
         scratch = std::move(buffer);
     }

@@ -38,8 +38,7 @@ struct Node {
     mutable std::uint64_t writeTicket = 0;
 };
 
-// Each writer holds a ticket, unique in the thread and never given again; it is open while the
-// writer lives.
+// Each writer holds a ticket, never given again; it is open while the writer lives.
 std::uint64_t openWriterTicket();
 void closeWriterTicket(std::uint64_t ticket) noexcept;
 bool writerTicketOpen(std::uint64_t ticket) noexcept;

@@ -13,7 +13,7 @@
 
 namespace platform::amf::detail {
 
-// The buffer a writer starts with. A thread keeps the largest buffer a writer gave back (up to
+// The buffer a writer starts with. The process keeps the largest buffer a writer gave back (up to
 // SCRATCH_LIMIT bytes of room), so that one encode after another writes into memory it already has
 // instead of growing a fresh buffer page by page; the bytes handed out are an exact copy.
 constexpr std::size_t SCRATCH_LIMIT = 4u * 1024u * 1024u;
