@@ -334,8 +334,6 @@ public:
     [[nodiscard]] std::string toDebugString() const;
 
 private:
-    friend struct detail::Node;
-    friend struct detail::Heap;
     friend struct detail::ValueAccess;
 
     // A node and the heap its count is on (null inside a node: the parent's graph keeps it alive).
