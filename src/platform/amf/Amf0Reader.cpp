@@ -1,5 +1,6 @@
 #include "platform/amf/Amf0Reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/amf/Amf3Reader.h"
@@ -7,11 +8,23 @@
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/amf/DecodeError.h"
 #include "platform/amf/DepthGuard.h"
+#include "platform/amf/ValueNodes.h"
 
 namespace platform::amf {
 
 Amf0Reader::Amf0Reader(const std::uint8_t* data, std::size_t size, const ClassAliasRegistry* registry)
     : data_(data), size_(size), registry_(registry ? registry : &ClassAliasRegistry::instance()) {}
+
+Amf0Reader::~Amf0Reader() {
+    for (const auto& names : recentNames_) {
+        for (const detail::Name* n : names) {
+            detail::releaseName(n);
+        }
+    }
+    if (recentAlias_) {
+        detail::releaseName(recentAlias_);
+    }
+}
 
 Value Amf0Reader::decode(const std::vector<std::uint8_t>& bytes, const ClassAliasRegistry* registry) {
     Amf0Reader r(bytes.data(), bytes.size(), registry);
@@ -26,12 +39,10 @@ void Amf0Reader::fail(const std::string& message, std::size_t at) const {
     throw DecodeError(message, at);
 }
 
-void Amf0Reader::need(std::size_t count) const {
-    if (bytesAvailable() < count) {
-        fail("unexpected end of data: " + std::to_string(count) + " bytes needed, " +
-                 std::to_string(bytesAvailable()) + " left",
-             pos_);
-    }
+void Amf0Reader::failNeed(std::size_t count) const {
+    fail("unexpected end of data: " + std::to_string(count) + " bytes needed, " +
+             std::to_string(bytesAvailable()) + " left",
+         pos_);
 }
 
 std::uint8_t Amf0Reader::readU8() {
@@ -60,14 +71,14 @@ double Amf0Reader::readDouble() {
     return d;
 }
 
-std::string Amf0Reader::readChars(std::size_t length) {
+std::string_view Amf0Reader::readChars(std::size_t length) {
     need(length);
-    std::string s(reinterpret_cast<const char*>(data_ + pos_), length);
+    std::string_view s(reinterpret_cast<const char*>(data_ + pos_), length);
     pos_ += length;
     return s;
 }
 
-std::string Amf0Reader::readUTF() {
+std::string_view Amf0Reader::readShortString() {
     std::size_t at = pos_;
     std::uint16_t len = readU16();
     if (bytesAvailable() < len) {
@@ -77,22 +88,41 @@ std::string Amf0Reader::readUTF() {
     return readChars(len);
 }
 
-Value Amf0Reader::newNode(Kind kind) {
-    Value v = Value::createIn(kind, anchor_);
-    if (anchor_.isUndefined()) {
-        anchor_ = v;
-    }
-    return v;
+std::string Amf0Reader::readUTF() {
+    return std::string(readShortString());
 }
 
 Value Amf0Reader::readValue() {
-    return readValueAt(pos_);
+    Value v = readInner(); // first: the read may start the graph
+    return detail::ValueAccess::handle(v, heap_);
 }
 
-void Amf0Reader::readProperties(Value& target) {
-    for (;;) {
+const detail::Name* Amf0Reader::memberName(std::string_view key, std::size_t position) {
+    if (recentNames_.size() <= depth_) {
+        recentNames_.resize(depth_ + 1);
+    }
+    auto& recent = recentNames_[depth_];
+    if (position < recent.size() && recent[position]->text == key) {
+        return recent[position];
+    }
+    const detail::Name* name = detail::internName(key);
+    if (position < recent.size()) {
+        detail::releaseName(recent[position]);
+        recent[position] = name;
+    } else {
+        recent.push_back(name);
+    }
+    return name;
+}
+
+void Amf0Reader::readProperties(detail::PropertyList& target) {
+    // Siblings usually have as many members as the object read last at this depth: room for that
+    // many comes from the arena at once, and doubles there when it is short. A repeated name is found
+    // by address (Names are interned).
+    const std::size_t expected = recentNames_.size() > depth_ ? recentNames_[depth_].size() : 0;
+    for (std::size_t position = 0;; ++position) {
         std::size_t at = pos_;
-        std::string key = readUTF();
+        std::string_view key = readShortString();
         if (key.empty()) {
             std::uint8_t end = readU8();
             if (end == 0x09) {
@@ -100,12 +130,24 @@ void Amf0Reader::readProperties(Value& target) {
             }
             fail("empty member name not followed by the object end marker", at);
         }
-        Value v = readValue();
-        target.setNamed(key, std::move(v));
+        const detail::Name* name = memberName(key, position);
+        Value v = readInner();
+        detail::ValueAccess::settle(v, heap_);
+        auto found = target.find(name);
+        if (found >= 0) {
+            target.items[static_cast<std::size_t>(found)].second = std::move(v);
+            continue;
+        }
+        if (target.items.size() == target.items.capacity()) {
+            heap_->relocate(target.items, target.items.capacity() ? target.items.capacity() * 2
+                                                                  : std::max<std::size_t>(expected, 2));
+        }
+        target.append(detail::NameRef::share(name), std::move(v));
     }
 }
 
-Value Amf0Reader::readValueAt(std::size_t at) {
+Value Amf0Reader::readInner() {
+    const std::size_t at = pos_;
     if (++depth_ > maxDepth_) {
         --depth_;
         fail("values nested deeper than " + std::to_string(maxDepth_), at);
@@ -118,11 +160,12 @@ Value Amf0Reader::readValueAt(std::size_t at) {
     case 0x01:
         return Value(readU8() != 0);
     case 0x02:
-        return Value(readUTF());
+        return Value(readShortString());
     case 0x03: {
-        Value obj = newNode(Kind::Object);
+        auto* o = detail::newNodeIn<detail::ObjectNode>(anchor_, heap_, Kind::Object);
+        Value obj = detail::ValueAccess::inner(o);
         objects_.push_back(obj);
-        readProperties(obj);
+        readProperties(o->props);
         return obj;
     }
     case 0x05:
@@ -140,10 +183,11 @@ Value Amf0Reader::readValueAt(std::size_t at) {
     }
     case 0x08: {
         (void)readU32(); // a count hint only: the members end with the object end marker
-        Value arr = newNode(Kind::Array);
-        arr.setEcmaArray(true);
+        auto* a = detail::newNodeIn<detail::ArrayNode>(anchor_, heap_, Kind::Array);
+        a->ecma = true;
+        Value arr = detail::ValueAccess::inner(a);
         objects_.push_back(arr);
-        readProperties(arr);
+        readProperties(a->props);
         return arr;
     }
     case 0x09:
@@ -155,11 +199,14 @@ Value Amf0Reader::readValueAt(std::size_t at) {
                      " bytes",
                  at);
         }
-        Value arr = newNode(Kind::Array);
+        auto* a = detail::newNodeIn<detail::ArrayNode>(anchor_, heap_, Kind::Array);
+        Value arr = detail::ValueAccess::inner(a);
         objects_.push_back(arr);
-        arr.reserve(count);
+        heap_->reserve(a->dense, count);
         for (std::uint32_t i = 0; i < count; ++i) {
-            arr.push(readValue());
+            Value v = readInner();
+            detail::ValueAccess::settle(v, heap_);
+            a->dense.push_back(std::move(v));
         }
         return arr;
     }
@@ -185,18 +232,27 @@ Value Amf0Reader::readValueAt(std::size_t at) {
             fail("XML of " + std::to_string(len) + " bytes in " + std::to_string(bytesAvailable()) + " bytes",
                  at);
         }
-        return Value::xmlDocument(readChars(len));
+        return Value::xmlDocument(std::string(readChars(len)));
     }
     case 0x10: {
-        std::string alias = readUTF();
-        Value obj = newNode(Kind::Object);
+        std::string_view alias = readShortString();
+        auto* o = detail::newNodeIn<detail::ObjectNode>(anchor_, heap_, Kind::Object);
         if (!alias.empty()) {
-            obj.setAlias(alias);
+            if (!recentAlias_ || recentAlias_->text != alias) {
+                if (recentAlias_) {
+                    detail::releaseName(recentAlias_);
+                }
+                recentAlias_ = detail::internName(alias);
+            }
+            o->alias = detail::NameRef::share(recentAlias_);
         }
+        Value obj = detail::ValueAccess::inner(o);
         objects_.push_back(obj);
-        readProperties(obj);
+        readProperties(o->props);
         // AMF0 has no traits: take the members as the class's sealed ones.
-        obj.setTraits(alias.empty(), alias.empty() ? 0 : obj.propertyCount());
+        o->dynamic = alias.empty();
+        o->sealed = alias.empty() ? 0 : o->props.items.size();
+        o->externalizable = false;
         return obj;
     }
     case 0x11: {
@@ -208,8 +264,9 @@ Value Amf0Reader::readValueAt(std::size_t at) {
         sub.setGraph(anchor_);
         Value v = sub.readValue();
         pos_ = sub.position();
-        if (anchor_.isUndefined() && v.isComplex()) {
+        if (!heap_ && v.isComplex()) {
             anchor_ = v;
+            heap_ = detail::ValueAccess::heap(anchor_);
         }
         return v;
     }

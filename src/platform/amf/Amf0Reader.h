@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/amf/Value.h"
@@ -19,6 +21,9 @@ public:
     static constexpr std::size_t DEFAULT_MAX_DEPTH = 512;
 
     Amf0Reader(const std::uint8_t* data, std::size_t size, const ClassAliasRegistry* registry = nullptr);
+    ~Amf0Reader();
+    Amf0Reader(const Amf0Reader&) = delete;
+    Amf0Reader& operator=(const Amf0Reader&) = delete;
 
     // One whole value; anything after it is a DecodeError.
     [[nodiscard]] static Value decode(const std::vector<std::uint8_t>& bytes,
@@ -48,11 +53,19 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& message, std::size_t at) const;
-    void need(std::size_t count) const;
-    std::string readChars(std::size_t length);
-    Value readValueAt(std::size_t markerPos);
-    void readProperties(Value& target);
-    Value newNode(Kind kind);
+    [[noreturn]] void failNeed(std::size_t count) const;
+    void need(std::size_t count) const {
+        if (bytesAvailable() < count) {
+            failNeed(count);
+        }
+    }
+    // Views into the buffer.
+    std::string_view readChars(std::size_t length);
+    std::string_view readShortString();
+    // The recursive step: nodes come back as values stored in this reader's graph, without a count.
+    Value readInner();
+    void readProperties(detail::PropertyList& target);
+    const detail::Name* memberName(std::string_view key, std::size_t position);
 
     const std::uint8_t* data_;
     std::size_t size_;
@@ -61,8 +74,14 @@ private:
     std::size_t depth_ = 0;
     std::size_t maxDepth_ = DEFAULT_MAX_DEPTH;
     bool sawAmf3_ = false;
+    // A handle that keeps the graph alive while it is read; `heap_` is where its nodes go.
     Value anchor_;
+    detail::Heap* heap_ = nullptr;
     std::vector<Value> objects_;
+    // By depth, the names of the last object read there: its siblings usually repeat them in the
+    // same order, which spares a lookup per member. Counted.
+    std::vector<std::vector<const detail::Name*>> recentNames_;
+    const detail::Name* recentAlias_ = nullptr;
 };
 
 } // namespace platform::amf

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/amf/Value.h"
+#include "platform/amf/WriterTables.h"
 
 namespace platform::amf {
 
@@ -24,6 +25,9 @@ public:
     static constexpr std::size_t DEFAULT_MAX_DEPTH = 512;
 
     explicit Amf0Writer(const ClassAliasRegistry* registry = nullptr);
+    ~Amf0Writer();
+    Amf0Writer(const Amf0Writer&) = delete;
+    Amf0Writer& operator=(const Amf0Writer&) = delete;
 
     [[nodiscard]] static std::vector<std::uint8_t> encode(const Value& value,
                                                           const ClassAliasRegistry* registry = nullptr);
@@ -31,10 +35,19 @@ public:
     void writeValue(const Value& value);
     void setAmf3(bool amf3) noexcept { amf3_ = amf3; }
     [[nodiscard]] bool amf3() const noexcept { return amf3_; }
-    void resetReferences() { objects_.clear(); }
+    void resetReferences() {
+        objects_.clear();
+        written_.clear();
+        objectCount_ = 0;
+    }
 
     [[nodiscard]] const std::vector<std::uint8_t>& bytes() const noexcept { return out_; }
-    [[nodiscard]] std::vector<std::uint8_t> take() noexcept { return std::move(out_); }
+    // The bytes written, as a buffer of their own; the writer is left empty.
+    [[nodiscard]] std::vector<std::uint8_t> take() {
+        std::vector<std::uint8_t> bytes(out_.begin(), out_.end());
+        out_.clear();
+        return bytes;
+    }
     [[nodiscard]] std::vector<std::uint8_t>& buffer() noexcept { return out_; }
 
     void writeU8(std::uint8_t value);
@@ -45,16 +58,27 @@ public:
     void writeUTF(std::string_view text);
 
 private:
-    void write(const Value& value, bool top);
+    // The recursive step; `value` may be stored inside a node of the graph being written. Answers
+    // false, having written part of it, at the first value only AMF3 can carry.
+    [[nodiscard]] bool write(const Value& value, bool top);
+    [[nodiscard]] bool writeProperties(const Value& value);
     void writeAmf3(const Value& value);
-    void writeProperties(const Value& value);
+    [[nodiscard]] bool reachesAmf3Only(const Value& root) const;
+    std::uint8_t* grow(std::size_t count);
 
     const ClassAliasRegistry* registry_;
     std::vector<std::uint8_t> out_;
     std::size_t depth_ = 0;
     bool amf3_ = false;
-    std::unordered_map<const void*, std::uint16_t> objects_;
+    // The graph of the value being written, for the handles an AMF3 switch is given.
+    detail::Heap* heap_ = nullptr;
+    detail::ObjectTable objects_;
+    // The nodes in the table by their index (the first 65536: a u16 cannot point further), and
+    // whether each went to the table's own index rather than taking the mark.
+    std::vector<std::pair<const void*, bool>> written_;
     std::size_t objectCount_ = 0;
+    // The table's size when the current top-level value started.
+    std::size_t startCount_ = 0;
 };
 
 } // namespace platform::amf

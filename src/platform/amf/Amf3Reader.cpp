@@ -1,11 +1,14 @@
 #include "platform/amf/Amf3Reader.h"
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include "platform/amf/BigEndian.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/amf/DecodeError.h"
 #include "platform/amf/DepthGuard.h"
+#include "platform/amf/ValueNodes.h"
 
 namespace platform::amf {
 
@@ -20,7 +23,10 @@ constexpr std::size_t BUDGET_FACTOR = 64;
 
 Amf3Reader::Amf3Reader(const std::uint8_t* data, std::size_t size, const ClassAliasRegistry* registry)
     : data_(data), size_(size), registry_(registry ? registry : &ClassAliasRegistry::instance()),
-      budget_(BUDGET_BASE + BUDGET_FACTOR * size) {}
+      budget_(BUDGET_BASE + BUDGET_FACTOR * size) {
+    // A guess at the object table's size, so that a large payload does not grow it step by step.
+    objects_.reserve(std::min<std::size_t>(size / 64, 1u << 16));
+}
 
 Value Amf3Reader::decode(const std::vector<std::uint8_t>& bytes, const ClassAliasRegistry* registry) {
     Amf3Reader r(bytes.data(), bytes.size(), registry);
@@ -38,18 +44,29 @@ void Amf3Reader::fail(const std::string& message, std::size_t at) const {
     throw DecodeError(message, at);
 }
 
-void Amf3Reader::need(std::size_t count) const {
-    if (bytesAvailable() < count) {
-        fail("unexpected end of data: " + std::to_string(count) + " bytes needed, " +
-             std::to_string(bytesAvailable()) + " left");
+void Amf3Reader::failNeed(std::size_t count) const {
+    fail("unexpected end of data: " + std::to_string(count) + " bytes needed, " +
+         std::to_string(bytesAvailable()) + " left");
+}
+
+Amf3Reader::~Amf3Reader() {
+    for (const detail::Name* n : names_) {
+        if (n) {
+            detail::releaseName(n);
+        }
+    }
+    if (emptyName_) {
+        detail::releaseName(emptyName_);
     }
 }
 
-void Amf3Reader::charge(std::size_t bytes) {
-    if (bytes > budget_) {
-        fail("references expand beyond the decoding limit");
-    }
-    budget_ -= bytes;
+void Amf3Reader::setGraph(const Value& anchor) {
+    anchor_ = anchor;
+    heap_ = detail::ValueAccess::heap(anchor_);
+}
+
+void Amf3Reader::failBudget() const {
+    fail("references expand beyond the decoding limit");
 }
 
 bool Amf3Reader::readBoolean() {
@@ -130,7 +147,7 @@ std::uint32_t Amf3Reader::readU29() {
     return (v << 8) | readUnsignedByte();
 }
 
-std::string Amf3Reader::readString() {
+std::uint32_t Amf3Reader::readStringIndex() {
     std::size_t at = pos_;
     std::uint32_t h = readU29();
     std::uint32_t n = h >> 1;
@@ -141,13 +158,31 @@ std::string Amf3Reader::readString() {
                  at);
         }
         charge(strings_[n].size());
-        return strings_[n];
+        return n;
     }
-    std::string s = readUTFBytes(n);
-    if (!s.empty()) {
-        strings_.push_back(s);
+    need(n);
+    if (n == 0) {
+        return NO_STRING;
     }
-    return s;
+    strings_.emplace_back(reinterpret_cast<const char*>(data_ + pos_), n);
+    pos_ += n;
+    return static_cast<std::uint32_t>(strings_.size() - 1);
+}
+
+const detail::Name* Amf3Reader::name(std::uint32_t index) {
+    if (index == NO_STRING) {
+        if (!emptyName_) {
+            emptyName_ = detail::internName({});
+        }
+        return emptyName_;
+    }
+    if (names_.size() <= index) {
+        names_.resize(strings_.size(), nullptr);
+    }
+    if (!names_[index]) {
+        names_[index] = detail::internName(strings_[index]);
+    }
+    return names_[index];
 }
 
 const Value& Amf3Reader::objectRef(std::uint32_t index, std::size_t at) const {
@@ -159,19 +194,13 @@ const Value& Amf3Reader::objectRef(std::uint32_t index, std::size_t at) const {
     return objects_[index];
 }
 
-Value Amf3Reader::newNode(Kind kind) {
-    Value v = Value::createIn(kind, anchor_);
-    if (anchor_.isUndefined()) {
-        anchor_ = v;
-    }
-    return v;
-}
-
 Value Amf3Reader::readValue() {
-    return readValueAt(pos_);
+    Value v = readInner(); // first: the read may start the graph
+    return detail::ValueAccess::handle(v, heap_);
 }
 
-Value Amf3Reader::readValueAt(std::size_t at) {
+Value Amf3Reader::readInner() {
+    const std::size_t at = pos_;
     if (++depth_ > maxDepth_) {
         --depth_;
         fail("values nested deeper than " + std::to_string(maxDepth_), at);
@@ -225,7 +254,7 @@ Value Amf3Reader::readValueAt(std::size_t at) {
     case 0x09:
         return readArray();
     case 0x0A:
-        return readObjectBody(0);
+        return readObjectBody();
     case 0x0C: {
         std::size_t hAt = pos_;
         std::uint32_t h = readU29();
@@ -234,9 +263,10 @@ Value Amf3Reader::readValueAt(std::size_t at) {
         }
         std::size_t len = h >> 1;
         need(len);
-        Value v = newNode(Kind::ByteArray);
-        v.mutableBytes().assign(data_ + pos_, data_ + pos_ + len);
+        auto* n = detail::newNodeIn<detail::ByteArrayNode>(anchor_, heap_, Kind::ByteArray);
+        n->bytes.assign(data_ + pos_, data_ + pos_ + len);
         pos_ += len;
+        Value v = detail::ValueAccess::inner(n);
         objects_.push_back(v);
         return v;
     }
@@ -264,32 +294,59 @@ Value Amf3Reader::readArray() {
                  " bytes",
              hAt);
     }
-    Value arr = newNode(Kind::Array);
+    auto* a = detail::newNodeIn<detail::ArrayNode>(anchor_, heap_, Kind::Array);
+    Value arr = detail::ValueAccess::inner(a);
     objects_.push_back(arr);
     // Named members stay named even when they look like indices, so the array encodes back the same.
-    std::vector<std::pair<std::string, Value>> named;
+    std::vector<std::pair<detail::NameRef, Value>> named;
     for (;;) {
-        std::string key = readString();
-        if (key.empty()) {
+        std::uint32_t key = readStringIndex();
+        if (key == NO_STRING) {
             break;
         }
-        Value v = readValue();
-        named.emplace_back(std::move(key), std::move(v));
+        detail::NameRef keyName = detail::NameRef::share(name(key));
+        Value v = readInner();
+        named.emplace_back(std::move(keyName), std::move(v));
     }
-    arr.reserve(dense);
+    heap_->reserve(a->dense, dense);
     for (std::size_t i = 0; i < dense; ++i) {
-        arr.push(readValue());
+        a->dense.push_back(detail::ValueAccess::stored(readInner(), heap_));
     }
     for (auto& [k, v] : named) {
-        arr.setNamed(k, std::move(v));
+        a->props.put(k, detail::ValueAccess::stored(std::move(v), heap_));
     }
     if (!named.empty()) {
-        arr.setEcmaArray(true);
+        a->ecma = true;
     }
     return arr;
 }
 
-Value Amf3Reader::readObjectBody(std::uint32_t) {
+namespace {
+
+bool allDistinct(const std::vector<std::string_view>& names) {
+    if (names.size() <= 16) {
+        for (std::size_t i = 1; i < names.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (names[i] == names[j]) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(names.size());
+    for (const auto& n : names) {
+        if (!seen.insert(n).second) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Value Amf3Reader::readObjectBody() {
     std::size_t hAt = pos_;
     std::uint32_t h = readU29();
     if (!(h & 1)) {
@@ -308,7 +365,7 @@ Value Amf3Reader::readObjectBody(std::uint32_t) {
         t.externalizable = (h & 4) != 0;
         t.dynamic = (h & 8) != 0;
         std::size_t count = h >> 4;
-        t.alias = readString();
+        t.alias = readStringIndex();
         if (count > bytesAvailable()) {
             fail("class with " + std::to_string(count) + " members in " + std::to_string(bytesAvailable()) +
                      " bytes",
@@ -316,49 +373,73 @@ Value Amf3Reader::readObjectBody(std::uint32_t) {
         }
         t.sealed.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
-            t.sealed.push_back(readString());
+            t.sealed.push_back(readStringIndex());
+        }
+        std::vector<std::string_view> texts;
+        texts.reserve(count);
+        for (auto index : t.sealed) {
+            texts.push_back(text(index));
+        }
+        t.distinct = allDistinct(texts);
+        t.names.reserve(count);
+        for (auto index : t.sealed) {
+            t.names.push_back(name(index));
         }
         traitIndex = traits_.size();
         traits_.push_back(std::move(t));
     }
-    Value obj = newNode(Kind::Object);
+    auto* o = detail::newNodeIn<detail::ObjectNode>(anchor_, heap_, Kind::Object);
+    Value obj = detail::ValueAccess::inner(o);
     objects_.push_back(obj);
-    // traits_ may grow while members decode: index it afresh each time.
-    const std::string alias = traits_[traitIndex].alias;
-    if (!alias.empty()) {
-        obj.setAlias(alias);
+    if (traits_[traitIndex].alias != NO_STRING) {
+        o->alias = detail::NameRef::share(name(traits_[traitIndex].alias));
     }
     if (traits_[traitIndex].externalizable) {
+        // traits_ may grow while the body decodes: keep the alias apart.
+        const std::string alias(text(traits_[traitIndex].alias));
         const auto* reader = registry_->externalReader(alias);
         if (!reader) {
             fail("no reader for the externalizable class '" + alias + "'", hAt);
         }
-        (*reader)(*this, obj);
-        obj.setTraits(false, 0, true);
-        return obj;
+        Value target = detail::ValueAccess::handle(obj, heap_);
+        (*reader)(*this, target);
+        target.setTraits(false, 0, true);
+        return target;
     }
-    std::size_t sealedCount = traits_[traitIndex].sealed.size();
+    const std::size_t sealedCount = traits_[traitIndex].sealed.size();
+    const bool distinct = traits_[traitIndex].distinct;
+    heap_->reserve(o->props.items, sealedCount);
     for (std::size_t i = 0; i < sealedCount; ++i) {
-        Value v = readValue();
+        Value v = readInner();
+        detail::ValueAccess::settle(v, heap_);
         // Indexed after the read: a nested object may have grown the trait table.
-        const std::string& name = traits_[traitIndex].sealed[i];
-        charge(name.size());
-        obj.set(name, std::move(v));
-    }
-    // Repeated names in hostile traits collapse into one member: count what is really there.
-    sealedCount = obj.propertyCount();
-    bool dynamic = traits_[traitIndex].dynamic;
-    if (dynamic) {
-        for (;;) {
-            std::string key = readString();
-            if (key.empty()) {
-                break;
-            }
-            Value v = readValue();
-            obj.set(key, std::move(v));
+        const detail::Name* memberName = traits_[traitIndex].names[i];
+        charge(memberName->text.size());
+        // An externalizable reader met on the way may have added members through a reference.
+        if (distinct && !o->props.index && o->props.items.size() == i) {
+            o->props.appendUnindexed(detail::NameRef::share(memberName), std::move(v));
+        } else {
+            o->props.indexAll();
+            o->props.put(detail::NameRef::share(memberName), std::move(v));
         }
     }
-    obj.setTraits(dynamic, sealedCount, false);
+    o->props.indexAll();
+    // Repeated names in hostile traits collapse into one member: count what is really there.
+    const std::size_t sealedMembers = o->props.items.size();
+    const bool dynamic = traits_[traitIndex].dynamic;
+    if (dynamic) {
+        for (;;) {
+            std::uint32_t key = readStringIndex();
+            if (key == NO_STRING) {
+                break;
+            }
+            detail::NameRef keyName = detail::NameRef::share(name(key));
+            o->props.put(keyName, detail::ValueAccess::stored(readInner(), heap_));
+        }
+    }
+    o->dynamic = dynamic;
+    o->sealed = sealedMembers;
+    o->externalizable = false;
     return obj;
 }
 
@@ -384,27 +465,42 @@ Value Amf3Reader::readVector(std::uint8_t marker) {
                  " bytes",
              hAt);
     }
-    Value vec = newNode(kind);
-    vec.setVectorTypeName(std::move(typeName));
+    auto* vn = detail::newNodeIn<detail::VectorNode>(anchor_, heap_, kind, kind);
+    vn->typeName = std::move(typeName);
+    Value vec = detail::ValueAccess::inner(vn);
     objects_.push_back(vec);
-    vec.reserve(static_cast<std::size_t>(count));
-    for (std::uint64_t i = 0; i < count; ++i) {
-        switch (kind) {
-        case Kind::VectorInt:
-            vec.push(Value::integer(readInt()));
-            break;
-        case Kind::VectorUint:
-            vec.push(Value(readUnsignedInt()));
-            break;
-        case Kind::VectorDouble:
-            vec.push(Value(readDouble()));
-            break;
-        default:
-            vec.push(readValue());
-            break;
+    const auto n = static_cast<std::size_t>(count);
+    const std::uint8_t* p = data_ + pos_;
+    switch (kind) {
+    case Kind::VectorInt:
+        vn->numbers.reserveIn(*heap_, n);
+        for (std::size_t i = 0; i < n; ++i, p += 4) {
+            vn->numbers.push_back(static_cast<std::int32_t>(BigEndian::u32(p)));
         }
+        pos_ += n * 4;
+        break;
+    case Kind::VectorUint:
+        vn->numbers.reserveIn(*heap_, n);
+        for (std::size_t i = 0; i < n; ++i, p += 4) {
+            vn->numbers.push_back(BigEndian::u32(p));
+        }
+        pos_ += n * 4;
+        break;
+    case Kind::VectorDouble:
+        vn->numbers.reserveIn(*heap_, n);
+        for (std::size_t i = 0; i < n; ++i, p += 8) {
+            vn->numbers.push_back(BigEndian::f64(p));
+        }
+        pos_ += n * 8;
+        break;
+    default:
+        vn->objects.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            vn->objects.push_back(detail::ValueAccess::stored(readInner(), heap_));
+        }
+        break;
     }
-    vec.setFixed(fixed);
+    vn->fixed = fixed;
     return vec;
 }
 
@@ -421,15 +517,17 @@ Value Amf3Reader::readDictionary() {
                  " bytes",
              hAt);
     }
-    Value dict = newNode(Kind::Dictionary);
-    dict.setWeakKeys(weak);
-    objects_.push_back(dict);
+    auto* d = detail::newNodeIn<detail::DictionaryNode>(anchor_, heap_, Kind::Dictionary);
+    d->weak = weak;
+    Value inner = detail::ValueAccess::inner(d);
+    objects_.push_back(inner);
+    Value dict = detail::ValueAccess::handle(inner, heap_);
     for (std::size_t i = 0; i < count; ++i) {
-        Value k = readValue();
-        Value v = readValue();
+        Value k = readInner();
+        Value v = readInner();
         dict.dictSet(std::move(k), std::move(v));
     }
-    return dict;
+    return inner;
 }
 
 } // namespace platform::amf

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/amf/Value.h"
@@ -24,6 +25,9 @@ public:
 
     // `registry` null means the process-wide one.
     Amf3Reader(const std::uint8_t* data, std::size_t size, const ClassAliasRegistry* registry = nullptr);
+    ~Amf3Reader();
+    Amf3Reader(const Amf3Reader&) = delete;
+    Amf3Reader& operator=(const Amf3Reader&) = delete;
 
     // One whole value; anything after it is a DecodeError.
     [[nodiscard]] static Value decode(const std::vector<std::uint8_t>& bytes,
@@ -39,7 +43,7 @@ public:
     // Nesting already used by an enclosing decoder (the AMF0 reader that switched here).
     void setDepth(std::size_t depth) noexcept { depth_ = depth; }
     // The graph the decoded nodes are created in (an enclosing decoder shares its own).
-    void setGraph(const Value& anchor) { anchor_ = anchor; }
+    void setGraph(const Value& anchor);
 
     [[nodiscard]] bool readBoolean();
     [[nodiscard]] std::int8_t readByte();
@@ -57,24 +61,49 @@ public:
     [[nodiscard]] std::uint32_t readU29();
 
 private:
+    // Strings as their slots in the string table; the empty string has none (it is never sent by
+    // reference).
+    static constexpr std::uint32_t NO_STRING = 0xFFFFFFFFu;
+
     struct Traits {
-        std::string alias;
-        std::vector<std::string> sealed;
+        std::uint32_t alias = NO_STRING;
+        std::vector<std::uint32_t> sealed;
+        std::vector<const detail::Name*> names; // of the sealed members, held by names_
         bool dynamic = false;
         bool externalizable = false;
+        // No name repeats: the members of each object of the class append without a lookup.
+        bool distinct = true;
     };
 
     [[noreturn]] void fail(const std::string& message) const;
     [[noreturn]] void fail(const std::string& message, std::size_t at) const;
-    void need(std::size_t count) const;
-    std::string readString();
-    void charge(std::size_t bytes);
-    Value readValueAt(std::size_t markerPos);
-    Value readObjectBody(std::uint32_t header);
+    [[noreturn]] void failNeed(std::size_t count) const;
+    void need(std::size_t count) const {
+        if (bytesAvailable() < count) {
+            failNeed(count);
+        }
+    }
+    std::uint32_t readStringIndex();
+    [[nodiscard]] std::string_view text(std::uint32_t index) const {
+        return index == NO_STRING ? std::string_view() : std::string_view(strings_[index]);
+    }
+    // Valid until the next string is read.
+    std::string_view readString() { return text(readStringIndex()); }
+    // The string as a Name (each string of the table interned once, held by the reader).
+    const detail::Name* name(std::uint32_t index);
+    void charge(std::size_t bytes) {
+        if (bytes > budget_) {
+            failBudget();
+        }
+        budget_ -= bytes;
+    }
+    [[noreturn]] void failBudget() const;
+    // The recursive step: nodes come back as values stored in this reader's graph, without a count.
+    Value readInner();
+    Value readObjectBody();
     Value readArray();
     Value readVector(std::uint8_t marker);
     Value readDictionary();
-    Value newNode(Kind kind);
     const Value& objectRef(std::uint32_t index, std::size_t at) const;
 
     const std::uint8_t* data_;
@@ -84,8 +113,12 @@ private:
     std::size_t depth_ = 0;
     std::size_t maxDepth_ = DEFAULT_MAX_DEPTH;
     std::size_t budget_;
+    // A handle that keeps the graph alive while it is read; `heap_` is where its nodes go.
     Value anchor_;
+    detail::Heap* heap_ = nullptr;
     std::vector<std::string> strings_;
+    std::vector<const detail::Name*> names_; // by string slot, once used as a name; counted
+    const detail::Name* emptyName_ = nullptr;
     std::vector<Value> objects_;
     std::vector<Traits> traits_;
 };

@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "platform/amf/BigEndian.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/amf/DepthGuard.h"
+#include "platform/amf/ValueNodes.h"
 #include "platform/core/Error.h"
 
 namespace platform::amf {
@@ -17,12 +19,30 @@ constexpr std::size_t MAX_INLINE_LENGTH = 0x0FFFFFFF; // a U29 with the inline f
 } // namespace
 
 Amf3Writer::Amf3Writer(const ClassAliasRegistry* registry)
-    : registry_(registry ? registry : &ClassAliasRegistry::instance()) {}
+    : registry_(registry ? registry : &ClassAliasRegistry::instance()), out_(detail::takeScratch()) {}
+
+Amf3Writer::~Amf3Writer() {
+    detail::giveScratch(std::move(out_));
+    for (const Trait& t : traits_) {
+        if (t.alias) {
+            detail::releaseName(t.alias);
+        }
+        for (const detail::Name* n : t.names) {
+            detail::releaseName(n);
+        }
+    }
+}
 
 std::vector<std::uint8_t> Amf3Writer::encode(const Value& value, const ClassAliasRegistry* registry) {
     Amf3Writer w(registry);
     w.writeValue(value);
     return w.take();
+}
+
+std::uint8_t* Amf3Writer::grow(std::size_t count) {
+    const std::size_t at = out_.size();
+    out_.resize(at + count);
+    return out_.data() + at;
 }
 
 void Amf3Writer::writeBoolean(bool value) {
@@ -33,8 +53,9 @@ void Amf3Writer::writeByte(int value) {
 }
 
 void Amf3Writer::writeShort(int value) {
-    out_.push_back(static_cast<std::uint8_t>(value >> 8));
-    out_.push_back(static_cast<std::uint8_t>(value));
+    std::uint8_t* p = grow(2);
+    p[0] = static_cast<std::uint8_t>(value >> 8);
+    p[1] = static_cast<std::uint8_t>(value);
 }
 
 void Amf3Writer::writeInt(std::int32_t value) {
@@ -42,9 +63,7 @@ void Amf3Writer::writeInt(std::int32_t value) {
 }
 
 void Amf3Writer::writeUnsignedInt(std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out_.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
+    BigEndian::putU32(grow(4), value);
 }
 
 void Amf3Writer::writeFloat(float value) {
@@ -54,11 +73,7 @@ void Amf3Writer::writeFloat(float value) {
 }
 
 void Amf3Writer::writeDouble(double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    for (int shift = 56; shift >= 0; shift -= 8) {
-        out_.push_back(static_cast<std::uint8_t>(bits >> shift));
-    }
+    BigEndian::putF64(grow(8), value);
 }
 
 void Amf3Writer::writeUTF(std::string_view text) {
@@ -81,17 +96,20 @@ void Amf3Writer::writeU29(std::uint32_t v) {
     if (v < 0x80) {
         out_.push_back(static_cast<std::uint8_t>(v));
     } else if (v < 0x4000) {
-        out_.push_back(static_cast<std::uint8_t>((v >> 7) | 0x80));
-        out_.push_back(static_cast<std::uint8_t>(v & 0x7F));
+        std::uint8_t* p = grow(2);
+        p[0] = static_cast<std::uint8_t>((v >> 7) | 0x80);
+        p[1] = static_cast<std::uint8_t>(v & 0x7F);
     } else if (v < 0x200000) {
-        out_.push_back(static_cast<std::uint8_t>((v >> 14) | 0x80));
-        out_.push_back(static_cast<std::uint8_t>(((v >> 7) & 0x7F) | 0x80));
-        out_.push_back(static_cast<std::uint8_t>(v & 0x7F));
+        std::uint8_t* p = grow(3);
+        p[0] = static_cast<std::uint8_t>((v >> 14) | 0x80);
+        p[1] = static_cast<std::uint8_t>(((v >> 7) & 0x7F) | 0x80);
+        p[2] = static_cast<std::uint8_t>(v & 0x7F);
     } else if (v <= 0x1FFFFFFF) {
-        out_.push_back(static_cast<std::uint8_t>((v >> 22) | 0x80));
-        out_.push_back(static_cast<std::uint8_t>(((v >> 15) & 0x7F) | 0x80));
-        out_.push_back(static_cast<std::uint8_t>(((v >> 8) & 0x7F) | 0x80));
-        out_.push_back(static_cast<std::uint8_t>(v & 0xFF));
+        std::uint8_t* p = grow(4);
+        p[0] = static_cast<std::uint8_t>((v >> 22) | 0x80);
+        p[1] = static_cast<std::uint8_t>(((v >> 15) & 0x7F) | 0x80);
+        p[2] = static_cast<std::uint8_t>(((v >> 8) & 0x7F) | 0x80);
+        p[3] = static_cast<std::uint8_t>(v & 0xFF);
     } else {
         throw ArgumentError("U29 value out of range: " + std::to_string(v));
     }
@@ -109,27 +127,41 @@ void Amf3Writer::writeString(std::string_view text) {
         writeU29(1);
         return;
     }
-    auto it = strings_.find(std::string(text));
-    if (it != strings_.end()) {
-        writeU29(it->second << 1);
+    std::uint32_t index = strings_.find(text);
+    if (index != detail::StringIndex::NONE) {
+        writeU29(index << 1);
         return;
     }
     writeU29(inlineLength(text.size()));
     writeUTFBytes(text);
-    strings_.emplace(std::string(text), static_cast<std::uint32_t>(strings_.size()));
+    strings_.add(text, static_cast<std::uint32_t>(strings_.size()));
 }
 
 bool Amf3Writer::writeRef(const Value& value) {
-    auto it = objects_.find(value.identity());
-    if (it != objects_.end()) {
-        writeU29(it->second << 1);
+    std::uint32_t index = objects_.find(value.identity());
+    if (index != detail::ObjectTable::NONE) {
+        writeU29(index << 1);
         return true;
     }
-    objects_.emplace(value.identity(), objectCount_++);
+    objects_.add(value.identity(), objectCount_++);
     return false;
 }
 
 void Amf3Writer::writeValue(const Value& value) {
+    // The graph is kept for handles given to externalizable writers, whose own writes come back here.
+    detail::Heap* outer = heap_;
+    if (detail::Heap* h = detail::ValueAccess::heap(value)) {
+        heap_ = h;
+    }
+    struct Restore {
+        detail::Heap*& heap;
+        detail::Heap* was;
+        ~Restore() { heap = was; }
+    } restore{heap_, outer};
+    write(value);
+}
+
+void Amf3Writer::write(const Value& value) {
     if (++depth_ > DEFAULT_MAX_DEPTH) {
         --depth_;
         throw ArgumentError("Values nested deeper than " + std::to_string(DEFAULT_MAX_DEPTH));
@@ -156,10 +188,12 @@ void Amf3Writer::writeValue(const Value& value) {
         }
         return;
     }
-    case Kind::Number:
-        out_.push_back(0x05);
-        writeDouble(value.asNumber());
+    case Kind::Number: {
+        std::uint8_t* p = grow(9);
+        p[0] = 0x05;
+        BigEndian::putF64(p + 1, value.asNumber());
         return;
+    }
     case Kind::String:
         out_.push_back(0x06);
         writeString(value.stringRef());
@@ -181,8 +215,10 @@ void Amf3Writer::writeValue(const Value& value) {
     case Kind::ByteArray:
         out_.push_back(0x0C);
         if (!writeRef(value)) {
-            writeU29(inlineLength(value.bytes().size()));
-            writeBytes(value.bytes().data(), value.bytes().size());
+            const auto& bytes =
+                static_cast<const detail::ByteArrayNode*>(detail::ValueAccess::node(value))->bytes;
+            writeU29(inlineLength(bytes.size()));
+            writeBytes(bytes.data(), bytes.size());
         }
         return;
     case Kind::Array:
@@ -216,36 +252,79 @@ void Amf3Writer::writeValue(const Value& value) {
     }
 }
 
+// The loops below index afresh each time round: an externalizable writer met on the way is handed
+// the graph and could add to the node being walked.
+
 void Amf3Writer::writeArray(const Value& value) {
-    writeU29(inlineLength(value.size()));
-    for (std::size_t i = 0; i < value.propertyCount(); ++i) {
-        if (value.keyAt(i).empty()) {
+    const auto* a = static_cast<const detail::ArrayNode*>(detail::ValueAccess::node(value));
+    writeU29(inlineLength(a->dense.size()));
+    for (std::size_t i = 0; i < a->props.items.size(); ++i) {
+        const std::string& key = a->props.items[i].first.text();
+        if (key.empty()) {
             continue; // an empty name would end the named part
         }
-        writeString(value.keyAt(i));
-        writeValue(value.valueAt(i));
+        writeString(key);
+        write(a->props.items[i].second);
     }
     writeU29(1);
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        writeValue(value.at(i));
+    for (std::size_t i = 0; i < a->dense.size(); ++i) {
+        write(a->dense[i]);
     }
 }
 
-void Amf3Writer::writeObjectBody(const Value& value) {
-    const std::string& alias = value.alias();
-    bool ext = value.isExternalizable();
-    bool dynamic = !ext && value.isDynamic();
-    std::size_t sealed = ext ? 0 : value.sealedCount();
-    std::string key = alias;
-    key += '\0';
-    key += ext ? 'e' : dynamic ? 'd' : 's';
+namespace {
+
+std::size_t traitHash(const detail::Name* alias, char mode, const detail::PropertyList& props,
+                      std::size_t sealed) {
+    auto mix = [](std::size_t h, std::uintptr_t v) { return (h ^ v) * 0x9E3779B97F4A7C15ull; };
+    std::size_t out = mix(static_cast<unsigned char>(mode), reinterpret_cast<std::uintptr_t>(alias));
     for (std::size_t i = 0; i < sealed; ++i) {
-        key += '\0';
-        key += value.keyAt(i);
+        out = mix(out, reinterpret_cast<std::uintptr_t>(props.items[i].first.get()));
     }
-    auto it = traits_.find(key);
-    if (it != traits_.end()) {
-        writeU29((it->second << 2) | 1u);
+    return out;
+}
+
+} // namespace
+
+std::uint32_t Amf3Writer::findTrait(const Value& object, char mode, std::size_t sealed, std::size_t& hash) {
+    const auto* o = static_cast<const detail::ObjectNode*>(detail::ValueAccess::node(object));
+    auto matches = [&](std::uint32_t index) {
+        const Trait& t = traits_[index];
+        if (t.mode != mode || t.names.size() != sealed || t.alias != o->alias.get()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < sealed; ++i) {
+            if (t.names[i] != o->props.items[i].first.get()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (depth_ < recentTraits_.size() && recentTraits_[depth_] != NO_TRAIT &&
+        matches(recentTraits_[depth_])) {
+        return recentTraits_[depth_];
+    }
+    hash = traitHash(o->alias.get(), mode, o->props, sealed);
+    auto [first, last] = traitsByHash_.equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+        if (matches(it->second)) {
+            return it->second;
+        }
+    }
+    return NO_TRAIT;
+}
+
+void Amf3Writer::writeObjectBody(const Value& value) {
+    const auto* o = static_cast<const detail::ObjectNode*>(detail::ValueAccess::node(value));
+    const std::string& alias = value.alias();
+    bool ext = o->externalizable;
+    bool dynamic = !ext && o->dynamic;
+    std::size_t sealed = ext ? 0 : value.sealedCount();
+    char mode = ext ? 'e' : dynamic ? 'd' : 's';
+    std::size_t hash = 0;
+    std::uint32_t trait = findTrait(value, mode, sealed, hash);
+    if (trait != NO_TRAIT) {
+        writeU29((trait << 2) | 1u);
     } else {
         if (sealed > (0x1FFFFFFFu >> 4)) {
             throw ArgumentError("Too many members for AMF3: " + std::to_string(sealed));
@@ -254,61 +333,88 @@ void Amf3Writer::writeObjectBody(const Value& value) {
             3u | (ext ? 4u : 0u) | (dynamic ? 8u : 0u) | (static_cast<std::uint32_t>(sealed) << 4);
         writeU29(header);
         writeString(alias);
+        Trait t{o->alias.get(), mode, {}};
+        t.names.reserve(sealed);
         for (std::size_t i = 0; i < sealed; ++i) {
-            writeString(value.keyAt(i));
+            writeString(o->props.items[i].first.text());
+            t.names.push_back(o->props.items[i].first.get());
         }
-        traits_.emplace(std::move(key), static_cast<std::uint32_t>(traits_.size()));
+        // The table holds its names: an address stays that text for as long as the writer lives.
+        if (t.alias) {
+            ++t.alias->refs;
+        }
+        for (const detail::Name* n : t.names) {
+            ++n->refs;
+        }
+        trait = static_cast<std::uint32_t>(traits_.size());
+        traits_.push_back(std::move(t));
+        traitsByHash_.emplace(hash, trait);
     }
+    if (recentTraits_.size() <= depth_) {
+        recentTraits_.resize(depth_ + 1, NO_TRAIT);
+    }
+    recentTraits_[depth_] = trait;
     if (ext) {
         const auto* writer = registry_->externalWriter(alias);
         if (!writer) {
             throw ArgumentError("No writer for the externalizable class '" + alias + "'");
         }
-        (*writer)(*this, value);
+        (*writer)(*this, detail::ValueAccess::handle(value, heap_));
         return;
     }
     for (std::size_t i = 0; i < sealed; ++i) {
-        writeValue(value.valueAt(i));
+        write(o->props.items[i].second);
     }
     if (dynamic) {
-        for (std::size_t i = sealed; i < value.propertyCount(); ++i) {
-            if (value.keyAt(i).empty()) {
+        for (std::size_t i = sealed; i < o->props.items.size(); ++i) {
+            const std::string& key = o->props.items[i].first.text();
+            if (key.empty()) {
                 continue;
             }
-            writeString(value.keyAt(i));
-            writeValue(value.valueAt(i));
+            writeString(key);
+            write(o->props.items[i].second);
         }
         writeU29(1);
     }
 }
 
 void Amf3Writer::writeVector(const Value& value) {
-    writeU29(inlineLength(value.size()));
-    out_.push_back(value.isFixed() ? 1 : 0);
-    if (value.kind() == Kind::VectorObject) {
-        writeString(value.vectorTypeName());
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            writeValue(value.at(i));
+    const auto* v = static_cast<const detail::VectorNode*>(detail::ValueAccess::node(value));
+    const Kind kind = value.kind();
+    writeU29(inlineLength(kind == Kind::VectorObject ? v->objects.size() : v->numbers.size()));
+    out_.push_back(v->fixed ? 1 : 0);
+    if (kind == Kind::VectorObject) {
+        writeString(v->typeName);
+        for (std::size_t i = 0; i < v->objects.size(); ++i) {
+            write(v->objects[i]);
         }
         return;
     }
-    for (double d : value.numberElements()) {
-        if (value.kind() == Kind::VectorInt) {
-            writeInt(static_cast<std::int32_t>(d));
-        } else if (value.kind() == Kind::VectorUint) {
-            writeUnsignedInt(static_cast<std::uint32_t>(d));
-        } else {
-            writeDouble(d);
+    const std::size_t n = v->numbers.size();
+    const double* numbers = v->numbers.data();
+    if (kind == Kind::VectorDouble) {
+        std::uint8_t* p = grow(n * 8);
+        for (std::size_t i = 0; i < n; ++i, p += 8) {
+            BigEndian::putF64(p, numbers[i]);
         }
+        return;
+    }
+    std::uint8_t* p = grow(n * 4);
+    for (std::size_t i = 0; i < n; ++i, p += 4) {
+        double d = numbers[i];
+        BigEndian::putU32(p, kind == Kind::VectorInt
+                                 ? static_cast<std::uint32_t>(static_cast<std::int32_t>(d))
+                                 : static_cast<std::uint32_t>(d));
     }
 }
 
 void Amf3Writer::writeDictionary(const Value& value) {
-    writeU29(inlineLength(value.dictSize()));
-    out_.push_back(value.weakKeys() ? 1 : 0);
-    for (std::size_t i = 0; i < value.dictSize(); ++i) {
-        writeValue(value.dictKeyAt(i));
-        writeValue(value.dictValueAt(i));
+    const auto* d = static_cast<const detail::DictionaryNode*>(detail::ValueAccess::node(value));
+    writeU29(inlineLength(d->entries.size()));
+    out_.push_back(d->weak ? 1 : 0);
+    for (std::size_t i = 0; i < d->entries.size(); ++i) {
+        write(d->entries[i].first);
+        write(d->entries[i].second);
     }
 }
 

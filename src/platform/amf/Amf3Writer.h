@@ -2,13 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/amf/Value.h"
+#include "platform/amf/WriterTables.h"
 
 namespace platform::amf {
 
@@ -26,6 +26,9 @@ public:
     static constexpr std::size_t DEFAULT_MAX_DEPTH = 512;
 
     explicit Amf3Writer(const ClassAliasRegistry* registry = nullptr);
+    ~Amf3Writer();
+    Amf3Writer(const Amf3Writer&) = delete;
+    Amf3Writer& operator=(const Amf3Writer&) = delete;
 
     [[nodiscard]] static std::vector<std::uint8_t> encode(const Value& value,
                                                           const ClassAliasRegistry* registry = nullptr);
@@ -34,7 +37,12 @@ public:
     void writeObject(const Value& value) { writeValue(value); }
 
     [[nodiscard]] const std::vector<std::uint8_t>& bytes() const noexcept { return out_; }
-    [[nodiscard]] std::vector<std::uint8_t> take() noexcept { return std::move(out_); }
+    // The bytes written, as a buffer of their own; the writer is left empty.
+    [[nodiscard]] std::vector<std::uint8_t> take() {
+        std::vector<std::uint8_t> bytes(out_.begin(), out_.end());
+        out_.clear();
+        return bytes;
+    }
     // Depth already used by an enclosing encoder.
     void setDepth(std::size_t depth) noexcept { depth_ = depth; }
 
@@ -52,20 +60,39 @@ public:
     void writeU29(std::uint32_t value);
 
 private:
+    static constexpr std::uint32_t NO_TRAIT = 0xFFFFFFFFu;
+
+    // A class as the table of traits knows it: names compare by address.
+    struct Trait {
+        const detail::Name* alias; // null when anonymous
+        char mode;                 // externalizable, dynamic or sealed only
+        std::vector<const detail::Name*> names;
+    };
+
+    // The recursive step; `value` may be stored inside a node of the graph being written.
+    void write(const Value& value);
     void writeString(std::string_view text);
     bool writeRef(const Value& value);
     void writeObjectBody(const Value& value);
     void writeArray(const Value& value);
     void writeVector(const Value& value);
     void writeDictionary(const Value& value);
+    // The trait already written for this shape, or NO_TRAIT with `hash` set for adding it.
+    std::uint32_t findTrait(const Value& object, char mode, std::size_t sealed, std::size_t& hash);
+    std::uint8_t* grow(std::size_t count);
 
     const ClassAliasRegistry* registry_;
     std::vector<std::uint8_t> out_;
     std::size_t depth_ = 0;
-    std::unordered_map<std::string, std::uint32_t> strings_;
-    std::unordered_map<const void*, std::uint32_t> objects_;
+    // The graph of the value being written: externalizable writers get counted handles into it.
+    detail::Heap* heap_ = nullptr;
+    detail::StringIndex strings_;
+    detail::ObjectTable objects_;
     std::uint32_t objectCount_ = 0;
-    std::map<std::string, std::uint32_t> traits_;
+    std::vector<Trait> traits_; // their names counted
+    std::unordered_multimap<std::size_t, std::uint32_t> traitsByHash_;
+    // By depth, the trait the last object written there used: its siblings usually share it.
+    std::vector<std::uint32_t> recentTraits_;
 };
 
 } // namespace platform::amf

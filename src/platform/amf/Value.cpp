@@ -1,12 +1,16 @@
 #include "platform/amf/Value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <map>
 #include <set>
 #include <unordered_map>
 
+#include "platform/amf/ValueNodes.h"
+#include "platform/amf/WriterTables.h"
 #include "platform/core/Error.h"
 
 namespace platform::amf {
@@ -15,168 +19,283 @@ namespace detail {
 
 std::size_t liveNodes = 0;
 
-struct Node {
-    explicit Node(Kind k) : kind(k) { ++liveNodes; }
-    virtual ~Node() { --liveNodes; }
-    Node(const Node&) = delete;
-    Node& operator=(const Node&) = delete;
-    Kind kind;
+namespace {
+
+void destroyNode(Node* n) noexcept {
+    switch (n->kind) {
+    case Kind::Object:
+        static_cast<ObjectNode*>(n)->~ObjectNode();
+        break;
+    case Kind::Array:
+        static_cast<ArrayNode*>(n)->~ArrayNode();
+        break;
+    case Kind::ByteArray:
+        static_cast<ByteArrayNode*>(n)->~ByteArrayNode();
+        break;
+    case Kind::Dictionary:
+        static_cast<DictionaryNode*>(n)->~DictionaryNode();
+        break;
+    default:
+        static_cast<VectorNode*>(n)->~VectorNode();
+        break;
+    }
+}
+
+// Each block after a heap's first starts with this, then its nodes.
+struct BlockHeader {
+    void* next;
+    void* pad; // keeps the nodes 16-aligned
 };
 
-// Named members in their order, with a name index once there are enough of them to make the linear
-// search cost more than the map.
-struct PropertyList {
-    std::vector<std::pair<std::string, Value>> items;
-    std::unordered_map<std::string, std::size_t> index;
+} // namespace
 
-    static constexpr std::size_t INDEX_THRESHOLD = 12;
+Heap::~Heap() {
+    for (Node* n = nodes; n;) {
+        Node* next = n->nextInHeap;
+        destroyNode(n);
+        n = next;
+    }
+    for (void* b = blocks; b;) {
+        void* next = static_cast<BlockHeader*>(b)->next;
+        ::operator delete(b);
+        b = next;
+    }
+    for (Heap* h = absorbed; h;) {
+        Heap* next = h->nextAbsorbed;
+        delete h;
+        h = next;
+    }
+}
 
-    std::ptrdiff_t find(std::string_view key) const {
-        if (!index.empty()) {
-            auto it = index.find(std::string(key));
-            return it == index.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+void Heap::grow(std::size_t size) {
+    std::size_t bytes = std::max<std::size_t>(nextBlock, size + sizeof(BlockHeader));
+    auto* b = static_cast<unsigned char*>(::operator new(bytes));
+    static_cast<BlockHeader*>(static_cast<void*>(b))->next = blocks;
+    blocks = b;
+    cursor = b + sizeof(BlockHeader);
+    limit = b + bytes;
+    nextBlock = static_cast<std::uint32_t>(std::min<std::size_t>(std::size_t{nextBlock} * 2, MAX_BLOCK));
+}
+
+Heap* Heap::join(Heap* a, Heap* b) noexcept {
+    a = root(a);
+    b = root(b);
+    if (a == b) {
+        return a;
+    }
+    // Union by size keeps the forward chains a handle walks short.
+    Heap* big = a->weight >= b->weight ? a : b;
+    Heap* small = big == a ? b : a;
+    small->forward = big;
+    big->refs += small->refs;
+    small->refs = 0;
+    big->weight += small->weight;
+    small->nextAbsorbed = big->absorbed;
+    big->absorbed = small;
+    return big;
+}
+
+Node* Heap::make(Kind kind) {
+    switch (kind) {
+    case Kind::Object:
+        return create<ObjectNode>();
+    case Kind::Array:
+        return create<ArrayNode>();
+    case Kind::ByteArray:
+        return create<ByteArrayNode>();
+    case Kind::VectorInt:
+    case Kind::VectorUint:
+    case Kind::VectorDouble:
+    case Kind::VectorObject:
+        return create<VectorNode>(kind);
+    case Kind::Dictionary:
+        return create<DictionaryNode>();
+    default:
+        throw ArgumentError(std::string("Not a node kind: ") + kindName(kind));
+    }
+}
+
+void destroyHeap(HeapBase* root) noexcept {
+    delete static_cast<Heap*>(root);
+}
+
+namespace {
+
+// Open addressing over the live Names; immortal, so that values destroyed at exit can still drop
+// their names.
+class NamePool {
+public:
+    const Name* find(std::string_view text, std::size_t h) const noexcept {
+        if (slots_.empty()) {
+            return nullptr;
         }
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i].first == key) {
-                return static_cast<std::ptrdiff_t>(i);
+        for (std::size_t i = h & mask();; i = (i + 1) & mask()) {
+            const Name* n = slots_[i];
+            if (!n) {
+                return nullptr;
+            }
+            if (n->hash == h && n->text == text) {
+                return n;
             }
         }
-        return -1;
     }
-    // Returns true when the name was new.
-    bool put(std::string_view key, Value v) {
-        auto at = find(key);
-        if (at >= 0) {
-            items[static_cast<std::size_t>(at)].second = std::move(v);
-            return false;
+    const Name* intern(std::string_view text) {
+        const std::size_t h = std::hash<std::string_view>{}(text);
+        const Name* n = find(text, h);
+        if (!n) {
+            if ((used_ + 1) * 2 > slots_.size()) {
+                grow();
+            }
+            auto fresh = std::make_unique<Name>(Name{std::string(text), h, 0});
+            place(fresh.get());
+            n = fresh.release();
         }
-        items.emplace_back(std::string(key), std::move(v));
-        if (!index.empty()) {
-            index.emplace(items.back().first, items.size() - 1);
-        } else if (items.size() > INDEX_THRESHOLD) {
-            rebuild();
-        }
-        return true;
+        ++n->refs;
+        return n;
     }
-    bool erase(std::string_view key) {
-        auto at = find(key);
-        if (at < 0) {
-            return false;
+    void drop(const Name* n) noexcept {
+        // Backward-shift deletion keeps every probe chain unbroken without tombstones.
+        std::size_t i = n->hash & mask();
+        while (slots_[i] != n) {
+            i = (i + 1) & mask();
         }
-        items.erase(items.begin() + at);
-        if (!index.empty()) {
-            index.clear();
-            if (items.size() > INDEX_THRESHOLD) {
-                rebuild();
+        for (std::size_t j = (i + 1) & mask();; j = (j + 1) & mask()) {
+            const Name* m = slots_[j];
+            if (!m) {
+                break;
+            }
+            std::size_t home = m->hash & mask();
+            // m may move into the hole at i unless its home lies cyclically in (i, j].
+            bool stays = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+            if (!stays) {
+                slots_[i] = m;
+                i = j;
             }
         }
-        return true;
-    }
-    void rebuild() {
-        index.clear();
-        index.reserve(items.size() * 2);
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            index.emplace(items[i].first, i);
-        }
-    }
-};
-
-struct ObjectNode : Node {
-    ObjectNode() : Node(Kind::Object) {}
-    std::string alias;
-    PropertyList props;
-    bool dynamic = true;
-    std::size_t sealed = 0;
-    bool externalizable = false;
-};
-
-struct ArrayNode : Node {
-    ArrayNode() : Node(Kind::Array) {}
-    std::vector<Value> dense;
-    PropertyList props;
-    bool ecma = false;
-};
-
-struct ByteArrayNode : Node {
-    ByteArrayNode() : Node(Kind::ByteArray) {}
-    std::vector<std::uint8_t> bytes;
-};
-
-struct VectorNode : Node {
-    explicit VectorNode(Kind k) : Node(k) {}
-    std::vector<double> numbers;
-    std::vector<Value> objects;
-    std::string typeName;
-    bool fixed = false;
-};
-
-struct DictionaryNode : Node {
-    DictionaryNode() : Node(Kind::Dictionary) {}
-    std::vector<std::pair<Value, Value>> entries;
-    // Entry by key form (see dictKey), so a large decoded dictionary is not quadratic to build.
-    std::unordered_map<std::string, std::size_t> index;
-    bool weak = false;
-};
-
-// The arena of one graph. A heap joined into another forwards to it; the forward link is the only
-// counted edge between heaps and always points at a heap that has not been joined itself, so heaps
-// never form a cycle.
-struct Heap {
-    std::vector<std::unique_ptr<Node>> nodes;
-    std::shared_ptr<Heap> forward;
-
-    static const std::shared_ptr<Heap>& resolve(std::shared_ptr<Heap>& h) {
-        while (h && h->forward) {
-            h = h->forward;
-        }
-        return h;
+        slots_[i] = nullptr;
+        --used_;
+        delete n;
     }
 
-    // Joins two canonical heaps; returns the survivor.
-    static std::shared_ptr<Heap> join(const std::shared_ptr<Heap>& a, const std::shared_ptr<Heap>& b) {
-        if (a == b) {
-            return a;
+private:
+    std::size_t mask() const noexcept { return slots_.size() - 1; }
+    void place(const Name* n) noexcept {
+        std::size_t i = n->hash & mask();
+        while (slots_[i]) {
+            i = (i + 1) & mask();
         }
-        auto big = a->nodes.size() >= b->nodes.size() ? a : b;
-        auto small = big == a ? b : a;
-        big->nodes.reserve(big->nodes.size() + small->nodes.size());
-        for (auto& n : small->nodes) {
-            big->nodes.push_back(std::move(n));
+        slots_[i] = n;
+        ++used_;
+    }
+    void grow() {
+        std::vector<const Name*> old = std::move(slots_);
+        slots_.assign(old.empty() ? 256 : old.size() * 2, nullptr);
+        used_ = 0;
+        for (const Name* n : old) {
+            if (n) {
+                place(n);
+            }
         }
-        small->nodes.clear();
-        small->nodes.shrink_to_fit();
-        small->forward = big;
-        return big;
     }
 
-    Node* make(Kind kind) {
-        std::unique_ptr<Node> n;
-        switch (kind) {
-        case Kind::Object:
-            n = std::make_unique<ObjectNode>();
-            break;
-        case Kind::Array:
-            n = std::make_unique<ArrayNode>();
-            break;
-        case Kind::ByteArray:
-            n = std::make_unique<ByteArrayNode>();
-            break;
-        case Kind::VectorInt:
-        case Kind::VectorUint:
-        case Kind::VectorDouble:
-        case Kind::VectorObject:
-            n = std::make_unique<VectorNode>(kind);
-            break;
-        case Kind::Dictionary:
-            n = std::make_unique<DictionaryNode>();
-            break;
-        default:
-            throw ArgumentError(std::string("Not a node kind: ") + kindName(kind));
-        }
-        nodes.push_back(std::move(n));
-        return nodes.back().get();
-    }
+    std::vector<const Name*> slots_;
+    std::size_t used_ = 0;
 };
+
+NamePool& namePool() {
+    static NamePool* pool = new NamePool();
+    return *pool;
+}
+
+// Immortal, as the name pool: a writer or value destroyed at exit may still reach them.
+struct WriterState {
+    std::uint64_t lastTicket = 0;
+    std::vector<std::uint64_t> openTickets;
+    std::vector<std::uint8_t> scratch;
+};
+
+WriterState& writerState() {
+    static WriterState* state = new WriterState();
+    return *state;
+}
+} // namespace
+
+const Name* internName(std::string_view text) {
+    return namePool().intern(text);
+}
+
+const Name* findName(std::string_view text) noexcept {
+    return namePool().find(text, std::hash<std::string_view>{}(text));
+}
+
+void dropName(const Name* name) noexcept {
+    namePool().drop(name);
+}
+
+std::uint64_t openWriterTicket() {
+    auto& state = writerState();
+    state.openTickets.push_back(++state.lastTicket);
+    return state.lastTicket;
+}
+
+void closeWriterTicket(std::uint64_t ticket) noexcept {
+    auto& open = writerState().openTickets;
+    auto it = std::find(open.begin(), open.end(), ticket);
+    if (it != open.end()) {
+        open.erase(it);
+    }
+}
+
+bool writerTicketOpen(std::uint64_t ticket) noexcept {
+    const auto& open = writerState().openTickets;
+    return std::find(open.begin(), open.end(), ticket) != open.end();
+}
+
+std::vector<std::uint8_t> takeScratch() noexcept {
+    std::vector<std::uint8_t> out = std::move(writerState().scratch);
+    writerState().scratch = {};
+    out.clear();
+    return out;
+}
+
+void giveScratch(std::vector<std::uint8_t>&& buffer) noexcept {
+    auto& scratch = writerState().scratch;
+    if (buffer.capacity() <= SCRATCH_LIMIT && buffer.capacity() > scratch.capacity()) {
+        scratch = std::move(buffer);
+    }
+}
+
+ObjectTable::ObjectTable() : ticket_(openWriterTicket()) {}
+
+ObjectTable::~ObjectTable() {
+    if (ticket_) {
+        closeWriterTicket(ticket_);
+    }
+}
+
+ObjectTable::ObjectTable(ObjectTable&& other) noexcept
+    : ticket_(std::exchange(other.ticket_, 0)), own_(std::move(other.own_)), others_(other.others_) {}
+
+ObjectTable& ObjectTable::operator=(ObjectTable&& other) noexcept {
+    if (this != &other) {
+        if (ticket_) {
+            closeWriterTicket(ticket_);
+        }
+        ticket_ = std::exchange(other.ticket_, 0);
+        own_ = std::move(other.own_);
+        others_ = other.others_;
+    }
+    return *this;
+}
+
+void ObjectTable::clear() {
+    std::uint64_t fresh = openWriterTicket();
+    if (ticket_) {
+        closeWriterTicket(ticket_);
+    }
+    ticket_ = fresh;
+    resetOwn();
+}
 
 } // namespace detail
 
@@ -217,6 +336,17 @@ detail::PropertyList* propsOf(Node* n) {
         return &a->props;
     }
     return nullptr;
+}
+
+// Replaces the named member in place or appends it; true when new.
+bool putMember(detail::PropertyList& props, std::string_view key, Value value) {
+    auto at = props.find(key);
+    if (at >= 0) {
+        props.items[static_cast<std::size_t>(at)].second = std::move(value);
+        return false;
+    }
+    props.append(detail::NameRef::of(key), std::move(value));
+    return true;
 }
 
 // A canonical array index ("0", "17"; not "01", "-1", "4294967295").
@@ -356,19 +486,15 @@ const char* kindName(Kind kind) noexcept {
     return "unknown";
 }
 
-Value::Value(Kind kind, Node* node, std::shared_ptr<Heap> heap) noexcept
-    : kind_(kind), node_(node), heap_(std::move(heap)) {}
-
-const std::shared_ptr<Heap>& Value::heap() const {
-    return Heap::resolve(heap_);
+Heap* Value::heap() const noexcept {
+    return isComplex() && ref_.heap ? Heap::root(ref_.heap) : nullptr;
 }
 
-Value Value::stored(Value value, const std::shared_ptr<Heap>& heap) {
-    if (value.isComplex()) {
-        if (value.heap_) {
-            Heap::join(heap, value.heap());
-        }
-        value.heap_.reset();
+Value Value::stored(Value value, Heap* heap) {
+    if (value.isComplex() && value.ref_.heap) {
+        Heap::join(heap, Heap::root(value.ref_.heap));
+        release(value.ref_.heap);
+        value.ref_.heap = nullptr;
     }
     return value;
 }
@@ -377,9 +503,8 @@ Value Value::attached(const Value& inner) const {
     if (!inner.isComplex()) {
         return inner;
     }
-    Value out = inner;
-    out.heap_ = heap();
-    return out;
+    // A handle moved from has no count to share: what it reads has none either, as before the move.
+    return Value(inner.kind_, inner.ref_.node, ref_.heap ? retain(ref_.heap) : nullptr);
 }
 
 Value Value::integer(std::int32_t i) noexcept {
@@ -410,20 +535,26 @@ Value Value::xmlDocument(std::string text) noexcept {
 }
 
 Value Value::createIn(Kind kind, const Value& graphOf) {
-    std::shared_ptr<Heap> heap = graphOf.isComplex() ? graphOf.heap() : std::make_shared<Heap>();
+    Heap* heap = graphOf.heap();
+    if (!heap) {
+        auto fresh = std::make_unique<Heap>();
+        Node* n = fresh->make(kind);
+        ++fresh->refs;
+        return Value(kind, n, fresh.release());
+    }
     Node* n = heap->make(kind);
-    return Value(kind, n, std::move(heap));
+    return Value(kind, n, retain(heap));
 }
 
 Value Value::byteArray(std::vector<std::uint8_t> bytes) {
     Value v = createIn(Kind::ByteArray, Value());
-    static_cast<ByteArrayNode*>(v.node_)->bytes = std::move(bytes);
+    static_cast<ByteArrayNode*>(v.ref_.node)->bytes = std::move(bytes);
     return v;
 }
 
 Value Value::array(std::vector<Value> elements) {
     Value v = createIn(Kind::Array, Value());
-    auto* a = static_cast<ArrayNode*>(v.node_);
+    auto* a = static_cast<ArrayNode*>(v.ref_.node);
     a->dense.reserve(elements.size());
     for (auto& e : elements) {
         a->dense.push_back(stored(std::move(e), v.heap()));
@@ -437,7 +568,7 @@ Value Value::array(std::initializer_list<Value> elements) {
 
 Value Value::ecmaArray() {
     Value v = createIn(Kind::Array, Value());
-    static_cast<ArrayNode*>(v.node_)->ecma = true;
+    static_cast<ArrayNode*>(v.ref_.node)->ecma = true;
     return v;
 }
 
@@ -447,39 +578,41 @@ Value Value::object() {
 
 Value Value::typedObject(std::string alias) {
     Value v = createIn(Kind::Object, Value());
-    auto* o = static_cast<ObjectNode*>(v.node_);
-    o->alias = std::move(alias);
+    auto* o = static_cast<ObjectNode*>(v.ref_.node);
+    if (!alias.empty()) {
+        o->alias = detail::NameRef::of(alias);
+    }
     o->dynamic = false;
     return v;
 }
 
 Value Value::vectorInt(std::vector<std::int32_t> elements, bool fixed) {
     Value v = createIn(Kind::VectorInt, Value());
-    auto* n = static_cast<VectorNode*>(v.node_);
-    n->numbers.assign(elements.begin(), elements.end());
+    auto* n = static_cast<VectorNode*>(v.ref_.node);
+    n->numbers.append(elements.begin(), elements.end());
     n->fixed = fixed;
     return v;
 }
 
 Value Value::vectorUint(std::vector<std::uint32_t> elements, bool fixed) {
     Value v = createIn(Kind::VectorUint, Value());
-    auto* n = static_cast<VectorNode*>(v.node_);
-    n->numbers.assign(elements.begin(), elements.end());
+    auto* n = static_cast<VectorNode*>(v.ref_.node);
+    n->numbers.append(elements.begin(), elements.end());
     n->fixed = fixed;
     return v;
 }
 
 Value Value::vectorDouble(std::vector<double> elements, bool fixed) {
     Value v = createIn(Kind::VectorDouble, Value());
-    auto* n = static_cast<VectorNode*>(v.node_);
-    n->numbers = std::move(elements);
+    auto* n = static_cast<VectorNode*>(v.ref_.node);
+    n->numbers.append(elements.begin(), elements.end());
     n->fixed = fixed;
     return v;
 }
 
 Value Value::vectorObject(std::string typeName, std::vector<Value> elements, bool fixed) {
     Value v = createIn(Kind::VectorObject, Value());
-    auto* n = static_cast<VectorNode*>(v.node_);
+    auto* n = static_cast<VectorNode*>(v.ref_.node);
     n->typeName = std::move(typeName);
     n->fixed = fixed;
     n->objects.reserve(elements.size());
@@ -491,13 +624,13 @@ Value Value::vectorObject(std::string typeName, std::vector<Value> elements, boo
 
 Value Value::dictionary(bool weakKeys) {
     Value v = createIn(Kind::Dictionary, Value());
-    static_cast<DictionaryNode*>(v.node_)->weak = weakKeys;
+    static_cast<DictionaryNode*>(v.ref_.node)->weak = weakKeys;
     return v;
 }
 
 bool Value::isTypedObject() const noexcept {
-    auto* o = asObject(node_);
-    return o && !o->alias.empty();
+    auto* o = asObject(node());
+    return o && o->alias && !o->alias.text().empty();
 }
 
 double Value::asNumber(double def) const {
@@ -595,24 +728,24 @@ const std::string& Value::stringRef() const noexcept {
 }
 
 const std::vector<std::uint8_t>& Value::bytes() const noexcept {
-    return kind_ == Kind::ByteArray ? static_cast<ByteArrayNode*>(node_)->bytes : EMPTY_BYTES;
+    return kind_ == Kind::ByteArray ? static_cast<ByteArrayNode*>(node())->bytes : EMPTY_BYTES;
 }
 
 std::vector<std::uint8_t>& Value::mutableBytes() {
     if (kind_ != Kind::ByteArray) {
         throw TypeError(std::string("Not a byte array: ") + kindName(kind_));
     }
-    return static_cast<ByteArrayNode*>(node_)->bytes;
+    return static_cast<ByteArrayNode*>(node())->bytes;
 }
 
 Value Value::get(std::string_view key) const {
-    if (auto* a = asArray(node_)) {
+    if (auto* a = asArray(node())) {
         std::size_t i = 0;
         if (parseIndex(key, i) && i < a->dense.size()) {
             return attached(a->dense[i]);
         }
     }
-    auto* p = propsOf(node_);
+    auto* p = propsOf(node());
     if (!p) {
         return Value();
     }
@@ -621,45 +754,45 @@ Value Value::get(std::string_view key) const {
 }
 
 bool Value::has(std::string_view key) const {
-    if (auto* a = asArray(node_)) {
+    if (auto* a = asArray(node())) {
         std::size_t i = 0;
         if (parseIndex(key, i) && i < a->dense.size()) {
             return true;
         }
     }
-    auto* p = propsOf(node_);
+    auto* p = propsOf(node());
     return p && p->find(key) >= 0;
 }
 
 Value& Value::set(std::string_view key, Value value) {
-    if (auto* a = asArray(node_)) {
+    if (auto* a = asArray(node())) {
         std::size_t i = 0;
         if (parseIndex(key, i) && i <= a->dense.size()) {
             return setAt(i, std::move(value));
         }
-        a->props.put(key, stored(std::move(value), heap()));
+        putMember(a->props, key, stored(std::move(value), heap()));
         return *this;
     }
-    auto* o = asObject(node_);
+    auto* o = asObject(node());
     if (!o) {
         throw TypeError(std::string("Cannot set property ") + std::string(key) + " on " + kindName(kind_));
     }
-    if (o->props.put(key, stored(std::move(value), heap())) && !o->dynamic) {
+    if (putMember(o->props, key, stored(std::move(value), heap())) && !o->dynamic) {
         o->sealed = o->props.items.size();
     }
     return *this;
 }
 
 Value& Value::setNamed(std::string_view key, Value value) {
-    if (auto* a = asArray(node_)) {
-        a->props.put(key, stored(std::move(value), heap()));
+    if (auto* a = asArray(node())) {
+        putMember(a->props, key, stored(std::move(value), heap()));
         return *this;
     }
     return set(key, std::move(value));
 }
 
 bool Value::remove(std::string_view key) {
-    auto* o = asObject(node_);
+    auto* o = asObject(node());
     if (o) {
         auto at = o->props.find(key);
         if (at < 0) {
@@ -670,31 +803,31 @@ bool Value::remove(std::string_view key) {
         }
         return o->props.erase(key);
     }
-    auto* p = propsOf(node_);
+    auto* p = propsOf(node());
     return p && p->erase(key);
 }
 
 std::size_t Value::propertyCount() const noexcept {
-    auto* p = propsOf(node_);
+    auto* p = propsOf(node());
     return p ? p->items.size() : 0;
 }
 
 const std::string& Value::keyAt(std::size_t index) const {
-    auto* p = propsOf(node_);
-    return p && index < p->items.size() ? p->items[index].first : EMPTY_STRING;
+    auto* p = propsOf(node());
+    return p && index < p->items.size() ? p->items[index].first.text() : EMPTY_STRING;
 }
 
 Value Value::valueAt(std::size_t index) const {
-    auto* p = propsOf(node_);
+    auto* p = propsOf(node());
     return p && index < p->items.size() ? attached(p->items[index].second) : Value();
 }
 
 std::vector<std::string> Value::keys() const {
     std::vector<std::string> out;
-    if (auto* p = propsOf(node_)) {
+    if (auto* p = propsOf(node())) {
         out.reserve(p->items.size());
         for (auto& [k, v] : p->items) {
-            out.push_back(k);
+            out.push_back(k.text());
         }
     }
     return out;
@@ -702,46 +835,46 @@ std::vector<std::string> Value::keys() const {
 
 std::vector<std::pair<std::string, Value>> Value::properties() const {
     std::vector<std::pair<std::string, Value>> out;
-    if (auto* p = propsOf(node_)) {
+    if (auto* p = propsOf(node())) {
         out.reserve(p->items.size());
         for (auto& [k, v] : p->items) {
-            out.emplace_back(k, attached(v));
+            out.emplace_back(k.text(), attached(v));
         }
     }
     return out;
 }
 
 void Value::forEachProperty(const std::function<void(const std::string&, const Value&)>& fn) const {
-    auto* p = propsOf(node_);
+    auto* p = propsOf(node());
     if (!p) {
         return;
     }
-    // By index: the callback may add members.
+    // By index: the callback may add or remove members (the name is held for the call).
     for (std::size_t i = 0; i < p->items.size(); ++i) {
         Value v = attached(p->items[i].second);
-        std::string k = p->items[i].first;
-        fn(k, v);
+        detail::NameRef name = p->items[i].first;
+        fn(name.text(), v);
     }
 }
 
 std::size_t Value::size() const noexcept {
-    if (auto* a = asArray(node_)) {
+    if (auto* a = asArray(node())) {
         return a->dense.size();
     }
-    if (auto* v = asVector(node_)) {
+    if (auto* v = asVector(node())) {
         return v->kind == Kind::VectorObject ? v->objects.size() : v->numbers.size();
     }
     if (kind_ == Kind::ByteArray) {
-        return static_cast<ByteArrayNode*>(node_)->bytes.size();
+        return static_cast<ByteArrayNode*>(node())->bytes.size();
     }
     return 0;
 }
 
 Value Value::at(std::size_t index) const {
-    if (auto* a = asArray(node_)) {
+    if (auto* a = asArray(node())) {
         return index < a->dense.size() ? attached(a->dense[index]) : Value();
     }
-    if (auto* v = asVector(node_)) {
+    if (auto* v = asVector(node())) {
         if (v->kind == Kind::VectorObject) {
             return index < v->objects.size() ? attached(v->objects[index]) : Value();
         }
@@ -758,21 +891,21 @@ Value Value::at(std::size_t index) const {
         return Value(d);
     }
     if (kind_ == Kind::ByteArray) {
-        auto& b = static_cast<ByteArrayNode*>(node_)->bytes;
+        auto& b = static_cast<ByteArrayNode*>(node())->bytes;
         return index < b.size() ? Value::integer(b[index]) : Value();
     }
     return Value();
 }
 
 Value& Value::setAt(std::size_t index, Value value) {
-    if (auto* a = asArray(node_)) {
+    if (auto* a = asArray(node())) {
         if (index >= a->dense.size()) {
             a->dense.resize(index + 1);
         }
         a->dense[index] = stored(std::move(value), heap());
         return *this;
     }
-    if (auto* v = asVector(node_)) {
+    if (auto* v = asVector(node())) {
         std::size_t n = v->kind == Kind::VectorObject ? v->objects.size() : v->numbers.size();
         if (index >= n && (v->fixed || index > n)) {
             throw RangeError(
@@ -790,13 +923,13 @@ Value& Value::setAt(std::size_t index, Value value) {
             if (index == n) {
                 v->numbers.push_back(d);
             } else {
-                v->numbers[index] = d;
+                v->numbers.set(index, d);
             }
         }
         return *this;
     }
     if (kind_ == Kind::ByteArray) {
-        auto& b = static_cast<ByteArrayNode*>(node_)->bytes;
+        auto& b = static_cast<ByteArrayNode*>(node())->bytes;
         if (index >= b.size()) {
             b.resize(index + 1, 0);
         }
@@ -811,55 +944,55 @@ Value& Value::push(Value value) {
 }
 
 void Value::reserve(std::size_t count) {
-    if (auto* a = asArray(node_)) {
+    if (auto* a = asArray(node())) {
         a->dense.reserve(count);
-    } else if (auto* v = asVector(node_)) {
+    } else if (auto* v = asVector(node())) {
         if (v->kind == Kind::VectorObject) {
             v->objects.reserve(count);
         } else {
             v->numbers.reserve(count);
         }
     } else if (kind_ == Kind::ByteArray) {
-        static_cast<ByteArrayNode*>(node_)->bytes.reserve(count);
+        static_cast<ByteArrayNode*>(node())->bytes.reserve(count);
     }
 }
 
 const std::vector<double>& Value::numberElements() const noexcept {
-    auto* v = asVector(node_);
-    return v && v->kind != Kind::VectorObject ? v->numbers : EMPTY_NUMBERS;
+    auto* v = asVector(node());
+    return v && v->kind != Kind::VectorObject ? v->numbers.asVector() : EMPTY_NUMBERS;
 }
 
 const std::string& Value::alias() const noexcept {
-    auto* o = asObject(node_);
-    return o ? o->alias : EMPTY_STRING;
+    auto* o = asObject(node());
+    return o && o->alias ? o->alias.text() : EMPTY_STRING;
 }
 
 Value& Value::setAlias(std::string alias) {
-    auto* o = asObject(node_);
+    auto* o = asObject(node());
     if (!o) {
         throw TypeError(std::string("Only objects have an alias, not ") + kindName(kind_));
     }
-    o->alias = std::move(alias);
+    o->alias = alias.empty() ? detail::NameRef() : detail::NameRef::of(alias);
     return *this;
 }
 
 bool Value::isDynamic() const noexcept {
-    auto* o = asObject(node_);
+    auto* o = asObject(node());
     return o && o->dynamic;
 }
 
 std::size_t Value::sealedCount() const noexcept {
-    auto* o = asObject(node_);
+    auto* o = asObject(node());
     return o ? std::min(o->sealed, o->props.items.size()) : 0;
 }
 
 bool Value::isExternalizable() const noexcept {
-    auto* o = asObject(node_);
+    auto* o = asObject(node());
     return o && o->externalizable;
 }
 
 Value& Value::setTraits(bool dynamic, std::size_t sealedCount, bool externalizable) {
-    auto* o = asObject(node_);
+    auto* o = asObject(node());
     if (!o) {
         throw TypeError(std::string("Only objects have traits, not ") + kindName(kind_));
     }
@@ -870,12 +1003,12 @@ Value& Value::setTraits(bool dynamic, std::size_t sealedCount, bool externalizab
 }
 
 bool Value::isEcmaArray() const noexcept {
-    auto* a = asArray(node_);
+    auto* a = asArray(node());
     return a && (a->ecma || !a->props.items.empty());
 }
 
 Value& Value::setEcmaArray(bool ecma) {
-    if (auto* a = asArray(node_)) {
+    if (auto* a = asArray(node())) {
         a->ecma = ecma;
         return *this;
     }
@@ -883,7 +1016,7 @@ Value& Value::setEcmaArray(bool ecma) {
 }
 
 Value& Value::setVectorTypeName(std::string typeName) {
-    if (auto* v = asVector(node_)) {
+    if (auto* v = asVector(node())) {
         v->typeName = std::move(typeName);
         return *this;
     }
@@ -891,7 +1024,7 @@ Value& Value::setVectorTypeName(std::string typeName) {
 }
 
 Value& Value::setWeakKeys(bool weak) {
-    if (auto* d = asDict(node_)) {
+    if (auto* d = asDict(node())) {
         d->weak = weak;
         return *this;
     }
@@ -899,12 +1032,12 @@ Value& Value::setWeakKeys(bool weak) {
 }
 
 bool Value::isFixed() const noexcept {
-    auto* v = asVector(node_);
+    auto* v = asVector(node());
     return v && v->fixed;
 }
 
 Value& Value::setFixed(bool fixed) {
-    if (auto* v = asVector(node_)) {
+    if (auto* v = asVector(node())) {
         v->fixed = fixed;
         return *this;
     }
@@ -912,12 +1045,12 @@ Value& Value::setFixed(bool fixed) {
 }
 
 const std::string& Value::vectorTypeName() const noexcept {
-    auto* v = asVector(node_);
+    auto* v = asVector(node());
     return v ? v->typeName : EMPTY_STRING;
 }
 
 bool Value::weakKeys() const noexcept {
-    auto* d = asDict(node_);
+    auto* d = asDict(node());
     return d && d->weak;
 }
 
@@ -953,7 +1086,7 @@ bool dictKey(const Value& key, std::string& out) {
 } // namespace
 
 Value Value::dictGet(const Value& key) const {
-    auto* d = asDict(node_);
+    auto* d = asDict(node());
     std::string k;
     if (!d || !dictKey(key, k)) {
         return Value();
@@ -963,7 +1096,7 @@ Value Value::dictGet(const Value& key) const {
 }
 
 Value& Value::dictSet(Value key, Value value) {
-    auto* d = asDict(node_);
+    auto* d = asDict(node());
     if (!d) {
         throw TypeError(std::string("Not a dictionary: ") + kindName(kind_));
     }
@@ -986,7 +1119,7 @@ Value& Value::dictSet(Value key, Value value) {
 }
 
 bool Value::dictRemove(const Value& key) {
-    auto* d = asDict(node_);
+    auto* d = asDict(node());
     std::string k;
     if (!d || !dictKey(key, k)) {
         return false;
@@ -1007,17 +1140,17 @@ bool Value::dictRemove(const Value& key) {
 }
 
 std::size_t Value::dictSize() const noexcept {
-    auto* d = asDict(node_);
+    auto* d = asDict(node());
     return d ? d->entries.size() : 0;
 }
 
 Value Value::dictKeyAt(std::size_t index) const {
-    auto* d = asDict(node_);
+    auto* d = asDict(node());
     return d && index < d->entries.size() ? attached(d->entries[index].first) : Value();
 }
 
 Value Value::dictValueAt(std::size_t index) const {
-    auto* d = asDict(node_);
+    auto* d = asDict(node());
     return d && index < d->entries.size() ? attached(d->entries[index].second) : Value();
 }
 
@@ -1041,7 +1174,7 @@ bool Value::operator==(const Value& other) const noexcept {
     case Kind::Date:
         return num_ == other.num_;
     default:
-        return node_ == other.node_;
+        return ref_.node == other.ref_.node;
     }
 }
 
@@ -1159,7 +1292,7 @@ struct Cloner {
             auto* dst = static_cast<VectorNode*>(const_cast<void*>(out.identity()));
             auto* src = static_cast<const VectorNode*>(v.identity());
             dst->typeName = src->typeName;
-            dst->numbers = src->numbers;
+            dst->numbers.append(src->numbers.data(), src->numbers.data() + src->numbers.size());
             for (std::size_t i = 0; i < src->objects.size(); ++i) {
                 out.push(copy(v.at(i)));
             }

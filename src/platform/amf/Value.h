@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -39,7 +41,25 @@ enum class Kind : std::uint8_t {
 
 namespace detail {
 struct Heap;
+struct Name;
 struct Node;
+struct PropertyList;
+struct ValueAccess;
+
+// The counted part of a graph's arena, visible here so that copying a handle stays inline. Every
+// handle into a group of joined heaps is counted on the group's root (the heap with no forward
+// link); a joined heap lives as long as its root does.
+struct HeapBase {
+    std::size_t refs = 0;
+    HeapBase* forward = nullptr;
+};
+void destroyHeap(HeapBase* root) noexcept;
+inline HeapBase* rootOf(HeapBase* h) noexcept {
+    while (h->forward) {
+        h = h->forward;
+    }
+    return h;
+}
 } // namespace detail
 
 // The dynamic value that every AMF payload, settings store and static-data file is read into.
@@ -52,18 +72,19 @@ struct Node;
 // object that holds itself) cost nothing and the whole graph is freed when its last outside handle
 // goes. Storing a handle from one graph into a node of another joins the two graphs into one, which
 // then lives as long as any handle to either. A node dropped from a graph (a replaced property) stays
-// allocated until the graph goes; `clone()` makes a compact deep copy when that matters.
+// allocated until the graph goes; `clone()` makes a compact deep copy when that matters. The counts
+// are plain integers and member names are shared by all graphs: values are used from one thread.
 class Value {
 public:
     struct Property;
 
-    Value() noexcept = default; // undefined
-    Value(std::nullptr_t) noexcept : kind_(Kind::Null) {}
-    Value(bool b) noexcept : kind_(Kind::Boolean), int_(b ? 1 : 0) {}
+    Value() noexcept : num_(0.0) {} // undefined
+    Value(std::nullptr_t) noexcept : kind_(Kind::Null), num_(0.0) {}
+    Value(bool b) noexcept : kind_(Kind::Boolean), int_(b ? 1 : 0), num_(0.0) {}
     Value(double d) noexcept : kind_(Kind::Number), num_(d) {}
     // Integral values that fit 32 signed bits are integers, larger ones numbers.
     template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
-    Value(T v) noexcept {
+    Value(T v) noexcept : num_(0.0) {
         if (std::is_signed_v<T>
                 ? (static_cast<long long>(v) >= std::numeric_limits<std::int32_t>::min() &&
                    static_cast<long long>(v) <= std::numeric_limits<std::int32_t>::max())
@@ -76,9 +97,67 @@ public:
             num_ = static_cast<double>(v);
         }
     }
-    Value(const char* s) : kind_(Kind::String), str_(s ? s : "") {}
-    Value(std::string s) noexcept : kind_(Kind::String), str_(std::move(s)) {}
-    Value(std::string_view s) : kind_(Kind::String), str_(s) {}
+    Value(const char* s) : kind_(Kind::String) { new (&str_) std::string(s ? s : ""); }
+    Value(std::string s) noexcept : kind_(Kind::String) { new (&str_) std::string(std::move(s)); }
+    Value(std::string_view s) : kind_(Kind::String) { new (&str_) std::string(s); }
+
+    Value(const Value& other) : kind_(other.kind_), int_(other.int_) {
+        if (isComplex()) {
+            ref_.node = other.ref_.node;
+            ref_.heap = other.ref_.heap ? retain(other.ref_.heap) : nullptr;
+        } else if (holdsString(kind_)) {
+            new (&str_) std::string(other.str_);
+        } else {
+            num_ = other.num_;
+        }
+    }
+    // The moved-from value keeps its kind: an empty string, or a node without a count.
+    Value(Value&& other) noexcept : kind_(other.kind_), int_(other.int_) {
+        if (isComplex()) {
+            ref_ = other.ref_;
+            other.ref_.heap = nullptr;
+        } else if (holdsString(kind_)) {
+            new (&str_) std::string(std::move(other.str_));
+        } else {
+            num_ = other.num_;
+        }
+    }
+    // Through a copy first: `other` may live in a node that only this handle keeps alive.
+    Value& operator=(const Value& other) {
+        if (this != &other) {
+            Value copy(other);
+            this->~Value();
+            new (this) Value(std::move(copy));
+        }
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        if (!holdsString(kind_) && !holdsString(other.kind_) && !(isComplex() && ref_.heap)) {
+            // Nothing to give back and nothing owned to move: the bytes are the value.
+            kind_ = other.kind_;
+            int_ = other.int_;
+            std::memcpy(static_cast<void*>(&ref_), static_cast<const void*>(&other.ref_), sizeof(Ref));
+            if (isComplex() && this != &other) {
+                other.ref_.heap = nullptr;
+            }
+            return *this;
+        }
+        if (this != &other) {
+            Value moved(std::move(other));
+            this->~Value();
+            new (this) Value(std::move(moved));
+        }
+        return *this;
+    }
+    ~Value() {
+        if (isComplex()) {
+            if (ref_.heap) {
+                release(ref_.heap);
+            }
+        } else if (holdsString(kind_)) {
+            str_.~basic_string();
+        }
+    }
 
     // Factories, one per kind.
     [[nodiscard]] static Value undefined() noexcept { return Value(); }
@@ -239,10 +318,10 @@ public:
     [[nodiscard]] bool operator==(const Value& other) const noexcept;
     [[nodiscard]] bool operator!=(const Value& other) const noexcept { return !(*this == other); }
     [[nodiscard]] bool sameNode(const Value& other) const noexcept {
-        return isComplex() && node_ == other.node_;
+        return isComplex() && other.isComplex() && ref_.node == other.ref_.node;
     }
     // The node's address (null for scalars): the key of the codecs' reference tables.
-    [[nodiscard]] const void* identity() const noexcept { return node_; }
+    [[nodiscard]] const void* identity() const noexcept { return isComplex() ? ref_.node : nullptr; }
     // Structural equality, following cycles: the same shape of sharing is not required, only the same
     // values at every path (kinds, aliases, members in order, elements, traits).
     [[nodiscard]] bool deepEquals(const Value& other) const;
@@ -255,23 +334,49 @@ public:
     [[nodiscard]] std::string toDebugString() const;
 
 private:
-    friend struct detail::Node;
-    friend struct detail::Heap;
+    friend struct detail::ValueAccess;
 
-    Value(Kind kind, detail::Node* node, std::shared_ptr<detail::Heap> heap) noexcept;
-    // The value as it is stored inside a node of `heap`: joins graphs and drops the counted handle.
-    static Value stored(Value value, const std::shared_ptr<detail::Heap>& heap);
+    // A node and the heap its count is on (null inside a node: the parent's graph keeps it alive).
+    struct Ref {
+        detail::Node* node;
+        detail::HeapBase* heap;
+    };
+
+    static bool holdsString(Kind kind) noexcept {
+        return kind == Kind::String || kind == Kind::XmlDocument || kind == Kind::Xml;
+    }
+    static detail::HeapBase* retain(detail::HeapBase* heap) noexcept {
+        detail::HeapBase* root = detail::rootOf(heap);
+        ++root->refs;
+        return root;
+    }
+    static void release(detail::HeapBase* heap) noexcept {
+        detail::HeapBase* root = detail::rootOf(heap);
+        if (--root->refs == 0) {
+            detail::destroyHeap(root);
+        }
+    }
+
+    // Takes over one count on `heap` (null for a value stored inside a node).
+    Value(Kind kind, detail::Node* node, detail::HeapBase* heap) noexcept : kind_(kind) {
+        ref_.node = node;
+        ref_.heap = heap;
+    }
+    // The value as it is stored inside a node of `heap`: joins graphs and drops the count.
+    static Value stored(Value value, detail::Heap* heap);
     // A value read out of a node, given its outside handle again.
     Value attached(const Value& inner) const;
-    const std::shared_ptr<detail::Heap>& heap() const;
+    // The root heap of this handle's graph; null for scalars and for values inside a node.
+    detail::Heap* heap() const noexcept;
+    detail::Node* node() const noexcept { return isComplex() ? ref_.node : nullptr; }
 
     Kind kind_ = Kind::Undefined;
     std::int32_t int_ = 0; // boolean, integer, date zone
-    double num_ = 0.0;     // number, date ms
-    std::string str_;      // string, XML text
-    detail::Node* node_ = nullptr;
-    // The graph that owns node_; empty inside a node (the parent's handle keeps the graph alive).
-    mutable std::shared_ptr<detail::Heap> heap_;
+    union {
+        double num_;      // number, date ms
+        Ref ref_;         // the node kinds
+        std::string str_; // string, XML text
+    };
 };
 
 } // namespace platform::amf

@@ -4,6 +4,7 @@
 
 #include "platform/amf/Amf0Reader.h"
 #include "platform/amf/Amf0Writer.h"
+#include "platform/amf/Amf3Writer.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/amf/DecodeError.h"
 
@@ -209,6 +210,127 @@ TEST(Amf0Vectors, FuzzerFindingsEncodeStably) {
         Bytes once = Amf0Writer::encode(Amf0Reader::decode(b));
         EXPECT_EQ(Amf0Writer::encode(Amf0Reader::decode(once)), once);
     }
+}
+
+// What decides the whole-graph switch is everything reachable, also what the AMF0 form leaves out
+// or could not carry; a value that needs no AMF3 still fails as AMF0 does.
+TEST(Amf0Vectors, TheSwitchDecisionSeesTheWholeGraph) {
+    Value blob = Value::byteArray({1, 2});
+    struct Case {
+        const char* name;
+        std::function<Value()> value;
+    };
+    const Case cases[] = {
+        {"under an empty name, which AMF0 drops",
+         [&] {
+             Value o = Value::object();
+             o.set("", blob);
+             return o;
+         }},
+        {"under a name an element hides",
+         [&] {
+             Value a = Value::ecmaArray();
+             a.push(1);
+             a.setNamed("0", blob);
+             return a;
+         }},
+        {"beside a name too long for AMF0",
+         [&] {
+             Value o = Value::object();
+             o.set(std::string(70000, 'k'), 1).set("b", blob);
+             return o;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Value v = c.value();
+        Bytes b = Amf0Writer::encode(v);
+        ASSERT_FALSE(b.empty());
+        EXPECT_EQ(b[0], 0x11);
+        EXPECT_EQ(Bytes(b.begin() + 1, b.end()), Amf3Writer::encode(v)); // the switch and one AMF3 value
+    }
+    Value tooLong = Value::object();
+    tooLong.set(std::string(70000, 'k'), 1);
+    EXPECT_THROW((void)Amf0Writer::encode(tooLong), platform::ArgumentError);
+}
+
+// One writer, several values: an object written by an earlier value and since given AMF3-only content
+// takes the later value into AMF3; an AMF0 attempt given up leaves the reference table as it was.
+TEST(Amf0Vectors, AStreamKeepsItsReferencesAcrossAGivenUpAttempt) {
+    Amf0Writer w;
+    Value early = Value::object();
+    w.writeValue(early); // reference 0
+    early.set("blob", Value::byteArray({5}));
+    std::size_t at = w.bytes().size();
+    w.writeValue(Value::array({early}));
+    EXPECT_EQ(w.bytes()[at], 0x11);
+    Value later = Value::object();
+    w.writeValue(Value::array({later, Value::byteArray({6})})); // tried as AMF0 first, then AMF3
+    at = w.bytes().size();
+    w.writeValue(later);
+    EXPECT_EQ(w.bytes()[at], 0x03); // in full: the attempt that met it was undone
+    at = w.bytes().size();
+    w.writeValue(later);
+    EXPECT_EQ(Bytes(w.bytes().begin() + static_cast<std::ptrdiff_t>(at), w.bytes().end()),
+              (Bytes{0x07, 0x00, 0x01})); // reference 1: next after `early`
+
+    Amf0Reader r(w.bytes().data(), w.bytes().size());
+    Value first = r.readValue();
+    EXPECT_TRUE(r.readValue().at(0).isObject());
+    (void)r.readValue();
+    Value third = r.readValue();
+    EXPECT_TRUE(r.readValue() == third);
+    EXPECT_FALSE(third == first);
+    EXPECT_EQ(r.bytesAvailable(), 0u);
+}
+
+TEST(Amf0Vectors, ResetReferencesStartsTheTableAgain) {
+    Amf0Writer w;
+    w.writeValue(Value::object());
+    w.resetReferences();
+    const std::size_t at = w.bytes().size();
+    Value o = Value::object();
+    w.writeValue(Value::array({o, o}));
+    Value back =
+        Amf0Reader::decode(Bytes(w.bytes().begin() + static_cast<std::ptrdiff_t>(at), w.bytes().end()));
+    EXPECT_TRUE(back.at(0) == back.at(1));
+}
+
+// Repeated member names: one member per name, where it first came, with the value read last; also in
+// siblings larger than the one before them and past the size at which names are indexed.
+TEST(Amf0Vectors, RepeatedNamesCollapseIntoOneMember) {
+    auto object = [](Amf0Writer& w, const std::vector<std::pair<std::string, double>>& members) {
+        w.writeU8(0x03);
+        for (const auto& [k, v] : members) {
+            w.writeUTF(k);
+            w.writeU8(0x00);
+            w.writeDouble(v);
+        }
+        w.writeU16(0);
+        w.writeU8(0x09);
+    };
+    std::vector<std::pair<std::string, double>> big;
+    for (int i = 0; i < 20; ++i) {
+        big.emplace_back("m" + std::to_string(i), i);
+    }
+    big.emplace_back("m3", 99);
+    big.emplace_back("m19", 98);
+    Amf0Writer w;
+    w.writeU8(0x0A);
+    w.writeU32(3);
+    object(w, {{"a", 1}, {"b", 2}, {"a", 3}});
+    object(w, {{"a", 4}, {"b", 5}, {"c", 6}, {"d", 7}, {"b", 8}});
+    object(w, big);
+    Value v = Amf0Reader::decode(w.bytes());
+    EXPECT_EQ(v.at(0).keys(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(v.at(0)["a"].asInt(), 3);
+    EXPECT_EQ(v.at(1).keys(), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(v.at(1)["b"].asInt(), 8);
+    ASSERT_EQ(v.at(2).propertyCount(), 20u);
+    EXPECT_EQ(v.at(2).keyAt(3), "m3");
+    EXPECT_EQ(v.at(2)["m3"].asInt(), 99);
+    EXPECT_EQ(v.at(2)["m19"].asInt(), 98);
+    EXPECT_EQ(v.at(2)["m18"].asInt(), 18);
 }
 
 TEST(Amf0Vectors, MixedGraphRoundTrips) {

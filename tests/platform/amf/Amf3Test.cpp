@@ -327,6 +327,102 @@ TEST_F(Amf3Vectors, FuzzerFindingsRoundTrip) {
     }
 }
 
+// Repeated member names, as hostile traits or dynamic parts carry them: one member per name, at the
+// place the name first took, with the value read last.
+TEST_F(Amf3Vectors, RepeatedNamesCollapseIntoOneMember) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::vector<std::pair<std::string, int>> members;
+    };
+    const Case cases[] = {
+        {"sealed names repeat",
+         {
+             0x0A, 0x23, 0x03, 'T',  // object, inline trait of 2 sealed members, alias "T"
+             0x03, 'a', 0x02,        // "a", then a reference to "a" (string 1; "T" is 0)
+             0x04, 0x01, 0x04, 0x02, // 1, 2
+         },
+         {{"a", 2}}},
+        {"a dynamic name repeats a sealed one",
+         {
+             0x0A, 0x1B, 0x03, 'T', // object, inline dynamic trait of 1 sealed member
+             0x03, 'a', 0x04, 0x01, // "a": 1
+             0x03, 'b', 0x04, 0x02, // dynamic "b": 2
+             0x02, 0x04, 0x03,      // dynamic reference to "a" (string 1): 3
+             0x01,                  // end of dynamic members
+         },
+         {{"a", 3}, {"b", 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Value v = Amf3Reader::decode(c.bytes, &registry);
+        ASSERT_EQ(v.propertyCount(), c.members.size()) << v.toDebugString();
+        for (std::size_t i = 0; i < c.members.size(); ++i) {
+            EXPECT_EQ(v.keyAt(i), c.members[i].first);
+            EXPECT_EQ(v.valueAt(i).asInt(), c.members[i].second);
+        }
+    }
+}
+
+// A trait is its alias, its kind and its sealed names one by one: names that only run together the
+// same ("a\0b" against "a" and "b") are two classes.
+TEST_F(Amf3Vectors, TraitsTellSealedNamesApartByTheirWholeText) {
+    Value one = Value::typedObject("T");
+    one.set(std::string("a\0b", 3), 1);
+    Value two = Value::typedObject("T");
+    two.set("a", 2).set("b", 3);
+    Value list = Value::array({one, two});
+    Value back = Amf3Reader::decode(Amf3Writer::encode(list, &registry), &registry);
+    EXPECT_TRUE(back.deepEquals(list)) << back.toDebugString();
+}
+
+// A stream writer outlives the graphs of its earlier values: a node made where a freed one was is a
+// new object, a class with other names a new trait, and the same class again a trait reference.
+TEST_F(Amf3Vectors, AStreamWriterOutlivesTheGraphsOfItsEarlierValues) {
+    Amf3Writer w(&registry);
+    {
+        Value first = Value::typedObject("T");
+        first.set("x", 1);
+        w.writeValue(first);
+    }
+    Value second = Value::typedObject("T");
+    second.set("y", 2);
+    w.writeValue(second);
+    Value third = Value::typedObject("T");
+    third.set("x", 3);
+    w.writeValue(third);
+    Amf3Reader r(w.bytes().data(), w.bytes().size(), &registry);
+    EXPECT_EQ(r.readValue()["x"].asInt(), 1);
+    Value y = r.readValue();
+    EXPECT_EQ(y.keys(), std::vector<std::string>{"y"});
+    EXPECT_EQ(y["y"].asInt(), 2);
+    EXPECT_EQ(r.readValue()["x"].asInt(), 3);
+    EXPECT_EQ(r.bytesAvailable(), 0u);
+}
+
+// An externalizable writer that encodes part of the same graph with a writer of its own, while the
+// outer one is still writing it: each keeps its own references.
+TEST_F(Amf3Vectors, AnEncodeInsideAnEncodeKeepsBothReferenceTables) {
+    Value shared = Value::object();
+    shared.set("k", 1);
+    std::vector<std::uint8_t> innerBytes;
+    registry.registerExternalizable(
+        "com.example.Nested", [](Amf3Reader& in, Value& target) { target.set("n", in.readInt()); },
+        [&](Amf3Writer& out, const Value& source) {
+            innerBytes = Amf3Writer::encode(Value::array({source["ref"], source["ref"]}), &registry);
+            out.writeInt(static_cast<std::int32_t>(innerBytes.size()));
+        });
+    Value nested = Value::typedObject("com.example.Nested");
+    nested.set("ref", shared);
+    nested.setTraits(false, 0, true);
+    Value outer = Value::array({shared, nested, shared});
+    Value back = Amf3Reader::decode(Amf3Writer::encode(outer, &registry), &registry);
+    EXPECT_TRUE(back.at(0) == back.at(2)); // still a reference after the inner encode
+    Value inner = Amf3Reader::decode(innerBytes, &registry);
+    EXPECT_TRUE(inner.at(0) == inner.at(1));
+    EXPECT_EQ(inner.at(0)["k"].asInt(), 1); // written in full there, not as the outer's reference
+}
+
 TEST_F(Amf3Vectors, DecodedCyclesAreFreedWithTheirLastHandle) {
     const std::size_t before = Value::liveNodeCount();
     {

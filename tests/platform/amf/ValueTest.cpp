@@ -34,7 +34,7 @@ TEST(ValueTest, AsIntTruncatesAndWrapsLikeTheRuntime) {
         {Value(true), 1},
         {Value("42"), 42},
         {Value(" 3.7 "), 3},
-        {Value(""), 0},    // Number("") is 0, not NaN
+        {Value(""), 0}, // Number("") is 0, not NaN
         {Value("  "), 0},
     };
     for (const auto& c : cases) {
@@ -158,6 +158,13 @@ TEST(ValueTest, VectorsConvertElementsAndHonourFixedLength) {
     EXPECT_EQ(v.at(2).kind(), Kind::Integer);
     EXPECT_EQ(v.at(2).asInt(), 3);
     EXPECT_THROW(v.setAt(5, 1), platform::RangeError); // no holes in a vector
+    // The numbers as a std::vector: one object for the vector's life, which shows later changes.
+    const std::vector<double>& numbers = v.numberElements();
+    v.push(8);
+    v.setAt(1, 6);
+    EXPECT_EQ(&v.numberElements(), &numbers);
+    EXPECT_EQ(numbers, (std::vector<double>{-1, 6, 3, 8}));
+    EXPECT_EQ(v.at(3).asInt(), 8);
 
     Value u = Value::vectorUint({4000000000u}, true);
     EXPECT_EQ(u.at(0).asUint(), 4000000000u);
