@@ -132,10 +132,11 @@ TEST_F(DeviceContextTest, NativeLogCodesGoToTheLoggerOthersToListeners) {
     DeviceContext context;
     context.initialize();
     std::vector<std::string> heard;
-    auto h = context.addEventListener(platform::net::StatusEvent::STATUS, [&](platform::Event& e) {
-        auto& s = static_cast<platform::net::StatusEvent&>(e);
-        heard.push_back(s.code() + "|" + s.level());
-    });
+    platform::ScopedListener h =
+        context.addEventListener(platform::net::StatusEvent::STATUS, [&](platform::Event& e) {
+            auto& s = static_cast<platform::net::StatusEvent&>(e);
+            heard.push_back(s.code() + "|" + s.level());
+        });
     native->raise("EXT_LOG_WARN", "50% done %s");
     native->raise("Action.LowBatteryReceived", "low");
     time.advance(1);
@@ -158,7 +159,7 @@ TEST_F(DeviceContextTest, AndroidReadsNativeResultsAndStatusEvents) {
     EXPECT_FALSE(context.isAndroidRestrictedProfile());
 
     std::vector<bool> media;
-    auto h = context.device().events().addEventListener(
+    platform::ScopedListener h = context.device().events().addEventListener(
         extensions::device::MediaStatusEvent::STATUS_RECEIVED, [&](platform::Event& e) {
             media.push_back(static_cast<extensions::device::MediaStatusEvent&>(e).isAvailable);
         });

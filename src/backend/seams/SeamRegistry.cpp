@@ -35,6 +35,12 @@ void dropped(const char* seam, const std::string& request) {
 class NullAudio final : public IAudio {
 public:
     void restoreSettings() override { dropped("IAudio", "restoreSettings"); }
+    void CreateAndPlay(const std::string& filename, const std::string& type) override {
+        dropped("IAudio", "CreateAndPlay " + filename + " " + type);
+    }
+    void StopAll(const std::string& type, bool noFade) override {
+        dropped("IAudio", "StopAll " + type + (noFade ? " without fade" : ""));
+    }
 };
 
 class NullConnectionTexts final : public IConnectionTexts {

@@ -531,6 +531,9 @@ bool Stage::handleKey(bool down, std::uint32_t keyCode, std::uint32_t charCode, 
     if (back && proceed) {
         NativeApplication::instance().exit();
     }
+    if (!e.isDefaultPrevented() && target.get() != self().get()) {
+        target->keyDefaultAction(down, keyCode, charCode);
+    }
     return proceed;
 }
 

@@ -56,7 +56,7 @@ TEST(MainLoop, ThrowingCallbacksBecomeUncaughtErrorsAndTheLoopCarriesOn) {
     testsupport::VirtualTime time;
     MainLoop& loop = MainLoop::instance();
     std::vector<std::string> seen;
-    auto h = loop.uncaughtErrorEvents().addEventListener(
+    platform::ScopedListener h = loop.uncaughtErrorEvents().addEventListener(
         platform::UncaughtErrorEvent::UNCAUGHT_ERROR, [&](platform::Event& e) {
             auto& u = static_cast<platform::UncaughtErrorEvent&>(e);
             seen.push_back(u.target + "|" + u.name + "|" + u.message);
@@ -85,7 +85,7 @@ TEST(MainLoop, FramePhasesRunInOrderWhoeverRegisteredFirst) {
     MainLoop& loop = MainLoop::instance();
     std::vector<std::string> log;
     std::vector<std::string> errors;
-    auto h = loop.uncaughtErrorEvents().addEventListener(
+    platform::ScopedListener h = loop.uncaughtErrorEvents().addEventListener(
         platform::UncaughtErrorEvent::UNCAUGHT_ERROR, [&](platform::Event& e) {
             errors.push_back(static_cast<platform::UncaughtErrorEvent&>(e).target);
             e.preventDefault();
@@ -140,8 +140,8 @@ TEST(Timer, DelayChangeAppliesFromTheNextTickAndResetRestarts) {
     testsupport::VirtualTime time;
     Timer timer(100);
     std::vector<double> ticks;
-    auto h = timer.addEventListener(TimerEvent::TIMER,
-                                    [&](platform::Event&) { ticks.push_back(MainLoop::instance().now()); });
+    platform::ScopedListener h = timer.addEventListener(
+        TimerEvent::TIMER, [&](platform::Event&) { ticks.push_back(MainLoop::instance().now()); });
     timer.start();
     time.advance(250);  // ticks at 100, 200
     timer.setDelay(30); // next tick 30 after the one at 200: already past, so it fires at once
@@ -161,7 +161,7 @@ TEST(Timer, ListenerCanStopTheTimer) {
     testsupport::VirtualTime time;
     Timer timer(10);
     int n = 0;
-    auto h = timer.addEventListener(TimerEvent::TIMER, [&](platform::Event&) {
+    platform::ScopedListener h = timer.addEventListener(TimerEvent::TIMER, [&](platform::Event&) {
         if (++n == 3) {
             timer.stop();
         }

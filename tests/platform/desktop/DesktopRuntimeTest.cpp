@@ -144,7 +144,7 @@ TEST_F(DesktopRuntimeTest, FocusAndMinimiseDriveActivateAndDeactivate) {
 
 TEST_F(DesktopRuntimeTest, KeysReachTheStageAndEscapeQuitsUnlessPrevented) {
     std::vector<std::uint32_t> codes;
-    auto h = runtime->stage().addEventListener(
+    platform::ScopedListener h = runtime->stage().addEventListener(
         KeyboardEvent::KEY_DOWN, [&](Event& e) { codes.push_back(static_cast<KeyboardEvent&>(e).keyCode); });
     key(SDLK_RETURN);
     key(SDLK_BACKQUOTE);
@@ -166,14 +166,15 @@ TEST_F(DesktopRuntimeTest, WheelScrollsAndCtrlWheelZooms) {
     std::vector<int> deltas;
     std::vector<double> zooms;
     std::vector<std::string> phases;
-    auto a = runtime->stage().addEventListener(
+    platform::ScopedListener a = runtime->stage().addEventListener(
         MouseEvent::MOUSE_WHEEL, [&](Event& e) { deltas.push_back(static_cast<MouseEvent&>(e).delta); });
-    auto b = runtime->stage().addEventListener(TransformGestureEvent::GESTURE_ZOOM, [&](Event& e) {
-        auto& g = static_cast<TransformGestureEvent&>(e);
-        zooms.push_back(g.scaleX);
-        phases.push_back(g.phase);
-        EXPECT_EQ(g.scaleX, g.scaleY);
-    });
+    platform::ScopedListener b =
+        runtime->stage().addEventListener(TransformGestureEvent::GESTURE_ZOOM, [&](Event& e) {
+            auto& g = static_cast<TransformGestureEvent&>(e);
+            zooms.push_back(g.scaleX);
+            phases.push_back(g.phase);
+            EXPECT_EQ(g.scaleX, g.scaleY);
+        });
     wheel(1);
     wheel(-2);
     EXPECT_EQ(deltas, (std::vector<int>{3, -6}));
@@ -194,12 +195,13 @@ TEST_F(DesktopRuntimeTest, TwoFingersPinchIntoAZoomGesture) {
     std::vector<std::string> phases;
     std::vector<double> scales;
     std::vector<double> centreX;
-    auto h = runtime->stage().addEventListener(TransformGestureEvent::GESTURE_ZOOM, [&](Event& e) {
-        auto& g = static_cast<TransformGestureEvent&>(e);
-        phases.push_back(g.phase);
-        scales.push_back(g.scaleX);
-        centreX.push_back(g.stageX);
-    });
+    platform::ScopedListener h =
+        runtime->stage().addEventListener(TransformGestureEvent::GESTURE_ZOOM, [&](Event& e) {
+            auto& g = static_cast<TransformGestureEvent&>(e);
+            phases.push_back(g.phase);
+            scales.push_back(g.scaleX);
+            centreX.push_back(g.stageX);
+        });
     // Drawable 320 wide: fingers at x 0.25 and 0.75 are 160 pixels apart.
     finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f);
     EXPECT_TRUE(phases.empty()); // one finger is a touch, not a gesture
@@ -217,7 +219,8 @@ TEST_F(DesktopRuntimeTest, TwoFingersPinchIntoAZoomGesture) {
 
 TEST_F(DesktopRuntimeTest, MouseButtonsReachTheStageButSyntheticTouchMiceDoNot) {
     int downs = 0;
-    auto h = runtime->stage().addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { ++downs; });
+    platform::ScopedListener h =
+        runtime->stage().addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { ++downs; });
     button(SDL_MOUSEBUTTONDOWN, 10, 10);
     button(SDL_MOUSEBUTTONUP, 10, 10);
     EXPECT_EQ(downs, 1);
@@ -227,7 +230,8 @@ TEST_F(DesktopRuntimeTest, MouseButtonsReachTheStageButSyntheticTouchMiceDoNot) 
 
 TEST_F(DesktopRuntimeTest, ResizeFollowsTheDrawableSize) {
     std::vector<std::string> resized;
-    auto h = runtime->stage().addEventListener(Event::RESIZE, [&](Event& e) { resized.push_back(e.type()); });
+    platform::ScopedListener h =
+        runtime->stage().addEventListener(Event::RESIZE, [&](Event& e) { resized.push_back(e.type()); });
     runtime->renderFrame();
     SDL_SetWindowSize(runtime->window().sdlWindow(), 400, 300);
     window(SDL_WINDOWEVENT_SIZE_CHANGED, 400, 300);
@@ -396,8 +400,8 @@ TEST_F(DesktopRuntimeTest, TitleAndFoldersComeFromTheOptions) {
 
 TEST_F(DesktopRuntimeTest, LostDeviceIsRecreatedAndAnnounced) {
     int announced = 0;
-    auto h = runtime->renderer().contextEvents().addEventListener(Event::CONTEXT3D_CREATE,
-                                                                  [&](Event&) { ++announced; });
+    platform::ScopedListener h = runtime->renderer().contextEvents().addEventListener(
+        Event::CONTEXT3D_CREATE, [&](Event&) { ++announced; });
     runtime->stage().setColor(0x00FF00);
     runtime->renderFrame();
     SDL_Event e{};
@@ -411,7 +415,8 @@ TEST_F(DesktopRuntimeTest, LostDeviceIsRecreatedAndAnnounced) {
 TEST_F(DesktopRuntimeTest, SlowFramesAreShownAgainOnExposeAndResize) {
     runtime->stage().setColor(0x884422);
     int frameWork = 0;
-    auto h = runtime->stage().addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frameWork; });
+    platform::ScopedListener h =
+        runtime->stage().addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frameWork; });
     runtime->renderFrame();
     EXPECT_FALSE(runtime->renderer().keepsFrame()); // at 60 fps the next frame comes soon enough
     MainLoop::instance().setFrameRate(0.01);

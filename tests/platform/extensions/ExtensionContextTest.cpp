@@ -15,7 +15,8 @@ TEST(ExtensionContext, DesktopHandsOutInertContextsUnlessSwitchedOff) {
     EXPECT_TRUE(context->call("anything", {platform::amf::Value(1)}).isUndefined());
     EXPECT_EQ(traced.size(), 1u);
     bool heard = false;
-    auto h = context->addEventListener(platform::net::StatusEvent::STATUS, [&](platform::Event&) { heard = true; });
+    platform::ScopedListener h = context->addEventListener(platform::net::StatusEvent::STATUS,
+                                                           [&](platform::Event&) { heard = true; });
     context->raiseStatus("code", "level");
     EXPECT_FALSE(heard); // never inside the call that raised it
     time.advance(1);

@@ -10,12 +10,12 @@ class DisplayObject;
 
 namespace r51core::assets {
 
-// An owner of prepared instances (a widget with its waiter): in frame-label mode the content
-// manager's synchronous calls answer from it instead of instancing anything.
+// An owner of prepared instances (a waiting widget): in frame-label mode the content manager
+// answers a widget's synchronous request for an instance by asking the widget itself.
 class IAssetsContentRequester {
 public:
     virtual ~IAssetsContentRequester() = default;
-    // The instance prepared for that descriptor object, or null.
+    // The next instance prepared for this descriptor object, or null.
     [[nodiscard]] virtual std::shared_ptr<platform::DisplayObject>
     getAssetInstance(const AssetDescriptorPtr& ad) = 0;
 };

@@ -9,7 +9,7 @@
 
 #include "platform/display/BitmapData.h"
 
-namespace platform::gpu {
+namespace platform {
 
 // Where a font name's glyphs come from: a font file and the face inside it (collections hold
 // several).
@@ -38,7 +38,14 @@ public:
     void addFont(const std::string& fontName, bool bold, FontFace face);
     // Text in the locale's face from now on where a name does not say otherwise (the language
     // switch).
-    void setLocale(const std::string& locale) { locale_ = locale; }
+    void setLocale(const std::string& locale) {
+        if (locale != locale_) {
+            locale_ = locale;
+            ++version_;
+        }
+    }
+    // Moves when a name or the locale changes which face draws what (cached layouts go stale).
+    [[nodiscard]] std::uint64_t version() const { return version_; }
 
     struct Run {
         FontFace face;
@@ -61,9 +68,39 @@ public:
     // Whether the face has a glyph for the code point (false when it cannot be opened).
     [[nodiscard]] bool hasGlyph(const FontFace& face, char32_t codePoint);
 
+    // Faces by small numbers, so that per-glyph records carry no path. Numbers stay valid for the
+    // process.
+    [[nodiscard]] int faceId(const FontFace& face);
+    [[nodiscard]] FontFace faceById(int id) const;
+    // The face that draws `cp` for this name: the named face when it has the glyph (spaces and
+    // controls always), else the first fallback face that has it.
+    [[nodiscard]] int faceFor(const std::string& fontName, bool bold, char32_t cp);
+
+    struct FaceMetrics {
+        double ascent = 0;
+        double descent = 0; // positive, below the baseline
+    };
+    // Zeros when the face cannot be opened.
+    [[nodiscard]] FaceMetrics faceMetrics(int faceId, int pixelSize);
+    [[nodiscard]] double advance(int faceId, int pixelSize, char32_t cp);
+    [[nodiscard]] double kerning(int faceId, int pixelSize, char32_t left, char32_t right);
+
+    // One glyph's coverage (0-255 per pixel, rows top first). `left` and `top` place the image's
+    // top-left corner from the pen on the baseline (`top` negative: above it).
+    struct GlyphImage {
+        int width = 0;
+        int height = 0;
+        int left = 0;
+        int top = 0;
+        std::vector<std::uint8_t> coverage;
+    };
+    // False when the face cannot be opened; a glyph with no ink (a space) gives an empty image.
+    bool renderGlyph(int faceId, int pixelSize, bool italic, char32_t cp, GlyphImage& out);
+
     // Closes every open face (before SDL_ttf goes away, and in tests).
     void closeAll();
-    // Back to the just-created state: faces closed, only the built-in names, the "en" locale.
+    // Back to the just-created state: faces closed, only the built-in names, the "en" locale (face
+    // numbers stay as they are).
     void reset();
 
 private:
@@ -72,9 +109,11 @@ private:
     [[nodiscard]] std::vector<FontFace> fallbacks(bool bold) const;
 
     std::map<std::pair<std::string, bool>, FontFace> names_;
+    std::vector<FontFace> faces_; // by id
     std::map<std::tuple<std::string, int, int>, void*> open_;
     std::string locale_ = "en";
+    std::uint64_t version_ = 1;
     bool ttfReady_ = false;
 };
 
-} // namespace platform::gpu
+} // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/gpu/FontResolver.h"
+#include "platform/text/FontResolver.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,12 +10,16 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/ProcessReset.h"
 
-namespace platform::gpu {
+namespace platform {
 
 namespace {
 
 const char* const DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const DEJAVU_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const char* const DEJAVU_SERIF = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+const char* const DEJAVU_SERIF_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+const char* const DEJAVU_MONO = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+const char* const DEJAVU_MONO_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
 const char* const NOTO_CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 const char* const NOTO_CJK_BOLD = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 // Faces inside the Noto CJK collections, in their order.
@@ -52,7 +56,7 @@ char32_t nextCodePoint(const std::string& s, std::size_t& i) {
 FontResolver& FontResolver::instance() {
     static FontResolver resolver;
     [[maybe_unused]] static const bool tracked = ProcessReset::track(
-        "platform::gpu::FontResolver", [] { resolver.reset(); }, ProcessReset::Scope::Process);
+        "platform::FontResolver", [] { resolver.reset(); }, ProcessReset::Scope::Process);
     return resolver;
 }
 
@@ -64,11 +68,29 @@ void FontResolver::reset() {
     closeAll();
     names_.clear();
     locale_ = "en";
+    ++version_; // laid-out text goes stale; face numbers stay valid
     for (const char* n :
          {"verdana", "arial", "tahoma", "helvetica", "_sans", "dejavu sans", "times new roman"}) {
         names_[{n, false}] = {DEJAVU, 0};
         names_[{n, true}] = {DEJAVU_BOLD, 0};
     }
+    // The Arial Unicode face of the CJK and Russian locales: Latin and Cyrillic from DejaVu, the rest
+    // from the locale's CJK face through the fallback runs.
+    for (const char* n : {"arial unicode ms", "sans-serif", "sans"}) {
+        names_[{n, false}] = {DEJAVU, 0};
+        names_[{n, true}] = {DEJAVU_BOLD, 0};
+    }
+    for (const char* n : {"_typewriter", "monospace", "courier", "courier new", "dejavu sans mono"}) {
+        names_[{n, false}] = {DEJAVU_MONO, 0};
+        names_[{n, true}] = {DEJAVU_MONO_BOLD, 0};
+    }
+    // The slab face's weights are families of their own; a serif face stands in for them.
+    for (const char* n : {"museo slab 300", "museo slab 500", "_serif", "serif", "dejavu serif"}) {
+        names_[{n, false}] = {DEJAVU_SERIF, 0};
+        names_[{n, true}] = {DEJAVU_SERIF_BOLD, 0};
+    }
+    names_[{"museo slab 700", false}] = {DEJAVU_SERIF_BOLD, 0};
+    names_[{"museo slab 700", true}] = {DEJAVU_SERIF_BOLD, 0};
     struct Cjk {
         const char* name;
         int index;
@@ -121,6 +143,7 @@ FontFace FontResolver::resolve(const std::string& fontName, bool bold) const {
 
 void FontResolver::addFont(const std::string& fontName, bool bold, FontFace face) {
     names_[{lower(fontName), bold}] = std::move(face);
+    ++version_;
 }
 
 std::vector<FontFace> FontResolver::fallbacks(bool bold) const {
@@ -267,4 +290,124 @@ std::shared_ptr<BitmapData> FontResolver::renderLine(const std::string& utf8, co
     return bd;
 }
 
-} // namespace platform::gpu
+int FontResolver::faceId(const FontFace& face) {
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        if (faces_[i] == face) {
+            return static_cast<int>(i);
+        }
+    }
+    faces_.push_back(face);
+    return static_cast<int>(faces_.size() - 1);
+}
+
+FontFace FontResolver::faceById(int id) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= faces_.size()) {
+        return faceForLocale(locale_, false);
+    }
+    return faces_[static_cast<std::size_t>(id)];
+}
+
+int FontResolver::faceFor(const std::string& fontName, bool bold, char32_t cp) {
+    FontFace primary = resolve(fontName, bold);
+    if (cp <= 0x20 || hasGlyph(primary, cp)) {
+        return faceId(primary);
+    }
+    for (const auto& f : fallbacks(bold)) {
+        if (hasGlyph(f, cp)) {
+            return faceId(f);
+        }
+    }
+    return faceId(primary);
+}
+
+FontResolver::FaceMetrics FontResolver::faceMetrics(int id, int pixelSize) {
+    auto* font = static_cast<TTF_Font*>(open(faceById(id), std::max(1, pixelSize)));
+    if (font == nullptr) {
+        return {};
+    }
+    return {double(TTF_FontAscent(font)), double(-TTF_FontDescent(font))};
+}
+
+double FontResolver::advance(int id, int pixelSize, char32_t cp) {
+    auto* font = static_cast<TTF_Font*>(open(faceById(id), std::max(1, pixelSize)));
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    if (font == nullptr ||
+        TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) != 0) {
+        return 0;
+    }
+    return adv;
+}
+
+double FontResolver::kerning(int id, int pixelSize, char32_t left, char32_t right) {
+    auto* font = static_cast<TTF_Font*>(open(faceById(id), std::max(1, pixelSize)));
+    if (font == nullptr) {
+        return 0;
+    }
+    int k = TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(left), static_cast<Uint32>(right));
+    return k;
+}
+
+bool FontResolver::renderGlyph(int id, int pixelSize, bool italic, char32_t cp, GlyphImage& out) {
+    out = GlyphImage{};
+    auto* font = static_cast<TTF_Font*>(open(faceById(id), std::max(1, pixelSize)));
+    if (font == nullptr) {
+        return false;
+    }
+    if (cp <= 0x20 || cp == 0xA0) {
+        return true;
+    }
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv);
+    if (italic) {
+        TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
+    }
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+    if (italic) {
+        TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+    }
+    if (s == nullptr) {
+        return true;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (argb == nullptr) {
+        return true;
+    }
+    // The surface is one line tall with the baseline at the ascent, and starts at the glyph's
+    // left edge when that lies left of the pen. Only the inked box is kept.
+    SDL_LockSurface(argb);
+    auto alphaAt = [&](int x, int y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        return static_cast<std::uint8_t>(row[x] >> 24);
+    };
+    int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < argb->h; ++y) {
+        for (int x = 0; x < argb->w; ++x) {
+            if (alphaAt(x, y) != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    if (x1 >= x0 && y1 >= y0) {
+        out.width = x1 - x0 + 1;
+        out.height = y1 - y0 + 1;
+        out.left = std::min(0, minx) + x0;
+        out.top = y0 - TTF_FontAscent(font);
+        out.coverage.resize(std::size_t(out.width) * std::size_t(out.height));
+        for (int y = 0; y < out.height; ++y) {
+            for (int x = 0; x < out.width; ++x) {
+                out.coverage[std::size_t(y) * std::size_t(out.width) + std::size_t(x)] =
+                    alphaAt(x0 + x, y0 + y);
+            }
+        }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return true;
+}
+
+} // namespace platform
