@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ClipLibraryFixture.h"
-#include "platform/core/DebugOutput.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
@@ -11,6 +10,7 @@
 #include "platform/media/ClipLibraryLoader.h"
 #include "platform/media/ClipLibraryReader.h"
 #include "platform/media/ClipTextFields.h"
+#include "platform/text/TextField.h"
 #include "support/VirtualTime.h"
 
 namespace {
@@ -151,8 +151,6 @@ TEST(ClipLibraryTest, PlacementsLiveWithinTheirSpanAndAreMadeAnewOnReEntry) {
 
 TEST(ClipLibraryTest, SymbolsCarryTheirPlacementsAndNestedTimelines) {
     testsupport::VirtualTime time;
-    std::vector<std::string> traces;
-    auto previous = platform::DebugOutput::setSink([&](std::string_view l) { traces.emplace_back(l); });
     ClipLibraryLoader loader;
     auto root = load(time, loader, sampleLibrary().encode()).root;
     ASSERT_TRUE(root);
@@ -171,14 +169,13 @@ TEST(ClipLibraryTest, SymbolsCarryTheirPlacementsAndNestedTimelines) {
     EXPECT_EQ(std::dynamic_pointer_cast<platform::Bitmap>(other->getChildAt(0))->bitmapData(),
               art->bitmapData());
     EXPECT_TRUE(std::dynamic_pointer_cast<platform::Shape>(badge->getChildAt(1)));
-    // No text field factory yet: an empty sprite under the placement's name, traced once.
-    auto caption = badge->getChildAt(2);
-    EXPECT_TRUE(std::dynamic_pointer_cast<platform::Sprite>(caption));
+    // The display list's text field, with the record's text and format.
+    auto caption = std::dynamic_pointer_cast<platform::TextField>(badge->getChildAt(2));
+    ASSERT_TRUE(caption);
     EXPECT_EQ(caption->name(), "caption");
-    EXPECT_EQ(
-        std::count_if(traces.begin(), traces.end(),
-                      [](const std::string& t) { return t.find("ClipTextFields") != std::string::npos; }),
-        1);
+    EXPECT_EQ(caption->text(), "Badge");
+    EXPECT_EQ(caption->defaultTextFormat().font, "Museo Slab 500");
+    EXPECT_DOUBLE_EQ(caption->width(), 100);
 
     // The meter stops on its first frame and has its own labels; its needle plays.
     auto meter = std::dynamic_pointer_cast<platform::MovieClip>(domain.getDefinition("Meter")->newInstance());
@@ -194,10 +191,23 @@ TEST(ClipLibraryTest, SymbolsCarryTheirPlacementsAndNestedTimelines) {
     platform::MovieClip::advancePlaying();
     EXPECT_EQ(needle->currentFrame(), 2);
     EXPECT_EQ(meter->currentFrame(), 3);
-    platform::DebugOutput::setSink(previous);
 }
 
 TEST(ClipLibraryTest, TextFieldPlacementsGoThroughTheRegisteredFactory) {
+    // The default keeps a box that does not start at the origin in a holder at its offset.
+    ClipTextFieldRecord offset;
+    offset.x = 4;
+    offset.y = 6;
+    offset.width = 50;
+    offset.text = "x";
+    auto holder = std::dynamic_pointer_cast<platform::Sprite>(ClipTextFields::make(offset));
+    ASSERT_TRUE(holder);
+    ASSERT_EQ(holder->numChildren(), 1);
+    auto inner = std::dynamic_pointer_cast<platform::TextField>(holder->getChildAt(0));
+    ASSERT_TRUE(inner);
+    EXPECT_DOUBLE_EQ(inner->x(), 4);
+    EXPECT_DOUBLE_EQ(inner->y(), 6);
+
     testsupport::VirtualTime time;
     std::vector<ClipTextFieldRecord> made;
     (void)ClipTextFields::setFactory([&](const ClipTextFieldRecord& r) {
