@@ -145,7 +145,7 @@ TEST_F(AssetsContentManagerTest, RequestsAreServedOnLaterFramesOneAssetRequestPe
         EXPECT_EQ(serve(batch, called), immediately ? 1 : 3);
         EXPECT_EQ(received, batch);
         EXPECT_TRUE(batch->complete());
-        EXPECT_FALSE(batch->hasFailures());
+        EXPECT_FALSE(batch->failed());
         // Three extractions, three instances, taken out in order; a fourth is not there.
         auto a = batch->getContent(item), b = batch->getContent(item), c = batch->getContent(item);
         EXPECT_EQ(madeBy(a), "label");
@@ -193,7 +193,7 @@ TEST_F(AssetsContentManagerTest, RoutingByAccessTypeAndMode) {
         bool called = false;
         auto batch = m.requestInstances([&](const auto&) { called = true; }, {d});
         ASSERT_EQ(serve(batch, called), 1);
-        EXPECT_FALSE(batch->hasFailures());
+        EXPECT_FALSE(batch->failed());
         std::string outcome = batch->contentCount(d) == 0 ? "dropped" : madeBy(batch->getContent(d));
         EXPECT_EQ(outcome, c.outcome);
     }
@@ -225,8 +225,8 @@ TEST_F(AssetsContentManagerTest, ARequestThatFindsNothingFailsItsBatchWithTheDia
         auto batch = m.requestInstances([&](const auto&) { called = true; }, {c.ad, ok});
         ASSERT_GT(serve(batch, called), 0) << "the batch must not wait for ever";
         EXPECT_TRUE(batch->complete());
-        ASSERT_TRUE(batch->hasFailures());
-        EXPECT_EQ(batch->failed(), std::vector<AssetDescriptorPtr>{c.ad});
+        ASSERT_TRUE(batch->failed());
+        EXPECT_EQ(batch->failedDescriptors(), std::vector<AssetDescriptorPtr>{c.ad});
         EXPECT_EQ(batch->contentCount(ok), 1u); // the rest of the batch is still served
         EXPECT_TRUE(traced(c.traced)) << c.traced;
         EXPECT_THROW((void)batch->getContent(c.ad), platform::Error);
@@ -253,7 +253,7 @@ TEST_F(AssetsContentManagerTest, ARequestThatFindsNothingFailsItsBatchWithTheDia
     auto batch = m.requestInstances([&](const auto&) { called = true; }, {missing});
     m.pass();
     ASSERT_TRUE(called);
-    EXPECT_FALSE(batch->hasFailures());
+    EXPECT_FALSE(batch->failed());
     auto placeholder = std::dynamic_pointer_cast<Placeholder>(batch->getContent(missing));
     ASSERT_TRUE(placeholder);
     EXPECT_EQ(placeholder->standsFor, missing);
@@ -269,7 +269,7 @@ TEST_F(AssetsContentManagerTest, AnErrorWhileServingDropsTheRequestInsteadOfRepe
     auto batch = m.requestInstances([&](const auto&) { called = true; }, {missing});
     m.pass();
     EXPECT_TRUE(called);
-    EXPECT_TRUE(batch->hasFailures());
+    EXPECT_TRUE(batch->failed());
     EXPECT_EQ(m.pendingCount(LIB), 0u);
     EXPECT_TRUE(traced("Cant find asset frame label Nowhere"));
     traces.clear();
@@ -325,7 +325,7 @@ TEST_F(AssetsContentManagerTest, InstanceNamesReuseFrameTwoChildrenOnce) {
     EXPECT_FALSE(called);
     m.pass();
     ASSERT_TRUE(called);
-    EXPECT_FALSE(batch->hasFailures()); // a name not on frame 2 is dropped, not failed
+    EXPECT_FALSE(batch->failed()); // a name not on frame 2 is dropped, not failed
     auto first = batch->getContent(byName);
     EXPECT_EQ(madeBy(first), "name");
     EXPECT_DOUBLE_EQ(first->x(), 0);

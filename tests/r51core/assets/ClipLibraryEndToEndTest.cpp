@@ -9,8 +9,10 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/media/ClipLibrary.h"
+#include "platform/text/TextField.h"
 #include "r51core/assets/AssetDescriptor.h"
 #include "r51core/assets/AssetsContentManager.h"
+#include "r51core/assets/content/AssetWaiter.h"
 
 namespace {
 
@@ -90,20 +92,21 @@ TEST_F(ClipLibraryEndToEndTest, InstancesByLabelInstanceNameAndClass) {
     auto banner = ad("Banner", AssetAccessEnum::INSTANCE_NAME);
     auto batch = request({badge, banner});
     ASSERT_TRUE(batch->complete());
-    EXPECT_FALSE(batch->hasFailures());
+    EXPECT_FALSE(batch->failed());
 
     auto byLabel = std::dynamic_pointer_cast<platform::MovieClip>(batch->getContent(badge));
     ASSERT_TRUE(byLabel);
     EXPECT_EQ(byLabel->name(), "Badge");
-    // The placeholder: background shape, the picture of its name, a caption (an empty sprite
-    // until the display list's text field registers itself).
+    // The placeholder: background shape, the picture of its name, a caption with its name.
     ASSERT_EQ(byLabel->numChildren(), 3);
     EXPECT_TRUE(std::dynamic_pointer_cast<platform::Shape>(byLabel->getChildByName("background")));
     auto picture = std::dynamic_pointer_cast<platform::Bitmap>(byLabel->getChildByName("picture"));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->bitmapData()->width(), 80);
     EXPECT_EQ(picture->bitmapData()->height(), 40);
-    EXPECT_TRUE(byLabel->getChildByName("caption"));
+    auto caption = std::dynamic_pointer_cast<platform::TextField>(byLabel->getChildByName("caption"));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), "Badge");
 
     auto byName = batch->getContent(banner);
     ASSERT_TRUE(byName);
@@ -117,7 +120,7 @@ TEST_F(ClipLibraryEndToEndTest, InstancesByLabelInstanceNameAndClass) {
     EXPECT_EQ(meter->totalFrames(), 3);
     auto spinner = ad("Spinner");
     auto byClass = request({spinner});
-    EXPECT_FALSE(byClass->hasFailures());
+    EXPECT_FALSE(byClass->failed());
     auto clip = std::dynamic_pointer_cast<platform::MovieClip>(byClass->getContent(spinner));
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->totalFrames(), 3);
@@ -129,7 +132,7 @@ TEST_F(ClipLibraryEndToEndTest, ReEnteredFramesAreRebuiltAndNestedTimelinesKeepT
     auto meter = ad("Meter");
     auto spinner = ad("Spinner");
     auto batch = request({meter, meter, spinner});
-    ASSERT_FALSE(batch->hasFailures());
+    ASSERT_FALSE(batch->failed());
     auto first = std::dynamic_pointer_cast<platform::MovieClip>(batch->getContent(meter));
     auto second = std::dynamic_pointer_cast<platform::MovieClip>(batch->getContent(meter));
     ASSERT_TRUE(first && second);
@@ -162,8 +165,8 @@ TEST_F(ClipLibraryEndToEndTest, BatchesCompleteFailForAMissingLabelAndStaySilent
     auto missing = ad("NotInTheLibrary");
     auto failedBatch = request({badge, missing});
     ASSERT_TRUE(failedBatch->complete());
-    EXPECT_TRUE(failedBatch->hasFailures());
-    EXPECT_EQ(failedBatch->failed(), std::vector<AssetDescriptorPtr>{missing});
+    EXPECT_TRUE(failedBatch->failed());
+    EXPECT_EQ(failedBatch->failedDescriptors(), std::vector<AssetDescriptorPtr>{missing});
     EXPECT_TRUE(failedBatch->getContent(badge));
     EXPECT_TRUE(traced("no instance for [" + std::string(LIB) + "] [NotInTheLibrary]"));
 
@@ -173,6 +176,42 @@ TEST_F(ClipLibraryEndToEndTest, BatchesCompleteFailForAMissingLabelAndStaySilent
     pump(200, 10);
     EXPECT_FALSE(called);
     EXPECT_FALSE(cm.isSubscribed());
+}
+
+TEST_F(ClipLibraryEndToEndTest, AWaiterGetsItsInstancesOrFailsForAMissingLabel) {
+    cm.activate(true);
+    struct Case {
+        std::vector<std::string> exportNames;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {{"Badge", "Meter"}, {"download_complete_event", "instances_complete_event"}},
+        {{"Badge", "NotInTheLibrary"}, {"download_complete_event", "download_failed_event"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exportNames.back());
+        auto waiter = AssetWaiter::create();
+        std::vector<std::string> events;
+        std::vector<platform::ScopedListener> listening;
+        for (const char* type : {AssetWaiter::DOWNLOAD_COMPLETE_EVENT, AssetWaiter::INSTANCES_COMPLETE_EVENT,
+                                 AssetWaiter::DOWNLOAD_FAILED_EVENT}) {
+            listening.emplace_back(waiter->addEventListener(
+                type, [&events, type](platform::Event&) { events.emplace_back(type); }));
+        }
+        std::vector<AssetDescriptorPtr> ads;
+        for (const auto& name : c.exportNames) {
+            ads.push_back(ad(name));
+            waiter->addAssetToDownload(ads.back());
+        }
+        waiter->startDownloadingAssets();
+        ASSERT_TRUE(runUntil([&] { return events.size() >= 2; })) << "the waiter never finished";
+        EXPECT_EQ(events, c.events);
+        if (c.events.back() == AssetWaiter::INSTANCES_COMPLETE_EVENT) {
+            EXPECT_TRUE(waiter->getAssetInstance(ads[0]));
+            EXPECT_TRUE(waiter->getAssetInstance(ads[1]));
+        }
+        waiter->dispose();
+    }
 }
 
 } // namespace
