@@ -332,3 +332,69 @@ TEST_F(BulkLoaderTest, PreventCacheAppendsAPairPerAttempt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BulkLoaderTest, ReloadMakesAFinishedQueueUnfinishedAndRunsTheItemAgain) {
+    serve("http://h.test/r.binary", "first");
+    serve("http://h.test/s.binary", "other");
+    auto q = queue("reload", 3);
+    int completes = 0;
+    platform::ScopedListener onComplete =
+        q->addEventListener("complete", [&](platform::Event&) { ++completes; });
+    q->add("http://h.test/r.binary", opts("r"));
+    q->add("http://h.test/s.binary", opts("s"));
+    q->start();
+    pump(500);
+    ASSERT_TRUE(q->isFinished());
+    ASSERT_EQ(completes, 1);
+    EXPECT_FALSE(q->reload("nothing"));
+
+    serve("http://h.test/r.binary", "second");
+    EXPECT_TRUE(q->reload("r"));
+    EXPECT_FALSE(q->isFinished());
+    EXPECT_EQ(q->itemsLoaded(), 1);
+    EXPECT_EQ(q->itemsTotal(), 2);
+    EXPECT_EQ(q->items().back()->id(), "r"); // rejoins behind the item of the same priority
+    EXPECT_EQ(q->get("r")->status, "");
+    pump(500);
+    EXPECT_TRUE(q->isFinished());
+    EXPECT_EQ(completes, 2);
+    EXPECT_EQ(q->itemsLoaded(), 2);
+    EXPECT_EQ(requestsFor("http://h.test/r.binary"), 2u);
+    EXPECT_EQ(requestsFor("http://h.test/s.binary"), 1u);
+    auto bytes = q->getBinary("r").asBytes();
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->length(), 6u);
+}
+
+TEST_F(BulkLoaderTest, SpeedReadingsAndTheCompletionStatistics) {
+    auto a = FakeHttpResponse::ok(std::string(4096, 'a'));
+    a.delayMs = 100;
+    a.chunks = {{0, 1024}, {400, 3072}};
+    http->serve("http://h.test/a.binary", a);
+    auto b = FakeHttpResponse::ok(std::string(2048, 'b'));
+    b.delayMs = 200;
+    http->serve("http://h.test/b.binary", b);
+    auto q = queue("speed", 3);
+    q->add("http://h.test/a.binary", opts("a"));
+    q->add("http://h.test/b.binary", opts("b"));
+    double t0 = platform::MainLoop::instance().now();
+    q->start();
+
+    time.advance(250); // a has 1024 bytes, b all its 2048: 3 whole kilobytes in 0.25 s
+    EXPECT_EQ(q->bytesLoaded(), 3072);
+    EXPECT_EQ(q->speed(), 12);
+    EXPECT_EQ(q->speed(), 0); // the same millisecond
+    time.advance(350);        // a completes at 500 ms: 3 more kilobytes in 0.35 s
+    ASSERT_TRUE(q->isFinished());
+    EXPECT_EQ(q->speed(), 8);
+
+    EXPECT_DOUBLE_EQ(q->totalTime, (500 - 0) / 1000.0);
+    EXPECT_DOUBLE_EQ(q->avgLatency, (0.1 + 0.2) / 2);
+    // 6 kilobytes over the 0.5 s of the run, shared by the two items.
+    EXPECT_DOUBLE_EQ(q->speedAvg, 6144.0 / 1024 / 0.5 / 2);
+    EXPECT_DOUBLE_EQ(platform::MainLoop::instance().now() - t0, 600);
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 #include "platform/amf/ByteArray.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/media/ClipLibrary.h"
+#include "platform/media/ClipLibraryFixture.h"
 #include "platform/media/Sound.h"
 #include "platform/media/VideoStream.h"
 #include "r51core/assets/AssetDescriptor.h"
@@ -55,15 +57,61 @@ TEST_F(LoadingItemTypesTest, BytesThatAreNoPictureAreRefusedWithoutACountedTry) 
     EXPECT_EQ(item->errorID(), ImageItem::UNKNOWN_TYPE_ERROR_ID);
 }
 
-TEST_F(LoadingItemTypesTest, ClipLibrariesYieldTheirBytes) {
-    http->serve("http://h.test/lib.clip", FakeHttpResponse::ok("CLIPBYTES"));
-    auto item = q->add("http://h.test/lib.clip");
+TEST_F(LoadingItemTypesTest, ClipLibrariesLoadAsTheirRootClipAfterInitAndKeepTheirBytes) {
+    cliptest::Library lib;
+    cliptest::Symbol root, badge;
+    root.frames = 2;
+    root.labels = {{2, "Badge"}};
+    root.placements = {cliptest::Placement::clip(1, "Badge", 2, 2)};
+    badge.placements = {cliptest::Placement::shape("art")};
+    lib.symbols = {root, badge};
+    lib.exports = {{"Badge", 1}};
+    auto bytes = lib.encode();
+    http->serve("http://h.test/lib.clip", FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
+    auto item = std::dynamic_pointer_cast<ImageItem>(q->add("http://h.test/lib.clip"));
+    ASSERT_TRUE(item);
+    std::vector<std::string> order;
+    platform::ScopedListener onInit = item->addEventListener("init", [&](platform::Event&) {
+        order.push_back("init");
+        EXPECT_FALSE(item->content()); // classes first, content at completion
+    });
+    platform::ScopedListener onComplete =
+        item->addEventListener("complete", [&](platform::Event&) { order.push_back("complete"); });
     q->start();
     pump(200);
     EXPECT_TRUE(item->isClipLibrary());
-    ASSERT_TRUE(item->content().asBytes());
-    EXPECT_EQ(item->content().asBytes()->length(), 9u);
-    EXPECT_EQ(item->getData()->length(), 9u);
+    EXPECT_EQ(order, (std::vector<std::string>{"init", "complete"}));
+    auto clip = std::dynamic_pointer_cast<platform::media::ClipLibraryRoot>(item->content().asClip());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_EQ(clip->url(), "http://h.test/lib.clip");
+    ASSERT_TRUE(item->getData());
+    EXPECT_EQ(item->getData()->length(), bytes.size());
+    ASSERT_TRUE(item->getDefinitionByName("Badge"));
+    EXPECT_FALSE(item->getDefinitionByName("Missing"));
+    // Not iOS: the library's classes are its own.
+    EXPECT_FALSE(platform::media::ClassDomain::application()->hasDefinition("Badge"));
+}
+
+TEST_F(LoadingItemTypesTest, ALibraryTheReaderRefusesFailsWithoutACountedTry) {
+    cliptest::Library lib;
+    lib.symbols = {cliptest::Symbol{}};
+    lib.symbols[0].placements = {cliptest::Placement::clip(0)}; // contains itself
+    auto bytes = lib.encode();
+    http->serve("http://h.test/bad.clip", FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
+    auto item = q->add("http://h.test/bad.clip");
+    int completes = 0;
+    platform::ScopedListener onComplete =
+        item->addEventListener("complete", [&](platform::Event&) { ++completes; });
+    q->start();
+    pump(200);
+    EXPECT_EQ(item->status, LoadingItem::STATUS_ERROR);
+    EXPECT_EQ(completes, 0);
+    EXPECT_EQ(item->numTries, 0);
+    EXPECT_EQ(item->errorID(), ImageItem::UNKNOWN_TYPE_ERROR_ID);
+    EXPECT_NE(item->errorText().find("contains itself"), std::string::npos) << item->errorText();
+    EXPECT_FALSE(item->getData());
 }
 
 TEST_F(LoadingItemTypesTest, SoundIsTheSameObjectFromOpenToComplete) {

@@ -386,3 +386,29 @@ TEST(ContentGenerator, picturesArePngBytesEvenUnderJxrNames) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ContentGenerator, clipLibrariesFollowTheGivenListAndStayInsideTheContentRoot) {
+    testsupport::TempDir dir;
+    contentgen::ContentGenerator gen(7);
+    gen.setClipLibraries(
+        {{"flash/swf/hud/1x/HUD.clip", {{"TopBar", {}, false}, {"Meter", {"a", "b"}, true}}}});
+    gen.write(dir.path());
+    std::string bytes = readFile(dir.path() / "flash/swf/hud/1x/HUD.clip");
+    ASSERT_GE(bytes.size(), 16u);
+    EXPECT_EQ(bytes.substr(0, 4), "VCLP");
+    EXPECT_EQ(static_cast<unsigned char>(bytes[8]), 2u); // the root follows the two symbols
+    EXPECT_NE(readFile(dir.path() / "app/flashAssets.xml").find("<k>swf/hud/1x/HUD.clip</k>"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.path() / "flash/swf/test")) << "the default list is replaced, not extended";
+
+    for (const char* bad :
+         {"../HUD.clip", "/tmp/HUD.clip", "flash/swf/hud/1x/HUD.swf", "flash/../../x.clip"}) {
+        contentgen::ContentGenerator g(7);
+        g.setClipLibraries({{bad, {{"A", {}, false}}}});
+        EXPECT_THROW(g.write(dir.path()), std::runtime_error) << bad;
+    }
+}
+
+} // namespace

@@ -622,6 +622,18 @@ void ContentGenerator::write(const fs::path& out) {
         writeFile(out / "app/flash/embed" / name, png);
     }
 
+    // Clip libraries; the catalogues below list them with every other file.
+    for (const auto& lib : clipLibraries_) {
+        fs::path rel(lib.file);
+        bool inside = !rel.empty() && rel.is_relative() && rel.extension() == ".clip";
+        for (const auto& part : rel)
+            inside = inside && part != "..";
+        if (!inside)
+            throw std::runtime_error("clip library outside the content root or not a .clip file: " +
+                                     lib.file);
+        writeFile(out / rel, writeClipLibrary(lib));
+    }
+
     // Catalogues: the packaged one lists flash/, the downloaded one catalog/ and is published
     // under a folder named after its own content.
     std::string flashXml = catalogueXml(out / "flash", {});

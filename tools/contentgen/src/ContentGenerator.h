@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ClipLibraryWriter.h"
 #include "amf0/ToolAmf.h"
 
 namespace contentgen {
@@ -20,6 +21,12 @@ public:
     // Writes the world below `out`, replacing an earlier generated world there. Throws
     // std::runtime_error when a file cannot be written.
     void write(const std::filesystem::path& out);
+
+    // The clip libraries to write (each symbol a labelled placeholder); defaultClipLibraries()
+    // until replaced. A file outside the content root, or without the ".clip" extension, makes
+    // write() throw.
+    void setClipLibraries(std::vector<ClipLibrarySpec> libraries) { clipLibraries_ = std::move(libraries); }
+    [[nodiscard]] const std::vector<ClipLibrarySpec>& clipLibraries() const { return clipLibraries_; }
 
     // The static-data tables by type key, as they go into the data files.
     [[nodiscard]] const std::map<std::string, std::vector<toolamf::Value>>& tables() const { return tables_; }
@@ -37,6 +44,7 @@ private:
     std::vector<std::string> scenes_;
     std::vector<std::pair<std::string, std::string>> quests_;            // quest type key, macro quest key
     std::map<std::string, std::map<std::string, std::string>> texts_en_; // group -> key -> text
+    std::vector<ClipLibrarySpec> clipLibraries_ = defaultClipLibraries();
 };
 
 } // namespace contentgen

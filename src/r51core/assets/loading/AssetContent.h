@@ -43,6 +43,9 @@ struct AssetContent {
     [[nodiscard]] static AssetContent bitmapData(std::shared_ptr<platform::BitmapData> b) {
         return {Kind::BitmapData, std::move(b)};
     }
+    [[nodiscard]] static AssetContent clip(std::shared_ptr<platform::MovieClip> c) {
+        return {Kind::Clip, std::move(c)};
+    }
     [[nodiscard]] static AssetContent sound(std::shared_ptr<platform::media::Sound> s) {
         return {Kind::Sound, std::move(s)};
     }
@@ -70,6 +73,9 @@ struct AssetContent {
     }
     [[nodiscard]] std::shared_ptr<platform::BitmapData> asBitmapData() const {
         return kind == Kind::BitmapData ? as<platform::BitmapData>() : nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<platform::MovieClip> asClip() const {
+        return kind == Kind::Clip ? as<platform::MovieClip>() : nullptr;
     }
     [[nodiscard]] std::shared_ptr<platform::media::Sound> asSound() const {
         return kind == Kind::Sound ? as<platform::media::Sound>() : nullptr;

@@ -12,6 +12,9 @@
 #include "platform/core/ProcessReset.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Capabilities.h"
+#include "platform/display/MovieClip.h"
+#include "platform/media/ClipLibrary.h"
 #include "platform/media/Sound.h"
 #include "platform/net/IOErrorEvent.h"
 #include "r51core/Game.h"
@@ -990,11 +993,23 @@ AssetContent AssetsLoaderManager::retrieveBLContent(const AssetDescriptorPtr& ad
 AssetContent AssetsLoaderManager::checkDataConversions(const AssetDescriptorPtr& ad,
                                                        const AssetContent& content, const std::string& type) {
     std::string ext = lowerExt(ad->assetID());
-    if ((type == "Bitmap" || type == "BitmapData") && in(BulkLoader::IMAGE_EXTENSIONS, ext)) {
+    bool imageFile = in(BulkLoader::IMAGE_EXTENSIONS, ext);
+    // A picture file that loaded as a clip: its first child, when that is a picture.
+    std::shared_ptr<platform::Bitmap> firstPicture;
+    if (auto clip = content.asClip(); clip && imageFile && clip->numChildren() > 0) {
+        firstPicture = std::dynamic_pointer_cast<platform::Bitmap>(clip->getChildAt(0));
+    }
+    if ((type == "Bitmap" || type == "BitmapData") && imageFile) {
         if (type == "BitmapData" && content.kind == AssetContent::Kind::Bitmap) {
             auto data = content.asBitmap()->bitmapData();
             return data ? AssetContent::bitmapData(data) : content;
         }
+        if (firstPicture && type == "BitmapData") {
+            return AssetContent::bitmapData(firstPicture->bitmapData());
+        }
+    }
+    if (firstPicture) {
+        return AssetContent::bitmap(std::make_shared<platform::Bitmap>(firstPicture->bitmapData()));
     }
     if (content.kind == AssetContent::Kind::Bytes && in(BulkLoader::SOUND_EXTENSIONS, ext)) {
         auto bytes = content.asBytes();
@@ -1003,6 +1018,61 @@ AssetContent AssetsLoaderManager::checkDataConversions(const AssetDescriptorPtr&
         }
     }
     return content;
+}
+
+std::shared_ptr<platform::DisplayObject> AssetsLoaderManager::getContentByLabel(const AssetDescriptorPtr& ad,
+                                                                                bool clearMemory) {
+    auto clip = getContentbyType(ad, AssetTypeEnum::CLIP, clearMemory).asClip();
+    if (clip) {
+        clip->stop();
+    }
+    return getLabelAssetFromClip(clip, ad ? ad->exportName() : std::string(), true, true);
+}
+
+std::shared_ptr<platform::DisplayObject>
+AssetsLoaderManager::getLabelAssetFromClip(const std::shared_ptr<platform::MovieClip>& clip,
+                                           const std::string& labelName, bool doRemove,
+                                           bool returnToFirstFrame) {
+    if (!clip || labelName.empty()) {
+        return nullptr;
+    }
+    auto root = std::dynamic_pointer_cast<platform::media::ClipLibraryRoot>(clip);
+    std::string url = root ? root->url() : std::string();
+    if (clip->currentFrameLabel() != labelName) {
+        bool found = false;
+        for (const auto& l : clip->currentLabels()) {
+            found = found || l.name == labelName;
+        }
+        if (!found) {
+            if (platform::Capabilities::isDebugger()) {
+                throw platform::Error("Cant find asset frame label " + labelName + " (" + url + ")");
+            }
+            return nullptr;
+        }
+        clip->gotoAndStop(labelName);
+    }
+    if (clip->numChildren() == 0) {
+        clip->gotoAndStop(1);
+        clip->gotoAndStop(labelName);
+    }
+    if (clip->numChildren() == 0) {
+        // Answered as a label the clip lacks would be, so that one bad library frame does not
+        // throw through whoever asked.
+        Game::Trace("No children found on frame label " + labelName + ", frame " +
+                    std::to_string(clip->currentFrame()) + " (" + url + ")");
+        if (returnToFirstFrame) {
+            clip->gotoAndStop(1);
+        }
+        return nullptr;
+    }
+    auto child = clip->getChildAt(0);
+    if (doRemove) {
+        clip->removeChild(child.get());
+    }
+    if (returnToFirstFrame) {
+        clip->gotoAndStop(1);
+    }
+    return child;
 }
 
 void AssetsLoaderManager::deleteContent(const AssetDescriptorPtr& ad) {

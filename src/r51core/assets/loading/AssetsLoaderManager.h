@@ -75,6 +75,15 @@ public:
     [[nodiscard]] AssetContent getContent(const AssetDescriptorPtr& ad, bool clearMemory = true) override;
     [[nodiscard]] AssetContent getContentbyType(const AssetDescriptorPtr& ad, const std::string& type = "",
                                                 bool clearMemory = true) override;
+    // A present clip is stopped, then its frame labelled with the export name gives its first
+    // child, taken off the clip, which returns to frame 1.
+    [[nodiscard]] std::shared_ptr<platform::DisplayObject>
+    getContentByLabel(const AssetDescriptorPtr& ad, bool clearMemory = true) override;
+    // None without a clip or label, for a label the clip lacks (an error in a debugging runtime),
+    // and, logged, for a labelled frame that shows no child even after a return from frame 1.
+    [[nodiscard]] std::shared_ptr<platform::DisplayObject>
+    getLabelAssetFromClip(const std::shared_ptr<platform::MovieClip>& clip, const std::string& labelName,
+                          bool doRemove = true, bool returnToFirstFrame = true) override;
     void deleteContent(const AssetDescriptorPtr& ad) override;
     [[nodiscard]] bool contentIsCached(const IAssetDescriptor& ad);
     [[nodiscard]] bool contentIsDownloaded(const IAssetDescriptor& ad, bool checkBulkLoader = true);

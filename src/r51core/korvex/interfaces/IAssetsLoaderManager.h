@@ -8,6 +8,11 @@
 #include "r51core/assets/IAssetDescriptor.h"
 #include "r51core/assets/loading/AssetContent.h"
 
+namespace platform {
+class DisplayObject;
+class MovieClip;
+} // namespace platform
+
 namespace r51core::assets {
 
 // What features use of the assets loader manager (a test double can stand in for it).
@@ -33,6 +38,12 @@ public:
     [[nodiscard]] virtual AssetContent getContent(const AssetDescriptorPtr& ad, bool clearMemory = true) = 0;
     [[nodiscard]] virtual AssetContent
     getContentbyType(const AssetDescriptorPtr& ad, const std::string& type = "", bool clearMemory = true) = 0;
+    // The first child of the frame of a clip library labelled with the descriptor's export name.
+    [[nodiscard]] virtual std::shared_ptr<platform::DisplayObject>
+    getContentByLabel(const AssetDescriptorPtr& ad, bool clearMemory = true) = 0;
+    [[nodiscard]] virtual std::shared_ptr<platform::DisplayObject>
+    getLabelAssetFromClip(const std::shared_ptr<platform::MovieClip>& clip, const std::string& labelName,
+                          bool doRemove = true, bool returnToFirstFrame = true) = 0;
     virtual bool add(const AssetDescriptorPtr& ad, int priority = 20, const std::string& category = "",
                      bool removeExistingAsset = false) = 0;
     virtual void getSingleAsset(const AssetDescriptorPtr& ad, Callback listener,

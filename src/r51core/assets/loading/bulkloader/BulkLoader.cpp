@@ -422,7 +422,21 @@ void BulkLoader::start(int withConnections) {
     _connections.emplace();
     loadNext();
     _isRunning = true;
+    _lastSpeedCheck = _startTime;
+    _lastBytesCheck = 0;
     _isPaused = false;
+}
+
+int BulkLoader::speed() {
+    double now = platform::MainLoop::instance().now();
+    double elapsed = now - _lastSpeedCheck;
+    int kilobytes = (_bytesLoaded - _lastBytesCheck) / 1024;
+    _lastSpeedCheck = now;
+    _lastBytesCheck = _bytesLoaded;
+    if (elapsed <= 0) {
+        return 0;
+    }
+    return static_cast<int>(std::trunc(kilobytes / (elapsed / 1000)));
 }
 
 int BulkLoader::openConnections(const std::string& host) const {
@@ -500,9 +514,10 @@ bool BulkLoader::loadNext(const LoadingItemPtr& toLoad) {
 
 bool BulkLoader::loadNow(const std::string& key) {
     auto item = get(key);
-    if (!item) {
-        return false;
-    }
+    return item ? loadNowItem(item) : false;
+}
+
+bool BulkLoader::loadNowItem(const LoadingItemPtr& item) {
     if (!_connections) {
         _connections.emplace();
     }
@@ -531,6 +546,36 @@ bool BulkLoader::loadNow(const std::string& key) {
     }
     item->_priority = highestPriority();
     loadNext(item);
+    return true;
+}
+
+bool BulkLoader::reload(const std::string& key) {
+    auto item = get(key);
+    if (!item) {
+        return false;
+    }
+    auto self = shared_from_this();
+    items_.erase(std::find(items_.begin(), items_.end(), item));
+    if (item->_isLoaded) {
+        --_itemsLoaded;
+    }
+    _totalWeight -= item->weight;
+    stopListening(*item);
+    releaseConnection(*item);
+    _contents.erase(item->url.url);
+    item->stop();
+    item->cleanListeners();
+    item->status.clear();
+    // Stopped: free to be chosen again, though a finished item stays marked loaded.
+    item->_isLoading = false;
+    _isFinished = false;
+    item->_addedTime = platform::MainLoop::instance().now();
+    item->_additionIndex = _additionIndex++;
+    listenTo(item);
+    items_.push_back(item);
+    _totalWeight += item->weight;
+    sortItemsByPriority();
+    loadNowItem(item);
     return true;
 }
 
@@ -791,8 +836,8 @@ void BulkLoader::updateStats() {
         }
     }
     avgLatency = latency / n;
-    double speedTotal = bytes / 1024 / totalTime;
-    speedAvg = speedTotal / n;
+    _speedTotal = bytes / 1024 / totalTime;
+    speedAvg = _speedTotal / n;
 }
 
 // --- removing

@@ -104,6 +104,8 @@ public:
     LoadingItemPtr add(const std::string& address, const LoadingOptions& options = {});
     void start(int withConnections = -1);
     bool loadNow(const std::string& key);
+    // Loads the item again (a finished one too): it rejoins the list, unfinished, and loads now.
+    bool reload(const std::string& key);
     bool changeItemPriority(const std::string& key, int newPriority);
     void sortItemsByPriority();
 
@@ -161,6 +163,9 @@ public:
     [[nodiscard]] bool isFinished() const { return _isFinished; }
     [[nodiscard]] bool isPaused() const { return _isPaused; }
     [[nodiscard]] bool isCleared() const { return cleared_; }
+    // Whole kilobytes per second since the previous reading (or the first start), in whole
+    // numbers; moves the reading point to now. A second reading in the same millisecond gives 0.
+    [[nodiscard]] int speed();
     [[nodiscard]] std::string toString() const;
     // Open loads per host key ("" for addresses without a host).
     [[nodiscard]] int openConnections(const std::string& host = std::string(1, '\0')) const;
@@ -177,6 +182,7 @@ public:
 private:
     void throwIfCleared() const;
     bool loadNext(const LoadingItemPtr& toLoad = nullptr);
+    bool loadNowItem(const LoadingItemPtr& item);
     LoadingItemPtr nextItemToLoad();
     bool canOpenFor(const LoadingItem& item) const;
     void releaseConnection(const LoadingItem& item);
@@ -206,6 +212,9 @@ private:
     double _weightPercent = std::numeric_limits<double>::quiet_NaN();
     double _startTime = 0;
     double _endTime = 0;
+    double _speedTotal = 0;
+    double _lastSpeedCheck = 0;
+    int _lastBytesCheck = 0;
     bool _isRunning = false;
     bool _isFinished = false;
     bool _isPaused = true;

@@ -1,0 +1,149 @@
+#include "ClipLibraryWriter.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "PngWriter.h"
+
+namespace contentgen {
+
+namespace {
+
+class Out {
+public:
+    std::vector<std::uint8_t> b;
+    void u8(std::uint8_t v) { b.push_back(v); }
+    void u16(std::uint32_t v) {
+        if (v > 0xFFFF)
+            throw std::runtime_error("clip library: value over 65535");
+        u8(static_cast<std::uint8_t>(v));
+        u8(static_cast<std::uint8_t>(v >> 8));
+    }
+    void u32(std::uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    }
+    void f32(float f) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        u32(bits);
+    }
+    void str(const std::string& s) {
+        u16(static_cast<std::uint32_t>(s.size()));
+        b.insert(b.end(), s.begin(), s.end());
+    }
+    void bytes(const std::vector<std::uint8_t>& v) { b.insert(b.end(), v.begin(), v.end()); }
+};
+
+enum Kind : std::uint8_t { BITMAP = 1, SHAPE = 2, TEXT = 3, CLIP = 4 };
+
+// The common head of a placement: kind, span, name, transform (x, y; unscaled, unrotated, opaque)
+// and visibility.
+void head(Out& o, Kind kind, std::uint32_t first, std::uint32_t last, const std::string& name, float x = 0,
+          float y = 0) {
+    o.u8(kind);
+    o.u16(first);
+    o.u16(last);
+    o.str(name);
+    for (float v : {x, y, 1.0f, 1.0f, 0.0f, 1.0f})
+        o.f32(v);
+    o.u8(1);
+}
+
+void text(Out& o, std::uint32_t first, std::uint32_t last, const std::string& name, const std::string& t,
+          float y) {
+    head(o, TEXT, first, last, name, 4, y);
+    for (float v : {0.0f, 0.0f, 88.0f, 16.0f})
+        o.f32(v);
+    o.str(t);
+    o.str("Museo Slab 500");
+    o.f32(12);
+    o.u32(0x202020);
+    o.u8(1); // centred
+}
+
+constexpr int WIDTH = 96;
+constexpr int HEIGHT = 64;
+
+} // namespace
+
+std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
+    Out o;
+    const auto n = static_cast<std::uint32_t>(spec.symbols.size());
+    o.bytes({'V', 'C', 'L', 'P'});
+    o.u16(1);
+    o.u16(0);
+    o.u32(n); // the root comes after the symbols
+
+    o.u32(n);
+    for (const auto& s : spec.symbols) {
+        auto png = encodePng(drawPlaceholder(s.name, WIDTH - 16, HEIGHT - 24));
+        o.u32(static_cast<std::uint32_t>(png.size()));
+        o.bytes(png);
+    }
+
+    o.u32(n + 1);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const auto& s = spec.symbols[i];
+        auto frames = static_cast<std::uint32_t>(std::max<std::size_t>(1, s.labels.size()));
+        o.u8(s.plays ? 1 : 0);
+        o.u16(frames);
+        o.u16(static_cast<std::uint32_t>(s.labels.size()));
+        for (std::uint32_t f = 0; f < s.labels.size(); ++f) {
+            o.u16(f + 1);
+            o.str(s.labels[f]);
+        }
+        o.u32(3 + static_cast<std::uint32_t>(s.labels.size()));
+        head(o, SHAPE, 1, frames, "background");
+        o.u8(0);           // rectangle
+        o.u32(0xFFE8DCC0); // opaque parchment
+        o.f32(WIDTH);
+        o.f32(HEIGHT);
+        head(o, BITMAP, 1, frames, "picture", 8, 4);
+        o.u32(i);
+        o.u8(1); // smoothing
+        text(o, 1, frames, "caption", s.name, HEIGHT - 20);
+        for (std::uint32_t f = 0; f < s.labels.size(); ++f)
+            text(o, f + 1, f + 1, "", s.labels[f], HEIGHT - 36);
+    }
+
+    // The root: frame 1 empty, then one labelled frame per symbol.
+    o.u8(0);
+    o.u16(n + 1);
+    o.u16(n);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        o.u16(i + 2);
+        o.str(spec.symbols[i].name);
+    }
+    o.u32(n == 0 ? 0 : 2 * n - 1);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        // On frame 2 every symbol under its own name (the first one is also frame 2's label child).
+        head(o, CLIP, 2, 2, spec.symbols[i].name);
+        o.u32(i);
+    }
+    for (std::uint32_t i = 1; i < n; ++i) {
+        head(o, CLIP, i + 2, i + 2, "");
+        o.u32(i);
+    }
+
+    o.u32(n);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        o.str(spec.symbols[i].name);
+        o.u32(i);
+    }
+    return o.b;
+}
+
+const std::vector<ClipLibrarySpec>& defaultClipLibraries() {
+    static const std::vector<ClipLibrarySpec> libraries = {
+        {"flash/swf/test/1x/ClipLibraryTest.clip",
+         {{"Badge", {}, false},
+          {"Meter", {"empty", "half", "full"}, false},
+          {"Spinner", {"a", "b", "c"}, true},
+          {"Banner", {}, false}}},
+        {"flash/swf/test/1x/SecondLibrary.clip", {{"Ribbon", {}, false}}},
+    };
+    return libraries;
+}
+
+} // namespace contentgen
