@@ -1,5 +1,7 @@
 #include "gantry/engine/Gantry.h"
 
+#include "gantry/engine/core/GTGroup.h"
+#include "gantry/engine/core/NameManager.h"
 #include "gantry/engine/core/ProcessManager.h"
 #include "platform/core/Error.h"
 
@@ -8,6 +10,9 @@ namespace gantry {
 namespace {
 struct Facade {
     bool started = false;
+    std::unique_ptr<NameManager> nameManager;
+    std::shared_ptr<GTGroup> rootGroup;
+    std::shared_ptr<GTGroup> currentGroup;
     std::unique_ptr<ProcessManager> processManager;
 };
 Facade& facade() {
@@ -21,6 +26,14 @@ void Gantry::startup() {
     if (f.started) {
         throw platform::Error("You can only call Gantry.startup once.");
     }
+    if (!f.nameManager) {
+        f.nameManager = std::make_unique<NameManager>();
+    }
+    if (!f.rootGroup) {
+        f.rootGroup = std::make_shared<GTGroup>();
+        f.currentGroup = f.rootGroup;
+        f.rootGroup->initialize("RootGroup");
+    }
     if (!f.processManager) {
         f.processManager = std::make_unique<ProcessManager>();
     }
@@ -31,8 +44,27 @@ bool Gantry::started() {
     return facade().started;
 }
 
+NameManager* Gantry::nameManager() {
+    return facade().nameManager.get();
+}
+
 ProcessManager* Gantry::processManager() {
     return facade().processManager.get();
+}
+
+const std::shared_ptr<GTGroup>& Gantry::rootGroup() {
+    return facade().rootGroup;
+}
+
+const std::shared_ptr<GTGroup>& Gantry::currentGroup() {
+    return facade().currentGroup;
+}
+
+void Gantry::setCurrentGroup(std::shared_ptr<GTGroup> group) {
+    if (!group) {
+        throw platform::Error("You cannot set the currentGroup to null; it must always be a valid GTGroup.");
+    }
+    facade().currentGroup = std::move(group);
 }
 
 void Gantry::callLater(std::function<void()> method) {
@@ -43,9 +75,17 @@ void Gantry::callLater(std::function<void()> method) {
     manager->callLater(std::move(method));
 }
 
+std::shared_ptr<GTObject> Gantry::lookup(const std::string& objectName) {
+    NameManager* names = facade().nameManager.get();
+    return names ? names->lookup(objectName) : nullptr;
+}
+
 void Gantry::reset() {
     Facade& f = facade();
     f.started = false;
+    f.currentGroup.reset();
+    f.rootGroup.reset();
+    f.nameManager.reset();
     f.processManager.reset();
 }
 
