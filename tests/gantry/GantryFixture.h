@@ -7,6 +7,9 @@
 
 #include "gantry/engine/Gantry.h"
 #include "gantry/engine/core/ProcessManager.h"
+#include "gantry/engine/entity/EntityPool.h"
+#include "gantry/engine/serialization/Serializer.h"
+#include "gantry/engine/serialization/TypeUtility.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
@@ -17,6 +20,9 @@ namespace gantrytest {
 // Every framework singleton back to its just-created state.
 inline void resetFramework() {
     gantry::Gantry::reset();
+    gantry::Serializer::instance().reset();
+    gantry::EntityPool::reset();
+    gantry::TypeUtility::reset();
 }
 
 // A started framework on the virtual clock, with the debug output captured.

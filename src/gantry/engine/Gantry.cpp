@@ -1,8 +1,10 @@
 #include "gantry/engine/Gantry.h"
 
+#include "gantry/engine/FrameworkTypes.h"
 #include "gantry/engine/core/GTGroup.h"
 #include "gantry/engine/core/NameManager.h"
 #include "gantry/engine/core/ProcessManager.h"
+#include "gantry/engine/core/TemplateManager.h"
 #include "platform/core/Error.h"
 
 namespace gantry {
@@ -14,6 +16,7 @@ struct Facade {
     std::shared_ptr<GTGroup> rootGroup;
     std::shared_ptr<GTGroup> currentGroup;
     std::unique_ptr<ProcessManager> processManager;
+    std::unique_ptr<TemplateManager> templateManager;
 };
 Facade& facade() {
     static Facade f;
@@ -37,6 +40,10 @@ void Gantry::startup() {
     if (!f.processManager) {
         f.processManager = std::make_unique<ProcessManager>();
     }
+    if (!f.templateManager) {
+        f.templateManager = std::make_unique<TemplateManager>();
+    }
+    registerFrameworkTypes();
     f.started = true;
 }
 
@@ -50,6 +57,10 @@ NameManager* Gantry::nameManager() {
 
 ProcessManager* Gantry::processManager() {
     return facade().processManager.get();
+}
+
+TemplateManager* Gantry::templateManager() {
+    return facade().templateManager.get();
 }
 
 const std::shared_ptr<GTGroup>& Gantry::rootGroup() {
@@ -87,6 +98,7 @@ void Gantry::reset() {
     f.rootGroup.reset();
     f.nameManager.reset();
     f.processManager.reset();
+    f.templateManager.reset();
 }
 
 } // namespace gantry

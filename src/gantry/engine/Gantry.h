@@ -10,6 +10,7 @@ class GTGroup;
 class GTObject;
 class NameManager;
 class ProcessManager;
+class TemplateManager;
 
 // The game-object framework's static facade. `startup` makes its managers once per process; the
 // soft restart of the game does not touch them. Until then the accessors give null, and nothing
@@ -25,6 +26,7 @@ public:
     [[nodiscard]] static bool started();
     [[nodiscard]] static NameManager* nameManager();
     [[nodiscard]] static ProcessManager* processManager();
+    [[nodiscard]] static TemplateManager* templateManager();
     [[nodiscard]] static const std::shared_ptr<GTGroup>& rootGroup();
 
     // The group new objects join; never null once started.

@@ -2,6 +2,8 @@
 
 #include "gantry/engine/core/GTObject.h"
 #include "gantry/engine/debug/Logger.h"
+#include "gantry/engine/entity/IEntity.h"
+#include "gantry/engine/entity/IEntityComponent.h"
 
 namespace gantry {
 
@@ -60,6 +62,24 @@ std::string NameManager::validateName(const std::string& name) const {
             return candidate;
         }
     }
+}
+
+std::shared_ptr<IEntityComponent> NameManager::lookupComponentByType(const std::string& name,
+                                                                     const std::string& type) const {
+    auto entity = std::dynamic_pointer_cast<IEntity>(lookup(name));
+    return entity ? entity->lookupComponentByType(type) : nullptr;
+}
+
+std::vector<std::shared_ptr<IEntityComponent>>
+NameManager::lookupComponentsByType(const std::string& name, const std::string& type) const {
+    auto entity = std::dynamic_pointer_cast<IEntity>(lookup(name));
+    return entity ? entity->lookupComponentsByType(type) : std::vector<std::shared_ptr<IEntityComponent>>{};
+}
+
+std::shared_ptr<IEntityComponent> NameManager::lookupComponentByName(const std::string& name,
+                                                                     const std::string& componentName) const {
+    auto entity = std::dynamic_pointer_cast<IEntity>(lookup(name));
+    return entity ? entity->lookupComponentByName(componentName) : nullptr;
 }
 
 } // namespace gantry
