@@ -33,6 +33,7 @@ protected:
         previousSink_ =
             platform::DebugOutput::setSink([this](std::string_view line) { debugLines.emplace_back(line); });
         gantry::Gantry::startup();
+        debugLines.clear();
     }
     ~GantryTest() override {
         resetFramework();
