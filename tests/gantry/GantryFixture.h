@@ -10,6 +10,7 @@
 #include "gantry/engine/entity/EntityPool.h"
 #include "gantry/engine/serialization/Serializer.h"
 #include "gantry/engine/serialization/TypeUtility.h"
+#include "gantry/fsm/structures/description/StructuresFSMDescription.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
@@ -23,6 +24,7 @@ inline void resetFramework() {
     gantry::Serializer::instance().reset();
     gantry::EntityPool::reset();
     gantry::TypeUtility::reset();
+    gantry::fsm::StructuresFSMDescription::instance().reset();
 }
 
 // A started framework on the virtual clock, with the debug output captured.
