@@ -64,11 +64,12 @@ protected:
         return "no error";
     }
 
-    // Whether a captured debug line ends with `text`.
-    [[nodiscard]] bool logged(const std::string& text) const {
+    // Whether a captured debug line ends with `text` (or, not `atEnd`, holds it anywhere).
+    [[nodiscard]] bool logged(const std::string& text, bool atEnd = true) const {
         for (const auto& line : debugLines) {
-            if (line.size() >= text.size() &&
-                line.compare(line.size() - text.size(), text.size(), text) == 0) {
+            if (!atEnd ? line.find(text) != std::string::npos
+                       : line.size() >= text.size() &&
+                             line.compare(line.size() - text.size(), text.size(), text) == 0) {
                 return true;
             }
         }
