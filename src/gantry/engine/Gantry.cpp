@@ -6,6 +6,7 @@
 #include "gantry/engine/core/ProcessManager.h"
 #include "gantry/engine/core/TemplateManager.h"
 #include "platform/core/Error.h"
+#include "platform/core/MainLoop.h"
 
 namespace gantry {
 
@@ -19,7 +20,12 @@ struct Facade {
     std::unique_ptr<TemplateManager> templateManager;
 };
 Facade& facade() {
-    static Facade f;
+    // The main loop is made first so that it outlives the process manager, whose tick provider
+    // leaves the loop's frames when it goes at exit.
+    static Facade f = [] {
+        (void)platform::MainLoop::instance();
+        return Facade{};
+    }();
     return f;
 }
 } // namespace
