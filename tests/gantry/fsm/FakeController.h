@@ -60,7 +60,8 @@ private:
     void called(const std::string& name) {
         log.push_back(name + " " + seen());
         if (auto it = hooks.find(name); it != hooks.end()) {
-            it->second();
+            auto hook = it->second; // a hook may clear the table
+            hook();
         }
     }
     double read(const std::string& name, double value) const {
