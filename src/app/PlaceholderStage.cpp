@@ -27,7 +27,7 @@ PlaceholderStage::PlaceholderStage(platform::Stage& stage) : stage_(stage) {
     emblem_->setName("emblem");
     stage_.addChild(emblem_);
     centre();
-    stage_.addEventListener(platform::Event::RESIZE, [this](platform::Event&) { centre(); });
+    onResize_ = stage_.addEventListener(platform::Event::RESIZE, [this](platform::Event&) { centre(); });
 }
 
 void PlaceholderStage::centre() {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/core/EventDispatcher.h"
+
 namespace platform {
 class Stage;
 class Sprite;
@@ -17,13 +19,19 @@ public:
     static constexpr unsigned RING = 0xE8B04A;
     static constexpr unsigned CORE = 0xF4EBD9;
 
+    // The stage must outlive the placeholder.
     explicit PlaceholderStage(platform::Stage& stage);
+    PlaceholderStage(platform::Stage&&) = delete;
+    PlaceholderStage(const PlaceholderStage&) = delete;
+    PlaceholderStage& operator=(const PlaceholderStage&) = delete;
 
 private:
     void centre();
 
     platform::Stage& stage_;
     std::shared_ptr<platform::Sprite> emblem_;
+    // Its lambda holds `this`: the registration ends with the placeholder.
+    platform::ScopedListener onResize_;
 };
 
 } // namespace vessapp

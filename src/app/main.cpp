@@ -13,6 +13,9 @@
 
 namespace {
 
+// What the program calls itself: in the usage text and the window's title.
+constexpr const char* PROGRAM = "vess";
+
 std::string programPath(const char* argv0) {
     std::error_code ec;
     auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -24,15 +27,17 @@ std::string programPath(const char* argv0) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::puts(platform::desktop::DesktopOptions::usage());
+        std::puts(platform::desktop::DesktopOptions::usage(PROGRAM).c_str());
         return 0;
     }
     std::string error;
     auto options = platform::desktop::DesktopOptions::parse(args, error);
     if (!options) {
-        std::fprintf(stderr, "vess: %s\n%s\n", error.c_str(), platform::desktop::DesktopOptions::usage());
+        std::fprintf(stderr, "%s: %s\n%s\n", PROGRAM, error.c_str(),
+                     platform::desktop::DesktopOptions::usage(PROGRAM).c_str());
         return 2;
     }
+    options->title = PROGRAM;
     if (options->appDir.empty()) {
         options->appDir = platform::desktop::DesktopOptions::defaultAppDir(programPath(argv[0]));
     }
@@ -43,7 +48,7 @@ int main(int argc, char** argv) {
         platform::NativeApplication::instance().invoke(args, std::filesystem::current_path(ec).string());
         return runtime.run();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "vess: %s\n", e.what());
+        std::fprintf(stderr, "%s: %s\n", PROGRAM, e.what());
         return 1;
     }
 }

@@ -2,23 +2,47 @@
 
 #include <cctype>
 
-#include "backend/GameServices.h"
 #include "backend/ServiceEnum.h"
 #include "backend/VessDataManager.h"
+#include "backend/seams/IGameRoot.h"
+#include "backend/seams/IPopupFront.h"
+#include "backend/seams/ITracker.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/core/TimerEvent.h"
 #include "r51core/Game.h"
 #include "r51core/backend/ErrorCodes.h"
+#include "r51core/managers/DeviceConfigManager.h"
+#include "r51core/managers/I18nManager.h"
 
 namespace backend {
 
 using r51core::backend::ErrorCodes;
 using r51core::backend::VO::ClientErrorVO;
+using r51core::managers::I18nManager;
+using seams::SeamRegistry;
+
+namespace {
+seams::IPopupFront& popups() {
+    return SeamRegistry::instance().get<seams::IPopupFront>();
+}
+seams::ITracker& tracker() {
+    return SeamRegistry::instance().get<seams::ITracker>();
+}
+std::string deviceGameLocale() {
+    return VessClientErrorReportManager::gameLocaleOf(
+        r51core::managers::DeviceConfigManager::instance().device_locale());
+}
+} // namespace
 
 bool VessClientErrorReportManager::storageWarningQueued_ = false;
 
 VessClientErrorReportManager& VessClientErrorReportManager::instance() {
     static VessClientErrorReportManager manager;
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "backend::VessClientErrorReportManager", [] { manager.reset(); },
+        platform::ProcessReset::Scope::Process);
     return manager;
 }
 
@@ -77,9 +101,8 @@ void VessClientErrorReportManager::flushQueue() {
             }
         }
     } catch (const std::exception& e) {
-        auto& tracker = GameServices::instance().tracker();
-        if (tracker.isInitialized()) {
-            tracker.trackError("REPORT_ERROR", std::string("Error: ") + e.what(), e.what());
+        if (tracker().isInitialized()) {
+            tracker().trackError("REPORT_ERROR", std::string("Error: ") + e.what(), e.what());
         }
     }
 }
@@ -96,15 +119,15 @@ void VessClientErrorReportManager::displayErrorMsg(const r51core::backend::VO::T
 }
 
 void VessClientErrorReportManager::errorPopup(std::int32_t errorCode, const std::string& message) {
-    auto& services = GameServices::instance();
     if (errorCode == MAX_ENERGY_GAINED) {
-        services.popups().showMaxEnergyAlert();
+        popups().showMaxEnergyAlert();
         return;
     }
-    const bool texts = services.texts().hasData();
-    std::string header = texts ? services.texts().getGenericText("REFRESH") : "Refresh";
+    const auto& i18n = I18nManager::instance();
+    const bool texts = i18n.hasData();
+    std::string header = texts ? i18n.getGenericText("REFRESH") : "Refresh";
     std::string body = !message.empty() ? message
-                       : texts          ? services.texts().getGenericText("REFRESH_GENERIC_BODY")
+                       : texts          ? i18n.getGenericText("REFRESH_GENERIC_BODY")
                                         : "We have encountered and error and need to refresh the game.";
     showGenericBlockingPopup(ErrorCodes::BACKEND_SERVICE_FAILED, header, body, true, true);
 }
@@ -146,56 +169,54 @@ std::string VessClientErrorReportManager::refreshLabelFor(const std::string& gam
 void VessClientErrorReportManager::showGenericBlockingPopup(std::int32_t error, const std::string& headerStr,
                                                             const std::string& bodyStr, bool toRefresh,
                                                             bool trackError) {
-    auto& services = GameServices::instance();
     std::vector<std::string> buttons;
     if (toRefresh) {
-        std::string label = refreshLabelFor(gameLocaleOf(services.deviceLocale()));
-        if (trackError && services.tracker().isInitialized()) {
-            services.tracker().trackGameAction(ErrorCodes::errorCodeString(error).value_or("null"),
-                                               "reload_game", bodyStr);
+        std::string label = refreshLabelFor(deviceGameLocale());
+        if (trackError && tracker().isInitialized()) {
+            tracker().trackGameAction(ErrorCodes::errorCodeString(error).value_or("null"), "reload_game",
+                                      bodyStr);
         }
-        if (services.texts().hasData()) {
-            label = services.texts().getGenericText("REFRESH");
+        if (I18nManager::instance().hasData()) {
+            label = I18nManager::instance().getGenericText("REFRESH");
         }
         buttons.push_back(label);
     }
-    services.popups().hideLoadingOverlay();
-    if (services.popups().isUpdatePopupActiveOrQueued()) {
+    SeamRegistry::instance().get<seams::IGameRoot>().hideLoadingOverlay();
+    if (popups().isUpdatePopupActiveOrQueued()) {
         return; // the update popup wins
     }
-    services.popups().showRefreshPopup(headerStr, bodyStr, buttons,
-                                       toRefresh ? std::function<void()>(&forceGameRefresh) : nullptr);
+    popups().showRefreshPopup(headerStr, bodyStr, buttons,
+                              toRefresh ? std::function<void()>(&forceGameRefresh) : nullptr);
 }
 
 void VessClientErrorReportManager::showGameUpdatePopup(std::int32_t error, const std::string& headerStr,
                                                        const std::string& bodyStr, bool showTwoButtons,
                                                        bool showXButton) {
-    auto& services = GameServices::instance();
-    if (services.tracker().isInitialized()) {
-        services.tracker().trackGameAction(ErrorCodes::errorCodeString(error).value_or("null"), "update_game",
-                                           bodyStr);
+    if (tracker().isInitialized()) {
+        tracker().trackGameAction(ErrorCodes::errorCodeString(error).value_or("null"), "update_game",
+                                  bodyStr);
     }
-    services.popups().hideLoadingOverlay();
-    services.popups().showUpdatePopup(headerStr, bodyStr, showTwoButtons, showXButton);
+    SeamRegistry::instance().get<seams::IGameRoot>().hideLoadingOverlay();
+    popups().showUpdatePopup(headerStr, bodyStr, showTwoButtons, showXButton);
 }
 
 void VessClientErrorReportManager::forceGameRefresh() {
-    GameServices::instance().forceGameRefresh();
+    SeamRegistry::instance().get<seams::IGameRoot>().forceGameRefresh();
 }
 
 void VessClientErrorReportManager::showStorageSpacePostPopup() {
-    auto& popups = GameServices::instance().popups();
-    if (popups.lowStorageWarningShownThisRun()) {
+    auto& front = popups();
+    if (front.lowStorageWarningShownThisRun()) {
         return;
     }
-    if (!popups.isPopupQueueInitialized()) {
+    if (!front.isPopupQueueInitialized()) {
         storageWarningQueued_ = true;
         return;
     }
-    if (popups.isLowStoragePopupActive()) {
+    if (front.isLowStoragePopupActive()) {
         return;
     }
-    popups.showLowStoragePopup();
+    front.showLowStoragePopup();
 }
 
 void VessClientErrorReportManager::flushPendingErrors() {
@@ -204,7 +225,7 @@ void VessClientErrorReportManager::flushPendingErrors() {
     }
 }
 
-void VessClientErrorReportManager::resetForTests() {
+void VessClientErrorReportManager::reset() {
     queue_.reset();
     storageWarningQueued_ = false;
     timer_ = std::make_unique<platform::Timer>(ERROR_QUEUE_FLUSH_TIME);

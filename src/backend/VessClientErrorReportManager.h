@@ -70,8 +70,9 @@ public:
     // Sends what is queued now (the timer's tick).
     void flushQueue();
     [[nodiscard]] std::size_t queuedCount() const { return queue_ ? queue_->size() : 0; }
-    // Drops the queue and the early storage warning (tests).
-    void resetForTests();
+    // Back to the just-created state: the queue and the early storage warning dropped, the flush
+    // timer started again.
+    void reset();
 
 protected:
     void displayErrorMsg(const r51core::backend::VO::TransportVOPtr& result) override;

@@ -1,20 +1,49 @@
 #include "backend/VessDataManager.h"
 
-#include "backend/GameServices.h"
+#include <memory>
+#include <new>
+#include <tuple>
+
 #include "backend/VO/ServerClock.h"
 #include "backend/VO/VessValueObjects.h"
 #include "backend/VessClientErrorReportManager.h"
+#include "backend/seams/IConnectionTexts.h"
+#include "backend/seams/IPopupFront.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/amf/ClassAliasRegistry.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/backend/ErrorCodes.h"
 #include "r51core/backend/NetController.h"
+#include "r51core/managers/DeviceConfigManager.h"
+#include "r51core/managers/I18nManager.h"
 
 namespace backend {
 
 using r51core::backend::ErrorCodes;
 using r51core::backend::NetController;
+using r51core::managers::I18nManager;
+using seams::SeamRegistry;
+
+namespace {
+seams::IPopupFront& popups() {
+    return SeamRegistry::instance().get<seams::IPopupFront>();
+}
+} // namespace
 
 VessDataManager& VessDataManager::instance() {
     static VessDataManager manager{Token{}};
+    // reset() keeps the server clock and the version state, as every start resets the data
+    // manager itself; a new process has neither. Made again in place: the state is the base's.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "backend::VessDataManager",
+        [] {
+            manager.cancelSlowTimer();
+            manager.reset();
+            std::destroy_at(&manager);
+            ::new (&manager) VessDataManager(Token{});
+        },
+        platform::ProcessReset::Scope::Process);
     return manager;
 }
 
@@ -65,15 +94,14 @@ void VessDataManager::send(const std::string& command, Callback callback, Callba
 
 void VessDataManager::showServerDelayPopup() {
     cancelSlowTimer();
-    auto& popups = GameServices::instance().popups();
-    if (!popups.isSlowConnectionPopupShownOrQueued()) {
-        popups.showSlowConnectionPopup();
+    if (!popups().isSlowConnectionPopupShownOrQueued()) {
+        popups().showSlowConnectionPopup();
     }
 }
 
 void VessDataManager::hideServerDelayPopup() {
     cancelSlowTimer();
-    GameServices::instance().popups().closeSlowConnectionPopups();
+    popups().closeSlowConnectionPopups();
 }
 
 void VessDataManager::handleServiceReply(r51core::backend::ServiceCall& call,
@@ -86,8 +114,7 @@ void VessDataManager::handleServiceReply(r51core::backend::ServiceCall& call,
 std::shared_ptr<r51core::backend::VO::ServiceMetaVo>
 VessDataManager::getServiceMetaVO(const r51core::backend::ServiceCall& call) {
     auto meta = DataManager::getServiceMetaVO(call);
-    auto& probe = GameServices::instance().isFirstTutorialPlayed;
-    if (meta && probe && !probe()) {
+    if (meta && !SeamRegistry::instance().get<seams::ITutorialProbe>().isFirstTutorialPlayed()) {
         // Set on the gateway's own record: the service stays critical for the rest of the session.
         meta->isCritical = true;
     }
@@ -96,24 +123,23 @@ VessDataManager::getServiceMetaVO(const r51core::backend::ServiceCall& call) {
 
 void VessDataManager::showSuccessivePingFailPopup() {
     DataManager::showSuccessivePingFailPopup();
-    auto& services = GameServices::instance();
+    const auto& texts = I18nManager::instance();
     std::string title;
     std::string body;
-    if (services.texts().hasData()) {
-        title = services.texts().getGenericText("NETWORK_CHANGE_POPUP_TITLE");
-        body = services.texts().getGenericText("NETWORK_CHANGE_POPUP_MESSAGE");
+    if (texts.hasData()) {
+        title = texts.getGenericText("NETWORK_CHANGE_POPUP_TITLE");
+        body = texts.getGenericText("NETWORK_CHANGE_POPUP_MESSAGE");
     } else {
-        auto texts =
-            services.noInternetTexts(VessClientErrorReportManager::gameLocaleOf(services.deviceLocale()));
-        title = texts.first;
-        body = texts.second;
+        std::tie(title, body) = SeamRegistry::instance().get<seams::IConnectionTexts>().noInternetTexts(
+            VessClientErrorReportManager::gameLocaleOf(
+                r51core::managers::DeviceConfigManager::instance().device_locale()));
     }
     VessClientErrorReportManager::showGenericBlockingPopup(ErrorCodes::COULDNOT_CONNECT_TO_SERVER, title,
                                                            body);
 }
 
 bool VessDataManager::showForceRefreshPopup() {
-    auto& texts = GameServices::instance().texts();
+    const auto& texts = I18nManager::instance();
     std::string title = texts.hasData() ? texts.getGenericText("NEW_RELEASE_HEADER") : "New Content";
     std::string body = texts.hasData() ? texts.getGenericText("NEW_RELEASE_BODY")
                                        : "New content has been released!  Please refresh.";
@@ -122,7 +148,7 @@ bool VessDataManager::showForceRefreshPopup() {
 }
 
 bool VessDataManager::showForceRefreshSingleSessionPopup() {
-    auto& texts = GameServices::instance().texts();
+    const auto& texts = I18nManager::instance();
     VessClientErrorReportManager::showGenericBlockingPopup(ErrorCodes::MULTIPLE_SESSIONS,
                                                            texts.getGenericText("MULTIPLE_GAME_HEADER"),
                                                            texts.getGenericText("MULTIPLE_GAME_BODY"));
@@ -131,14 +157,13 @@ bool VessDataManager::showForceRefreshSingleSessionPopup() {
 }
 
 void VessDataManager::showSplashScreenPopupAndroid() {
-    auto& popups = GameServices::instance().popups();
-    if (popups.isPopupQueueInitialized()) {
-        popups.showAndroidSplashPopup();
+    if (popups().isPopupQueueInitialized()) {
+        popups().showAndroidSplashPopup();
     }
 }
 
 void VessDataManager::closeSplashScreenPopupAndroid() {
-    GameServices::instance().popups().closeAndroidSplashPopupIfLast();
+    popups().closeAndroidSplashPopupIfLast();
 }
 
 } // namespace backend

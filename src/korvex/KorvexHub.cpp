@@ -4,6 +4,7 @@
 #include "korvex/logging/ILogWriter.h"
 #include "korvex/logging/TraceLogWriter.h"
 #include "korvex/sprintf.h"
+#include "platform/core/ProcessReset.h"
 
 namespace korvex {
 
@@ -19,6 +20,9 @@ std::shared_ptr<KorvexHub> KorvexHub::instancePtr() {
         declareKorvexTypes();
         return std::make_shared<KorvexHub>();
     }();
+    // The framework starts once per process: a soft restart keeps the hub.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "korvex::KorvexHub", [] { root->reset(); }, platform::ProcessReset::Scope::Process);
     return root;
 }
 
@@ -44,10 +48,16 @@ KorvexHub::KorvexHub(std::shared_ptr<KorvexHub> parent) : parent_(std::move(pare
     declareKorvexTypes();
     if (parent_) {
         injector_.setParentInjector(&parent_->injector_);
-        if (injector_.getMapping("korvex.logging::ILogWriter") == nullptr) {
-            registerInstance<logging::ILogWriter>(std::make_shared<logging::TraceLogWriter>());
-        }
-    } else {
+    }
+    reset();
+}
+
+void KorvexHub::reset() {
+    while (!injector_.mappedValues().empty()) {
+        unregister(injector_.mappedValues().begin()->first);
+    }
+    logger_.reset();
+    if (!parent_ || injector_.getMapping("korvex.logging::ILogWriter") == nullptr) {
         registerInstance<logging::ILogWriter>(std::make_shared<logging::TraceLogWriter>());
     }
 }

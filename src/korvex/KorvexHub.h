@@ -43,6 +43,8 @@ public:
         const auto* m = injector_.getMapping(injection::declaredNameOf<T>("a looked-up type"));
         return m ? std::static_pointer_cast<T>(m->value) : nullptr;
     }
+    // Back to the just-created state: every mapping unregistered, only the hub's own log writer.
+    void reset();
     void injectInto(injection::Injectable* target);
     void injectIntoAndAssertLogWriter(injection::Injectable* target);
 

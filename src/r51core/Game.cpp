@@ -3,6 +3,7 @@
 #include "korvex/sprintf.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 
 namespace r51core {
 
@@ -14,6 +15,9 @@ struct State {
 };
 State& state() {
     static State s;
+    // The launch parameters and the console are the process's: a soft restart keeps them.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "r51core::Game", [] { Game::reset(); }, platform::ProcessReset::Scope::Process);
     return s;
 }
 } // namespace
@@ -61,7 +65,7 @@ std::string Game::textOf(const korvex::SprintfArg& arg) {
     return korvex::sprintf("%s", {arg});
 }
 
-void Game::resetForTests() {
+void Game::reset() {
     state() = State{};
 }
 

@@ -31,8 +31,8 @@ public:
         TraceArgs(std::vector<std::string>{textOf(korvex::SprintfArg(args))...});
     }
 
-    // Back to the state at the start of the process (tests).
-    static void resetForTests();
+    // Back to the state at the start of the process.
+    static void reset();
 
 private:
     [[nodiscard]] static std::string textOf(const korvex::SprintfArg& arg);

@@ -1,5 +1,6 @@
 #include "r51core/R51.h"
 
+#include "platform/core/ProcessReset.h"
 #include "r51core/R51Logger.h"
 
 namespace r51core {
@@ -11,6 +12,8 @@ struct State {
 };
 State& state() {
     static State s;
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "r51core::R51", [] { R51::reset(); }, platform::ProcessReset::Scope::Process);
     return s;
 }
 } // namespace
@@ -35,7 +38,7 @@ void R51::setFlashVars(platform::amf::Value flashVars) {
     state().flashVars = std::move(flashVars);
 }
 
-void R51::resetForTests() {
+void R51::reset() {
     state() = State{};
 }
 

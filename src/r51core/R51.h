@@ -21,8 +21,8 @@ public:
     [[nodiscard]] static const platform::amf::Value& flashVars();
     static void setFlashVars(platform::amf::Value flashVars);
 
-    // Back to the state at the start of the process (tests).
-    static void resetForTests();
+    // Back to the state at the start of the process.
+    static void reset();
 };
 
 } // namespace r51core

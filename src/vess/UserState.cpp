@@ -1,23 +1,35 @@
 #include "vess/UserState.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "backend/VessDataManager.h"
+#include "backend/seams/IAudio.h"
+#include "backend/seams/IGameRoot.h"
+#include "backend/seams/IHostPage.h"
+#include "backend/seams/IHubIsland.h"
+#include "backend/seams/IHud.h"
+#include "backend/seams/IPopupQueue.h"
+#include "backend/seams/IQuestFlow.h"
+#include "backend/seams/ISettings.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
+#include "r51core/backend/NetController.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/datatypes/CurrencyTypeEnum.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/events/UserStateEvent.h"
-#include "vess/managers/GameDataHooks.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 
 namespace vess {
 
+using backend::seams::SeamRegistry;
 using backend::VO::UserStatsVO;
 using events::UserStateEvent;
-using managers::GameDataHooks;
 using r51core::backend::VO::TransportVOPtr;
 
 namespace {
@@ -27,22 +39,40 @@ void announce(const char* type) {
 std::int32_t toInt(double v) {
     return platform::amf::Value(v).asInt();
 }
+bool gameFullyLoaded() {
+    return SeamRegistry::instance().get<backend::seams::IGameRoot>().isGameFullyLoaded();
+}
+void setTrophyScore(const char* structureKey, std::int32_t level) {
+    SeamRegistry::instance().get<backend::seams::IHubIsland>().upgradeDavaveIslandStructure(structureKey,
+                                                                                            level);
+}
 } // namespace
 
 UserState& UserState::instance() {
     static UserState state{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::UserState", [] { state.reset(); });
+    // reset() keeps the player's values until the next user record; a new process has none.
+    [[maybe_unused]] static const bool valuesTracked = platform::ProcessReset::track(
+        "vess::UserState values",
+        [] {
+            std::destroy_at(&state);
+            std::construct_at(&state, Token{});
+        },
+        platform::ProcessReset::Scope::Process);
     return state;
 }
 
 void UserState::initialize() {
-    auto& hooks = GameDataHooks::instance();
-    hooks.registerPayloadMutator("userStatsVO",
-                                 [this](const platform::amf::Value& batch, const TransportVOPtr& rec) {
-                                     return completeBatchStats(batch, rec);
-                                 });
-    hooks.registerBatchHandler("userStatsVO", [this](const platform::amf::Value& v) { onBatchStats(v); });
-    hooks.registerBatchHandler("CityAdditionalInfoVOList",
-                               [this](const platform::amf::Value& v) { onCityAdditionalInfo(v); });
+    auto& gateway = r51core::backend::NetController::instance();
+    gateway.registerPayloadMutator("userStatsVO",
+                                   [this](const platform::amf::Value& batch, const TransportVOPtr& rec) {
+                                       return completeBatchStats(batch, rec);
+                                   });
+    gateway.registerCommonDataHandler("userStatsVO",
+                                      [this](const platform::amf::Value& v) { onBatchStats(v); });
+    gateway.registerCommonDataHandler("CityAdditionalInfoVOList",
+                                      [this](const platform::amf::Value& v) { onCityAdditionalInfo(v); });
     pending_.emplace();
     staticRequest_ = managers::VessXmlStaticDataManager::instance().giveMe(
         datatypes::VOEnum::LEVEL_TYPE, [this](const managers::VessXmlStaticDataManager::RecordListPtr& rows) {
@@ -153,12 +183,11 @@ void UserState::level(std::int32_t value) {
     const bool changed = previous != -1 && value != previous;
     const bool rose = changed && value > previous;
     level_ = value;
-    auto& hooks = GameDataHooks::instance();
     if (changed) {
         platform::trace("Level changed to " + std::to_string(value));
-        hooks.notifyHostLevelUp(value);
+        SeamRegistry::instance().get<backend::seams::IHostPage>().notifyJSForLevelUp();
         announce(UserStateEvent::LEVEL_UPDATE);
-        hooks.send(
+        backend::VessDataManager::instance().send(
             LEVEL_UPDATE_COMMAND, [this, rose](const TransportVOPtr&) { levelUpdateSucceeded(rose); },
             [](const TransportVOPtr&) {
                 // Reported, not thrown: a server failure must not end the reply handling.
@@ -166,15 +195,14 @@ void UserState::level(std::int32_t value) {
             },
             {});
     }
-    hooks.upgradeDavaveIslandStructure(TROPHY_STRUCTURE, value);
+    setTrophyScore(TROPHY_STRUCTURE, value);
 }
 
 void UserState::levelUpdateSucceeded(bool rose) {
-    auto& hooks = GameDataHooks::instance();
-    hooks.upgradeDavaveIslandStructure(TROPHY_STRUCTURE, level_);
+    setTrophyScore(TROPHY_STRUCTURE, level_);
     // Only a rise earns the level-up popup; a fall is still announced and sent.
     if (rose) {
-        hooks.setShowLevelup();
+        SeamRegistry::instance().get<backend::seams::IQuestFlow>().setShowLevelup();
     }
 }
 
@@ -221,10 +249,9 @@ void UserState::onUserMeta(const platform::amf::Value& data) {
     if (stats->energy != -1) {
         energy(toInt(stats->energy));
     }
-    auto& hooks = GameDataHooks::instance();
     announce(UserStateEvent::MAX_ENERGY_UPDATE);
-    if (hooks.isGameFullyLoaded()) {
-        hooks.restartEnergyTimer();
+    if (gameFullyLoaded()) {
+        SeamRegistry::instance().get<backend::seams::IHud>().restartEnergyTimer();
     }
     facebookID = backend::VO::textOf(user->user_sn_id);
     userId = user->user_id;
@@ -241,7 +268,7 @@ void UserState::onUserMeta(const platform::amf::Value& data) {
     serverCreateTime = user->create_timestamp;
     lastLoginTimestamp = user->last_login_date;
     comebackCount = user->comeback_count;
-    hooks.updateSettings(userProfile_);
+    SeamRegistry::instance().get<backend::seams::ISettings>().updateSettings(userProfile_);
     userRecordReady_ = true;
     checkForInitialization();
     if (pending_) {
@@ -250,12 +277,12 @@ void UserState::onUserMeta(const platform::amf::Value& data) {
             callback();
         }
     }
-    hooks.restoreAudioSettings();
+    SeamRegistry::instance().get<backend::seams::IAudio>().restoreSettings();
 }
 
 TransportVOPtr UserState::completeBatchStats(const platform::amf::Value& batchReply,
                                              const TransportVOPtr& record) {
-    if (!GameDataHooks::instance().isGameFullyLoaded()) {
+    if (!gameFullyLoaded()) {
         return record;
     }
     const auto current = getUserStatsVO();
@@ -276,7 +303,7 @@ TransportVOPtr UserState::completeBatchStats(const platform::amf::Value& batchRe
 }
 
 void UserState::onBatchStats(const platform::amf::Value& value) {
-    if (!GameDataHooks::instance().isGameFullyLoaded()) {
+    if (!gameFullyLoaded()) {
         return;
     }
     auto stats = UserStatsVO::from(value);
@@ -305,7 +332,7 @@ void UserState::updateUserStats(const UserStatsVO& vo) {
     }
     const std::int32_t previousGold = realCash_;
     realCash_ = std::max(toInt(vo.real_cash), 0);
-    GameDataHooks::instance().notifyHostGold(realCash_);
+    SeamRegistry::instance().get<backend::seams::IHostPage>().updateJSGold(realCash_);
     if (realCash_ != previousGold) {
         announce(UserStateEvent::GOLD_UPDATE);
     }
@@ -316,7 +343,7 @@ void UserState::updateUserStats(const UserStatsVO& vo) {
 }
 
 void UserState::onCityAdditionalInfo(const platform::amf::Value& list) {
-    if (!GameDataHooks::instance().isGameFullyLoaded()) {
+    if (!gameFullyLoaded()) {
         return;
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -341,20 +368,20 @@ bool UserState::checkFunds(double goldCost, bool triggerPopup, std::function<voi
         return true;
     }
     if (triggerPopup) {
-        GameDataHooks::instance().showBuyMoreGoldPopup(std::move(onPopupClose));
+        SeamRegistry::instance().get<backend::seams::IPopupQueue>().showBuyMoreGoldPopup(
+            std::move(onPopupClose));
     }
     return false;
 }
 
 void UserState::showLevelUpPopup() {
     const auto row = getXpForLevel(level_);
-    auto& hooks = GameDataHooks::instance();
     if (level_ >= managers::RuleManager::instance().getMinLevelToShowMessageNotification() &&
         !messageTabShown_) {
         messageTabShown_ = true;
-        hooks.enableHostTab("messagesTab");
+        SeamRegistry::instance().get<backend::seams::IHostPage>().enableTab("messagesTab", true);
     }
-    hooks.displayLevelUpPopup(row);
+    SeamRegistry::instance().get<backend::seams::IPopupQueue>().showLevelUpPopup(row);
 }
 
 std::shared_ptr<backend::VO::CityVO> UserState::getCityVOById(double cityId) const {

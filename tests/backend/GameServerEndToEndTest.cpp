@@ -37,15 +37,9 @@ protected:
         server = std::make_unique<gameserver::GameServer>(options);
         port = server->start();
 
-        platform::MainLoop::instance().reset();
-        platform::net::HttpClient::instance().reset();
-        r51core::Game::resetForTests();
-        backend::GameServices::instance().reset();
-        backend::GameServices::instance().setPopupFront(popups);
-        NetController::instance().resetForTests();
-        NetController::instance().setDataManagerInstance(&backend::VessDataManager::instance());
-        backend::VessDataManager::instance().reset();
-        r51core::managers::ProcessManager::instance().clearForTests();
+        backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
+        // Made now: it links itself to the net controller and installs the game's error reporter.
+        (void)backend::VessDataManager::instance();
         r51core::managers::ProcessManager::instance().init();
 
         httplib::Client http("127.0.0.1", port);
@@ -56,12 +50,8 @@ protected:
     }
 
     void TearDown() override {
-        backend::VessDataManager::instance().reset();
-        NetController::instance().resetForTests();
-        r51core::managers::ProcessManager::instance().clearForTests();
+        // Closes the kept-alive connections, so the server stops at once.
         platform::net::HttpClient::instance().reset();
-        platform::MainLoop::instance().reset();
-        backend::GameServices::instance().reset();
         server.reset();
         platform::DebugOutput::setSink(std::move(oldSink));
     }

@@ -8,21 +8,24 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/GameServices.h"
 #include "backend/VessClientErrorReportManager.h"
 #include "backend/VessDataManager.h"
+#include "backend/seams/IPopupFront.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "platform/codec/Json.h"
 #include "platform/codec/Md5.h"
 #include "platform/core/DebugOutput.h"
-#include "platform/net/FakeHttpTransport.h"
-#include "platform/net/FakeRemotingTransport.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/Game.h"
 #include "r51core/backend/BuildSettings.h"
 #include "r51core/backend/NetController.h"
+#include "r51core/managers/I18nManager.h"
 #include "r51core/managers/ProcessManager.h"
 #include "support/VirtualTime.h"
+#include "support/net/FakeHttpTransport.h"
+#include "support/net/FakeRemotingTransport.h"
 
 namespace gatewaytest {
 
@@ -33,7 +36,7 @@ using r51core::backend::NetController;
 using r51core::backend::VO::TransportVOPtr;
 
 // Records what the game asked the popup subsystem for.
-class RecordingPopups : public backend::IPopupFront {
+class RecordingPopups : public backend::seams::IPopupFront {
 public:
     struct Refresh {
         std::string title, body;
@@ -70,7 +73,6 @@ public:
     [[nodiscard]] bool isPopupQueueInitialized() const override { return true; }
     [[nodiscard]] bool isLowStoragePopupActive() const override { return false; }
     [[nodiscard]] bool lowStorageWarningShownThisRun() const override { return false; }
-    void hideLoadingOverlay() override {}
 };
 
 struct MetaRow {
@@ -170,28 +172,24 @@ protected:
         popups = std::make_shared<RecordingPopups>();
         traced.clear();
         oldSink = platform::DebugOutput::setSink([this](std::string_view l) { traced.emplace_back(l); });
-        r51core::Game::resetForTests();
-        backend::GameServices::instance().reset();
-        backend::GameServices::instance().setPopupFront(popups);
-        NetController::instance().resetForTests();
+        backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
+        // Made now: it links itself to the net controller and installs the game's error reporter.
+        (void)backend::VessDataManager::instance();
         NetController::instance().setRemotingTransport(remote);
-        NetController::instance().setDataManagerInstance(&backend::VessDataManager::instance());
-        backend::VessDataManager::instance().reset();
-        backend::VessClientErrorReportManager::instance().resetForTests();
-        r51core::managers::ProcessManager::instance().clearForTests();
         r51core::managers::ProcessManager::instance().init();
         platform::net::HttpClient::instance().setTransport(http);
         http->serve("http://127.0.0.1:1/files/ping.php", platform::net::FakeHttpResponse::ok("ok"));
         setFlashVars({});
     }
 
-    void TearDown() override {
-        backend::VessDataManager::instance().reset();
-        NetController::instance().resetForTests();
-        r51core::managers::ProcessManager::instance().clearForTests();
-        platform::net::HttpClient::instance().reset();
-        backend::GameServices::instance().reset();
-        platform::DebugOutput::setSink(std::move(oldSink));
+    void TearDown() override { platform::DebugOutput::setSink(std::move(oldSink)); }
+
+    // Between the cases of a table: the process as a new test finds it.
+    void nextCase() {
+        TearDown();
+        EXPECT_TRUE(platform::ProcessReset::resetAll().empty());
+        time = testsupport::VirtualTime();
+        SetUp();
     }
 
     void setFlashVars(const std::map<std::string, Value>& extra) {

@@ -49,14 +49,13 @@ TEST(LoadProfiles, LookUpsAndOrder) {
 
 TEST(InitModeManager, NormalModeRunsAtOnceMinimalModeWaitsForTheFlush) {
     auto& m = InitModeManager::instance();
-    m.resetForTests();
     std::vector<int> ran;
     m.call([&] { ran.push_back(0); }); // before initialize: dropped
     m.initialize(false);
     m.call([&] { ran.push_back(1); });
     EXPECT_EQ(ran, (std::vector<int>{1}));
 
-    m.resetForTests();
+    m.reset();
     m.initialize(true);
     m.call([&] { ran.push_back(2); });
     EXPECT_FALSE(m.flushInitQueue()); // not allowed yet
@@ -68,7 +67,6 @@ TEST(InitModeManager, NormalModeRunsAtOnceMinimalModeWaitsForTheFlush) {
     m.call([&] { ran.push_back(3); }); // after the flush: dropped
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
     EXPECT_FALSE(m.flushInitQueue());
-    m.resetForTests();
 }
 
 TEST(CompilerConfigsAndABTests, TextsAndValues) {

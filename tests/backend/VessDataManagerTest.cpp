@@ -189,8 +189,7 @@ TEST_F(GatewayTest, SigningTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        nextCase();
         std::map<std::string, Value> fv = {{"app_security_enabled", Value(c.security)}};
         if (!c.bypass.empty()) {
             fv["bypassSecurity"] = Value(c.bypass);
@@ -303,8 +302,7 @@ TEST_F(GatewayTest, BatchLostOnTheWayAnswersEveryCallOnceAndFreesTheSlot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        nextCase();
         remote->replyOnce("service_gateway.callServices", c.reply ? *c.reply : FakeRemotingReply::hold());
         remote->on("service_gateway.callServices", [](const CapturedRemotingRequest& r) {
             return FakeRemotingReply::result(okBatchReply(r));
@@ -379,8 +377,7 @@ TEST_F(GatewayTest, ReplyWithoutServerTimeKeepsTheServerClock) {
     EXPECT_TRUE(std::isnan(dm().serverTime()));
     EXPECT_TRUE(loggedNoServerTime());
 
-    TearDown();
-    SetUp();
+    nextCase();
     remote->on("service_gateway.callServices", [](const CapturedRemotingRequest& r) {
         Value reply = okBatchReply(r);
         reply.remove("serverTime");
@@ -441,7 +438,25 @@ TEST_F(GatewayTest, ConnectionFailureBeforeTheMetaDataGivesUpAtOnce) {
                     FakeRemotingReply::fail(platform::net::RemotingFailure::Kind::Network));
     start(rows({}), 30000.0, false);
     time.advance(10);
-    EXPECT_GE(popups->refreshes.size(), 1u);
+    EXPECT_EQ(popups->refreshes.size(), 1u);
+    EXPECT_EQ(net().successiveFailureCount(), 1u);
+    EXPECT_FALSE(net().metaReceived());
+    // The lost call is over: its time-out must not count it a second time nor ask again.
+    time.advance(31000);
+    EXPECT_EQ(popups->refreshes.size(), 1u);
+    EXPECT_EQ(net().successiveFailureCount(), 1u);
+}
+
+TEST_F(GatewayTest, MetaReplyWithoutItsAnswerGivesUpOnce) {
+    // A packet that answers nothing raises no connection event: the call's own failure gives up.
+    remote->replyTo(NetController::META_DATA_COMMAND,
+                    FakeRemotingReply::raw(platform::amf::RemotingPacket{}));
+    start(rows({}), 30000.0, false);
+    time.advance(10);
+    EXPECT_EQ(popups->refreshes.size(), 1u);
+    time.advance(31000);
+    EXPECT_EQ(popups->refreshes.size(), 1u);
+    EXPECT_EQ(net().successiveFailureCount(), 1u);
     EXPECT_FALSE(net().metaReceived());
 }
 
@@ -453,8 +468,7 @@ TEST_F(GatewayTest, MetaDataTimeOutAndUnusableMetaReplyGiveUp) {
     time.advance(1001);
     EXPECT_EQ(popups->refreshes.size(), 1u);
 
-    TearDown();
-    SetUp();
+    nextCase();
     remote->replyTo(NetController::META_DATA_COMMAND, FakeRemotingReply::result(Value("not a record")));
     start(rows({}), 30000.0, false);
     time.advance(10);
@@ -477,8 +491,7 @@ TEST_F(GatewayTest, VersionHeaders) {
     EXPECT_EQ(majors, (std::vector<std::string>{"2.0"}));
     EXPECT_TRUE(dm().askedToRefresh());
 
-    TearDown();
-    SetUp();
+    nextCase();
     remote->replyTo(NetController::META_DATA_COMMAND,
                     FakeRemotingReply::result(metaReply(rows({"user.getUserStats"}))));
     remote->on("service_gateway.callServices", [](const CapturedRemotingRequest& r) {
@@ -513,8 +526,7 @@ TEST_F(GatewayTest, ForceRefreshSkipsTheFailureCallbackAndMaxEnergyShowsItsAlert
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        TearDown();
-        SetUp();
+        nextCase();
         remote->on("service_gateway.callServices", [&c](const CapturedRemotingRequest&) {
             Value reply = Value::object();
             reply.set("rets", Value::array({transportVO("user.getUserStats", Value::object(), c.code,
@@ -580,7 +592,7 @@ TEST_F(GatewayTest, ClientErrorsAreDeduplicatedAndFlushedEveryTenSeconds) {
                [](const CapturedRemotingRequest& r) { return FakeRemotingReply::result(okBatchReply(r)); });
     start(rows({"error.logClientError"}));
     auto& reporter = backend::VessClientErrorReportManager::instance();
-    reporter.resetForTests(); // the flush timer on this test's clock
+    reporter.reset(); // the flush timer on this test's clock
     reporter.reportError(305, "TrackerWrapper", "boom", std::string("stack 1"));
     reporter.reportError(305, "TrackerWrapper", "boom", std::string("stack 2"));
     reporter.reportError(305, "TrackerWrapper", "other", std::nullopt);

@@ -51,16 +51,10 @@ protected:
 
     void SetUp() override {
         old = platform::DebugOutput::setSink([this](std::string_view l) { traced.emplace_back(l); });
-        platform::ExtensionContext::resetForTests();
-        platform::Capabilities::reset();
         extensions::device::IOSDevice::_externalSoundCallback = nullptr;
         extensions::device::AndroidDevice::_batteryStateChangedCallback = nullptr;
     }
-    void TearDown() override {
-        platform::ExtensionContext::resetForTests();
-        platform::Capabilities::reset();
-        platform::DebugOutput::setSink(std::move(old));
-    }
+    void TearDown() override { platform::DebugOutput::setSink(std::move(old)); }
     void useNative(const std::string& manufacturer) {
         platform::Capabilities::setManufacturer(manufacturer);
         auto n = native;
@@ -138,10 +132,11 @@ TEST_F(DeviceContextTest, NativeLogCodesGoToTheLoggerOthersToListeners) {
     DeviceContext context;
     context.initialize();
     std::vector<std::string> heard;
-    auto h = context.addEventListener(platform::net::StatusEvent::STATUS, [&](platform::Event& e) {
-        auto& s = static_cast<platform::net::StatusEvent&>(e);
-        heard.push_back(s.code() + "|" + s.level());
-    });
+    platform::ScopedListener h =
+        context.addEventListener(platform::net::StatusEvent::STATUS, [&](platform::Event& e) {
+            auto& s = static_cast<platform::net::StatusEvent&>(e);
+            heard.push_back(s.code() + "|" + s.level());
+        });
     native->raise("EXT_LOG_WARN", "50% done %s");
     native->raise("Action.LowBatteryReceived", "low");
     time.advance(1);
@@ -164,7 +159,7 @@ TEST_F(DeviceContextTest, AndroidReadsNativeResultsAndStatusEvents) {
     EXPECT_FALSE(context.isAndroidRestrictedProfile());
 
     std::vector<bool> media;
-    auto h = context.device().events().addEventListener(
+    platform::ScopedListener h = context.device().events().addEventListener(
         extensions::device::MediaStatusEvent::STATUS_RECEIVED, [&](platform::Event& e) {
             media.push_back(static_cast<extensions::device::MediaStatusEvent&>(e).isAvailable);
         });

@@ -25,15 +25,9 @@ struct RecordingConsole : r51core::debug::IConsole {
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Game::resetForTests();
-        R51::resetForTests();
         previous = platform::DebugOutput::setSink([this](std::string_view l) { lines.emplace_back(l); });
     }
-    void TearDown() override {
-        platform::DebugOutput::setSink(previous);
-        Game::resetForTests();
-        R51::resetForTests();
-    }
+    void TearDown() override { platform::DebugOutput::setSink(previous); }
     platform::DebugOutput::Sink previous;
     std::vector<std::string> lines;
 };

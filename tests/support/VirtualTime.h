@@ -6,7 +6,8 @@
 
 namespace testsupport {
 
-// Installs a fresh main loop state on a virtual clock for the length of a test.
+// Installs a fresh main loop state on a virtual clock for the rest of a test (the shared test main
+// puts the system clock back after it).
 class VirtualTime {
 public:
     explicit VirtualTime(double wallStartMs = 1.7e12, int tzMinutes = 0)
@@ -14,7 +15,6 @@ public:
         platform::MainLoop::instance().reset();
         platform::MainLoop::instance().setClock(clock_);
     }
-    ~VirtualTime() { platform::MainLoop::instance().reset(); }
 
     void advance(double ms) { platform::MainLoop::instance().advance(ms); }
     [[nodiscard]] platform::VirtualClock& clock() { return *clock_; }

@@ -2,6 +2,7 @@
 
 #include "platform/amf/Amf3Reader.h"
 #include "platform/amf/Amf3Writer.h"
+#include "platform/core/ProcessReset.h"
 
 namespace platform::amf {
 
@@ -11,6 +12,13 @@ ClassAliasRegistry& ClassAliasRegistry::instance() {
         r.registerBuiltins();
         return r;
     }();
+    [[maybe_unused]] static const bool tracked = ProcessReset::track(
+        "platform::amf::ClassAliasRegistry",
+        [] {
+            registry.clear();
+            registry.registerBuiltins();
+        },
+        ProcessReset::Scope::Process);
     return registry;
 }
 

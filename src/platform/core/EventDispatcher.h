@@ -109,9 +109,10 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
     virtual ~EventDispatcher();
 
-    // A callable: its identity is the returned handle.
-    ListenerHandle addEventListener(const std::string& type, std::function<void(Event&)> listener,
-                                    bool useCapture = false, int priority = 0);
+    // A callable: its identity is the returned handle, the only way to remove it again.
+    [[nodiscard]] ListenerHandle addEventListener(const std::string& type,
+                                                  std::function<void(Event&)> listener,
+                                                  bool useCapture = false, int priority = 0);
 
     // A method of an object reached by raw pointer. The object must be Trackable or owned by a
     // shared_ptr through enable_shared_from_this; it is never kept alive by the registration, and

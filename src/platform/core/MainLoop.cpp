@@ -7,12 +7,15 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/core/UncaughtErrorEvent.h"
 
 namespace platform {
 
 MainLoop& MainLoop::instance() {
     static MainLoop loop;
+    [[maybe_unused]] static const bool tracked = ProcessReset::track(
+        "platform::MainLoop", [] { loop.reset(); }, ProcessReset::Scope::Process);
     return loop;
 }
 
@@ -38,14 +41,14 @@ void MainLoop::setFrameRate(double fps) {
     nextFrameAt_ = std::max(lastFrameAt_ + frameInterval(), now());
 }
 
-MainLoop::TaskId MainLoop::addFrameHandler(std::function<void()> handler) {
+MainLoop::TaskId MainLoop::addFrameHandler(FramePhase phase, std::function<void()> handler) {
     TaskId id = nextId_++;
-    frameHandlers_.emplace_back(id, std::move(handler));
+    frameHandlers_.push_back({id, phase, std::move(handler)});
     return id;
 }
 
 void MainLoop::removeFrameHandler(TaskId id) {
-    std::erase_if(frameHandlers_, [id](const auto& h) { return h.first == id; });
+    std::erase_if(frameHandlers_, [id](const FrameHandler& h) { return h.id == id; });
 }
 
 MainLoop::TaskId MainLoop::scheduleAt(double dueMs, std::function<void()> fn) {
@@ -162,16 +165,22 @@ void MainLoop::runFrame() {
     }
     ++frameCount_;
     std::vector<TaskId> ids;
-    ids.reserve(frameHandlers_.size());
-    for (const auto& h : frameHandlers_) {
-        ids.push_back(h.first);
-    }
-    for (TaskId id : ids) {
-        auto it = std::find_if(frameHandlers_.begin(), frameHandlers_.end(),
-                               [id](const auto& h) { return h.first == id; });
-        if (it != frameHandlers_.end()) {
-            auto fn = it->second;
-            guard("enterFrame", fn);
+    for (std::size_t p = 0; p < FRAME_PHASE_COUNT; ++p) {
+        auto phase = static_cast<FramePhase>(p);
+        // Handlers may add or remove handlers: walk the phase's ids as they stand now.
+        ids.clear();
+        for (const auto& h : frameHandlers_) {
+            if (h.phase == phase) {
+                ids.push_back(h.id);
+            }
+        }
+        for (TaskId id : ids) {
+            auto it = std::find_if(frameHandlers_.begin(), frameHandlers_.end(),
+                                   [id](const FrameHandler& h) { return h.id == id; });
+            if (it != frameHandlers_.end()) {
+                auto fn = it->fn;
+                guard(framePhaseName(phase), fn);
+            }
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/FramePhase.h"
 
 namespace platform {
 
@@ -41,8 +42,12 @@ public:
     void setFrameRate(double fps);
     [[nodiscard]] double frameRate() const { return frameRate_; }
     [[nodiscard]] std::uint64_t frameCount() const { return frameCount_; }
-    // Called once per frame in order of registration (the stage's frame events, then rendering).
-    TaskId addFrameHandler(std::function<void()> handler);
+    // Called once per frame in its phase; the phases run in their order (FramePhase), and the
+    // handlers of one phase in order of registration. Each phase's handlers are taken when the
+    // phase begins: one added during a frame to a phase still to come runs in this frame, one added
+    // to the running or an earlier phase from the next frame on. One removed before its turn does
+    // not run. What a handler throws is reported under its phase's name and costs no other handler.
+    TaskId addFrameHandler(FramePhase phase, std::function<void()> handler);
     void removeFrameHandler(TaskId id);
 
     // --- timers (the primitive under Timer and the deferred calls)
@@ -108,7 +113,12 @@ private:
     std::uint64_t frameCount_ = 0;
     TaskId nextId_ = 1;
 
-    std::vector<std::pair<TaskId, std::function<void()>>> frameHandlers_;
+    struct FrameHandler {
+        TaskId id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<FrameHandler> frameHandlers_; // in order of registration, all phases
     std::vector<std::pair<TaskId, std::function<void()>>> pollers_;
     std::vector<std::function<void()>> posted_;
     std::map<std::pair<double, TaskId>, std::function<void()>> timers_;

@@ -18,6 +18,8 @@ public:
         return std::uniform_int_distribution<std::int64_t>(lo, hi)(engine_);
     }
     [[nodiscard]] std::mt19937_64& engine() { return engine_; }
+    // A fresh unpredictable seed, as a new process has.
+    void reset() { engine_.seed(std::random_device{}()); }
 
 private:
     Random() : engine_(std::random_device{}()) {}

@@ -19,9 +19,12 @@ bool parseInt(const std::string& text, int& out, int min, int max) {
 
 } // namespace
 
-const char* DesktopOptions::usage() {
-    return "usage: vess [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--app-dir DIR]\n"
-           "            [--storage-dir DIR] [--dpi N]";
+std::string DesktopOptions::usage(const std::string& program) {
+    // The second line lines up under the first option.
+    std::string indent(std::string("usage: ").size() + program.size() + 1, ' ');
+    return "usage: " + program +
+           " [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--app-dir DIR]\n" + indent +
+           "[--storage-dir DIR] [--dpi N]";
 }
 
 std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::string>& args,

@@ -7,8 +7,9 @@
 namespace platform::desktop {
 
 // The desktop runtime's own options, as a device's launcher would set them; they never carry game
-// configuration.
+// configuration. The program fills in what names it (the title); the rest comes from its arguments.
 struct DesktopOptions {
+    std::string title;      // the window's title
     bool headless = false;  // SDL's offscreen driver: no display needed
     int frames = 0;         // quit after this many frames; 0 runs until closed
     std::string screenshot; // PNG written after the last frame
@@ -21,7 +22,8 @@ struct DesktopOptions {
     // Parses the arguments after the program name. On a bad or unknown argument returns nothing
     // and sets `error` to a one-line reason.
     static std::optional<DesktopOptions> parse(const std::vector<std::string>& args, std::string& error);
-    static const char* usage();
+    // The arguments parse() takes, as a usage text for `program`.
+    [[nodiscard]] static std::string usage(const std::string& program);
     // The packaged files installed beside the program: <bin>/../share/vess when it exists, else
     // <bin>/../app (the build tree's build/app).
     static std::string defaultAppDir(const std::string& programPath);

@@ -17,6 +17,10 @@
 #include "platform/display/NativeApplication.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TransformGestureEvent.h"
+#include "platform/gpu/ContextRegistry.h"
+#include "platform/gpu/FrameDriver.h"
+#include "platform/gpu/InputRouter.h"
+#include "platform/gpu/Stage.h"
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
@@ -41,7 +45,7 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options) : options_(std::move(opti
     wo.width = options_.width;
     wo.height = options_.height;
     wo.headless = options_.headless;
-    wo.title = "vess";
+    wo.title = options_.title;
     wo.resizable = true;
     wo.vsync = !options_.headless;
     window_ = std::make_unique<render::RenderWindow>(wo);
@@ -49,15 +53,15 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options) : options_(std::move(opti
     display_ = std::make_unique<render::DisplayRenderer>(*renderer_);
     SDL_InitSubSystem(SDL_INIT_EVENTS);
 
-    // Frame handlers run in order of registration: input first, then the stage's frame, then the
-    // drawing of what that frame built.
-    pumpHandler_ = MainLoop::instance().addFrameHandler([this] { pumpEvents(); });
+    MainLoop& loop = MainLoop::instance();
+    pumpHandler_ = loop.addFrameHandler(FramePhase::Input, [this] { pumpEvents(); });
+    renderHandler_ = loop.addFrameHandler(FramePhase::Render, [this] { drawFrame(); });
+    presentHandler_ = loop.addFrameHandler(FramePhase::Present, [this] { presentFrame(); });
     stage_ = std::make_shared<Stage>(window_->drawableWidth(), window_->drawableHeight());
     stage_->setFullScreenSize(window_->drawableWidth(), window_->drawableHeight());
     Multitouch::setSupport(SDL_GetNumTouchDevices() > 0, SDL_GetNumTouchDevices() > 0, 10);
     applyCapabilities();
     applyFolders();
-    frameHandler_ = MainLoop::instance().addFrameHandler([this] { onFrame(); });
     NativeApplication::instance().setIdleModeHandler([](const std::string& mode) {
         if (mode == NativeApplication::IDLE_KEEP_AWAKE) {
             SDL_DisableScreenSaver();
@@ -72,14 +76,35 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options) : options_(std::move(opti
 }
 
 DesktopRuntime::~DesktopRuntime() {
-    MainLoop::instance().removeFrameHandler(frameHandler_);
-    MainLoop::instance().removeFrameHandler(pumpHandler_);
-    MainLoop::instance().setIdleWaiter(nullptr);
+    MainLoop& loop = MainLoop::instance();
+    loop.removeFrameHandler(presentHandler_);
+    loop.removeFrameHandler(renderHandler_);
+    loop.removeFrameHandler(pumpHandler_);
+    loop.setIdleWaiter(nullptr);
     NativeApplication::instance().setIdleModeHandler(nullptr);
+    if (gpuStage_) {
+        // Undone in the reverse order of gpuStage(), while the stages and the context still exist.
+        gpuInput_.reset();
+        gpuDriver_.reset();
+        gpu::ContextRegistry::instance().detach();
+        renderer_->setUnderlay(nullptr);
+        gpuStage_.reset();
+    }
     stage_.reset();
     display_.reset();
     renderer_.reset();
     window_.reset();
+}
+
+gpu::Stage& DesktopRuntime::gpuStage() {
+    if (!gpuStage_) {
+        gpuStage_ = std::make_shared<gpu::Stage>(window_->drawableWidth(), window_->drawableHeight());
+        gpuStage_->attachTo(*renderer_);
+        gpu::ContextRegistry::instance().attach(*renderer_);
+        gpuDriver_ = std::make_unique<gpu::FrameDriver>(*gpuStage_);
+        gpuInput_ = std::make_unique<gpu::InputRouter>(stage_, gpuStage_);
+    }
+    return *gpuStage_;
 }
 
 void DesktopRuntime::applyFolders() {
@@ -176,8 +201,7 @@ void DesktopRuntime::renderFrame() {
     ++frames_;
 }
 
-void DesktopRuntime::onFrame() {
-    drawFrame();
+void DesktopRuntime::presentFrame() {
     ++frames_;
     bool last = options_.frames > 0 && frames_ == static_cast<std::uint64_t>(options_.frames);
     if (last && !options_.screenshot.empty()) {

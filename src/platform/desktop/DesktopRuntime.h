@@ -13,6 +13,12 @@ namespace platform {
 class Stage;
 }
 
+namespace platform::gpu {
+class FrameDriver;
+class InputRouter;
+class Stage;
+} // namespace platform::gpu
+
 namespace platform::render {
 class DisplayRenderer;
 class RenderWindow;
@@ -34,7 +40,10 @@ namespace platform::desktop {
 //     expose and resize draw the stage again as it stands (the last frame's picture, at the new
 //     size), so a window at 0.01 fps is never blank;
 //   - a lost GL device re-creates the context, which the renderer announces.
-// Each frame (after the stage's own frame work) draws the stage and presents it.
+// Its frame handlers take the frame's first and last phases: SDL's events are pumped in the input
+// phase, the stage is drawn in the render phase and shown (and captured) in the present phase, so
+// whatever the frame's scripts and animations did, in handlers registered before or after the
+// runtime, is in the picture of that frame.
 class DesktopRuntime {
 public:
     // Opens the window and makes the stage. Throws platform::Error when no GL ES 3 context can be
@@ -50,6 +59,18 @@ public:
     [[nodiscard]] render::Renderer& renderer() { return *renderer_; }
     [[nodiscard]] render::DisplayRenderer& displayRenderer() { return *display_; }
     [[nodiscard]] render::RenderWindow& window() { return *window_; }
+
+    // The GPU layer's stage, drawn below the display list; optional, so it is made on the first
+    // call, as large as the drawable, and wired once: it is the renderer's underlay, its
+    // resources are restored after a context loss (ContextRegistry), its juggler and "enterFrame"
+    // run in the animation phase, and pointer input the display list leaves to it reaches its
+    // touches. Later calls return the same stage. It lives as long as the runtime.
+    gpu::Stage& gpuStage();
+    [[nodiscard]] const std::shared_ptr<gpu::Stage>& gpuStagePtr() {
+        gpuStage();
+        return gpuStage_;
+    }
+    [[nodiscard]] bool hasGpuStage() const { return gpuStage_ != nullptr; }
 
     // Runs the main loop until the application quits (window closed, back key, --frames reached).
     // Returns the process exit code: 0, or 1 when the screenshot could not be written.
@@ -68,7 +89,7 @@ public:
     [[nodiscard]] const std::string& lastError() const { return error_; }
 
 private:
-    void onFrame();
+    void presentFrame();
     void setActive(bool active);
     void showAgain();
     void resizeStage();
@@ -82,8 +103,12 @@ private:
     std::unique_ptr<render::Renderer> renderer_;
     std::unique_ptr<render::DisplayRenderer> display_;
     std::shared_ptr<Stage> stage_;
-    std::uint64_t frameHandler_ = 0;
+    std::shared_ptr<gpu::Stage> gpuStage_;
+    std::unique_ptr<gpu::FrameDriver> gpuDriver_;
+    std::unique_ptr<gpu::InputRouter> gpuInput_;
     std::uint64_t pumpHandler_ = 0;
+    std::uint64_t renderHandler_ = 0;
+    std::uint64_t presentHandler_ = 0;
     std::uint64_t frames_ = 0;
     bool minimized_ = false;
     bool hasFocus_ = true;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/core/ProcessReset.h"
+
 namespace platform {
 
 namespace {
@@ -26,6 +28,8 @@ struct Model {
 
 Model& model() {
     static Model m;
+    [[maybe_unused]] static const bool tracked = ProcessReset::track(
+        "platform::Capabilities", [] { Capabilities::reset(); }, ProcessReset::Scope::Process);
     return m;
 }
 

@@ -66,8 +66,8 @@ public:
     // on that axis from the unscaled bounds (nothing happens when those are empty).
     [[nodiscard]] double width() const;
     [[nodiscard]] double height() const;
-    void setWidth(double v);
-    void setHeight(double v);
+    virtual void setWidth(double v);
+    virtual void setHeight(double v);
 
     [[nodiscard]] Matrix matrix() const;
     // Takes x, y, scale and rotation from the matrix (a skew is not kept).

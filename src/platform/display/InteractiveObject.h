@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/display/DisplayObject.h"
 
 namespace platform {
@@ -16,6 +18,13 @@ public:
     void setDoubleClickEnabled(bool v) { doubleClickEnabled_ = v; }
     [[nodiscard]] bool tabEnabled() const { return tabEnabled_; }
     void setTabEnabled(bool v) { tabEnabled_ = v; }
+    // The default action of a key that reached this object as the stage's focus and was not
+    // prevented (an input text field types it); nothing by default.
+    virtual void keyDefaultAction(bool down, std::uint32_t keyCode, std::uint32_t charCode) {
+        static_cast<void>(down);
+        static_cast<void>(keyCode);
+        static_cast<void>(charCode);
+    }
 
 protected:
     InteractiveObject() = default;

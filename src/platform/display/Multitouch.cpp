@@ -1,6 +1,7 @@
 #include "platform/display/Multitouch.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 
 namespace platform {
 
@@ -13,6 +14,8 @@ struct State {
 };
 State& state() {
     static State s;
+    [[maybe_unused]] static const bool tracked = ProcessReset::track(
+        "platform::Multitouch", [] { Multitouch::reset(); }, ProcessReset::Scope::Process);
     return s;
 }
 } // namespace

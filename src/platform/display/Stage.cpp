@@ -164,7 +164,7 @@ template <class E> void setModifiers(E& e, unsigned m) {
 
 Stage::Stage(int w, int h) : stageWidth_(w), stageHeight_(h), fullScreenWidth_(w), fullScreenHeight_(h) {
     stages().push_back(this);
-    frameHandler_ = MainLoop::instance().addFrameHandler([this] { runFrame(); });
+    frameHandler_ = MainLoop::instance().addFrameHandler(FramePhase::Events, [this] { runFrame(); });
 }
 
 Stage::~Stage() {
@@ -530,6 +530,9 @@ bool Stage::handleKey(bool down, std::uint32_t keyCode, std::uint32_t charCode, 
     bool proceed = target->dispatchEvent(e);
     if (back && proceed) {
         NativeApplication::instance().exit();
+    }
+    if (!e.isDefaultPrevented() && target.get() != self().get()) {
+        target->keyDefaultAction(down, keyCode, charCode);
     }
     return proceed;
 }

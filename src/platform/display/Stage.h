@@ -53,7 +53,8 @@ enum class TouchPhase { Begin, Move, End, Cancel };
 //   Zoom gestures are dispatched only in "gesture" mode; the wheel is always "mouseWheel". Ctrl+wheel
 //   becoming a zoom gesture is the desktop runtime's choice, not made here.
 //   Keys go to the focus when it is on this stage, else to the stage. A "keyDown" of Keyboard::BACK
-//   is cancelable; unless prevented, the stage then calls NativeApplication::exit().
+//   is cancelable; unless prevented, the stage then calls NativeApplication::exit(). A key event
+//   whose default is not prevented then gets the focus's keyDefaultAction (typing in a text field).
 class Stage : public DisplayObjectContainer {
 public:
     static constexpr double DOUBLE_CLICK_MS = 500;

@@ -2,6 +2,7 @@
 
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/net/StatusEvent.h"
 
 namespace platform {
@@ -13,6 +14,8 @@ struct Registry {
 };
 Registry& registry() {
     static Registry r;
+    [[maybe_unused]] static const bool tracked = ProcessReset::track(
+        "platform::ExtensionContext", [] { ExtensionContext::reset(); }, ProcessReset::Scope::Process);
     return r;
 }
 } // namespace
@@ -83,7 +86,7 @@ void ExtensionContext::setNativeFactory(const std::string& extensionID, NativeFa
     registry().factories[extensionID] = std::move(factory);
 }
 
-void ExtensionContext::resetForTests() {
+void ExtensionContext::reset() {
     registry() = Registry{};
 }
 

@@ -52,7 +52,8 @@ public:
     // Test seams.
     static void setAvailable(bool available);
     static void setNativeFactory(const std::string& extensionID, NativeFactory factory);
-    static void resetForTests();
+    // Back to the just-created state: contexts available, no native factories.
+    static void reset();
 
     ExtensionContext(std::string extensionID, std::optional<std::string> contextType,
                      std::shared_ptr<NativeExtension> native);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ProcessReset.h"
 #include "platform/gpu/GpuResource.h"
 #include "platform/render/Renderer.h"
 
@@ -16,6 +17,8 @@ GpuResource::~GpuResource() {
 
 ContextRegistry& ContextRegistry::instance() {
     static ContextRegistry registry;
+    [[maybe_unused]] static const bool tracked = ProcessReset::track(
+        "platform::gpu::ContextRegistry", [] { registry.reset(); }, ProcessReset::Scope::Process);
     return registry;
 }
 

@@ -7,10 +7,10 @@
 
 #include "platform/gpu/DisplayObject.h"
 #include "platform/gpu/Painter.h"
-#include "platform/gpu/TargetDrawing.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/TargetDrawing.h"
 
 namespace platform::gpu {
 
@@ -91,7 +91,7 @@ void FragmentFilter::render(DisplayObject& object, Painter& painter) {
         area_ = global;
         batcher.flush();
 
-        TargetDrawing::ensure(content_, tw, th);
+        render::TargetDrawing::ensure(content_, tw, th);
         r.pushTarget(*content_, true);
         {
             Painter inner(r);
@@ -109,7 +109,7 @@ void FragmentFilter::render(DisplayObject& object, Painter& painter) {
             // Horizontal then vertical; each pass spreads its taps by a quarter of the blur.
             render::RenderTarget* src = content_.get();
             for (int pass = 0; pass < 2; ++pass) {
-                TargetDrawing::ensure(pingPong_[pass], tw, th);
+                render::TargetDrawing::ensure(pingPong_[pass], tw, th);
                 double spread = (pass == 0 ? blurX_ : blurY_) * resolution_ / 4.0;
                 float dirX = pass == 0 ? float(spread / tw) : 0.0f;
                 float dirY = pass == 1 ? float(spread / th) : 0.0f;
@@ -118,7 +118,7 @@ void FragmentFilter::render(DisplayObject& object, Painter& painter) {
                 glUseProgram((*blurProgram_).id());
                 glUniform2f(glGetUniformLocation((*blurProgram_).id(), "uDir"), dirX, dirY);
                 batcher.setBlendMode(render::BlendMode::Copy);
-                TargetDrawing::draw(r, *src, 0, 0, float(tw), float(th), render::Rgba{}, true);
+                render::TargetDrawing::draw(r, *src, 0, 0, float(tw), float(th), render::Rgba{}, true);
                 batcher.flush();
                 batcher.setProgram(nullptr);
                 batcher.setBlendMode(render::BlendMode::Normal);
@@ -142,12 +142,12 @@ void FragmentFilter::render(DisplayObject& object, Painter& painter) {
                     float((tint_->color >> 8) & 0xFF) / 255.0f * a, float(tint_->color & 0xFF) / 255.0f * a,
                     a);
         glUniform1f(glGetUniformLocation(id, "uStrength"), float(tint_->strength));
-        TargetDrawing::draw(r, *blurred_, x + float(dx_), y + float(dy_), w, h, render::Rgba{}, true);
+        render::TargetDrawing::draw(r, *blurred_, x + float(dx_), y + float(dy_), w, h, render::Rgba{}, true);
         batcher.flush();
         batcher.setProgram(nullptr);
-        TargetDrawing::draw(r, *content_, x, y, w, h, render::Rgba::tint(alpha), true);
+        render::TargetDrawing::draw(r, *content_, x, y, w, h, render::Rgba::tint(alpha), true);
     } else {
-        TargetDrawing::draw(r, *blurred_, x, y, w, h, render::Rgba::tint(alpha), true);
+        render::TargetDrawing::draw(r, *blurred_, x, y, w, h, render::Rgba::tint(alpha), true);
     }
 }
 

@@ -10,7 +10,7 @@ namespace platform::gpu {
 
 FrameDriver::FrameDriver(std::function<void(double)> onFrame)
     : onFrame_(std::move(onFrame)), lastMs_(MainLoop::instance().now()) {
-    handler_ = MainLoop::instance().addFrameHandler([this] {
+    handler_ = MainLoop::instance().addFrameHandler(FramePhase::Animation, [this] {
         double now = MainLoop::instance().now();
         double seconds = std::clamp((now - lastMs_) / 1000.0, 0.0, MAX_STEP_SECONDS);
         lastMs_ = now;

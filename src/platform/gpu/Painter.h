@@ -33,8 +33,9 @@ struct BakedQuad {
 // and the batcher. While recording (flattening) quads are kept instead of drawn.
 class Painter {
 public:
+    // The renderer must outlive the painter.
     explicit Painter(render::Renderer& renderer);
-    // A painter that only records; nothing reaches GL.
+    // A painter that only records; nothing reaches GL. The vector must outlive the painter.
     explicit Painter(std::vector<BakedQuad>& recordInto);
 
     [[nodiscard]] render::Renderer* renderer() { return renderer_; }

@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "platform/gpu/Painter.h"
-#include "platform/gpu/TargetDrawing.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TargetDrawing.h"
 
 namespace platform::gpu {
-
 
 PixelMaskDisplayObject::PixelMaskDisplayObject(std::shared_ptr<DisplayObject> pixelMask)
     : pixelMask_(std::move(pixelMask)) {}
@@ -43,8 +42,8 @@ void PixelMaskDisplayObject::render(Painter& painter) {
     double x0 = std::floor(area.x), y0 = std::floor(area.y);
     int w = std::max(1, static_cast<int>(std::ceil(area.right()) - x0));
     int h = std::max(1, static_cast<int>(std::ceil(area.bottom()) - y0));
-    TargetDrawing::ensure(target_, w, h);
-    TargetDrawing::ensure(maskTarget_, w, h);
+    render::TargetDrawing::ensure(target_, w, h);
+    render::TargetDrawing::ensure(maskTarget_, w, h);
     r.batcher().flush();
     render::Affine toTarget = render::Affine::translation(float(-x0), float(-y0)) * m;
     // The mask alone first, so that where it draws nothing the children are cleared too.
@@ -65,15 +64,15 @@ void PixelMaskDisplayObject::render(Painter& painter) {
         Sprite::render(inner);
         inner.finish();
         r.batcher().setBlendMode(render::BlendMode::MaskMultiply);
-        TargetDrawing::draw(r, *maskTarget_, 0, 0, float(w), float(h), render::Rgba{}, false);
+        render::TargetDrawing::draw(r, *maskTarget_, 0, 0, float(w), float(h), render::Rgba{}, false);
         r.batcher().flush();
         r.batcher().setBlendMode(render::BlendMode::Normal);
     }
     r.popTarget();
 
     r.batcher().setBlendMode(painter.state().blend);
-    TargetDrawing::draw(r, *target_, float(x0), float(y0), float(w), float(h),
-                        render::Rgba::tint(painter.state().alpha), false);
+    render::TargetDrawing::draw(r, *target_, float(x0), float(y0), float(w), float(h),
+                                render::Rgba::tint(painter.state().alpha), false);
 }
 
 } // namespace platform::gpu

@@ -38,7 +38,8 @@ public:
     void advanceTime(double seconds);
     // Draws the tree into the renderer's current target: hook it as the renderer's underlay.
     void render(render::Renderer& renderer);
-    // Hooks this stage under the display list of `renderer` (its underlay).
+    // Hooks this stage under the display list of `renderer` (its underlay). The stage must outlive
+    // the hook: take it off first (`renderer.setUnderlay(nullptr)`).
     void attachTo(render::Renderer& renderer);
     void start() { started_ = true; }
     void stop() { started_ = false; }

@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "platform/core/Error.h"
-#include "platform/gpu/FontResolver.h"
 #include "platform/gpu/Painter.h"
 #include "platform/gpu/Texture.h"
+#include "platform/text/FontResolver.h"
 
 namespace platform::gpu {
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/net/CurlTransport.h"
 
 namespace platform::net {
@@ -86,6 +87,8 @@ HttpClient& HttpClient::instance() {
     // The loop must outlive the client: its destructor cancels timers on it.
     MainLoop::instance();
     static HttpClient client;
+    [[maybe_unused]] static const bool tracked = ProcessReset::track(
+        "platform::net::HttpClient", [] { client.reset(); }, ProcessReset::Scope::Process);
     return client;
 }
 

@@ -41,7 +41,7 @@ public:
     void setTransport(std::shared_ptr<HttpTransport> transport);
     [[nodiscard]] HttpTransport& transport();
 
-    // Cancels everything and goes back to libcurl (soft restart, tests).
+    // Cancels everything and goes back to libcurl, as a new process has it.
     void reset();
 
 private:

@@ -34,8 +34,9 @@ struct TransferEvents {
 };
 
 // The seam under HttpClient: the real one speaks HTTP through libcurl (CurlTransport), the test
-// one serves scripted bytes on the virtual clock (FakeHttpTransport). Time-outs, the status
-// policy, the length check and the scheme check live in HttpClient, so both behave alike.
+// one serves scripted bytes on the virtual clock (FakeHttpTransport, in the tests' support).
+// Time-outs, the status policy, the length check and the scheme check live in HttpClient, so both
+// behave alike.
 class HttpTransport {
 public:
     using TransferId = std::uint64_t;

@@ -11,6 +11,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include "platform/core/ProcessReset.h"
+
 namespace platform::net {
 
 namespace {
@@ -64,6 +66,8 @@ std::string textOf(const sockaddr* addr) {
 
 NetworkInfo& NetworkInfo::instance() {
     static NetworkInfo info;
+    [[maybe_unused]] static const bool tracked = ProcessReset::track(
+        "platform::net::NetworkInfo", [] { info.reset(); }, ProcessReset::Scope::Process);
     return info;
 }
 

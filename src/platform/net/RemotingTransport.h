@@ -38,7 +38,7 @@ using RemotingResult = std::variant<amf::RemotingPacket, RemotingFailure>;
 
 // The seam under NetConnection: one request packet out, one reply packet (or a failure)
 // back, from a pass of the main loop, never inside send(). HttpRemotingTransport posts it over
-// HTTP; FakeRemotingTransport captures it and plays a script.
+// HTTP; FakeRemotingTransport (in the tests' support) captures it and plays a script.
 class RemotingTransport {
 public:
     using RequestId = std::uint64_t;

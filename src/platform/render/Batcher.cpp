@@ -24,6 +24,13 @@ Rgba Rgba::fromRgb(std::uint32_t rgb, float alpha) {
             toByte(static_cast<float>(rgb & 0xFF) / 255.0f * a), toByte(a)};
 }
 
+ColorOffset ColorOffset::fromUnits(float r, float g, float b, float a) {
+    auto unit = [](float v) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+    };
+    return {unit(r), unit(g), unit(b), unit(a)};
+}
+
 Rgba Rgba::tint(float alpha) {
     std::uint8_t a = toByte(alpha);
     return {a, a, a, a};
@@ -81,6 +88,8 @@ void Batcher::createBuffers() {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, mode)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_SHORT, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, offset)));
     boundTexture_ = 0;
 }
 
@@ -184,16 +193,17 @@ void Batcher::applyBlend() {
 }
 
 void Batcher::addQuad(const Affine& m, float x, float y, float w, float h, float u0, float v0, float u1,
-                      float v1, Rgba color, Mode mode) {
+                      float v1, Rgba color, Mode mode, ColorOffset offset) {
     std::uint32_t* idx = nullptr;
     std::uint32_t base = 0;
     Vertex* v = reserve(4, 6, &idx, &base, mode);
     float x1 = x + w;
     float y1 = y + h;
-    v[0] = {m.mapX(x, y), m.mapY(x, y), u0, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
-    v[1] = {m.mapX(x1, y), m.mapY(x1, y), u1, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
-    v[2] = {m.mapX(x1, y1), m.mapY(x1, y1), u1, v1, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
-    v[3] = {m.mapX(x, y1), m.mapY(x, y1), u0, v1, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
+    v[0] = {m.mapX(x, y), m.mapY(x, y), u0, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0, offset};
+    v[1] = {m.mapX(x1, y), m.mapY(x1, y), u1, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0, offset};
+    v[2] = {m.mapX(x1, y1), m.mapY(x1, y1), u1, v1, color.r, color.g, color.b,
+            color.a,        mode,           0,  0,  0,       offset};
+    v[3] = {m.mapX(x, y1), m.mapY(x, y1), u0, v1, color.r, color.g, color.b, color.a, mode, 0, 0, 0, offset};
     idx[0] = base;
     idx[1] = base + 1;
     idx[2] = base + 2;

@@ -20,14 +20,25 @@ enum class BlendMode : std::uint8_t {
     Copy,         // replaces the destination
 };
 
-// One vertex: pixel position, texture coordinate, premultiplied colour, and what the fragment does
-// (see ShaderProgram).
+// Colour-transform offsets of a vertex, added after the multipliers to the un-premultiplied colour:
+// -32767..32767 stands for -255..255 (the runtime's units), read by the shader as -1..1.
+struct ColorOffset {
+    std::int16_t r = 0, g = 0, b = 0, a = 0;
+    // From offsets in 0..1 units (255ths of the runtime's), clamped to -1..1: beyond that the
+    // channel saturates whatever the colour.
+    static ColorOffset fromUnits(float r, float g, float b, float a);
+};
+
+// One vertex: pixel position, texture coordinate, colour, what the fragment does (see
+// ShaderProgram) and the colour offsets of the modes that take them. The colour is premultiplied,
+// except in the modes with offsets, where it holds the straight multipliers.
 struct Vertex {
     float x, y, u, v;
     std::uint8_t r, g, b, a;
     std::uint8_t mode, pad0, pad1, pad2;
+    ColorOffset offset{};
 };
-static_assert(sizeof(Vertex) == 24);
+static_assert(sizeof(Vertex) == 32);
 
 // Premultiplied vertex colour.
 struct Rgba {
@@ -43,7 +54,17 @@ struct Rgba {
 // changes it does not know about (scissor, stencil, target) need a flush() first.
 class Batcher {
 public:
-    enum Mode : std::uint8_t { ColorOnly = 0, Textured = 1, RadialGradient = 2 };
+    // The "with offsets" modes (the base mode plus WithOffsets) apply a colour transform to what
+    // they sample: the vertex colour holds the straight multipliers, Vertex::offset the offsets.
+    // They share a batch with the others (the general program takes every mode).
+    enum Mode : std::uint8_t {
+        ColorOnly = 0,
+        Textured = 1,
+        RadialGradient = 2,
+        TexturedWithOffsets = 5,
+        RadialGradientWithOffsets = 6,
+    };
+    static constexpr std::uint8_t WithOffsets = 4;
 
     Batcher();
     Batcher(const Batcher&) = delete;
@@ -72,9 +93,9 @@ public:
     // A textured quad: the rectangle (x, y, w, h) in local space through `m`, sampled over
     // (u0, v0)-(u1, v1).
     void addQuad(const Affine& m, float x, float y, float w, float h, float u0, float v0, float u1, float v1,
-                 Rgba color, Mode mode = Textured);
+                 Rgba color, Mode mode = Textured, ColorOffset offset = {});
     // Room for `vertices` vertices and `indices` indices of triangles; fill both, every vertex with
-    // `mode`. `*base` is the index of the first returned vertex.
+    // `mode`. `*base` is the index of the first returned vertex. Offsets start at zero.
     Vertex* reserve(std::uint32_t vertices, std::uint32_t indices, std::uint32_t** indexOut,
                     std::uint32_t* base, Mode mode);
 

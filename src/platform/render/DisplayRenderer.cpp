@@ -9,10 +9,14 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
+#include "platform/render/FilterPipeline.h"
 #include "platform/render/GlContext.h"
+#include "platform/render/GlyphAtlas.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TargetDrawing.h"
 #include "platform/render/Texture.h"
+#include "platform/text/TextField.h"
 
 namespace platform::render {
 
@@ -74,9 +78,56 @@ std::uint64_t bitmapVersions(const DisplayObject& o, std::uint64_t h) {
     return h;
 }
 
+// Filtered objects inside draw past their bounds by their filters' reach, in pixels of the target
+// they are drawn into; `unitsPerPixel` turns pixels into units of the space `m` maps into.
+void addFilterReach(const DisplayObject& object, const Matrix& m, double unitsPerPixel, Rectangle& acc) {
+    const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object);
+    if (c == nullptr) {
+        return;
+    }
+    for (const auto& child : c->children()) {
+        if (!child->visible() || child->isMask()) {
+            continue;
+        }
+        Matrix cm = Matrix::multiply(m, child->contentMatrix());
+        if (!child->filterList().empty()) {
+            Rectangle r;
+            bool any = false;
+            child->accumulateBounds(cm, true, r, any);
+            if (const auto& scroll = child->scrollRect(); scroll) {
+                r = cm.transformRect(*scroll);
+                any = true;
+            }
+            FilterPipeline::Reach reach = FilterPipeline::reach(child->filterList());
+            double pad = std::max({reach.left, reach.top, reach.right, reach.bottom}) * unitsPerPixel;
+            if (any && !r.isEmpty()) {
+                r.inflate(pad, pad);
+                acc = acc.unionWith(r);
+            }
+        }
+        addFilterReach(*child, cm, unitsPerPixel, acc);
+    }
+}
+
+// What a cached picture of the object covers in its content coordinates, clipped by its
+// scrollRect; false when empty. `unitsPerPixel` as for addFilterReach.
+bool pictureBounds(const DisplayObject& object, double unitsPerPixel, Rectangle& bounds) {
+    bool any = false;
+    object.accumulateBounds(Matrix(), true, bounds, any);
+    if (!any) {
+        return false;
+    }
+    addFilterReach(object, Matrix(), unitsPerPixel, bounds);
+    if (const auto& scroll = object.scrollRect(); scroll) {
+        bounds = bounds.intersection(*scroll);
+    }
+    return !bounds.isEmpty();
+}
+
 } // namespace
 
-DisplayRenderer::DisplayRenderer(Renderer& renderer) : renderer_(renderer) {
+DisplayRenderer::DisplayRenderer(Renderer& renderer)
+    : renderer_(renderer), filters_(std::make_unique<FilterPipeline>(renderer)) {
     contours_.reserve(16);
     BitmapData::setDrawer([this](BitmapData& target, const DisplayObject& source, const Matrix* matrix,
                                  const ColorTransform* ct, const Rectangle* clip, bool smoothing) {
@@ -121,17 +172,22 @@ void DisplayRenderer::drawObject(const DisplayObject& object, const Affine& pare
         return;
     }
     float a = asMask ? 1.0f : alpha * static_cast<float>(object.alpha());
-    if (!asMask && a <= 0) {
-        return;
-    }
-    Affine m = parent * toAffine(object.contentMatrix());
     if (!asMask) {
         const ColorTransform& ct = object.colorTransform();
+        // Offsets come after the multipliers: this object's go through the ones above it.
+        tint.ro += static_cast<float>(ct.redOffset / 255) * tint.r;
+        tint.go += static_cast<float>(ct.greenOffset / 255) * tint.g;
+        tint.bo += static_cast<float>(ct.blueOffset / 255) * tint.b;
+        tint.ao += static_cast<float>(ct.alphaOffset / 255) * tint.a * alpha;
         tint.r *= static_cast<float>(ct.redMultiplier);
         tint.g *= static_cast<float>(ct.greenMultiplier);
         tint.b *= static_cast<float>(ct.blueMultiplier);
         tint.a *= static_cast<float>(ct.alphaMultiplier);
+        if (a <= 0 && tint.ao <= 0) {
+            return;
+        }
     }
+    Affine m = parent * toAffine(object.contentMatrix());
     const auto& mask = asMask ? nullptr : object.mask();
     if (mask && mask->cacheAsBitmap() && object.cacheAsBitmap()) {
         drawPixelMasked(object, m, a, tint);
@@ -191,6 +247,9 @@ void DisplayRenderer::drawContent(const DisplayObject& object, const Affine& m, 
         bmp != nullptr && bmp->bitmapData() && !bmp->bitmapData()->disposed()) {
         drawBitmap(bmp->bitmapData(), bmp->smoothing(), m, alpha, tint);
     }
+    if (dynamic_cast<const TextField*>(&object) != nullptr) {
+        drawTextField(object, m, alpha, tint, asMask);
+    }
     if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object); c != nullptr) {
         for (const auto& child : c->children()) {
             drawObject(*child, m, alpha, tint, asMask);
@@ -207,6 +266,9 @@ void DisplayRenderer::drawContent(const DisplayObject& object, const Affine& m, 
 
 std::uint64_t DisplayRenderer::pictureKey(const DisplayObject& object) const {
     std::uint64_t h = 1469598103934665603ull;
+    if (const auto* text = dynamic_cast<const TextField*>(&object); text != nullptr) {
+        h = mix(h, text->textVersion());
+    }
     if (const Graphics* g = object.graphics(); g != nullptr) {
         h = mix(h, g->version());
     }
@@ -225,37 +287,57 @@ std::uint64_t DisplayRenderer::pictureKey(const DisplayObject& object) const {
     return bitmapVersions(object, h);
 }
 
-void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, float alpha, Tint tint) {
-    Rectangle bounds;
-    bool any = false;
-    object.accumulateBounds(Matrix(), true, bounds, any);
-    if (const auto& scroll = object.scrollRect(); scroll) {
-        bounds = bounds.intersection(*scroll);
+DisplayRenderer::Paint DisplayRenderer::paintOf(const Tint& tint, float alpha, Batcher::Mode sampled) {
+    float a = alpha * tint.a;
+    if (!tint.hasOffsets()) {
+        return {{channel(tint.r * a), channel(tint.g * a), channel(tint.b * a), channel(a)}, sampled, {}};
     }
-    if (!any || bounds.isEmpty()) {
-        return;
-    }
-    // Cache at the drawn scale in steps of a quarter octave, so small zooms do not rebuild it.
-    float det = std::fabs(m.a * m.d - m.b * m.c);
-    float scale = std::clamp(std::sqrt(det), 1.0f / 64, 8.0f);
-    scale = std::exp2(std::round(std::log2(scale) * 4) / 4);
-    int w = std::clamp(static_cast<int>(std::ceil(bounds.width * scale)) + 2, 1, 4096);
-    int h = std::clamp(static_cast<int>(std::ceil(bounds.height * scale)) + 2, 1, 4096);
+    // The shader un-premultiplies what it samples, so it takes the multipliers as they are.
+    return {{channel(tint.r), channel(tint.g), channel(tint.b), channel(a)},
+            static_cast<Batcher::Mode>(sampled | Batcher::WithOffsets),
+            ColorOffset::fromUnits(tint.ro, tint.go, tint.bo, tint.ao)};
+}
 
+Rgba DisplayRenderer::solidColor(std::uint32_t rgb, float fillAlpha, const Tint& tint, float alpha) {
+    float a = std::clamp(fillAlpha * alpha * tint.a + tint.ao, 0.0f, 1.0f);
+    auto c = [&](int shift, float mul, float off) {
+        return channel(
+            std::clamp(static_cast<float>((rgb >> shift) & 0xFF) / 255.0f * mul + off, 0.0f, 1.0f) * a);
+    };
+    return {c(16, tint.r, tint.ro), c(8, tint.g, tint.go), c(0, tint.b, tint.bo), channel(a)};
+}
+
+DisplayRenderer::CacheEntry& DisplayRenderer::cacheFor(const DisplayObject& object) {
     CacheEntry& entry = caches_[&object];
     if (entry.owner.expired() || entry.owner.lock().get() != &object) {
         entry = CacheEntry{};
         entry.owner = object.weak_from_this();
     }
     entry.usedFrame = frame_;
+    return entry;
+}
+
+void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, float alpha, Tint tint) {
+    if (!object.filterList().empty()) {
+        drawFiltered(object, m, alpha, tint);
+        return;
+    }
+    // Cache at the drawn scale in steps of a quarter octave, so small zooms do not rebuild it.
+    float det = std::fabs(m.a * m.d - m.b * m.c);
+    float scale = std::clamp(std::sqrt(det), 1.0f / 64, 8.0f);
+    scale = std::exp2(std::round(std::log2(scale) * 4) / 4);
+    Rectangle bounds;
+    if (!pictureBounds(object, 1 / scale, bounds)) {
+        return;
+    }
+    int w = std::clamp(static_cast<int>(std::ceil(bounds.width * scale)) + 2, 1, 4096);
+    int h = std::clamp(static_cast<int>(std::ceil(bounds.height * scale)) + 2, 1, 4096);
+
+    CacheEntry& entry = cacheFor(object);
     std::uint64_t key = pictureKey(object);
     if (!entry.target || entry.pictureKey != key || entry.scale != scale || !(entry.bounds == bounds) ||
         entry.generation != GlContext::generation()) {
-        if (!entry.target) {
-            entry.target = std::make_unique<RenderTarget>(w, h);
-        } else {
-            entry.target->resize(w, h);
-        }
+        TargetDrawing::ensure(entry.target, w, h);
         renderer_.pushTarget(*entry.target);
         Affine inner = Affine::translation(1, 1) * Affine::scaling(scale, scale) *
                        Affine::translation(static_cast<float>(-bounds.x), static_cast<float>(-bounds.y));
@@ -275,10 +357,68 @@ void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, f
     Batcher& batch = renderer_.batcher();
     batch.setSampling(true, false);
     batch.setTexture(entry.target->texture().id());
-    float a = alpha * tint.a;
+    Paint paint = paintOf(tint, alpha, Batcher::Textured);
     batch.addQuad(place, 0, 0, static_cast<float>(entry.target->width()),
-                  static_cast<float>(entry.target->height()), 0, 1, 1, 0,
-                  {channel(tint.r * a), channel(tint.g * a), channel(tint.b * a), channel(a)});
+                  static_cast<float>(entry.target->height()), 0, 1, 1, 0, paint.color, paint.mode,
+                  paint.offset);
+}
+
+void DisplayRenderer::drawFiltered(const DisplayObject& object, const Affine& m, float alpha, Tint tint) {
+    float det = std::fabs(m.a * m.d - m.b * m.c);
+    Rectangle bounds;
+    if (det < 1e-12f || !pictureBounds(object, 1 / std::sqrt(det), bounds)) {
+        return;
+    }
+    const auto& filters = object.filterList();
+    // Filters work in pixels of the target, so the picture is drawn with the object's scale and
+    // rotation (a change of either draws it again) and placed by whole pixels.
+    Affine linear{m.a, m.b, m.c, m.d, 0, 0};
+    std::uint64_t key = mix(pictureKey(object), FilterPipeline::key(filters));
+    for (float v : {m.a, m.b, m.c, m.d}) {
+        key = mix(key, static_cast<std::uint64_t>(std::llround(v * 4096)));
+    }
+    CacheEntry& entry = cacheFor(object);
+    if (!entry.target || entry.pictureKey != key || !(entry.bounds == bounds) ||
+        entry.generation != GlContext::generation()) {
+        Rectangle box = Matrix(m.a, m.b, m.c, m.d, 0, 0).transformRect(bounds);
+        FilterPipeline::Reach reach = FilterPipeline::reach(filters);
+        // Far beyond any target: kept in range so that the pixel arithmetic stays in int.
+        auto pixel = [](double v) {
+            return static_cast<int>(std::isfinite(v) ? std::clamp(v, -1e7, 1e7) : 0.0);
+        };
+        int x0 = pixel(std::floor(box.x)) - reach.left - 1;
+        int y0 = pixel(std::floor(box.y)) - reach.top - 1;
+        int w = std::clamp(pixel(std::ceil(box.right())) + reach.right + 1 - x0, 1, 4096);
+        int h = std::clamp(pixel(std::ceil(box.bottom())) + reach.bottom + 1 - y0, 1, 4096);
+        RenderTarget& source = filters_->source(filterDepth_, w, h);
+        TargetDrawing::ensure(entry.target, w, h);
+        renderer_.pushTarget(source);
+        Affine inner = Affine::translation(static_cast<float>(-x0), static_cast<float>(-y0)) * linear;
+        Affine saved = globalToTarget_;
+        globalToTarget_ = inner * toAffine(object.concatenatedMatrix().inverted());
+        ++filterDepth_;
+        drawContent(object, inner, 1, Tint{}, false);
+        --filterDepth_;
+        globalToTarget_ = saved;
+        renderer_.popTarget();
+        filters_->apply(filters, source, *entry.target);
+        entry.pictureKey = key;
+        entry.generation = GlContext::generation();
+        entry.scale = 0;
+        entry.bounds = bounds;
+        entry.originX = x0;
+        entry.originY = y0;
+        ++stats_.cacheRebuilds;
+    }
+    Affine place = Affine::translation(std::round(m.tx) + static_cast<float>(entry.originX),
+                                       std::round(m.ty) + static_cast<float>(entry.originY));
+    Batcher& batch = renderer_.batcher();
+    batch.setSampling(false, false);
+    batch.setTexture(entry.target->texture().id());
+    Paint paint = paintOf(tint, alpha, Batcher::Textured);
+    batch.addQuad(place, 0, 0, static_cast<float>(entry.target->width()),
+                  static_cast<float>(entry.target->height()), 0, 1, 1, 0, paint.color, paint.mode,
+                  paint.offset);
 }
 
 RenderTarget& DisplayRenderer::scratchTarget(std::size_t depth) {
@@ -351,9 +491,9 @@ void DisplayRenderer::drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool
     Batcher& batch = renderer_.batcher();
     batch.setSampling(smoothing, false);
     batch.setTexture(tex.id());
-    float a = alpha * tint.a;
+    Paint paint = paintOf(tint, alpha, Batcher::Textured);
     batch.addQuad(m, 0, 0, static_cast<float>(data.width()), static_cast<float>(data.height()), 0, 0, 1, 1,
-                  {channel(tint.r * a), channel(tint.g * a), channel(tint.b * a), channel(a)});
+                  paint.color, paint.mode, paint.offset);
 }
 
 DisplayRenderer::ShapeEntry& DisplayRenderer::shapeFor(const DisplayObject& owner, const Graphics& g) {
@@ -467,7 +607,7 @@ void DisplayRenderer::buildParts(const Graphics& g, ShapeEntry& entry) {
 }
 
 void DisplayRenderer::emitMesh(const TriangleMesh& mesh, const Affine& m, Rgba color, int mode,
-                               const Affine* uvMap) {
+                               const Affine* uvMap, ColorOffset offset) {
     std::uint32_t* idx = nullptr;
     std::uint32_t base = 0;
     Vertex* v = renderer_.batcher().reserve(static_cast<std::uint32_t>(mesh.points.size()),
@@ -491,7 +631,8 @@ void DisplayRenderer::emitMesh(const TriangleMesh& mesh, const Affine& m, Rgba c
                 static_cast<std::uint8_t>(mode),
                 0,
                 0,
-                0};
+                0,
+                offset};
     }
     for (std::uint32_t i : mesh.indices) {
         *idx++ = base + i;
@@ -503,31 +644,29 @@ void DisplayRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g
     ShapeEntry& entry = shapeFor(owner, g);
     Batcher& batch = renderer_.batcher();
     for (const MeshPart& part : entry.parts) {
-        float a = asMask ? 1.0f : alpha * tint.a;
+        float a = asMask ? 1.0f : alpha;
         switch (part.kind) {
         case 0: {
-            float pa = asMask ? 1.0f : a * part.alpha;
-            Rgba c{channel(static_cast<float>((part.color >> 16) & 0xFF) / 255.0f * tint.r * pa),
-                   channel(static_cast<float>((part.color >> 8) & 0xFF) / 255.0f * tint.g * pa),
-                   channel(static_cast<float>(part.color & 0xFF) / 255.0f * tint.b * pa), channel(pa)};
+            // Masks write the stencil wherever they draw: opaque, whatever their colour.
+            Rgba c = asMask ? Rgba{} : solidColor(part.color, part.alpha, tint, alpha);
             emitMesh(part.mesh, m, c, Batcher::ColorOnly, nullptr);
             break;
         }
         case 1:
-        case 2:
+        case 2: {
             batch.setSampling(true, false);
             batch.setTexture(part.ramp->id());
-            emitMesh(part.mesh, m,
-                     {channel(tint.r * a), channel(tint.g * a), channel(tint.b * a), channel(a)},
-                     part.kind == 1 ? Batcher::Textured : Batcher::RadialGradient, &part.uvMap);
+            Paint paint = paintOf(asMask ? Tint{} : tint, a,
+                                  part.kind == 1 ? Batcher::Textured : Batcher::RadialGradient);
+            emitMesh(part.mesh, m, paint.color, paint.mode, &part.uvMap, paint.offset);
             break;
+        }
         case 3: {
             Texture& tex = textureFor(part.bitmap);
             batch.setSampling(part.smooth, part.repeat);
             batch.setTexture(tex.id());
-            emitMesh(part.mesh, m,
-                     {channel(tint.r * a), channel(tint.g * a), channel(tint.b * a), channel(a)},
-                     Batcher::Textured, &part.uvMap);
+            Paint paint = paintOf(asMask ? Tint{} : tint, a, Batcher::Textured);
+            emitMesh(part.mesh, m, paint.color, paint.mode, &part.uvMap, paint.offset);
             break;
         }
         default:
@@ -565,7 +704,11 @@ void DisplayRenderer::drawToBitmap(BitmapData& target, const DisplayObject& sour
         tint = {static_cast<float>(colorTransform->redMultiplier),
                 static_cast<float>(colorTransform->greenMultiplier),
                 static_cast<float>(colorTransform->blueMultiplier),
-                static_cast<float>(colorTransform->alphaMultiplier)};
+                static_cast<float>(colorTransform->alphaMultiplier),
+                static_cast<float>(colorTransform->redOffset / 255),
+                static_cast<float>(colorTransform->greenOffset / 255),
+                static_cast<float>(colorTransform->blueOffset / 255),
+                static_cast<float>(colorTransform->alphaOffset / 255)};
     }
     drawContent(source, toTarget, 1, tint, false);
     globalToTarget_ = saved;

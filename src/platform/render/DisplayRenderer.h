@@ -21,20 +21,25 @@ class Stage;
 
 namespace platform::render {
 
+class FilterPipeline;
+class GlyphAtlas;
 class Renderer;
 class RenderTarget;
 class Texture;
 
 // Draws the display tree through the renderer's batcher: bitmaps as textures, vector graphics
 // tessellated (and kept until their commands change), the full transform, alpha down the tree,
-// colour multipliers, blend modes, scrollRect clipping (scissor when axis-aligned, stencil when
-// rotated), masks (stencil; a render target when both the mask and the masked object cache as
-// bitmaps, which makes the mask's alpha count), and cacheAsBitmap through a texture rebuilt only
-// when the subtree's picture changes.
+// colour transforms (multipliers and offsets, in the vertex colour: no draw call of their own),
+// blend modes, scrollRect clipping (scissor when axis-aligned, stencil when rotated), masks
+// (stencil; a render target when both the mask and the masked object cache as bitmaps, which makes
+// the mask's alpha count), cacheAsBitmap through a texture rebuilt only when the subtree's picture
+// changes, and filters (see FilterPipeline) into such a texture, rebuilt only when the subtree's
+// picture, the filter list or the object's scale or rotation changes.
 //
 // While it exists it is BitmapData's drawer, so BitmapData::draw renders through it.
 class DisplayRenderer {
 public:
+    // The renderer must outlive the display renderer.
     explicit DisplayRenderer(Renderer& renderer);
     DisplayRenderer(const DisplayRenderer&) = delete;
     DisplayRenderer& operator=(const DisplayRenderer&) = delete;
@@ -63,8 +68,18 @@ public:
     [[nodiscard]] const Stats& stats() const { return stats_; }
 
 private:
+    // The colour transform down the tree: multipliers, and offsets in 0..1 units that have already
+    // been through the multipliers above the object that set them.
     struct Tint {
         float r = 1, g = 1, b = 1, a = 1;
+        float ro = 0, go = 0, bo = 0, ao = 0;
+        [[nodiscard]] bool hasOffsets() const { return ro != 0 || go != 0 || bo != 0 || ao != 0; }
+    };
+    // What the vertices of a sampled draw carry for a tint at an alpha.
+    struct Paint {
+        Rgba color;
+        Batcher::Mode mode;
+        ColorOffset offset;
     };
     struct BitmapEntry {
         std::weak_ptr<BitmapData> source;
@@ -96,19 +111,27 @@ private:
         float scale = 0;
         std::uint64_t generation = 0; // of the GL context its picture was drawn in
         Rectangle bounds;
+        int originX = 0, originY = 0; // a filtered picture's top left, from the object's origin
         std::uint64_t usedFrame = 0;
     };
 
+    [[nodiscard]] static Paint paintOf(const Tint& tint, float alpha, Batcher::Mode sampled);
+    [[nodiscard]] static Rgba solidColor(std::uint32_t rgb, float fillAlpha, const Tint& tint, float alpha);
     void drawObject(const DisplayObject& object, const Affine& parent, float alpha, Tint tint, bool asMask);
     void drawContent(const DisplayObject& object, const Affine& m, float alpha, Tint tint, bool asMask);
     void drawCached(const DisplayObject& object, const Affine& m, float alpha, Tint tint);
+    void drawFiltered(const DisplayObject& object, const Affine& m, float alpha, Tint tint);
+    CacheEntry& cacheFor(const DisplayObject& object);
     void drawPixelMasked(const DisplayObject& object, const Affine& m, float alpha, Tint tint);
     void drawMaskShape(const DisplayObject& mask);
+    // Text fields (DisplayRendererText.cpp): `object` is a platform::TextField.
+    void drawTextField(const DisplayObject& object, const Affine& m, float alpha, Tint tint, bool asMask);
     void drawGraphics(const DisplayObject& owner, const Graphics& g, const Affine& m, float alpha, Tint tint,
                       bool asMask);
     void drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const Affine& m, float alpha,
                     Tint tint);
-    void emitMesh(const TriangleMesh& mesh, const Affine& m, Rgba color, int mode, const Affine* uvMap);
+    void emitMesh(const TriangleMesh& mesh, const Affine& m, Rgba color, int mode, const Affine* uvMap,
+                  ColorOffset offset = {});
     Texture& textureFor(const std::shared_ptr<BitmapData>& data);
     ShapeEntry& shapeFor(const DisplayObject& owner, const Graphics& g);
     void buildParts(const Graphics& g, ShapeEntry& entry);
@@ -125,10 +148,13 @@ private:
     std::unordered_map<const DisplayObject*, CacheEntry> caches_;
     std::vector<std::unique_ptr<RenderTarget>> scratch_;
     std::size_t scratchDepth_ = 0;
+    std::unique_ptr<FilterPipeline> filters_;
+    std::size_t filterDepth_ = 0;
     std::vector<std::vector<Point2>> contours_;
     Affine globalToTarget_;
     std::uint64_t frame_ = 0;
     Stats stats_;
+    std::unique_ptr<GlyphAtlas> glyphAtlas_; // made on the first text field
 };
 
 } // namespace platform::render

@@ -13,7 +13,7 @@ namespace platform::render {
 struct RenderWindowOptions {
     int width = 960;
     int height = 640;
-    std::string title = "vess";
+    std::string title;
     bool headless = false;
     bool resizable = true;
     bool visible = true;

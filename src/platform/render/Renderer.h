@@ -26,6 +26,7 @@ class RenderWindow;
 // Clipping state (scissor rectangles, stencil depth) belongs to the target it was set on.
 class Renderer {
 public:
+    // The window must outlive the renderer.
     explicit Renderer(RenderWindow& window);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

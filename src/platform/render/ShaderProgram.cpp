@@ -56,6 +56,7 @@ void ShaderProgram::build() {
     glBindAttribLocation(program, 1, "aUV");
     glBindAttribLocation(program, 2, "aColor");
     glBindAttribLocation(program, 3, "aMode");
+    glBindAttribLocation(program, 4, "aOffset");
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -91,14 +92,17 @@ layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aMode;
+layout(location = 4) in vec4 aOffset;
 uniform vec4 uProj;
 out vec2 vUV;
 out vec4 vColor;
 flat out int vMode;
+flat out vec4 vOffset;
 void main() {
     vUV = aUV;
     vColor = aColor;
     vMode = int(aMode + 0.5);
+    vOffset = aOffset;
     gl_Position = vec4(aPos * uProj.xy + uProj.zw, 0.0, 1.0);
 }
 )";
@@ -112,15 +116,27 @@ uniform float uAlphaTest;
 in vec2 vUV;
 in vec4 vColor;
 flat in int vMode;
+flat in vec4 vOffset;
 out vec4 fragColor;
 void main() {
-    vec4 c;
-    if (vMode == 0) {
-        c = vColor;
-    } else if (vMode == 1) {
-        c = texture(uTex, vUV) * vColor;
+    int base = vMode & 3;
+    vec4 t;
+    if (base == 0) {
+        t = vec4(1.0);
+    } else if (base == 1) {
+        t = texture(uTex, vUV);
     } else {
-        c = texture(uTex, vec2(clamp(length(vUV), 0.0, 1.0), 0.5)) * vColor;
+        t = texture(uTex, vec2(clamp(length(vUV), 0.0, 1.0), 0.5));
+    }
+    vec4 c;
+    if (vMode < 4) {
+        c = t * vColor;
+    } else {
+        // Offsets act on the straight colour: a transparent texel stays colourless, and only an
+        // alpha offset can make it show.
+        vec3 rgb = t.a > 0.0 ? t.rgb / t.a : vec3(0.0);
+        float a = clamp(t.a * vColor.a + vOffset.a, 0.0, 1.0);
+        c = vec4(clamp(rgb * vColor.rgb + vOffset.rgb, 0.0, 1.0) * a, a);
     }
     if (c.a < uAlphaTest) {
         discard;

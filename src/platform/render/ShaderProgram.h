@@ -7,7 +7,9 @@ namespace platform::render {
 
 // A linked GLSL ES 3.00 program over the batcher's vertex layout:
 //   location 0 `aPos` (vec2, pixels), 1 `aUV` (vec2), 2 `aColor` (vec4, premultiplied),
-//   3 `aMode` (float: 0 colour only, 1 texture * colour, 2 radial gradient).
+//   3 `aMode` (float: 0 colour only, 1 texture * colour, 2 radial gradient; plus 4: the sample goes
+//   through a colour transform, `aColor` holding its straight multipliers), 4 `aOffset` (vec4, the
+//   transform's offsets in -1..1).
 // Uniforms it may use: `uProj` (vec4: scale x, scale y, offset x, offset y from pixels to clip
 // space), `uTex` (sampler2D, unit 0), `uAlphaTest` (fragments below it are discarded). The GPU
 // layer's effect programs keep this layout so that they draw through the same batcher.

@@ -6,6 +6,23 @@
 
 namespace platform::render {
 
+namespace {
+
+// Texture work binds the texture it works on; the batcher tracks what it bound itself and may
+// hold a batch for another texture, so the binding is put back afterwards.
+class KeepBinding {
+public:
+    KeepBinding() { glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous_); }
+    KeepBinding(const KeepBinding&) = delete;
+    KeepBinding& operator=(const KeepBinding&) = delete;
+    ~KeepBinding() { glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous_)); }
+
+private:
+    GLint previous_ = 0;
+};
+
+} // namespace
+
 Texture::Texture(int width, int height, Options options) : width_(width), height_(height), options_(options) {
     create();
 }
@@ -17,6 +34,7 @@ Texture::~Texture() {
 }
 
 void Texture::create() {
+    KeepBinding keep;
     glGenTextures(1, &id_);
     generation_ = GlContext::generation();
     glBindTexture(GL_TEXTURE_2D, id_);
@@ -52,6 +70,7 @@ void Texture::applyParameters() {
 }
 
 void Texture::upload(const std::uint8_t* rgba) {
+    KeepBinding keep;
     glBindTexture(GL_TEXTURE_2D, id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -79,6 +98,7 @@ void Texture::uploadArgb(const std::uint32_t* argb) {
 }
 
 void Texture::resize(int width, int height) {
+    KeepBinding keep;
     width_ = width;
     height_ = height;
     glBindTexture(GL_TEXTURE_2D, id());
@@ -89,6 +109,7 @@ void Texture::resize(int width, int height) {
 void Texture::setSmoothing(bool on) {
     if (options_.smoothing != on) {
         options_.smoothing = on;
+        KeepBinding keep;
         glBindTexture(GL_TEXTURE_2D, id());
         applyParameters();
     }
@@ -97,6 +118,7 @@ void Texture::setSmoothing(bool on) {
 void Texture::setRepeat(bool on) {
     if (options_.repeat != on) {
         options_.repeat = on;
+        KeepBinding keep;
         glBindTexture(GL_TEXTURE_2D, id());
         applyParameters();
     }
@@ -105,6 +127,7 @@ void Texture::setRepeat(bool on) {
 void Texture::setMipmaps(bool on) {
     if (options_.mipmaps != on) {
         options_.mipmaps = on;
+        KeepBinding keep;
         glBindTexture(GL_TEXTURE_2D, id());
         if (on) {
             glGenerateMipmap(GL_TEXTURE_2D);

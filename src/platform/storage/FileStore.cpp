@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/ProcessReset.h"
 
 namespace fs = std::filesystem;
 
@@ -134,6 +135,8 @@ std::optional<FileError> moveNow(const fs::path& from, const fs::path& to, bool 
 
 FileStore& FileStore::instance() {
     static FileStore store;
+    [[maybe_unused]] static const bool tracked = ProcessReset::track(
+        "platform::FileStore", [] { store.reset(); }, ProcessReset::Scope::Process);
     return store;
 }
 

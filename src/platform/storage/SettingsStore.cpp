@@ -9,6 +9,7 @@
 #include "platform/amf/Amf3Reader.h"
 #include "platform/amf/Amf3Writer.h"
 #include "platform/core/DebugOutput.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/storage/FileStore.h"
 
 namespace platform {
@@ -21,6 +22,8 @@ constexpr std::size_t kMaxNameBytes = 200;
 
 std::map<std::string, std::shared_ptr<SettingsStore>, std::less<>>& registry() {
     static std::map<std::string, std::shared_ptr<SettingsStore>, std::less<>> stores;
+    [[maybe_unused]] static const bool tracked = ProcessReset::track(
+        "platform::SettingsStore", [] { SettingsStore::closeAll(); }, ProcessReset::Scope::Process);
     return stores;
 }
 

@@ -95,6 +95,7 @@ public:
     // between leaves the database as it was).
     class Transaction {
     public:
+        // The database must outlive the transaction.
         explicit Transaction(SqliteDatabase& db);
         ~Transaction();
         Transaction(const Transaction&) = delete;

@@ -1,10 +1,16 @@
 #include "r51core/backend/ClientErrorReportManager.h"
 
+#include "platform/core/ProcessReset.h"
+
 namespace r51core::backend {
 
 namespace {
 ClientErrorReportManager*& installed() {
     static ClientErrorReportManager* manager = nullptr;
+    // The application installs its reporter once per process (its data manager does, when made).
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "r51core::backend::ClientErrorReportManager", [] { manager = nullptr; },
+        platform::ProcessReset::Scope::Process);
     return manager;
 }
 } // namespace

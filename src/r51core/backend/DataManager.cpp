@@ -100,6 +100,9 @@ void DataManager::reset() {
     gateway_ = nullptr;
     initialized_ = false;
     clientSSTS_ = "-1";
+    // A new session learns the server's time afresh; until then there is none.
+    serverTimeSeconds_.reset();
+    serverTimeReceivedAt_ = 0;
 }
 
 void DataManager::registerClass() {

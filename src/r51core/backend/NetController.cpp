@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/core/Random.h"
 #include "platform/core/TimerEvent.h"
 #include "platform/net/AsyncErrorEvent.h"
@@ -63,6 +64,40 @@ std::string failureText(const platform::net::RemotingFailure& failure) {
 
 NetController& NetController::instance() {
     static NetController controller;
+    // reset() ends a session of the gateway, which every start does itself (through the data
+    // manager): it keeps the connection, the meta data, the batch sequence and the settings across
+    // sessions. Only a new process starts without them.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "r51core::backend::NetController",
+        [] {
+            controller.reset();
+            controller.batchTimer_.reset();
+            controller.keepAliveTimer_.reset();
+            controller.ping_.cancel();
+            controller.connection_.reset();
+            controller.retiredConnections_.clear();
+            controller.transport_.reset();
+            controller.gatewayUrl_.clear();
+            controller.pingUrl_.clear();
+            controller.keepAliveInterval_ = PING_DEFAULT_FREQ;
+            controller.serviceTS_ = 0;
+            controller.serviceCT_ = 0;
+            controller.metaTable_.clear();
+            controller.batchSequence_ = 1;
+            controller.batchBeingFilled_.reset();
+            controller.batchInFlight_.reset();
+            controller.pendingFlush_ = false;
+            controller.successiveFailures_ = 0;
+            controller.totalServiceFailures_ = 0;
+            controller.batchTimeOut_.reset();
+            controller.dataManager_ = nullptr;
+            controller.replyContext_ = {};
+            controller.errorTracker_ = nullptr;
+            controller.metaDataTimeoutMs_ = DEFAULT_META_DATA_TIMEOUT_MS;
+            controller.config_ = {};
+            controller.removeAllEventListeners();
+        },
+        platform::ProcessReset::Scope::Process);
     return controller;
 }
 
@@ -134,12 +169,18 @@ void NetController::initialize(std::shared_ptr<platform::net::RemotingClient> ga
 
     // The meta data comes first, outside batches and without Credentials.
     metaPending_ = true;
-    connection_->call(META_DATA_COMMAND,
-                      platform::net::Responder([this](const Value& reply) { onMetaData(reply); },
-                                               [this](const Value& fault) {
-                                                   onMetaDataFailed("the meta-data call faulted: " +
-                                                                    faultText(fault));
-                                               }));
+    connection_->call(
+        META_DATA_COMMAND,
+        platform::net::Responder([this](const Value& reply) { onMetaData(reply); },
+                                 [this](const Value& fault) {
+                                     onMetaDataFailed("the meta-data call faulted: " + faultText(fault));
+                                 },
+                                 [this](const platform::net::RemotingFailure& failure) {
+                                     // After a connection event this finds the wait
+                                     // already over; a reply without the answer has
+                                     // no event and gives up here.
+                                     onMetaDataFailed("the meta-data call failed: " + failureText(failure));
+                                 }));
     if (metaDataTimeoutMs_ > 0) {
         metaTimeout_ = platform::MainLoop::instance().callAfter(metaDataTimeoutMs_, [this] {
             metaTimeout_ = 0;
@@ -183,14 +224,21 @@ void NetController::listenToConnection() {
         }));
 }
 
-void NetController::onMetaDataFailed(const std::string& why) {
+bool NetController::stopWaitingForMetaData() {
     if (!metaPending_) {
-        return;
+        return false;
     }
     metaPending_ = false;
     if (metaTimeout_ != 0) {
         platform::MainLoop::instance().cancel(metaTimeout_);
         metaTimeout_ = 0;
+    }
+    return true;
+}
+
+void NetController::onMetaDataFailed(const std::string& why) {
+    if (!stopWaitingForMetaData()) {
+        return;
     }
     logError("Service meta data unavailable: " + why);
     ++successiveFailures_;
@@ -289,6 +337,8 @@ void NetController::onPingDone() {
 void NetController::handlePingFailure() {
     ++successiveFailures_;
     if (!metaReceived_) {
+        // Given up before the meta data: its time-out must not count this a second time.
+        stopWaitingForMetaData();
         showRefreshPopupDueToNetProblem();
         return;
     }
@@ -519,30 +569,6 @@ void NetController::reset() {
     handlers_.clear();
     metaReceived_ = false;
     initialized_ = false;
-}
-
-void NetController::resetForTests() {
-    reset();
-    batchTimer_.reset();
-    keepAliveTimer_.reset();
-    ping_.cancel();
-    connection_.reset();
-    retiredConnections_.clear();
-    transport_.reset();
-    metaTable_.clear();
-    batchSequence_ = 1;
-    batchBeingFilled_.reset();
-    batchInFlight_.reset();
-    pendingFlush_ = false;
-    successiveFailures_ = 0;
-    totalServiceFailures_ = 0;
-    batchTimeOut_.reset();
-    dataManager_ = nullptr;
-    replyContext_ = {};
-    errorTracker_ = nullptr;
-    metaDataTimeoutMs_ = DEFAULT_META_DATA_TIMEOUT_MS;
-    config_ = {};
-    removeAllEventListeners();
 }
 
 } // namespace r51core::backend

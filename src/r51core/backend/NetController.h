@@ -111,9 +111,6 @@ public:
     [[nodiscard]] const std::string& gatewayUrl() const { return gatewayUrl_; }
     [[nodiscard]] RemotingConnection* connection() const { return connection_.get(); }
 
-    // Back to the state of a new process (tests only; a soft restart calls reset()).
-    void resetForTests();
-
 private:
     void flushQueues();
     void callServer(const std::shared_ptr<ServiceCall>& call);
@@ -122,6 +119,8 @@ private:
     void releaseBatch(int sequence);
     void onMetaData(const platform::amf::Value& reply);
     void onMetaDataFailed(const std::string& why);
+    // Ends the wait for the meta data (and its time-out); false when nothing was waiting.
+    bool stopWaitingForMetaData();
     void startKeepAlive();
     void sendPing();
     void onPingDone();

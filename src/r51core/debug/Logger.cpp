@@ -1,12 +1,16 @@
 #include "r51core/debug/Logger.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/debug/TraceAppender.h"
 
 namespace r51core::debug {
 
 Logger::State& Logger::state() {
     static State s;
+    // Collecting, started or disabled for the life of the process: a soft restart keeps it.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "r51core::debug::Logger", [] { Logger::reset(); }, platform::ProcessReset::Scope::Process);
     return s;
 }
 
@@ -107,7 +111,7 @@ std::string Logger::getCallStack() {
     return "[no callstack available]";
 }
 
-void Logger::resetForTests() {
+void Logger::reset() {
     state() = State{};
 }
 

@@ -48,8 +48,8 @@ public:
     [[nodiscard]] static bool disabled() { return state().disabled; }
     [[nodiscard]] static const std::deque<LogEntry>& pendingEntries() { return state().pendingEntries; }
 
-    // Back to the state at the start of the process (tests).
-    static void resetForTests();
+    // Back to the state at the start of the process.
+    static void reset();
 
     // --- per-class front
     explicit Logger(LogReporter owner, bool defaultEnabled = true)

@@ -5,6 +5,7 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/utils/sprintf.h"
 
 namespace r51core::debug {
@@ -43,6 +44,11 @@ std::unique_ptr<ProfileInfo> Profiler::rootNode_;
 ProfileInfo* Profiler::currentNode_ = nullptr;
 
 namespace {
+// Class statics are made when the program is loaded, so they join the reset list then. The
+// profiler is a debugging tool of the process: a soft restart keeps what it measured.
+[[maybe_unused]] const bool tracked = platform::ProcessReset::track(
+    "r51core::debug::Profiler", [] { Profiler::reset(); }, platform::ProcessReset::Scope::Process);
+
 std::int64_t clockMs() {
     return platform::MainLoop::instance().getTimer();
 }
@@ -177,7 +183,7 @@ void Profiler::doWipe() {
     }
 }
 
-void Profiler::resetForTests() {
+void Profiler::reset() {
     enabled_ = false;
     nameFieldWidth = 50;
     indentAmount = 3;

@@ -28,8 +28,8 @@ public:
     // Throws "Not at root!" when a block is open.
     static void ensureAtRoot();
 
-    // Back to the state at the start of the process (tests).
-    static void resetForTests();
+    // Back to the state at the start of the process.
+    static void reset();
 
 private:
     static void doReport();

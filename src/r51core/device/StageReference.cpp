@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 
 namespace r51core::device {
 
@@ -11,6 +12,14 @@ double StageReference::scaleX_ = 1;
 double StageReference::scaleY_ = 1;
 double StageReference::sceneScale_ = 1;
 std::optional<platform::amf::Value> StageReference::flashVars_;
+
+namespace {
+// Class statics are made when the program is loaded, so they join the reset list then. The stage
+// is handed over once per process: a soft restart keeps it.
+[[maybe_unused]] const bool tracked = platform::ProcessReset::track(
+    "r51core::device::StageReference", [] { StageReference::reset(); },
+    platform::ProcessReset::Scope::Process);
+} // namespace
 
 void StageReference::setStageUIscaleX(double value) {
     if (std::isnan(value)) {
@@ -40,7 +49,7 @@ platform::amf::Value StageReference::flashVars() {
     return {};
 }
 
-void StageReference::resetForTests() {
+void StageReference::reset() {
     stage_ = nullptr;
     scaleX_ = scaleY_ = sceneScale_ = 1;
     flashVars_.reset();

@@ -28,7 +28,8 @@ public:
     [[nodiscard]] static platform::amf::Value flashVars();
     static void setFlashVars(platform::amf::Value value) { flashVars_ = std::move(value); }
 
-    static void resetForTests();
+    // Back to the state at the start of the process.
+    static void reset();
 
 private:
     static platform::Stage* stage_;

@@ -11,7 +11,8 @@ void FrameSubscription::subscribe(platform::EventDispatcher* source, std::functi
         handle_ = source->addEventListener(platform::Event::ENTER_FRAME,
                                            [fn = std::move(onFrame)](platform::Event&) { fn(); });
     } else {
-        frameHandler_ = platform::MainLoop::instance().addFrameHandler(std::move(onFrame));
+        frameHandler_ =
+            platform::MainLoop::instance().addFrameHandler(platform::FramePhase::Events, std::move(onFrame));
     }
     active_ = true;
 }

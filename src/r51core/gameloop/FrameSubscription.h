@@ -8,8 +8,9 @@
 namespace r51core::gameloop {
 
 // One subscription to the runtime's per-frame event: the "enterFrame" event of a display object
-// when one is given, else the main loop's frame itself (from which the stage dispatches its
-// "enterFrame"). Whatever the frame handler throws goes to the main loop's uncaught-error events.
+// when one is given, else the main loop's frame itself, in its frame-events phase (the phase in
+// which the stage dispatches its "enterFrame"). Whatever the frame handler throws goes to the main
+// loop's uncaught-error events.
 class FrameSubscription {
 public:
     FrameSubscription() = default;

@@ -1,9 +1,13 @@
 #include "r51core/managers/ABTestManager.h"
 
+#include "platform/core/ProcessReset.h"
+
 namespace r51core::managers {
 
 ABTestManager& ABTestManager::instance() {
     static ABTestManager manager;
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("r51core::managers::ABTestManager", [] { manager.reset(); });
     return manager;
 }
 

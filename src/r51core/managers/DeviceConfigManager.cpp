@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/display/Capabilities.h"
 #include "r51core/Game.h"
 #include "r51core/R51.h"
@@ -66,6 +67,10 @@ const std::vector<std::string> DeviceConfigManager::WEB_DEVICES = {"Desktop"};
 
 DeviceConfigManager& DeviceConfigManager::instance() {
     static DeviceConfigManager manager;
+    // The stage and the device identification are handed over once per process.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "r51core::managers::DeviceConfigManager", [] { manager.reset(); },
+        platform::ProcessReset::Scope::Process);
     return manager;
 }
 
@@ -438,7 +443,7 @@ std::string DeviceConfigManager::printDebug() {
     return out;
 }
 
-void DeviceConfigManager::resetForTests() {
+void DeviceConfigManager::reset() {
     *this = DeviceConfigManager();
 }
 

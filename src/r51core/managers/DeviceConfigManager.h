@@ -126,8 +126,8 @@ public:
     [[nodiscard]] bool checkNetwork();
     std::string printDebug();
 
-    // Back to the state of a new process (tests).
-    void resetForTests();
+    // Back to the state of a new process.
+    void reset();
 
 private:
     DeviceConfigManager() = default;

@@ -1,6 +1,7 @@
 #include "r51core/managers/FrameManager.h"
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/events/TimeElapsedEvent.h"
 #include "r51core/managers/GlobalEventManager.h"
 
@@ -12,6 +13,8 @@ FrameManager::FrameManager() {
 
 FrameManager& FrameManager::instance() {
     static FrameManager manager;
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("r51core::managers::FrameManager", [] { manager.reset(); });
     return manager;
 }
 
@@ -27,11 +30,11 @@ void FrameManager::init(platform::EventDispatcher* stage) {
 }
 
 void FrameManager::reset() {
-    if (!initialized_) {
-        return;
-    }
     initialized_ = false;
     frames_.unsubscribe();
+    elapsedTime_ = 0;
+    frameRate_ = 0;
+    currentFrameTime_ = lastFrameTime_ = 0;
 }
 
 void FrameManager::onFrame() {

@@ -19,7 +19,7 @@ public:
     // Subscribes to the frames of `stage` (its "enterFrame"; the main loop's frames when none is
     // given) and restarts the stamps. A second init leaves one subscription.
     void init(platform::EventDispatcher* stage = nullptr);
-    // Unsubscribes; nothing happens before an init. The stamps stay as they are.
+    // Unsubscribes and clears the stamps: back to the just-created state.
     void reset();
 
     [[nodiscard]] bool initialized() const { return initialized_; }

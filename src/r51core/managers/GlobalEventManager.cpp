@@ -4,11 +4,15 @@
 #include <exception>
 
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 
 namespace r51core::managers {
 
 GlobalEventManager& GlobalEventManager::instance() {
     static GlobalEventManager bus;
+    // A soft restart keeps the bus: each manager removes its own listeners.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "r51core::managers::GlobalEventManager", [] { bus.reset(); }, platform::ProcessReset::Scope::Process);
     return bus;
 }
 
@@ -141,7 +145,7 @@ void GlobalEventManager::handleInitializationEvent(platform::Event& event) {
     }
 }
 
-void GlobalEventManager::resetForTests() {
+void GlobalEventManager::reset() {
     dispatcher_.removeAllEventListeners();
     listeners_.clear();
     initRecord_.clear();

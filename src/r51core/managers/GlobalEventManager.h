@@ -81,8 +81,8 @@ public:
     // The bus's own listener for the awaited types.
     void handleInitializationEvent(platform::Event& event);
 
-    // Back to the just-created state (tests): no listeners, no marks, no waits.
-    void resetForTests();
+    // Back to the just-created state: no listeners, no marks, no waits.
+    void reset();
 
 private:
     GlobalEventManager() = default;

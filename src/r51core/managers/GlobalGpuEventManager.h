@@ -16,6 +16,8 @@ public:
     // Removes every listener of `type`. Without a type it throws and removes nothing: a bus shared
     // by every screen must not be emptied by one of them.
     void removeEventListeners(const std::optional<std::string>& type = std::nullopt);
+    // Back to the just-created state: no listeners at all.
+    void reset() { removeAllEventListeners(); }
 
 private:
     GlobalGpuEventManager() = default;

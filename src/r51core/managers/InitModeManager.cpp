@@ -1,11 +1,14 @@
 #include "r51core/managers/InitModeManager.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 
 namespace r51core::managers {
 
 InitModeManager& InitModeManager::instance() {
     static InitModeManager manager;
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("r51core::managers::InitModeManager", [] { manager.reset(); });
     return manager;
 }
 
@@ -22,10 +25,7 @@ void InitModeManager::initialize(bool minimalInitMode) {
 }
 
 void InitModeManager::reset() {
-    minimal_ = false;
-    calls_.reset();
-    descriptors_.reset();
-    initialized_ = false;
+    *this = InitModeManager();
 }
 
 void InitModeManager::call(std::function<void()> fn) {

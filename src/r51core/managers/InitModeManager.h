@@ -22,6 +22,7 @@ public:
 
     // Throws "InitManager has already been initialized." when initialised.
     void initialize(bool minimalInitMode);
+    // Back to the just-created state (the loader and the debug switch too).
     void reset();
     // Dropped before initialize, queued in minimal mode, run at once otherwise.
     void call(std::function<void()> fn);
@@ -37,8 +38,6 @@ public:
     [[nodiscard]] bool isInitialized() const { return initialized_; }
 
     bool blockDelayedCallsForDebug = false;
-
-    void resetForTests() { *this = InitModeManager(); }
 
 private:
     InitModeManager() = default;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ProcessReset.h"
 
 namespace r51core::managers {
 
@@ -11,6 +12,17 @@ ProcessManager::ProcessManager() {
 
 ProcessManager& ProcessManager::instance() {
     static ProcessManager manager;
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("r51core::managers::ProcessManager", [] { manager.reset(); });
+    // The queue survives a soft restart (reset() keeps it); only a new process starts empty.
+    [[maybe_unused]] static const bool queueTracked = platform::ProcessReset::track(
+        "r51core::managers::ProcessManager queue",
+        [] {
+            manager.pendingProcesses_.clear();
+            manager.newPendingProcesses_.clear();
+            manager.lastRunLoopFrame_ = 0;
+        },
+        platform::ProcessReset::Scope::Process);
     return manager;
 }
 
@@ -58,13 +70,6 @@ void ProcessManager::onFrame() {
             process.callBack();
         }
     }
-}
-
-void ProcessManager::clearForTests() {
-    frames_.unsubscribe();
-    initialized_ = false;
-    pendingProcesses_.clear();
-    newPendingProcesses_.clear();
 }
 
 } // namespace r51core::managers

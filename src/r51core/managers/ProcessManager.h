@@ -39,9 +39,6 @@ public:
         return pendingProcesses_.size() + newPendingProcesses_.size();
     }
 
-    // Drops every queued call and unsubscribes (tests; a soft restart never does this).
-    void clearForTests();
-
 private:
     // Makes sure the main loop outlives this singleton, whose frame subscription is removed from it
     // at exit.

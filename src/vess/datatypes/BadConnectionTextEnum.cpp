@@ -1,8 +1,10 @@
 #include "vess/datatypes/BadConnectionTextEnum.h"
 
+#include <memory>
 #include <utility>
 
-#include "backend/GameServices.h"
+#include "backend/seams/IConnectionTexts.h"
+#include "backend/seams/SeamRegistry.h"
 
 namespace vess::datatypes {
 
@@ -112,11 +114,20 @@ const std::string& BadConnectionTextEnum::textFor(const LocaleMap& map, const st
     return it != map.end() ? it->second : map.at("en_us");
 }
 
+namespace {
+class BuiltInConnectionTexts final : public backend::seams::IConnectionTexts {
+public:
+    [[nodiscard]] std::pair<std::string, std::string>
+    noInternetTexts(const std::string& gameLocale) const override {
+        return {BadConnectionTextEnum::textFor(BadConnectionTextEnum::NO_INTERNET_HEADER_MAP(), gameLocale),
+                BadConnectionTextEnum::textFor(BadConnectionTextEnum::NO_INTERNET_BODY_MAP(), gameLocale)};
+    }
+};
+} // namespace
+
 void BadConnectionTextEnum::install() {
-    backend::GameServices::instance().noInternetTexts = [](const std::string& gameLocale) {
-        return std::make_pair(textFor(NO_INTERNET_HEADER_MAP(), gameLocale),
-                              textFor(NO_INTERNET_BODY_MAP(), gameLocale));
-    };
+    backend::seams::SeamRegistry::instance().set<backend::seams::IConnectionTexts>(
+        std::make_shared<BuiltInConnectionTexts>());
 }
 
 } // namespace vess::datatypes

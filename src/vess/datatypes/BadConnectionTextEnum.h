@@ -24,7 +24,8 @@ public:
 
     [[nodiscard]] static const std::string& textFor(const LocaleMap& map, const std::string& gameLocale);
 
-    // Hands the no-internet pair to the server layer, which shows it before the texts are loaded.
+    // Installs the no-internet pair as the server layer's connection texts, shown before the texts
+    // are loaded.
     static void install();
 };
 

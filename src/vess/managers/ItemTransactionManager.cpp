@@ -4,13 +4,18 @@
 #include <cctype>
 #include <cmath>
 
+#include "backend/VessDataManager.h"
+#include "backend/seams/IPlayerStructures.h"
+#include "backend/seams/IPopupQueue.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
+#include "r51core/managers/I18nManager.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/ItemTransactionEnum.h"
 #include "vess/datatypes/ServerStatEnum.h"
 #include "vess/datatypes/VOEnum.h"
-#include "vess/managers/GameDataHooks.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
@@ -23,6 +28,8 @@ using datatypes::ItemTransactionEnum;
 
 ItemTransactionManager& ItemTransactionManager::instance() {
     static ItemTransactionManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::ItemTransactionManager", [] { manager.reset(); });
     return manager;
 }
 
@@ -43,8 +50,8 @@ void ItemTransactionManager::initialize() {
             onData(items);
         });
     // The rows stay as loaded until the next start-up; the key is taken so that nobody else acts on it.
-    GameDataHooks::instance().registerPayloadHandler("updatedTransactionItemTypeData",
-                                                     [](const platform::amf::Value&) {});
+    backend::VessDataManager::instance().registerCommonPayloadHandlers("updatedTransactionItemTypeData",
+                                                                       [](const platform::amf::Value&) {});
 }
 
 void ItemTransactionManager::reset() {
@@ -134,7 +141,9 @@ ItemTransactionManager::getTitleFromTransactionItemKey(const std::string& itemKe
 }
 
 bool ItemTransactionManager::locationEnergyPasses(const std::string& location, double amount) {
-    const auto level = GameDataHooks::instance().locationBuildingLevel(location);
+    const auto level = backend::seams::SeamRegistry::instance()
+                           .get<backend::seams::IPlayerStructures>()
+                           .locationBuildingLevel(location);
     if (!level) {
         platform::trace("ItemTransactionManager: no building known for location " + location);
         return false;
@@ -186,9 +195,11 @@ bool ItemTransactionManager::hasEnoughRequirements(const vess::util::common::Ite
             if (static_cast<double>(UserInventoryManager::instance().getMaterialCountInInventory(key)) <
                 amount) {
                 if (showNotEnoughPopup) {
-                    auto& hooks = GameDataHooks::instance();
-                    hooks.showSmallPopup(hooks.getText("crafting", "NOT_ALL_INGREDIENTS"),
-                                         hooks.getText("generic", "OKAY"));
+                    const auto& texts = r51core::managers::I18nManager::instance();
+                    backend::seams::SeamRegistry::instance()
+                        .get<backend::seams::IPopupQueue>()
+                        .showSmallPopup(texts.getTextByKeyAndGroup("NOT_ALL_INGREDIENTS", "crafting"),
+                                        texts.getGenericText("OKAY"));
                 }
                 return false;
             }

@@ -1,9 +1,12 @@
 #include "vess/managers/MaterialManager.h"
 
+#include "backend/VessDataManager.h"
+#include "backend/seams/IPlayerStructures.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
+#include "platform/core/ProcessReset.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/VOEnum.h"
-#include "vess/managers/GameDataHooks.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 
@@ -11,6 +14,8 @@ namespace vess::managers {
 
 MaterialManager& MaterialManager::instance() {
     static MaterialManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::MaterialManager", [] { manager.reset(); });
     return manager;
 }
 
@@ -107,15 +112,16 @@ void MaterialManager::addItem(const std::string& type, const std::string& materi
         })) {
         return;
     }
-    GameDataHooks::instance().send(
+    backend::VessDataManager::instance().send(
         "inventory.addItem", std::move(passCallback), std::move(failureCallback),
         {platform::amf::Value(type), platform::amf::Value(materialKey), platform::amf::Value(count)});
 }
 
 void MaterialManager::addMultipleItems(const std::string& materialKeyList, const std::string& countList) {
-    GameDataHooks::instance().send("inventory.addMultipleItems", nullptr, nullptr,
-                                   {platform::amf::Value("material"), platform::amf::Value(materialKeyList),
-                                    platform::amf::Value(countList)});
+    backend::VessDataManager::instance().send("inventory.addMultipleItems", nullptr, nullptr,
+                                              {platform::amf::Value("material"),
+                                               platform::amf::Value(materialKeyList),
+                                               platform::amf::Value(countList)});
 }
 
 std::vector<std::string> MaterialManager::getLootMaterialList() const {
@@ -142,8 +148,10 @@ MaterialManager::MaterialList MaterialManager::getLocationMaterials(const std::s
                                                                     bool ignoreUnlockedStructures,
                                                                     bool includeRevisits) const {
     MaterialList out;
-    for (const auto& key : GameDataHooks::instance().islandMaterialKeys(
-             kingdomKey, ignoreUnlockedScenes, ignoreUnlockedStructures, includeRevisits)) {
+    const auto& structures =
+        backend::seams::SeamRegistry::instance().get<backend::seams::IPlayerStructures>();
+    for (const auto& key : structures.islandMaterialKeys(kingdomKey, ignoreUnlockedScenes,
+                                                         ignoreUnlockedStructures, includeRevisits)) {
         if (auto m = getMaterialTypeVOByKey(key)) {
             out.push_back(m);
         }

@@ -2,25 +2,48 @@
 
 #include <algorithm>
 
+#include "backend/seams/IHubSync.h"
+#include "backend/seams/ILinkRouter.h"
+#include "backend/seams/INewspaperView.h"
+#include "backend/seams/IPopupQueue.h"
+#include "backend/seams/ITracker.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/events/P1DataEvent.h"
+#include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/I18nManager.h"
+#include "r51core/utils/SharedObjectUtils.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/ClickLinkTypeEnum.h"
 #include "vess/datatypes/VOEnum.h"
-#include "vess/managers/GameDataHooks.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 
 namespace vess::managers {
 
+using backend::seams::SeamRegistry;
 using backend::VO::DailyRewardVO;
 using datatypes::ClickLinkTypeEnum;
+using r51core::managers::I18nManager;
 
 NewspaperManager& NewspaperManager::instance() {
     static NewspaperManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::NewspaperManager", [] { manager.reset(); });
+    // The start-up data listener is added once per process: reset() keeps it.
+    [[maybe_unused]] static const bool listenerTracked = platform::ProcessReset::track(
+        "vess::managers::NewspaperManager listener",
+        [] {
+            manager.p1Listener_.remove();
+            manager.listening_ = false;
+        },
+        platform::ProcessReset::Scope::Process);
     return manager;
 }
 
@@ -68,12 +91,12 @@ const std::vector<NewspaperManager::Reward>& NewspaperManager::rewardData() {
 }
 
 void NewspaperManager::buildLadder() {
-    auto& hooks = GameDataHooks::instance();
-    if (!hooks.hubSyncUpdated()) {
+    auto& hubSync = SeamRegistry::instance().get<backend::seams::IHubSync>();
+    if (!hubSync.initDone()) {
         if (!waitingForHubSync_) {
             waitingForHubSync_ = true;
             const auto generation = generation_;
-            hooks.waitForHubSync([this, generation] {
+            hubSync.waitForNextUpdate([this, generation] {
                 if (generation != generation_) {
                     return;
                 }
@@ -102,6 +125,7 @@ void NewspaperManager::buildLadder() {
         return;
     }
     const auto& user = UserState::instance();
+    const auto& texts = I18nManager::instance();
     const std::int32_t today =
         std::min<std::int32_t>(user.comebackCount - 1, static_cast<std::int32_t>(entries.size()) - 1);
     const bool redeemed = user.isDailyBonusRedeemed();
@@ -120,63 +144,70 @@ void NewspaperManager::buildLadder() {
             MaterialManager::instance().getMaterialTypeVOByKey(backend::VO::textOf(tile->reward_key));
         tile->reward_days = static_cast<std::int32_t>(i) - today;
         if (tile->reward_days < 0 || (tile->reward_days == 0 && redeemed)) {
-            tile->reward_title = hooks.getText("generic", "COLLECTED");
+            tile->reward_title = texts.getGenericText("COLLECTED");
             tile->tile_alpha = 0.6;
         } else if (tile->reward_days == 0) {
-            tile->reward_title = hooks.getText("generic", "COLLECT");
+            tile->reward_title = texts.getGenericText("COLLECT");
         } else if (tile->reward_days == 1) {
-            tile->reward_title = hooks.getText("generic", "TOMORROW");
+            tile->reward_title = texts.getGenericText("TOMORROW");
             tile->showBorder = redeemed;
         } else {
-            tile->reward_title = std::to_string(tile->reward_days) + " " + hooks.getText("generic", "DAYS");
+            tile->reward_title = std::to_string(tile->reward_days) + " " + texts.getGenericText("DAYS");
         }
         ladder_.push_back(tile);
     }
 }
 
 void NewspaperManager::onP1DataArrived() {
-    auto& hooks = GameDataHooks::instance();
-    const std::int32_t secondsOfDay = hooks.localSecondsOfDay();
+    using r51core::utils::SharedObjectUtils;
+    const auto& clock = platform::MainLoop::instance().clock();
+    const double wall = clock.wallMs();
+    const auto secondsOfDay = static_cast<std::int32_t>((wall - clock.localMidnight(wall)) / 1000.0);
     // The flag's time is the start of the local day in server time.
-    const bool firstOpening = hooks.takeDayFlag(SHOW_NEWSPAPER_FLAG, -static_cast<double>(secondsOfDay));
-    if (!firstOpening) {
+    const double startOfDay = -static_cast<double>(secondsOfDay);
+    if (!SharedObjectUtils::checkDayBasedSO(SHOW_NEWSPAPER_FLAG, false, startOfDay)) {
         return;
     }
+    SharedObjectUtils::setDayBasedSO(SHOW_NEWSPAPER_FLAG, startOfDay);
     if (UserState::instance().level() >= RuleManager::instance().getMinLevelToShowNewspaper()) {
         launchNewspaperPopup();
     }
-    hooks.trackGameAction(hooks.appVersion(), "app_version", "app version of" + hooks.environmentName());
+    auto& tracker = SeamRegistry::instance().get<backend::seams::ITracker>();
+    if (tracker.isInitialized()) {
+        auto& device = r51core::managers::DeviceConfigManager::instance();
+        tracker.trackGameAction(device.getAppVersion(), "app_version",
+                                "app version of" + device.getCurrentEnvironment());
+    }
 }
 
 void NewspaperManager::launchNewspaperPopup() {
-    auto& hooks = GameDataHooks::instance();
-    if (hooks.isFirstTutorialPlayed()) {
-        hooks.showNewspaperView();
+    if (SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isFirstTutorialPlayed()) {
+        SeamRegistry::instance().get<backend::seams::INewspaperView>().show();
     }
 }
 
 void NewspaperManager::handleShowMeClick(const backend::VO::NewspaperVO& banner) {
     const std::string& type = backend::VO::textOf(banner.action_type);
     const std::string& target = backend::VO::textOf(banner.action_data);
-    auto& hooks = GameDataHooks::instance();
     const bool known =
         type == ClickLinkTypeEnum::TAKE_TO_DAVAVE || type == ClickLinkTypeEnum::TAKE_TO_KINGDOM ||
         type == ClickLinkTypeEnum::TAKE_TO_SOCIAL_LOBBY || type == ClickLinkTypeEnum::TAKE_TO_LOCATION;
     if (!known) {
         throw platform::Error("Invalid action type in newspaper " + type);
     }
-    if (!hooks.canFollowLink(type, target)) {
+    auto& links = SeamRegistry::instance().get<backend::seams::ILinkRouter>();
+    if (!links.canFollow(type, target)) {
         if (type == ClickLinkTypeEnum::TAKE_TO_LOCATION) {
             throw platform::Error("Invalid location passed in newspaper" + target);
         }
         throw platform::Error("Invalid target passed in newspaper " + target);
     }
-    hooks.killActivePopups();
-    hooks.followLink(type, target);
+    SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
+    links.follow(type, target);
 }
 
 void NewspaperManager::updateNextRewardTile() {
-    GameDataHooks::instance().refreshNewspaperRewardTile();
+    SeamRegistry::instance().get<backend::seams::INewspaperView>().updateNextRewardTile();
 }
 
 } // namespace vess::managers

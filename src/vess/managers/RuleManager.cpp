@@ -9,6 +9,7 @@
 #include "backend/VO/RuleVO.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/core/Random.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "vess/datatypes/VOEnum.h"
@@ -62,6 +63,8 @@ bool isMobile() {
 
 RuleManager& RuleManager::instance() {
     static RuleManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::RuleManager", [] { manager.reset(); });
     return manager;
 }
 

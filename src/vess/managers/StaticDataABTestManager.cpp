@@ -4,6 +4,7 @@
 
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/managers/ABTestManager.h"
@@ -34,6 +35,8 @@ bool neverArrives(std::string_view typeKey, Registry::CallbackId id) {
 
 StaticDataABTestManager& StaticDataABTestManager::instance() {
     static StaticDataABTestManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::StaticDataABTestManager", [] { manager.reset(); });
     return manager;
 }
 

@@ -1,22 +1,38 @@
 #include "vess/managers/UserInitialDataManager.h"
 
 #include <algorithm>
-#include <cctype>
 
-#include "backend/GameServices.h"
+#include "backend/VessClientErrorReportManager.h"
+#include "backend/VessDataManager.h"
+#include "backend/seams/ITracker.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/events/P1DataEvent.h"
+#include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/I18nManager.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
-#include "vess/managers/GameDataHooks.h"
 
 namespace vess::managers {
 
 using r51core::backend::VO::TransportVOPtr;
 
+namespace {
+// The tracker, when tracking is initialised; every tracking call is made only then.
+backend::seams::ITracker* tracker() {
+    auto& t = backend::seams::SeamRegistry::instance().get<backend::seams::ITracker>();
+    return t.isInitialized() ? &t : nullptr;
+}
+} // namespace
+
 UserInitialDataManager& UserInitialDataManager::instance() {
     static UserInitialDataManager manager{Token{}};
+    // Not in the soft restart's resets: initialize() resets it at every start.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "vess::managers::UserInitialDataManager", [] { manager.reset(); },
+        platform::ProcessReset::Scope::Process);
     return manager;
 }
 
@@ -29,13 +45,17 @@ UserInitialDataManager::UserInitialDataManager(Token)
               // In the middle of play a blocking popup would help nobody: the P2 features stay
               // without their data.
               platform::trace("P2 call got no usable answer after 3 attempts");
-              GameDataHooks::instance().trackError("P2_FAILED", "UserInitialDataManager.handleP2Reply",
-                                                   "In User P2 Call we got no usable answer");
+              if (auto* t = tracker()) {
+                  t->trackError("P2_FAILED", "UserInitialDataManager.handleP2Reply",
+                                "In User P2 Call we got no usable answer");
+              }
           }) {}
 
 void UserInitialDataManager::initialize() {
     reset();
-    GameDataHooks::instance().trackDataLoading("USER_P1_DATA", false);
+    if (auto* t = tracker()) {
+        t->trackDataLoadingStart("USER_P1_DATA");
+    }
     p1Retry_.start();
 }
 
@@ -52,7 +72,7 @@ void UserInitialDataManager::reset() {
 
 void UserInitialDataManager::sendP1() {
     const auto generation = generation_;
-    GameDataHooks::instance().send(
+    backend::VessDataManager::instance().send(
         P1_COMMAND,
         [this, generation](const TransportVOPtr& reply) {
             if (generation == generation_) {
@@ -64,7 +84,7 @@ void UserInitialDataManager::sendP1() {
 
 void UserInitialDataManager::sendP2() {
     const auto generation = generation_;
-    GameDataHooks::instance().send(
+    backend::VessDataManager::instance().send(
         P2_COMMAND,
         [this, generation](const TransportVOPtr& reply) {
             if (generation == generation_) {
@@ -97,27 +117,32 @@ void UserInitialDataManager::onP1Reply(const TransportVOPtr& reply) {
     if (isP1Return_ || !reply) {
         return;
     }
-    auto& hooks = GameDataHooks::instance();
     // Checked before anything is handed out: an unusable reply is no answer, and the resend rule
     // goes on.
     const std::string missing = missingKey(reply, P1Call);
     if (missing == "payload") {
-        hooks.trackError("EMPTY_PAYLOAD", "UserInitialDataManager.handleP1Reply",
-                         "In User P1 Call we got null payload");
+        if (auto* t = tracker()) {
+            t->trackError("EMPTY_PAYLOAD", "UserInitialDataManager.handleP1Reply",
+                          "In User P1 Call we got null payload");
+        }
         platform::trace("In User P1 Call we got null payload");
         return;
     }
     if (!missing.empty()) {
-        hooks.trackError("MISSING_KEY", "UserInitialDataManager.handleP1Reply",
-                         "In User P1 Call we don't got type = " + missing);
+        if (auto* t = tracker()) {
+            t->trackError("MISSING_KEY", "UserInitialDataManager.handleP1Reply",
+                          "In User P1 Call we don't got type = " + missing);
+        }
         platform::trace("In User P1 Call we don't got type = " + missing);
         return;
     }
     p1Retry_.stop();
     isP1Return_ = true;
-    hooks.trackDataLoading("USER_P1_DATA", true);
+    if (auto* t = tracker()) {
+        t->trackDataLoadingEnd(0, "USER_P1_DATA");
+        t->trackDataLoadingStart("USER_P2_DATA");
+    }
     // Sent before the hand-out, so P2 is queued ahead of every call the P1 callbacks make.
-    hooks.trackDataLoading("USER_P2_DATA", false);
     p2Sent_ = true;
     p2Retry_.start();
     const auto generation = generation_;
@@ -139,13 +164,16 @@ void UserInitialDataManager::onP2Reply(const TransportVOPtr& reply) {
     if (!missing.empty()) {
         const std::string message = missing == "payload" ? std::string("In User P2 Call we got null payload")
                                                          : "In User P2 Call we din't get type = " + missing;
-        GameDataHooks::instance().trackError("P2_INCOMPLETE", "UserInitialDataManager.handleP2Reply",
-                                             message);
+        if (auto* t = tracker()) {
+            t->trackError("P2_INCOMPLETE", "UserInitialDataManager.handleP2Reply", message);
+        }
         platform::trace(message);
         return;
     }
     p2Retry_.stop();
-    GameDataHooks::instance().trackDataLoading("USER_P2_DATA", true);
+    if (auto* t = tracker()) {
+        t->trackDataLoadingEnd(0, "USER_P2_DATA");
+    }
     isP2Return_ = true; // before the hand-out: a P2 callback may ask for the other P2 key
     const auto generation = generation_;
     for (const char* key : P2Call) {
@@ -222,21 +250,20 @@ void UserInitialDataManager::callListeners(const std::string& key) {
 }
 
 void UserInitialDataManager::showStartupRefreshPopup() {
-    auto& hooks = GameDataHooks::instance();
+    const auto& texts = r51core::managers::I18nManager::instance();
     std::string header;
     std::string body;
-    if (hooks.textsLoaded()) {
-        header = hooks.getText("generic", "NET_ISSUE_HEADER");
-        body = hooks.getText("generic", "NET_ISSUE_BODY");
+    if (texts.hasData()) {
+        header = texts.getGenericText("NET_ISSUE_HEADER");
+        body = texts.getGenericText("NET_ISSUE_BODY");
     } else {
-        std::string locale = backend::GameServices::instance().deviceLocale();
-        std::transform(locale.begin(), locale.end(), locale.begin(),
-                       [](unsigned char c) { return c == '-' ? '_' : static_cast<char>(std::tolower(c)); });
+        const std::string locale = backend::VessClientErrorReportManager::gameLocaleOf(
+            r51core::managers::DeviceConfigManager::instance().device_locale());
         using datatypes::BadConnectionTextEnum;
         header = BadConnectionTextEnum::textFor(BadConnectionTextEnum::SLOW_CONNECTION_HEADER_MAP(), locale);
         body = BadConnectionTextEnum::textFor(BadConnectionTextEnum::SLOW_CONNECTION_BODY_MAP(), locale);
     }
-    hooks.showBlockingPopup(REFRESH_POPUP_CODE, header, body);
+    backend::VessClientErrorReportManager::showGenericBlockingPopup(REFRESH_POPUP_CODE, header, body);
 }
 
 } // namespace vess::managers

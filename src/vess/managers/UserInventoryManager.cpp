@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "backend/VessDataManager.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ProcessReset.h"
+#include "r51core/backend/NetController.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/datatypes/InventoryItemTypeEnum.h"
 #include "vess/events/InventoryUpdateEvent.h"
-#include "vess/managers/GameDataHooks.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 
@@ -18,6 +20,8 @@ using r51core::backend::VO::TransportVOPtr;
 
 UserInventoryManager& UserInventoryManager::instance() {
     static UserInventoryManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::UserInventoryManager", [] { manager.reset(); });
     return manager;
 }
 
@@ -27,10 +31,9 @@ void UserInventoryManager::initialize() {
     p1Request_ = UserInitialDataManager::instance().giveMe(
         UserInitialDataManager::USER_INVENTORY,
         [this](const platform::amf::Value& data) { onP1Inventory(data); });
-    auto& hooks = GameDataHooks::instance();
     auto handler = [this](const platform::amf::Value& list) { addInventory(list); };
-    hooks.registerPayloadHandler(MODIFIED_INVENTORY_KEY, handler);
-    hooks.registerBatchHandler(MODIFIED_INVENTORY_KEY, handler);
+    backend::VessDataManager::instance().registerCommonPayloadHandlers(MODIFIED_INVENTORY_KEY, handler);
+    r51core::backend::NetController::instance().registerCommonDataHandler(MODIFIED_INVENTORY_KEY, handler);
 }
 
 void UserInventoryManager::reset() {
@@ -242,7 +245,7 @@ void UserInventoryManager::refreshCompleteInventory() {
         inventory_.clear();
         addRecords(toRecords(list));
     };
-    GameDataHooks::instance().send("inventory.getInventory", handler, handler, {});
+    backend::VessDataManager::instance().send("inventory.getInventory", handler, handler, {});
 }
 
 void UserInventoryManager::removeItemFromInventory(const std::string& itemKey,
@@ -250,7 +253,7 @@ void UserInventoryManager::removeItemFromInventory(const std::string& itemKey,
                                                    std::function<void(const TransportVOPtr&)> failureCallBack,
                                                    const std::string& itemType, double amount,
                                                    const platform::amf::Value& origin) {
-    GameDataHooks::instance().send(
+    backend::VessDataManager::instance().send(
         "inventory.removeItem", std::move(sucessCallBack), std::move(failureCallBack),
         {platform::amf::Value(itemType.empty() ? std::string(datatypes::InventoryItemTypeEnum::MATERIAL)
                                                : itemType),

@@ -1,9 +1,12 @@
 #include "vess/managers/UserP0DataManager.h"
 
 #include "backend/VO/UserABTestShardVO.h"
+#include "backend/VessDataManager.h"
+#include "backend/seams/ITracker.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/managers/ABTestManager.h"
-#include "vess/managers/GameDataHooks.h"
 #include "vess/managers/StaticDataABTestManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 
@@ -11,8 +14,18 @@ namespace vess::managers {
 
 using r51core::backend::VO::TransportVOPtr;
 
+namespace {
+// The tracker, when tracking is initialised; every tracking call is made only then.
+backend::seams::ITracker* tracker() {
+    auto& t = backend::seams::SeamRegistry::instance().get<backend::seams::ITracker>();
+    return t.isInitialized() ? &t : nullptr;
+}
+} // namespace
+
 UserP0DataManager& UserP0DataManager::instance() {
     static UserP0DataManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::UserP0DataManager", [] { manager.reset(); });
     return manager;
 }
 
@@ -26,7 +39,9 @@ UserP0DataManager::UserP0DataManager(Token)
 
 void UserP0DataManager::getUserP0Data(std::function<void()> callback) {
     callback_ = std::move(callback);
-    GameDataHooks::instance().trackDataLoading("USER_P0_DATA", false);
+    if (auto* t = tracker()) {
+        t->trackDataLoadingStart("USER_P0_DATA");
+    }
     retry_.start();
 }
 
@@ -36,7 +51,7 @@ void UserP0DataManager::initializeP0DataManagers(std::function<void()> callback)
 }
 
 void UserP0DataManager::reset() {
-    retry_.stop();
+    retry_.stopAndRewind();
     callback_ = nullptr;
     managersCallback_ = nullptr;
     p0DataReady_ = false;
@@ -44,7 +59,7 @@ void UserP0DataManager::reset() {
 
 void UserP0DataManager::send() {
     auto handler = [this](const TransportVOPtr& reply) { onP0Reply(reply); };
-    GameDataHooks::instance().send(P0_COMMAND, handler, handler, {});
+    backend::VessDataManager::instance().send(P0_COMMAND, handler, handler, {});
 }
 
 void UserP0DataManager::onP0Reply(const TransportVOPtr& reply) {
@@ -69,7 +84,9 @@ void UserP0DataManager::onP0Reply(const TransportVOPtr& reply) {
             }
         }
     }
-    GameDataHooks::instance().trackDataLoading("USER_P0_DATA", true);
+    if (auto* t = tracker()) {
+        t->trackDataLoadingEnd(0, "USER_P0_DATA");
+    }
     if (callback_) {
         auto callback = callback_;
         callback();

@@ -19,7 +19,8 @@ public:
     void getUserP0Data(std::function<void()> callback);
     // Starts the A/B static-data manager with `callback`.
     void initializeP0DataManagers(std::function<void()> callback);
-    // Part of the soft restart's reset sequence, beside the static-data registry's.
+    // The P0 state belongs to the static-data registry's start-up: its reset runs this one, so that
+    // the next start-up's P0 answer is taken.
     void reset();
 
     [[nodiscard]] bool p0DataReady() const { return p0DataReady_; }

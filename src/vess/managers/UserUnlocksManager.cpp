@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "platform/core/DebugOutput.h"
+#include "platform/core/ProcessReset.h"
+#include "r51core/backend/NetController.h"
 #include "vess/datatypes/UnlockedItemTypeEnum.h"
-#include "vess/managers/GameDataHooks.h"
 #include "vess/managers/UserInitialDataManager.h"
 
 namespace vess::managers {
 
 UserUnlocksManager& UserUnlocksManager::instance() {
     static UserUnlocksManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::UserUnlocksManager", [] { manager.reset(); });
     return manager;
 }
 
@@ -41,7 +44,7 @@ void UserUnlocksManager::onP1List(const platform::amf::Value& data) {
         UserInitialDataManager::instance().removeMe(UserInitialDataManager::USER_UNLOCKS, request_);
         request_ = 0;
     }
-    GameDataHooks::instance().registerBatchHandler(
+    r51core::backend::NetController::instance().registerCommonDataHandler(
         "newUnlockedList", [this](const platform::amf::Value& list) { addUnlocks(list); });
     isReady_ = true;
 }

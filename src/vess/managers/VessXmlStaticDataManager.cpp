@@ -5,17 +5,19 @@
 #include <string>
 #include <utility>
 
-#include "backend/GameServices.h"
 #include "backend/VessClientErrorReportManager.h"
 #include "platform/amf/Amf0Reader.h"
 #include "platform/codec/Xml.h"
 #include "platform/core/DebugOutput.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/storage/FileStore.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
+#include "r51core/managers/DeviceConfigManager.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/datatypes/UpdateStaticVOEnumType.h"
 #include "vess/managers/StaticDataABTestManager.h"
+#include "vess/managers/UserP0DataManager.h"
 #include "vess/managers/util/FileStaticDataLoader.h"
 #include "vess/managers/util/UpdateStaticVOForABTestHelper.h"
 
@@ -43,6 +45,18 @@ std::string trimmed(const std::string& text) {
 
 VessXmlStaticDataManager& VessXmlStaticDataManager::instance() {
     static VessXmlStaticDataManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::VessXmlStaticDataManager", [] { manager.reset(); });
+    // reset() keeps the once-per-process retries spent and the installed seams.
+    [[maybe_unused]] static const bool retriesTracked = platform::ProcessReset::track(
+        "vess::managers::VessXmlStaticDataManager retries",
+        [] {
+            manager.retrySpent_ = false;
+            manager.metaRetrySpent_ = false;
+            manager.loader_ = nullptr;
+            manager.registry_ = nullptr;
+        },
+        platform::ProcessReset::Scope::Process);
     return manager;
 }
 
@@ -82,7 +96,6 @@ void VessXmlStaticDataManager::initialize(std::function<void()> onReady) {
     loadingComplete_ = false;
     onReady_ = std::move(onReady);
     pending_.clear();
-    nullFiles_.clear();
     mergedTypes_.clear();
     log(r51core::R51LogLevel::LOG_LEVEL_DEBUG, "Loading metadata resources!");
     loadMetaData();
@@ -96,8 +109,8 @@ void VessXmlStaticDataManager::reset() {
     onReadyCalled_ = false;
     loadingComplete_ = false;
     pending_.clear();
-    nullFiles_.clear();
     mergedTypes_.clear();
+    UserP0DataManager::instance().reset();
 }
 
 void VessXmlStaticDataManager::loadMetaData() {
@@ -203,7 +216,9 @@ void VessXmlStaticDataManager::mergePass() {
             continue;
         }
         try {
-            mergeFile(file);
+            if (!mergeFile(file)) {
+                failed.push_back(file.url);
+            }
         } catch (const std::exception& e) {
             log(r51core::R51LogLevel::LOG_LEVEL_ERROR, file.url + " could not be read: " + e.what());
             failed.push_back(file.url);
@@ -217,12 +232,9 @@ void VessXmlStaticDataManager::mergePass() {
         loadFiles(failed);
         return;
     }
-    if (!failed.empty() || !nullFiles_.empty()) {
+    if (!failed.empty()) {
         std::string names;
         for (const auto& url : failed) {
-            names += (names.empty() ? "" : ", ") + url;
-        }
-        for (const auto& url : nullFiles_) {
             names += (names.empty() ? "" : ", ") + url;
         }
         log(r51core::R51LogLevel::LOG_LEVEL_ERROR, "Static data incomplete: " + names);
@@ -233,7 +245,7 @@ void VessXmlStaticDataManager::mergePass() {
     log(r51core::R51LogLevel::LOG_LEVEL_DEBUG, "LoadandAppendVO done!");
 }
 
-void VessXmlStaticDataManager::mergeFile(const PendingFile& file) {
+bool VessXmlStaticDataManager::mergeFile(const PendingFile& file) {
     const auto& bytes = *file.bytes;
     platform::amf::Amf0Reader reader(bytes.data(), bytes.size(),
                                      registry_ ? registry_ : &platform::amf::ClassAliasRegistry::instance());
@@ -241,8 +253,7 @@ void VessXmlStaticDataManager::mergeFile(const PendingFile& file) {
     if (root.isNullish()) {
         // Error id 1 of the debug log.
         log(r51core::R51LogLevel::LOG_LEVEL_ERROR, "Error #1: " + file.url + " Data Not Found");
-        nullFiles_.push_back(file.url);
-        return;
+        return false;
     }
     if (!root.isObject()) {
         throw std::runtime_error(std::string("the file holds a ") + platform::amf::kindName(root.kind()) +
@@ -252,9 +263,10 @@ void VessXmlStaticDataManager::mergeFile(const PendingFile& file) {
     for (const auto& [typeKey, rows] : root.properties()) {
         mergeProperty(file.url, typeKey, rows);
         if (gen != generation_) {
-            return;
+            return true;
         }
     }
+    return true;
 }
 
 void VessXmlStaticDataManager::mergeProperty(const std::string& url, const std::string& typeKey,
@@ -367,8 +379,8 @@ void VessXmlStaticDataManager::onReadyCallback() {
 void VessXmlStaticDataManager::showLoadFailurePopup() {
     using backend::VessClientErrorReportManager;
     using datatypes::BadConnectionTextEnum;
-    std::string locale =
-        VessClientErrorReportManager::gameLocaleOf(backend::GameServices::instance().deviceLocale());
+    const std::string locale = VessClientErrorReportManager::gameLocaleOf(
+        r51core::managers::DeviceConfigManager::instance().device_locale());
     VessClientErrorReportManager::showGenericBlockingPopup(
         ASSET_FAILURE_POPUP_CODE,
         BadConnectionTextEnum::textFor(BadConnectionTextEnum::NO_SERVER_CONNECTION_HEADER_MAP(), locale),

@@ -43,7 +43,8 @@ public:
 
     // Starts loading; `onReady` runs once, when the data files are merged.
     void initialize(std::function<void()> onReady);
-    // Drops tables, waiting callbacks, the ready callback and flag (the one retry stays spent).
+    // Drops tables, waiting callbacks, the ready callback and flag, and the P0 state of the start-up
+    // (UserP0DataManager). The one retry stays spent.
     void reset();
 
     // Answers at once when the type has at least one record; otherwise waits for the next file that
@@ -75,11 +76,6 @@ public:
     setLoader(std::shared_ptr<util::IStaticDataFileLoader> loader);
     // The alias table the data files are decoded with (the process-wide one by default).
     void setAliasRegistry(const platform::amf::ClassAliasRegistry* registry) { registry_ = registry; }
-    // Gives the once-per-process retries back (tests).
-    void resetRetriesForTests() {
-        retrySpent_ = false;
-        metaRetrySpent_ = false;
-    }
 
     VessXmlStaticDataManager(const VessXmlStaticDataManager&) = delete;
     VessXmlStaticDataManager& operator=(const VessXmlStaticDataManager&) = delete;
@@ -103,7 +99,8 @@ private:
     void onMetaDataFailed(const std::string& reason);
     void loadFiles(const std::vector<std::string>& urls);
     void mergePass();
-    void mergeFile(const PendingFile& file);
+    // False for a file that reads as null: like a failed download it is retried once.
+    bool mergeFile(const PendingFile& file);
     void mergeProperty(const std::string& url, const std::string& typeKey, const platform::amf::Value& rows);
     void onReadyCallback();
     void showLoadFailurePopup();
@@ -116,7 +113,6 @@ private:
     bool retrySpent_ = false;     // once per process: reset() does not give it back
     bool metaRetrySpent_ = false; // the same for meta_data.xml
     std::vector<PendingFile> pending_;
-    std::vector<std::string> nullFiles_;
     // Types already merged from each file: a retried file adds only what it did not add before.
     std::map<std::string, std::set<std::string>> mergedTypes_;
     std::uint64_t generation_ = 0; // completions of an earlier start-up are ignored

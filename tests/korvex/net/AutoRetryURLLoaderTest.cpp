@@ -8,9 +8,9 @@
 #include <httplib.h>
 
 #include "platform/core/DebugOutput.h"
-#include "platform/net/FakeHttpTransport.h"
 #include "platform/net/HttpClient.h"
 #include "support/VirtualTime.h"
+#include "support/net/FakeHttpTransport.h"
 
 using korvex::net::AutoRetryURLLoader;
 using korvex::net::AutoRetryURLLoaderOptions;
@@ -30,10 +30,7 @@ protected:
         old = platform::DebugOutput::setSink([](std::string_view) {});
         platform::net::HttpClient::instance().setTransport(http);
     }
-    void TearDown() override {
-        platform::net::HttpClient::instance().reset();
-        platform::DebugOutput::setSink(std::move(old));
-    }
+    void TearDown() override { platform::DebugOutput::setSink(std::move(old)); }
     std::shared_ptr<AutoRetryURLLoaderOptions> options() {
         return std::make_shared<AutoRetryURLLoaderOptions>(
             [this]() -> std::optional<platform::net::HttpRequest> {
@@ -150,8 +147,6 @@ TEST_F(AutoRetryTest, CancelWhileWaitingAndZeroDelays) {
 }
 
 TEST(AutoRetryURLLoaderLoopback, AnHttp500CompletesWithItsStatus) {
-    platform::MainLoop::instance().reset();
-    platform::net::HttpClient::instance().reset();
     httplib::Server server;
     server.set_tcp_nodelay(true);
     server.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
@@ -179,6 +174,4 @@ TEST(AutoRetryURLLoaderLoopback, AnHttp500CompletesWithItsStatus) {
     EXPECT_EQ(loader.attempt, 1u);
     EXPECT_EQ(loader.responseStatus, 500);
     EXPECT_EQ(loader.data, "boom");
-    platform::net::HttpClient::instance().reset();
-    platform::MainLoop::instance().reset();
 }

@@ -74,7 +74,7 @@ TEST(EventDispatcher, MutationDuringDispatchFollowsTheSnapshotRule) {
     std::vector<std::string> log;
     platform::ListenerHandle second;
     platform::ListenerHandle added;
-    auto first = d.addEventListener("x", [&](Event&) {
+    platform::ScopedListener first = d.addEventListener("x", [&](Event&) {
         log.push_back("first");
         second.remove(); // removed during dispatch: still called this time
         if (!added.active()) {
@@ -137,8 +137,8 @@ TEST(EventDispatcher, RedispatchSendsAClone) {
     EventDispatcher b;
     Event* seenByB = nullptr;
     Event original("x");
-    auto ha = a.addEventListener("x", [&](Event& e) { b.dispatchEvent(e); });
-    auto hb = b.addEventListener("x", [&](Event& e) {
+    platform::ScopedListener ha = a.addEventListener("x", [&](Event& e) { b.dispatchEvent(e); });
+    platform::ScopedListener hb = b.addEventListener("x", [&](Event& e) {
         seenByB = &e;
         EXPECT_EQ(e.target(), &b);
     });

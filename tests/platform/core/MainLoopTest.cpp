@@ -19,7 +19,7 @@ TEST(MainLoop, FramesFollowTheFrameRateOnTheVirtualClock) {
     testsupport::VirtualTime time;
     MainLoop& loop = MainLoop::instance();
     std::vector<double> frames;
-    loop.addFrameHandler([&] { frames.push_back(loop.now()); });
+    loop.addFrameHandler(platform::FramePhase::Events, [&] { frames.push_back(loop.now()); });
     time.advance(50); // 60 fps: frames at 0, 16.67, 33.33, 50
     ASSERT_EQ(frames.size(), 4u);
     EXPECT_NEAR(frames[1], 1000.0 / 60, 1e-9);
@@ -42,7 +42,7 @@ TEST(MainLoop, TimersRunInDueOrderBeforeAFrameDueAtTheSameTime) {
     MainLoop& loop = MainLoop::instance();
     std::vector<std::string> log;
     time.advance(1); // past the first frame at 0
-    loop.addFrameHandler([&] { log.push_back("frame"); });
+    loop.addFrameHandler(platform::FramePhase::Events, [&] { log.push_back("frame"); });
     loop.callAfter(1000.0 / 60 - 1, [&] { log.push_back("b"); }); // due with the frame at 16.67
     loop.callAfter(5, [&] { log.push_back("a"); });
     auto cancelled = loop.callAfter(6, [&] { log.push_back("cancelled"); });
@@ -56,7 +56,7 @@ TEST(MainLoop, ThrowingCallbacksBecomeUncaughtErrorsAndTheLoopCarriesOn) {
     testsupport::VirtualTime time;
     MainLoop& loop = MainLoop::instance();
     std::vector<std::string> seen;
-    auto h = loop.uncaughtErrorEvents().addEventListener(
+    platform::ScopedListener h = loop.uncaughtErrorEvents().addEventListener(
         platform::UncaughtErrorEvent::UNCAUGHT_ERROR, [&](platform::Event& e) {
             auto& u = static_cast<platform::UncaughtErrorEvent&>(e);
             seen.push_back(u.target + "|" + u.name + "|" + u.message);
@@ -67,13 +67,56 @@ TEST(MainLoop, ThrowingCallbacksBecomeUncaughtErrorsAndTheLoopCarriesOn) {
     loop.callAfter(1, [] { throw platform::RangeError("out of range", 1125); });
     loop.callAfter(2, [&] { ++after; });
     loop.post([] { throw std::runtime_error("posted"); });
-    loop.addFrameHandler([] { throw 42; });
+    loop.addFrameHandler(platform::FramePhase::Events, [] { throw 42; });
     time.advance(3);
     EXPECT_EQ(after, 1);
     ASSERT_GE(seen.size(), 3u);
     EXPECT_EQ(seen[0], "callback|std::runtime_error|posted");
-    EXPECT_EQ(seen[1], "enterFrame|Error|unknown error");
+    EXPECT_EQ(seen[1], "frame:events|Error|unknown error");
     EXPECT_EQ(seen[2], "timer|RangeError|out of range");
+}
+
+// Registered last phase first: the frame still runs input, frame events, animation, render and
+// present; a throwing handler costs its frame nothing else, and a handler added mid-frame joins the
+// first of its phase's runs that has not begun.
+TEST(MainLoop, FramePhasesRunInOrderWhoeverRegisteredFirst) {
+    using platform::FramePhase;
+    testsupport::VirtualTime time;
+    MainLoop& loop = MainLoop::instance();
+    std::vector<std::string> log;
+    std::vector<std::string> errors;
+    platform::ScopedListener h = loop.uncaughtErrorEvents().addEventListener(
+        platform::UncaughtErrorEvent::UNCAUGHT_ERROR, [&](platform::Event& e) {
+            errors.push_back(static_cast<platform::UncaughtErrorEvent&>(e).target);
+            e.preventDefault();
+        });
+    auto note = [&](const char* what) { return [&log, what] { log.emplace_back(what); }; };
+    loop.addFrameHandler(FramePhase::Present, note("present"));
+    loop.addFrameHandler(FramePhase::Render, note("render"));
+    loop.addFrameHandler(FramePhase::Animation, note("animation"));
+    bool added = false;
+    loop.addFrameHandler(FramePhase::Events, [&] {
+        log.emplace_back("events a");
+        if (!added) {
+            added = true;
+            loop.addFrameHandler(FramePhase::Animation, note("animation added"));
+            loop.addFrameHandler(FramePhase::Input, note("input added"));
+            loop.addFrameHandler(FramePhase::Events, note("events added"));
+        }
+        throw std::runtime_error("script failed");
+    });
+    loop.addFrameHandler(FramePhase::Input, note("input"));
+    loop.addFrameHandler(FramePhase::Events, note("events b"));
+
+    time.advance(0); // the frame at 0
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "events a", "events b", "animation", "animation added",
+                                             "render", "present"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"frame:events"}));
+
+    log.clear();
+    time.advance(1000.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "input added", "events a", "events b", "events added",
+                                             "animation", "animation added", "render", "present"}));
 }
 
 TEST(Timer, FractionalDelayDoesNotDriftAndRepeatCountCompletes) {
@@ -97,8 +140,8 @@ TEST(Timer, DelayChangeAppliesFromTheNextTickAndResetRestarts) {
     testsupport::VirtualTime time;
     Timer timer(100);
     std::vector<double> ticks;
-    auto h = timer.addEventListener(TimerEvent::TIMER,
-                                    [&](platform::Event&) { ticks.push_back(MainLoop::instance().now()); });
+    platform::ScopedListener h = timer.addEventListener(
+        TimerEvent::TIMER, [&](platform::Event&) { ticks.push_back(MainLoop::instance().now()); });
     timer.start();
     time.advance(250);  // ticks at 100, 200
     timer.setDelay(30); // next tick 30 after the one at 200: already past, so it fires at once
@@ -118,7 +161,7 @@ TEST(Timer, ListenerCanStopTheTimer) {
     testsupport::VirtualTime time;
     Timer timer(10);
     int n = 0;
-    auto h = timer.addEventListener(TimerEvent::TIMER, [&](platform::Event&) {
+    platform::ScopedListener h = timer.addEventListener(TimerEvent::TIMER, [&](platform::Event&) {
         if (++n == 3) {
             timer.stop();
         }

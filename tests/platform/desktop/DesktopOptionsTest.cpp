@@ -57,6 +57,12 @@ TEST(DesktopOptionsTest, RejectsBadArgumentsWithAReason) {
     }
 }
 
+TEST(DesktopOptionsTest, UsageNamesTheProgramItIsGiven) {
+    EXPECT_EQ(DesktopOptions::usage("atlas"), "usage: atlas [--headless] [--frames N] [--screenshot FILE] "
+                                              "[--size WxH] [--app-dir DIR]\n"
+                                              "             [--storage-dir DIR] [--dpi N]");
+}
+
 TEST(DesktopOptionsTest, DefaultAppDirIsBesideTheProgram) {
     testsupport::TempDir tmp;
     auto root = std::filesystem::path(tmp.path());

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/UncaughtErrorEvent.h"
 #include "platform/desktop/KeyMapping.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/Keyboard.h"
@@ -17,6 +18,11 @@
 #include "platform/display/NativeApplication.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TransformGestureEvent.h"
+#include "platform/gpu/ContextRegistry.h"
+#include "platform/gpu/FrameDriver.h"
+#include "platform/gpu/Quad.h"
+#include "platform/gpu/Stage.h"
+#include "platform/gpu/TouchEvent.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/FileStore.h"
@@ -55,9 +61,6 @@ namespace {
 class DesktopRuntimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NativeApplication::instance().reset();
-        Multitouch::reset();
-        Capabilities::reset();
         DesktopOptions o;
         o.headless = true;
         o.width = 320;
@@ -65,12 +68,7 @@ protected:
         runtime = std::make_unique<DesktopRuntime>(o);
         SDL_SetModState(KMOD_NONE);
     }
-    void TearDown() override {
-        runtime.reset();
-        NativeApplication::instance().reset();
-        Multitouch::reset();
-        Capabilities::reset();
-    }
+    void TearDown() override { runtime.reset(); }
     void record(EventDispatcher& d, const char* type) {
         handles.push_back(d.addEventListener(type, [this](Event& e) { seen.push_back(e.type()); }));
     }
@@ -146,7 +144,7 @@ TEST_F(DesktopRuntimeTest, FocusAndMinimiseDriveActivateAndDeactivate) {
 
 TEST_F(DesktopRuntimeTest, KeysReachTheStageAndEscapeQuitsUnlessPrevented) {
     std::vector<std::uint32_t> codes;
-    auto h = runtime->stage().addEventListener(
+    platform::ScopedListener h = runtime->stage().addEventListener(
         KeyboardEvent::KEY_DOWN, [&](Event& e) { codes.push_back(static_cast<KeyboardEvent&>(e).keyCode); });
     key(SDLK_RETURN);
     key(SDLK_BACKQUOTE);
@@ -168,14 +166,15 @@ TEST_F(DesktopRuntimeTest, WheelScrollsAndCtrlWheelZooms) {
     std::vector<int> deltas;
     std::vector<double> zooms;
     std::vector<std::string> phases;
-    auto a = runtime->stage().addEventListener(
+    platform::ScopedListener a = runtime->stage().addEventListener(
         MouseEvent::MOUSE_WHEEL, [&](Event& e) { deltas.push_back(static_cast<MouseEvent&>(e).delta); });
-    auto b = runtime->stage().addEventListener(TransformGestureEvent::GESTURE_ZOOM, [&](Event& e) {
-        auto& g = static_cast<TransformGestureEvent&>(e);
-        zooms.push_back(g.scaleX);
-        phases.push_back(g.phase);
-        EXPECT_EQ(g.scaleX, g.scaleY);
-    });
+    platform::ScopedListener b =
+        runtime->stage().addEventListener(TransformGestureEvent::GESTURE_ZOOM, [&](Event& e) {
+            auto& g = static_cast<TransformGestureEvent&>(e);
+            zooms.push_back(g.scaleX);
+            phases.push_back(g.phase);
+            EXPECT_EQ(g.scaleX, g.scaleY);
+        });
     wheel(1);
     wheel(-2);
     EXPECT_EQ(deltas, (std::vector<int>{3, -6}));
@@ -196,12 +195,13 @@ TEST_F(DesktopRuntimeTest, TwoFingersPinchIntoAZoomGesture) {
     std::vector<std::string> phases;
     std::vector<double> scales;
     std::vector<double> centreX;
-    auto h = runtime->stage().addEventListener(TransformGestureEvent::GESTURE_ZOOM, [&](Event& e) {
-        auto& g = static_cast<TransformGestureEvent&>(e);
-        phases.push_back(g.phase);
-        scales.push_back(g.scaleX);
-        centreX.push_back(g.stageX);
-    });
+    platform::ScopedListener h =
+        runtime->stage().addEventListener(TransformGestureEvent::GESTURE_ZOOM, [&](Event& e) {
+            auto& g = static_cast<TransformGestureEvent&>(e);
+            phases.push_back(g.phase);
+            scales.push_back(g.scaleX);
+            centreX.push_back(g.stageX);
+        });
     // Drawable 320 wide: fingers at x 0.25 and 0.75 are 160 pixels apart.
     finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f);
     EXPECT_TRUE(phases.empty()); // one finger is a touch, not a gesture
@@ -219,7 +219,8 @@ TEST_F(DesktopRuntimeTest, TwoFingersPinchIntoAZoomGesture) {
 
 TEST_F(DesktopRuntimeTest, MouseButtonsReachTheStageButSyntheticTouchMiceDoNot) {
     int downs = 0;
-    auto h = runtime->stage().addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { ++downs; });
+    platform::ScopedListener h =
+        runtime->stage().addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { ++downs; });
     button(SDL_MOUSEBUTTONDOWN, 10, 10);
     button(SDL_MOUSEBUTTONUP, 10, 10);
     EXPECT_EQ(downs, 1);
@@ -229,7 +230,8 @@ TEST_F(DesktopRuntimeTest, MouseButtonsReachTheStageButSyntheticTouchMiceDoNot) 
 
 TEST_F(DesktopRuntimeTest, ResizeFollowsTheDrawableSize) {
     std::vector<std::string> resized;
-    auto h = runtime->stage().addEventListener(Event::RESIZE, [&](Event& e) { resized.push_back(e.type()); });
+    platform::ScopedListener h =
+        runtime->stage().addEventListener(Event::RESIZE, [&](Event& e) { resized.push_back(e.type()); });
     runtime->renderFrame();
     SDL_SetWindowSize(runtime->window().sdlWindow(), 400, 300);
     window(SDL_WINDOWEVENT_SIZE_CHANGED, 400, 300);
@@ -268,6 +270,90 @@ TEST_F(DesktopRuntimeTest, FramesRunFromTheLoopAndTheLastOneIsScreenshot) {
     EXPECT_EQ(png.at(10, 10), 0xFF336699u);
 }
 
+// The runtime's handlers are registered before the game's: a frame's animation still reaches that
+// frame's picture, and an animation that throws costs the frame neither its drawing nor its
+// presenting.
+TEST_F(DesktopRuntimeTest, AnimationMadeAfterTheRuntimeIsInItsFramesPicture) {
+    for (bool throws : {false, true}) {
+        testsupport::TempDir dir;
+        runtime.reset();
+        DesktopOptions o;
+        o.headless = true;
+        o.width = 32;
+        o.height = 32;
+        o.frames = 1;
+        o.screenshot = (dir.path() / "shot.png").string();
+        runtime = std::make_unique<DesktopRuntime>(o);
+        runtime->stage().setColor(0x000000);
+        std::vector<std::string> errors;
+        ScopedListener onError = MainLoop::instance().uncaughtErrorEvents().addEventListener(
+            UncaughtErrorEvent::UNCAUGHT_ERROR, [&](Event& e) {
+                errors.push_back(static_cast<UncaughtErrorEvent&>(e).target);
+                e.preventDefault();
+            });
+        int steps = 0;
+        gpu::FrameDriver driver([&](double) {
+            ++steps;
+            runtime->stage().setColor(0x22AA44);
+            if (throws) {
+                throw std::runtime_error("tween failed");
+            }
+        });
+        time.advance(MainLoop::instance().timeUntilNextDue()); // exactly the next frame
+        EXPECT_EQ(steps, 1) << throws;
+        EXPECT_EQ(runtime->framesRendered(), 1u) << throws;
+        auto png = render::PixelImage::loadPng(o.screenshot);
+        ASSERT_EQ(png.width, 32) << throws;
+        EXPECT_EQ(png.at(5, 5), 0xFF22AA44u) << throws;
+        EXPECT_EQ(errors, throws ? std::vector<std::string>{"frame:animation"} : std::vector<std::string>{});
+    }
+}
+
+// One call gives the GPU stage with all of its wiring: drawn below the display list, animated in
+// the frame it is drawn in, fed the presses the display list leaves, restored with the context.
+TEST_F(DesktopRuntimeTest, GpuStageComesWiredFromOneCall) {
+    testsupport::TempDir dir;
+    runtime.reset();
+    DesktopOptions o;
+    o.headless = true;
+    o.width = 64;
+    o.height = 48;
+    o.frames = 1;
+    o.screenshot = (dir.path() / "shot.png").string();
+    runtime = std::make_unique<DesktopRuntime>(o);
+    runtime->stage().setColor(0x000000);
+    EXPECT_FALSE(runtime->hasGpuStage());
+    gpu::Stage& gpuStage = runtime->gpuStage();
+    EXPECT_EQ(&runtime->gpuStage(), &gpuStage);
+    EXPECT_EQ(runtime->gpuStagePtr().get(), &gpuStage);
+    EXPECT_EQ(gpuStage.stageWidth(), runtime->window().drawableWidth());
+    EXPECT_EQ(gpuStage.stageHeight(), runtime->window().drawableHeight());
+
+    gpuStage.setColor(0x0000FF);
+    auto quad = std::make_shared<gpu::Quad>(16, 16, 0xFF0000);
+    gpuStage.addChild(quad);
+    ScopedListener onFrame =
+        quad->addEventListener(gpu::Event::ENTER_FRAME, [&](Event&) { quad->setColor(0x00FF00); });
+    int touches = 0;
+    ScopedListener onTouch = quad->addEventListener(gpu::TouchEvent::TOUCH, [&](Event&) { ++touches; });
+    int restored = 0;
+    ScopedListener onRestore = gpu::ContextRegistry::instance().addEventListener(gpu::Event::CONTEXT3D_CREATE,
+                                                                                 [&](Event&) { ++restored; });
+
+    button(SDL_MOUSEBUTTONDOWN, 8, 8); // on the bare display-list stage
+    EXPECT_EQ(touches, 1);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    runtime->handleEvent(reset);
+    EXPECT_EQ(restored, 1);
+
+    time.advance(MainLoop::instance().timeUntilNextDue());
+    auto png = render::PixelImage::loadPng(o.screenshot);
+    ASSERT_EQ(png.width, 64);
+    EXPECT_EQ(png.at(4, 4), 0xFF00FF00u) << "the quad, as its enterFrame left it";
+    EXPECT_EQ(png.at(40, 30), 0xFF0000FFu) << "the GPU stage's colour under the empty display list";
+}
+
 TEST_F(DesktopRuntimeTest, ScreenshotFailureIsReportedNotCrashed) {
     runtime.reset();
     DesktopOptions o;
@@ -294,11 +380,12 @@ TEST_F(DesktopRuntimeTest, CapabilitiesComeFromTheSystem) {
     EXPECT_EQ(Capabilities::screenDPI(), 240);
 }
 
-TEST_F(DesktopRuntimeTest, AppAndStorageFoldersComeFromTheOptions) {
+TEST_F(DesktopRuntimeTest, TitleAndFoldersComeFromTheOptions) {
     testsupport::TempDir dir;
     runtime.reset();
     DesktopOptions o;
     o.headless = true;
+    o.title = "Atlas";
     o.appDir = (dir.path() / "app").string();
     o.storageDir = (dir.path() / "run").string();
     runtime = std::make_unique<DesktopRuntime>(o);
@@ -308,12 +395,13 @@ TEST_F(DesktopRuntimeTest, AppAndStorageFoldersComeFromTheOptions) {
     EXPECT_EQ(files.root(FileRoot::Cache), dir.path() / "run" / "cache");
     EXPECT_EQ(files.root(FileRoot::Documents), dir.path() / "run" / "documents");
     files.reset();
+    EXPECT_STREQ(SDL_GetWindowTitle(runtime->window().sdlWindow()), "Atlas");
 }
 
 TEST_F(DesktopRuntimeTest, LostDeviceIsRecreatedAndAnnounced) {
     int announced = 0;
-    auto h = runtime->renderer().contextEvents().addEventListener(Event::CONTEXT3D_CREATE,
-                                                                  [&](Event&) { ++announced; });
+    platform::ScopedListener h = runtime->renderer().contextEvents().addEventListener(
+        Event::CONTEXT3D_CREATE, [&](Event&) { ++announced; });
     runtime->stage().setColor(0x00FF00);
     runtime->renderFrame();
     SDL_Event e{};
@@ -327,7 +415,8 @@ TEST_F(DesktopRuntimeTest, LostDeviceIsRecreatedAndAnnounced) {
 TEST_F(DesktopRuntimeTest, SlowFramesAreShownAgainOnExposeAndResize) {
     runtime->stage().setColor(0x884422);
     int frameWork = 0;
-    auto h = runtime->stage().addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frameWork; });
+    platform::ScopedListener h =
+        runtime->stage().addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frameWork; });
     runtime->renderFrame();
     EXPECT_FALSE(runtime->renderer().keepsFrame()); // at 60 fps the next frame comes soon enough
     MainLoop::instance().setFrameRate(0.01);

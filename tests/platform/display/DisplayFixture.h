@@ -16,20 +16,12 @@
 
 namespace displaytest {
 
-// A stage on a virtual clock, with the process-wide models back at their defaults.
+// A stage on a virtual clock (the process-wide models start at their defaults, as the shared test
+// main resets them after every test).
 class StageFixture : public ::testing::Test {
 protected:
-    StageFixture() {
-        platform::Multitouch::reset();
-        platform::NativeApplication::instance().reset();
-        platform::Capabilities::reset();
-        stage = std::make_shared<platform::Stage>(800, 600);
-    }
-    ~StageFixture() override {
-        stage.reset();
-        platform::Multitouch::reset();
-        platform::NativeApplication::instance().reset();
-    }
+    StageFixture() { stage = std::make_shared<platform::Stage>(800, 600); }
+    ~StageFixture() override { stage.reset(); }
 
     testsupport::VirtualTime time;
     std::shared_ptr<platform::Stage> stage;

@@ -57,7 +57,7 @@ TEST_F(DisplayTree, StageIsStillReachableFromRemovalListeners) {
     stage->addChild(child);
     platform::Stage* seen = nullptr;
     platform::DisplayObjectContainer* parentSeen = nullptr;
-    auto h = child->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) {
+    platform::ScopedListener h = child->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) {
         seen = child->stage();
         parentSeen = child->parent();
     });
@@ -180,7 +180,7 @@ TEST_F(DisplayTree, ListenerThatReparentsDuringRemovalWins) {
     auto child = std::make_shared<Sprite>();
     a->addChild(child);
     bool moved = false;
-    auto h = child->addEventListener(Event::REMOVED, [&](Event&) {
+    platform::ScopedListener h = child->addEventListener(Event::REMOVED, [&](Event&) {
         if (!moved) {
             moved = true;
             b->addChild(child);

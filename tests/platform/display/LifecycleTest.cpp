@@ -32,8 +32,9 @@ TEST_F(Lifecycle, ActivateDeactivateOnlyOnChange) {
 TEST_F(Lifecycle, InvokeCarriesTheArguments) {
     auto& app = NativeApplication::instance();
     std::vector<std::string> got;
-    auto h = app.addEventListener(platform::InvokeEvent::INVOKE,
-                                  [&](Event& e) { got = static_cast<platform::InvokeEvent&>(e).arguments; });
+    platform::ScopedListener h = app.addEventListener(platform::InvokeEvent::INVOKE, [&](Event& e) {
+        got = static_cast<platform::InvokeEvent&>(e).arguments;
+    });
     app.invoke({"--server", "local"});
     EXPECT_EQ(got, (std::vector<std::string>{"--server", "local"}));
     EXPECT_EQ(app.lastInvokeArguments(), got);
@@ -44,7 +45,7 @@ TEST_F(Lifecycle, ExitingIsCancelable) {
     std::vector<int> codes;
     app.setExitHook([&](int c) { codes.push_back(c); });
     bool prevent = true;
-    auto h = app.addEventListener(Event::EXITING, [&](Event& e) {
+    platform::ScopedListener h = app.addEventListener(Event::EXITING, [&](Event& e) {
         if (prevent) {
             e.preventDefault();
         }

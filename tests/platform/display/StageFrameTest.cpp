@@ -107,7 +107,7 @@ TEST_F(StageFrames, AThrowingListenerDoesNotStopTheFrame) {
 
 TEST_F(StageFrames, EnterFrameFollowsTheVirtualClockAndFrameRate) {
     int frames = 0;
-    auto h = stage->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
+    platform::ScopedListener h = stage->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
     stage->setFrameRate(10);
     EXPECT_DOUBLE_EQ(platform::MainLoop::instance().frameRate(), 10);
     time.advance(1000);
@@ -142,7 +142,7 @@ TEST_F(StageFrames, ResizeAndDisplayState) {
 TEST_F(StageFrames, OnlyTheCurrentStageDrivesFrames) {
     int frames = 0;
     auto s = std::make_shared<Sprite>();
-    auto h = s->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
+    platform::ScopedListener h = s->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
     auto second = std::make_shared<platform::Stage>(100, 100);
     time.advance(0);
     EXPECT_EQ(frames, 1); // not once per stage

@@ -8,7 +8,6 @@
 
 TEST(ExtensionContext, DesktopHandsOutInertContextsUnlessSwitchedOff) {
     testsupport::VirtualTime time;
-    platform::ExtensionContext::resetForTests();
     std::vector<std::string> traced;
     auto old = platform::DebugOutput::setSink([&](std::string_view l) { traced.emplace_back(l); });
     auto context = platform::ExtensionContext::createExtensionContext("com.example.any", std::nullopt);
@@ -16,7 +15,8 @@ TEST(ExtensionContext, DesktopHandsOutInertContextsUnlessSwitchedOff) {
     EXPECT_TRUE(context->call("anything", {platform::amf::Value(1)}).isUndefined());
     EXPECT_EQ(traced.size(), 1u);
     bool heard = false;
-    auto h = context->addEventListener(platform::net::StatusEvent::STATUS, [&](platform::Event&) { heard = true; });
+    platform::ScopedListener h = context->addEventListener(platform::net::StatusEvent::STATUS,
+                                                           [&](platform::Event&) { heard = true; });
     context->raiseStatus("code", "level");
     EXPECT_FALSE(heard); // never inside the call that raised it
     time.advance(1);
@@ -26,6 +26,5 @@ TEST(ExtensionContext, DesktopHandsOutInertContextsUnlessSwitchedOff) {
 
     platform::ExtensionContext::setAvailable(false);
     EXPECT_EQ(platform::ExtensionContext::createExtensionContext("com.example.any", std::nullopt), nullptr);
-    platform::ExtensionContext::resetForTests();
     platform::DebugOutput::setSink(std::move(old));
 }

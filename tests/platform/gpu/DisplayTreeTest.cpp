@@ -273,7 +273,7 @@ TEST(GpuDisplayTree, DisposeIsRecursiveAndDropsListeners) {
     auto leaf = quad(0, 0, 1, 1);
     root->addChild(leaf);
     int heard = 0;
-    leaf->addEventListener("ping", [&](platform::Event&) { ++heard; });
+    platform::ScopedListener onPing = leaf->addEventListener("ping", [&](platform::Event&) { ++heard; });
     root->dispose();
     leaf->dispatchEventWith("ping");
     EXPECT_EQ(heard, 0);
@@ -337,7 +337,7 @@ TEST_F(GpuTouchTest, StopPropagationAndStageAsTarget) {
 
 TEST_F(GpuTouchTest, MovedTouchCarriesPreviousPosition) {
     std::optional<Touch> seen;
-    auto h = button->addEventListener(TouchEvent::TOUCH, [&](platform::Event& e) {
+    platform::ScopedListener h = button->addEventListener(TouchEvent::TOUCH, [&](platform::Event& e) {
         seen = static_cast<TouchEvent&>(e).getTouch(button.get(), TouchPhase::Moved);
     });
     stage->touchBegan(1, 20, 20);
@@ -376,7 +376,7 @@ TEST_F(GpuTouchTest, StageWideSwitchDropsTouches) {
 
 TEST_F(GpuTouchTest, AnEventCarriesEveryFingerLookedUpByTargetAndPhase) {
     std::vector<TouchEvent> events;
-    auto h = stage->addEventListener(
+    platform::ScopedListener h = stage->addEventListener(
         TouchEvent::TOUCH, [&](platform::Event& e) { events.push_back(static_cast<TouchEvent&>(e)); });
     stage->touchBegan(1, 20, 20);   // on the button
     stage->touchBegan(2, 150, 150); // on the bare stage
@@ -396,10 +396,11 @@ TEST(GpuStage, FramesResizeAndStopStart) {
     stage->addChild(child);
     int frames = 0;
     double advanced = 0;
-    auto onFrame = child->addEventListener(gpu::Event::ENTER_FRAME, [&](platform::Event&) { ++frames; });
+    platform::ScopedListener onFrame =
+        child->addEventListener(gpu::Event::ENTER_FRAME, [&](platform::Event&) { ++frames; });
     stage->juggler().delayCall(0.05, [&] { advanced = stage->juggler().elapsedTime(); });
     Point resized;
-    auto onResize = stage->addEventListener(gpu::Event::RESIZE, [&](platform::Event& e) {
+    platform::ScopedListener onResize = stage->addEventListener(gpu::Event::RESIZE, [&](platform::Event& e) {
         resized = std::any_cast<Point>(static_cast<gpu::Event&>(e).data());
     });
 

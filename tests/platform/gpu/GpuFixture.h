@@ -37,7 +37,6 @@ protected:
         o.vsync = false;
         window = std::make_unique<platform::render::RenderWindow>(o);
         renderer = std::make_unique<platform::render::Renderer>(*window);
-        platform::gpu::ContextRegistry::instance().reset();
         platform::gpu::ContextRegistry::instance().attach(*renderer);
         stage = std::make_shared<platform::gpu::Stage>(W, H, 0x000000);
         stage->attachTo(*renderer);
@@ -45,6 +44,7 @@ protected:
     void TearDown() override {
         releaseGl();
         stage.reset();
+        // The registry listens to the renderer: it lets go before the renderer goes.
         platform::gpu::ContextRegistry::instance().reset();
         renderer.reset();
         window.reset();

@@ -91,7 +91,7 @@ TEST_F(GpuInputRoutingTest, ClickCancellersKeepWidgetPressesButNotAGpuDrag) {
             false, 2147483646));
     }
     int capturedMoves = 0;
-    auto mover = display->addEventListener(
+    platform::ScopedListener mover = display->addEventListener(
         MouseEvent::MOUSE_MOVE, [&](Event&) { ++capturedMoves; }, true);
 
     display->handlePointerDown(50, 50); // on the popup

@@ -8,7 +8,6 @@
 #include "platform/core/Error.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Shape.h"
-#include "platform/gpu/FontResolver.h"
 #include "platform/gpu/GpuFixture.h"
 #include "platform/gpu/GpuHelpers.h"
 #include "platform/gpu/Image.h"
@@ -17,6 +16,7 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/TextField.h"
 #include "platform/render/DisplayRenderer.h"
+#include "platform/text/FontResolver.h"
 
 using namespace platform;
 using namespace platform::gpu;

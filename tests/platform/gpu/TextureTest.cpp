@@ -202,8 +202,8 @@ TEST_F(GpuTextureTest, ForcedContextLossRestoresEveryTexture) {
     std::size_t bytes1 = Texture::liveBytes();
 
     int announced = 0;
-    auto h = ContextRegistry::instance().addEventListener(gpu::Event::TEXTURES_RESTORED,
-                                                          [&](platform::Event&) { ++announced; });
+    platform::ScopedListener h = ContextRegistry::instance().addEventListener(
+        gpu::Event::TEXTURES_RESTORED, [&](platform::Event&) { ++announced; });
     ContextRegistry::instance().markLost();
     EXPECT_THROW(kept->uploadBitmapData(bd), ContextLostError);
     EXPECT_THROW(static_cast<void>(Texture::fromColor(2, 2)), ContextLostError);

@@ -1,5 +1,5 @@
 // HttpClient's rules on the scripted transport, on the virtual clock.
-#include "platform/net/FakeHttpTransport.h"
+#include "support/net/FakeHttpTransport.h"
 
 #include <memory>
 #include <stdexcept>

@@ -22,7 +22,6 @@ namespace {
 class CurlHttpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::MainLoop::instance().reset();
         auto& s = server_.server();
         s.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.status = std::stoi(req.matches[1]);
@@ -75,7 +74,6 @@ protected:
     void TearDown() override {
         client_.reset();
         server_.stop();
-        platform::MainLoop::instance().reset();
     }
 
     HttpRecorder run(HttpRequest request) {

@@ -13,12 +13,12 @@
 #include "platform/amf/RemotingPacket.h"
 #include "platform/core/MainLoop.h"
 #include "platform/net/ConnectionLog.h"
-#include "platform/net/FakeHttpTransport.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/LoopbackServer.h"
 #include "platform/net/NetConnection.h"
 #include "platform/net/NetStatusEvent.h"
 #include "support/VirtualTime.h"
+#include "support/net/FakeHttpTransport.h"
 
 using namespace platform::net;
 using nettest::ConnectionLog;
@@ -116,7 +116,6 @@ TEST_F(HttpRemotingMappingTest, PostsAmfAndALateReplyWithinTheDefaultTimeOutIsDe
 }
 
 TEST(RemotingLoopbackTest, CallRoundTripWithHeadersBothWays) {
-    platform::MainLoop::instance().reset();
     nettest::LoopbackServer server;
     std::mutex seenMutex;
     std::string seenType;
@@ -187,7 +186,6 @@ TEST(RemotingLoopbackTest, CallRoundTripWithHeadersBothWays) {
     EXPECT_EQ(status, "NetConnection.Call.Failed HTTP: Status 503");
     client.reset(); // closes the kept-alive connections, so the server stops at once
     server.stop();
-    platform::MainLoop::instance().reset();
 }
 
 } // namespace

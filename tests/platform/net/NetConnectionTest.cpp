@@ -9,9 +9,9 @@
 
 #include "platform/core/Error.h"
 #include "platform/net/ConnectionLog.h"
-#include "platform/net/FakeRemotingTransport.h"
 #include "platform/net/NetStatusEvent.h"
 #include "support/VirtualTime.h"
+#include "support/net/FakeRemotingTransport.h"
 
 using namespace platform::net;
 using platform::amf::Value;

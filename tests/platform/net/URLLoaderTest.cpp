@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/net/FakeHttpTransport.h"
 #include "platform/net/HTTPStatusEvent.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/IOErrorEvent.h"
 #include "platform/net/ProgressEvent.h"
 #include "platform/net/SecurityErrorEvent.h"
 #include "support/VirtualTime.h"
+#include "support/net/FakeHttpTransport.h"
 
 using namespace platform::net;
 

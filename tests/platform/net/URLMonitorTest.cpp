@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/net/FakeHttpTransport.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/net/StatusEvent.h"
 #include "support/VirtualTime.h"
+#include "support/net/FakeHttpTransport.h"
 
 using namespace platform::net;
 
@@ -26,7 +26,6 @@ protected:
             codes_.push_back(static_cast<StatusEvent&>(e).code());
         });
     }
-    ~URLMonitorTest() override { NetworkInfo::instance().reset(); }
 
     testsupport::VirtualTime time_;
     std::shared_ptr<FakeHttpTransport> http_ = std::make_shared<FakeHttpTransport>();

@@ -433,3 +433,21 @@ TEST_F(DisplayRendererTest, BitmapFillRepeatsThroughItsMatrix) {
     // Without repeat the edge texels stretch outwards: right of the tile, its right column.
     expectPixels(img, {{62, 2, GREEN}, {97, 37, 0xFFFFFFFF}});
 }
+
+// A texture made or filled mid-frame (a bitmap seen for the first time) must not take the place
+// of the one a pending batch samples, even when the batcher bound that one itself just before.
+TEST_F(DisplayRendererTest, ABitmapFirstSeenMidFrameLeavesThePendingBatchItsTexture) {
+    auto red = std::make_shared<BitmapData>(10, 10, true, RED);
+    auto first = std::make_shared<Bitmap>(red);
+    auto added = std::make_shared<Bitmap>(red); // a blend change flushes: red is now bound
+    added->setX(20);
+    added->setBlendMode("add");
+    auto pending = std::make_shared<Bitmap>(red); // batched, not drawn yet
+    pending->setX(40);
+    auto fresh = std::make_shared<Bitmap>(std::make_shared<BitmapData>(10, 10, true, GREEN));
+    fresh->setX(60);
+    for (const auto& b : {first, added, pending, fresh}) {
+        root->addChild(b);
+    }
+    expectPixels(frame(), {{5, 5, RED}, {25, 5, RED}, {45, 5, RED}, {65, 5, GREEN}});
+}

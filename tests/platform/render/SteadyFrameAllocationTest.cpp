@@ -9,10 +9,15 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/BlurFilter.h"
+#include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/DropShadowFilter.h"
+#include "platform/display/GlowFilter.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/text/TextField.h"
 
 namespace {
 bool counting = false;
@@ -145,6 +150,35 @@ TEST_F(SteadyFrameAllocationTest, SteadyFrameAllocatesNothing) {
     cached->addChild(std::make_shared<Bitmap>(data));
     cached->setCacheAsBitmap(true);
     root->addChild(cached);
+    // Filtered pictures, one inside another, under colour offsets, and offsets on plain content.
+    auto filtered = std::make_shared<Sprite>();
+    filtered->addChild(std::make_shared<Bitmap>(data));
+    filtered->graphics()->beginFill(0x00FF00);
+    filtered->graphics()->drawCircle(10, 10, 6);
+    filtered->setFilters({std::make_shared<GlowFilter>(0xFFFF00, 1, 6, 6, 2, 2),
+                          std::make_shared<DropShadowFilter>(3, 45, 0, 0.5, 4, 4),
+                          std::make_shared<BlurFilter>(2, 2, 1), std::make_shared<ColorMatrixFilter>()});
+    filtered->setColorTransform(ColorTransform(1, 0.8, 0.8, 1, 40, 0, -20, 0));
+    auto nested = std::make_shared<Sprite>();
+    nested->addChild(std::make_shared<Bitmap>(data));
+    nested->setX(12);
+    nested->setFilters({std::make_shared<GlowFilter>(0x0000FF, 1, 4, 4, 1, 1, true)});
+    filtered->addChild(nested);
+    filtered->setX(60);
+    filtered->setY(60);
+    root->addChild(filtered);
+    for (int i = 0; i < 300; i += 7) {
+        root->getChildAt(i)->setColorTransform(ColorTransform(1, 1, 1, 1, 0, 64, 0, 32));
+    }
+    shape->setColorTransform(ColorTransform(0.5, 1, 1, 1, 20, 0, 0, 0));
+    for (int i = 0; i < 2; ++i) {
+        auto text = std::make_shared<TextField>();
+        text->setWordWrap(true);
+        text->setBorder(true);
+        text->setHtmlText("<b>Steady</b> <u>text</u> wraps and <font color='#FF0000'>stays</font>");
+        text->setRotation(i * 30);
+        root->addChild(text);
+    }
 
     renderer->batcher().setDiscard(true);
     for (int i = 0; i < 3; ++i) {

@@ -14,9 +14,6 @@ using platform::amf::Value;
 
 class SettingsStoreTest : public storagetest::FileStoreFixture {
 protected:
-    SettingsStoreTest() { SettingsStore::closeAll(); }
-    ~SettingsStoreTest() override { SettingsStore::closeAll(); }
-
     // As a new run of the application sees the disk.
     static std::shared_ptr<SettingsStore> reopenFromDisk(std::string_view name) {
         SettingsStore::closeAll();

@@ -17,7 +17,6 @@ namespace storagetest {
 class FileStoreFixture : public ::testing::Test {
 protected:
     FileStoreFixture() {
-        platform::FileStore::instance().reset();
         for (auto [root, name] : {std::pair{platform::FileRoot::Application, "app"},
                                   std::pair{platform::FileRoot::Storage, "storage"},
                                   std::pair{platform::FileRoot::Documents, "docs"},
@@ -26,6 +25,7 @@ protected:
             store().setRoot(root, dir.path() / name);
         }
     }
+    // The worker must be done with the folders before they are deleted.
     ~FileStoreFixture() override { platform::FileStore::instance().reset(); }
 
     static platform::FileStore& store() { return platform::FileStore::instance(); }

@@ -11,7 +11,6 @@
 
 #include "platform/codec/Xml.h"
 #include "platform/core/DebugOutput.h"
-#include "platform/net/FakeHttpTransport.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/FileStore.h"
 #include "r51core/Game.h"
@@ -23,6 +22,7 @@
 #include "r51core/assets/loading/bulkloader/BulkLoader.h"
 #include "support/TempDir.h"
 #include "support/VirtualTime.h"
+#include "support/net/FakeHttpTransport.h"
 
 namespace assettest {
 
@@ -73,17 +73,11 @@ protected:
             platform::DebugOutput::setSink([this](std::string_view line) { traces.emplace_back(line); });
         setLaunch(4);
         writePackaged("<allAssets><a><k>swf/hud/1x/HUD</k><r>3</r><s>12</s></a></allAssets>");
-        resetPipeline();
     }
     ~AssetFixture() override {
-        resetPipeline();
-        auto& files = platform::FileStore::instance();
-        files.waitForWorker();
+        // The worker must be done with the folders before they are deleted.
+        platform::FileStore::instance().waitForWorker();
         platform::DebugOutput::setSink(previousSink);
-        platform::net::HttpClient::instance().reset();
-        files.reset();
-        r51core::R51::resetForTests();
-        r51core::Game::resetForTests();
     }
 
     static void resetPipeline() {
@@ -94,7 +88,7 @@ protected:
         r51core::assets::AssetsLoaderManager::instance().reset();
         r51core::assets::AssetsLoaderManager::instance().failureHook = nullptr;
         r51core::assets::AssetsStorage::reset();
-        r51core::assets::BulkLoader::resetForTests();
+        r51core::assets::BulkLoader::reset();
     }
 
     void setLaunch(int cdnCount, const std::string& cdn = CDN, const char* bypass = nullptr) {

@@ -14,12 +14,13 @@ using platform::net::FakeHttpResponse;
 class BulkLoaderTest : public AssetFixture {
 protected:
     std::vector<std::string> opened;
+    std::vector<platform::ScopedListener> listeners;
     std::shared_ptr<BulkLoader> queue(const std::string& name, int connections) {
         auto q = BulkLoader::create(name, connections);
-        q->addEventListener("open", [this](platform::Event& e) {
+        listeners.emplace_back(q->addEventListener("open", [this](platform::Event& e) {
             auto* item = dynamic_cast<LoadingItem*>(e.target());
             opened.push_back(item ? item->id() : "?");
-        });
+        }));
         return q;
     }
     static LoadingOptions opts(const std::string& id, int priority = 0) {
@@ -40,7 +41,8 @@ TEST_F(BulkLoaderTest, HigherPriorityFirstThenOrderOfAdding) {
     q->add("http://h.test/b.binary", opts("B", 30));
     q->add("http://h.test/c.binary", opts("C", 20));
     int completes = 0;
-    q->addEventListener("complete", [&](platform::Event&) { ++completes; });
+    platform::ScopedListener onComplete =
+        q->addEventListener("complete", [&](platform::Event&) { ++completes; });
     q->start();
     pump(1000);
     ASSERT_EQ(http->requests().size(), 3u);
@@ -94,7 +96,7 @@ TEST_F(BulkLoaderTest, IoFailuresAreRetriedUpToMaxTries) {
         int numTries;
     };
     for (Case c : {Case{2, true, 2}, Case{3, false, 3}}) {
-        BulkLoader::resetForTests();
+        BulkLoader::reset();
         http->clear();
         const std::string url = "http://h.test/r" + std::to_string(c.failures) + ".binary";
         for (int i = 0; i < c.failures; ++i)
@@ -103,8 +105,9 @@ TEST_F(BulkLoaderTest, IoFailuresAreRetriedUpToMaxTries) {
         auto q = queue("retry" + std::to_string(c.failures), 3);
         auto item = q->add(url, {{"id", platform::amf::Value("r")}, {"maxTries", platform::amf::Value(3)}});
         int completes = 0, errors = 0;
-        q->addEventListener("complete", [&](platform::Event&) { ++completes; });
-        q->addEventListener("error", [&](platform::Event&) { ++errors; });
+        platform::ScopedListener onComplete =
+            q->addEventListener("complete", [&](platform::Event&) { ++completes; });
+        platform::ScopedListener onError = q->addEventListener("error", [&](platform::Event&) { ++errors; });
         q->start();
         pump(1000);
         EXPECT_EQ(completes, c.completes ? 1 : 0) << c.failures;
@@ -121,7 +124,7 @@ TEST_F(BulkLoaderTest, BadStatusAndSecurityFailures) {
     auto tls = q->add("http://h.test/tls.binary", opts("t"));
     http->serve("http://h.test/tls.binary", FakeHttpResponse::failing(FakeHttpResponse::Failure::Tls));
     std::vector<int> ids;
-    q->addEventListener("error", [&](platform::Event& e) {
+    platform::ScopedListener onError = q->addEventListener("error", [&](platform::Event& e) {
         ids.push_back(dynamic_cast<platform::net::IOErrorEvent&>(e).errorID());
     });
     q->start();
@@ -138,8 +141,10 @@ TEST_F(BulkLoaderTest, BadStatusAndSecurityFailures) {
     EXPECT_FALSE(q->isFinished());
     // Removing the failed items completes the queue before the call returns.
     std::vector<std::string> events;
-    q->addEventListener("progress", [&](platform::Event&) { events.push_back("progress"); });
-    q->addEventListener("complete", [&](platform::Event&) { events.push_back("complete"); });
+    platform::ScopedListener onProgress =
+        q->addEventListener("progress", [&](platform::Event&) { events.push_back("progress"); });
+    platform::ScopedListener onComplete =
+        q->addEventListener("complete", [&](platform::Event&) { events.push_back("complete"); });
     EXPECT_EQ(q->removeFailedItems(), 2);
     EXPECT_TRUE(q->isFinished());
     ASSERT_FALSE(events.empty());
@@ -163,7 +168,8 @@ TEST_F(BulkLoaderTest, XmlThatDoesNotParseIsRefusedContentNotACompletion) {
     auto q = queue("xml", 3);
     auto item = q->add("http://h.test/bad.xml", opts("x"));
     int completes = 0;
-    item->addEventListener("complete", [&](platform::Event&) { ++completes; });
+    platform::ScopedListener onComplete =
+        item->addEventListener("complete", [&](platform::Event&) { ++completes; });
     q->start();
     pump(500);
     EXPECT_EQ(completes, 0);
@@ -244,7 +250,8 @@ TEST_F(BulkLoaderTest, AddToAFinishedRunningQueueRunsAgain) {
     serve("http://h.test/2.binary", "2");
     auto q = queue("again", 3);
     int completes = 0;
-    q->addEventListener("complete", [&](platform::Event&) { ++completes; });
+    platform::ScopedListener onComplete =
+        q->addEventListener("complete", [&](platform::Event&) { ++completes; });
     q->add("http://h.test/1.binary", opts("1"));
     q->start();
     pump(500);

@@ -32,7 +32,7 @@ TEST_F(LoadingItemTimingTest, LatencyDownloadTimeAndSpeed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BulkLoader::resetForTests();
+        BulkLoader::reset();
         http->clear();
         const std::string url = std::string("http://h.test/t") + std::to_string(&c - cases) + ".binary";
         if (c.firstAttemptFails) {

@@ -44,8 +44,9 @@ TEST_F(LoadingItemTypesTest, BytesThatAreNoPictureAreRefusedWithoutACountedTry) 
     http->serve("http://h.test/bad.png", FakeHttpResponse::ok("<html>not a picture</html>"));
     auto item = q->add("http://h.test/bad.png");
     int errors = 0, completes = 0;
-    item->addEventListener("error", [&](platform::Event&) { ++errors; });
-    item->addEventListener("complete", [&](platform::Event&) { ++completes; });
+    platform::ScopedListener onError = item->addEventListener("error", [&](platform::Event&) { ++errors; });
+    platform::ScopedListener onComplete =
+        item->addEventListener("complete", [&](platform::Event&) { ++completes; });
     q->start();
     pump(200);
     EXPECT_EQ(errors, 1);
@@ -71,7 +72,8 @@ TEST_F(LoadingItemTypesTest, SoundIsTheSameObjectFromOpenToComplete) {
     http->serve("http://h.test/s.mp3", r);
     auto item = q->add("http://h.test/s.mp3", {{"id", platform::amf::Value("s")}});
     std::shared_ptr<platform::media::Sound> atOpen;
-    item->addEventListener("open", [&](platform::Event&) { atOpen = item->content().asSound(); });
+    platform::ScopedListener onOpen =
+        item->addEventListener("open", [&](platform::Event&) { atOpen = item->content().asSound(); });
     q->start();
     pump(50);
     ASSERT_TRUE(atOpen);
@@ -108,8 +110,10 @@ TEST_F(LoadingItemTypesTest, VideoStreamsSignalPlayableOnceBeforeComplete) {
     auto video = q->add("http://h.test/intro.flv", {{"pausedAtStart", platform::amf::Value(true)}});
     auto tiny = q->add("http://h.test/tiny.flv");
     std::vector<std::string> events;
+    std::vector<platform::ScopedListener> listeners;
     for (const char* type : {"open", "canBeginPlaying", "complete"}) {
-        video->addEventListener(type, [&events, type](platform::Event&) { events.emplace_back(type); });
+        listeners.emplace_back(
+            video->addEventListener(type, [&events, type](platform::Event&) { events.emplace_back(type); }));
     }
     q->start();
     pump(1500);

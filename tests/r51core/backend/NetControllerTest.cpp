@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/amf/Value.h"
-#include "platform/net/FakeRemotingTransport.h"
 #include "r51core/Game.h"
 #include "r51core/backend/DataManager.h"
 #include "r51core/backend/VO/TransportVO.h"
 #include "support/VirtualTime.h"
+#include "support/net/FakeRemotingTransport.h"
 
 namespace {
 
@@ -113,7 +113,6 @@ struct Side {
 class TwoControllers : public ::testing::Test {
 protected:
     void SetUp() override {
-        r51core::Game::resetForTests();
         Value fv = Value::object();
         fv.set("baseUrl", Value("http://127.0.0.1:1/"));
         fv.set("queryString", Value("session=abc"));
@@ -122,7 +121,6 @@ protected:
         fv.set("clientSSTS", Value("77"));
         r51core::Game::setFlashVars(fv);
     }
-    void TearDown() override { r51core::Game::resetForTests(); }
 
     testsupport::VirtualTime time;
 };

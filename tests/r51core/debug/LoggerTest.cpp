@@ -28,13 +28,9 @@ struct RecordingAppender : ILogAppender {
 class LoggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Logger::resetForTests();
         previous = platform::DebugOutput::setSink([this](std::string_view l) { traced.emplace_back(l); });
     }
-    void TearDown() override {
-        platform::DebugOutput::setSink(previous);
-        Logger::resetForTests();
-    }
+    void TearDown() override { platform::DebugOutput::setSink(previous); }
     platform::DebugOutput::Sink previous;
     std::vector<std::string> traced;
 };

@@ -34,13 +34,9 @@ const std::string kHeader = row(0, "name", {"Calls", "Total%", "NonSub%", "AvgMs
 class ProfilerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Profiler::resetForTests();
         previous = platform::DebugOutput::setSink([this](std::string_view l) { lines.emplace_back(l); });
     }
-    void TearDown() override {
-        platform::DebugOutput::setSink(previous);
-        Profiler::resetForTests();
-    }
+    void TearDown() override { platform::DebugOutput::setSink(previous); }
     // Runs a block that takes `ms` of the clock, with `inner` run in the middle of it.
     void block(const std::string& name, double ms, const std::function<void()>& inner = {}) {
         Profiler::enter(name);

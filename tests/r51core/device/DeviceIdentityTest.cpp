@@ -20,14 +20,12 @@ TEST(DesktopDeviceIdentification, MadeOnceAndKeptAcrossRestarts) {
     auto& files = platform::FileStore::instance();
     auto previous = files.root(platform::FileRoot::Storage);
     files.setRoot(platform::FileRoot::Storage, dir.path());
-    platform::SettingsStore::closeAll();
     r51core::device::DesktopDeviceIdentification identity;
     std::string first = identity.deviceUid();
     EXPECT_EQ(first.size(), 36u);
     EXPECT_EQ(identity.deviceUid(), first);
     platform::SettingsStore::closeAll(); // as a new process would
     EXPECT_EQ(r51core::device::DesktopDeviceIdentification().deviceUid(), first);
-    platform::SettingsStore::closeAll();
     files.setRoot(platform::FileRoot::Storage, previous);
 }
 
@@ -58,17 +56,14 @@ TEST(DeviceNetworkInfo, MacAndIpAddressChoices) {
     EXPECT_TRUE(info.isActive());
     EXPECT_EQ(DeviceNetworkInfo::getIPAddress("IPv6"), std::string("fe80::1")); // first interface skipped
     EXPECT_EQ(DeviceNetworkInfo::getIPAddress("IPV6"), std::nullopt);           // the runtime's texts differ
-    platform::net::NetworkInfo::instance().reset();
 }
 
 TEST(StageReference, UiScaleRefusesOnlyNaN) {
     using r51core::device::StageReference;
-    StageReference::resetForTests();
     StageReference::setStageUIscaleX(0);
     EXPECT_EQ(StageReference::stageUIscaleX(), 0);
     EXPECT_THROW(StageReference::setStageUIscaleY(std::numeric_limits<double>::quiet_NaN()), platform::Error);
     EXPECT_EQ(StageReference::stageUIscaleY(), 1);
-    StageReference::resetForTests();
 }
 
 TEST(InteractiveFullScreenManager, ToggleFromInteractiveGoesBackToNormal) {
@@ -80,5 +75,4 @@ TEST(InteractiveFullScreenManager, ToggleFromInteractiveGoesBackToNormal) {
     EXPECT_EQ(InteractiveFullScreenManager::toggleFullScreen(true), "normal");
     EXPECT_EQ(InteractiveFullScreenManager::toggleFullScreen(false), "fullScreen");
     EXPECT_EQ(InteractiveFullScreenManager::exitFullScreen(), "normal");
-    StageReference::resetForTests();
 }

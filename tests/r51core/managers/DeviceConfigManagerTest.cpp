@@ -17,14 +17,8 @@ protected:
     platform::DebugOutput::Sink old;
     void SetUp() override {
         old = platform::DebugOutput::setSink([](std::string_view) {});
-        Capabilities::reset();
-        DeviceConfigManager::instance().resetForTests();
     }
-    void TearDown() override {
-        Capabilities::reset();
-        DeviceConfigManager::instance().resetForTests();
-        platform::DebugOutput::setSink(std::move(old));
-    }
+    void TearDown() override { platform::DebugOutput::setSink(std::move(old)); }
     static DeviceConfigManager& dcm() { return DeviceConfigManager::instance(); }
 };
 
@@ -44,11 +38,11 @@ TEST_F(DeviceConfigTest, HardwareModelWordToDeviceId) {
         {"iPod5,1", "iPod5"},     {"iPod7,1", "unknown"},
     };
     for (const auto& [model, id] : cases) {
-        dcm().resetForTests();
+        dcm().reset();
         Capabilities::setOs(std::string("iPhone OS 9.3 ") + model);
         EXPECT_EQ(dcm().deviceID(), id) << model;
     }
-    dcm().resetForTests();
+    dcm().reset();
     Capabilities::setOs("iPhone OS 9.3 iPad11,3");
     EXPECT_EQ(dcm().getOSGenericType(), "web"); // iPad1 is "web"
 }
@@ -86,7 +80,7 @@ TEST_F(DeviceConfigTest, RetinaDecisions) {
     };
     const Case android[] = {{1920, "Galaxy", true}, {1280, "Galaxy", false}, {1080, "NEXUS 5", true}};
     for (const auto& c : android) {
-        dcm().resetForTests();
+        dcm().reset();
         Capabilities::reset();
         Capabilities::setOs("Linux");
         Capabilities::setManufacturer("Android Linux");
@@ -113,7 +107,7 @@ TEST_F(DeviceConfigTest, DotsPerInchAndSizeClass) {
         {"OS%3DLinux%26DP%3D200", 1000, 200, "tablet"}, // URL-encoded as a whole
     };
     for (const auto& c : cases) {
-        dcm().resetForTests();
+        dcm().reset();
         Capabilities::setServerString(c.text);
         Capabilities::setScreenResolution(c.width, 300);
         double dpi = dcm().dpi();

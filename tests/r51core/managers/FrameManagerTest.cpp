@@ -25,8 +25,6 @@ struct Seen {
 class FrameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrameManager::instance().reset();
-        GlobalEventManager::instance().resetForTests();
         listener = GlobalEventManager::instance().addEventListener(
             TimeElapsedEvent::TYPE, [this](platform::Event& e) {
                 auto& t = static_cast<TimeElapsedEvent&>(e);
@@ -34,10 +32,6 @@ protected:
                 // Listeners' own time counts in the interval reported one frame later.
                 time.clock().setNow(time.clock().nowMs() + workMs);
             });
-    }
-    void TearDown() override {
-        FrameManager::instance().reset();
-        GlobalEventManager::instance().resetForTests();
     }
     // One frame at the given clock time.
     void frameAt(double ms) {

@@ -28,8 +28,6 @@ struct SharedListener : std::enable_shared_from_this<SharedListener> {
 
 class GlobalEventManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { bus().resetForTests(); }
-    void TearDown() override { bus().resetForTests(); }
     static GlobalEventManager& bus() { return GlobalEventManager::instance(); }
 };
 
@@ -124,7 +122,7 @@ TEST_F(GlobalEventManagerTest, InitializationJoins) {
         {"a second dispatch of a type does not run it again", {}, {"a"}, {"a", "a"}, 0, 1},
     };
     for (const auto& c : cases) {
-        bus().resetForTests();
+        bus().reset();
         for (const auto& t : c.before) {
             bus().dispatchInitializationEvent(platform::Event(t));
         }

@@ -30,16 +30,9 @@ protected:
     platform::DebugOutput::Sink old;
     void SetUp() override {
         old = platform::DebugOutput::setSink([](std::string_view) {});
-        I18nManager::instance().reset();
-        I18nManager::instance().setTextLoader(nullptr);
         setLocale("en_us");
     }
-    void TearDown() override {
-        I18nManager::instance().reset();
-        I18nManager::instance().setTextLoader(nullptr);
-        r51core::Game::resetForTests();
-        platform::DebugOutput::setSink(std::move(old));
-    }
+    void TearDown() override { platform::DebugOutput::setSink(std::move(old)); }
     static void setLocale(const std::string& locale) {
         Value fv = Value::object();
         fv.set("appLocale", Value(locale));

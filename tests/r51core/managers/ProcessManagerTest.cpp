@@ -17,8 +17,6 @@ namespace {
 
 class ProcessManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { pm().clearForTests(); }
-    void TearDown() override { pm().clearForTests(); }
     static ProcessManager& pm() { return ProcessManager::instance(); }
     void frame() { stage.dispatchEvent(platform::Event(platform::Event::ENTER_FRAME)); }
 
@@ -117,7 +115,7 @@ TEST_F(ProcessManagerTest, CallQueuedEarlierInTheSameFrameWaitsForTheNext) {
     testsupport::VirtualTime time;
     auto& loop = platform::MainLoop::instance();
     std::vector<std::pair<std::uint64_t, std::uint64_t>> queuedAndRun;
-    loop.addFrameHandler([&] {
+    loop.addFrameHandler(platform::FramePhase::Events, [&] {
         std::uint64_t queuedIn = loop.frameCount();
         pm().callLater([&, queuedIn] { queuedAndRun.emplace_back(queuedIn, loop.frameCount()); });
     });

@@ -24,5 +24,4 @@ TEST(FileUtils, ReadsPackagedAndPlainFilesAndReportsMissingOnes) {
         EXPECT_EQ(e.kind(), platform::FileError::Kind::NotFound);
     }
     EXPECT_THROW((void)FileUtils::getFileText("app:/../outside.txt"), platform::FileError);
-    platform::FileStore::instance().reset();
 }

@@ -120,13 +120,9 @@ namespace {
 class DumpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        r51core::R51::resetForTests();
         previous = platform::DebugOutput::setSink([this](std::string_view l) { lines.emplace_back(l); });
     }
-    void TearDown() override {
-        platform::DebugOutput::setSink(previous);
-        r51core::R51::resetForTests();
-    }
+    void TearDown() override { platform::DebugOutput::setSink(previous); }
     platform::DebugOutput::Sink previous;
     std::vector<std::string> lines;
 };

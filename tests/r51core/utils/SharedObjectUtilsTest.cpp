@@ -34,18 +34,11 @@ Value flashVarsWithUser(const Value& id) {
 class SharedObjectUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SettingsStore::closeAll();
         platform::FileStore::instance().setRoot(platform::FileRoot::Storage, dir.path());
-        R51::resetForTests();
         clock = std::make_shared<FakeServerTime>();
         SharedObjectUtils::setServerTimeSource(clock);
     }
-    void TearDown() override {
-        SharedObjectUtils::setServerTimeSource(nullptr);
-        platform::SettingsStore::closeAll();
-        platform::FileStore::instance().reset();
-        R51::resetForTests();
-    }
+    void TearDown() override { SharedObjectUtils::setServerTimeSource(nullptr); }
     // What a new process would read from disk.
     static Value reopened(const std::string& name, const std::string& key) {
         platform::SettingsStore::closeAll();

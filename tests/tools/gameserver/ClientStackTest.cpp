@@ -32,7 +32,6 @@ bool pumpUntil(const std::function<bool()>& done, int limitMs = 5000) {
 class ClientStack : public ServerFixture {
 protected:
     void SetUp() override {
-        platform::MainLoop::instance().reset();
         ServerFixture::SetUp();
         launch_ = std::make_unique<Launch>(port_, "dev-stack");
         nc_ =

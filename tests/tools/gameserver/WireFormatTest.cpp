@@ -3,6 +3,7 @@
 #include "ServerHarness.h"
 #include "platform/amf/Amf0Reader.h"
 #include "platform/amf/Amf0Writer.h"
+#include "platform/amf/DecodeError.h"
 #include "platform/amf/RemotingPacket.h"
 
 namespace toolstest {
@@ -61,7 +62,9 @@ TEST_F(WireFormat, answersAMalformedRequestWithAClearHttpError) {
          {std::string(), std::string("\x00\x00\x00\x01", 4), std::string("garbage"),
           std::string("\x00\x00\x00\x00\x00\x01\x00\x01x\x00\x02/1\x00\x00\x00\x05\x0A\xFF"
                       "\xFF\xFF\xFF",
-                      20)}) {
+                      20),
+          // One message whose body length (9) runs past the single byte of its null body.
+          std::string("\x00\x00\x00\x00\x00\x01\x00\x01x\x00\x02/1\x00\x00\x00\x09\x05", 18)}) {
         auto res = l.http().Post(l.gatewayPath().c_str(), body, "application/x-amf");
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 400);
@@ -92,6 +95,124 @@ TEST(ToolAmfDecoder, rejectsHostileInput) {
         SCOPED_TRACE(c.what);
         EXPECT_THROW((void)toolamf::decode(c.bytes), toolamf::DecodeError);
     }
+}
+
+// The lengths in front of header values and message bodies: the tools' decoder refuses one that
+// runs past the data at the length's own offset and takes the writers' "unknown", as the
+// client's does.
+TEST(ToolAmfDecoder, refusesEnvelopeLengthsPastTheDataAsTheClientDoes) {
+    constexpr std::size_t ACCEPTED = 0;
+    struct Case {
+        const char* what;
+        toolamf::Bytes bytes;
+        std::size_t refusedAt; // offset of the refused length, or ACCEPTED
+    };
+    auto withHeaderLength = [](std::initializer_list<std::uint8_t> length) {
+        toolamf::Bytes b = {0x00, 0x00,      // version 0
+                            0x00, 0x01,      // one header
+                            0x00, 0x01, 'h', // name "h"
+                            0x00};           // must understand: no
+        b.insert(b.end(), length);           // u32 value length, 3 bytes left after it
+        b.insert(b.end(), {0x05,             // value: null
+                           0x00, 0x00});     // no messages
+        return b;
+    };
+    auto withBodyLength = [](std::initializer_list<std::uint8_t> length) {
+        toolamf::Bytes b = {0x00, 0x00,            // version 0
+                            0x00, 0x00,            // no headers
+                            0x00, 0x01,            // one message
+                            0x00, 0x01, 't',       // target "t"
+                            0x00, 0x02, '/', '1'}; // response "/1"
+        b.insert(b.end(), length);                 // u32 body length, 1 byte left after it
+        b.push_back(0x05);                         // body: null
+        return b;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"header length past the data", withHeaderLength({0x00, 0x00, 0x00, 0x04}), 8},
+             {"header length far past the data", withHeaderLength({0x7F, 0xFF, 0xFF, 0xFF}), 8},
+             {"header length up to the end", withHeaderLength({0x00, 0x00, 0x00, 0x03}), ACCEPTED},
+             {"header length unknown", withHeaderLength({0xFF, 0xFF, 0xFF, 0xFF}), ACCEPTED},
+             {"body length past the data", withBodyLength({0x00, 0x00, 0x00, 0x02}), 13},
+             {"body length one short of unknown", withBodyLength({0xFF, 0xFF, 0xFF, 0xFE}), 13},
+             {"body length exact", withBodyLength({0x00, 0x00, 0x00, 0x01}), ACCEPTED},
+             {"body length unknown", withBodyLength({0xFF, 0xFF, 0xFF, 0xFF}), ACCEPTED},
+         }) {
+        SCOPED_TRACE(c.what);
+        std::size_t toolAt = ACCEPTED;
+        try {
+            (void)toolamf::decodePacket(c.bytes.data(), c.bytes.size());
+        } catch (const toolamf::DecodeError& e) {
+            toolAt = e.offset();
+        }
+        EXPECT_EQ(toolAt, c.refusedAt);
+        std::size_t clientAt = ACCEPTED;
+        try {
+            (void)pamf::RemotingPacket::decode(c.bytes);
+        } catch (const pamf::DecodeError& e) {
+            clientAt = e.offset();
+        }
+        EXPECT_EQ(clientAt, c.refusedAt) << "the client's decoder";
+    }
+}
+
+// A reference copies what it names, so references to references double at each link; the copies
+// count against one budget, while deep nesting and plain sharing stay well within it.
+TEST(ToolAmfDecoder, refusesReferencesThatMultiplyButReadsOrdinarySharing) {
+    auto object = [](std::initializer_list<std::uint8_t> members) {
+        toolamf::Bytes b = {0x03}; // object marker
+        b.insert(b.end(), members);
+        b.insert(b.end(), {0x00, 0x00, 0x09}); // empty key, end marker
+        return b;
+    };
+    auto arrayOf = [](std::uint32_t count, const std::vector<toolamf::Bytes>& items) {
+        toolamf::Bytes b = {0x0A, static_cast<std::uint8_t>(count >> 24),
+                            static_cast<std::uint8_t>(count >> 16), static_cast<std::uint8_t>(count >> 8),
+                            static_cast<std::uint8_t>(count)};
+        for (const auto& i : items)
+            b.insert(b.end(), i.begin(), i.end());
+        return b;
+    };
+    // [o0, o1, ..., o39]: o0 is {a: "x"}, each next one {a: ref, b: ref} to the one before it
+    // (reference index i + 1, as the array itself takes index 0), so o39 holds 2^39 copies of o0.
+    std::vector<toolamf::Bytes> chain = {object({0x00, 0x01, 'a', 0x02, 0x00, 0x01, 'x'})};
+    for (std::uint8_t i = 1; i < 40; ++i)
+        chain.push_back(object({0x00, 0x01, 'a', 0x07, 0x00, i, 0x00, 0x01, 'b', 0x07, 0x00, i}));
+    toolamf::Bytes laughs = arrayOf(40, chain);
+    EXPECT_THROW((void)toolamf::decode(laughs), toolamf::DecodeError);
+    toolamf::Bytes packet = {0x00, 0x00,              // version 0
+                             0x00, 0x00,              // no headers
+                             0x00, 0x01,              // one message
+                             0x00, 0x01, 't',         // target "t"
+                             0x00, 0x02, '/',  '1',   // response "/1"
+                             0xFF, 0xFF, 0xFF, 0xFF}; // body length unknown
+    packet.insert(packet.end(), laughs.begin(), laughs.end());
+    EXPECT_THROW((void)toolamf::decodePacket(packet.data(), packet.size()), toolamf::DecodeError);
+
+    // One object and 20000 references to it beside it.
+    std::vector<toolamf::Bytes> shared = {object({0x00, 0x01, 'a', 0x02, 0x00, 0x03, 'a', 'b', 'c'})};
+    shared.insert(shared.end(), 20000, {0x07, 0x00, 0x01});
+    toolamf::Value many = toolamf::decode(arrayOf(20001, shared));
+    ASSERT_EQ(many.items().size(), 20001u);
+    EXPECT_EQ(many.items()[20000].str("a"), "abc");
+
+    // Arrays of one nested to the deepest level allowed, an object at the bottom.
+    toolamf::Bytes deep = object({});
+    for (int i = 0; i < 64; ++i)
+        deep = arrayOf(1, {deep});
+    EXPECT_NO_THROW((void)toolamf::decode(deep));
+}
+
+TEST(ToolAmfDecoder, keepsTheLastValueOfARepeatedNameInTheFirstPlace) {
+    const toolamf::Bytes bytes = {0x03,                                   // object
+                                  0x00, 0x01, 'a', 0x02, 0x00, 0x01, '1', // a: "1"
+                                  0x00, 0x01, 'b', 0x02, 0x00, 0x01, '2', // b: "2"
+                                  0x00, 0x01, 'a', 0x02, 0x00, 0x01, '3', // a: "3" again
+                                  0x00, 0x00, 0x09};                      // empty name, end marker
+    toolamf::Value v = toolamf::decode(bytes);
+    ASSERT_EQ(v.members().size(), 2u);
+    EXPECT_EQ(v.members()[0].first, "a");
+    EXPECT_EQ(v.str("a"), "3");
+    EXPECT_EQ(v.members()[1].first, "b");
 }
 
 TEST(ToolAmfDecoder, readsReferencesAndTypedObjectsAsTheClientWritesThem) {

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/GameServices.h"
 #include "backend/VessClientErrorReportManager.h"
+#include "backend/seams/IConnectionTexts.h"
+#include "backend/seams/SeamRegistry.h"
 
 namespace vess::datatypes {
 namespace {
@@ -38,12 +39,12 @@ TEST(BadConnectionTextEnum, TextsAreKeptLetterForLetter) {
 }
 
 TEST(BadConnectionTextEnum, InstalledNoInternetPairFollowsTheLocale) {
-    auto& services = backend::GameServices::instance();
-    auto previous = services.noInternetTexts;
+    auto& seams = backend::seams::SeamRegistry::instance();
     BadConnectionTextEnum::install();
-    EXPECT_EQ(">Предупреждение интернета", services.noInternetTexts("ru_ru").first);
-    EXPECT_EQ("No Internet Connection detected. Please try again.", services.noInternetTexts("xx_yy").second);
-    services.noInternetTexts = previous;
+    const auto& texts = seams.get<backend::seams::IConnectionTexts>();
+    EXPECT_EQ(">Предупреждение интернета", texts.noInternetTexts("ru_ru").first);
+    EXPECT_EQ("No Internet Connection detected. Please try again.", texts.noInternetTexts("xx_yy").second);
+    seams.set<backend::seams::IConnectionTexts>(nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "GameDataFixture.h"
+#include "backend/seams/IPlayerStructures.h"
 #include "platform/core/Error.h"
 #include "vess/datatypes/ItemTransactionEnum.h"
 #include "vess/managers/ItemTransactionManager.h"
@@ -43,17 +44,29 @@ ItemAmount::List needs(std::initializer_list<std::pair<const char*, double>> ent
     return list;
 }
 
+// The player's buildings by scene location.
+class FakeStructures : public backend::seams::IPlayerStructures {
+public:
+    std::map<std::string, std::int32_t> buildingLevels;
+    [[nodiscard]] std::optional<std::int32_t>
+    locationBuildingLevel(const std::string& location) const override {
+        auto it = buildingLevels.find(location);
+        return it == buildingLevels.end() ? std::optional<std::int32_t>() : std::optional(it->second);
+    }
+    [[nodiscard]] std::vector<std::string> islandMaterialKeys(const std::string&, bool, bool,
+                                                              bool) const override {
+        return {"ink", "no_such_material", "wood"};
+    }
+};
+
 class CostCheckTest : public GameDataFixture {
 protected:
     ItemTransactionManager& items = ItemTransactionManager::instance();
-    std::map<std::string, std::int32_t> buildingLevels;
+    std::shared_ptr<FakeStructures> structures = std::make_shared<FakeStructures>();
 
     void SetUp() override {
         GameDataFixture::SetUp();
-        GameDataHooks::instance().locationBuildingLevel = [this](const std::string& location) {
-            auto it = buildingLevels.find(location);
-            return it == buildingLevels.end() ? std::optional<std::int32_t>() : std::optional(it->second);
-        };
+        backend::seams::SeamRegistry::instance().set<backend::seams::IPlayerStructures>(structures);
         items.initialize();
         putTable("TransactionItemTypeVO",
                  std::vector<std::shared_ptr<TransactionItemTypeVO>>{
@@ -80,7 +93,7 @@ protected:
 
 TEST_F(CostCheckTest, RequirementTable) {
     const std::string attic = "attic";
-    buildingLevels = {{"attic", 3}, {"cellar", 1}, {"tower", 0}};
+    structures->buildingLevels = {{"attic", 3}, {"cellar", 1}, {"tower", 0}};
     struct Case {
         const char* name;
         ItemAmount::List list;
@@ -110,15 +123,15 @@ TEST_F(CostCheckTest, RequirementTable) {
         const std::string location = c.location ? c.location : "";
         EXPECT_EQ(items.hasEnoughRequirements(c.list, false, c.location ? &location : nullptr), c.pass);
     }
-    EXPECT_TRUE(popups.empty());
+    EXPECT_TRUE(popupQueue->shown.empty());
     EXPECT_EQ(UserState::instance().energy(), 5) << "the check takes nothing";
 }
 
 TEST_F(CostCheckTest, ShortMaterialShowsOnePopupAndStops) {
     EXPECT_FALSE(items.hasEnoughRequirements(needs({{"gold_short", 1}}), true));
-    EXPECT_TRUE(popups.empty()) << "only a missing material shows the popup";
+    EXPECT_TRUE(popupQueue->shown.empty()) << "only a missing material shows the popup";
     EXPECT_FALSE(items.hasEnoughRequirements(needs({{"wood", 4}, {"ink", 9}}), true));
-    EXPECT_EQ(popups, std::vector<std::string>{"small crafting.NOT_ALL_INGREDIENTS [generic.OKAY]"});
+    EXPECT_EQ(popupQueue->shown, std::vector<std::string>{"small Missing ingredients [Okay]"});
 }
 
 TEST_F(CostCheckTest, ItemsAreCopiesWithIconsAndTitles) {
@@ -146,6 +159,11 @@ TEST_F(CostCheckTest, MaterialListsAndPrices) {
     EXPECT_EQ(materials.getMaterialTypeVOByKey("wood")->real_cash_cost_int(), 3);
     EXPECT_EQ(materials.getMaterialTypeVOByKey("ink")->real_cash_cost_int(), 1);
     EXPECT_EQ(materials.getMaterialTypeVOByKey("gem")->real_cash_cost_int(), 1);
+    std::vector<std::string> onIsland;
+    for (const auto& m : materials.getLocationMaterials("kingdom1")) {
+        onIsland.push_back(*m->key);
+    }
+    EXPECT_EQ(onIsland, (std::vector<std::string>{"ink", "wood"})) << "keys without a material are left out";
 }
 
 TEST_F(CostCheckTest, BuyingChecksGoldFirst) {
@@ -153,22 +171,26 @@ TEST_F(CostCheckTest, BuyingChecksGoldFirst) {
     int failures = 0;
     // wood costs 3, the player holds 2
     materials.addMaterialItem("wood", 1, nullptr, [&](const TransportVOPtr&) { ++failures; });
-    EXPECT_TRUE(sent.empty());
-    ASSERT_EQ(popups, std::vector<std::string>{"buy more gold"});
+    flush();
+    EXPECT_TRUE(sent().empty());
+    ASSERT_EQ(popupQueue->shown, std::vector<std::string>{"buy more gold"});
     EXPECT_EQ(failures, 0);
-    lastPopupClose();
+    popupQueue->lastClose();
     EXPECT_EQ(failures, 1);
 
     materials.addMaterialItem("ink", 4);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].command, "inventory.addItem");
-    EXPECT_EQ(sent[0].args[0].asString(), "material");
-    EXPECT_EQ(sent[0].args[1].asString(), "ink");
-    EXPECT_EQ(sent[0].args[2].asNumber(), 4);
+    flush();
+    ASSERT_EQ(sent().size(), 1u);
+    const auto call = sent()[0];
+    EXPECT_EQ(call.command, "inventory.addItem");
+    EXPECT_EQ(call.args.at(0).asString(), "material");
+    EXPECT_EQ(call.args.at(1).asString(), "ink");
+    EXPECT_EQ(call.args.at(2).asNumber(), 4);
     EXPECT_EQ(UserState::instance().gold(), 2) << "nothing changes before the reply";
 
     materials.addItem("material", "no_such", 1, nullptr, [&](const TransportVOPtr&) { ++failures; });
-    EXPECT_EQ(sent.size(), 1u);
+    flush();
+    EXPECT_EQ(sent().size(), 1u);
     EXPECT_EQ(failures, 2);
 }
 

@@ -8,15 +8,21 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/GatewayFixture.h"
+#include "backend/ServiceEnum.h"
 #include "backend/VO/RuleVO.h"
+#include "backend/seams/IGameRoot.h"
+#include "backend/seams/IHubIsland.h"
+#include "backend/seams/IPopupQueue.h"
+#include "backend/seams/IQuestFlow.h"
+#include "backend/seams/ITracker.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
-#include "platform/core/DebugOutput.h"
 #include "r51core/backend/VO/TransportVO.h"
 #include "r51core/managers/ABTestManager.h"
 #include "r51core/managers/GlobalEventManager.h"
-#include "support/VirtualTime.h"
+#include "r51core/managers/I18nManager.h"
 #include "vess/UserState.h"
-#include "vess/managers/GameDataHooks.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/NewspaperManager.h"
@@ -33,7 +39,6 @@ namespace gamedata2 {
 using platform::amf::Value;
 using r51core::backend::VO::TransportVO;
 using r51core::backend::VO::TransportVOPtr;
-using vess::managers::GameDataHooks;
 
 // A static-data loader that never answers: the tests put their tables straight into the registry.
 class SilentLoader : public vess::managers::util::IStaticDataFileLoader {
@@ -41,73 +46,126 @@ public:
     void load(const std::string&, int, Loaded, Failed) override {}
 };
 
-// One server call the managers made, with the callbacks to answer it.
+// One server call the managers made: one gateway request, as the server received it.
 struct SentCall {
     std::string command;
-    GameDataHooks::ReplyCallback onSuccess;
-    GameDataHooks::ReplyCallback onFailure;
-    std::vector<Value> args;
+    Value args;
     double atMs = 0;
+    std::uint64_t request = 0;
 };
 
-// Records every request the managers make of the server and of later subsystems, on a virtual
-// clock, with the managers reset around each test.
-class GameDataFixture : public ::testing::Test {
-protected:
-    testsupport::VirtualTime time_;
-    std::vector<SentCall> sent;
-    std::map<std::string, std::vector<GameDataHooks::ValueHandler>> batchHandlers;
-    std::map<std::string, std::vector<GameDataHooks::ValueHandler>> payloadHandlers;
-    std::map<std::string, std::vector<GameDataHooks::Mutator>> mutators;
-    std::vector<std::string> traces;
-    std::vector<std::string> events;
-    std::vector<std::string> popups;
-    std::vector<std::pair<std::string, int>> trophyCalls;
-    std::vector<std::string> trackedErrors;
-    int showLevelup = 0;
+class RecordingTracker : public backend::seams::ITracker {
+public:
+    std::vector<std::string> errors;  // "reason: message"
+    std::vector<std::string> actions; // "context|action|message"
+    std::vector<std::string> loading; // "start USER_P1_DATA", "end USER_P1_DATA"
+
+    [[nodiscard]] bool isInitialized() const override { return true; }
+    void trackGameAction(const std::string& context, const std::string& action,
+                         const std::string& m) override {
+        actions.push_back(context + "|" + action + "|" + m);
+    }
+    void trackError(const std::string& reason, const std::string&, const std::string& m) override {
+        errors.push_back(reason + ": " + m);
+    }
+    void trackDataLoadingStart(const std::string& step) override { loading.push_back("start " + step); }
+    void trackDataLoadingEnd(std::int64_t, const std::string& step) override {
+        loading.push_back("end " + step);
+    }
+};
+
+class RecordingGameRoot : public backend::seams::IGameRoot {
+public:
     bool fullyLoaded = true;
+    [[nodiscard]] bool isGameFullyLoaded() const override { return fullyLoaded; }
+    void forceGameRefresh() override {}
+    void hideLoadingOverlay() override {}
+};
+
+class RecordingHubIsland : public backend::seams::IHubIsland {
+public:
+    std::vector<std::pair<std::string, int>> scores;
+    void upgradeDavaveIslandStructure(const std::string& key, std::int32_t score) override {
+        scores.emplace_back(key, score);
+    }
+};
+
+class RecordingQuestFlow : public backend::seams::IQuestFlow {
+public:
+    int showLevelup = 0;
+    void setShowLevelup() override { ++showLevelup; }
+};
+
+class RecordingPopupQueue : public backend::seams::IPopupQueue {
+public:
+    std::vector<std::string> shown;
+    std::function<void()> lastClose;
+    void showSmallPopup(const std::string& message, const std::string& button) override {
+        shown.push_back("small " + message + " [" + button + "]");
+    }
+    void showBuyMoreGoldPopup(std::function<void()> onClose) override {
+        shown.push_back("buy more gold");
+        lastClose = std::move(onClose);
+    }
+    void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {
+        shown.push_back("level up");
+    }
+    void killActivePopups() override { shown.push_back("kill all"); }
+};
+
+// The texts of the tests' text file.
+inline const char* const TEXTS = R"(<texts>
+  <generic>
+    <NET_ISSUE_HEADER>Connection trouble</NET_ISSUE_HEADER>
+    <NET_ISSUE_BODY>Restart to try again.</NET_ISSUE_BODY>
+    <REFRESH>Restart</REFRESH>
+    <COLLECTED>Collected</COLLECTED>
+    <COLLECT>Collect</COLLECT>
+    <TOMORROW>Tomorrow</TOMORROW>
+    <DAYS>days</DAYS>
+    <OKAY>Okay</OKAY>
+  </generic>
+  <crafting>
+    <NOT_ALL_INGREDIENTS>Missing ingredients</NOT_ALL_INGREDIENTS>
+  </crafting>
+</texts>)";
+
+// The game data managers on the real data manager and gateway, over the fake remoting transport:
+// every call the managers make is one gateway request (a batch of one), held until the test
+// answers it. The later subsystems are recording doubles; the texts are loaded.
+class GameDataFixture : public gatewaytest::GatewayTest {
+protected:
+    // A call that carries batch-level data to the client, the way any call's batch reply can.
+    static constexpr const char* CARRIER = backend::ServiceEnum::USER_GET_STATS;
+
+    std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
+    std::shared_ptr<RecordingGameRoot> gameRoot = std::make_shared<RecordingGameRoot>();
+    std::shared_ptr<RecordingHubIsland> hubIsland = std::make_shared<RecordingHubIsland>();
+    std::shared_ptr<RecordingQuestFlow> questFlow = std::make_shared<RecordingQuestFlow>();
+    std::shared_ptr<RecordingPopupQueue> popupQueue = std::make_shared<RecordingPopupQueue>();
+    std::vector<std::string> events;
     std::vector<platform::ListenerHandle> listeners_;
 
     void SetUp() override {
-        resetAll();
-        auto& hooks = GameDataHooks::instance();
-        hooks.send = [this](const std::string& command, GameDataHooks::ReplyCallback ok,
-                            GameDataHooks::ReplyCallback fail, std::vector<Value> args) {
-            sent.push_back({command, std::move(ok), std::move(fail), std::move(args),
-                            platform::MainLoop::instance().now()});
-        };
-        hooks.registerBatchHandler = [this](const std::string& k, GameDataHooks::ValueHandler h) {
-            batchHandlers[k].push_back(std::move(h));
-        };
-        hooks.registerPayloadHandler = [this](const std::string& k, GameDataHooks::ValueHandler h) {
-            payloadHandlers[k].push_back(std::move(h));
-        };
-        hooks.registerPayloadMutator = [this](const std::string& k, GameDataHooks::Mutator m) {
-            mutators[k].push_back(std::move(m));
-        };
-        hooks.showBlockingPopup = [this](std::int32_t code, const std::string& h, const std::string& b) {
-            popups.push_back("blocking " + std::to_string(code) + " " + h + " / " + b);
-        };
-        hooks.trackError = [this](const std::string& r, const std::string&, const std::string& m) {
-            trackedErrors.push_back(r + ": " + m);
-        };
-        hooks.isGameFullyLoaded = [this] { return fullyLoaded; };
-        hooks.getText = [](const std::string& group, const std::string& key) { return group + "." + key; };
-        hooks.textsLoaded = [] { return true; };
-        hooks.upgradeDavaveIslandStructure = [this](const std::string& k, std::int32_t level) {
-            trophyCalls.emplace_back(k, level);
-        };
-        hooks.setShowLevelup = [this] { ++showLevelup; };
-        hooks.showBuyMoreGoldPopup = [this](std::function<void()> onClose) {
-            popups.push_back("buy more gold");
-            lastPopupClose = std::move(onClose);
-        };
-        hooks.showSmallPopup = [this](const std::string& message, const std::string& button) {
-            popups.push_back("small " + message + " [" + button + "]");
-        };
-        hooks.killActivePopups = [this] { popups.push_back("kill all"); };
-        previousSink_ =
-            platform::DebugOutput::setSink([this](std::string_view line) { traces.emplace_back(line); });
+        GatewayTest::SetUp();
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::ITracker>(tracker);
+        seams.set<backend::seams::IGameRoot>(gameRoot);
+        seams.set<backend::seams::IHubIsland>(hubIsland);
+        seams.set<backend::seams::IQuestFlow>(questFlow);
+        seams.set<backend::seams::IPopupQueue>(popupQueue);
+        r51core::managers::I18nManager::instance().parse(TEXTS);
+
+        std::vector<gatewaytest::MetaRow> rows;
+        for (auto command : backend::ServiceEnum::ALL) {
+            rows.push_back({std::string(command)});
+        }
+        // No batch time-out: a held request does not hold back the next one.
+        start(rows, std::nullopt);
+        ASSERT_TRUE(net().metaReceived());
+        net().setConfig({/*maxReqPerBatch*/ 1, /*sendBatchEvery*/ 1});
+        net().connection()->setTimeoutMs(0);
+
         vess::managers::VessXmlStaticDataManager::instance().setLoader(std::make_shared<SilentLoader>());
         vess::managers::VessXmlStaticDataManager::instance().initialize([] {});
     }
@@ -116,26 +174,58 @@ protected:
         for (auto& handle : listeners_) {
             r51core::managers::GlobalEventManager::instance().removeEventListener(handle);
         }
-        resetAll();
         vess::managers::VessXmlStaticDataManager::instance().setLoader(nullptr);
-        platform::DebugOutput::setSink(previousSink_);
+        GatewayTest::TearDown();
     }
 
-    static void resetAll() {
-        vess::managers::UserInitialDataManager::instance().reset();
-        vess::managers::UserP0DataManager::instance().reset();
-        r51core::managers::ABTestManager::instance().reset();
-        vess::UserState::instance().reset();
-        vess::managers::UserInventoryManager::instance().reset();
-        vess::managers::UserUnlocksManager::instance().reset();
-        vess::managers::MaterialManager::instance().reset();
-        vess::managers::ItemTransactionManager::instance().reset();
-        vess::managers::NewspaperManager::instance().reset();
-        vess::managers::PromotionalEventDataManager::instance().reset();
-        vess::managers::RuleManager::instance().reset();
-        vess::managers::VessXmlStaticDataManager::instance().reset();
-        GameDataHooks::instance().reset();
+    // --- calls
+
+    // The calls sent since the last forgetCalls(), in order.
+    [[nodiscard]] std::vector<SentCall> sent() const {
+        std::vector<SentCall> out;
+        const auto requests = batches();
+        for (std::size_t i = forgotten_; i < requests.size(); ++i) {
+            const auto& r = requests[i];
+            const Value record = r.arg(1).at(0);
+            out.push_back({record.get("service_name").asString() + "." + record.get("method_name").asString(),
+                           record.get("args"), r.sentAtMs, r.id});
+        }
+        return out;
     }
+    [[nodiscard]] std::vector<std::string> commands() const {
+        std::vector<std::string> out;
+        for (const auto& call : sent()) {
+            out.push_back(call.command);
+        }
+        return out;
+    }
+    void forgetCalls() { forgotten_ = batches().size(); }
+    // Lets the gateway send every call queued so far.
+    void flush() {
+        for (int i = 0; i < 100 && net().queueSize() > 0; ++i) {
+            time.advance(1);
+        }
+    }
+
+    // --- answers, each a batch reply to the call's request, handled before they return
+
+    void answer(const SentCall& call, Value payload, const Value& batchData = Value()) {
+        respond(call, Value::array({gatewaytest::transportVO(call.command, std::move(payload))}), batchData);
+    }
+    // A failure record (an error code other than 0, no error action).
+    void answerFailure(const SentCall& call, int errorCode = 500) {
+        respond(call, Value::array({gatewaytest::transportVO(call.command, Value::object(), errorCode)}));
+    }
+    // A batch reply without a record for the call.
+    void answerWithoutRecord(const SentCall& call) { respond(call, Value::array()); }
+    // Batch-level data (top-level keys of a batch reply), carried by a call of the fixture's own.
+    void pushBatchData(const Value& batchData) {
+        backend::VessDataManager::instance().send(CARRIER, nullptr, nullptr, {});
+        flush();
+        answer(sent().back(), Value::object(), batchData);
+    }
+
+    // --- the rest
 
     // Records the types of the bus events given.
     void listen(std::initializer_list<const char*> types) {
@@ -170,22 +260,8 @@ protected:
         vess::managers::RuleManager::instance().initialize();
     }
 
-    static TransportVOPtr reply(Value payload) {
-        auto r = std::make_shared<TransportVO>();
-        r->payload = std::move(payload);
-        return r;
-    }
-
-    [[nodiscard]] std::vector<std::string> commands() const {
-        std::vector<std::string> out;
-        for (const auto& call : sent) {
-            out.push_back(call.command);
-        }
-        return out;
-    }
-
-    [[nodiscard]] bool traced(const std::string& text) const {
-        for (const auto& line : traces) {
+    [[nodiscard]] bool sawTrace(const std::string& text) const {
+        for (const auto& line : traced) {
             if (line.find(text) != std::string::npos) {
                 return true;
             }
@@ -193,10 +269,29 @@ protected:
         return false;
     }
 
-    std::function<void()> lastPopupClose;
+    // The blocking refresh popups shown, as "title / body".
+    [[nodiscard]] std::vector<std::string> refreshPopups() const {
+        std::vector<std::string> out;
+        for (const auto& r : popups->refreshes) {
+            out.push_back(r.title + " / " + r.body);
+        }
+        return out;
+    }
 
 private:
-    platform::DebugOutput::Sink previousSink_;
+    void respond(const SentCall& call, Value rets, const Value& batchData = Value()) {
+        Value reply = Value::object();
+        reply.set("rets", std::move(rets));
+        reply.set("serverTime", Value(2000.0));
+        reply.set("clientSSTS", Value("77"));
+        if (batchData.isObject()) {
+            batchData.forEachProperty([&](const std::string& key, const Value& v) { reply.set(key, v); });
+        }
+        remote->respond(call.request, platform::net::FakeRemotingReply::result(reply));
+        time.advance(1);
+    }
+
+    std::size_t forgotten_ = 0;
 };
 
 } // namespace gamedata2

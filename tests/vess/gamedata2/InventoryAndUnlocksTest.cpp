@@ -78,8 +78,14 @@ protected:
     }
 
     void deliverP1(Value items, Value unlocks = Value::array()) {
-        ASSERT_EQ(sent.at(0).command, "user.getP1Data");
-        sent[0].onSuccess(reply(p1With(items, unlocks)));
+        flush();
+        ASSERT_EQ(sent().at(0).command, "user.getP1Data");
+        answer(sent()[0], p1With(items, unlocks));
+    }
+    static Value modifiedInventory(Value list) {
+        Value data = Value::object();
+        data.set("modifiedInventoryVOList", std::move(list));
+        return data;
     }
 };
 
@@ -92,8 +98,8 @@ TEST_F(InventoryTest, P1FillsCountsAcrossRecordsAndSkipsBadOnes) {
     EXPECT_EQ(inventory.getMaterialCountInInventory("wood"), 5);
     EXPECT_EQ(inventory.getCountInInventory("structure", "hut"), 1);
     EXPECT_EQ(inventory.getCountInInventory("consumable", "hut"), 0);
-    EXPECT_TRUE(traced("inventoryVO.itemType is null"));
-    EXPECT_TRUE(traced("inventoryVO.itemTypeKey is null"));
+    EXPECT_TRUE(sawTrace("inventoryVO.itemType is null"));
+    EXPECT_TRUE(sawTrace("inventoryVO.itemTypeKey is null"));
     EXPECT_EQ(events, std::vector<std::string>{"inventory_data_received"});
 }
 
@@ -106,14 +112,19 @@ TEST_F(InventoryTest, ChangedListReplacesTheNamedKeysWhole) {
             auto& u = static_cast<vess::events::InventoryUpdateEvent&>(e);
             updates.push_back(u.inventoryItemType + "/" + u.inventoryItemTypeKey);
         }));
-    ASSERT_EQ(payloadHandlers["modifiedInventoryVOList"].size(), 1u);
-    ASSERT_EQ(batchHandlers["modifiedInventoryVOList"].size(), 1u);
-    batchHandlers["modifiedInventoryVOList"][0](Value::array({inv("material", "wood", 4)}));
+    // The list comes at the top of a batch reply, or in the payload of a call's reply.
+    pushBatchData(modifiedInventory(Value::array({inv("material", "wood", 4)})));
     EXPECT_EQ(inventory.getMaterialCountInInventory("wood"), 4);
     EXPECT_EQ(inventory.getInventoryByTypeAndItemType("material", "wood")->size(), 1u);
     EXPECT_EQ(inventory.getMaterialCountInInventory("ink_red"), 1);
     EXPECT_EQ(updates, std::vector<std::string>{"material/wood"});
-    payloadHandlers["modifiedInventoryVOList"][0](Value::null());
+    inventory.removeItemFromInventory("ink_red", nullptr, nullptr);
+    flush();
+    ASSERT_EQ(sent().back().command, "inventory.removeItem");
+    answer(sent().back(), modifiedInventory(Value::array({inv("material", "ink_red", 0)})));
+    EXPECT_EQ(inventory.getMaterialCountInInventory("ink_red"), 0);
+    EXPECT_EQ(updates, (std::vector<std::string>{"material/wood", "material/ink_red"}));
+    pushBatchData(modifiedInventory(Value::null()));
     EXPECT_EQ(inventory.getMaterialCountInInventory("wood"), 4);
 }
 
@@ -138,7 +149,7 @@ TEST_F(InventoryTest, RoomUnderTheLimit) {
     EXPECT_FALSE(inventory.hasRoomForItem("nolimit")) << "a missing limit reads 0";
     EXPECT_TRUE(inventory.hasRoomForItem("no_such_material"));
     EXPECT_TRUE(inventory.hasRoomForItem(""));
-    batchHandlers["modifiedInventoryVOList"][0](Value::array({inv("material", "wood", 10)}));
+    pushBatchData(modifiedInventory(Value::array({inv("material", "wood", 10)})));
     EXPECT_FALSE(inventory.hasRoomForItem("wood"));
 }
 
@@ -153,17 +164,21 @@ TEST_F(InventoryTest, CategorisedViewCarriesTheKeysTotal) {
 
 TEST_F(InventoryTest, RefreshAndPartialReplacement) {
     inventory.refreshCompleteInventory();
-    time_.advance(20);
+    time.advance(20);
     EXPECT_EQ(commands(), std::vector<std::string>{"user.getP1Data"}) << "waits for the P1 inventory";
     deliverP1(Value::array({inv("material", "wood", 1)}));
-    time_.advance(20);
-    ASSERT_EQ(sent.back().command, "inventory.getInventory");
+    time.advance(20);
+    ASSERT_EQ(sent().back().command, "inventory.getInventory");
     Value payload = Value::object();
     payload.set("inventory_list", Value::array({inv("material", "ink_red", 4)}));
-    sent.back().onSuccess(reply(payload));
+    answer(sent().back(), payload);
     EXPECT_EQ(inventory.getMaterialCountInInventory("wood"), 0);
     EXPECT_EQ(inventory.getMaterialCountInInventory("ink_red"), 4);
-    sent.back().onFailure(reply(Value::null()));
+    inventory.refreshCompleteInventory();
+    time.advance(20);
+    ASSERT_EQ(commands(), (std::vector<std::string>{"user.getP1Data", "user.getP2Data",
+                                                    "inventory.getInventory", "inventory.getInventory"}));
+    answerFailure(sent().back());
     EXPECT_EQ(inventory.getMaterialCountInInventory("ink_red"), 4) << "a failure leaves the map";
 
     inventory.updateInventory("material", "wood",
@@ -192,14 +207,18 @@ TEST(InventoryItemTypeEnumTest, CodesAndNames) {
 TEST_F(InventoryTest, UnlocksFollowP1AndNewUnlockedList) {
     auto& unlocks = UserUnlocksManager::instance();
     EXPECT_FALSE(unlocks.isUnlocked(2, "attic"));
-    EXPECT_EQ(batchHandlers.count("newUnlockedList"), 0u) << "registered only once P1 is in";
+    Value early = Value::object();
+    early.set("newUnlockedList", Value::array({unlock(1, "isle1", 1)}));
+    pushBatchData(early);
+    EXPECT_FALSE(unlocks.isUnlocked(1, "isle1")) << "taken only once P1 is in";
     deliverP1(Value::array(), Value::array({unlock(1, "isle9", 9), unlock(2, "attic", 3)}));
     EXPECT_TRUE(unlocks.isReady());
     EXPECT_TRUE(unlocks.isUnlocked(2, "attic"));
     EXPECT_FALSE(unlocks.isUnlocked(1, "attic"));
-    ASSERT_EQ(batchHandlers["newUnlockedList"].size(), 1u);
-    batchHandlers["newUnlockedList"][0](
-        Value::array({unlock(1, "isle10", 10), unlock(1, "isle2", 2), unlock(2, "attic", 3)}));
+    Value later = Value::object();
+    later.set("newUnlockedList",
+              Value::array({unlock(1, "isle10", 10), unlock(1, "isle2", 2), unlock(2, "attic", 3)}));
+    pushBatchData(later);
     std::vector<int> ids;
     for (const auto& island : unlocks.getSortedUserUnlockedIslands()) {
         ids.push_back(island->item_type_key_id);

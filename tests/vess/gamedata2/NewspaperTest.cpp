@@ -1,6 +1,16 @@
 #include "GameDataFixture.h"
+#include "backend/seams/IHubSync.h"
+#include "backend/seams/ILinkRouter.h"
+#include "backend/seams/INewspaperView.h"
+#include "backend/seams/ITutorialProbe.h"
 #include "platform/core/Error.h"
+#include "platform/display/Capabilities.h"
+#include "platform/storage/FileStore.h"
+#include "platform/storage/SettingsStore.h"
 #include "r51core/events/P1DataEvent.h"
+#include "r51core/managers/DeviceConfigManager.h"
+#include "r51core/utils/SharedObjectUtils.h"
+#include "support/TempDir.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 
@@ -26,46 +36,76 @@ void PrintTo(const Tile& t, std::ostream* os) {
     *os << "{" << t.title << ", " << t.alpha << ", " << t.border << ", " << t.days << "}";
 }
 
-// The settings store's day flag, against a fixed server clock.
-struct FakeDayFlags {
-    std::map<std::string, double> stored;
-    double serverTime = 0;
-    bool take(const std::string& key, double adjustment) {
-        auto it = stored.find(key);
-        if (it != stored.end() && serverTime <= it->second + 86400) {
-            return false;
-        }
-        stored[key] = serverTime + adjustment;
-        return true;
+struct FakeServerTime : r51core::utils::IServerTimeSource {
+    std::optional<double> now;
+    [[nodiscard]] std::optional<double> serverTime() const override { return now; }
+};
+
+class RecordingNewspaperView : public backend::seams::INewspaperView {
+public:
+    int opened = 0;
+    void show() override { ++opened; }
+    void updateNextRewardTile() override {}
+};
+
+class FakeTutorial : public backend::seams::ITutorialProbe {
+public:
+    bool played = true;
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return played; }
+};
+
+class FakeHubSync : public backend::seams::IHubSync {
+public:
+    bool done = true;
+    std::function<void()> onUpdate;
+    [[nodiscard]] bool initDone() const override { return done; }
+    void waitForNextUpdate(std::function<void()> fn) override { onUpdate = std::move(fn); }
+};
+
+class RecordingLinks : public backend::seams::ILinkRouter {
+public:
+    std::vector<std::string> followed;
+    [[nodiscard]] bool canFollow(const std::string&, const std::string& target) const override {
+        return target != "lost_attic";
+    }
+    void follow(const std::string& type, const std::string& target) override {
+        followed.push_back(type + ":" + target);
     }
 };
 
 class NewspaperTest : public GameDataFixture {
 protected:
     NewspaperManager& paper = NewspaperManager::instance();
-    FakeDayFlags flags;
-    int localSeconds = 0;
-    int opened = 0;
-    std::vector<std::string> actions;
+    testsupport::TempDir storage;
+    std::shared_ptr<FakeServerTime> serverTime = std::make_shared<FakeServerTime>();
+    std::shared_ptr<RecordingNewspaperView> view = std::make_shared<RecordingNewspaperView>();
+    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
+    std::shared_ptr<FakeHubSync> hubSync = std::make_shared<FakeHubSync>();
+    std::shared_ptr<RecordingLinks> links = std::make_shared<RecordingLinks>();
 
     void SetUp() override {
         GameDataFixture::SetUp();
-        auto& hooks = GameDataHooks::instance();
-        hooks.takeDayFlag = [this](const std::string& key, double adjustment) {
-            return flags.take(key, adjustment);
-        };
-        hooks.localSecondsOfDay = [this] { return localSeconds; };
-        hooks.showNewspaperView = [this] { ++opened; };
-        hooks.isFirstTutorialPlayed = [] { return true; };
-        hooks.trackGameAction = [this](const std::string& context, const std::string& action,
-                                       const std::string& m) {
-            actions.push_back(context + "|" + action + "|" + m);
-        };
-        hooks.appVersion = [] { return std::string("1.2.3"); };
-        hooks.environmentName = [] { return std::string("prod"); };
+        platform::SettingsStore::closeAll();
+        platform::FileStore::instance().setRoot(platform::FileRoot::Storage, storage.path());
+        r51core::utils::SharedObjectUtils::setServerTimeSource(serverTime);
+        platform::Capabilities::setApplicationVersion("1.2.3", "1.2.3");
+        r51core::managers::DeviceConfigManager::instance().reset();
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::INewspaperView>(view);
+        seams.set<backend::seams::ITutorialProbe>(tutorial);
+        seams.set<backend::seams::IHubSync>(hubSync);
+        seams.set<backend::seams::ILinkRouter>(links);
         putRules(
             {{"daily_bonus_reward_list", "ink,gem*3,wood,a,b,c,d"}, {"min_level_to_show_newspaper", "3"}});
         paper.initialize();
+    }
+    void TearDown() override {
+        GameDataFixture::TearDown();
+        r51core::utils::SharedObjectUtils::setServerTimeSource(nullptr);
+        platform::Capabilities::setApplicationVersion("", "");
+        // Before the temporary folder goes: the stores may still write into it.
+        platform::SettingsStore::closeAll();
+        platform::FileStore::instance().reset();
     }
 
     std::vector<Tile> ladder(int comeback, bool redeemed) {
@@ -86,26 +126,26 @@ TEST_F(NewspaperTest, DailyLadderByComebackCountAndRedeemedFlag) {
         bool redeemed;
         std::vector<Tile> tiles;
     };
-    auto collected = [](int days) { return Tile{"generic.COLLECTED", 0.6, false, days}; };
+    auto collected = [](int days) { return Tile{"Collected", 0.6, false, days}; };
     const std::vector<Case> cases = {
         {3,
          false,
          {collected(-2),
           collected(-1),
-          {"generic.COLLECT", 1, false, 0},
-          {"generic.TOMORROW", 1, false, 1},
-          {"2 generic.DAYS", 1, false, 2},
-          {"3 generic.DAYS", 1, false, 3},
-          {"4 generic.DAYS", 1, false, 4}}},
+          {"Collect", 1, false, 0},
+          {"Tomorrow", 1, false, 1},
+          {"2 days", 1, false, 2},
+          {"3 days", 1, false, 3},
+          {"4 days", 1, false, 4}}},
         {3,
          true,
          {collected(-2),
           collected(-1),
           collected(0),
-          {"generic.TOMORROW", 1, true, 1},
-          {"2 generic.DAYS", 1, false, 2},
-          {"3 generic.DAYS", 1, false, 3},
-          {"4 generic.DAYS", 1, false, 4}}},
+          {"Tomorrow", 1, true, 1},
+          {"2 days", 1, false, 2},
+          {"3 days", 1, false, 3},
+          {"4 days", 1, false, 4}}},
         {10,
          false,
          {collected(-6),
@@ -114,16 +154,16 @@ TEST_F(NewspaperTest, DailyLadderByComebackCountAndRedeemedFlag) {
           collected(-3),
           collected(-2),
           collected(-1),
-          {"generic.COLLECT", 1, false, 0}}},
+          {"Collect", 1, false, 0}}},
         {0,
          false,
-         {{"generic.TOMORROW", 1, false, 1},
-          {"2 generic.DAYS", 1, false, 2},
-          {"3 generic.DAYS", 1, false, 3},
-          {"4 generic.DAYS", 1, false, 4},
-          {"5 generic.DAYS", 1, false, 5},
-          {"6 generic.DAYS", 1, false, 6},
-          {"7 generic.DAYS", 1, false, 7}}},
+         {{"Tomorrow", 1, false, 1},
+          {"2 days", 1, false, 2},
+          {"3 days", 1, false, 3},
+          {"4 days", 1, false, 4},
+          {"5 days", 1, false, 5},
+          {"6 days", 1, false, 6},
+          {"7 days", 1, false, 7}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("comeback " + std::to_string(c.comeback) + (c.redeemed ? " redeemed" : ""));
@@ -136,64 +176,62 @@ TEST_F(NewspaperTest, DailyLadderByComebackCountAndRedeemedFlag) {
 }
 
 TEST_F(NewspaperTest, LadderWaitsForTheHubSync) {
-    bool synced = false;
-    std::function<void()> onSync;
-    GameDataHooks::instance().hubSyncUpdated = [&] { return synced; };
-    GameDataHooks::instance().waitForHubSync = [&](std::function<void()> fn) { onSync = std::move(fn); };
+    hubSync->done = false;
     paper.reset();
     paper.initialize();
     EXPECT_TRUE(paper.rewardData().empty());
-    ASSERT_TRUE(onSync);
-    synced = true;
+    ASSERT_TRUE(hubSync->onUpdate);
+    hubSync->done = true;
     UserState::instance().comebackCount = 1;
-    onSync();
+    hubSync->onUpdate();
     EXPECT_EQ(paper.rewardData().size(), 7u);
 }
 
 TEST_F(NewspaperTest, OpensOncePerLocalDayAfterP1) {
     UserState::instance().level(5);
-    auto arrive = [&](double serverTime, int secondsOfDay) {
-        flags.serverTime = serverTime;
-        localSeconds = secondsOfDay;
+    // The device clock is two hours ahead of UTC; the server's clock counts from its own start.
+    time.clock().setTimezoneOffsetMinutes(120);
+    const double localMidnight = 1'700'006'400'000.0 - 2 * 3600 * 1000.0;
+    auto arrive = [&](double server, double localHour) {
+        serverTime->now = server;
+        time.clock().setWallMs(localMidnight + localHour * 3600 * 1000);
         r51core::managers::GlobalEventManager::instance().dispatchEvent(
             r51core::events::P1DataEvent(r51core::events::P1DataEvent::P1_DATA_ARRIVED));
     };
-    const double morning = 1'000'000; // 08:00 local
-    arrive(morning, 8 * 3600);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(flags.stored["show_newspaper"], morning - 8 * 3600) << "the start of the local day";
-    EXPECT_EQ(actions, std::vector<std::string>{"1.2.3|app_version|app version ofprod"});
-    arrive(morning + 15 * 3600, 23 * 3600); // 23:00, same day
-    EXPECT_EQ(opened, 1);
-    arrive(morning + 16 * 3600 + 60, 60); // 00:01 the next day
-    EXPECT_EQ(opened, 2);
-    EXPECT_EQ(actions.size(), 2u);
+    const double morning = 1'000'000;
+    arrive(morning, 8); // 08:00 local
+    EXPECT_EQ(view->opened, 1);
+    EXPECT_EQ(r51core::utils::SharedObjectUtils::getSharedObject("show_newspaper")->get("date").asNumber(),
+              morning - 8 * 3600)
+        << "the start of the local day, in server time";
+    const std::string environment =
+        r51core::managers::DeviceConfigManager::instance().getCurrentEnvironment();
+    EXPECT_EQ(tracker->actions, std::vector<std::string>{"1.2.3|app_version|app version of" + environment});
+    arrive(morning + 15 * 3600, 23); // 23:00, same day
+    EXPECT_EQ(view->opened, 1);
+    arrive(morning + 16 * 3600 + 60, 24 + 1.0 / 60); // 00:01 the next day
+    EXPECT_EQ(view->opened, 2);
+    EXPECT_EQ(tracker->actions.size(), 2u);
 }
 
 TEST_F(NewspaperTest, BelowTheMinimumLevelTheDayIsUsedUp) {
     UserState::instance().level(2);
-    flags.serverTime = 500000;
+    serverTime->now = 500000;
     paper.onP1DataArrived();
-    EXPECT_EQ(opened, 0);
-    EXPECT_EQ(actions.size(), 1u) << "the version is tracked on the first opening whatever the level";
+    EXPECT_EQ(view->opened, 0);
+    EXPECT_EQ(tracker->actions.size(), 1u)
+        << "the version is tracked on the first opening whatever the level";
     UserState::instance().level(4);
     paper.onP1DataArrived();
-    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(view->opened, 0);
     paper.launchNewspaperPopup(); // tapping the building still opens it
-    EXPECT_EQ(opened, 1);
-    GameDataHooks::instance().isFirstTutorialPlayed = [] { return false; };
+    EXPECT_EQ(view->opened, 1);
+    tutorial->played = false;
     paper.launchNewspaperPopup();
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(view->opened, 1);
 }
 
 TEST_F(NewspaperTest, BannerActionIsValidatedBeforePopupsClose) {
-    std::vector<std::string> followed;
-    GameDataHooks::instance().canFollowLink = [](const std::string&, const std::string& target) {
-        return target != "lost_attic";
-    };
-    GameDataHooks::instance().followLink = [&](const std::string& type, const std::string& target) {
-        followed.push_back(type + ":" + target);
-    };
     struct Case {
         const char* type;
         const char* target;
@@ -208,8 +246,8 @@ TEST_F(NewspaperTest, BannerActionIsValidatedBeforePopupsClose) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type + std::string(" ") + c.target);
-        popups.clear();
-        followed.clear();
+        popupQueue->shown.clear();
+        links->followed.clear();
         NewspaperVO banner;
         banner.action_type = c.type;
         banner.action_data = c.target;
@@ -220,12 +258,12 @@ TEST_F(NewspaperTest, BannerActionIsValidatedBeforePopupsClose) {
             } catch (const platform::Error& e) {
                 EXPECT_EQ(std::string(e.what()), c.error);
             }
-            EXPECT_TRUE(popups.empty()) << "nothing closed for an invalid action";
-            EXPECT_TRUE(followed.empty());
+            EXPECT_TRUE(popupQueue->shown.empty()) << "nothing closed for an invalid action";
+            EXPECT_TRUE(links->followed.empty());
         } else {
             paper.handleShowMeClick(banner);
-            EXPECT_EQ(popups, std::vector<std::string>{"kill all"});
-            EXPECT_EQ(followed, std::vector<std::string>{std::string(c.type) + ":" + c.target});
+            EXPECT_EQ(popupQueue->shown, std::vector<std::string>{"kill all"});
+            EXPECT_EQ(links->followed, std::vector<std::string>{std::string(c.type) + ":" + c.target});
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "vess/UserState.h"
 
 #include "GameDataFixture.h"
+#include "backend/VessDataManager.h"
 #include "platform/core/Error.h"
 #include "vess/events/UserStateEvent.h"
 
@@ -64,8 +65,9 @@ protected:
         state.initialize();
         putTable("LevelTypeVO", levelRows({0, 100, 250}));
         state.onUserMeta(userRecord(statsValue(500, 20, 2, 150, 30)));
-        sent.clear();
-        trophyCalls.clear();
+        flush();
+        forgetCalls();
+        hubIsland->scores.clear();
         events.clear();
     }
 };
@@ -104,6 +106,7 @@ TEST_F(UserStateTest, UserRecordAppliesInOrderAndMakesTheStateReady) {
     EXPECT_FALSE(state.isReady());
     // The server says level 2 but XP 300 reaches level 3: the client follows the XP and tells the server.
     state.onUserMeta(userRecord(statsValue(500, 20, 2, 300, 30)));
+    flush();
     EXPECT_TRUE(state.isReady());
     EXPECT_EQ(pendingCalls, 1);
     EXPECT_EQ(state.level(), 3);
@@ -119,7 +122,7 @@ TEST_F(UserStateTest, UserRecordAppliesInOrderAndMakesTheStateReady) {
     EXPECT_EQ(state.comebackCount, 4);
     EXPECT_EQ(commands(), std::vector<std::string>{"level.update"});
     // From -1 the first assignment only runs the trophy call.
-    EXPECT_EQ(trophyCalls,
+    EXPECT_EQ(hubIsland->scores,
               (std::vector<std::pair<std::string, int>>{{"davave_trophy", 2}, {"davave_trophy", 3}}));
     EXPECT_EQ(events,
               (std::vector<std::string>{UserStateEvent::LEVEL_UPDATE, UserStateEvent::MAX_ENERGY_UPDATE,
@@ -133,14 +136,20 @@ TEST_F(UserStateTest, OnlyALevelRiseOpensTheLevelUpPopup) {
     listen({UserStateEvent::LEVEL_UPDATE});
     state.xp(260); // 2 -> 3
     state.xp(50);  // 3 -> 1
-    ASSERT_EQ(commands(), (std::vector<std::string>{"level.update", "level.update"}));
-    EXPECT_EQ(events.size(), 2u) << "a fall is announced like a rise";
-    sent[0].onSuccess(reply(Value::object()));
-    sent[1].onSuccess(reply(Value::object()));
-    EXPECT_EQ(showLevelup, 1);
-    sent[1].onFailure(reply(Value::object()));
-    EXPECT_TRUE(traced("Error while making level update service call"));
-    EXPECT_EQ(state.level(), 1);
+    state.xp(120); // 1 -> 2
+    flush();
+    const auto calls = sent();
+    ASSERT_EQ(commands(), (std::vector<std::string>(3, "level.update")));
+    EXPECT_EQ(events.size(), 3u) << "a fall is announced like a rise";
+    answer(calls[0], Value::object());
+    answer(calls[1], Value::object());
+    EXPECT_EQ(questFlow->showLevelup, 1);
+    EXPECT_EQ(hubIsland->scores.back(), (std::pair<std::string, int>{"davave_trophy", 2}))
+        << "the trophy follows the level held when the reply comes";
+    answerFailure(calls[2]);
+    EXPECT_TRUE(sawTrace("Error while making level update service call"));
+    EXPECT_EQ(questFlow->showLevelup, 1);
+    EXPECT_EQ(state.level(), 2);
 }
 
 TEST_F(UserStateTest, SettersClampAndAnnounce) {
@@ -176,33 +185,36 @@ TEST_F(UserStateTest, StatsRepliesWithMinusOne) {
     EXPECT_EQ(state.gold(), 25);
 }
 
-TEST_F(UserStateTest, BatchMutatorFillsMinusOneFromTheHeldValuesOnceFullyLoaded) {
+// A batch reply's top-level stats complete the payload of every call it answers, and then update
+// the player state.
+TEST_F(UserStateTest, BatchStatsAreCompletedFromTheHeldValuesOnceFullyLoaded) {
     loadPlayer();
-    ASSERT_EQ(mutators["userStatsVO"].size(), 1u);
-    auto& mutate = mutators["userStatsVO"][0];
-    auto& handle = batchHandlers["userStatsVO"][0];
-
-    Value batch = Value::object();
-    batch.set("userStatsVO", statsValue(-1, 18, -1, 160, -1));
-    auto record = reply(Value::object());
-    auto out = mutate(batch, record);
+    auto sendAndAnswer = [&](const Value& batchStats) {
+        TransportVOPtr got;
+        backend::VessDataManager::instance().send(
+            "inventory.getInventory", [&](const TransportVOPtr& r) { got = r; }, nullptr);
+        flush();
+        Value batch = Value::object();
+        batch.set("userStatsVO", batchStats);
+        answer(sent().back(), Value::object(), batch);
+        return got;
+    };
+    auto out = sendAndAnswer(statsValue(-1, 18, -1, 160, -1));
+    ASSERT_TRUE(out);
     const Value filled = out->payload.get("userStatsVO");
     EXPECT_EQ(filled.get("ingame_cash").asNumber(), 500);
     EXPECT_EQ(filled.get("level").asNumber(), 2);
     EXPECT_EQ(filled.get("energy").asNumber(), 30);
     EXPECT_EQ(filled.get("real_cash").asNumber(), 18);
-    handle(batch.get("userStatsVO"));
     EXPECT_EQ(state.gold(), 18);
     EXPECT_EQ(state.xp(), 160);
     EXPECT_EQ(state.energy(), 30);
 
-    // Before the game is fully loaded records pass untouched and the handler ignores stats.
-    fullyLoaded = false;
-    Value early = Value::object();
-    early.set("userStatsVO", statsValue(-1, 1, -1, 1, -1));
-    auto untouched = mutate(early, reply(Value::object()));
+    // Before the game is fully loaded records pass untouched and the stats are not applied.
+    gameRoot->fullyLoaded = false;
+    auto untouched = sendAndAnswer(statsValue(-1, 1, -1, 1, -1));
+    ASSERT_TRUE(untouched);
     EXPECT_FALSE(untouched->payload.has("userStatsVO"));
-    handle(early.get("userStatsVO"));
     EXPECT_EQ(state.gold(), 18);
 }
 
@@ -211,11 +223,11 @@ TEST_F(UserStateTest, CheckFundsAndTheBuyMoreGoldPopup) {
     EXPECT_TRUE(state.checkFunds(0));
     EXPECT_TRUE(state.checkFunds(20));
     EXPECT_FALSE(state.checkFunds(21, false));
-    EXPECT_TRUE(popups.empty());
+    EXPECT_TRUE(popupQueue->shown.empty());
     bool closed = false;
     EXPECT_FALSE(state.checkFunds(21, true, [&] { closed = true; }));
-    ASSERT_EQ(popups, std::vector<std::string>{"buy more gold"});
-    lastPopupClose();
+    ASSERT_EQ(popupQueue->shown, std::vector<std::string>{"buy more gold"});
+    popupQueue->lastClose();
     EXPECT_TRUE(closed);
 }
 
@@ -239,14 +251,16 @@ TEST_F(UserStateTest, CityExtraInfoRepliesReplaceTheirCities) {
         info.set("food", 40);
         update.push(info);
     }
-    batchHandlers["CityAdditionalInfoVOList"][0](update);
+    Value batch = Value::object();
+    batch.set("CityAdditionalInfoVOList", update);
+    pushBatchData(batch);
     EXPECT_EQ(state.getCityAdditionalInfoVOById(5)->food, 40);
     EXPECT_EQ(state.getCityAdditionalInfoVOById(6)->food, 1);
     EXPECT_EQ(state.getCityAdditionalInfoVOById(7)->food, 40);
     EXPECT_TRUE(state.canUserPayForResources(40, 0, 0, 0));
     EXPECT_FALSE(state.canUserPayForResources(41, 0, 0, 0));
     EXPECT_EQ(state.getCityVOById(99), nullptr);
-    EXPECT_TRUE(traced("City with city ID: 99 not found"));
+    EXPECT_TRUE(sawTrace("City with city ID: 99 not found"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,8 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/GameServices.h"
 #include "backend/VO/VessValueObjects.h"
+#include "backend/seams/IPopupFront.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Amf0Writer.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/amf/Value.h"
@@ -30,11 +32,12 @@ namespace vess::testing {
 using platform::amf::Value;
 
 // Serves files by address from memory, completing on the main loop. A file can be made to fail a
-// number of times before it loads.
+// number of times, or to come with other bytes first, before it loads as served.
 class FakeLoader : public managers::util::IStaticDataFileLoader {
 public:
     std::map<std::string, std::vector<std::uint8_t>> files;
     std::map<std::string, int> failuresLeft;
+    std::map<std::string, std::deque<std::vector<std::uint8_t>>> firstContents;
     std::vector<std::string> requests;
 
     void load(const std::string& url, int, Loaded onLoaded, Failed onFailed) override {
@@ -45,6 +48,11 @@ public:
             fail = true;
         }
         std::vector<std::uint8_t> bytes = fail ? std::vector<std::uint8_t>{} : files[url];
+        if (auto first = firstContents.find(url);
+            !fail && first != firstContents.end() && !first->second.empty()) {
+            bytes = std::move(first->second.front());
+            first->second.pop_front();
+        }
         platform::MainLoop::instance().post([fail, bytes, onLoaded, onFailed]() mutable {
             if (fail) {
                 onFailed("not served");
@@ -80,7 +88,7 @@ public:
     }
 };
 
-class RecordingPopups : public backend::IPopupFront {
+class RecordingPopups : public backend::seams::IPopupFront {
 public:
     struct Refresh {
         std::string title, body;
@@ -102,7 +110,6 @@ public:
     [[nodiscard]] bool isPopupQueueInitialized() const override { return true; }
     [[nodiscard]] bool isLowStoragePopupActive() const override { return false; }
     [[nodiscard]] bool lowStorageWarningShownThisRun() const override { return false; }
-    void hideLoadingOverlay() override {}
 };
 
 inline const std::string DIR = "$CATALOG$/xml/common/";
@@ -155,26 +162,23 @@ protected:
         backend::VO::VessValueObjects::registerGameAliases(aliases);
         backend::VO::VessValueObjects::registerAdZoneAlias(aliases);
         r51core::R51::setLogger(logger);
-        backend::GameServices::instance().setPopupFront(popups);
+        backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
         previousSink = platform::DebugOutput::setSink([this](std::string_view l) { traces.emplace_back(l); });
-        resetAll();
         registry().setLoader(loader);
         registry().setAliasRegistry(&aliases);
     }
     void TearDown() override {
-        resetAll();
         registry().setLoader(nullptr);
         registry().setAliasRegistry(nullptr);
-        backend::GameServices::instance().setPopupFront(nullptr);
+        backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(nullptr);
         platform::DebugOutput::setSink(previousSink);
-        r51core::R51::resetForTests();
     }
+    // Between the cases of a table: the registry and the managers on it back at the start.
     static void resetAll() {
         managers::RuleManager::instance().reset();
         managers::StaticDataABTestManager::instance().reset();
         r51core::managers::ABTestManager::instance().reset();
         managers::VessXmlStaticDataManager::instance().reset();
-        managers::VessXmlStaticDataManager::instance().resetRetriesForTests();
     }
     static managers::VessXmlStaticDataManager& registry() {
         return managers::VessXmlStaticDataManager::instance();

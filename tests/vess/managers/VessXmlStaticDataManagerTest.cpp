@@ -147,13 +147,33 @@ TEST_F(StaticDataRegistry, NullFileIsLoggedGoodFilesStillMergeAndTheStartUpStops
     start();
     settle();
     EXPECT_TRUE(logger->contains(DIR + "null.binary Data Not Found"));
-    EXPECT_EQ(1, loader->count(DIR + "null.binary")) << "a null file is not retried";
+    EXPECT_EQ(2, loader->count(DIR + "null.binary")) << "null again after its one retry";
+    EXPECT_EQ(1, loader->count(DIR + "a.binary"));
     Registry::RecordListPtr all;
     (void)registry().giveMe("MaterialTypeVO", [&](const Registry::RecordListPtr& r) { all = r; });
     ASSERT_TRUE(all);
     EXPECT_EQ((std::vector<std::string>{"amber", "quill"}), keysOf(all));
     EXPECT_EQ(0, readyCount);
     EXPECT_EQ(1u, popups->refreshes.size());
+}
+
+// A file that reads as null, like one that does not download, may be a half-published file: it gets
+// the one retry.
+TEST_F(StaticDataRegistry, FileThatReadsAsNullOnceLoadsOnItsRetry) {
+    serveMeta("a.binary,b.binary");
+    serve("a.binary", dataFile({{"MaterialTypeVO", {material("amber")}}}));
+    serve("b.binary", dataFile({{"MaterialTypeVO", {material("quill")}}}));
+    loader->firstContents[DIR + "b.binary"].push_back(platform::amf::Amf0Writer::encode(Value(nullptr)));
+    start();
+    settle();
+    EXPECT_TRUE(logger->contains(DIR + "b.binary Data Not Found"));
+    EXPECT_EQ(2, loader->count(DIR + "b.binary"));
+    EXPECT_EQ(1, readyCount);
+    EXPECT_TRUE(popups->refreshes.empty());
+    Registry::RecordListPtr all;
+    (void)registry().giveMe("MaterialTypeVO", [&](const Registry::RecordListPtr& r) { all = r; });
+    ASSERT_TRUE(all);
+    EXPECT_EQ((std::vector<std::string>{"amber", "quill"}), keysOf(all));
 }
 
 TEST_F(StaticDataRegistry, CorruptFilesAndBadRowsFailCleanly) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace toolamf {
 
@@ -24,6 +25,10 @@ enum Marker : std::uint8_t {
 };
 
 constexpr int MAX_DEPTH = 64;
+// A reference copies the value it names, so a chain of them doubles what it holds at each link
+// and a few hundred bytes could ask for terabytes. What one packet (or one value read alone)
+// decodes and copies is charged, roughly in bytes, against this.
+constexpr std::size_t MAX_DECODED_BYTES = 64 * 1024 * 1024;
 
 void putU8(Bytes& out, std::uint8_t b) {
     out.push_back(b);
@@ -60,7 +65,9 @@ void encodeMembers(const Value& v, Bytes& out) {
 
 class Reader {
 public:
-    Reader(const std::uint8_t* d, std::size_t n, std::size_t& pos) : d_(d), n_(n), pos_(pos) {}
+    // `budget` is what the values decoded here may still take; shared by the values of a packet.
+    Reader(const std::uint8_t* d, std::size_t n, std::size_t& pos, std::size_t& budget)
+        : d_(d), n_(n), pos_(pos), budget_(budget) {}
 
     void need(std::size_t k) const {
         if (k > n_ - pos_)
@@ -102,11 +109,14 @@ public:
     }
     std::string shortString() { return bytes(u16()); }
     std::size_t pos() const { return pos_; }
+    std::size_t left() const { return n_ - pos_; }
 
     Value value(int depth) {
         if (depth > MAX_DEPTH)
             throw DecodeError("nesting too deep", pos_);
         std::size_t at = pos_;
+        std::size_t treeBytesBefore = treeBytes_;
+        charge(sizeof(Value), at);
         std::uint8_t m = u8();
         switch (m) {
         case NUMBER:
@@ -114,9 +124,9 @@ public:
         case BOOLEAN:
             return Value::boolean(u8() != 0);
         case STRING:
-            return Value::string(shortString());
+            return Value::string(chargedString(u16(), at));
         case LONG_STRING:
-            return Value::string(bytes(u32()));
+            return Value::string(chargedString(u32(), at));
         case NULL_:
             return Value::null();
         case UNDEFINED:
@@ -128,12 +138,12 @@ public:
         }
         case OBJECT:
         case TYPED_OBJECT: {
-            std::string cls = m == TYPED_OBJECT ? shortString() : std::string();
+            std::string cls = m == TYPED_OBJECT ? chargedString(u16(), at) : std::string();
             std::size_t slot = refs_.size();
             refs_.emplace_back();
             Value obj = Value::object(cls);
             members(obj, depth);
-            refs_[slot] = obj;
+            keep(slot, obj, treeBytesBefore, at);
             return obj;
         }
         case ECMA_ARRAY: {
@@ -142,7 +152,7 @@ public:
             refs_.emplace_back();
             Value obj = Value::ecmaArray();
             members(obj, depth);
-            refs_[slot] = obj;
+            keep(slot, obj, treeBytesBefore, at);
             return obj;
         }
         case STRICT_ARRAY: {
@@ -153,17 +163,19 @@ public:
             std::size_t slot = refs_.size();
             refs_.emplace_back();
             Value arr = Value::array();
-            arr.items().reserve(count);
+            // Elements are charged as they come; reserving the whole count would not be.
+            arr.items().reserve(std::min<std::size_t>(count, 1024));
             for (std::uint32_t i = 0; i < count; ++i)
                 arr.push(value(depth + 1));
-            refs_[slot] = arr;
+            keep(slot, arr, treeBytesBefore, at);
             return arr;
         }
         case REFERENCE: {
             std::uint16_t idx = u16();
             if (idx >= refs_.size())
                 throw DecodeError("reference index out of range", at);
-            return refs_[idx];
+            charge(refs_[idx].cost, at);
+            return refs_[idx].value;
         }
         default:
             throw DecodeError("unsupported marker " + std::to_string(m), at);
@@ -171,24 +183,77 @@ public:
     }
 
 private:
+    struct Ref {
+        Value value; // undefined while its own members are read
+        std::size_t cost = 0;
+    };
+
+    // Charges what the value tree being built grows by.
+    void charge(std::size_t bytes, std::size_t at) {
+        chargeAside(bytes, at);
+        treeBytes_ += bytes;
+    }
+    // Charges memory held beside the tree.
+    void chargeAside(std::size_t bytes, std::size_t at) {
+        if (bytes > budget_)
+            throw DecodeError("decoded values over " + std::to_string(MAX_DECODED_BYTES) + " bytes", at);
+        budget_ -= bytes;
+    }
+    std::string chargedString(std::size_t length, std::size_t at) {
+        need(length);
+        charge(length, at);
+        return bytes(length);
+    }
+    // Keeps a copy of a finished object or array for the references to it; the copy is charged too.
+    void keep(std::size_t slot, const Value& v, std::size_t treeBytesBefore, std::size_t at) {
+        std::size_t cost = treeBytes_ - treeBytesBefore;
+        chargeAside(cost, at);
+        refs_[slot] = {v, cost};
+    }
+
+    // Reads members up to the end marker. A repeated name replaces the earlier value in place, as
+    // set() would, but through an index: set()'s search makes a wide object quadratic.
     void members(Value& obj, int depth) {
+        std::vector<std::pair<std::string, Value>> list;
+        std::unordered_map<std::string, std::size_t> index;
         for (;;) {
-            std::string key = shortString();
+            std::string key = chargedString(u16(), pos_);
             if (key.empty()) {
                 std::size_t at = pos_;
                 if (u8() != OBJECT_END)
                     throw DecodeError("missing object end marker", at);
+                obj.setMembers(std::move(list));
                 return;
             }
-            obj.set(key, value(depth + 1));
+            Value v = value(depth + 1);
+            auto [it, fresh] = index.try_emplace(key, list.size());
+            if (fresh)
+                list.emplace_back(std::move(key), std::move(v));
+            else
+                list[it->second].second = std::move(v);
         }
     }
 
     const std::uint8_t* d_;
     std::size_t n_;
     std::size_t& pos_;
-    std::vector<Value> refs_;
+    std::size_t& budget_;
+    std::size_t treeBytes_ = 0; // of the values decoded so far, references' copies included
+    std::vector<Ref> refs_;
 };
+
+// The length in front of each header value and message body. The value's own markers delimit it,
+// so the length only has to be believable: one that runs past the data marks a cut or forged
+// packet. 0xFFFFFFFF is the writers' "unknown".
+void checkEnvelopeLength(Reader& r) {
+    constexpr std::uint32_t UNKNOWN_LENGTH = 0xFFFFFFFF;
+    std::size_t at = r.pos();
+    std::uint32_t length = r.u32();
+    if (length != UNKNOWN_LENGTH && length > r.left())
+        throw DecodeError("length " + std::to_string(length) + " beyond the " + std::to_string(r.left()) +
+                              " bytes left",
+                          at);
+}
 
 } // namespace
 
@@ -310,11 +375,20 @@ Bytes encode(const Value& v) {
     return out;
 }
 
-Value decode(const std::uint8_t* data, std::size_t size, std::size_t& pos) {
+namespace {
+
+Value decode(const std::uint8_t* data, std::size_t size, std::size_t& pos, std::size_t& budget) {
     if (pos > size)
         throw DecodeError("start beyond input", pos);
-    Reader r(data, size, pos);
+    Reader r(data, size, pos, budget);
     return r.value(0);
+}
+
+} // namespace
+
+Value decode(const std::uint8_t* data, std::size_t size, std::size_t& pos) {
+    std::size_t budget = MAX_DECODED_BYTES;
+    return decode(data, size, pos, budget);
 }
 
 Value decode(const Bytes& bytes) {
@@ -346,7 +420,8 @@ Bytes encodePacket(const Packet& p) {
 
 Packet decodePacket(const std::uint8_t* data, std::size_t size) {
     std::size_t pos = 0;
-    Reader r(data, size, pos);
+    std::size_t budget = MAX_DECODED_BYTES;
+    Reader r(data, size, pos, budget);
     Packet p;
     p.version = r.u16();
     std::uint16_t headerCount = r.u16();
@@ -354,8 +429,8 @@ Packet decodePacket(const std::uint8_t* data, std::size_t size) {
         Header h;
         h.name = r.shortString();
         h.mustUnderstand = r.u8() != 0;
-        r.u32(); // length, advisory (0xFFFFFFFF means unknown)
-        h.value = decode(data, size, pos);
+        checkEnvelopeLength(r);
+        h.value = decode(data, size, pos, budget);
         p.headers.push_back(std::move(h));
     }
     std::uint16_t messageCount = r.u16();
@@ -363,8 +438,8 @@ Packet decodePacket(const std::uint8_t* data, std::size_t size) {
         Message m;
         m.target = r.shortString();
         m.response = r.shortString();
-        r.u32();
-        m.body = decode(data, size, pos);
+        checkEnvelopeLength(r);
+        m.body = decode(data, size, pos, budget);
         p.messages.push_back(std::move(m));
     }
     return p;

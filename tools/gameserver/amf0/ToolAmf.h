@@ -68,6 +68,8 @@ public:
 
     // Object members in insertion order. set() replaces an existing member in place.
     Value& set(const std::string& key, Value v);
+    // Replaces all members at once, without set()'s search for each name: the names must differ.
+    void setMembers(std::vector<std::pair<std::string, Value>> members) { members_ = std::move(members); }
     [[nodiscard]] const Value* get(const std::string& key) const;
     [[nodiscard]] Value* get(const std::string& key);
     [[nodiscard]] bool has(const std::string& key) const { return get(key) != nullptr; }

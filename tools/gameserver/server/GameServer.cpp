@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include "../amf0/ToolAmf.h"
+#include "BoundedHttpServer.h"
 #include "ContentIndex.h"
 #include "PlayerStore.h"
 #include "ServiceTable.h"
@@ -141,7 +142,7 @@ struct GameServer::Impl {
     ServerOptions opt;
     ContentIndex content;
     PlayerStore store;
-    httplib::Server http;
+    BoundedHttpServer http;
     std::thread thread;
     int port = 0;
     bool started = false;
@@ -156,7 +157,8 @@ struct GameServer::Impl {
     bool stopping = false;
 
     explicit Impl(ServerOptions o)
-        : opt(std::move(o)), content(opt.contentDir), store(opt.dataDir / "players.sqlite3") {}
+        : opt(std::move(o)), content(opt.contentDir), store(opt.dataDir / "players.sqlite3"),
+          http(opt.connection) {}
 
     std::string base() const { return "http://localhost:" + std::to_string(port) + "/"; }
 
@@ -913,7 +915,6 @@ struct GameServer::Impl {
 
     void routes() {
         http.set_tcp_nodelay(true);
-        http.set_payload_max_length(16 * 1024 * 1024);
         http.Post("/pages/getConfigForMobile",
                   [this](const httplib::Request& q, httplib::Response& r) { handleConfig(q, r); });
         for (const auto& [full, shortName] : NETWORKS) {

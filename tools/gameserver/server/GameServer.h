@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ConnectionLimits.h"
+
 namespace gameserver {
 
 struct ServerOptions {
@@ -22,6 +24,7 @@ struct ServerOptions {
     bool signing = true; // app_security_enabled "Y"
     std::string socialNetwork = "iOS";
     int hangLimitMs = 120000; // the longest a "hang" fault holds a reply
+    ConnectionLimits connection;
 };
 
 class GameServer {
@@ -34,7 +37,8 @@ public:
 
     // Binds and starts serving on a background thread; returns the bound port.
     int start();
-    // Stops accepting, finishes the requests under way and joins the thread. Idempotent.
+    // Stops accepting, finishes the replies under way (a request still arriving is dropped) and
+    // joins the thread. Idempotent.
     void stop();
     // Blocks until stop() has been called from elsewhere.
     void wait();

@@ -5,6 +5,7 @@
 #include "platform/amf/ByteArray.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/media/ByteSource.h"
 #include "platform/storage/FileStore.h"
 #include "r51core/assets/AssetsCatalog.h"
@@ -27,6 +28,12 @@ struct AssetsStorage::State {
 
 AssetsStorage::State& AssetsStorage::state() {
     static State s;
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("r51core::assets::AssetsStorage", [] { AssetsStorage::reset(); });
+    // reset() keeps the open-file count of writes still running and the loader manager's hook.
+    [[maybe_unused]] static const bool restTracked = platform::ProcessReset::track(
+        "r51core::assets::AssetsStorage settings", [] { s = State{}; },
+        platform::ProcessReset::Scope::Process);
     return s;
 }
 

@@ -25,6 +25,11 @@ public:
     void start();
     // An answer was taken: no further attempt.
     void stop();
+    // Back to before the first attempt: no timer, attempt number 1.
+    void stopAndRewind() {
+        stop();
+        attemptNum_ = 1;
+    }
     [[nodiscard]] int attemptNum() const { return attemptNum_; }
     [[nodiscard]] bool timerRunning() const { return timer_ != 0; }
 

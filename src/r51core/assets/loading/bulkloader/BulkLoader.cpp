@@ -8,6 +8,7 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/display/Bitmap.h"
 #include "platform/net/IOErrorEvent.h"
 #include "r51core/assets/loading/bulkloader/loadingtypes/BinaryItem.h"
@@ -47,6 +48,9 @@ struct Registry {
 
 Registry& registry() {
     static Registry r;
+    // The file types are registered once per process: a soft restart keeps them.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "r51core::assets::BulkLoader", [] { BulkLoader::reset(); }, platform::ProcessReset::Scope::Process);
     return r;
 }
 
@@ -115,9 +119,10 @@ BulkLoader::BulkLoader(Token, std::string name, int numConnections, int level)
         _numConnections = numConnections;
     }
     _id = ++registry().instancesCreated;
-    // An error nobody else listens to ends here instead of escaping as unhandled.
-    addEventListener(
-        ERROR, [](platform::Event&) {}, false, 1);
+    // An error nobody else listens to ends here instead of escaping as unhandled. The registration
+    // lasts as long as the loader itself, so its handle is not kept.
+    static_cast<void>(addEventListener(
+        ERROR, [](platform::Event&) {}, false, 1));
 }
 
 BulkLoader::~BulkLoader() = default;
@@ -161,7 +166,7 @@ std::shared_ptr<BulkLoader> BulkLoader::createUniqueNamedLoader(int numConnectio
     return create(getUniqueName(), numConnections, level);
 }
 
-void BulkLoader::resetForTests() {
+void BulkLoader::reset() {
     removeAllLoaders();
     registry().resetClasses();
     registry().instancesCreated = 0;

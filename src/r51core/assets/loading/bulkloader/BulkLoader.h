@@ -94,8 +94,9 @@ public:
     substituteURLString(const std::string& raw, const std::map<std::string, std::string>* substitutions);
     [[nodiscard]] static std::string getFileName(const std::string& address);
     [[nodiscard]] static double truncateNumber(double value, int decimals = 2);
-    // Test support: forgets every queue, custom type and registration (the tables go back too).
-    static void resetForTests();
+    // Forgets every queue, custom type and registration (the tables go back too), as a new
+    // process has them.
+    static void reset();
 
     BulkLoader(Token, std::string name, int numConnections, int logLevel);
     ~BulkLoader() override;

@@ -41,7 +41,8 @@ void VideoItem::startAttempt() {
         }
     };
     stream->onIOError = [this](const std::string& text) { onErrorHandler(text, 2032); };
-    frameHandler_ = platform::MainLoop::instance().addFrameHandler([this]() { poll(); });
+    frameHandler_ =
+        platform::MainLoop::instance().addFrameHandler(platform::FramePhase::Events, [this]() { poll(); });
     stream->play(url.url);
     stream->seek(0);
 }

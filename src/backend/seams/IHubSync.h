@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+namespace backend::seams {
+
+// The hub sync, which brings the comeback count and the daily-bonus flag into the player state.
+class IHubSync {
+public:
+    virtual ~IHubSync() = default;
+    // Its first update is done.
+    [[nodiscard]] virtual bool initDone() const = 0;
+    // Runs `onUpdate` once, at the end of the next sync (a failed sync counts).
+    virtual void waitForNextUpdate(std::function<void()> onUpdate) = 0;
+};
+
+} // namespace backend::seams

@@ -1,0 +1,223 @@
+#include "backend/seams/SeamRegistry.h"
+
+#include "backend/VO/LevelTypeVO.h"
+#include "backend/VO/UserProfileVO.h"
+#include "backend/seams/IAudio.h"
+#include "backend/seams/IConnectionTexts.h"
+#include "backend/seams/IGameRoot.h"
+#include "backend/seams/IHostPage.h"
+#include "backend/seams/IHubIsland.h"
+#include "backend/seams/IHubSync.h"
+#include "backend/seams/IHud.h"
+#include "backend/seams/ILinkRouter.h"
+#include "backend/seams/INewspaperView.h"
+#include "backend/seams/IPlayerStructures.h"
+#include "backend/seams/IPopupFront.h"
+#include "backend/seams/IPopupQueue.h"
+#include "backend/seams/IQuestFlow.h"
+#include "backend/seams/ISettings.h"
+#include "backend/seams/ITracker.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "korvex/KorvexHub.h"
+#include "korvex/logging/FormattedLogger.h"
+#include "platform/core/ProcessReset.h"
+#include "r51core/Game.h"
+
+namespace backend::seams {
+
+namespace {
+
+// One line per request that no subsystem is there to take.
+void dropped(const char* seam, const std::string& request) {
+    korvex::KorvexHub::log().verbose(seam, "not built yet; dropped %s", request);
+}
+
+class NullAudio final : public IAudio {
+public:
+    void restoreSettings() override { dropped("IAudio", "restoreSettings"); }
+    void CreateAndPlay(const std::string& filename, const std::string& type) override {
+        dropped("IAudio", "CreateAndPlay " + filename + " " + type);
+    }
+    void StopAll(const std::string& type, bool noFade) override {
+        dropped("IAudio", "StopAll " + type + (noFade ? " without fade" : ""));
+    }
+};
+
+class NullConnectionTexts final : public IConnectionTexts {
+public:
+    [[nodiscard]] std::pair<std::string, std::string>
+    noInternetTexts(const std::string& gameLocale) const override {
+        dropped("IConnectionTexts", "the no-internet texts of " + gameLocale + " (English given)");
+        return {"Internet Alert", "No Internet Connection detected. Please try again."};
+    }
+};
+
+class NullGameRoot final : public IGameRoot {
+public:
+    [[nodiscard]] bool isGameFullyLoaded() const override { return false; }
+    void forceGameRefresh() override { dropped("IGameRoot", "forceGameRefresh"); }
+    void hideLoadingOverlay() override { dropped("IGameRoot", "hideLoadingOverlay"); }
+};
+
+class NullHostPage final : public IHostPage {
+public:
+    void updateJSGold(std::int32_t amount) override {
+        dropped("IHostPage", "updateJSGold " + std::to_string(amount));
+    }
+    void notifyJSForLevelUp() override { dropped("IHostPage", "notifyJSForLevelUp"); }
+    void enableTab(const std::string& tabId, bool enable) override {
+        dropped("IHostPage", "enableTab " + tabId + (enable ? " on" : " off"));
+    }
+};
+
+class NullHubIsland final : public IHubIsland {
+public:
+    void upgradeDavaveIslandStructure(const std::string& structureKey, std::int32_t score) override {
+        dropped("IHubIsland", "upgradeDavaveIslandStructure " + structureKey + " " + std::to_string(score));
+    }
+};
+
+// Without a hub sync there is nothing to wait for: the data it would bring never comes.
+class NullHubSync final : public IHubSync {
+public:
+    [[nodiscard]] bool initDone() const override { return true; }
+    void waitForNextUpdate(std::function<void()>) override { dropped("IHubSync", "waitForNextUpdate"); }
+};
+
+class NullHud final : public IHud {
+public:
+    void restartEnergyTimer() override { dropped("IHud", "restartEnergyTimer"); }
+};
+
+// Every target counts as known, so that the caller closes its popups and the drop is logged once.
+class NullLinkRouter final : public ILinkRouter {
+public:
+    [[nodiscard]] bool canFollow(const std::string&, const std::string&) const override { return true; }
+    void follow(const std::string& actionType, const std::string& target) override {
+        dropped("ILinkRouter", "follow " + actionType + " " + target);
+    }
+};
+
+class NullNewspaperView final : public INewspaperView {
+public:
+    void show() override { dropped("INewspaperView", "show"); }
+    void updateNextRewardTile() override { dropped("INewspaperView", "updateNextRewardTile"); }
+};
+
+class NullPlayerStructures final : public IPlayerStructures {
+public:
+    [[nodiscard]] std::optional<std::int32_t>
+    locationBuildingLevel(const std::string& location) const override {
+        dropped("IPlayerStructures", "locationBuildingLevel " + location + " (none given)");
+        return std::nullopt;
+    }
+    [[nodiscard]] std::vector<std::string> islandMaterialKeys(const std::string& kingdomKey, bool, bool,
+                                                              bool) const override {
+        dropped("IPlayerStructures", "islandMaterialKeys " + kingdomKey + " (none given)");
+        return {};
+    }
+};
+
+// The queue counts as ready and no popup as up, so that every request reaches a drop line here.
+class NullPopupFront final : public IPopupFront {
+public:
+    void showRefreshPopup(const std::string& title, const std::string& body, const std::vector<std::string>&,
+                          std::function<void()>) override {
+        dropped("IPopupFront", "showRefreshPopup " + title + " - " + body);
+    }
+    void showUpdatePopup(const std::string& header, const std::string& body, bool, bool) override {
+        dropped("IPopupFront", "showUpdatePopup " + header + " - " + body);
+    }
+    [[nodiscard]] bool isUpdatePopupActiveOrQueued() const override { return false; }
+    void showMaxEnergyAlert() override { dropped("IPopupFront", "showMaxEnergyAlert"); }
+    [[nodiscard]] bool isSlowConnectionPopupShownOrQueued() const override { return false; }
+    void showSlowConnectionPopup() override { dropped("IPopupFront", "showSlowConnectionPopup"); }
+    void closeSlowConnectionPopups() override {}
+    void showAndroidSplashPopup() override { dropped("IPopupFront", "showAndroidSplashPopup"); }
+    void closeAndroidSplashPopupIfLast() override {}
+    void showLowStoragePopup() override { dropped("IPopupFront", "showLowStoragePopup"); }
+    [[nodiscard]] bool isPopupQueueInitialized() const override { return true; }
+    [[nodiscard]] bool isLowStoragePopupActive() const override { return false; }
+    [[nodiscard]] bool lowStorageWarningShownThisRun() const override { return false; }
+};
+
+class NullPopupQueue final : public IPopupQueue {
+public:
+    void showSmallPopup(const std::string& message, const std::string&) override {
+        dropped("IPopupQueue", "showSmallPopup " + message);
+    }
+    void showBuyMoreGoldPopup(std::function<void()>) override {
+        dropped("IPopupQueue", "showBuyMoreGoldPopup");
+    }
+    void showLevelUpPopup(const std::shared_ptr<VO::LevelTypeVO>& levelRow) override {
+        dropped("IPopupQueue", "showLevelUpPopup " + (levelRow ? std::to_string(levelRow->level) : "null"));
+    }
+    void killActivePopups() override { dropped("IPopupQueue", "killActivePopups"); }
+};
+
+class NullQuestFlow final : public IQuestFlow {
+public:
+    void setShowLevelup() override { dropped("IQuestFlow", "setShowLevelup"); }
+};
+
+class NullSettings final : public ISettings {
+public:
+    void updateSettings(const std::shared_ptr<VO::UserProfileVO>&) override {
+        dropped("ISettings", "updateSettings");
+    }
+};
+
+// Never initialised, so callers track nothing; a call made anyway is still logged.
+class NullTracker final : public ITracker {
+public:
+    [[nodiscard]] bool isInitialized() const override { return false; }
+    void trackGameAction(const std::string& context, const std::string& action, const std::string&) override {
+        dropped("ITracker", "trackGameAction " + context + " " + action);
+    }
+    void trackError(const std::string& reason, const std::string& context, const std::string&) override {
+        dropped("ITracker", "trackError " + reason + " " + context);
+    }
+    void trackDataLoadingStart(const std::string& stepLabel) override {
+        dropped("ITracker", "trackDataLoadingStart " + stepLabel);
+    }
+    void trackDataLoadingEnd(std::int64_t, const std::string& stepLabel) override {
+        dropped("ITracker", "trackDataLoadingEnd " + stepLabel);
+    }
+};
+
+// Until the tutorial answers itself: its progress mask of new users, the launch parameter
+// `tutorialNewUser`, has both bit 2 and bit 4 set.
+class LaunchParameterTutorialProbe final : public ITutorialProbe {
+public:
+    [[nodiscard]] bool isFirstTutorialPlayed() const override {
+        if (!r51core::Game::flashVarsInited()) {
+            return false;
+        }
+        const int mask = r51core::Game::getFlashVars().get("tutorialNewUser").asInt(0);
+        return (mask & 2) != 0 && (mask & 4) != 0;
+    }
+};
+
+} // namespace
+
+SeamRegistry& SeamRegistry::instance() {
+    static SeamRegistry registry;
+    // Installed seams are wiring that a soft restart keeps; only a new process starts without them.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "backend::seams::SeamRegistry", [] { registry.restoreDefaults(); },
+        platform::ProcessReset::Scope::Process);
+    return registry;
+}
+
+SeamRegistry::SeamRegistry()
+    : defaults_(std::make_shared<NullAudio>(), std::make_shared<NullConnectionTexts>(),
+                std::make_shared<NullGameRoot>(), std::make_shared<NullHostPage>(),
+                std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
+                std::make_shared<NullHud>(), std::make_shared<NullLinkRouter>(),
+                std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
+                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
+                std::make_shared<NullQuestFlow>(), std::make_shared<NullSettings>(),
+                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>()),
+      seams_(defaults_) {}
+
+} // namespace backend::seams

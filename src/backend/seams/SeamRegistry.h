@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <tuple>
+
+namespace backend::seams {
+
+class IAudio;
+class IConnectionTexts;
+class IGameRoot;
+class IHostPage;
+class IHubIsland;
+class IHubSync;
+class IHud;
+class ILinkRouter;
+class INewspaperView;
+class IPlayerStructures;
+class IPopupFront;
+class IPopupQueue;
+class IQuestFlow;
+class ISettings;
+class ITracker;
+class ITutorialProbe;
+
+// The one place where the code that is built reaches the subsystems that are not: one small
+// interface per subsystem, each with a default that does the least harm and logs, at the most
+// verbose level, what it drops. The change that builds a subsystem installs its implementation
+// here (and deletes what the seam no longer needs).
+//
+//     SeamRegistry::instance().get<IHud>().restartEnergyTimer();
+//     auto previous = SeamRegistry::instance().set<IHud>(std::make_shared<WorldHudSeam>());
+//
+// The installed implementations are wiring, not state: a soft restart keeps them.
+class SeamRegistry {
+public:
+    static SeamRegistry& instance();
+
+    template <class Seam> [[nodiscard]] Seam& get() const { return *std::get<std::shared_ptr<Seam>>(seams_); }
+    // Installs `implementation` (null puts the default back) and returns the one it replaces.
+    template <class Seam> std::shared_ptr<Seam> set(std::shared_ptr<Seam> implementation) {
+        auto& slot = std::get<std::shared_ptr<Seam>>(seams_);
+        auto previous = std::move(slot);
+        slot = implementation ? std::move(implementation) : std::get<std::shared_ptr<Seam>>(defaults_);
+        return previous;
+    }
+    // Every seam back to its default: the wiring of a process in which nothing was installed.
+    void restoreDefaults() { seams_ = defaults_; }
+
+    SeamRegistry(const SeamRegistry&) = delete;
+    SeamRegistry& operator=(const SeamRegistry&) = delete;
+
+private:
+    SeamRegistry();
+
+    using Seams =
+        std::tuple<std::shared_ptr<IAudio>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
+                   std::shared_ptr<IHostPage>, std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>,
+                   std::shared_ptr<IHud>, std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>,
+                   std::shared_ptr<IPlayerStructures>, std::shared_ptr<IPopupFront>,
+                   std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>, std::shared_ptr<ISettings>,
+                   std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>>;
+    // The null objects are stateless, so one of each serves every restore.
+    const Seams defaults_;
+    Seams seams_;
+};
+
+} // namespace backend::seams

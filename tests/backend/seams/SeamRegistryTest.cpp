@@ -1,0 +1,105 @@
+#include "backend/seams/SeamRegistry.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "backend/seams/IAudio.h"
+#include "backend/seams/IConnectionTexts.h"
+#include "backend/seams/IGameRoot.h"
+#include "backend/seams/IHud.h"
+#include "backend/seams/IPlayerStructures.h"
+#include "backend/seams/IPopupQueue.h"
+#include "backend/seams/ITracker.h"
+#include "platform/core/DebugOutput.h"
+
+namespace {
+
+using backend::seams::SeamRegistry;
+
+class CountingHud : public backend::seams::IHud {
+public:
+    int restarts = 0;
+    void restartEnergyTimer() override { ++restarts; }
+};
+
+class SeamRegistryTest : public ::testing::Test {
+protected:
+    SeamRegistry& seams = SeamRegistry::instance();
+    std::vector<std::string> lines;
+    platform::DebugOutput::Sink previous;
+
+    void SetUp() override {
+        seams.restoreDefaults();
+        previous = platform::DebugOutput::setSink([this](std::string_view l) { lines.emplace_back(l); });
+    }
+    void TearDown() override {
+        seams.restoreDefaults();
+        platform::DebugOutput::setSink(std::move(previous));
+    }
+};
+
+TEST_F(SeamRegistryTest, AnInstalledImplementationServesUntilNullPutsTheDefaultBack) {
+    auto hud = std::make_shared<CountingHud>();
+    auto* defaultHud = &seams.get<backend::seams::IHud>();
+    const auto replaced = seams.set<backend::seams::IHud>(hud);
+    EXPECT_EQ(replaced.get(), defaultHud);
+    seams.get<backend::seams::IHud>().restartEnergyTimer();
+    EXPECT_EQ(hud->restarts, 1);
+
+    EXPECT_EQ(seams.set<backend::seams::IHud>(nullptr), hud);
+    EXPECT_EQ(&seams.get<backend::seams::IHud>(), defaultHud);
+    seams.get<backend::seams::IHud>().restartEnergyTimer();
+    EXPECT_EQ(hud->restarts, 1);
+
+    seams.set<backend::seams::IHud>(hud);
+    seams.restoreDefaults();
+    EXPECT_EQ(&seams.get<backend::seams::IHud>(), defaultHud);
+}
+
+// Nothing a default drops goes unnoticed in the log, and what it answers lets the caller go on.
+TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
+    struct Case {
+        const char* name;
+        std::function<void()> request;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"hud", [&] { seams.get<backend::seams::IHud>().restartEnergyTimer(); },
+         "VERBOSE: [IHud] not built yet; dropped restartEnergyTimer"},
+        {"small popup", [&] { seams.get<backend::seams::IPopupQueue>().showSmallPopup("No wood", "OK"); },
+         "VERBOSE: [IPopupQueue] not built yet; dropped showSmallPopup No wood"},
+        {"soft restart", [&] { seams.get<backend::seams::IGameRoot>().forceGameRefresh(); },
+         "VERBOSE: [IGameRoot] not built yet; dropped forceGameRefresh"},
+        {"a question with no answer",
+         [&] { EXPECT_FALSE(seams.get<backend::seams::IPlayerStructures>().locationBuildingLevel("attic")); },
+         "VERBOSE: [IPlayerStructures] not built yet; dropped locationBuildingLevel attic (none given)"},
+        {"a tracking call made anyway",
+         [&] { seams.get<backend::seams::ITracker>().trackError("P2_FAILED", "ctx", "m"); },
+         "VERBOSE: [ITracker] not built yet; dropped trackError P2_FAILED ctx"},
+        {"a sound with no audio manager to play it",
+         [&] {
+             seams.get<backend::seams::IAudio>().CreateAndPlay("$CATALOG$/sounds/UI/BV_UI_Click.mp3",
+                                                               "sound");
+         },
+         "VERBOSE: [IAudio] not built yet; dropped CreateAndPlay $CATALOG$/sounds/UI/BV_UI_Click.mp3 sound"},
+        {"built-in texts in English",
+         [&] {
+             EXPECT_EQ(seams.get<backend::seams::IConnectionTexts>().noInternetTexts("de_de").first,
+                       "Internet Alert");
+         },
+         "VERBOSE: [IConnectionTexts] not built yet; dropped the no-internet texts of de_de (English given)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines.clear();
+        c.request();
+        EXPECT_EQ(lines, std::vector<std::string>{c.line});
+    }
+    EXPECT_FALSE(seams.get<backend::seams::ITracker>().isInitialized()) << "callers track nothing by default";
+    EXPECT_FALSE(seams.get<backend::seams::IGameRoot>().isGameFullyLoaded());
+}
+
+} // namespace

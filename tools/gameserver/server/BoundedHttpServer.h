@@ -1,0 +1,37 @@
+#pragma once
+// An httplib::Server whose connections are bounded in bytes and time, so that a slow, idle or
+// greedy peer on loopback never holds the worker the game's own next request needs.
+//
+// httplib reads a request through blocking reads with a per-read time-out: a peer that sends a
+// byte just before each time-out keeps its worker forever, a chunked body has no size limit, and
+// a Content-Length over the limit is answered only after the body was skipped. This class serves
+// each connection itself (the one virtual entry httplib offers, process_and_close_socket) over a
+// stream of its own that gives every request one deadline for its request line and headers and
+// one for its body, and hands out no more than the limit of either; the refused request is
+// answered 408, 413 or 431 and its connection closed. Connections run on a pool that starts a
+// thread whenever none is idle, so an occupied worker never queues a new client.
+//
+// The limits replace the read, keep-alive and payload setters of httplib::Server, and the class
+// owns the error and 100-continue handlers: setting them again undoes the refusals.
+
+#include <httplib.h>
+
+#include "ConnectionLimits.h"
+
+namespace gameserver {
+
+class BoundedHttpServer : public httplib::Server {
+public:
+    explicit BoundedHttpServer(ConnectionLimits limits = {});
+
+    // Hides httplib's own to widen its listening backlog of 5, past which a burst of connections
+    // waits a second for the kernel to retry; call it after bind_to_port or bind_to_any_port.
+    bool listen_after_bind();
+
+private:
+    bool process_and_close_socket(socket_t sock) override;
+
+    ConnectionLimits limits_;
+};
+
+} // namespace gameserver
