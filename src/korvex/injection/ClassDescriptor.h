@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "korvex/injection/ClassFacts.h"
+#include "korvex/injection/FieldValue.h"
 #include "korvex/injection/Injectable.h"
 #include "korvex/injection/TypeDescription.h"
 #include "platform/core/ClassRegistry.h"
@@ -20,6 +22,21 @@ template <class T> void declareType(const std::string& qualifiedName) {
         platform::ClassRegistry::instance().registerClass<T>(qualifiedName, {});
     } else {
         platform::ClassRegistry::instance().registerClass<T>(qualifiedName);
+    }
+    if constexpr (std::is_polymorphic_v<T>) {
+        ClassFacts facts;
+        facts.isInstance = [](const Injectable& object) {
+            return dynamic_cast<const T*>(&object) != nullptr;
+        };
+        if constexpr (std::is_base_of_v<Injectable, T>) {
+            facts.asInjectable = [](const std::shared_ptr<void>& made) -> std::shared_ptr<Injectable> {
+                return std::static_pointer_cast<T>(made);
+            };
+        }
+        if constexpr (requires { T::describeStatic(); }) {
+            facts.describe = [] { return &T::describeStatic(); };
+        }
+        registerClassFacts(qualifiedName, std::move(facts));
     }
 }
 
@@ -39,12 +56,15 @@ template <class T> class ClassDescriptor {
 public:
     explicit ClassDescriptor(TypeDescription& out) : out_(out) {}
 
-    // Takes the base class's members first (the base must be Injectable).
+    // Takes the base class's members first (the base must be Injectable), and its keyed store.
     template <class B> ClassDescriptor& extends() {
         static_assert(std::is_base_of_v<B, T> && std::is_base_of_v<Injectable, B>);
         const TypeDescription& base = B::describeStatic();
         for (const auto& m : base.members) {
             add(m);
+        }
+        if (!out_.keyed) {
+            out_.keyed = base.keyed;
         }
         return *this;
     }
@@ -87,6 +107,71 @@ public:
         return *this;
     }
 
+    // A plain read-write variable: read and assigned through the member, converted to its type.
+    template <class V>
+    ClassDescriptor& field(const std::string& name, const std::string& declaredType, V T::*member,
+                           std::vector<Metadata> metadata = {}) {
+        MemberDescription m;
+        m.kind = MemberDescription::Kind::Variable;
+        m.name = name;
+        m.declaredType = declaredType;
+        m.metadata = std::move(metadata);
+        m.get = [member](const Injectable& self) {
+            return FieldConversion<V>::to(dynamic_cast<const T&>(self).*member);
+        };
+        m.setValue = [member](Injectable& self, const FieldValue& value) {
+            dynamic_cast<T&>(self).*member = FieldConversion<V>::from(value);
+        };
+        add(std::move(m));
+        return *this;
+    }
+
+    // A read-write accessor: `getter(const T&)` gives the value, `setter(T&, V)` takes it.
+    template <class G, class S>
+    ClassDescriptor& property(const std::string& name, const std::string& declaredType, G getter, S setter,
+                              std::vector<Metadata> metadata = {}) {
+        using V = std::decay_t<std::invoke_result_t<G, const T&>>;
+        MemberDescription m = accessor(name, declaredType, Access::ReadWrite, std::move(metadata));
+        m.get = [getter](const Injectable& self) {
+            return FieldConversion<V>::to(getter(dynamic_cast<const T&>(self)));
+        };
+        m.setValue = [setter](Injectable& self, const FieldValue& value) {
+            setter(dynamic_cast<T&>(self), FieldConversion<V>::from(value));
+        };
+        add(std::move(m));
+        return *this;
+    }
+
+    template <class G>
+    ClassDescriptor& readOnly(const std::string& name, const std::string& declaredType, G getter,
+                              std::vector<Metadata> metadata = {}) {
+        using V = std::decay_t<std::invoke_result_t<G, const T&>>;
+        MemberDescription m = accessor(name, declaredType, Access::ReadOnly, std::move(metadata));
+        m.get = [getter](const Injectable& self) {
+            return FieldConversion<V>::to(getter(dynamic_cast<const T&>(self)));
+        };
+        add(std::move(m));
+        return *this;
+    }
+
+    // A write-only accessor taking a V.
+    template <class V, class S>
+    ClassDescriptor& writeOnly(const std::string& name, const std::string& declaredType, S setter,
+                               std::vector<Metadata> metadata = {}) {
+        MemberDescription m = accessor(name, declaredType, Access::WriteOnly, std::move(metadata));
+        m.setValue = [setter](Injectable& self, const FieldValue& value) {
+            setter(dynamic_cast<T&>(self), FieldConversion<V>::from(value));
+        };
+        add(std::move(m));
+        return *this;
+    }
+
+    // Values under free keys (lists, maps, dynamic classes).
+    ClassDescriptor& keyed(KeyedStore store) {
+        out_.keyed = std::make_shared<const KeyedStore>(std::move(store));
+        return *this;
+    }
+
     // A [PostInject] method.
     ClassDescriptor& postInject(const std::string& name, void (T::*method)()) {
         return this->method(name, method, {Metadata{"PostInject", {}}});
@@ -108,6 +193,17 @@ public:
     }
 
 private:
+    static MemberDescription accessor(const std::string& name, const std::string& declaredType, Access access,
+                                      std::vector<Metadata> metadata) {
+        MemberDescription m;
+        m.kind = MemberDescription::Kind::Property;
+        m.name = name;
+        m.declaredType = declaredType;
+        m.access = access;
+        m.metadata = std::move(metadata);
+        return m;
+    }
+
     void add(MemberDescription m) {
         for (const auto& existing : out_.members) {
             if (existing.name == m.name) {

@@ -16,7 +16,20 @@ std::map<std::string, TypeDescription>& descriptions() {
     static std::map<std::string, TypeDescription> map;
     return map;
 }
+std::map<std::string, ClassFacts>& classFacts() {
+    static std::map<std::string, ClassFacts> map;
+    return map;
+}
 } // namespace
+
+void registerClassFacts(const std::string& qualifiedName, ClassFacts facts) {
+    classFacts()[qualifiedName] = std::move(facts);
+}
+
+const ClassFacts* findClassFacts(const std::string& qualifiedName) {
+    auto it = classFacts().find(qualifiedName);
+    return it == classFacts().end() ? nullptr : &it->second;
+}
 
 void registerDescription(const TypeDescription& description) {
     TypeUtility::keep(description);
