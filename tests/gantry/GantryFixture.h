@@ -18,7 +18,8 @@
 
 namespace gantrytest {
 
-// Every framework singleton back to its just-created state.
+// Every framework singleton back to its just-created state, for a fresh start inside one test (the
+// shared test main resets the whole process after each test).
 inline void resetFramework() {
     gantry::Gantry::reset();
     gantry::Serializer::instance().reset();
@@ -31,14 +32,12 @@ inline void resetFramework() {
 class GantryTest : public ::testing::Test {
 protected:
     GantryTest() {
-        resetFramework();
         previousSink_ =
             platform::DebugOutput::setSink([this](std::string_view line) { debugLines.emplace_back(line); });
         gantry::Gantry::startup();
         debugLines.clear();
     }
     ~GantryTest() override {
-        resetFramework();
         platform::DebugOutput::setSink(previousSink_);
     }
 

@@ -7,6 +7,7 @@
 #include "gantry/engine/core/TemplateManager.h"
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ProcessReset.h"
 
 namespace gantry {
 
@@ -26,6 +27,9 @@ Facade& facade() {
         (void)platform::MainLoop::instance();
         return Facade{};
     }();
+    // The framework starts once per process: a soft restart keeps it.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "gantry::Gantry", [] { Gantry::reset(); }, platform::ProcessReset::Scope::Process);
     return f;
 }
 } // namespace

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "backend/VessDataManager.h"
+#include "gantry/engine/Gantry.h"
 #include "platform/core/DebugOutput.h"
-#include "platform/core/MainLoop.h"
 #include "platform/core/ProcessReset.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -226,7 +226,8 @@ void UserInventoryManager::updateInventory(const std::string& inventoryLevel,
 void UserInventoryManager::refreshCompleteInventory() {
     if (!isInited_) {
         const auto generation = generation_;
-        platform::MainLoop::instance().post([this, generation] {
+        // Tried again on the framework's next advance, until the start-up inventory is in.
+        gantry::Gantry::callLater([this, generation] {
             if (generation == generation_) {
                 refreshCompleteInventory();
             }

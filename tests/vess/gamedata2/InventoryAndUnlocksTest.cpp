@@ -1,4 +1,6 @@
 #include "GameDataFixture.h"
+#include "gantry/engine/Gantry.h"
+#include "gantry/engine/core/ProcessManager.h"
 #include "platform/core/Error.h"
 #include "vess/datatypes/InventoryItemTypeEnum.h"
 #include "vess/events/InventoryUpdateEvent.h"
@@ -163,6 +165,9 @@ TEST_F(InventoryTest, CategorisedViewCarriesTheKeysTotal) {
 }
 
 TEST_F(InventoryTest, RefreshAndPartialReplacement) {
+    // The refresh waits through the game-object framework's deferred calls, as after the start-up.
+    gantry::Gantry::startup();
+    gantry::Gantry::processManager()->schedule(1e9, [] {});
     inventory.refreshCompleteInventory();
     time.advance(20);
     EXPECT_EQ(commands(), std::vector<std::string>{"user.getP1Data"}) << "waits for the P1 inventory";

@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "gantry/engine/entity/Entity.h"
+#include "platform/core/ProcessReset.h"
 
 namespace gantry {
 
 namespace {
 std::vector<std::shared_ptr<Entity>>& held() {
     static std::vector<std::shared_ptr<Entity>> entities;
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "gantry::EntityPool", [] { entities.clear(); }, platform::ProcessReset::Scope::Process);
     return entities;
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "gantry/engine/serialization/TypeUtility.h"
 #include "korvex/injection/Injectable.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 
 namespace gantry {
 
@@ -41,6 +42,8 @@ bool isFree(const korvex::injection::TypeDescription* d) {
 
 Serializer& Serializer::instance() {
     static Serializer serializer;
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "gantry::Serializer", [] { serializer.reset(); }, platform::ProcessReset::Scope::Process);
     return serializer;
 }
 

@@ -9,6 +9,7 @@
 #include "korvex/injection/TypeUtility.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 
 namespace gantry {
 
@@ -18,6 +19,8 @@ using korvex::injection::TypeDescription;
 namespace {
 std::map<std::string, TypeUtility::Instantiator>& instantiators() {
     static std::map<std::string, TypeUtility::Instantiator> map;
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "gantry::TypeUtility", [] { map.clear(); }, platform::ProcessReset::Scope::Process);
     return map;
 }
 

@@ -6,6 +6,7 @@
 #include "gantry/fsm/base/states/BaseState.h"
 #include "gantry/fsm/structures/states/StructureState.h"
 #include "platform/codec/Xml.h"
+#include "platform/core/ProcessReset.h"
 
 namespace gantry::fsm {
 
@@ -130,6 +131,9 @@ StructuresFSMDescription::StructuresFSMDescription(SingletonEnforcer) {}
 
 StructuresFSMDescription& StructuresFSMDescription::instance() {
     static StructuresFSMDescription descriptions{SingletonEnforcer{}};
+    // Every start drops the descriptions and reads them again.
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("gantry::fsm::StructuresFSMDescription", [] { descriptions.reset(); });
     return descriptions;
 }
 
