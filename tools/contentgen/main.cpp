@@ -5,6 +5,7 @@
 #include <string>
 
 #include "src/ContentGenerator.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
 
 int main(int argc, char** argv) {
     std::string out;
@@ -30,7 +31,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        contentgen::ContentGenerator(seed).write(out);
+        contentgen::ContentGenerator generator(seed);
+        generator.setAssetFiles(
+            contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest()));
+        generator.write(out);
     } catch (const std::exception& e) {
         std::cerr << "vess-contentgen: " << e.what() << "\n";
         return 1;

@@ -10,7 +10,6 @@
 #include "platform/display/Stage.h"
 #include "platform/media/ClipLibrary.h"
 #include "r51core/Game.h"
-#include "r51core/assets/content/IAssetsContentManagerSeam.h"
 #include "r51core/assets/loading/AssetTypeEnum.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/korvex/interfaces/IAssetPlaceholder.h"
@@ -31,31 +30,6 @@ std::string describe(const IAssetDescriptor& ad) {
            std::to_string(ad.accessType().value);
 }
 
-// What the waiters and the asset table ask of the manager.
-class InstalledManager final : public IAssetsContentManagerSeam {
-public:
-    explicit InstalledManager(AssetsContentManager& manager) : m_(manager) {}
-    [[nodiscard]] bool treatExportNamesAsFrameLabels() const override {
-        return m_.treatExportNamesAsFrameLabels();
-    }
-    std::shared_ptr<IContentRequestBatchSeam>
-    requestInstancesByFrameLabel(BatchCallback callback,
-                                 const std::vector<AssetDescriptorPtr>& ads) override {
-        return m_.requestInstancesByFrameLabel(
-            [callback = std::move(callback)](const std::shared_ptr<ContentRequestBatch>& batch) {
-                if (callback) {
-                    callback(batch);
-                }
-            },
-            ads);
-    }
-    void setAllowAutoBitmapCaching(bool on) override { m_.allowAutoBitmapCaching = on; }
-    void setRetrieveImmediately(bool on) override { m_.retrieveImmediately = on; }
-
-private:
-    AssetsContentManager& m_; // the singleton, which lives for the process
-};
-
 } // namespace
 
 AssetsContentManager& AssetsContentManager::instance() {
@@ -63,10 +37,6 @@ AssetsContentManager& AssetsContentManager::instance() {
     [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
         "r51core::assets::AssetsContentManager", [] { manager.reset(); },
         platform::ProcessReset::Scope::Process);
-    if (!manager.installed_) {
-        manager.installed_ = true;
-        (void)IAssetsContentManagerSeam::install(std::make_shared<InstalledManager>(manager));
-    }
     return manager;
 }
 
@@ -76,7 +46,6 @@ AssetsContentManager::AssetsContentManager() {
 
 void AssetsContentManager::reset() {
     frame_.unsubscribe();
-    installed_ = false;
     active_ = false;
     treatExportNamesAsFrameLabels_ = false;
     retrieveImmediately = false;

@@ -20,9 +20,6 @@ namespace r51core::assets {
 // A label or class request that finds nothing, and a request whose serving throws, fail in their
 // batch (logged) instead of leaving it waiting forever; a placeholder class, when set, stands in
 // for what was not found.
-//
-// The first use of `instance()` after a process reset installs the manager as the waiters' and
-// the asset table's IAssetsContentManagerSeam.
 class AssetsContentManager : public IAssetsContentManager {
 public:
     using RetrievalMethod = std::function<bool(const std::shared_ptr<ContentRequest>&)>;
@@ -129,7 +126,6 @@ private:
         unusedClipsByAssetID_;
     std::vector<InstancingMethod> extraInstancingMethods_;
     gameloop::FrameSubscription frame_;
-    bool installed_ = false; // as the content manager seam
 };
 
 } // namespace r51core::assets

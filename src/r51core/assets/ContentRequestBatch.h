@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "r51core/assets/IAssetDescriptor.h"
-#include "r51core/assets/content/IContentRequestBatchSeam.h"
 
 namespace platform {
 class DisplayObject;
@@ -23,8 +22,7 @@ class ContentRequest;
 // the library lacks, a library that is not loaded, an error while serving it) leaves as failed:
 // the batch still completes, and its owner reads `failed()` to treat it as a failed asset.
 // Always held by std::shared_ptr (the manager's requests hold their batch).
-class ContentRequestBatch final : public IContentRequestBatchSeam,
-                                  public std::enable_shared_from_this<ContentRequestBatch> {
+class ContentRequestBatch final : public std::enable_shared_from_this<ContentRequestBatch> {
 public:
     using BatchCallback = std::function<void(const std::shared_ptr<ContentRequestBatch>&)>;
     using InstanceCallback = std::function<void(const std::shared_ptr<platform::DisplayObject>&)>;
@@ -44,18 +42,18 @@ public:
     // When nothing remains: complete, and the callback runs (once).
     void checkIfComplete(const std::shared_ptr<platform::DisplayObject>& instance = nullptr);
     // No request and no fulfilment is accepted from now on; the collected content goes.
-    void cancel() override;
+    void cancel();
     // Drops the collected content and the callback.
-    void dispose() override;
+    void dispose();
     // Takes out the first instance collected for that descriptor object. Throws when cancelled or
     // when none is left.
-    [[nodiscard]] std::shared_ptr<platform::DisplayObject> getContent(const AssetDescriptorPtr& ad) override;
+    [[nodiscard]] std::shared_ptr<platform::DisplayObject> getContent(const AssetDescriptorPtr& ad);
     // The callback with its argument, for a request call that made no request at all.
     void callBack(const std::shared_ptr<platform::DisplayObject>& instance = nullptr);
 
-    [[nodiscard]] bool canceled() const override { return canceled_; }
-    [[nodiscard]] bool complete() const override { return complete_; }
-    [[nodiscard]] bool failed() const override { return !failed_.empty(); }
+    [[nodiscard]] bool canceled() const { return canceled_; }
+    [[nodiscard]] bool complete() const { return complete_; }
+    [[nodiscard]] bool failed() const { return !failed_.empty(); }
     [[nodiscard]] unsigned requestCount() const { return requestCount_; }
     [[nodiscard]] bool returnBatch() const { return returnBatch_; }
     // The descriptors whose request failed, in the order they failed.

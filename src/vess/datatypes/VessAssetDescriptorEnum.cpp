@@ -6,7 +6,7 @@
 #include "platform/core/ProcessReset.h"
 #include "r51core/Game.h"
 #include "r51core/assets/AssetDescriptor.h"
-#include "r51core/assets/content/IAssetsContentManagerSeam.h"
+#include "r51core/assets/AssetsContentManager.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "vess/datatypes/FontFamilyEnum.h"
 
@@ -727,9 +727,9 @@ VessAssetDescriptorEnum::Table& VessAssetDescriptorEnum::table() {
         platform::ProcessReset::Scope::Process);
     if (!t.optionsApplied) {
         t.optionsApplied = true;
-        auto& content = r51core::assets::IAssetsContentManagerSeam::installed();
-        content.setAllowAutoBitmapCaching(false);
-        content.setRetrieveImmediately(true);
+        auto& content = r51core::assets::AssetsContentManager::instance();
+        content.allowAutoBitmapCaching = false;
+        content.retrieveImmediately = true;
     }
     return t;
 }

@@ -12,7 +12,7 @@
 #include "platform/core/ProcessReset.h"
 #include "platform/display/Capabilities.h"
 #include "r51core/Game.h"
-#include "r51core/assets/content/ContentManagerDouble.h"
+#include "r51core/assets/AssetsContentManager.h"
 #include "r51core/assets/loading/bulkloader/BulkLoader.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "vess/common/AudioPaths.h"
@@ -303,15 +303,15 @@ TEST_F(VessAssetDescriptorEnumTest, PublicFactoriesMarkPackagedAndEmbeddedFiles)
     EXPECT_EQ(embedded->usageType(), 7u);
 }
 
-// The first use sets the content manager's options; a soft restart keeps the table as it is,
-// and only a new process starts from the table's own image rows again.
+// The first use sets the content manager's options (again in each new process); a soft restart keeps the
+// table as it is, and only a new process starts from the table's own image rows again.
 TEST_F(VessAssetDescriptorEnumTest, TheFirstUseConfiguresTheContentManagerAndRestartsKeepTheTable) {
-    auto content = std::make_shared<assettest::ContentManagerDouble>();
-    r51core::assets::IAssetsContentManagerSeam::install(content);
+    auto& content = r51core::assets::AssetsContentManager::instance();
+    ASSERT_TRUE(content.allowAutoBitmapCaching);
+    ASSERT_FALSE(content.retrieveImmediately);
     (void)E::energyHUD();
-    (void)E::alert();
-    EXPECT_EQ(content->options,
-              (std::vector<std::string>{"allowAutoBitmapCaching=false", "retrieveImmediately=true"}));
+    EXPECT_FALSE(content.allowAutoBitmapCaching);
+    EXPECT_TRUE(content.retrieveImmediately);
 
     const std::string url = "$CATALOG$/img/quests/$UISCALE$/q1.jxr";
     auto image = E::makeDescriptorForImageLoad(url);
@@ -326,6 +326,9 @@ TEST_F(VessAssetDescriptorEnumTest, TheFirstUseConfiguresTheContentManagerAndRes
     EXPECT_NE(E::xmlMetaAssetDesc(), meta);
     EXPECT_EQ(E::makeDescriptorForImageLoad(E::popupBGTexture()->assetID()), E::popupBGTexture());
     EXPECT_EQ(E::energyHUD(), hud);
+    // The new process's manager started from its defaults and got the options again.
+    EXPECT_FALSE(content.allowAutoBitmapCaching);
+    EXPECT_TRUE(content.retrieveImmediately);
 }
 
 } // namespace

@@ -27,7 +27,8 @@ struct ClipLibrarySpec {
 // its name on every frame, and the label's text on each labelled frame.
 [[nodiscard]] std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec);
 
-// The libraries the generator writes while the game's asset table does not feed it.
+// The generator's own test libraries, which the end-to-end tests of the clip reader load; the
+// game's asset table adds its libraries beside them (ContentGenerator::setAssetFiles).
 [[nodiscard]] const std::vector<ClipLibrarySpec>& defaultClipLibraries();
 
 } // namespace contentgen

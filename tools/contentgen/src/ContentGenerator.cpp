@@ -623,15 +623,58 @@ void ContentGenerator::write(const fs::path& out) {
     }
 
     // Clip libraries; the catalogues below list them with every other file.
-    for (const auto& lib : clipLibraries_) {
-        fs::path rel(lib.file);
-        bool inside = !rel.empty() && rel.is_relative() && rel.extension() == ".clip";
+    auto inside = [](const fs::path& rel) {
+        bool ok = !rel.empty() && rel.is_relative();
         for (const auto& part : rel)
-            inside = inside && part != "..";
-        if (!inside)
+            ok = ok && part != "..";
+        return ok;
+    };
+    auto writeLibrary = [&](const ClipLibrarySpec& lib, bool packaged) {
+        fs::path rel(lib.file);
+        if (!inside(rel) || rel.extension() != ".clip")
             throw std::runtime_error("clip library outside the content root or not a .clip file: " +
                                      lib.file);
-        writeFile(out / rel, writeClipLibrary(lib));
+        auto bytes = writeClipLibrary(lib);
+        writeFile(out / rel, bytes);
+        if (packaged)
+            writeFile(out / "app" / rel, bytes);
+    };
+    for (const auto& lib : clipLibraries_)
+        writeLibrary(lib, false);
+
+    // The files of the game's asset table.
+    auto assetFile = [&](const std::string& file) {
+        fs::path rel(file);
+        if (!inside(rel))
+            throw std::runtime_error("asset file outside the content root: " + file);
+        return rel;
+    };
+    for (const auto& lib : assetFiles_.libraries)
+        writeLibrary(lib.spec, lib.packaged);
+    for (const auto& sound : assetFiles_.sounds)
+        writeFile(out / assetFile(sound), silentMp3());
+    for (const auto& particle : assetFiles_.particles) {
+        auto texture = assetFile(particle.texture);
+        writeFile(out / assetFile(particle.pex), particleDescription(texture.filename().string()));
+        writeFile(out / texture, encodePng(drawPlaceholder(texture.stem().string(), 32, 32)));
+    }
+    for (const auto& file : assetFiles_.packagedFiles) {
+        auto rel = assetFile(file);
+        std::string ext = rel.extension().string();
+        std::string bytes;
+        if (ext == ".mp3") {
+            auto mp3 = silentMp3();
+            bytes.assign(mp3.begin(), mp3.end());
+        } else if (ext == ".xml") {
+            bytes = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<data/>\n";
+        } else if (ext == ".json") {
+            bytes = "{}\n";
+        } else {
+            auto png = encodePng(drawPlaceholder(rel.stem().string(), 64, 64));
+            bytes.assign(png.begin(), png.end());
+        }
+        writeFile(out / rel, bytes);
+        writeFile(out / "app" / rel, bytes);
     }
 
     // Catalogues: the packaged one lists flash/, the downloaded one catalog/ and is published

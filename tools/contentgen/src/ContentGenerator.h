@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AssetFiles.h"
 #include "ClipLibraryWriter.h"
 #include "amf0/ToolAmf.h"
 
@@ -27,6 +28,10 @@ public:
     // write() throw.
     void setClipLibraries(std::vector<ClipLibrarySpec> libraries) { clipLibraries_ = std::move(libraries); }
     [[nodiscard]] const std::vector<ClipLibrarySpec>& clipLibraries() const { return clipLibraries_; }
+    // The files the game's asset table names (assetFilesOf the table's manifest), written with the
+    // clip libraries above: a packaged file goes both into the application folder (app/) and
+    // below flash/, so that both catalogues list it. None until set.
+    void setAssetFiles(AssetFiles files) { assetFiles_ = std::move(files); }
 
     // The static-data tables by type key, as they go into the data files.
     [[nodiscard]] const std::map<std::string, std::vector<toolamf::Value>>& tables() const { return tables_; }
@@ -45,6 +50,7 @@ private:
     std::vector<std::pair<std::string, std::string>> quests_;            // quest type key, macro quest key
     std::map<std::string, std::map<std::string, std::string>> texts_en_; // group -> key -> text
     std::vector<ClipLibrarySpec> clipLibraries_ = defaultClipLibraries();
+    AssetFiles assetFiles_;
 };
 
 } // namespace contentgen

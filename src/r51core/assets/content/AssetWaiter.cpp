@@ -1,7 +1,8 @@
 #include "r51core/assets/content/AssetWaiter.h"
 
 #include "platform/core/Event.h"
-#include "r51core/assets/content/IAssetsContentManagerSeam.h"
+#include "r51core/assets/AssetsContentManager.h"
+#include "r51core/assets/ContentRequestBatch.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/korvex/constants/AssetsLoaderManagerConstants.h"
 
@@ -68,14 +69,14 @@ void AssetWaiter::onDownloadComplete() {
 }
 
 void AssetWaiter::instantiate() {
-    auto& content = IAssetsContentManagerSeam::installed();
+    auto& content = AssetsContentManager::instance();
     if (!content.treatExportNamesAsFrameLabels() || listAssets_.empty()) {
         dispatch(INSTANCES_COMPLETE_EVENT);
         return;
     }
     std::weak_ptr<AssetWaiter> self = weak_from_this();
     auto batch = content.requestInstancesByFrameLabel(
-        [self](const std::shared_ptr<IContentRequestBatchSeam>& made) {
+        [self](const std::shared_ptr<ContentRequestBatch>& made) {
             if (auto waiter = self.lock()) {
                 waiter->onInstancesMade(made);
             }
@@ -92,7 +93,7 @@ void AssetWaiter::instantiate() {
     contentRequestBatch_ = batch;
 }
 
-void AssetWaiter::onInstancesMade(const std::shared_ptr<IContentRequestBatchSeam>& batch) {
+void AssetWaiter::onInstancesMade(const std::shared_ptr<ContentRequestBatch>& batch) {
     if (isDisposed_) {
         return;
     }

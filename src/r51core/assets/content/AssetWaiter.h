@@ -5,7 +5,6 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "r51core/assets/IAssetDescriptor.h"
-#include "r51core/assets/content/IContentRequestBatchSeam.h"
 
 namespace platform {
 class DisplayObject;
@@ -13,6 +12,7 @@ class DisplayObject;
 
 namespace r51core::assets {
 
+class ContentRequestBatch;
 class IAssetsLoaderManager;
 
 // Waits for one owner's assets: hands the declared descriptors to the loader manager's main
@@ -49,12 +49,12 @@ private:
     void onDownloadComplete();
     void onDownloadFailed();
     void instantiate();
-    void onInstancesMade(const std::shared_ptr<IContentRequestBatchSeam>& batch);
+    void onInstancesMade(const std::shared_ptr<ContentRequestBatch>& batch);
     void dispatch(const char* type);
 
     std::vector<AssetDescriptorPtr> resourceToDownloadList_;
     std::vector<AssetDescriptorPtr> listAssets_;
-    std::shared_ptr<IContentRequestBatchSeam> contentRequestBatch_;
+    std::shared_ptr<ContentRequestBatch> contentRequestBatch_;
     IAssetsLoaderManager* ALM_;
     bool isDisposed_ = false;
 };

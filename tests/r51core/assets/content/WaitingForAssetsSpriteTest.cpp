@@ -1,21 +1,24 @@
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "../AssetTestSupport.h"
-#include "ContentManagerDouble.h"
+#include "platform/media/ClipLibraryFixture.h"
 #include "r51core/assets/AssetDescriptor.h"
+#include "r51core/assets/AssetsContentManager.h"
 #include "r51core/assets/content/WaitingForAssetsGenericObject.h"
 
 namespace {
 
 using namespace r51core::assets;
-using assettest::ContentManagerDouble;
+using cliptest::Placement;
+using cliptest::Symbol;
 using platform::net::FakeHttpResponse;
 
-const char* const ROWS = "<a><k>lib/ui.binary</k><r>1</r><s>1</s></a>"
+const char* const ROWS = "<a><k>lib/ui.clip</k><r>1</r><s>1</s></a>"
                          "<a><k>lib/pic.binary</k><r>1</r><s>1</s></a>"
                          "<a><k>lib/other.binary</k><r>1</r><s>1</s></a>"
                          "<a><k>lib/gone.binary</k><r>1</r><s>1</s></a>";
@@ -57,11 +60,27 @@ private:
     std::vector<AssetDescriptorPtr> ads_;
 };
 
+// The widgets' library: frame 2 "Button" and frame 3 "Panel", each placing a child of that name.
+std::string uiLibrary() {
+    cliptest::Library lib;
+    Symbol root, button, panel;
+    root.frames = 3;
+    root.labels = {{2, "Button"}, {3, "Panel"}};
+    root.placements = {Placement::clip(1, "Button", 2, 2), Placement::clip(2, "Panel", 3, 3)};
+    button.placements = {Placement::shape("art")};
+    panel.placements = {Placement::shape("art")};
+    lib.symbols = {root, button, panel};
+    auto bytes = lib.encode();
+    return {bytes.begin(), bytes.end()};
+}
+
+// The real content manager, in frame-label mode, serving on the frames of the loop.
 class WaitingForAssetsTest : public assettest::AssetFixture {
 protected:
-    std::shared_ptr<ContentManagerDouble> content = std::make_shared<ContentManagerDouble>();
+    AssetsContentManager& content = AssetsContentManager::instance();
     Log log;
-    AssetDescriptorPtr library = AssetDescriptor::makeAssetDescriptor("$CATALOG$/lib/ui.binary");
+    std::vector<AssetDescriptorPtr> served;
+    AssetDescriptorPtr library = AssetDescriptor::makeAssetDescriptor("$CATALOG$/lib/ui.clip");
     AssetDescriptorPtr symbol = library->makeInstanceDescriptor("Button");
     AssetDescriptorPtr picture = AssetDescriptor::makeAssetDescriptor("$CATALOG$/lib/pic.binary");
     AssetDescriptorPtr other = AssetDescriptor::makeAssetDescriptor("$CATALOG$/lib/other.binary");
@@ -70,11 +89,32 @@ protected:
     void SetUp() override {
         setLaunch(1);
         startPipeline(ROWS);
-        IAssetsContentManagerSeam::install(content);
-        serve(library, 20);
+        content.activate(true);
+        // Writes down each request the manager takes up, then lets the real methods serve it.
+        content.retrievalMethods.insert(content.retrievalMethods.begin(),
+                                        [this](const std::shared_ptr<ContentRequest>& r) {
+                                            served.push_back(r->ad);
+                                            return false;
+                                        });
+        auto lib = FakeHttpResponse::ok(uiLibrary());
+        lib.delayMs = 20;
+        http->serve(url(library), lib);
         serve(picture, 20);
         serve(other, 400);
         http->serve(url(gone), FakeHttpResponse::withStatus(404));
+    }
+    // Runs the loop in steps of 1 ms until `done`, for at most `ms`.
+    template <class F> bool pumpUntil(F done, double ms = 1000) {
+        for (double t = 0; t < ms && !done(); t += 1) {
+            pump(1, 1);
+        }
+        return done();
+    }
+    [[nodiscard]] bool downloaded() const {
+        return std::find(log.begin(), log.end(), AssetWaiter::DOWNLOAD_COMPLETE_EVENT) != log.end();
+    }
+    [[nodiscard]] std::size_t pending(const AssetDescriptorPtr& d) const {
+        return content.pendingCount(d->assetID());
     }
     static std::string url(const AssetDescriptorPtr& d) { return AssetsCatalog::instance().getAssetURL(*d); }
     void serve(const AssetDescriptorPtr& d, double delay) {
@@ -106,18 +146,19 @@ TEST_F(WaitingForAssetsTest, TheFactoryRunsTheStepsInOrderThroughTheSubclassesHo
         sprite->addCompletionCallback([this, name] { log.push_back(name); });
     }
     EXPECT_EQ(log, (Log{"constructor", "addAssetsRequired 2"}));
-    pump(200);
+    ASSERT_TRUE(pumpUntil([&] { return downloaded(); }));
     EXPECT_EQ(log.back(), AssetWaiter::DOWNLOAD_COMPLETE_EVENT);
     EXPECT_FALSE(sprite->isAllReady());
-    ASSERT_EQ(content->batches.size(), 1u);
     // Only the symbol gets an instance; the picture is downloaded only.
-    EXPECT_EQ(content->batches[0]->requested, (std::vector<AssetDescriptorPtr>{symbol}));
+    EXPECT_EQ(pending(symbol), 1u);
+    EXPECT_EQ(pending(picture), 0u);
     EXPECT_EQ(sprite->getAssetInstance(symbol), nullptr); // not before the batch is done
 
-    content->frame();
+    pump(20);
     EXPECT_EQ(log,
               (Log{"constructor", "addAssetsRequired 2", AssetWaiter::DOWNLOAD_COMPLETE_EVENT,
                    "onAssetsArrived", "third", "second", "first", AssetWaiter::INSTANCES_COMPLETE_EVENT}));
+    EXPECT_EQ(served, (std::vector<AssetDescriptorPtr>{symbol}));
     EXPECT_TRUE(sprite->isAllReady());
     ASSERT_EQ(sprite->built.size(), 1u);
     ASSERT_TRUE(sprite->built[0]);
@@ -134,7 +175,7 @@ TEST_F(WaitingForAssetsTest, ASpriteWithoutAssetsIsReadyWhenTheFactoryReturns) {
     auto sprite = make({});
     EXPECT_TRUE(sprite->isAllReady());
     EXPECT_EQ(log, (Log{"constructor", "addAssetsRequired 0", "onAssetsArrived"}));
-    EXPECT_TRUE(content->batches.empty());
+    EXPECT_EQ(content.listenerCount(), 0);
 }
 
 TEST_F(WaitingForAssetsTest, AutoDisposeRunsAtOnceWhenReadyOrRightAfterTheCallbacks) {
@@ -147,10 +188,10 @@ TEST_F(WaitingForAssetsTest, AutoDisposeRunsAtOnceWhenReadyOrRightAfterTheCallba
     waiting->setAutoDispose();
     bool disposedInCallback = true;
     waiting->addCompletionCallback([&] { disposedInCallback = waiting->isDisposed(); });
-    pump(200);
+    ASSERT_TRUE(pumpUntil([&] { return pending(symbol) == 1; }));
     EXPECT_FALSE(waiting->isDisposed());
     // Disposing inside the waiter's own dispatch lets the waiter go while it is dispatching.
-    content->frame();
+    pump(20);
     EXPECT_FALSE(disposedInCallback);
     EXPECT_TRUE(waiting->isDisposed());
     EXPECT_EQ(waiting->waiter, nullptr);
@@ -165,17 +206,18 @@ TEST_F(WaitingForAssetsTest, ReadinessWaitsForEveryFileQueuedInTheMainCategory) 
     auto sprite = make({symbol});
     pump(200); // its own file is in, the other one is not
     EXPECT_TRUE(alm.contentIsDownloaded(*library));
-    EXPECT_TRUE(content->batches.empty());
+    EXPECT_TRUE(served.empty());
+    EXPECT_EQ(pending(symbol), 0u);
+    EXPECT_FALSE(sprite->isAllReady());
     pump(500);
-    ASSERT_EQ(content->batches.size(), 1u);
-    content->frame();
+    EXPECT_EQ(served, (std::vector<AssetDescriptorPtr>{symbol}));
     EXPECT_TRUE(sprite->isAllReady());
 }
 
 // A failed file: the failure comes first, the sprite stops waiting and never becomes ready, even
 // though the waiter goes on after the download (here in class mode, where it would be ready).
 TEST_F(WaitingForAssetsTest, AFailedFileStopsTheSprite) {
-    content->frameLabels = false;
+    content.activate(false);
     auto sprite = make({gone, picture});
     std::vector<platform::ListenerHandle> keep;
     listen(sprite->waiter, keep);
@@ -189,12 +231,12 @@ TEST_F(WaitingForAssetsTest, AFailedFileStopsTheSprite) {
 // A label that the loaded library lacks is a failed asset for the waiter: the sprite takes its
 // failure path instead of waiting for ever.
 TEST_F(WaitingForAssetsTest, AMissingSymbolFailsTheWaiterInsteadOfHangingIt) {
-    content->missing.insert(symbol->uniqueID());
-    auto sprite = make({symbol});
+    auto lost = library->makeInstanceDescriptor("Lost");
+    auto sprite = make({lost});
     std::vector<platform::ListenerHandle> keep;
     listen(sprite->waiter, keep);
     pump(200);
-    content->frame();
+    EXPECT_EQ(served, (std::vector<AssetDescriptorPtr>{lost}));
     EXPECT_EQ(log, (Log{"constructor", "addAssetsRequired 1", AssetWaiter::DOWNLOAD_COMPLETE_EVENT,
                         "assetDownloadingFailed", AssetWaiter::DOWNLOAD_FAILED_EVENT}));
     EXPECT_FALSE(sprite->isAllReady());
@@ -202,7 +244,7 @@ TEST_F(WaitingForAssetsTest, AMissingSymbolFailsTheWaiterInsteadOfHangingIt) {
 
 // In class mode the instances are complete right after the download and none is handed out.
 TEST_F(WaitingForAssetsTest, ClassModeIsReadyAfterTheDownloadWithoutInstances) {
-    content->frameLabels = false;
+    content.activate(false);
     auto sprite = make({symbol, picture});
     std::vector<platform::ListenerHandle> keep;
     listen(sprite->waiter, keep);
@@ -210,7 +252,8 @@ TEST_F(WaitingForAssetsTest, ClassModeIsReadyAfterTheDownloadWithoutInstances) {
     EXPECT_EQ(log, (Log{"constructor", "addAssetsRequired 2", AssetWaiter::DOWNLOAD_COMPLETE_EVENT,
                         "onAssetsArrived", AssetWaiter::INSTANCES_COMPLETE_EVENT}));
     EXPECT_TRUE(sprite->isAllReady());
-    EXPECT_TRUE(content->batches.empty());
+    EXPECT_TRUE(served.empty());
+    EXPECT_EQ(content.listenerCount(), 0);
     EXPECT_EQ(sprite->getAssetInstance(symbol), nullptr);
     EXPECT_EQ(sprite->getAssetInstance(picture), nullptr);
 }
@@ -230,22 +273,21 @@ TEST_F(WaitingForAssetsTest, AWaiterDisposedOrDroppedBeforeTheCallbackStaysSilen
     EXPECT_TRUE(droppedWaiter.expired());
 
     pump(300);
-    content->frame();
     EXPECT_EQ(log, (Log{"constructor", "addAssetsRequired 1", "constructor", "addAssetsRequired 1"}));
-    EXPECT_TRUE(content->batches.empty());
+    EXPECT_TRUE(served.empty());
+    EXPECT_EQ(pending(symbol), 0u);
     EXPECT_EQ(waiter->getAssetInstance(symbol), nullptr);
 }
 
-// Disposal while the batch is pending cancels it (it never calls back) and drops it.
+// Disposal while the batch is pending cancels it: the manager drops its request unserved.
 TEST_F(WaitingForAssetsTest, DisposingAWaiterCancelsItsPendingBatch) {
     auto sprite = make({symbol});
-    pump(200);
-    ASSERT_EQ(content->batches.size(), 1u);
-    auto batch = content->batches[0];
+    ASSERT_TRUE(pumpUntil([&] { return pending(symbol) == 1; }));
     sprite->dispose();
-    EXPECT_TRUE(batch->canceled());
-    EXPECT_TRUE(batch->disposed);
-    content->frame();
+    pump(20);
+    EXPECT_TRUE(served.empty());
+    EXPECT_EQ(pending(symbol), 0u);
+    EXPECT_FALSE(content.isSubscribed());
     EXPECT_FALSE(sprite->isAllReady());
     EXPECT_EQ(log.back(), "addAssetsRequired 1");
 }
@@ -255,7 +297,6 @@ TEST_F(WaitingForAssetsTest, DisposingAWaiterCancelsItsPendingBatch) {
 TEST_F(WaitingForAssetsTest, ARepeatedStartRequestsEveryListedDescriptorAgain) {
     auto sprite = make({symbol});
     pump(200);
-    content->frame();
     ASSERT_TRUE(sprite->isAllReady());
     const auto requestsBefore = http->requests().size();
     auto second = library->makeInstanceDescriptor("Panel");
@@ -263,13 +304,13 @@ TEST_F(WaitingForAssetsTest, ARepeatedStartRequestsEveryListedDescriptorAgain) {
     sprite->startDownloadingAssets();
     pump(200);
     EXPECT_EQ(http->requests().size(), requestsBefore); // the library is in memory already
-    ASSERT_EQ(content->batches.size(), 2u);
-    EXPECT_EQ(content->batches[1]->requested, (std::vector<AssetDescriptorPtr>{symbol, second}));
-    content->frame();
+    EXPECT_EQ(served, (std::vector<AssetDescriptorPtr>{symbol, symbol, second}));
     // The sprite built itself again, from a new instance of the new batch.
     ASSERT_EQ(sprite->built.size(), 2u);
     EXPECT_NE(sprite->built[1], sprite->built[0]);
-    EXPECT_NE(sprite->getAssetInstance(second), nullptr);
+    auto panel = sprite->getAssetInstance(second);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->name(), "Panel");
 }
 
 class GenericRecorder : public WaitingForAssetsGenericObject {
@@ -288,9 +329,9 @@ private:
 
 TEST_F(WaitingForAssetsTest, TheGenericObjectWaitsForInstancesAndIgnoresFailures) {
     auto object = WaitingForAssetsGenericObject::create<GenericRecorder>(log, symbol);
-    pump(200);
+    ASSERT_TRUE(pumpUntil([&] { return pending(symbol) == 1; }));
     EXPECT_FALSE(object->isAllReady());
-    content->frame();
+    pump(20);
     EXPECT_TRUE(object->isAllReady());
     EXPECT_EQ(log, Log{"generic onAssetsArrived"});
     EXPECT_NE(object->getAssetInstance(symbol), nullptr);
@@ -298,23 +339,23 @@ TEST_F(WaitingForAssetsTest, TheGenericObjectWaitsForInstancesAndIgnoresFailures
     // A failed library (its symbol is then not found either): it just never becomes ready.
     log.clear();
     auto goneSymbol = gone->makeInstanceDescriptor("Lost");
-    content->missing.insert(goneSymbol->uniqueID());
     auto failing = WaitingForAssetsGenericObject::create<GenericRecorder>(log, goneSymbol);
     pump(2000);
-    content->frame();
     EXPECT_FALSE(failing->isAllReady());
     EXPECT_TRUE(log.empty());
 
     // Clearing the waiter cancels its batch but leaves the waiter itself usable.
-    auto pending = WaitingForAssetsGenericObject::create<GenericRecorder>(log, symbol);
-    pump(200);
-    auto waiter = pending->waiter;
-    auto batch = content->batches.back();
-    pending->dispose();
-    EXPECT_TRUE(pending->isDisposed);
-    EXPECT_TRUE(batch->canceled());
+    auto waiting = WaitingForAssetsGenericObject::create<GenericRecorder>(log, symbol);
+    ASSERT_TRUE(pumpUntil([&] { return pending(symbol) == 1; }));
+    auto waiter = waiting->waiter;
+    const auto servedBefore = served.size();
+    waiting->dispose();
+    EXPECT_TRUE(waiting->isDisposed);
     EXPECT_FALSE(waiter->isDisposed());
-    EXPECT_EQ(pending->waiter, nullptr);
+    EXPECT_EQ(waiting->waiter, nullptr);
+    pump(20);
+    EXPECT_EQ(served.size(), servedBefore); // cancelled: dropped unserved
+    EXPECT_EQ(pending(symbol), 0u);
 }
 
 } // namespace

@@ -1,0 +1,190 @@
+#include "AssetFiles.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include "ContentGenerator.h"
+#include "platform/media/ClipLibraryReader.h"
+#include "platform/media/Sound.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "support/TempDir.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vess::datatypes::VessAssetDescriptorEnum;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::set<std::string> catalogueKeys(const fs::path& file) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file(file.c_str())) << file;
+    std::set<std::string> keys;
+    for (auto a : doc.document_element().children("a"))
+        keys.insert(a.child("k").text().get());
+    return keys;
+}
+
+// The world written from the game's own asset table, once for all tests.
+class AssetFilesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new testsupport::TempDir;
+        files_ =
+            new contentgen::AssetFiles(contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest()));
+        contentgen::ContentGenerator gen(7);
+        gen.setAssetFiles(*files_);
+        gen.write(dir_->path());
+    }
+    static void TearDownTestSuite() {
+        delete files_;
+        delete dir_;
+    }
+    static const fs::path& root() { return dir_->path(); }
+    static const contentgen::AssetFiles& files() { return *files_; }
+
+    // The file is there and the catalogue of its top folder lists it, as the client looks it up.
+    static void expectListed(const std::string& rel) {
+        SCOPED_TRACE(rel);
+        EXPECT_TRUE(fs::is_regular_file(root() / rel));
+        static const auto flashRows = catalogueKeys(root() / "app/flashAssets.xml");
+        static const auto catalogRows = catalogueKeys(
+            root() / nlohmann::json::parse(readFile(root() / "server/manifest.json"))["catalogAssetsXml"]
+                         .get<std::string>());
+        if (rel.rfind("flash/", 0) == 0) {
+            EXPECT_EQ(flashRows.count(rel.substr(6)), 1u);
+        } else if (rel.rfind("catalog/", 0) == 0) {
+            EXPECT_EQ(catalogRows.count(rel.substr(8)), 1u);
+        } else {
+            ADD_FAILURE() << "neither below flash/ nor below catalog/";
+        }
+    }
+
+private:
+    static inline testsupport::TempDir* dir_ = nullptr;
+    static inline contentgen::AssetFiles* files_ = nullptr;
+};
+
+// The generator's paths are the catalogue's: the same macros, filled in the same way.
+TEST_F(AssetFilesTest, PathsAreTheCataloguesExpansionOfEveryAssetID) {
+    auto manifest = VessAssetDescriptorEnum::contentManifest();
+    auto& catalog = r51core::assets::AssetsCatalog::instance();
+    catalog.appLocale = "en_us";
+    std::vector<std::string> ids = manifest.sounds;
+    for (const auto& lib : manifest.clipLibraries)
+        ids.push_back(lib.assetID);
+    for (const auto& p : manifest.preloaderParticles) {
+        ids.push_back(p.pex);
+        ids.push_back(p.texture);
+    }
+    ids.insert(ids.end(), manifest.packagedFiles.begin(), manifest.packagedFiles.end());
+    for (const auto& id : ids) {
+        std::string expected = catalog.replaceMacros(id);
+        if (expected.rfind("app:/", 0) == 0)
+            expected = expected.substr(5);
+        EXPECT_EQ(contentgen::contentPath(id), expected) << id;
+        EXPECT_EQ(expected.find('$'), std::string::npos) << id;
+    }
+    catalog.appLocale.reset();
+}
+
+TEST_F(AssetFilesTest, EveryLibrarySoundParticleAndPackagedFileIsWrittenWithItsCatalogueRow) {
+    auto manifest = VessAssetDescriptorEnum::contentManifest();
+    ASSERT_EQ(files().libraries.size(), manifest.clipLibraries.size());
+    ASSERT_EQ(files().sounds.size(), 95u);
+    ASSERT_FALSE(files().particles.empty());
+    for (const auto& lib : files().libraries) {
+        EXPECT_EQ(fs::path(lib.spec.file).extension(), ".clip") << lib.spec.file;
+        expectListed(lib.spec.file);
+        if (lib.packaged) {
+            // The client reads a packaged library from the application folder.
+            EXPECT_EQ(readFile(root() / "app" / lib.spec.file), readFile(root() / lib.spec.file));
+        }
+    }
+    for (const auto& sound : files().sounds) {
+        expectListed(sound);
+        EXPECT_TRUE(platform::media::Sound::looksLikeSound([&] {
+            auto s = readFile(root() / sound);
+            return std::vector<std::uint8_t>(s.begin(), s.end());
+        }()))
+            << sound;
+    }
+    auto sparkle = std::find_if(files().particles.begin(), files().particles.end(), [](const auto& p) {
+        return fs::path(p.pex).filename() == "HintFX_sparklering.pex";
+    });
+    EXPECT_NE(sparkle, files().particles.end());
+    for (const auto& p : files().particles) {
+        expectListed(p.pex);
+        expectListed(p.texture);
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((root() / p.pex).c_str())) << p.pex;
+        EXPECT_STREQ(doc.document_element().name(), "particleEmitterConfig");
+        EXPECT_EQ(std::string(doc.document_element().child("texture").attribute("name").value()),
+                  fs::path(p.texture).filename().string());
+        EXPECT_EQ(readFile(root() / p.texture).substr(1, 3), "PNG") << p.texture;
+    }
+    ASSERT_FALSE(files().packagedFiles.empty());
+    for (const auto& file : files().packagedFiles) {
+        expectListed(file);
+        EXPECT_TRUE(fs::is_regular_file(root() / "app" / file)) << file;
+    }
+}
+
+// Each library reads through the client's own checks, and each label the table asks for is a
+// labelled frame of its main timeline and an export.
+TEST_F(AssetFilesTest, GeneratedLibrariesReadBackWithEveryListedLabel) {
+    for (const auto& lib : files().libraries) {
+        SCOPED_TRACE(lib.spec.file);
+        auto bytes = readFile(root() / lib.spec.file);
+        platform::media::ClipLibraryDocument doc;
+        ASSERT_NO_THROW(doc = platform::media::ClipLibraryReader::read(
+                            reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        const auto& rootLabels = doc.symbols.at(doc.rootSymbol).labels;
+        for (const auto& symbol : lib.spec.symbols) {
+            EXPECT_TRUE(std::any_of(rootLabels.begin(), rootLabels.end(), [&](const auto& l) {
+                return l.name == symbol.name;
+            })) << symbol.name;
+            EXPECT_TRUE(std::any_of(doc.exports.begin(), doc.exports.end(), [&](const auto& e) {
+                return e.name == symbol.name;
+            })) << symbol.name;
+        }
+    }
+}
+
+// The silent frames decode through the game's sound class once an audio device is open.
+TEST(SilentMp3Test, OpensThroughTheSoundClass) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        GTEST_SKIP() << "no audio driver: " << SDL_GetError();
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        GTEST_SKIP() << "no audio device: " << Mix_GetError();
+    }
+    auto sound = platform::media::Sound::fromCompressedBytes(contentgen::silentMp3());
+    EXPECT_TRUE(sound->decode()) << Mix_GetError();
+    EXPECT_LT(contentgen::silentMp3().size(), 8000u);
+    // The mixer does refuse bytes that only start like an MP3 frame.
+    std::vector<std::uint8_t> junk(400, 0x5A);
+    junk[0] = 0xFF;
+    junk[1] = 0xFB;
+    EXPECT_FALSE(platform::media::Sound::fromCompressedBytes(junk)->decode());
+    sound.reset();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+} // namespace
