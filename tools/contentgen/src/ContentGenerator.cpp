@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include "BundleWriter.h"
 #include "PngWriter.h"
 
 namespace contentgen {
@@ -621,6 +622,8 @@ void ContentGenerator::write(const fs::path& out) {
         writeFile(out / "flash/embed" / name, png);
         writeFile(out / "app/flash/embed" / name, png);
     }
+
+    writeBundles(out, kingdoms_, buildings_, scenes_);
 
     // Catalogues: the packaged one lists flash/, the downloaded one catalog/ and is published
     // under a folder named after its own content.
