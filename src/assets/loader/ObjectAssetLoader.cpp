@@ -1,6 +1,7 @@
 #include "assets/loader/ObjectAssetLoader.h"
 
 #include "assets/textures/BundledSpriteSheetTextureProvider.h"
+#include "assets/textures/SpriteSheetTextureProvider.h"
 #include "r51core/assets/AssetsDescriptorManager.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 
@@ -80,9 +81,8 @@ ObjectAssetLoader::createTextureProvider(const std::shared_ptr<AssetMetaData>& m
     auto contours =
         std::make_shared<const r51::assetdata::data::ContourDictionary>(metaData->imageContourDataDict);
     if (metaData->texturesBesideFile()) {
-        // Separate texture files are not served yet: the load fails rather than waiting forever.
-        fail("bundles with separate texture files are not supported: " + url);
-        return nullptr;
+        return std::make_shared<textures::SpriteSheetTextureProvider>(
+            url, loadFromATF_, metaData->imgDataList, contours, ready, failed);
     }
     return std::make_shared<textures::SpriteSheetTextureProviderV2>(
         url, metaData->type, metaData->imgDataList, contours, metaData->mapTxrs, ready, failed);

@@ -137,7 +137,6 @@ TEST_F(BundleLoaderTest, EveryContentProblemReachesTheFailureCallbackExactlyOnce
         {"cycle/", file(meta(loop))},
         {"badtextures/",
          file(withTextures(meta(node("r")), {{"a", {'A', 'T', 'F', 7}}, {"b", {'A', 'T', 'F', 7}}}))},
-        {"revision1/", file(meta(node("r"), 1))},
     };
     for (const auto& c : cases) {
         if (c.bytes) {
