@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/loader/ContextLossAssetLoader.h"
 #include "assets/textures/MasterTextureManager.h"
 #include "assets/textures/TextureFixture.h"
 #include "r51/assetdata/BundleWriter.h"
@@ -169,4 +170,19 @@ TEST_F(BundleLoaderTest, SymbolsAndADisposeBeforeTheFileArrives) {
     gone->dispose();
     settle();
     EXPECT_EQ(log, (std::vector<std::string>{"ready s/ tower"}));
+}
+
+TEST_F(BundleLoaderTest, TheContextLossLoaderHandsItsTextureMapBeforeItMakesItsProvider) {
+    const auto red = texfix::container(4, 4, 0xFFFF0000);
+    files["c/scene_definition.ba"] = file(withTextures(meta(node("root")), {{"m", red}}));
+    std::vector<std::string> seen;
+    assets::loader::ContextLossAssetLoader::TextureDataHook hook =
+        [&](const Value& map, const std::string& url, const std::string& key) {
+            seen.push_back(url + " " + key + " " + std::to_string(map.get("m").bytes().size()));
+            seen.push_back(log.empty() ? "before ready" : "after ready");
+        };
+    load<assets::loader::ContextLossAssetLoader>("c/", std::string("m"), hook, true);
+    settle();
+    EXPECT_EQ(seen, (std::vector<std::string>{"c/ m " + std::to_string(red.size()), "before ready"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"ready c/ root"}));
 }
