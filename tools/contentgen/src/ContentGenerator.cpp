@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include "BundleWriter.h"
 #include "PngWriter.h"
 
 namespace contentgen {
@@ -676,6 +677,9 @@ void ContentGenerator::write(const fs::path& out) {
         writeFile(out / rel, bytes);
         writeFile(out / "app" / rel, bytes);
     }
+
+    // GPU asset bundles of the kingdoms, buildings and scenes.
+    writeBundles(out, kingdoms_, buildings_, scenes_);
 
     // Catalogues: the packaged one lists flash/, the downloaded one catalog/ and is published
     // under a folder named after its own content.

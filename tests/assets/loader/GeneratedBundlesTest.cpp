@@ -1,0 +1,126 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "ContentGenerator.h"
+#include "assets/loader/BaseAssetLoader.h"
+#include "assets/textures/BundledSpriteSheetTextureProvider.h"
+#include "assets/textures/TextureFixture.h"
+#include "r51/assetdata/data/AnimatedAssetData.h"
+#include "r51/assetdata/data/CollisonUtils.h"
+#include "r51/assetdata/data/TextFieldAssetData.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+using assets::loader::BaseAssetLoader;
+using namespace r51::assetdata::data;
+
+namespace {
+
+// The generated world, written once for the whole program.
+const fs::path& world() {
+    static testsupport::TempDir dir;
+    static const bool written = [] {
+        contentgen::ContentGenerator(7).write(dir.path());
+        return true;
+    }();
+    (void)written;
+    return dir.path();
+}
+
+BaseAssetLoader::ReadResult readFile(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    platform::ByteArray bytes(std::vector<std::uint8_t>((std::istreambuf_iterator<char>(f)), {}));
+    return BaseAssetLoader::readBundle(bytes, p.parent_path().string() + "/");
+}
+
+fs::path firstBundle(const std::string& kind) {
+    for (const auto& e : fs::recursive_directory_iterator(world() / "catalog/assets" / kind)) {
+        if (e.path().filename() == "scene_definition.ba") {
+            return e.path();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(GeneratedBundlesTest, EveryGeneratedBundleReadsWithARootAndItsTextures) {
+    int count = 0;
+    for (const auto& e : fs::recursive_directory_iterator(world() / "catalog/assets")) {
+        if (e.path().filename() != "scene_definition.ba") {
+            continue;
+        }
+        SCOPED_TRACE(e.path().string());
+        ++count;
+        auto md = readFile(e.path()).metaData;
+        ASSERT_TRUE(md);
+        ASSERT_TRUE(md->rootAssetData);
+        if (md->texturesBesideFile()) {
+            for (const auto& img : md->imgDataList) {
+                EXPECT_TRUE(fs::exists(e.path().parent_path() / (img->fileName + ".atf")));
+            }
+            continue;
+        }
+        auto textures = md->textureList()->getAllTextureBytes();
+        ASSERT_FALSE(textures.empty());
+        const bool atf = md->type == "atf";
+        EXPECT_EQ(md->textureList()->getATFTextures().size(), atf ? textures.size() : 0u);
+        for (const auto& img : md->imgDataList) {
+            EXPECT_NE(md->textureList()->getTextureBytesByKey(img->fileName), nullptr) << img->fileName;
+        }
+    }
+    EXPECT_GT(count, 4);
+}
+
+TEST(GeneratedBundlesTest, AStructureBundleHasItsTapAreaClipAndTextBox) {
+    const fs::path p = firstBundle("structures");
+    ASSERT_FALSE(p.empty());
+    auto md = readFile(p).metaData;
+    auto root = md->rootAssetData;
+    ASSERT_EQ(root->_children.size(), 3u);
+    EXPECT_EQ(root->_children[0]->_name, "body");
+    RectangleData r = CollisonUtils::getBoundRect(root->_collisionData, "collision_" + root->_name);
+    EXPECT_EQ(std::vector<double>({r.x, r.y, r.width, r.height}), std::vector<double>({0, 0, 64, 64}));
+    const auto& grid = *md->imageContourDataDict.at(root->_name + "_body");
+    EXPECT_TRUE(CollisonUtils::hitImageContour(&grid, 32, 32)) << "the centre is solid";
+    EXPECT_FALSE(CollisonUtils::hitImageContour(&grid, 1, 1)) << "a corner is not";
+    auto clip = std::dynamic_pointer_cast<AnimatedAssetData>(root->_children[1]);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->numFrames(), 2u);
+    EXPECT_EQ(clip->_frameIndexes.at("idle"), 1);
+    EXPECT_FALSE(clip->holdsOnFrame());
+    auto text = std::dynamic_pointer_cast<TextFieldAssetData>(root->_children[2]);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, root->_name);
+    EXPECT_EQ(text->defaultTextFormat->size, 14);
+    ASSERT_EQ(text->nativeFilters.size(), 1u);
+    EXPECT_EQ(text->nativeFilters[0]->className, "GlowFilter");
+    EXPECT_EQ(root->getImageKeys(), (std::vector<std::string>{root->_name + "_body"}));
+}
+
+using GeneratedTexturesTest = texfix::TextureTest;
+
+TEST_F(GeneratedTexturesTest, GeneratedInFileTexturesUploadThroughAProvider) {
+    for (const char* kind : {"structures", "islands", "scenes", "gpu_symbols"}) {
+        SCOPED_TRACE(kind);
+        auto md = readFile(firstBundle(kind)).metaData;
+        ASSERT_TRUE(md);
+        auto p = std::make_shared<assets::textures::SpriteSheetTextureProviderV2>(
+            std::string(kind) + "/", md->type, md->imgDataList,
+            std::make_shared<const ContourDictionary>(md->imageContourDataDict), md->mapTxrs,
+            [this, kind] { log.push_back(std::string("ready ") + kind); },
+            [this, kind] { log.push_back(std::string("failed ") + kind); });
+        providers.push_back(p);
+        p->init();
+        for (int i = 0; i < 4; ++i) {
+            frameTick();
+        }
+        ASSERT_EQ(log.back(), std::string("ready ") + kind);
+        auto t = p->getTextureFromKey(md->imgDataList.front()->name);
+        ASSERT_TRUE(t);
+        EXPECT_FALSE(t->isRoot());
+    }
+}

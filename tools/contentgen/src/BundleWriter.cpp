@@ -1,0 +1,327 @@
+#include "BundleWriter.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <zlib.h>
+
+#include "Amf3Writer.h"
+#include "PngWriter.h"
+
+namespace fs = std::filesystem;
+
+namespace contentgen {
+
+namespace {
+
+using namespace amf3;
+
+const std::string NODE = "com.tovrin.assets.data.AssetData";
+const std::string CLIP = "com.tovrin.assets.data.AnimatedAssetData";
+const std::string TEXT = "com.tovrin.assets.data.TextFieldAssetData";
+const std::string IMAGE = "com.tovrin.assets.data.ImageData";
+const std::string GRID = "com.tovrin.assets.data.ImageContourData";
+const std::string SHAPE = "com.tovrin.assets.data.CollisonObjectContourData";
+const std::string MOD = "com.tovrin.assets.data.FrameModification";
+const std::string ADD = "com.tovrin.assets.data.AddChildFrameModification";
+const std::string ALPHA = "com.tovrin.assets.data.NewAlphaFrameModification";
+const std::string META = "com.orvane.r51.assetdata.data.AssetMetaData";
+
+void save(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream f(p, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!f)
+        throw std::runtime_error("cannot write " + p.string());
+}
+
+std::vector<std::uint8_t> zlib(const std::vector<std::uint8_t>& in) {
+    uLongf len = compressBound(uLong(in.size()));
+    std::vector<std::uint8_t> out(len);
+    if (compress(out.data(), &len, in.data(), uLong(in.size())) != Z_OK)
+        throw std::runtime_error("zlib failed");
+    out.resize(len);
+    return out;
+}
+
+// Our compressed-texture container (see the client's GPU layer README) from a picture, with a
+// zlib payload.
+std::vector<std::uint8_t> container(const Image& img) {
+    std::vector<std::uint8_t> premultiplied = img.rgba;
+    for (std::size_t i = 0; i + 3 < premultiplied.size(); i += 4) {
+        const unsigned a = premultiplied[i + 3];
+        for (int c = 0; c < 3; ++c)
+            premultiplied[i + c] = std::uint8_t((premultiplied[i + c] * a + 127) / 255);
+    }
+    const auto payload = zlib(premultiplied);
+    const auto w = std::uint32_t(img.width), h = std::uint32_t(img.height), n = std::uint32_t(payload.size());
+    std::vector<std::uint8_t> out;
+    out.reserve(14 + payload.size());
+    for (std::uint8_t b :
+         {std::uint8_t('A'), std::uint8_t('T'), std::uint8_t('F'), std::uint8_t(1), std::uint8_t(1),
+          std::uint8_t(0), std::uint8_t(w >> 8), std::uint8_t(w), std::uint8_t(h >> 8), std::uint8_t(h),
+          std::uint8_t(n >> 24), std::uint8_t(n >> 16), std::uint8_t(n >> 8), std::uint8_t(n)})
+        out.push_back(b);
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+}
+
+NodePtr point(double x, double y) {
+    auto p = object("flash.geom.Point");
+    p->set("x", number(x));
+    p->set("y", number(y));
+    return p;
+}
+
+NodePtr matrix(double tx, double ty) {
+    auto m = object("flash.geom.Matrix");
+    for (const char* k : {"a", "d"})
+        m->set(k, number(1));
+    for (const char* k : {"b", "c"})
+        m->set(k, number(0));
+    m->set("tx", number(tx));
+    m->set("ty", number(ty));
+    return m;
+}
+
+NodePtr rect(double x, double y, double w, double h) {
+    auto r = object("flash.geom.Rectangle");
+    r->set("x", number(x));
+    r->set("y", number(y));
+    r->set("width", number(w));
+    r->set("height", number(h));
+    return r;
+}
+
+NodePtr node(const std::string& alias, const std::string& name, int index = 0) {
+    auto n = object(alias);
+    n->set("_name", string(name));
+    n->set("_index", integer(index));
+    n->set("_alpha", number(1));
+    n->set("_drift", point(0, 0));
+    n->set("_position", point(0, 0));
+    n->set("_children", vector(NODE));
+    return n;
+}
+
+// A grid of `rows` × `columns` cells of `size` pixels, solid inside an ellipse.
+NodePtr grid(int rows, int columns, int size) {
+    auto g = object(GRID);
+    g->set("rows", integer(rows));
+    g->set("columns", integer(columns));
+    g->set("pixelGridSize", integer(size));
+    auto cells = array();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const double dx = (c + 0.5) / columns - 0.5, dy = (r + 0.5) / rows - 0.5;
+            cells->elements.push_back(boolean(dx * dx + dy * dy <= 0.25));
+        }
+    g->set("imageContourDataArray", cells);
+    return g;
+}
+
+std::vector<NodePtr>& children(const NodePtr& n) {
+    for (auto& [name, v] : n->members)
+        if (name == "_children")
+            return v->elements;
+    throw std::runtime_error("node without children");
+}
+
+NodePtr imageRecord(const std::string& key, const std::string& file, int w, int h) {
+    auto i = object(IMAGE);
+    i->set("fileName", string(file));
+    i->set("name", string(key));
+    i->set("index", integer(0));
+    i->set("storedScale", number(1));
+    i->set("frameBounds", rect(0, 0, w, h));
+    i->set("targetBounds", rect(0, 0, w, h));
+    return i;
+}
+
+NodePtr imageNode(const std::string& name, const std::string& key, double x, double y) {
+    auto n = node(NODE, name);
+    n->set("_imageKey", string(key));
+    n->set("_transformMatrix", matrix(x, y));
+    return n;
+}
+
+// A two-frame clip whose "idle" label starts at frame 1.
+NodePtr clip(const std::string& name, const NodePtr& child) {
+    auto c = node(CLIP, name);
+    c->set("_fps", number(12));
+    auto add = object(ADD);
+    add->set("_name", string(child->members.front().second->text));
+    add->set("_assetData", child);
+    auto fade = object(ALPHA);
+    fade->set("_name", string(child->members.front().second->text));
+    fade->set("_alpha", number(0.5));
+    c->set("_frameChildrenChanges", array({vector(MOD, {add}), vector(MOD, {add, fade})}));
+    c->set("_frameSelfChanges", array({null(), null()}));
+    auto labels = object();
+    labels->set("idle", integer(1));
+    c->set("_frameIndexes", labels);
+    return c;
+}
+
+NodePtr textBox(const std::string& name, const std::string& text) {
+    auto t = node(TEXT, name);
+    auto format = object("flash.text.TextFormat");
+    format->set("font", string("Sans"));
+    format->set("size", integer(14));
+    format->set("color", integer(0xFFFFFF));
+    format->set("bold", boolean(true));
+    format->set("align", string("center"));
+    t->set("defaultTextFormat", format);
+    t->set("text", string(text));
+    t->set("width", number(60));
+    t->set("height", number(20));
+    t->set("_transformMatrix", matrix(2, 40));
+    auto glow = object("flash.filters.GlowFilter");
+    glow->set("blurX", number(2));
+    glow->set("blurY", number(2));
+    glow->set("color", integer(0));
+    t->set("nativeFilters", array({glow}));
+    return t;
+}
+
+struct Texture {
+    std::string file;
+    std::vector<std::uint8_t> bytes;
+};
+
+NodePtr meta(int revision, const std::string& type, const NodePtr& root, const std::vector<NodePtr>& images,
+             const NodePtr& contours, const std::vector<Texture>& inFile) {
+    auto m = object(META);
+    m->set("revision", integer(revision));
+    m->set("libVersion", integer(1));
+    m->set("type", string(type));
+    m->set("rootAssetData", root);
+    auto map = object();
+    for (const auto& t : inFile)
+        map->set(t.file, bytes(t.bytes));
+    m->set("mapTxrs", revision == 1 ? null() : map);
+    m->set("imageContourDataDict", contours);
+    m->set("imgDataList", vector(IMAGE, images));
+    m->set("assetDataDict", dictionary());
+    m->set("scaleFactor", string("1"));
+    m->set("texturesAreCompressed", boolean(type == "atf"));
+    return m;
+}
+
+void saveBundle(const fs::path& folder, const NodePtr& root, bool versionWord) {
+    std::vector<std::uint8_t> file;
+    if (versionWord)
+        file = {0, 0, 0, 1};
+    auto body = encode(root);
+    file.insert(file.end(), body.begin(), body.end());
+    save(folder / "scene_definition.ba", file);
+}
+
+// A building: its picture, a tap area `collision_<key>`, a smoke clip and a name plate.
+void structureBundle(const fs::path& folder, const std::string& key) {
+    const std::string master = key + "_atlas";
+    const std::string imageKey = key + "_body";
+    Image art = drawPlaceholder(imageKey, 64, 64);
+    auto body = imageNode("body", imageKey, 0, 0);
+    auto smoke = clip("smoke", imageNode("puff", imageKey, 8, -8));
+    auto root = node(NODE, key);
+    children(root) = {body, smoke, textBox("plate", key)};
+    auto shape = object(SHAPE);
+    shape->set("_contourStartX", number(0));
+    shape->set("_contourStartY", number(0));
+    shape->set("_contourData", grid(8, 8, 8));
+    auto collisions = dictionary();
+    collisions->set("collision_" + key, shape);
+    root->set("_collisionData", collisions);
+    root->set("isDescandentAnimating", boolean(true));
+    auto contours = dictionary();
+    contours->set(imageKey, grid(8, 8, 8));
+    saveBundle(folder,
+               meta(3, "atf", root, {imageRecord(imageKey, master, 64, 64)}, contours,
+                    {{master, zlib(container(art))}}),
+               true);
+}
+
+// An island: its ground picture with the surfaces the world engine reads.
+void islandBundle(const fs::path& folder, const std::string& kingdom) {
+    const std::string master = kingdom + "_ground";
+    Image art = drawPlaceholder(master, 128, 96);
+    auto root = node(NODE, kingdom);
+    children(root) = {imageNode("ground", master, 0, 0)};
+    auto collisions = dictionary();
+    for (const char* surface : {"collision_ground", "collision_water", "collision_grass"}) {
+        auto shape = object(SHAPE);
+        shape->set("_contourStartX", number(0));
+        shape->set("_contourStartY", number(0));
+        shape->set("_contourData", grid(12, 16, 8));
+        collisions->set(surface, shape);
+    }
+    root->set("_collisionData", collisions);
+    // Raw (not zlib-wrapped) in the map: the reader takes it as stored.
+    saveBundle(folder,
+               meta(3, "atf", root, {imageRecord(master, master, 128, 96)}, dictionary(),
+                    {{master, container(art)}}),
+               false);
+}
+
+// A hidden-object scene: PNG pictures inside the file (type "jxr").
+void sceneBundle(const fs::path& folder, const std::string& scene) {
+    const std::string master = scene + "_room";
+    auto root = node(NODE, scene);
+    children(root) = {imageNode("room", master, 0, 0), imageNode("item", master, 40, 30)};
+    saveBundle(folder,
+               meta(3, "jxr", root, {imageRecord(master, master, 160, 120)}, dictionary(),
+                    {{master, zlib(encodePng(drawPlaceholder(master, 160, 120)))}}),
+               true);
+}
+
+// The GPU symbol folder: named symbols (`assetDataDict`), one shared master texture.
+void symbolBundle(const fs::path& folder) {
+    const std::string master = "ui_atlas";
+    std::vector<NodePtr> images;
+    auto symbols = dictionary();
+    for (const char* name : {"button_green", "frame_popup", "icon_coin"}) {
+        images.push_back(imageRecord(name, master, 32, 32));
+        auto symbol = node(NODE, name);
+        auto art = imageNode("art", name, 0, 0);
+        if (std::string(name) == "frame_popup")
+            art->set("scale9Grid", rect(8, 8, 16, 16));
+        children(symbol) = {art};
+        symbols->set(name, symbol);
+    }
+    auto m = meta(3, "atf", node(NODE, "symbols"), images, dictionary(),
+                  {{master, zlib(container(drawPlaceholder(master, 32, 32)))}});
+    for (auto& [name, v] : m->members)
+        if (name == "assetDataDict")
+            v = symbols;
+    saveBundle(folder, m, true);
+}
+
+// Revision 1: the master texture is a file beside the bundle.
+void besideBundle(const fs::path& folder, const std::string& name) {
+    auto root = node(NODE, name);
+    children(root) = {imageNode("spark", name, 0, 0)};
+    saveBundle(folder, meta(1, "atf", root, {imageRecord(name, name, 32, 32)}, dictionary(), {}), true);
+    save(folder / (name + ".atf"), container(drawPlaceholder(name, 32, 32)));
+}
+
+} // namespace
+
+void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
+                  const std::map<std::string, std::vector<std::string>>& buildings,
+                  const std::vector<std::string>& scenes) {
+    const fs::path assets = out / "catalog/assets";
+    for (const auto& k : kingdoms) {
+        islandBundle(assets / "islands" / k / "web/1x", k);
+        auto it = buildings.find(k);
+        if (it != buildings.end())
+            for (const auto& base : it->second)
+                structureBundle(assets / "structures" / base / "web/1x", base);
+    }
+    for (const auto& s : scenes)
+        sceneBundle(assets / "scenes" / s / "jxr/1x", s);
+    symbolBundle(assets / "gpu_symbols/web/1x");
+    besideBundle(assets / "effects/sparkle/web/1x", "sparkle");
+}
+
+} // namespace contentgen

@@ -1,0 +1,19 @@
+#pragma once
+// Asset bundles (`scene_definition.ba`) for the CDN: the GPU art of structures, islands, hidden-
+// object scenes and the GPU symbol folder, as plain AMF3 values built from the format's field
+// names. Textures go inside the file (revision 3: our compressed container or PNG) or beside it
+// (revision 1: `<name>.atf` next to the file). The catalogue lists them like every other file.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace contentgen {
+
+// Writes the bundles below `out`/catalog/assets/ (OS folder "web", scale folder "1x").
+void writeBundles(const std::filesystem::path& out, const std::vector<std::string>& kingdoms,
+                  const std::map<std::string, std::vector<std::string>>& buildings,
+                  const std::vector<std::string>& scenes);
+
+} // namespace contentgen
