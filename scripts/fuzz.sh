@@ -20,7 +20,7 @@ for t in $targets; do
   [ -d "fuzz/corpus/$t" ] && seeds=("fuzz/corpus/$t")
   ( ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 build/fuzz/bin/fuzz_$t -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=256 \
       -artifact_prefix=build/fuzz/crashers/$t- "$corpus" "${seeds[@]}" >build/fuzz/$t.log 2>&1 \
-      && echo "fuzz $t: ok ($(grep -o 'Done [0-9]* runs' build/fuzz/$t.log || true))" ) &
+      && echo "fuzz $t: ok ($(grep -a -o 'Done [0-9]* runs' build/fuzz/$t.log || true))" ) &
   pids+=($!)
 done
 status=0
