@@ -173,12 +173,15 @@ protected:
     virtual void onAddedToLayer() {}
     virtual void onRemovedFromLayer() {}
 
+    // The steps the factory runs once the most-derived constructor has returned; an override adds
+    // its own and calls the base.
+    virtual void runConstructorSteps();
+
     [[nodiscard]] const assets::AssetDescriptorPtr& primaryDescriptor() const { return primaryDescriptor_; }
     [[nodiscard]] const std::shared_ptr<assets::AssetWaiter>& waiter() const { return waiter_; }
 
 private:
     static void requireRegistered(std::type_index type);
-    void runConstructorSteps();
     void onWaiterFailed(platform::Event& event);
     void onWaiterComplete(platform::Event& event);
     void stopListeningForCompletion();
