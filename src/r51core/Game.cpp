@@ -12,6 +12,8 @@ struct State {
     platform::amf::Value flashVars;
     bool inited = false;
     std::shared_ptr<debug::IConsole> console;
+    double appWidth = 0;
+    double appHeight = 0;
 };
 State& state() {
     static State s;
@@ -63,6 +65,22 @@ void Game::TraceArgs(const std::vector<std::string>& args) {
 
 std::string Game::textOf(const korvex::SprintfArg& arg) {
     return korvex::sprintf("%s", {arg});
+}
+
+double Game::appWidth() {
+    return state().appWidth;
+}
+
+double Game::appHeight() {
+    return state().appHeight;
+}
+
+void Game::setAppWidth(double width) {
+    state().appWidth = width;
+}
+
+void Game::setAppHeight(double height) {
+    state().appHeight = height;
 }
 
 void Game::reset() {

@@ -31,6 +31,13 @@ public:
         TraceArgs(std::vector<std::string>{textOf(korvex::SprintfArg(args))...});
     }
 
+    // The application's design-space size, which popups centre in and the dim overlay covers. The
+    // start-up sets it; 0 until then.
+    [[nodiscard]] static double appWidth();
+    [[nodiscard]] static double appHeight();
+    static void setAppWidth(double width);
+    static void setAppHeight(double height);
+
     // Back to the state at the start of the process.
     static void reset();
 
