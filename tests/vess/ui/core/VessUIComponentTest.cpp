@@ -1,0 +1,77 @@
+#include "vess/ui/core/VessUIComponent.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "backend/GatewayFixture.h"
+#include "backend/seams/SeamRegistry.h"
+#include "r51core/assets/AssetDescriptor.h"
+#include "r51core/assets/AssetTestSupport.h"
+#include "r51core/assets/AssetsContentManager.h"
+#include "r51core/managers/I18nManager.h"
+
+namespace {
+
+using platform::net::FakeHttpResponse;
+using r51core::assets::AssetDescriptor;
+using r51core::assets::AssetDescriptorPtr;
+using vess::ui::VessUIComponent;
+
+// A component whose primary display is one file.
+class Panel : public VessUIComponent {
+public:
+    static constexpr const char* QUALIFIED_NAME = "vesstest.ui::Panel";
+    Panel(ConstructionKey key, const AssetDescriptorPtr& primary) : VessUIComponent(key, primary) {}
+};
+
+class VessUIComponentTest : public assettest::AssetFixture {
+protected:
+    std::shared_ptr<gatewaytest::RecordingPopups> popups = std::make_shared<gatewaytest::RecordingPopups>();
+    AssetDescriptorPtr gone = AssetDescriptor::makeAssetDescriptor("$CATALOG$/lib/gone.binary");
+
+    void SetUp() override {
+        platform::ClassRegistry::instance().registerClass<Panel>(Panel::QUALIFIED_NAME, {});
+        backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
+        setLaunch(1);
+        startPipeline("<a><k>lib/gone.binary</k><r>1</r><s>1</s></a>");
+        r51core::assets::AssetsContentManager::instance().activate(true);
+        http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*gone),
+                    FakeHttpResponse::withStatus(404));
+    }
+};
+
+// The game's components end a failed download in the blocking refresh popup, with the built-in
+// English texts before the localised ones are loaded and the localised ones after.
+TEST_F(VessUIComponentTest, AFailedAssetOpensTheBlockingRefreshPopupOnce) {
+    struct Case {
+        const char* name;
+        const char* texts; // null: none loaded
+        const char* header;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"before the texts", nullptr, VessUIComponent::BUILT_IN_HEADER, VessUIComponent::BUILT_IN_BODY},
+        {"with the texts",
+         "<texts><generic><REFRESH>Neu laden</REFRESH><ASSETS_LOAD_FAIL>Bilder fehlen</ASSETS_LOAD_FAIL>"
+         "</generic></texts>",
+         "Neu laden", "Bilder fehlen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        popups->refreshes.clear();
+        if (c.texts != nullptr) {
+            r51core::managers::I18nManager::instance().parse(c.texts);
+        }
+        auto panel = r51core::ui::UIComponent::create<Panel>(gone);
+        pump(2000);
+        ASSERT_EQ(popups->refreshes.size(), 1u);
+        EXPECT_EQ(popups->refreshes[0].title, c.header);
+        EXPECT_EQ(popups->refreshes[0].body, c.body);
+        EXPECT_EQ(popups->refreshes[0].buttons.size(), 1u) << "its button restarts the game";
+        EXPECT_EQ(panel->display(), nullptr);
+    }
+}
+
+} // namespace
