@@ -132,6 +132,14 @@ void VessClientErrorReportManager::errorPopup(std::int32_t errorCode, const std:
     showGenericBlockingPopup(ErrorCodes::BACKEND_SERVICE_FAILED, header, body, true, true);
 }
 
+void VessClientErrorReportManager::showAssetLoadingFailedPopup() {
+    const auto& texts = I18nManager::instance();
+    const bool loaded = texts.hasData();
+    showGenericBlockingPopup(
+        ErrorCodes::ASSET_LOADING_FAILED, loaded ? texts.getGenericText("REFRESH") : ASSETS_FAILED_HEADER,
+        loaded ? texts.getGenericText("ASSETS_LOAD_FAIL") : ASSETS_FAILED_BODY, true, true);
+}
+
 std::string VessClientErrorReportManager::gameLocaleOf(const std::string& deviceLocale) {
     std::string language;
     for (char c : deviceLocale) {

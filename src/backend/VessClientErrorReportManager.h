@@ -78,6 +78,13 @@ protected:
     void displayErrorMsg(const r51core::backend::VO::TransportVOPtr& result) override;
     void errorPopup(std::int32_t errorCode, const std::string& message) override;
 
+public:
+    // Before the localised texts are loaded, in place of "REFRESH" / "ASSETS_LOAD_FAIL".
+    static constexpr const char* ASSETS_FAILED_HEADER = "Refresh";
+    static constexpr const char* ASSETS_FAILED_BODY =
+        "Downloading the assets of this part of the game failed. Please reload the game to try again.";
+    void showAssetLoadingFailedPopup() override;
+
 private:
     VessClientErrorReportManager();
 

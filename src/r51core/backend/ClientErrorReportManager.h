@@ -39,6 +39,9 @@ public:
     // "force_refresh" shows the error and keeps the callback from running; anything else hands the
     // reply (null included) to the callback when there is one.
     void performActionOnError(const VO::TransportVOPtr& result, const VO::ReplyCallback& callBack);
+    // The blocking refresh popup of an asset that failed to load (code 1), whose button restarts the
+    // game. The framework cannot show it itself; the game's reporter does.
+    virtual void showAssetLoadingFailedPopup() {}
 
 protected:
     ClientErrorReportManager() = default;

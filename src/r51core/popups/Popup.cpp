@@ -4,6 +4,7 @@
 
 #include "platform/core/Event.h"
 #include "r51core/Game.h"
+#include "r51core/backend/ClientErrorReportManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/events/PopupEvent.h"
@@ -99,6 +100,12 @@ void Popup::onRemovedFromLayer() {
     }
     UIComponent::onRemovedFromLayer();
     send(PopupEvent::POPUP_REMOVED_FROM_STAGE);
+}
+
+void Popup::assetDownloadFailed(platform::Event*) {
+    if (refreshOnAssetFailure_) {
+        backend::ClientErrorReportManager::current().showAssetLoadingFailedPopup();
+    }
 }
 
 void Popup::onAssetsAndInstancesComplete(platform::Event* event) {

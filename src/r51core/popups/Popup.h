@@ -73,8 +73,14 @@ protected:
     void onAddedToLayer() override;
     void onRemovedFromLayer() override;
     void onAssetsAndInstancesComplete(platform::Event* event) override;
+    // A popup whose assets fail would stay staged and invisible while its overlay blocks all input:
+    // it ends in the blocking refresh popup instead, unless its class is that popup (then it would
+    // only ask for itself again).
+    void assetDownloadFailed(platform::Event* event) override;
 
     int priority_ = INT_MAX;
+    // Cleared by the refresh popup's own class.
+    bool refreshOnAssetFailure_ = true;
     bool useTransition_ = true;
 
 private:

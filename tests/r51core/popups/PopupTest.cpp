@@ -4,6 +4,7 @@
 
 #include "PopupTestSupport.h"
 #include "r51core/Game.h"
+#include "r51core/backend/ClientErrorReportManager.h"
 
 namespace {
 
@@ -66,6 +67,40 @@ TEST_F(PopupTest, APopupThatKeepsItselfIsNotDisposedWhenItLeaves) {
     EXPECT_NE(p->display(), nullptr);
     EXPECT_TRUE(p->display()->mouseEnabled());
     EXPECT_EQ(p->parent(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Counts the refresh popups asked of the error reporter.
+class RecordingReporter : public r51core::backend::ClientErrorReportManager {
+public:
+    int assetFailures = 0;
+    void showAssetLoadingFailedPopup() override { ++assetFailures; }
+};
+
+// A popup that can be told its assets failed, and one of the refresh popup's own kind.
+class FailingPopup : public NamedPopup {
+public:
+    FailingPopup(ConstructionKey key, std::string name, bool isRefreshPopup)
+        : NamedPopup(key, std::move(name)) {
+        refreshOnAssetFailure_ = !isRefreshPopup;
+    }
+    using NamedPopup::assetDownloadFailed;
+};
+
+TEST_F(PopupTest, AFailedPopupEndsInTheRefreshPopupUnlessItIsThatPopup) {
+    platform::ClassRegistry::instance().registerClass<FailingPopup>("popuptest::FailingPopup", {});
+    RecordingReporter reporter;
+    r51core::backend::ClientErrorReportManager::install(&reporter);
+    auto ordinary = r51core::ui::UIComponent::create<FailingPopup>("ordinary", false);
+    ordinary->assetDownloadFailed(nullptr);
+    EXPECT_EQ(reporter.assetFailures, 1);
+    auto refresh = r51core::ui::UIComponent::create<FailingPopup>("refresh", true);
+    refresh->assetDownloadFailed(nullptr);
+    EXPECT_EQ(reporter.assetFailures, 1) << "the refresh popup's own failure must not ask for itself";
+    r51core::backend::ClientErrorReportManager::install(nullptr);
 }
 
 } // namespace

@@ -10,10 +10,6 @@ namespace vess::ui {
 class VessUIComponent : public r51core::ui::UIComponent {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.ui.core::VessUIComponent";
-    // Before the localised texts are loaded.
-    static constexpr const char* BUILT_IN_HEADER = "Refresh";
-    static constexpr const char* BUILT_IN_BODY =
-        "Downloading the assets of this part of the game failed. Please reload the game to try again.";
 
     using UIComponent::UIComponent;
 

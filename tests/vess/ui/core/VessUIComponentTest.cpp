@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/GatewayFixture.h"
+#include "backend/VessClientErrorReportManager.h"
 #include "backend/seams/SeamRegistry.h"
 #include "r51core/assets/AssetDescriptor.h"
 #include "r51core/assets/AssetTestSupport.h"
@@ -52,7 +53,8 @@ TEST_F(VessUIComponentTest, AFailedAssetOpensTheBlockingRefreshPopupOnce) {
         const char* body;
     };
     const Case cases[] = {
-        {"before the texts", nullptr, VessUIComponent::BUILT_IN_HEADER, VessUIComponent::BUILT_IN_BODY},
+        {"before the texts", nullptr, backend::VessClientErrorReportManager::ASSETS_FAILED_HEADER,
+         backend::VessClientErrorReportManager::ASSETS_FAILED_BODY},
         {"with the texts",
          "<texts><generic><REFRESH>Neu laden</REFRESH><ASSETS_LOAD_FAIL>Bilder fehlen</ASSETS_LOAD_FAIL>"
          "</generic></texts>",
