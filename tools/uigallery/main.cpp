@@ -454,6 +454,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: unknown page \"%s\"\n%s\n", PROGRAM, o.page.c_str(), usage().c_str());
         return 2;
     }
+    if (!o.headless && (!o.script.empty() || !o.golden.empty())) {
+        // In the window the input is the user's and frames follow the wall clock.
+        std::fprintf(stderr, "%s: --script and --golden need --headless\n", PROGRAM);
+        return 2;
+    }
     if (o.updateGolden && o.golden.empty()) {
         std::fprintf(stderr, "%s: --update-golden needs --golden DIR\n", PROGRAM);
         return 2;
