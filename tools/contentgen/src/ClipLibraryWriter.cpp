@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <tuple>
 
 #include "PngWriter.h"
 
@@ -64,6 +65,7 @@ void text(Out& o, std::uint32_t first, std::uint32_t last, const std::string& na
 
 constexpr int WIDTH = 96;
 constexpr int HEIGHT = 64;
+constexpr float CHILD = 16; // a declared child's square
 
 } // namespace
 
@@ -93,18 +95,29 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
             o.u16(f + 1);
             o.str(s.labels[f]);
         }
-        o.u32(3 + static_cast<std::uint32_t>(s.labels.size()));
-        head(o, SHAPE, 1, frames, "background");
+        const bool named = !s.withoutNamedChildren;
+        const float w = s.width > 0 ? static_cast<float>(s.width) : WIDTH;
+        const float h = s.height > 0 ? static_cast<float>(s.height) : HEIGHT;
+        const auto extra = named ? static_cast<std::uint32_t>(s.children.size()) : 0;
+        o.u32(3 + static_cast<std::uint32_t>(s.labels.size()) + extra);
+        head(o, SHAPE, 1, frames, named ? "background" : "");
         o.u8(0);           // rectangle
         o.u32(0xFFE8DCC0); // opaque parchment
-        o.f32(WIDTH);
-        o.f32(HEIGHT);
-        head(o, BITMAP, 1, frames, "picture", 8, 4);
+        o.f32(w);
+        o.f32(h);
+        head(o, BITMAP, 1, frames, named ? "picture" : "", 8, 4);
         o.u32(i);
         o.u8(1); // smoothing
-        text(o, 1, frames, "caption", s.name, HEIGHT - 20);
+        text(o, 1, frames, named ? "caption" : "", s.name, h - 20);
         for (std::uint32_t f = 0; f < s.labels.size(); ++f)
-            text(o, f + 1, f + 1, "", s.labels[f], HEIGHT - 36);
+            text(o, f + 1, f + 1, "", s.labels[f], h - 36);
+        for (std::uint32_t c = 0; c < extra; ++c) {
+            head(o, SHAPE, 1, frames, s.children[c], w - static_cast<float>((c + 1) * (CHILD + 4)), 4);
+            o.u8(0);
+            o.u32(0xFFB03020); // brick red, far from the parchment
+            o.f32(CHILD);
+            o.f32(CHILD);
+        }
     }
 
     // The root: frame 1 empty, then one labelled frame per symbol.
@@ -132,6 +145,25 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
         o.u32(i);
     }
     return o.b;
+}
+
+ClipLibrarySpec toolkitFixtureLibrary() {
+    ClipLibrarySpec lib{"flash/swf/toolkit/1x/ToolkitFixtures.clip", {}};
+    for (auto [name, w, h] : {std::tuple{"PopupSmall", 160, 100}, std::tuple{"PopupMedium", 240, 160},
+                              std::tuple{"PopupLarge", 320, 220}}) {
+        ClipSymbolSpec s{name, {}, false};
+        s.width = w;
+        s.height = h;
+        s.children = {"close_btn"};
+        lib.symbols.push_back(std::move(s));
+    }
+    return lib;
+}
+
+ClipLibrarySpec withoutNamedChildren(ClipLibrarySpec spec) {
+    for (auto& s : spec.symbols)
+        s.withoutNamedChildren = true;
+    return spec;
 }
 
 const std::vector<ClipLibrarySpec>& defaultClipLibraries() {

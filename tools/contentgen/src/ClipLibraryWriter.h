@@ -5,14 +5,26 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace contentgen {
 
 struct ClipSymbolSpec {
+    // A constructor, not an aggregate, so that the options below need not be spelled out.
+    ClipSymbolSpec(std::string name_, std::vector<std::string> labels_ = {}, bool plays_ = false)
+        : name(std::move(name_)), labels(std::move(labels_)), plays(plays_) {}
+
     std::string name;                // export name, root frame label and instance name
     std::vector<std::string> labels; // the symbol's own timeline: one frame per label (none: one frame)
     bool plays = false;              // a new instance plays through its frames, else stops on frame 1
+    int width = 0, height = 0;       // the background's size; 0 keeps the default 96 x 64
+    // Named children beside the placeholder's own: each a small button-like square in the top
+    // right corner, right to left, under its name.
+    std::vector<std::string> children;
+    // The broken variant: the declared children are left out and the placeholder's parts carry no
+    // names, so a look-up of any named child finds nothing.
+    bool withoutNamedChildren = false;
 };
 
 struct ClipLibrarySpec {
@@ -26,6 +38,11 @@ struct ClipLibrarySpec {
 // name. A symbol shows a background shape, a placeholder picture of its name and a text field with
 // its name on every frame, and the label's text on each labelled frame.
 [[nodiscard]] std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec);
+
+// The toolkit's fixture library: popup panels of three sizes, each with a "close_btn" child.
+[[nodiscard]] ClipLibrarySpec toolkitFixtureLibrary();
+// `spec` with every symbol written as its broken variant (withoutNamedChildren).
+[[nodiscard]] ClipLibrarySpec withoutNamedChildren(ClipLibrarySpec spec);
 
 // The generator's own test libraries, which the end-to-end tests of the clip reader load; the
 // game's asset table adds its libraries beside them (ContentGenerator::setAssetFiles).

@@ -1,0 +1,499 @@
+// vess-uigallery: one page of the UI toolkit on art the content generator writes, in a window or
+// headless on the virtual clock, with scripted pointer input and shots compared with goldens.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ContentGenerator.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Clock.h"
+#include "platform/core/MainLoop.h"
+#include "platform/desktop/DesktopRuntime.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/FileStore.h"
+#include "r51core/Game.h"
+#include "r51core/assets/AssetDescriptor.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/AssetsContentManager.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "r51core/device/StageReference.h"
+#include "r51core/popups/Popup.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/ui/core/UIComponent.h"
+#include "r51core/ui/layering/Layer.h"
+#include "r51core/ui/layering/LayerManager.h"
+#include "support/PixelCompare.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* PROGRAM = "vess-uigallery";
+constexpr int WIDTH = 640;
+constexpr int HEIGHT = 480;
+constexpr double FRAME_MS = 1000.0 / 60;
+const char* const LIBRARY = "flash/swf/toolkit/1x/ToolkitFixtures.clip";
+
+struct Options {
+    bool headless = false;
+    std::string page;
+    std::string script;
+    std::string golden;
+    bool updateGolden = false;
+    std::string content;
+};
+
+struct Step {
+    std::string verb;
+    std::vector<double> args;
+    std::string name; // shot
+    int line = 0;
+};
+
+std::string usage() {
+    return std::string("usage: ") + PROGRAM +
+           " --page layers|popups [--headless] [--script FILE] [--golden DIR [--update-golden]] "
+           "[--content DIR]";
+}
+
+// Every line is checked before anything runs, so a bad script fails without a window.
+bool parseScript(const std::string& path, std::vector<Step>& steps, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read script " + path;
+        return false;
+    }
+    const std::map<std::string, std::size_t> arity = {{"tap", 2}, {"drag", 5}, {"wait", 1}};
+    std::string text;
+    for (int n = 1; std::getline(in, text); ++n) {
+        std::istringstream words(text);
+        Step s;
+        s.line = n;
+        if (!(words >> s.verb) || s.verb.front() == '#')
+            continue;
+        std::string extra;
+        if (s.verb == "shot") {
+            bool ok = static_cast<bool>(words >> s.name) && !(words >> extra) &&
+                      s.name.find_first_of("/\\") == std::string::npos && s.name != "." && s.name != "..";
+            if (!ok) {
+                error = path + ":" + std::to_string(n) + ": bad line: " + text;
+                return false;
+            }
+        } else if (auto it = arity.find(s.verb); it != arity.end()) {
+            double v = 0;
+            while (s.args.size() < it->second && words >> v)
+                s.args.push_back(v);
+            bool negative = std::any_of(s.args.begin(), s.args.end(), [](double a) { return a < 0; });
+            if (s.args.size() != it->second || (words >> extra) || negative) {
+                error = path + ":" + std::to_string(n) + ": bad line: " + text;
+                return false;
+            }
+        } else {
+            error = path + ":" + std::to_string(n) + ": unknown line: " + text;
+            return false;
+        }
+        steps.push_back(std::move(s));
+    }
+    return true;
+}
+
+r51core::assets::AssetDescriptorPtr descriptor(const std::string& exportName = "") {
+    return r51core::assets::AssetDescriptor::makeAssetDescriptor(LIBRARY, exportName);
+}
+
+std::shared_ptr<platform::MovieClip> instance(const std::string& exportName) {
+    auto clip =
+        r51core::assets::AssetsContentManager::instance().getClipInstance(descriptor(exportName), nullptr);
+    if (!clip)
+        throw std::runtime_error("the generated library has no " + exportName);
+    return clip;
+}
+
+// A generated panel as a component of a layer.
+class GalleryPanel : public r51core::ui::UIComponent {
+public:
+    GalleryPanel(ConstructionKey key, const std::shared_ptr<platform::DisplayObject>& display, int zindex)
+        : UIComponent(key, display, zindex) {}
+};
+
+// A generated popup panel that closes itself from its "close_btn".
+class GalleryPopup : public r51core::popups::Popup {
+public:
+    GalleryPopup(ConstructionKey key, const std::shared_ptr<platform::MovieClip>& panel)
+        : Popup(key, panel), panel_(panel) {
+        closeButton_ = panel->getChildByName("close_btn");
+        if (!closeButton_)
+            throw std::runtime_error("a generated popup panel has no close_btn");
+        // A hit on a shape targets its clip: the press is the button's when it falls inside it.
+        listener_ = panel->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
+            auto* me = dynamic_cast<platform::MouseEvent*>(&e);
+            if (me != nullptr && closeButton_->hitTestPoint(me->stageX, me->stageY))
+                r51core::popups::PopupManager::instance().killPopup(
+                    std::static_pointer_cast<Popup>(shared_from_this()));
+        });
+    }
+
+private:
+    std::shared_ptr<platform::MovieClip> panel_;
+    std::shared_ptr<platform::DisplayObject> closeButton_;
+    platform::ScopedListener listener_;
+};
+
+// What a page keeps alive while it shows.
+struct Page {
+    std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
+    std::unique_ptr<r51core::ui::LayerManager> layers;
+    std::vector<std::shared_ptr<r51core::ui::UIComponent>> components;
+};
+
+// Three layers added out of order, two panels each with their own z, overlapping so that the
+// picture shows both orders.
+void buildLayersPage(Page& page) {
+    page.layers = std::make_unique<r51core::ui::LayerManager>(page.root);
+    const char* names[] = {"PopupSmall", "PopupMedium", "PopupLarge"};
+    for (int z : {30, 10, 20}) {
+        auto layer = std::make_shared<r51core::ui::Layer>(z, nullptr, "z" + std::to_string(z));
+        page.layers->addLayer(layer);
+        int index = z / 10 - 1;
+        for (int inner : {2, 1}) {
+            auto clip = instance(names[index]);
+            auto panel = r51core::ui::UIComponent::create<GalleryPanel>(clip, inner);
+            clip->setX(20 + index * 100 + inner * 30);
+            clip->setY(20 + index * 80 + inner * 25);
+            layer->addComponent(panel);
+            page.components.push_back(panel);
+        }
+    }
+}
+
+void buildPopupsPage(Page& page) {
+    page.layers = std::make_unique<r51core::ui::LayerManager>(page.root);
+    auto layer = std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
+    page.layers->addLayer(layer);
+    auto& queue = r51core::popups::PopupManager::instance();
+    queue.initialize(layer, std::make_shared<r51core::popups::Transition>());
+    for (const char* name : {"PopupLarge", "PopupMedium", "PopupSmall"}) {
+        auto popup = r51core::ui::UIComponent::create<GalleryPopup>(instance(name));
+        queue.displayPopup(popup);
+        page.components.push_back(popup);
+    }
+}
+
+void registerClasses() {
+    auto& registry = platform::ClassRegistry::instance();
+    registry.registerClass<GalleryPanel>("uigallery::GalleryPanel", {});
+    registry.registerClass<GalleryPopup>("uigallery::GalleryPopup", {});
+}
+
+// Compares a shot with its golden; returns the largest channel difference, or -1 when there is
+// no golden of the same size. `within` says whether every pixel is inside the render tests'
+// tolerance.
+int compare(const platform::render::PixelImage& shot, const platform::render::PixelImage& golden,
+            bool& within) {
+    within = false;
+    if (golden.width != shot.width || golden.height != shot.height)
+        return -1;
+    within = true;
+    int largest = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            std::uint32_t a = shot.at(x, y);
+            std::uint32_t b = golden.at(x, y);
+            if (a == b)
+                continue;
+            for (int shift = 0; shift < 32; shift += 8)
+                largest = std::max(largest, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                                     static_cast<int>((b >> shift) & 0xFF)));
+            within = within && testsupport::pixelNear(shot, x, y, b);
+        }
+    }
+    return largest;
+}
+
+class Gallery {
+public:
+    Gallery(const Options& options, fs::path content) : options_(options), content_(std::move(content)) {}
+
+    int run(const std::vector<Step>& steps) {
+        auto& loop = platform::MainLoop::instance();
+        if (options_.headless) {
+            loop.reset();
+            loop.setClock(std::make_shared<platform::VirtualClock>());
+        }
+        auto& files = platform::FileStore::instance();
+        fs::path storage = content_ / ".gallery";
+        files.setRoot(platform::FileRoot::Application, content_ / "app");
+        files.setRoot(platform::FileRoot::Storage, storage / "storage");
+        files.setRoot(platform::FileRoot::Cache, storage / "cache");
+        files.setRoot(platform::FileRoot::Documents, storage / "documents");
+
+        platform::desktop::DesktopOptions desktop;
+        desktop.title = PROGRAM;
+        desktop.headless = options_.headless;
+        desktop.width = WIDTH;
+        desktop.height = HEIGHT;
+        platform::desktop::DesktopRuntime runtime(desktop);
+        auto& stage = runtime.stage();
+        stage.setFrameRate(60);
+        r51core::device::StageReference::setStage(&stage);
+        r51core::Game::setAppWidth(stage.stageWidth());
+        r51core::Game::setAppHeight(stage.stageHeight());
+        registerClasses();
+
+        // The catalogue keeps the disk cache's paths; the addresses are the generated files'.
+        auto vars = platform::amf::Value::object();
+        std::string base = "file://" + fs::absolute(content_).string() + "/";
+        vars.set("cdnURL", base);
+        vars.set("cdnCount", 1);
+        vars.set("appLocale", "en_us");
+        r51core::Game::setFlashVars(vars);
+        auto& catalog = r51core::assets::AssetsCatalog::instance();
+        catalog.uiScaleString = "1x";
+        catalog.scaleString = "1x";
+        catalog.initialize();
+        auto& loader = r51core::assets::AssetsLoaderManager::instance();
+        loader.initialize(
+            [base](const r51core::assets::IAssetDescriptor& ad) { return base + ad.assetID(); });
+        bool loaded = false;
+        bool failed = false;
+        loader.add(descriptor());
+        loader.start([&](platform::Event*) { loaded = true; }, [&](platform::Event*) { failed = true; });
+
+        Page page;
+        int status = 0;
+        auto build = [&] {
+            r51core::assets::AssetsContentManager::instance().activate(false);
+            stage.addChild(page.root);
+            if (options_.page == "layers")
+                buildLayersPage(page);
+            else
+                buildPopupsPage(page);
+        };
+
+        if (!options_.headless) {
+            // In the window the page comes up once the library is in; input is the user's.
+            auto handler = loop.addFrameHandler(platform::FramePhase::Input, [&, built = false]() mutable {
+                if (failed) {
+                    std::fprintf(stderr, "%s: the generated library did not load\n", PROGRAM);
+                    status = 1;
+                    loop.quit();
+                } else if (loaded && !built) {
+                    built = true;
+                    build();
+                }
+            });
+            int rc = runtime.run();
+            loop.removeFrameHandler(handler);
+            finish(stage);
+            return status != 0 ? status : rc;
+        }
+
+        for (int i = 0; i < 6000 && !loaded && !failed; ++i)
+            advance(FRAME_MS);
+        if (!loaded) {
+            std::fprintf(stderr, "%s: the generated library did not load\n", PROGRAM);
+            finish(stage);
+            return 1;
+        }
+        build();
+        advance(FRAME_MS);
+        status = play(steps, runtime);
+        finish(stage);
+        return status;
+    }
+
+private:
+    void advance(double ms) {
+        auto& files = platform::FileStore::instance();
+        platform::MainLoop::instance().advance(ms);
+        for (int i = 0; i < 100 && files.hasPendingWork(); ++i) {
+            files.waitForWorker();
+            platform::MainLoop::instance().advance(0);
+        }
+    }
+
+    // Moves in frames of the stage's rate, so that every frame's work runs.
+    void wait(double ms) {
+        for (double t = 0; t < ms; t += FRAME_MS)
+            advance(std::min(FRAME_MS, ms - t));
+    }
+
+    int play(const std::vector<Step>& steps, platform::desktop::DesktopRuntime& runtime) {
+        auto& stage = runtime.stage();
+        int largest = 0;
+        bool bad = false;
+        for (const auto& s : steps) {
+            if (s.verb == "tap") {
+                stage.handlePointerMove(s.args[0], s.args[1]);
+                stage.handlePointerDown(s.args[0], s.args[1]);
+                stage.handlePointerUp(s.args[0], s.args[1]);
+                advance(FRAME_MS);
+            } else if (s.verb == "drag") {
+                stage.handlePointerMove(s.args[0], s.args[1]);
+                stage.handlePointerDown(s.args[0], s.args[1]);
+                int frames = std::max(1, static_cast<int>(s.args[4] / FRAME_MS));
+                for (int f = 1; f <= frames; ++f) {
+                    double k = static_cast<double>(f) / frames;
+                    stage.handlePointerMove(s.args[0] + (s.args[2] - s.args[0]) * k,
+                                            s.args[1] + (s.args[3] - s.args[1]) * k);
+                    advance(FRAME_MS);
+                }
+                stage.handlePointerUp(s.args[2], s.args[3]);
+                advance(FRAME_MS);
+            } else if (s.verb == "wait") {
+                wait(s.args[0]);
+            } else if (s.verb == "shot") {
+                runtime.drawFrame();
+                auto shot = runtime.renderer().readFrame();
+                if (!shoot(s.name, shot, largest))
+                    bad = true;
+            }
+        }
+        if (!options_.golden.empty() && !options_.updateGolden)
+            std::printf("largest difference: %d\n", largest);
+        return bad ? 1 : 0;
+    }
+
+    bool shoot(const std::string& name, const platform::render::PixelImage& shot, int& largest) {
+        if (options_.golden.empty())
+            return true;
+        fs::path file = fs::path(options_.golden) / (name + ".png");
+        std::string why;
+        if (options_.updateGolden) {
+            std::error_code ec;
+            fs::create_directories(file.parent_path(), ec);
+            if (!shot.savePng(file.string(), &why)) {
+                std::fprintf(stderr, "%s: cannot write %s: %s\n", PROGRAM, file.c_str(), why.c_str());
+                return false;
+            }
+            std::printf("wrote %s\n", file.c_str());
+            return true;
+        }
+        if (!fs::exists(file)) {
+            std::fprintf(stderr, "%s: no golden %s (--update-golden writes it)\n", PROGRAM, file.c_str());
+            return false;
+        }
+        auto golden = platform::render::PixelImage::loadPng(file.string(), &why);
+        bool within = false;
+        int diff = compare(shot, golden, within);
+        if (diff < 0) {
+            std::fprintf(stderr, "%s: %s: golden is %dx%d, shot is %dx%d\n", PROGRAM, name.c_str(),
+                         golden.width, golden.height, shot.width, shot.height);
+            return false;
+        }
+        largest = std::max(largest, diff);
+        std::printf("%s: largest difference %d%s\n", name.c_str(), diff,
+                    within ? "" : " (beyond the tolerance)");
+        return within;
+    }
+
+    void finish(platform::Stage& stage) {
+        r51core::popups::PopupManager::instance().reset();
+        stage.removeChildren();
+        r51core::assets::AssetsLoaderManager::instance().reset();
+        platform::FileStore::instance().waitForWorker();
+        r51core::device::StageReference::setStage(nullptr);
+    }
+
+    const Options& options_;
+    fs::path content_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size())
+                return false;
+            into = args[++i];
+            return true;
+        };
+        bool ok = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--update-golden")
+            o.updateGolden = true;
+        else if (a == "--page")
+            ok = value(o.page);
+        else if (a == "--script")
+            ok = value(o.script);
+        else if (a == "--golden")
+            ok = value(o.golden);
+        else if (a == "--content")
+            ok = value(o.content);
+        else if (a == "--help" || a == "-h") {
+            std::puts(usage().c_str());
+            return 0;
+        } else
+            ok = false;
+        if (!ok) {
+            std::fprintf(stderr, "%s: bad argument %s\n%s\n", PROGRAM, a.c_str(), usage().c_str());
+            return 2;
+        }
+    }
+    if (o.page != "layers" && o.page != "popups") {
+        std::fprintf(stderr, "%s: unknown page \"%s\"\n%s\n", PROGRAM, o.page.c_str(), usage().c_str());
+        return 2;
+    }
+    if (!o.headless && (!o.script.empty() || !o.golden.empty())) {
+        // In the window the input is the user's and frames follow the wall clock.
+        std::fprintf(stderr, "%s: --script and --golden need --headless\n", PROGRAM);
+        return 2;
+    }
+    if (o.updateGolden && o.golden.empty()) {
+        std::fprintf(stderr, "%s: --update-golden needs --golden DIR\n", PROGRAM);
+        return 2;
+    }
+    std::vector<Step> steps;
+    std::string error;
+    if (!o.script.empty() && !parseScript(o.script, steps, error)) {
+        std::fprintf(stderr, "%s: %s\n", PROGRAM, error.c_str());
+        return 2;
+    }
+
+    fs::path content = o.content;
+    bool temporary = content.empty();
+    try {
+        if (temporary) {
+            std::string pattern = (fs::temp_directory_path() / "vess-uigallery-XXXXXX").string();
+            if (mkdtemp(pattern.data()) == nullptr)
+                throw std::runtime_error("cannot make a temporary folder");
+            content = pattern;
+        }
+        contentgen::ContentGenerator generator(1);
+        generator.setClipLibraries({contentgen::toolkitFixtureLibrary()});
+        generator.write(content);
+        int rc = Gallery(o, content).run(steps);
+        if (temporary) {
+            std::error_code ec;
+            fs::remove_all(content, ec);
+        }
+        return rc;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", PROGRAM, e.what());
+        if (temporary && !content.empty()) {
+            std::error_code ec;
+            fs::remove_all(content, ec);
+        }
+        return 1;
+    }
+}
