@@ -8,6 +8,7 @@
 #include "backend/GatewayFixture.h"
 #include "backend/VessClientErrorReportManager.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/media/ClipLibraryFixture.h"
 #include "r51core/assets/AssetDescriptor.h"
 #include "r51core/assets/AssetTestSupport.h"
 #include "r51core/assets/AssetsContentManager.h"
@@ -36,10 +37,28 @@ protected:
         platform::ClassRegistry::instance().registerClass<Panel>(Panel::QUALIFIED_NAME, {});
         backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
         setLaunch(1);
-        startPipeline("<a><k>lib/gone.binary</k><r>1</r><s>1</s></a>");
+        startPipeline(
+            "<a><k>lib/gone.binary</k><r>1</r><s>1</s></a><a><k>lib/ui.clip</k><r>1</r><s>1</s></a>");
         r51core::assets::AssetsContentManager::instance().activate(true);
         http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*gone),
                     FakeHttpResponse::withStatus(404));
+        http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*library),
+                    FakeHttpResponse::ok(panelLibrary()));
+    }
+
+    AssetDescriptorPtr library = AssetDescriptor::makeAssetDescriptor("$CATALOG$/lib/ui.clip");
+
+    // A library whose frame 2 "Panel" places a child of that name.
+    static std::string panelLibrary() {
+        cliptest::Library lib;
+        cliptest::Symbol root, panel;
+        root.frames = 2;
+        root.labels = {{2, "Panel"}};
+        root.placements = {cliptest::Placement::clip(1, "Panel", 2, 2)};
+        panel.placements = {cliptest::Placement::shape("art")};
+        lib.symbols = {root, panel};
+        auto bytes = lib.encode();
+        return {bytes.begin(), bytes.end()};
     }
 };
 
@@ -74,6 +93,21 @@ TEST_F(VessUIComponentTest, AFailedAssetOpensTheBlockingRefreshPopupOnce) {
         EXPECT_EQ(popups->refreshes[0].buttons.size(), 1u) << "its button restarts the game";
         EXPECT_EQ(panel->display(), nullptr);
     }
+}
+
+// A file that loads but lacks the export the component names is an asset failure too, not a
+// component left without a display.
+TEST_F(VessUIComponentTest, AnExportTheLoadedLibraryLacksFailsTheSameWay) {
+    auto present = r51core::ui::UIComponent::create<Panel>(library->makeInstanceDescriptor("Panel"));
+    pump(2000);
+    EXPECT_TRUE(popups->refreshes.empty());
+    EXPECT_NE(present->display(), nullptr);
+
+    auto missing = r51core::ui::UIComponent::create<Panel>(library->makeInstanceDescriptor("Lost"));
+    pump(2000);
+    ASSERT_EQ(popups->refreshes.size(), 1u);
+    EXPECT_EQ(popups->refreshes[0].title, backend::VessClientErrorReportManager::ASSETS_FAILED_HEADER);
+    EXPECT_EQ(missing->display(), nullptr);
 }
 
 } // namespace
