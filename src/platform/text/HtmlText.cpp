@@ -278,8 +278,12 @@ private:
             if (it == stack_.rend()) {
                 return;
             }
+            // A paragraph closed along with an outer tag ends its line too: alignment belongs to a
+            // whole line, so the text after it cannot share the paragraph's line.
+            const bool closesParagraph =
+                std::any_of(std::prev(it.base()), stack_.end(), [](const auto& e) { return e.first == "p"; });
             stack_.erase(std::prev(it.base()), stack_.end());
-            if (n == "p") {
+            if (closesParagraph) {
                 pendingBreak_ = true;
             }
             return;

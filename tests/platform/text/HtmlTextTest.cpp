@@ -121,6 +121,8 @@ TEST(HtmlText, WrittenRunsReadBackTheSame) {
         "escapes: &lt;tag&gt; &amp; \"quotes\" 'apostrophes'",
         "<font face='He said \"hi\"'>odd face</font>",
         "tab\tand 日本語 and \u00A0 and \u2022",
+        "<i>a<p align='center'>b</i>c", // an outer closing tag ends the paragraph and its line (fuzzer
+                                        // finding)
         "",
     };
     for (const char* html : inputs) {
