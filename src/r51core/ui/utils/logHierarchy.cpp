@@ -42,6 +42,31 @@ std::string flag(bool v) {
     return v ? "true" : "false";
 }
 
+// The properties both trees' objects have, under the same names.
+template <class O> std::optional<std::string> sharedProperty(const O& o, const std::string& name) {
+    if (name == "x")
+        return numberText(o.x());
+    if (name == "y")
+        return numberText(o.y());
+    if (name == "width")
+        return numberText(o.width());
+    if (name == "height")
+        return numberText(o.height());
+    if (name == "scaleX")
+        return numberText(o.scaleX());
+    if (name == "scaleY")
+        return numberText(o.scaleY());
+    if (name == "rotation")
+        return numberText(o.rotation());
+    if (name == "alpha")
+        return numberText(o.alpha());
+    if (name == "visible")
+        return flag(o.visible());
+    if (name == "name")
+        return o.name();
+    return std::nullopt;
+}
+
 // What differs between the two trees.
 struct Classic {
     using Object = platform::DisplayObject;
@@ -49,26 +74,8 @@ struct Classic {
     using Stage = platform::Stage;
     static constexpr const char* ROOT_INDENT = "--";
     static std::optional<std::string> property(const Object& o, const std::string& name) {
-        if (name == "x")
-            return numberText(o.x());
-        if (name == "y")
-            return numberText(o.y());
-        if (name == "width")
-            return numberText(o.width());
-        if (name == "height")
-            return numberText(o.height());
-        if (name == "scaleX")
-            return numberText(o.scaleX());
-        if (name == "scaleY")
-            return numberText(o.scaleY());
-        if (name == "rotation")
-            return numberText(o.rotation());
-        if (name == "alpha")
-            return numberText(o.alpha());
-        if (name == "visible")
-            return flag(o.visible());
-        if (name == "name")
-            return o.name();
+        if (auto shared = sharedProperty(o, name))
+            return shared;
         if (const auto* c = dynamic_cast<const Container*>(&o)) {
             if (name == "numChildren")
                 return std::to_string(c->numChildren());
@@ -89,28 +96,10 @@ struct Gpu {
     using Stage = platform::gpu::Stage;
     static constexpr const char* ROOT_INDENT = "> ";
     static std::optional<std::string> property(const Object& o, const std::string& name) {
-        if (name == "x")
-            return numberText(o.x());
-        if (name == "y")
-            return numberText(o.y());
-        if (name == "width")
-            return numberText(o.width());
-        if (name == "height")
-            return numberText(o.height());
-        if (name == "scaleX")
-            return numberText(o.scaleX());
-        if (name == "scaleY")
-            return numberText(o.scaleY());
-        if (name == "rotation")
-            return numberText(o.rotation());
-        if (name == "alpha")
-            return numberText(o.alpha());
-        if (name == "visible")
-            return flag(o.visible());
+        if (auto shared = sharedProperty(o, name))
+            return shared;
         if (name == "touchable")
             return flag(o.touchable());
-        if (name == "name")
-            return o.name();
         if (const auto* c = dynamic_cast<const Container*>(&o)) {
             if (name == "numChildren")
                 return std::to_string(c->numChildren());
