@@ -1,6 +1,8 @@
 #include "r51core/backend/NetController.h"
 
 #include <cmath>
+#include <memory>
+#include <new>
 
 #include "platform/core/Error.h"
 #include "platform/core/ProcessReset.h"
@@ -71,31 +73,9 @@ NetController& NetController::instance() {
         "r51core::backend::NetController",
         [] {
             controller.reset();
-            controller.batchTimer_.reset();
-            controller.keepAliveTimer_.reset();
-            controller.ping_.cancel();
-            controller.connection_.reset();
-            controller.retiredConnections_.clear();
-            controller.transport_.reset();
-            controller.gatewayUrl_.clear();
-            controller.pingUrl_.clear();
-            controller.keepAliveInterval_ = PING_DEFAULT_FREQ;
-            controller.serviceTS_ = 0;
-            controller.serviceCT_ = 0;
-            controller.metaTable_.clear();
-            controller.batchSequence_ = 1;
-            controller.batchBeingFilled_.reset();
-            controller.batchInFlight_.reset();
-            controller.pendingFlush_ = false;
-            controller.successiveFailures_ = 0;
-            controller.totalServiceFailures_ = 0;
-            controller.batchTimeOut_.reset();
-            controller.dataManager_ = nullptr;
-            controller.replyContext_ = {};
-            controller.errorTracker_ = nullptr;
-            controller.metaDataTimeoutMs_ = DEFAULT_META_DATA_TIMEOUT_MS;
-            controller.config_ = {};
-            controller.removeAllEventListeners();
+            // Made again in place, so no member can keep a value a new process would not have.
+            std::destroy_at(&controller);
+            ::new (&controller) NetController();
         },
         platform::ProcessReset::Scope::Process);
     return controller;
