@@ -69,6 +69,18 @@ protected:
         SDL_SetModState(KMOD_NONE);
     }
     void TearDown() override { runtime.reset(); }
+    // A new headless runtime that draws `frames` frames and screenshots the last one into `dir`.
+    DesktopOptions restartForShot(const testsupport::TempDir& dir, int width, int height, int frames) {
+        runtime.reset();
+        DesktopOptions o;
+        o.headless = true;
+        o.width = width;
+        o.height = height;
+        o.frames = frames;
+        o.screenshot = (dir.path() / "shot.png").string();
+        runtime = std::make_unique<DesktopRuntime>(o);
+        return o;
+    }
     void record(EventDispatcher& d, const char* type) {
         handles.push_back(d.addEventListener(type, [this](Event& e) { seen.push_back(e.type()); }));
     }
@@ -250,14 +262,7 @@ TEST_F(DesktopRuntimeTest, ResizeFollowsTheDrawableSize) {
 
 TEST_F(DesktopRuntimeTest, FramesRunFromTheLoopAndTheLastOneIsScreenshot) {
     testsupport::TempDir dir;
-    runtime.reset();
-    DesktopOptions o;
-    o.headless = true;
-    o.width = 64;
-    o.height = 48;
-    o.frames = 3;
-    o.screenshot = (dir.path() / "shot.png").string();
-    runtime = std::make_unique<DesktopRuntime>(o);
+    const DesktopOptions o = restartForShot(dir, 64, 48, 3);
     runtime->stage().setColor(0x336699);
     time.advance(20); // the frames at 0 and 16.7 ms
     EXPECT_LT(runtime->framesRendered(), 3u);
@@ -276,14 +281,7 @@ TEST_F(DesktopRuntimeTest, FramesRunFromTheLoopAndTheLastOneIsScreenshot) {
 TEST_F(DesktopRuntimeTest, AnimationMadeAfterTheRuntimeIsInItsFramesPicture) {
     for (bool throws : {false, true}) {
         testsupport::TempDir dir;
-        runtime.reset();
-        DesktopOptions o;
-        o.headless = true;
-        o.width = 32;
-        o.height = 32;
-        o.frames = 1;
-        o.screenshot = (dir.path() / "shot.png").string();
-        runtime = std::make_unique<DesktopRuntime>(o);
+        const DesktopOptions o = restartForShot(dir, 32, 32, 1);
         runtime->stage().setColor(0x000000);
         std::vector<std::string> errors;
         ScopedListener onError = MainLoop::instance().uncaughtErrorEvents().addEventListener(
@@ -313,14 +311,7 @@ TEST_F(DesktopRuntimeTest, AnimationMadeAfterTheRuntimeIsInItsFramesPicture) {
 // the frame it is drawn in, fed the presses the display list leaves, restored with the context.
 TEST_F(DesktopRuntimeTest, GpuStageComesWiredFromOneCall) {
     testsupport::TempDir dir;
-    runtime.reset();
-    DesktopOptions o;
-    o.headless = true;
-    o.width = 64;
-    o.height = 48;
-    o.frames = 1;
-    o.screenshot = (dir.path() / "shot.png").string();
-    runtime = std::make_unique<DesktopRuntime>(o);
+    const DesktopOptions o = restartForShot(dir, 64, 48, 1);
     runtime->stage().setColor(0x000000);
     EXPECT_FALSE(runtime->hasGpuStage());
     gpu::Stage& gpuStage = runtime->gpuStage();
