@@ -282,8 +282,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
              r51core::debug::Profiler::exit("App.startup");
              r51core::debug::Profiler::report();
          }},
-        {"VessClientErrorReportManager: storage warning asked for earlier",
-         [](VessSharedGame&) { backend::VessClientErrorReportManager::showStorageSpacePostPopup(); }},
+        {"VessClientErrorReportManager::flushPendingErrors",
+         [](VessSharedGame&) { backend::VessClientErrorReportManager::flushPendingErrors(); }},
     };
     return steps;
 }
