@@ -116,8 +116,9 @@ TEST_F(PreloaderTrackingTest, GeoLogAddressPercentEncodesEveryValueAndLeavesToda
     v.userId = "dev-42_1001";
     v.locale = "fr_FR";
     v.network = "a";
-    EXPECT_EQ(Preloader::geoLogUrl(v),
-              "http://127.0.0.1:9000/g?app=vess_app&user_id=dev-42_1001&app_locale=fr_FR&network=a&view_network=a");
+    EXPECT_EQ(
+        Preloader::geoLogUrl(v),
+        "http://127.0.0.1:9000/g?app=vess_app&user_id=dev-42_1001&app_locale=fr_FR&network=a&view_network=a");
     v.userId = "a&b=c d/é";
     EXPECT_EQ(Preloader::geoLogUrl(v), "http://127.0.0.1:9000/g?app=vess_app&user_id=a%26b%3Dc%20d%2F%C3%A9"
                                        "&app_locale=fr_FR&network=a&view_network=a");
@@ -152,8 +153,8 @@ TEST(PreloaderPollTest, CallsStartupInTheFirstFrameThatReadsHundredAndOnlyOnce) 
     EXPECT_GE(readsBefore, 5); // one read a frame
     app.progress = 100;
     time.advance(FRAME);
-    EXPECT_EQ(app.calls,
-              (std::vector<std::string>{"initializeApp", "startup at read " + std::to_string(readsBefore + 1)}));
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"initializeApp",
+                                                   "startup at read " + std::to_string(readsBefore + 1)}));
     time.advance(FRAME * 5);
     EXPECT_EQ(app.reads, readsBefore + 1); // the poll ended
 }

@@ -202,7 +202,8 @@ TEST_F(BackKeyHandlerTest, WithoutTheSubsystemsTheBackKeyNeverLeavesAndOtherKeys
     EXPECT_FALSE(pressBack());
     EXPECT_EQ(outcome(nullptr), "nothing");
 
-    platform::KeyboardEvent other(platform::KeyboardEvent::KEY_DOWN, true, true, 0, platform::Keyboard::BACKQUOTE);
+    platform::KeyboardEvent other(platform::KeyboardEvent::KEY_DOWN, true, true, 0,
+                                  platform::Keyboard::BACKQUOTE);
     handler.onKeyDown(other);
     EXPECT_FALSE(other.isDefaultPrevented());
 }

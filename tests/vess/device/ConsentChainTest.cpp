@@ -81,7 +81,9 @@ Value dialogTexts() {
 
 class ConsentChainTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::FileStore::instance().setRoot(platform::FileRoot::Storage, dir.path()); }
+    void SetUp() override {
+        platform::FileStore::instance().setRoot(platform::FileRoot::Storage, dir.path());
+    }
 
     // One process start: a new chain on `os`, run once.
     Names startOn(DeviceOs os) {
@@ -135,7 +137,8 @@ TEST_F(ConsentChainTest, AndroidOrderOverStarts) {
         put(ConsentChain::IN_APP_STORE, ConsentChain::IN_APP_PROPERTY, r.noticeStored);
         put(ConsentChain::PUSH_NOTIFIED_STORE, ConsentChain::PUSH_NOTIFIED_PROPERTY, r.pushNotified);
         put(ConsentChain::PUSH_ENABLED_STORE, ConsentChain::PUSH_ENABLED_PROPERTY, r.pushEnabled);
-        put(ConsentChain::DOWNLOAD_NOTIFIED_STORE, ConsentChain::DOWNLOAD_NOTIFIED_PROPERTY, r.downloadNotified);
+        put(ConsentChain::DOWNLOAD_NOTIFIED_STORE, ConsentChain::DOWNLOAD_NOTIFIED_PROPERTY,
+            r.downloadNotified);
         put(ConsentChain::DOWNLOAD_ENABLED_STORE, ConsentChain::DOWNLOAD_ENABLED_PROPERTY, r.downloadEnabled);
         EXPECT_EQ(startOn(DeviceOs::Android), r.expected);
         EXPECT_EQ(host.notifications, r.notifications);
