@@ -51,6 +51,7 @@ public:
 
 private:
     void layout();
+    void listen(bool on);
     void runInputLine();
     void showHistoryLine(std::size_t index);
     void tabComplete(bool backwards);
@@ -60,6 +61,7 @@ private:
     std::shared_ptr<platform::TextField> input_;
     std::shared_ptr<platform::Sprite> background_;
     platform::ScopedListener inputKeys_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::string markup_; // the output's formatted text, kept here so appending never re-reads it
     std::uint32_t maxLength_ = DEFAULT_MAX_LENGTH;
     bool truncating_ = false;

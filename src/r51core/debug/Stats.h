@@ -49,6 +49,8 @@ private:
     platform::ScopedListener added_;
     platform::ScopedListener frame_;
     platform::ScopedListener click_;
+    platform::ScopedListener over_;
+    platform::ScopedListener out_;
 };
 
 } // namespace r51core::debug
