@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/VessClientErrorReportManager.h"
+#include "backend/VessDataManager.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
@@ -117,6 +118,15 @@ bool UpdatePrompts::showLatestPopupIfNeeded(const std::optional<std::string>& ve
     }
     openUpdatePopup("NORMAL_UPDATE_BODY", showTwoButtons, !showTwoButtons, false);
     return true;
+}
+
+void UpdatePrompts::registerVersionCallbacks() {
+    backend::VessDataManager::instance().setCallBackForMajorVersionChange(
+        [this](const std::string& version) { (void)showUpdatePopupIfNeeded(version); },
+        [this](const std::string& version, bool showTwoButtons) {
+            return showLatestPopupIfNeeded(version, showTwoButtons);
+        },
+        [this](const std::string& version) { return isnewRevisionGreaterThanExistingRevision(version); });
 }
 
 void UpdatePrompts::openUpdatePopup(const char* bodyKey, bool showTwoButtons, bool showCloseButton,

@@ -37,6 +37,11 @@ public:
 
     [[nodiscard]] const std::string& buildNumber() const { return buildNumber_; }
 
+    // Hands the three checks to the data manager, which runs them when the gateway reports a new
+    // version during play. The prompts must outlive the data manager's use of them (both live as
+    // long as the process).
+    void registerVersionCallbacks();
+
 private:
     void openUpdatePopup(const char* bodyKey, bool showTwoButtons, bool showCloseButton, bool forced);
 
