@@ -71,37 +71,33 @@ bool near(std::uint32_t got, std::uint32_t expected, int tolerance = 4) {
     return true;
 }
 
-// The placeholder at 320x200: the emblem is scaled by 200/640 about the centre (160, 100).
-void expectPlaceholder(const std::string& png) {
+// Until the splash and the HUD exist, the game shows the bare GPU stage: white all over, whatever
+// becomes of the start (here it has no launch configuration to fetch and stops at its popup).
+void expectBareWhiteStage(const std::string& png) {
     auto img = platform::render::PixelImage::loadPng(png);
     ASSERT_EQ(img.width, 320);
     ASSERT_EQ(img.height, 200);
-    struct Case {
-        int x, y;
-        std::uint32_t argb;
-        const char* what;
-    };
-    const Case cases[] = {
-        {5, 5, 0xFF1F3B4D, "backdrop"},    {314, 194, 0xFF1F3B4D, "backdrop"},
-        {160, 100, 0xFFF4EBD9, "diamond"}, {189, 100, 0xFFE8B04A, "ring"},
-        {160, 71, 0xFFE8B04A, "ring"},     {180, 100, 0xFF1F3B4D, "between the ring and the diamond"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_TRUE(near(img.at(c.x, c.y), c.argb)) << c.what << " at " << c.x << "," << c.y;
+    int off = 0;
+    for (int y = 0; y < img.height; y += 7) {
+        for (int x = 0; x < img.width; x += 7) {
+            off += near(img.at(x, y), 0xFFFFFFFF) ? 0 : 1;
+        }
     }
+    EXPECT_EQ(off, 0) << "pixels that are not white";
 }
 
 } // namespace
 
-TEST(VessProgramTest, HeadlessRunWritesThePlaceholderPicture) {
+TEST(VessProgramTest, HeadlessRunShowsTheBareWhiteStage) {
     ASSERT_TRUE(std::filesystem::exists(vessProgram())) << "build the vess target first";
     testsupport::TempDir dir;
     std::string shot = (dir.path() / "out.png").string();
-    int rc = run({"--headless", "--frames", "3", "--screenshot", shot, "--size", "320x200", "--storage-dir",
+    // Enough frames for the one-time initialisation, 50 ms after the root is on the stage.
+    int rc = run({"--headless", "--frames", "30", "--screenshot", shot, "--size", "320x200", "--storage-dir",
                   dir.str()},
                  {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
     ASSERT_EQ(rc, 0);
-    expectPlaceholder(shot);
+    expectBareWhiteStage(shot);
 }
 
 TEST(VessProgramTest, BadOptionsExitWithUsage) {
@@ -121,8 +117,8 @@ TEST(VessWindowTest, WindowRunUnderXWritesTheSamePicture) {
     ASSERT_TRUE(std::filesystem::exists(vessProgram()));
     testsupport::TempDir dir;
     std::string shot = (dir.path() / "window.png").string();
-    int rc = run({"--frames", "5", "--screenshot", shot, "--size", "320x200", "--storage-dir", dir.str()},
+    int rc = run({"--frames", "30", "--screenshot", shot, "--size", "320x200", "--storage-dir", dir.str()},
                  {std::string("DISPLAY=") + display, "SDL_VIDEODRIVER=x11", "WAYLAND_DISPLAY="});
     ASSERT_EQ(rc, 0);
-    expectPlaceholder(shot);
+    expectBareWhiteStage(shot);
 }
