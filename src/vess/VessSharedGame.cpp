@@ -12,7 +12,7 @@
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
-#include "gantry/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
@@ -217,7 +217,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vm::PromotionalEventDataManager::instance().reset(); }},
         {"UserUnlocksManager::reset", [](VessSharedGame&) { vm::UserUnlocksManager::instance().reset(); }},
         {"StructuresFSMDescription::reset",
-         [](VessSharedGame&) { gantry::fsm::StructuresFSMDescription::instance().reset(); }},
+         [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().reset(); }},
         {"RuleManager::reset", [](VessSharedGame&) { vm::RuleManager::instance().reset(); }},
         {"resetProgress", [](VessSharedGame& g) { g.resetProgress(); }},
         {"display-list root",
@@ -263,7 +263,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         {"UserInventoryManager::initialize",
          [](VessSharedGame&) { vm::UserInventoryManager::instance().initialize(); }},
         {"StructuresFSMDescription::initialize",
-         [](VessSharedGame&) { gantry::fsm::StructuresFSMDescription::instance().initialize(); }},
+         [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().initialize(); }},
         {"UserState::initialize", [](VessSharedGame&) { vess::UserState::instance().initialize(); }},
         {"FrameManager::init", [](VessSharedGame& g) { rm::FrameManager::instance().init(&g.stage_); }},
         {"Profiler::exit initMainManagers",

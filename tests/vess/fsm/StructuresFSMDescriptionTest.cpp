@@ -1,4 +1,4 @@
-#include "gantry/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
 
 #include <memory>
 #include <string>
@@ -9,13 +9,13 @@
 #include "gantry/GantryFixture.h"
 #include "gantry/components/stateMachine/MachineDescription.h"
 #include "gantry/components/stateMachine/Transition.h"
-#include "gantry/fsm/FakeController.h"
-#include "gantry/fsm/structures/states/StructureState.h"
+#include "vess/fsm/FakeController.h"
+#include "vess/fsm/structures/states/StructureState.h"
 
 using gantry::MachineDescription;
-using gantry::fsm::StructuresFSMDescription;
-using gantry::fsm::StructureState;
 using gantrytest::FakeController;
+using vess::fsm::StructuresFSMDescription;
+using vess::fsm::StructureState;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gantry/fsm/base/states/BaseState.h"
+#include "vess/fsm/base/states/BaseState.h"
 
-namespace gantry::fsm {
+namespace vess::fsm {
 
 // The state class of every island, building and crafter description.
 class StructureState : public BaseState {
@@ -13,4 +13,4 @@ public:
     }
 };
 
-} // namespace gantry::fsm
+} // namespace vess::fsm

@@ -4,13 +4,13 @@
 
 #include "gantry/components/stateMachine/BasicThinkingState.h"
 
-namespace gantry::fsm {
+namespace vess::fsm {
 
 // The game's state: callbacks on entry and exit and a duration read from a value of the machine
 // (the controller), each named by text. The controller's class description is its table of those
 // names: a callback is a described method, a duration value a readable field or accessor. A name
 // the controller lacks is skipped.
-class BaseState : public BasicThinkingState {
+class BaseState : public gantry::BasicThinkingState {
 public:
     std::string enterCallback;
     std::string exitCallback;
@@ -19,11 +19,11 @@ public:
     std::string state;
 
     // The enter event, then the enter callback.
-    void enter(IMachine& machine) override;
-    void exit(IMachine& machine) override;
+    void enter(gantry::IMachine& machine) override;
+    void exit(gantry::IMachine& machine) override;
     // The controller's value when present and not 0 (its getter read twice), as an integer by the
     // runtime's rule; else the fixed duration.
-    [[nodiscard]] std::int64_t getDuration(IMachine& machine) override;
+    [[nodiscard]] std::int64_t getDuration(gantry::IMachine& machine) override;
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
     [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {
@@ -31,4 +31,4 @@ public:
     }
 };
 
-} // namespace gantry::fsm
+} // namespace vess::fsm

@@ -15,14 +15,14 @@
 #include "gantry/engine/entity/EntityPool.h"
 #include "gantry/engine/entity/PropertyReference.h"
 #include "gantry/engine/entity/TestComponents.h"
-#include "gantry/fsm/FakeController.h"
-#include "gantry/fsm/structures/states/StructureState.h"
+#include "vess/fsm/FakeController.h"
+#include "vess/fsm/structures/states/StructureState.h"
 
 using gantry::MachineDescription;
 using gantry::Transition;
-using gantry::fsm::StructureState;
 using gantrytest::FakeController;
 using korvex::injection::FieldValue;
+using vess::fsm::StructureState;
 
 namespace {
 

@@ -1,19 +1,19 @@
-#include "gantry/fsm/base/states/BaseState.h"
+#include "vess/fsm/base/states/BaseState.h"
 
 #include <optional>
 
 #include "gantry/components/stateMachine/IMachine.h"
 #include "korvex/injection/ClassDescriptor.h"
 
-namespace gantry::fsm {
+namespace vess::fsm {
 
 namespace {
-const korvex::injection::MemberDescription* memberOf(IMachine& machine, const std::string& name) {
+const korvex::injection::MemberDescription* memberOf(gantry::IMachine& machine, const std::string& name) {
     auto* described = dynamic_cast<korvex::injection::Injectable*>(&machine);
     return described ? described->korvexDescription().member(name) : nullptr;
 }
 
-void callMember(IMachine& machine, const std::string& name) {
+void callMember(gantry::IMachine& machine, const std::string& name) {
     if (name.empty()) {
         return;
     }
@@ -24,7 +24,7 @@ void callMember(IMachine& machine, const std::string& name) {
     }
 }
 
-std::optional<korvex::injection::FieldValue> readValue(IMachine& machine, const std::string& name) {
+std::optional<korvex::injection::FieldValue> readValue(gantry::IMachine& machine, const std::string& name) {
     const auto* member = memberOf(machine, name);
     if (member == nullptr || !member->get) {
         return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<korvex::injection::FieldValue> readValue(IMachine& machine, const 
 
 const korvex::injection::TypeDescription& BaseState::describeStatic() {
     return korvex::injection::describe<BaseState>("com.tovrin.vess.fsm.base.states::BaseState", [](auto& d) {
-        d.template extends<BasicThinkingState>();
+        d.template extends<gantry::BasicThinkingState>();
         d.field("enterCallback", "String", &BaseState::enterCallback);
         d.field("exitCallback", "String", &BaseState::exitCallback);
         d.field("durationFunction", "String", &BaseState::durationFunction);
@@ -43,17 +43,17 @@ const korvex::injection::TypeDescription& BaseState::describeStatic() {
     });
 }
 
-void BaseState::enter(IMachine& machine) {
-    BasicThinkingState::enter(machine);
+void BaseState::enter(gantry::IMachine& machine) {
+    gantry::BasicThinkingState::enter(machine);
     callMember(machine, enterCallback);
 }
 
-void BaseState::exit(IMachine& machine) {
-    BasicThinkingState::exit(machine);
+void BaseState::exit(gantry::IMachine& machine) {
+    gantry::BasicThinkingState::exit(machine);
     callMember(machine, exitCallback);
 }
 
-std::int64_t BaseState::getDuration(IMachine& machine) {
+std::int64_t BaseState::getDuration(gantry::IMachine& machine) {
     if (!durationFunction.empty()) {
         auto tested = readValue(machine, durationFunction);
         if (tested && !tested->isNone() && tested->asNumber() != 0) {
@@ -63,4 +63,4 @@ std::int64_t BaseState::getDuration(IMachine& machine) {
     return fixedDuration();
 }
 
-} // namespace gantry::fsm
+} // namespace vess::fsm

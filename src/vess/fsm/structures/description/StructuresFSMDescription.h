@@ -2,19 +2,19 @@
 
 #include <memory>
 
-#include "gantry/fsm/ISingleton.h"
+#include "vess/managers/ISingleton.h"
 
 namespace gantry {
 class MachineDescription;
 }
 
-namespace gantry::fsm {
+namespace vess::fsm {
 
 // The three machine descriptions islands and buildings share, read by the serializer from XML held
 // in the program: buildings (`normalFSMDescription`), crafters (`researchFSMDescription`) and
 // islands (`islandFSMDescription`). Every start and soft restart drops them (`reset`) and reads
 // them again (`initialize`); machines made earlier keep the descriptions they hold.
-class StructuresFSMDescription final : public ISingleton {
+class StructuresFSMDescription final : public vess::managers::ISingleton {
     // The constructor's token: nothing outside this class can make one, so nothing else can make
     // a second instance.
     class SingletonEnforcer {
@@ -32,11 +32,15 @@ public:
     [[nodiscard]] bool isReady() const override { return isReady_; }
 
     // None before `initialize` and after `reset`.
-    [[nodiscard]] const std::shared_ptr<MachineDescription>& normalFSMDescription() const { return normal_; }
-    [[nodiscard]] const std::shared_ptr<MachineDescription>& researchFSMDescription() const {
+    [[nodiscard]] const std::shared_ptr<gantry::MachineDescription>& normalFSMDescription() const {
+        return normal_;
+    }
+    [[nodiscard]] const std::shared_ptr<gantry::MachineDescription>& researchFSMDescription() const {
         return research_;
     }
-    [[nodiscard]] const std::shared_ptr<MachineDescription>& islandFSMDescription() const { return island_; }
+    [[nodiscard]] const std::shared_ptr<gantry::MachineDescription>& islandFSMDescription() const {
+        return island_;
+    }
 
     // The documents, as held in the program.
     static const char* const NORMAL_XML;
@@ -45,9 +49,9 @@ public:
 
 private:
     bool isReady_ = false;
-    std::shared_ptr<MachineDescription> normal_;
-    std::shared_ptr<MachineDescription> research_;
-    std::shared_ptr<MachineDescription> island_;
+    std::shared_ptr<gantry::MachineDescription> normal_;
+    std::shared_ptr<gantry::MachineDescription> research_;
+    std::shared_ptr<gantry::MachineDescription> island_;
 };
 
-} // namespace gantry::fsm
+} // namespace vess::fsm

@@ -1,8 +1,8 @@
-#include "gantry/fsm/structures/states/StructureState.h"
+#include "vess/fsm/structures/states/StructureState.h"
 
 #include "korvex/injection/ClassDescriptor.h"
 
-namespace gantry::fsm {
+namespace vess::fsm {
 
 const korvex::injection::TypeDescription& StructureState::describeStatic() {
     return korvex::injection::describe<StructureState>(
@@ -10,4 +10,4 @@ const korvex::injection::TypeDescription& StructureState::describeStatic() {
         [](auto& d) { d.template extends<BaseState>(); });
 }
 
-} // namespace gantry::fsm
+} // namespace vess::fsm

@@ -1,14 +1,14 @@
-#include "gantry/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
 
 #include "gantry/components/stateMachine/MachineDescription.h"
 #include "gantry/engine/FrameworkTypes.h"
 #include "gantry/engine/serialization/Serializer.h"
-#include "gantry/fsm/base/states/BaseState.h"
-#include "gantry/fsm/structures/states/StructureState.h"
 #include "platform/codec/Xml.h"
 #include "platform/core/ProcessReset.h"
+#include "vess/fsm/base/states/BaseState.h"
+#include "vess/fsm/structures/states/StructureState.h"
 
-namespace gantry::fsm {
+namespace vess::fsm {
 
 // Every state is a StructureState and every transition a Transition keyed "onComplete"; no state
 // sets a fixed duration, so each lasts what its controller's named value says.
@@ -119,10 +119,10 @@ const char* const StructuresFSMDescription::ISLAND_XML = R"(<description>
 </description>)";
 
 namespace {
-std::shared_ptr<MachineDescription> read(const char* xml) {
-    auto description = std::make_shared<MachineDescription>();
+std::shared_ptr<gantry::MachineDescription> read(const char* xml) {
+    auto description = std::make_shared<gantry::MachineDescription>();
     const platform::XmlNode document = platform::Xml::parse(xml);
-    (void)Serializer::instance().deserialize(korvex::injection::FieldValue(description), document);
+    (void)gantry::Serializer::instance().deserialize(korvex::injection::FieldValue(description), document);
     return description;
 }
 } // namespace
@@ -133,12 +133,12 @@ StructuresFSMDescription& StructuresFSMDescription::instance() {
     static StructuresFSMDescription descriptions{SingletonEnforcer{}};
     // Every start drops the descriptions and reads them again.
     [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("gantry::fsm::StructuresFSMDescription", [] { descriptions.reset(); });
+        platform::ProcessReset::track("vess::fsm::StructuresFSMDescription", [] { descriptions.reset(); });
     return descriptions;
 }
 
 void StructuresFSMDescription::initialize() {
-    registerFrameworkTypes();
+    gantry::registerFrameworkTypes();
     (void)BaseState::describeStatic();
     (void)StructureState::describeStatic();
     normal_ = read(NORMAL_XML);
@@ -154,4 +154,4 @@ void StructuresFSMDescription::reset() {
     isReady_ = false;
 }
 
-} // namespace gantry::fsm
+} // namespace vess::fsm
