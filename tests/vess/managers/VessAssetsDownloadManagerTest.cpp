@@ -95,6 +95,8 @@ TEST_F(VessAssetsDownloadManagerTest, AFailedFirstStageOpensTheCodeOnePopupAndSt
     EXPECT_EQ(manager().getPercentAssetsDownloaded(), 80);
     EXPECT_EQ(requested["common0.xml"], 1);
     EXPECT_EQ(popups->refreshes.size(), 1u);
+    EXPECT_EQ(tracker->count("start CRITICAL_ASSETS"), 1u) << "the running timing is not started twice";
+    EXPECT_EQ(tracker->count("end CRITICAL_ASSETS"), 1u);
     EXPECT_FALSE(manager().rearm()) << "everything has arrived";
 }
 
