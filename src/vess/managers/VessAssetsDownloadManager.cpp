@@ -153,7 +153,9 @@ std::vector<AssetDescriptorPtr> VessAssetsDownloadManager::stageList(int stage) 
     switch (stage) {
     case 1: {
         auto list = sets_->duringPreloader();
-        if (r51core::managers::DecideLoadingSequenceManager::instance().isNewUser()) {
+        const auto& decider = r51core::managers::DecideLoadingSequenceManager::instance();
+        // Without a chosen profile the player counts as returning, the smaller first stage.
+        if (decider.isInitialized() && decider.isNewUser()) {
             auto extra = sets_->forNewUser();
             list.insert(list.end(), extra.begin(), extra.end());
         }

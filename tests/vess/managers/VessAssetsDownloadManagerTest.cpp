@@ -171,6 +171,23 @@ TEST_F(VessAssetsDownloadManagerTest, TheAfterP1StageRunsOnceAndItsFailureHasIts
     EXPECT_EQ(popups->refreshes.size(), 1u);
 }
 
+// The after-P1 stage shares the "main" queue, so one that starts during the first stage completes
+// with it.
+TEST_F(VessAssetsDownloadManagerTest, AnAfterP1StageStartedDuringTheFirstCompletesWithIt) {
+    sets->preloader = files("pre", 4, 300);
+    sets->p1 = files("p1_", 1, 10);
+    manager().initialize();
+    pump(50, 10);
+    p1DataArrives();
+    EXPECT_LT(manager().getPercentAssetsDownloaded(), 80) << "stage 1 is still loading";
+    percentsOver(3000);
+    EXPECT_EQ(requested["p1_0.xml"], 1);
+    EXPECT_EQ(manager().getPercentAssetsDownloaded(), 80);
+    softRestart();
+    EXPECT_FALSE(manager().rearm()) << "both stages completed";
+    EXPECT_TRUE(popups->refreshes.empty());
+}
+
 // A soft restart resets the loader manager, which drops the pending callbacks of the first stage
 // and the world layout; the manager survives it, and the re-arm brings the share to 80.
 struct RestartCase {

@@ -120,7 +120,8 @@ void AssetPreloader::onWorldLayoutLoaded(std::uint64_t request) {
     worldArrived_ = true;
     const std::string store(datatypes::VessSharedObjectEnum::PRELOAD_ASSET_LIST);
     r51core::utils::SharedObjectUtils::setSharedObject(store, "list", std::string());
-    r51core::utils::SharedObjectUtils::setSharedObject(store, "preloadingKingdom", platform::amf::Value::null());
+    r51core::utils::SharedObjectUtils::setSharedObject(store, "preloadingKingdom",
+                                                       platform::amf::Value::null());
     if (preloadingKingdom_) {
         endKingdomPreload();
     }
