@@ -12,7 +12,6 @@
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
-#include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
@@ -45,6 +44,7 @@
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/RecordingPopupFront.h"
 #include "vess/UserState.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/MaterialManager.h"
@@ -57,6 +57,7 @@
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/UserP0DataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/VessAssetsDownloadManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 
@@ -170,9 +171,14 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::initialisationSteps() {
              auto& catalog = r51core::assets::AssetsCatalog::instance();
              catalog.scaleString = dcm.getScaleFolder();
              catalog.uiScaleString = dcm.getUIScaleFolder();
-             catalog.deviceType = dcm.getDeviceType();
-             catalog.osType = dcm.getCurrentEnvironment();
-             catalog.platformType = dcm.getPlatformType();
+             // The desktop build's content is published under the catalogue's desktop folders
+             // (system and device "web", platform "desktop"), not under the phone or tablet ones
+             // the device configuration would name for the window's size.
+             if (dcm.getCurrentEnvironment() != "desktop") {
+                 catalog.deviceType = dcm.getDeviceType();
+                 catalog.osType = dcm.getCurrentEnvironment();
+                 catalog.platformType = dcm.getPlatformType();
+             }
          }},
         {"startReinitialize", [](VessSharedGame& g) { g.startReinitialize(); }},
     };
@@ -543,13 +549,23 @@ void VessSharedGame::waitForTexts() {
 }
 
 void VessSharedGame::initializeGameAssetsDownloadManager() {
-    // The staged download of the start-up assets is not part of the program yet: with no start-up
-    // list to load, the asset part is complete as soon as the catalogue is in.
-    assetsDownloadStarted_ = true;
+    auto& download = vm::VessAssetsDownloadManager::instance();
+    if (!download.isInitDone()) {
+        download.initialize();
+        return;
+    }
+    // Once per process the download starts; every later start reset the loader manager under it,
+    // so what that dropped or what failed is asked for again, or the asset part could never reach
+    // 80 and the start never 100.
+    (void)download.rearm();
+}
+
+bool VessSharedGame::isloadStartedForAssets() const {
+    return vm::VessAssetsDownloadManager::instance().loadStartedForAssets();
 }
 
 int VessSharedGame::getPercentAssetsDownloaded() const {
-    return r51core::StartupProgress::assetspercent;
+    return vm::VessAssetsDownloadManager::instance().getPercentAssetsDownloaded();
 }
 
 int VessSharedGame::checkResourcePartPercent(int assetsPercent) const {

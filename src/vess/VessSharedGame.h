@@ -121,7 +121,7 @@ public:
     [[nodiscard]] r51core::ui::View* ownerView() const override { return ownerView_; }
 
     // The start-up progress source.
-    [[nodiscard]] bool isloadStartedForAssets() const override { return assetsDownloadStarted_; }
+    [[nodiscard]] bool isloadStartedForAssets() const override;
     [[nodiscard]] int getPercentAssetsDownloaded() const override;
     [[nodiscard]] int checkResourcePartPercent(int assetsPercent) const override;
 
@@ -164,7 +164,6 @@ private:
     std::shared_ptr<RecordingPopupFront> popupFront_;
     r51core::ui::View* ownerView_ = nullptr;
     double uiScale_ = 1;
-    bool assetsDownloadStarted_ = false;
     bool staticDataRewritten_ = false;
     bool mainManagersRun_ = false;
     int startupsReached_ = 0;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AssetFiles.h"
 #include "ContentGenerator.h"
 #include "backend/VessDataManager.h"
 #include "platform/core/DebugOutput.h"
@@ -31,6 +34,7 @@
 #include "server/GameServer.h"
 #include "support/TempDir.h"
 #include "vess/RecordingPopupFront.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/UserInitialDataManager.h"
 
@@ -50,8 +54,15 @@ protected:
     platform::DebugOutput::Sink oldSink;
 
     void SetUp() override {
-        oldSink = platform::DebugOutput::setSink([](std::string_view) {});
-        contentgen::ContentGenerator(7).write(content.path());
+        oldSink = platform::DebugOutput::setSink([](std::string_view l) {
+            if (std::getenv("VESS_TEST_TRACE"))
+                fprintf(stderr, "%.*s\n", (int)l.size(), l.data());
+        });
+        // The world as the run script publishes it, with the files of the game's asset table.
+        contentgen::ContentGenerator generator(7);
+        generator.setAssetFiles(
+            contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest()));
+        generator.write(content.path());
         fs::copy(content.path() / "app", app.path(), fs::copy_options::recursive);
     }
     void TearDown() override {
@@ -131,7 +142,9 @@ protected:
 TEST_F(GameRootRun, StartsToStartupOnTheBareWhiteStage) {
     startServer();
     startGame();
-    ASSERT_TRUE(reachesStartup(1)) << "progress " << (progress.empty() ? -1 : progress.back());
+    ASSERT_TRUE(reachesStartup(1)) << "progress " << (progress.empty() ? -1 : progress.back()) << " assets "
+                                   << game->getPercentAssetsDownloaded() << " data "
+                                   << game->checkResourcePartPercent(0);
     EXPECT_EQ(VessSharedGame::GameStatus(), VessSharedGame::LOADED);
     EXPECT_TRUE(game->popupFront().blockingPopups().empty());
     EXPECT_FALSE(vess::managers::LaunchConfiguration::instance().usingOfflineSet());
@@ -185,6 +198,23 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     EXPECT_TRUE(net.keepAliveTimerRunning());
     EXPECT_TRUE(game->popupFront().blockingPopups().empty());
     EXPECT_EQ(notImplemented(), std::vector<std::string>{});
+}
+
+TEST_F(GameRootRun, ARestartDuringTheStartAbandonsItAndTheNextStartStillGetsItsAssets) {
+    startServer();
+    startGame();
+    // Stopped half-way through the staged download: the loader manager's reset drops its queue.
+    ASSERT_TRUE(runUntil([&] { return game->isloadStartedForAssets(); }, 10));
+    ASSERT_LT(game->getPercentAssetsDownloaded(), 80);
+    ASSERT_EQ(game->startupsReached(), 0);
+    game->forceGameRefresh();
+    ASSERT_TRUE(reachesStartup(1));
+    // Give a stale poll or text wait of the first start every chance to run a second startup.
+    runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(game->startupsReached(), 1);
+    EXPECT_EQ(game->startsBegun(), 2);
+    EXPECT_EQ(game->getPercentAssetsDownloaded(), 80);
+    EXPECT_TRUE(game->popupFront().blockingPopups().empty());
 }
 
 TEST_F(GameRootRun, TheOfflineSetWhenTheConfigurationPageIsDownNeverReachesAServer) {
