@@ -52,11 +52,19 @@ protected:
     std::vector<int> progress; // what the poll showed, frame by frame
     platform::MainLoop::TaskId sampler = 0;
     platform::DebugOutput::Sink oldSink;
+    std::vector<std::string> lines; // the debug output
+
+    [[nodiscard]] bool logged(const std::string& text) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
 
     void SetUp() override {
-        oldSink = platform::DebugOutput::setSink([](std::string_view l) {
-            if (std::getenv("VESS_TEST_TRACE"))
-                fprintf(stderr, "%.*s\n", (int)l.size(), l.data());
+        oldSink = platform::DebugOutput::setSink([this](std::string_view l) {
+            lines.emplace_back(l);
+            if (std::getenv("VESS_TEST_TRACE") != nullptr) {
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(l.size()), l.data());
+            }
         });
         // The world as the run script publishes it, with the files of the game's asset table.
         contentgen::ContentGenerator generator(7);
@@ -245,6 +253,17 @@ TEST_F(GameRootRun, ACatalogueThatCannotBeLoadedStopsTheStartWithCodeOne) {
     EXPECT_EQ(game->popupFront().blockingPopups().front().code, 1);
     EXPECT_EQ(game->startupsReached(), 0);
     EXPECT_FALSE(vess::managers::UserInitialDataManager::instance().isP1Ready());
+}
+
+TEST_F(GameRootRun, TextsThatNeverLoadStopTheStartWithCodeOneInsteadOfWaitingForever) {
+    startServer();
+    fs::remove_all(content.path() / "catalog" / "xml" / "en_us");
+    fs::remove_all(content.path() / "catalog" / "xml" / "fr_fr");
+    startGame();
+    ASSERT_TRUE(stopsAtAPopup());
+    EXPECT_EQ(game->popupFront().blockingPopups().front().code, 1);
+    EXPECT_TRUE(logged("The text file did not load"));
+    EXPECT_EQ(game->startupsReached(), 0);
 }
 
 TEST_F(GameRootRun, ARestartStepThatThrowsIsTriedOnceMoreThenStopsWithCodeOne) {
