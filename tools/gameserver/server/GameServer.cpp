@@ -136,6 +136,21 @@ std::vector<std::string> splitComma(const std::string& s) {
     return out;
 }
 
+// The texts of the first-run consent dialogs, which the client reads from its launch parameters.
+void addConsentTexts(nlohmann::json& cfg) {
+    cfg["inApp_purchase_title"] = "In-app purchases";
+    cfg["inApp_purchase_message"] = "This game is free to play, and offers items you can buy with real money.";
+    cfg["inApp_purchase_button"] = "OK";
+    cfg["android_push_notification_title"] = "Notifications";
+    cfg["android_push_notification_body"] = "May we tell you when your buildings are ready?";
+    cfg["android_push_notification_yes"] = "Yes";
+    cfg["android_push_notification_no"] = "No";
+    cfg["android_download_consent_title"] = "Download";
+    cfg["android_download_consent_body"] = "The game downloads its pictures and sounds now. Go on?";
+    cfg["android_download_consent_yes"] = "Download";
+    cfg["android_download_consent_no"] = "Quit";
+}
+
 } // namespace
 
 struct GameServer::Impl {
@@ -227,6 +242,7 @@ struct GameServer::Impl {
             cfg["runningLocal"] = "Y";
             cfg["isPayer"] = false;
             cfg["level"] = store.stats(p->user_id).level;
+            addConsentTexts(cfg);
         }
         res.set_content(cfg.dump(), "application/json");
     }
