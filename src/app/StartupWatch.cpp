@@ -8,10 +8,12 @@
 
 namespace vessapp {
 
-StartupWatch::StartupWatch(const vess::VessSharedGame& game, std::chrono::steady_clock::time_point processStart)
+StartupWatch::StartupWatch(const vess::VessSharedGame& game,
+                           std::chrono::steady_clock::time_point processStart)
     : game_(game), processStart_(processStart) {
     // Checked after the frame's picture is out, so the last picture is the one the outcome names.
-    handler_ = platform::MainLoop::instance().addFrameHandler(platform::FramePhase::Present, [this] { check(); });
+    handler_ =
+        platform::MainLoop::instance().addFrameHandler(platform::FramePhase::Present, [this] { check(); });
 }
 
 StartupWatch::~StartupWatch() {

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
-#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -27,7 +27,8 @@ constexpr const char* EXIT_AFTER_STARTUP = "--exit-after-startup";
 
 std::string usage() {
     return platform::desktop::DesktopOptions::usage(PROGRAM) + "\n  " + EXIT_AFTER_STARTUP +
-           "  exit once the start-up has finished (0), at a blocking popup (4), or when the frames run out (3)";
+           "  exit once the start-up has finished (0), at a blocking popup (4), or when the frames run out "
+           "(3)";
 }
 
 std::string programPath(const char* argv0) {

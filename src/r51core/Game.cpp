@@ -173,9 +173,12 @@ void Game::assertFlashVars() {
         }
     }
     static const std::pair<const char*, const char*> kLogged[] = {
-        {"socialNetwork", "socialNetwork: "},     {"userLoadProfile", "user load profile: "},
-        {"gameVersion", "gameVersion: "},         {"catalogVersion", "catalogVersion: "},
-        {"catalogAssetsXmlUrl", "catalogAssetsXmlUrl: "}, {"biLogThreshold", "biLogThreshold: "},
+        {"socialNetwork", "socialNetwork: "},
+        {"userLoadProfile", "user load profile: "},
+        {"gameVersion", "gameVersion: "},
+        {"catalogVersion", "catalogVersion: "},
+        {"catalogAssetsXmlUrl", "catalogAssetsXmlUrl: "},
+        {"biLogThreshold", "biLogThreshold: "},
     };
     for (const auto& [key, prefix] : kLogged) {
         R51::logger().log(R51LogLevel::LOG_LEVEL_PRINT, "[object Game]", prefix + vars.get(key).asString());
@@ -238,9 +241,8 @@ void Game::onPreInitialize() {
     catalog.reset();
     loader.reset();
     catalog.initialize();
-    loader.initialize([](const assets::IAssetDescriptor& ad) {
-        return assets::AssetsCatalog::instance().getAssetURL(ad);
-    });
+    loader.initialize(
+        [](const assets::IAssetDescriptor& ad) { return assets::AssetsCatalog::instance().getAssetURL(ad); });
     initPopupManager();
     catalogParseFailures_ = 0;
     loadCatalogFile();
@@ -269,9 +271,10 @@ void Game::onCatalogSuccess() {
         problem = e.what();
     }
     if (!problem.empty()) {
-        Trace("Catalog Assets Issue : THIS SHOULD NOT GET TRIGGERED!  BrokenFile, killing it and trying BACKUP "
-              "PLAN number 2.",
-              problem);
+        Trace(
+            "Catalog Assets Issue : THIS SHOULD NOT GET TRIGGERED!  BrokenFile, killing it and trying BACKUP "
+            "PLAN number 2.",
+            problem);
         if (++catalogParseFailures_ > CATALOG_PARSE_RETRIES) {
             onCatalogFailure();
             return;

@@ -55,7 +55,8 @@ public:
     // `fn` wrapped so that it runs only while the start it was made in is still the current one.
     [[nodiscard]] static std::function<void()> guard(std::function<void()> fn);
     template <class... A>
-    [[nodiscard]] static std::function<void(A...)> guardArgs(std::type_identity_t<std::function<void(A...)>> fn) {
+    [[nodiscard]] static std::function<void(A...)>
+    guardArgs(std::type_identity_t<std::function<void(A...)>> fn) {
         const std::uint64_t generation = startGeneration();
         return [generation, fn = std::move(fn)](A... a) {
             if (generation == startGeneration()) {
@@ -75,8 +76,12 @@ public:
 
     [[nodiscard]] bool isloadStartedForAssets() const override;
     [[nodiscard]] int getPercentAssetsDownloaded() const override;
-    [[nodiscard]] int checkResourcePartPercent(int assetsPercent) const override { return assetsPercent + 20; }
+    [[nodiscard]] int checkResourcePartPercent(int assetsPercent) const override {
+        return assetsPercent + 20;
+    }
     [[nodiscard]] bool amfRequestSended() const { return progress_.amfRequestSended(); }
+    // What the last read of the progress gave, without reading it again.
+    [[nodiscard]] std::int32_t progressShown() const { return progress_.lastGiven(); }
 
     // The application name analytics use.
     std::string appName;

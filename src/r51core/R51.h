@@ -20,7 +20,8 @@ public:
     // stage and the release flag, and makes the logger when none is set. A second call throws
     // "R51 Engine can only be initialized once." and changes nothing. The main object and the
     // stage must outlive the process's starts (they are the runtime's).
-    static void init(platform::DisplayObject* mainClass, platform::Stage* mainStage, bool isReleaseBuild = false);
+    static void init(platform::DisplayObject* mainClass, platform::Stage* mainStage,
+                     bool isReleaseBuild = false);
     [[nodiscard]] static bool initialized();
     [[nodiscard]] static bool isReleaseBuild();
     [[nodiscard]] static platform::DisplayObject* mainClass();

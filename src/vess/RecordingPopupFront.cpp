@@ -12,7 +12,8 @@ void RecordingPopupFront::log(const std::string& line) {
 }
 
 void RecordingPopupFront::showRefreshPopup(const std::string& title, const std::string& body,
-                                           const std::vector<std::string>&, std::function<void()> onFirstButton) {
+                                           const std::vector<std::string>&,
+                                           std::function<void()> onFirstButton) {
     std::int32_t code = backend::VessClientErrorReportManager::lastBlockingPopupCode();
     log("blocking popup code " + std::to_string(code) + ": " + title + " - " + body);
     blocking_.push_back({code, title, body, std::move(onFirstButton)});

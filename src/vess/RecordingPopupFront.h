@@ -21,7 +21,8 @@ public:
         std::function<void()> onFirstButton;
     };
 
-    void showRefreshPopup(const std::string& title, const std::string& body, const std::vector<std::string>& buttons,
+    void showRefreshPopup(const std::string& title, const std::string& body,
+                          const std::vector<std::string>& buttons,
                           std::function<void()> onFirstButton) override;
     void showUpdatePopup(const std::string& header, const std::string& body, bool showTwoButtons,
                          bool showXButton) override;

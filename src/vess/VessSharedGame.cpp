@@ -118,7 +118,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::addedToStageSteps() {
              g.stage_.setAlign("TL");
              g.stage_.setScaleMode("noScale");
          }},
-        {"DeviceConfigManager::initStage", [](VessSharedGame& g) { rm::DeviceConfigManager::instance().initStage(&g.stage_); }},
+        {"DeviceConfigManager::initStage",
+         [](VessSharedGame& g) { rm::DeviceConfigManager::instance().initStage(&g.stage_); }},
         {"stage size and UI scale", [](VessSharedGame& g) { g.computeStageSize(); }},
         {"initialise 50 ms later",
          [](VessSharedGame& g) {
@@ -151,8 +152,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::initialisationSteps() {
         {"alm_storage_low listener",
          [](VessSharedGame& g) {
              g.onStorageLow_ = rm::GlobalEventManager::instance().addEventListener(
-                 r51core::events::ALMEvent::STORAGE_LOW,
-                 [](platform::Event&) { backend::VessClientErrorReportManager::showStorageSpacePostPopup(); });
+                 r51core::events::ALMEvent::STORAGE_LOW, [](platform::Event&) {
+                     backend::VessClientErrorReportManager::showStorageSpacePostPopup();
+                 });
          }},
         {"loader file types atf, ba, pex",
          [](VessSharedGame&) {
@@ -177,32 +179,43 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::initialisationSteps() {
 
 const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
     static const std::vector<Step> steps = {
-        {"DeviceConfigManager::printDebug", [](VessSharedGame&) { Game::Trace(rm::DeviceConfigManager::instance().printDebug()); }},
+        {"DeviceConfigManager::printDebug",
+         [](VessSharedGame&) { Game::Trace(rm::DeviceConfigManager::instance().printDebug()); }},
         {"GameStatus GameReloading",
          [](VessSharedGame&) {
              setStatus(RELOADING);
              rm::GlobalEventManager::instance().dispatchEvent(platform::Event(RELOADING));
          }},
-        {"VessDataManager::clearClientSSTS", [](VessSharedGame&) { backend::VessDataManager::instance().clearClientSSTS(); }},
+        {"VessDataManager::clearClientSSTS",
+         [](VessSharedGame&) { backend::VessDataManager::instance().clearClientSSTS(); }},
         {"I18nManager::reset", [](VessSharedGame&) { rm::I18nManager::instance().reset(); }},
         {"MaterialManager::reset", [](VessSharedGame&) { vm::MaterialManager::instance().reset(); }},
-        {"StaticDataABTestManager::reset", [](VessSharedGame&) { vm::StaticDataABTestManager::instance().reset(); }},
+        {"StaticDataABTestManager::reset",
+         [](VessSharedGame&) { vm::StaticDataABTestManager::instance().reset(); }},
         {"ABTestManager::reset", [](VessSharedGame&) { rm::ABTestManager::instance().reset(); }},
         {"ViewManager::reset", [](VessSharedGame&) { r51core::ui::ViewManager::instance().reset(); }},
-        {"PopupManager::killAll", [](VessSharedGame&) { r51core::popups::PopupManager::instance().killAll(); }},
-        {"VessXmlStaticDataManager::reset", [](VessSharedGame&) { vm::VessXmlStaticDataManager::instance().reset(); }},
-        {"UserInitialDataManager::reset", [](VessSharedGame&) { vm::UserInitialDataManager::instance().reset(); }},
+        {"PopupManager::killAll",
+         [](VessSharedGame&) { r51core::popups::PopupManager::instance().killAll(); }},
+        {"VessXmlStaticDataManager::reset",
+         [](VessSharedGame&) { vm::VessXmlStaticDataManager::instance().reset(); }},
+        {"UserInitialDataManager::reset",
+         [](VessSharedGame&) { vm::UserInitialDataManager::instance().reset(); }},
         {"UserP0DataManager::reset", [](VessSharedGame&) { vm::UserP0DataManager::instance().reset(); }},
-        {"UserInventoryManager::reset", [](VessSharedGame&) { vm::UserInventoryManager::instance().reset(); }},
+        {"UserInventoryManager::reset",
+         [](VessSharedGame&) { vm::UserInventoryManager::instance().reset(); }},
         {"FrameManager::reset", [](VessSharedGame&) { rm::FrameManager::instance().reset(); }},
-        {"ItemTransactionManager::reset", [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
+        {"ItemTransactionManager::reset",
+         [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
         {"UserState::reset", [](VessSharedGame&) { vess::UserState::instance().reset(); }},
         {"ProcessManager::reset", [](VessSharedGame&) { rm::ProcessManager::instance().reset(); }},
-        {"MasterTextureManager::reset", [](VessSharedGame&) { assets::textures::MasterTextureManager::instance().reset(); }},
-        {"PromotionalEventDataManager::reset", [](VessSharedGame&) { vm::PromotionalEventDataManager::instance().reset(); }},
+        {"MasterTextureManager::reset",
+         [](VessSharedGame&) { assets::textures::MasterTextureManager::instance().reset(); }},
+        {"PromotionalEventDataManager::reset",
+         [](VessSharedGame&) { vm::PromotionalEventDataManager::instance().reset(); }},
         {"UserUnlocksManager::reset", [](VessSharedGame&) { vm::UserUnlocksManager::instance().reset(); }},
-        {"StructuresFSMDescription::reset", [](VessSharedGame&) { gantry::fsm::StructuresFSMDescription::instance().reset(); }},
+        {"StructuresFSMDescription::reset",
+         [](VessSharedGame&) { gantry::fsm::StructuresFSMDescription::instance().reset(); }},
         {"RuleManager::reset", [](VessSharedGame&) { vm::RuleManager::instance().reset(); }},
         {"resetProgress", [](VessSharedGame& g) { g.resetProgress(); }},
         {"display-list root",
@@ -222,23 +235,33 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
 const std::vector<VessSharedGame::Step>& VessSharedGame::rootAdditionSteps() {
     static const std::vector<Step> steps = {
         {"AssetsLoaderManager: delete content once handed out",
-         [](VessSharedGame&) { r51core::assets::AssetsLoaderManager::instance().setAutoDeleteContent(true); }},
+         [](VessSharedGame&) {
+             r51core::assets::AssetsLoaderManager::instance().setAutoDeleteContent(true);
+         }},
     };
     return steps;
 }
 
 const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
     static const std::vector<Step> steps = {
-        {"Profiler::enter initMainManagers", [](VessSharedGame&) { r51core::debug::Profiler::enter("initMainManagers"); }},
+        {"Profiler::enter initMainManagers",
+         [](VessSharedGame&) { r51core::debug::Profiler::enter("initMainManagers"); }},
         {"Game::initMainManagers", [](VessSharedGame& g) { g.Game::initMainManagers(); }},
-        {"PromotionalEventDataManager::initialize", [](VessSharedGame&) { vm::PromotionalEventDataManager::instance().initialize(); }},
+        {"PromotionalEventDataManager::initialize",
+         [](VessSharedGame&) { vm::PromotionalEventDataManager::instance().initialize(); }},
         {"RuleManager::initialize", [](VessSharedGame&) { vm::RuleManager::instance().initialize(); }},
-        {"UserInitialDataManager::initialize", [](VessSharedGame&) { vm::UserInitialDataManager::instance().initialize(); }},
-        {"MaterialManager::initialize", [](VessSharedGame&) { vm::MaterialManager::instance().initialize(); }},
-        {"ItemTransactionManager::initialize", [](VessSharedGame&) { vm::ItemTransactionManager::instance().initialize(); }},
-        {"UserUnlocksManager::initialize", [](VessSharedGame&) { vm::UserUnlocksManager::instance().initialize(); }},
-        {"UserInventoryManager::initialize", [](VessSharedGame&) { vm::UserInventoryManager::instance().initialize(); }},
-        {"StructuresFSMDescription::initialize", [](VessSharedGame&) { gantry::fsm::StructuresFSMDescription::instance().initialize(); }},
+        {"UserInitialDataManager::initialize",
+         [](VessSharedGame&) { vm::UserInitialDataManager::instance().initialize(); }},
+        {"MaterialManager::initialize",
+         [](VessSharedGame&) { vm::MaterialManager::instance().initialize(); }},
+        {"ItemTransactionManager::initialize",
+         [](VessSharedGame&) { vm::ItemTransactionManager::instance().initialize(); }},
+        {"UserUnlocksManager::initialize",
+         [](VessSharedGame&) { vm::UserUnlocksManager::instance().initialize(); }},
+        {"UserInventoryManager::initialize",
+         [](VessSharedGame&) { vm::UserInventoryManager::instance().initialize(); }},
+        {"StructuresFSMDescription::initialize",
+         [](VessSharedGame&) { gantry::fsm::StructuresFSMDescription::instance().initialize(); }},
         {"UserState::initialize", [](VessSharedGame&) { vess::UserState::instance().initialize(); }},
         {"FrameManager::init", [](VessSharedGame& g) { rm::FrameManager::instance().init(&g.stage_); }},
         {"Profiler::exit initMainManagers",
@@ -247,7 +270,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
              r51core::debug::Profiler::report();
          }},
         // The mobile entry's own rows, after the root's.
-        {"NewspaperManager::initialize", [](VessSharedGame&) { vm::NewspaperManager::instance().initialize(); }},
+        {"NewspaperManager::initialize",
+         [](VessSharedGame&) { vm::NewspaperManager::instance().initialize(); }},
     };
     return steps;
 }
@@ -260,7 +284,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
                  gantry::Gantry::startup();
              }
          }},
-        {"Profiler::enter App.startup", [](VessSharedGame&) { r51core::debug::Profiler::enter("App.startup"); }},
+        {"Profiler::enter App.startup",
+         [](VessSharedGame&) { r51core::debug::Profiler::enter("App.startup"); }},
         {"stage scale mode noScale, quality high",
          [](VessSharedGame& g) {
              g.stage_.setScaleMode("noScale");
@@ -298,7 +323,8 @@ void VessSharedGame::runTable(VessSharedGame& game, const std::vector<Step>& ste
 // --- construction and stage ------------------------------------------------------------------
 
 VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
-    : stage_(stage), makeGpuStage_(std::move(gpuStage)), popupFront_(std::make_shared<RecordingPopupFront>()) {
+    : stage_(stage), makeGpuStage_(std::move(gpuStage)),
+      popupFront_(std::make_shared<RecordingPopupFront>()) {
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(popupFront_);
     runTable(*this, constructionSteps(), "construction");
@@ -395,7 +421,8 @@ void VessSharedGame::startReinitialize() {
             step.run(*this);
         } catch (const std::exception& e) {
             R51::logger().log(R51LogLevel::LOG_LEVEL_ERROR, REPORTER,
-                              std::string("restart step failed: ") + step.name + ": " + e.what(), "startReinitialize");
+                              std::string("restart step failed: ") + step.name + ": " + e.what(),
+                              "startReinitialize");
             if (++failedRestarts_ >= 2) {
                 backend::VessClientErrorReportManager::showGenericBlockingPopup(
                     1, backend::VessClientErrorReportManager::ASSETS_FAILED_HEADER,

@@ -15,7 +15,8 @@ namespace {
 void usage() {
     std::cerr
         << "usage: vess-gameserver --port P --data-dir DIR --content-dir DIR [--new-players returning|new]\n"
-           "                       [--faults] [--cdn-count N] [--signing on|off] [--network NAME]\n";
+           "                       [--faults] [--cdn-count N] [--signing on|off] [--network NAME]\n"
+           "                       [--required-version V] [--latest-version V]\n";
 }
 
 } // namespace
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
                 opt.signing = v == "on";
             } else if (a == "--network") {
                 opt.socialNetwork = next();
+            } else if (a == "--required-version") {
+                opt.requiredVersion = next();
+            } else if (a == "--latest-version") {
+                opt.latestVersion = next();
             } else {
                 usage();
                 return 2;

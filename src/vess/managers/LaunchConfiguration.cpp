@@ -54,8 +54,8 @@ std::optional<Value> parseObject(std::string_view text) {
 
 LaunchConfiguration& LaunchConfiguration::instance() {
     static LaunchConfiguration configuration;
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::managers::LaunchConfiguration", [] { configuration.reset(); });
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::LaunchConfiguration", [] { configuration.reset(); });
     return configuration;
 }
 
@@ -120,8 +120,8 @@ Value LaunchConfiguration::offlineParameters() {
     v.set("clientSSTS", 0);
     v.set("activeServerType", 0);
     v.set("userFbLanguage", "en_US");
-    v.set("appLocale",
-          MobileBackendConfigManager::getValidGameLocale(languages.empty() ? std::string() : languages.front()));
+    v.set("appLocale", MobileBackendConfigManager::getValidGameLocale(languages.empty() ? std::string()
+                                                                                        : languages.front()));
     v.set("init_mode", "");
     v.set("cdnURL", "fail");
     v.set("cdnCount", 1);
@@ -142,10 +142,11 @@ Value LaunchConfiguration::offlineParameters() {
     v.set("kochava_ios_app_id", "");
     v.set("kochava_android_app_id", "");
     v.set("inApp_purchase_title", "In-App Purchases");
-    v.set("inApp_purchase_message",
-          "You can buy power-ups and other goodness in Brindlemoor. These purchases cost real money which is "
-          "charged to your iTunes account. To lock or remove the ability to make in app purchase, adjust your "
-          "device settings.");
+    v.set(
+        "inApp_purchase_message",
+        "You can buy power-ups and other goodness in Brindlemoor. These purchases cost real money which is "
+        "charged to your iTunes account. To lock or remove the ability to make in app purchase, adjust your "
+        "device settings.");
     v.set("inApp_purchase_button", "OK");
     v.set("android_push_notification_title", "Push Notifications");
     v.set("android_push_notification_body",
@@ -154,7 +155,8 @@ Value LaunchConfiguration::offlineParameters() {
     v.set("android_push_notification_no", "Don't Allow");
     v.set("android_download_consent_title", "Data Advisory");
     v.set("android_download_consent_body",
-          "Orvane Brindlemoor utilizes high quality art and sound to create a magical experience. Some fees may "
+          "Orvane Brindlemoor utilizes high quality art and sound to create a magical experience. Some fees "
+          "may "
           "apply when transmitting large amounts of data over network connections. A wireless connection is "
           "recommended.");
     v.set("android_download_consent_yes", "OK");
@@ -166,7 +168,8 @@ void LaunchConfiguration::fetch(Done done) {
     request_.cancel();
     platform::net::HttpRequest request;
     request.method = platform::net::HttpMethod::POST;
-    request.url = MobileBackendConfigManager::instance().getPageFullURL(MobileBackendConfigManager::PAGE_MOBILE_CONFIG);
+    request.url =
+        MobileBackendConfigManager::instance().getPageFullURL(MobileBackendConfigManager::PAGE_MOBILE_CONFIG);
     request.contentType = "text/plain";
     platform::net::HttpCallbacks callbacks;
     callbacks.onComplete = r51core::Game::guardArgs<const platform::net::HttpResponse&>(
@@ -180,10 +183,11 @@ void LaunchConfiguration::fetch(Done done) {
             r51core::Game::setFlashVars(std::move(*parameters));
             done(true);
         });
-    callbacks.onIOError = r51core::Game::guardArgs<const platform::net::HttpError&, const platform::net::HttpResponse&>(
-        [this, done](const platform::net::HttpError& error, const platform::net::HttpResponse&) {
-            takeOfflineSet(error.text, done);
-        });
+    callbacks.onIOError =
+        r51core::Game::guardArgs<const platform::net::HttpError&, const platform::net::HttpResponse&>(
+            [this, done](const platform::net::HttpError& error, const platform::net::HttpResponse&) {
+                takeOfflineSet(error.text, done);
+            });
     callbacks.onSecurityError = r51core::Game::guardArgs<const platform::net::HttpError&>(
         [this, done](const platform::net::HttpError& error) { takeOfflineSet(error.text, done); });
     request_ = platform::net::HttpClient::instance().send(std::move(request), std::move(callbacks));

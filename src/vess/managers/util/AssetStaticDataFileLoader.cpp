@@ -40,8 +40,7 @@ void AssetStaticDataFileLoader::load(const std::string& url, int priority, Loade
     auto loaded = std::make_shared<Loaded>(std::move(onLoaded));
     auto failed = std::make_shared<Failed>(std::move(onFailed));
     AssetsLoaderManager::instance().getSingleAsset(
-        ad,
-        Game::guardArgs<platform::Event*>([ad, loaded, failed, url](platform::Event*) {
+        ad, Game::guardArgs<platform::Event*>([ad, loaded, failed, url](platform::Event*) {
             auto text = contentText(ad);
             if (!text) {
                 (*failed)("no content for " + url);
@@ -49,22 +48,21 @@ void AssetStaticDataFileLoader::load(const std::string& url, int priority, Loade
             }
             (*loaded)(std::vector<std::uint8_t>(text->begin(), text->end()));
         }),
-        Game::guardArgs<platform::Event*>([failed, url](platform::Event*) { (*failed)("could not load " + url); }));
+        Game::guardArgs<platform::Event*>(
+            [failed, url](platform::Event*) { (*failed)("could not load " + url); }));
 }
 
 void AssetStaticDataFileLoader::loadText(const std::string& url, TextDone done, int attempts) {
     auto ad = AssetDescriptor::makeAssetDescriptor(url);
     AssetsLoaderManager::instance().getSingleAsset(
-        ad,
-        Game::guardArgs<platform::Event*>([ad, done](platform::Event*) {
-            done(contentText(ad));
-        }),
+        ad, Game::guardArgs<platform::Event*>([ad, done](platform::Event*) { done(contentText(ad)); }),
         Game::guardArgs<platform::Event*>([url, done, attempts](platform::Event*) {
             if (attempts > 1) {
                 loadText(url, done, attempts - 1);
                 return;
             }
-            r51core::R51::logger().log(r51core::R51LogLevel::LOG_LEVEL_ERROR, "[object AssetStaticDataFileLoader]",
+            r51core::R51::logger().log(r51core::R51LogLevel::LOG_LEVEL_ERROR,
+                                       "[object AssetStaticDataFileLoader]",
                                        "The text file did not load: " + url, "loadText");
             done(std::nullopt);
             backend::VessClientErrorReportManager::instance().showAssetLoadingFailedPopup();
