@@ -21,6 +21,7 @@
 #include "platform/display/Stage.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Stage.h"
+#include "r51core/Preloader.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/assets/AssetDescriptorEnum.h"
@@ -47,6 +48,7 @@
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/MaterialManager.h"
+#include "vess/managers/MobileBackendConfigManager.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/RuleManager.h"
@@ -456,21 +458,13 @@ void VessSharedGame::initializeGpuLayer() {
 }
 
 void VessSharedGame::beginPreloaderGlue() {
-    rm::ProcessManager::instance().init(&stage_);
-    initializeApp();
-    rm::ProcessManager::instance().callLater(Game::guard([this] { pollProgress(); }));
-}
-
-void VessSharedGame::pollProgress() {
-    if (startupProgressPercentComplete() >= 100) {
-        startup();
-        return;
-    }
-    rm::ProcessManager::instance().callLater(Game::guard([this] { pollProgress(); }));
+    r51core::Preloader::initializationIfNoPreloader(*this);
 }
 
 void VessSharedGame::preInitialize() {
-    // The mobile entry's part: the launch configuration of this start, then its gates.
+    // On this build the geo log goes to the backend the configuration comes from.
+    r51core::Preloader::setGeoLogHost(vm::MobileBackendConfigManager::instance().geoLogHost());
+    // The launch configuration of this start; the mobile entry's gates follow in onLaunchParameters.
     vm::LaunchConfiguration::instance().fetch([this](bool fromServer) { onLaunchParameters(fromServer); });
 }
 

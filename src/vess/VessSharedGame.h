@@ -140,8 +140,8 @@ protected:
     void onCatalogUnavailable() override;
     [[nodiscard]] platform::Stage* mainStage() override { return &stage_; }
 
-    // Hands the start to the start-up glue: begins it and polls the progress once a frame until
-    // `startup`.
+    // Hands the start to the start-up glue, which begins it and polls the progress once a frame
+    // until `startup`.
     void beginPreloaderGlue();
 
     // Called with the start's launch parameters in place: the consent chain and version gate of
@@ -151,7 +151,6 @@ protected:
 private:
     static void runTable(VessSharedGame& game, const std::vector<Step>& steps, const char* table);
     void computeStageSize();
-    void pollProgress();
     void afterStaticData();
     void waitForTexts();
 
