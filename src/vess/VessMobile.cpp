@@ -5,10 +5,13 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/NativeApplication.h"
 #include "platform/gpu/Stage.h"
+#include "platform/net/StatusEvent.h"
+#include "platform/net/URLMonitor.h"
 #include "r51core/Game.h"
 #include "r51core/R51.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "vess/device/MobileEntry.h"
+#include "vess/managers/MobileBackendConfigManager.h"
 
 namespace vess {
 
@@ -87,11 +90,33 @@ VessMobile::VessMobile(platform::Stage& stage, GpuStageMaker gpuStage, device::D
       lifecycle_(stage, *this, os), updatePrompts_(*this), consentChain_(os, *dialogs_, *this) {
     device::MobileEntry::initDCM();
     platform::NativeApplication::instance().setSystemIdleMode(platform::NativeApplication::IDLE_KEEP_AWAKE);
+    startConnectivityMonitor();
     lifecycle_.listen();
     updatePrompts_.registerVersionCallbacks();
 }
 
-VessMobile::~VessMobile() = default;
+VessMobile::~VessMobile() {
+    monitorStatus_ = platform::ScopedListener();
+}
+
+void VessMobile::startConnectivityMonitor() {
+    std::string builtIn;
+    try {
+        builtIn = managers::MobileBackendConfigManager::instance().probeUrl();
+    } catch (const std::exception& e) {
+        // A package without its pages address cannot start anyway; the configuration fetch says so.
+        r51core::R51::logger().log(0, "VessMobile", std::string("no connectivity probe: ") + e.what());
+        return;
+    }
+    // The texts are not loaded yet, so this is the built-in address.
+    monitor_ = std::make_unique<platform::net::URLMonitor>(device::MobileEntry::probeUrl(builtIn));
+    monitorStatus_ = monitor_->addEventListener(platform::net::StatusEvent::STATUS, [this](platform::Event&) {
+        if (!monitor_->available()) {
+            backend::VessDataManager::instance().showSuccessivePingFailPopup();
+        }
+    });
+    monitor_->start();
+}
 
 std::string VessMobile::getAppVersion() const {
     return r51core::managers::DeviceConfigManager::instance().getAppVersion();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/EventDispatcher.h"
 #include "vess/VessSharedGame.h"
 #include "vess/device/BackKeyHandler.h"
 #include "vess/device/ConsentChain.h"
@@ -15,6 +16,10 @@
 #include "vess/device/INativeDialogs.h"
 #include "vess/device/IUpdatePromptHost.h"
 #include "vess/device/UpdatePrompts.h"
+
+namespace platform::net {
+class URLMonitor;
+}
 
 namespace vess {
 
@@ -48,6 +53,8 @@ public:
     [[nodiscard]] device::UpdatePrompts& updatePrompts() { return updatePrompts_; }
     [[nodiscard]] const device::ConsentChain& consentChain() const { return consentChain_; }
     [[nodiscard]] device::ExitConfirmation& exitConfirmation() { return exitConfirmation_; }
+    // The connectivity monitor, started once per process; null when the probe address is unknown.
+    [[nodiscard]] const platform::net::URLMonitor* connectivityMonitor() const { return monitor_.get(); }
     // Whether the required-version gate stopped the start.
     [[nodiscard]] bool stoppedForUpdate() const { return stoppedForUpdate_; }
 
@@ -79,6 +86,7 @@ private:
 
     // After the consents: the required-version gate, then the framework sequence.
     void afterConsents();
+    void startConnectivityMonitor();
 
     device::DeviceOs os_;
     bool fromServer_ = false;
@@ -91,6 +99,8 @@ private:
     device::DeviceLifecycle lifecycle_;
     device::UpdatePrompts updatePrompts_;
     device::ConsentChain consentChain_;
+    std::unique_ptr<platform::net::URLMonitor> monitor_;
+    platform::ScopedListener monitorStatus_;
 };
 
 } // namespace vess

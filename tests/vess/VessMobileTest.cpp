@@ -22,6 +22,7 @@
 #include "platform/display/NativeApplication.h"
 #include "platform/display/Stage.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/URLMonitor.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "server/GameServer.h"
 #include "support/TempDir.h"
@@ -121,6 +122,12 @@ TEST_F(VessMobileRun, AnOlderOrSameMinorRequiredVersionStartsAndTheLatestIsOffer
     }));
     EXPECT_FALSE(game->stoppedForUpdate());
     EXPECT_EQ(updateRequests(), 0);
+    // The connectivity probe started before the texts with its built-in address, the local server's
+    // ping page, and found it reachable.
+    ASSERT_TRUE(game->connectivityMonitor());
+    EXPECT_EQ(game->connectivityMonitor()->url(), server->baseUrl() + "files/ping.php");
+    EXPECT_TRUE(runUntil([&] { return recordsOf("ping") >= 1 && game->connectivityMonitor()->available(); }));
+    EXPECT_TRUE(game->popupFront().blockingPopups().empty());
     EXPECT_EQ(r51core::managers::DeviceConfigManager::instance().deviceUid().empty(), false);
 
     // Escape is the desktop's back key: while no loading overlay was ever hidden it does nothing,
