@@ -97,6 +97,8 @@ VessMobile::VessMobile(platform::Stage& stage, GpuStageMaker gpuStage, device::D
 
 VessMobile::~VessMobile() {
     monitorStatus_ = platform::ScopedListener();
+    // The data manager outlives the game; its version checks must not call into a gone one.
+    backend::VessDataManager::instance().setCallBackForMajorVersionChange(nullptr, nullptr, nullptr);
 }
 
 void VessMobile::startConnectivityMonitor() {
