@@ -217,4 +217,76 @@ TEST_F(GameRootRun, ACatalogueThatCannotBeLoadedStopsTheStartWithCodeOne) {
     EXPECT_FALSE(vess::managers::UserInitialDataManager::instance().isP1Ready());
 }
 
+TEST_F(GameRootRun, ARestartStepThatThrowsIsTriedOnceMoreThenStopsWithCodeOne) {
+    // A package without its pages address: the start's hand-over to the glue throws.
+    startGame();
+    ASSERT_TRUE(stopsAtAPopup());
+    EXPECT_EQ(game->startsBegun(), 2);
+    EXPECT_EQ(game->popupFront().blockingPopups().front().code, 1);
+    EXPECT_EQ(game->popupFront().blockingPopups().size(), 1u);
+}
+
+std::vector<std::string> names(const std::vector<VessSharedGame::Step>& steps) {
+    std::vector<std::string> out;
+    for (const auto& s : steps) {
+        out.emplace_back(s.name);
+    }
+    return out;
+}
+
+// The rows of the managers that exist, in the start's fixed order; a manager still to come adds its
+// row in its place.
+TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
+    EXPECT_EQ(names(VessSharedGame::restartSteps()),
+              (std::vector<std::string>{"DeviceConfigManager::printDebug",
+                                        "GameStatus GameReloading",
+                                        "VessDataManager::clearClientSSTS",
+                                        "I18nManager::reset",
+                                        "MaterialManager::reset",
+                                        "StaticDataABTestManager::reset",
+                                        "ABTestManager::reset",
+                                        "ViewManager::reset",
+                                        "PopupManager::killAll",
+                                        "VessXmlStaticDataManager::reset",
+                                        "UserInitialDataManager::reset",
+                                        "UserP0DataManager::reset",
+                                        "UserInventoryManager::reset",
+                                        "FrameManager::reset",
+                                        "ItemTransactionManager::reset",
+                                        "NewspaperManager::reset",
+                                        "UserState::reset",
+                                        "ProcessManager::reset",
+                                        "MasterTextureManager::reset",
+                                        "PromotionalEventDataManager::reset",
+                                        "UserUnlocksManager::reset",
+                                        "StructuresFSMDescription::reset",
+                                        "RuleManager::reset",
+                                        "resetProgress",
+                                        "display-list root",
+                                        "initializeGpuLayer",
+                                        "preloader glue"}));
+    EXPECT_EQ(
+        names(VessSharedGame::mainManagerSteps()),
+        (std::vector<std::string>{"Profiler::enter initMainManagers", "Game::initMainManagers",
+                                  "PromotionalEventDataManager::initialize", "RuleManager::initialize",
+                                  "UserInitialDataManager::initialize", "MaterialManager::initialize",
+                                  "ItemTransactionManager::initialize", "UserUnlocksManager::initialize",
+                                  "UserInventoryManager::initialize", "StructuresFSMDescription::initialize",
+                                  "UserState::initialize", "FrameManager::init",
+                                  "Profiler::exit initMainManagers", "NewspaperManager::initialize"}));
+    EXPECT_EQ(names(VessSharedGame::startupSteps()),
+              (std::vector<std::string>{"Gantry::startup unless started", "Profiler::enter App.startup",
+                                        "stage scale mode noScale, quality high", "ABTestManager::initialize",
+                                        "GameStatus GameLoaded", "Game::startup", "view initial_view",
+                                        "Profiler::exit App.startup",
+                                        "VessClientErrorReportManager::flushPendingErrors"}));
+    EXPECT_EQ(names(VessSharedGame::initialisationSteps()),
+              (std::vector<std::string>{"alm_storage_low listener", "loader file types atf, ba, pex",
+                                        "AssetsCatalog macro values", "startReinitialize"}));
+    EXPECT_EQ(names(VessSharedGame::constructionSteps()),
+              (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
+                                        "BaseAssetLoader::registerClasses", "AssetsContentManager::activate",
+                                        "appName"}));
+}
+
 } // namespace
