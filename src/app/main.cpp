@@ -14,7 +14,8 @@
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/NativeApplication.h"
-#include "vess/VessSharedGame.h"
+#include "r51core/debug/Console.h"
+#include "vess/VessMobile.h"
 
 namespace {
 
@@ -62,13 +63,17 @@ int main(int argc, char** argv) {
     }
     try {
         platform::desktop::DesktopRuntime runtime(*options);
-        auto game = std::make_shared<vess::VessSharedGame>(runtime.stage(),
-                                                           [&runtime] { return runtime.gpuStagePtr(); });
+        auto game =
+            std::make_shared<vess::VessMobile>(runtime.stage(), [&runtime] { return runtime.gpuStagePtr(); });
         std::optional<vessapp::StartupWatch> watch;
         if (exitAfterStartup) {
             watch.emplace(*game, processStart);
         }
         game->addToStage();
+        if (options->console) {
+            // The game itself never starts the keyboard console.
+            r51core::debug::Console::instance().init(runtime.stage());
+        }
         std::error_code ec;
         platform::NativeApplication::instance().invoke(args, std::filesystem::current_path(ec).string());
         int status = runtime.run();

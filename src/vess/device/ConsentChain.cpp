@@ -91,7 +91,7 @@ void ConsentChain::stepC2() {
 void ConsentChain::stepD() {
     if (displayedInAppPurchaseDialog_ && displayedPushNotificationConsentDialog_ &&
         (!android() || displayedDownloadConsentDialog_)) {
-        host_.onPreInitialize();
+        host_.onConsentsSettled();
     } else {
         stepA();
     }

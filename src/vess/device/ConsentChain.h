@@ -34,7 +34,7 @@ public:
     // Whether the chain runs at all on `os` (the desktop goes straight to the pre-initialisation).
     [[nodiscard]] static bool runsOn(DeviceOs os) { return os != DeviceOs::Desktop; }
 
-    // Runs the chain with the dialog texts of `launchParameters`; ends in the host's onPreInitialize,
+    // Runs the chain with the dialog texts of `launchParameters`; ends in the host's onConsentsSettled,
     // or in forceGameClose.
     void start(const platform::amf::Value& launchParameters);
 

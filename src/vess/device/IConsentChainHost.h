@@ -10,8 +10,8 @@ public:
     virtual void setNotificationsEnabled(bool enabled) = 0;
     // The download consent was declined.
     virtual void forceGameClose() = 0;
-    // Every consent is settled: the start goes on.
-    virtual void onPreInitialize() = 0;
+    // Every consent is settled: the start goes on to the pre-initialisation.
+    virtual void onConsentsSettled() = 0;
 };
 
 } // namespace vess::device

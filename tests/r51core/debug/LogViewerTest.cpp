@@ -113,6 +113,22 @@ TEST_F(LogViewerTest, TabCyclesThroughTheSortedCommandsBothWays) {
     EXPECT_EQ(input(), "zz"); // no match: Tab does nothing
 }
 
+TEST_F(LogViewerTest, PageKeysScrollByAsManyLinesAsTheOutputShows) {
+    for (int i = 0; i < 200; ++i) {
+        viewer().addLogMessage("INFO", "n", "line " + std::to_string(i));
+    }
+    auto& out = *viewer().output();
+    ASSERT_GT(out.numLines(), 0);
+    const int page = static_cast<int>(out.height() / out.getLineMetrics(0).height);
+    ASSERT_GT(page, 1);
+    const int bottom = out.scrollV();
+    EXPECT_EQ(bottom, out.maxScrollV()); // each new line scrolls to the end
+    key(33);
+    EXPECT_EQ(out.scrollV(), bottom - page);
+    key(34);
+    EXPECT_EQ(out.scrollV(), bottom);
+}
+
 TEST_F(LogViewerTest, KeepsTheNewestCharactersAndWarnsOnce) {
     viewer().setMaxLength(100);
     for (int i = 0; i < 20; ++i) {

@@ -68,7 +68,7 @@ struct RecordingHost : vess::device::IConsentChainHost {
     int closed = 0;
     void setNotificationsEnabled(bool enabled) override { notifications = enabled; }
     void forceGameClose() override { ++closed; }
-    void onPreInitialize() override { ++preInitialized; }
+    void onConsentsSettled() override { ++preInitialized; }
 };
 
 Value dialogTexts() {
