@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AssetFiles.h"
 #include "ContentGenerator.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
@@ -27,6 +28,7 @@
 #include "server/GameServer.h"
 #include "support/TempDir.h"
 #include "vess/RecordingPopupFront.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/UserInitialDataManager.h"
 
 namespace {
@@ -43,7 +45,11 @@ protected:
 
     void SetUp() override {
         oldSink = platform::DebugOutput::setSink([](std::string_view) {});
-        contentgen::ContentGenerator(7).write(content.path());
+        // With the files of the game's asset table: the start waits for its staged download.
+        contentgen::ContentGenerator generator(7);
+        generator.setAssetFiles(
+            contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest()));
+        generator.write(content.path());
         fs::copy(content.path() / "app", app.path(), fs::copy_options::recursive);
     }
     void TearDown() override {
