@@ -23,6 +23,7 @@
 #include "r51core/Preloader.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
+#include "r51core/assets/AssetDescriptor.h"
 #include "r51core/assets/AssetDescriptorEnum.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/AssetsContentManager.h"
@@ -505,6 +506,17 @@ void VessSharedGame::setInitMode() {
     auto& mode = rm::InitModeManager::instance();
     mode.reset();
     mode.initialize(false);
+    // What the minimal mode holds back is the asset layer's descriptors; they go to the loader
+    // manager's main queue when the queue is flushed.
+    mode.setDescriptorLoader([](const std::vector<rm::InitModeManager::Descriptor>& descriptors,
+                                std::function<void()> onComplete) {
+        auto& loader = r51core::assets::AssetsLoaderManager::instance();
+        for (const auto& d : descriptors) {
+            loader.add(std::static_pointer_cast<r51core::assets::AssetDescriptor>(d));
+        }
+        auto done = std::make_shared<std::function<void()>>(Game::guard(std::move(onComplete)));
+        loader.start([done](platform::Event*) { (*done)(); }, [done](platform::Event*) { (*done)(); });
+    });
 }
 
 void VessSharedGame::initPopupManager() {
