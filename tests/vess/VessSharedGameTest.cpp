@@ -255,6 +255,21 @@ TEST_F(GameRootRun, ACatalogueThatCannotBeLoadedStopsTheStartWithCodeOne) {
     EXPECT_FALSE(vess::managers::UserInitialDataManager::instance().isP1Ready());
 }
 
+TEST_F(GameRootRun, ACatalogueThatIsNotXmlStopsTheStartWithCodeOne) {
+    startServer();
+    for (const auto& e : fs::recursive_directory_iterator(content.path() / "catalog" / "index")) {
+        if (e.path().filename() == "catalogAssets.xml") {
+            std::ofstream(e.path(), std::ios::trunc) << "<allAssets><a><k>broken";
+            break;
+        }
+    }
+    startGame();
+    ASSERT_TRUE(stopsAtAPopup());
+    EXPECT_EQ(game->popupFront().blockingPopups().front().code, 1);
+    EXPECT_EQ(game->popupFront().blockingPopups().size(), 1u);
+    EXPECT_EQ(game->startupsReached(), 0);
+}
+
 TEST_F(GameRootRun, TextsThatNeverLoadStopTheStartWithCodeOneInsteadOfWaitingForever) {
     startServer();
     fs::remove_all(content.path() / "catalog" / "xml" / "en_us");
