@@ -189,6 +189,11 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     ASSERT_TRUE(reachesStartup(1));
     auto& net = r51core::backend::NetController::instance();
     auto displayRoot = game->displayRoot();
+    // Once the start has settled, every repeating timer of the game is running; the first start
+    // may still have downloads of its later stages under way, later starts find them done.
+    runUntil([] { return false; }, 0.5);
+    const std::size_t timersAfterFirstStart = platform::MainLoop::instance().scheduledCount();
+    std::vector<std::size_t> timersAfterRestart;
     for (int restart = 1; restart <= 2; ++restart) {
         const int begun = game->startsBegun();
         game->forceGameRefresh();
@@ -200,10 +205,17 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
         displayRoot = game->displayRoot();
         ASSERT_TRUE(reachesStartup(1 + restart)) << "restart " << restart;
         EXPECT_EQ(game->startsBegun(), begun + 1) << "one start per restart";
+        runUntil([] { return false; }, 0.5);
+        timersAfterRestart.push_back(platform::MainLoop::instance().scheduledCount());
     }
     EXPECT_EQ(VessSharedGame::GameStatus(), VessSharedGame::LOADED);
     EXPECT_TRUE(net.batchTimerRunning());
     EXPECT_TRUE(net.keepAliveTimerRunning());
+    // A timer a restart failed to stop (the batch flush, the ping, or another) would add one per
+    // restart.
+    ASSERT_EQ(timersAfterRestart.size(), 2u);
+    EXPECT_LE(timersAfterRestart[0], timersAfterFirstStart);
+    EXPECT_EQ(timersAfterRestart[1], timersAfterRestart[0]);
     EXPECT_TRUE(game->popupFront().blockingPopups().empty());
     EXPECT_EQ(notImplemented(), std::vector<std::string>{});
 }
