@@ -131,7 +131,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::addedToStageSteps() {
              g.initialiseTask_ = platform::MainLoop::instance().callAfter(INITIALISE_DELAY_MS, [weak] {
                  if (auto self = weak.lock()) {
                      self->initialiseTask_ = 0;
-                     runTable(*self, initialisationSteps(), "initialisation");
+                     runTable(*self, initialisationSteps());
                  }
              });
          }},
@@ -305,11 +305,14 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
         {"Game::startup", [](VessSharedGame& g) { g.Game::startup(); }},
         {"view initial_view",
          [](VessSharedGame& g) {
-             auto view = std::make_shared<r51core::ui::View>(
-                 std::vector<std::shared_ptr<r51core::ui::Screen>>{g.shared_from_this()});
+             // The view does not own the root: the views outlive no game (see the destructor).
+             std::shared_ptr<r51core::ui::Screen> screen(std::shared_ptr<void>(),
+                                                         static_cast<r51core::ui::Screen*>(&g));
+             g.initialView_ = std::make_shared<r51core::ui::View>(
+                 std::vector<std::shared_ptr<r51core::ui::Screen>>{screen});
              auto& views = r51core::ui::ViewManager::instance();
-             views.registerView(INITIAL_VIEW, view);
-             views.setCurrentView(view);
+             views.registerView(INITIAL_VIEW, g.initialView_);
+             views.setCurrentView(g.initialView_);
          }},
         {"Profiler::exit App.startup",
          [](VessSharedGame&) {
@@ -322,8 +325,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
     return steps;
 }
 
-void VessSharedGame::runTable(VessSharedGame& game, const std::vector<Step>& steps, const char* table) {
-    (void)table;
+void VessSharedGame::runTable(VessSharedGame& game, const std::vector<Step>& steps) {
     for (const auto& step : steps) {
         step.run(game);
     }
@@ -336,12 +338,19 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
       popupFront_(std::make_shared<RecordingPopupFront>()) {
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(popupFront_);
-    runTable(*this, constructionSteps(), "construction");
+    runTable(*this, constructionSteps());
 }
 
 VessSharedGame::~VessSharedGame() {
     if (initialiseTask_ != 0) {
         platform::MainLoop::instance().cancel(initialiseTask_);
+    }
+    if (initialView_) {
+        auto& views = r51core::ui::ViewManager::instance();
+        (void)views.deregisterView(INITIAL_VIEW, initialView_);
+        if (views.isCurrentView(initialView_)) {
+            views.setCurrentView(nullptr);
+        }
     }
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(nullptr);
@@ -355,12 +364,13 @@ VessSharedGame::~VessSharedGame() {
 }
 
 void VessSharedGame::addToStage() {
-    // The root answers for the game from now on; as a shared object it can hand out its screen.
+    // The root answers for the game from now on. The registry does not own it: the destructor
+    // puts the default back, so nothing keeps the game past its owner.
     backend::seams::SeamRegistry::instance().set<backend::seams::IGameRoot>(
-        std::shared_ptr<backend::seams::IGameRoot>(shared_from_this(), this));
+        std::shared_ptr<backend::seams::IGameRoot>(std::shared_ptr<void>(), this));
     appRoot_ = std::make_shared<platform::Sprite>();
     stage_.addChild(appRoot_);
-    runTable(*this, addedToStageSteps(), "added to stage");
+    runTable(*this, addedToStageSteps());
 }
 
 void VessSharedGame::computeStageSize() {
@@ -422,7 +432,6 @@ void VessSharedGame::startReinitialize() {
     ++startsBegun_;
     // From here on, every step still queued for an earlier start is stale.
     Game::beginStart();
-    staticDataRewritten_ = false;
     mainManagersRun_ = false;
     const auto& steps = restartSteps();
     for (const auto& step : steps) {
@@ -482,7 +491,7 @@ void VessSharedGame::onLaunchParameters(bool fromServer) {
 
 void VessSharedGame::onPreInitialize() {
     Game::onPreInitialize();
-    runTable(*this, rootAdditionSteps(), "root additions");
+    runTable(*this, rootAdditionSteps());
 }
 
 void VessSharedGame::pushProfiles() {
@@ -545,7 +554,6 @@ void VessSharedGame::initGameXmlStaticDataManager() {
 
 void VessSharedGame::afterStaticData() {
     vm::VessXmlStaticDataManager::instance().updateStaticData();
-    staticDataRewritten_ = true;
     waitForTexts();
 }
 
@@ -593,7 +601,7 @@ int VessSharedGame::checkResourcePartPercent(int assetsPercent) const {
 
 void VessSharedGame::initMainManagers() {
     mainManagersRun_ = true;
-    runTable(*this, mainManagerSteps(), "main managers");
+    runTable(*this, mainManagerSteps());
 }
 
 void VessSharedGame::onCatalogUnavailable() {
@@ -601,7 +609,7 @@ void VessSharedGame::onCatalogUnavailable() {
 }
 
 void VessSharedGame::startup() {
-    runTable(*this, startupSteps(), "startup");
+    runTable(*this, startupSteps());
     ++startupsReached_;
     log("startup", "startup");
 }

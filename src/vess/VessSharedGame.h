@@ -22,6 +22,10 @@ class Sprite;
 class Stage;
 } // namespace platform::gpu
 
+namespace r51core::ui {
+class View;
+}
+
 namespace vess {
 
 class RecordingPopupFront;
@@ -149,7 +153,7 @@ protected:
     virtual void onLaunchParameters(bool fromServer);
 
 private:
-    static void runTable(VessSharedGame& game, const std::vector<Step>& steps, const char* table);
+    static void runTable(VessSharedGame& game, const std::vector<Step>& steps);
     void computeStageSize();
     void afterStaticData();
     void waitForTexts();
@@ -163,8 +167,9 @@ private:
     std::shared_ptr<platform::gpu::Sprite> gpuRoot_;
     std::shared_ptr<RecordingPopupFront> popupFront_;
     r51core::ui::View* ownerView_ = nullptr;
+    // The view "initial_view" of the last `startup`; it points at the root without owning it.
+    std::shared_ptr<r51core::ui::View> initialView_;
     double uiScale_ = 1;
-    bool staticDataRewritten_ = false;
     bool mainManagersRun_ = false;
     int startupsReached_ = 0;
     int startsBegun_ = 0;
