@@ -402,6 +402,10 @@ void VessSharedGame::computeStageSize() {
     }
 }
 
+platform::DisplayObject* VessSharedGame::mainObject() {
+    return appRoot_.get();
+}
+
 std::int32_t VessSharedGame::gpuAppWidth() {
     return rootState().gpuAppWidth;
 }

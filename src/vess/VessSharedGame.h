@@ -143,6 +143,7 @@ protected:
     void initMainManagers() override;
     void onCatalogUnavailable() override;
     [[nodiscard]] platform::Stage* mainStage() override { return &stage_; }
+    [[nodiscard]] platform::DisplayObject* mainObject() override;
 
     // Hands the start to the start-up glue, which begins it and polls the progress once a frame
     // until `startup`.
