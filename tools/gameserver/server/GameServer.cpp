@@ -232,7 +232,8 @@ struct GameServer::Impl {
             cfg["desktopLatestGameVersion"] = opt.latestVersion;
             cfg["desktopUpdateUrl"] = base() + "files/update.html";
             cfg["FORCE_UPDATE_HEADER"] = "Update required";
-            cfg["FORCE_UPDATE_BODY"] = "A new version of the game is required to keep playing. Please update.";
+            cfg["FORCE_UPDATE_BODY"] =
+                "A new version of the game is required to keep playing. Please update.";
             cfg["NORMAL_UPDATE_BODY"] = "A new version of the game is available. Update now?";
             // The first-run consent dialogs.
             cfg["inApp_purchase_title"] = "In-App Purchases";
@@ -245,9 +246,10 @@ struct GameServer::Impl {
             cfg["android_push_notification_yes"] = "OK";
             cfg["android_push_notification_no"] = "Don't Allow";
             cfg["android_download_consent_title"] = "Data Advisory";
-            cfg["android_download_consent_body"] = "Some fees may apply when transmitting large amounts of data "
-                                                   "over network connections. A wireless connection is "
-                                                   "recommended.";
+            cfg["android_download_consent_body"] =
+                "Some fees may apply when transmitting large amounts of data "
+                "over network connections. A wireless connection is "
+                "recommended.";
             cfg["android_download_consent_yes"] = "OK";
             cfg["android_download_consent_no"] = "Leave App";
         }
