@@ -83,6 +83,11 @@ public:
         if (name == "garden") {
             return scene("garden", "hog");
         }
+        if (name == "escape") {
+            auto s = scene("escape", "hog");
+            s->asset_path = "../../outside";
+            return s;
+        }
         return nullptr;
     }
     [[nodiscard]] std::vector<std::shared_ptr<const SceneVO>>
@@ -324,6 +329,7 @@ TEST_F(AssetPreloaderTest, AMacroQuestQueuesItsSpeakersIconsAndTaskTargets) {
                 {FakeQuests::task("t_kingdom", "unlock_kingdom", "qel"),
                  FakeQuests::task("t_upgrade", "upgrade_location", "mill_1"),
                  FakeQuests::task("no_icon", "unlock_scene", "garden"),
+                 FakeQuests::task("t_escape", "unlock_scene", "escape"), // not a plain folder: skipped
                  FakeQuests::task("t_other", "collect", "x")});
     preloader().preloadMacroQuestAssets({"unknown", "mq"});
     const std::vector<std::string> expected = {
@@ -333,6 +339,7 @@ TEST_F(AssetPreloaderTest, AMacroQuestQueuesItsSpeakersIconsAndTaskTargets) {
         "O/mq_img.jxr",
         "T/t_kingdom.jxr",
         "T/t_upgrade.jxr",
+        "T/t_escape.jxr",
         "T/t_other.jxr",
         // unlock_kingdom: the island's folders by asset key, then its buildings
         "$CATALOG$/assets/islands/qel_art/$OS$/$SCALE$/scene_definition.ba",
