@@ -23,8 +23,8 @@ class CountingHud : public backend::seams::IHud {
 public:
     int restarts = 0;
     void restartEnergyTimer() override { ++restarts; }
-    std::shared_ptr<platform::DisplayObject> showSimpleLoaderOn(platform::DisplayObjectContainer&, double, bool,
-                                                                platform::DisplayObject*) override {
+    std::shared_ptr<platform::DisplayObject> showSimpleLoaderOn(platform::DisplayObjectContainer&, double,
+                                                                bool, platform::DisplayObject*) override {
         return nullptr;
     }
     void removeLoader(const std::shared_ptr<platform::DisplayObject>&) override {}

@@ -13,6 +13,7 @@
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/managers/DeviceConfigManager.h"
+#include "r51core/ui/base/align/Align.h"
 #include "r51core/utils/MiscUtils.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButtonState.h"
@@ -128,7 +129,9 @@ ToolkitState& state() {
     return s;
 }
 
-bool isPressedButton(const platform::InteractiveObject& button) { return state().pressed.lock().get() == &button; }
+bool isPressedButton(const platform::InteractiveObject& button) {
+    return state().pressed.lock().get() == &button;
+}
 
 // What the toolkit keeps for one converted button. The button's own listeners hold it, so it lives
 // as long as the button and every listener has one identity however often the button is converted.
@@ -151,7 +154,8 @@ public:
         return it == records().end() ? nullptr : it->second.lock();
     }
 
-    explicit ButtonRecord(const std::shared_ptr<platform::InteractiveObject>& button) : button_(button), key_(button.get()) {}
+    explicit ButtonRecord(const std::shared_ptr<platform::InteractiveObject>& button)
+        : button_(button), key_(button.get()) {}
     ~ButtonRecord() {
         auto& table = records();
         auto it = table.find(key_);
@@ -187,8 +191,8 @@ public:
         }
     }
     void onClickSound(platform::Event&) {
-        backend::seams::SeamRegistry::instance().get<backend::seams::IAudio>().CreateAndPlay(VessButton::CLICK_SOUND,
-                                                                                              "sound");
+        backend::seams::SeamRegistry::instance().get<backend::seams::IAudio>().CreateAndPlay(
+            VessButton::CLICK_SOUND, "sound");
     }
     void onPress(platform::Event& e);
 
@@ -265,6 +269,14 @@ void ButtonRecord::onPress(platform::Event& e) {
     area->raise(stage, button->getBounds(&stage), VessButton::hitBuffer());
 }
 
+// Its centre on the button's: vertically, then by the inner box's horizontal centre.
+void centreOn(platform::DisplayObject& spinner, const platform::DisplayObject& button) {
+    const platform::DisplayObject* space = spinner.parent();
+    platform::Rectangle bounds = button.getBounds(space != nullptr ? space : &spinner);
+    r51core::ui::Align::alignTo(&spinner, bounds, r51core::ui::Align::CENTER_Y);
+    r51core::ui::Align::alignTo(&spinner, bounds, r51core::ui::Align::CENTER_X2);
+}
+
 void disableOne(const VessButton::ButtonPtr& button, const std::string& disableType,
                 const std::string& disabledLabel) {
     if (!button)
@@ -274,7 +286,8 @@ void disableOne(const VessButton::ButtonPtr& button, const std::string& disableT
         sprite->setButtonMode(false);
         sprite->setUseHandCursor(false);
     }
-    if (auto* clip = dynamic_cast<platform::MovieClip*>(button.get()); clip != nullptr && clip->totalFrames() > 1) {
+    if (auto* clip = dynamic_cast<platform::MovieClip*>(button.get());
+        clip != nullptr && clip->totalFrames() > 1) {
         // Looked up first: going to a label the clip lacks would be an error.
         for (const auto& label : clip->currentLabels()) {
             if (label.name == disabledLabel) {
@@ -294,25 +307,26 @@ void disableOne(const VessButton::ButtonPtr& button, const std::string& disableT
 }
 
 void singleUse(const VessButton::ButtonPtr& button, const std::string& disableType,
-               std::function<void(const VessButton::ButtonPtr&)> then, const std::vector<VessButton::ButtonPtr>& others) {
+               std::function<void(const VessButton::ButtonPtr&)> then,
+               const std::vector<VessButton::ButtonPtr>& others) {
     if (!button)
         return;
     std::vector<std::weak_ptr<platform::InteractiveObject>> weakOthers(others.begin(), others.end());
     auto handle = std::make_shared<platform::ListenerHandle>();
     std::weak_ptr<platform::InteractiveObject> weakButton = button;
-    *handle = button->addEventListener(
-        MouseEvent::CLICK, [handle, weakButton, weakOthers, disableType, then = std::move(then)](platform::Event&) {
-            handle->remove();
-            auto self = weakButton.lock();
-            if (!self)
-                return;
-            VessButton::disableButton(self, disableType);
-            for (const auto& other : weakOthers)
-                if (auto o = other.lock())
-                    VessButton::disableButton(o, disableType);
-            if (then)
-                then(self);
-        });
+    *handle = button->addEventListener(MouseEvent::CLICK, [handle, weakButton, weakOthers, disableType,
+                                                           then = std::move(then)](platform::Event&) {
+        handle->remove();
+        auto self = weakButton.lock();
+        if (!self)
+            return;
+        VessButton::disableButton(self, disableType);
+        for (const auto& other : weakOthers)
+            if (auto o = other.lock())
+                VessButton::disableButton(o, disableType);
+        if (then)
+            then(self);
+    });
 }
 
 } // namespace
@@ -324,8 +338,12 @@ double VessButton::hitBuffer() {
     return *s.hitBuffer;
 }
 
-VessButton::ButtonPtr VessButton::pressedButton() { return state().pressed.lock(); }
-std::shared_ptr<platform::Sprite> VessButton::lastHitArea() { return state().lastHitArea; }
+VessButton::ButtonPtr VessButton::pressedButton() {
+    return state().pressed.lock();
+}
+std::shared_ptr<platform::Sprite> VessButton::lastHitArea() {
+    return state().lastHitArea;
+}
 
 std::shared_ptr<r51core::ui::CustomTextField>
 VessButton::convertToButton(const ButtonPtr& button, const std::string& textInstanceName,
@@ -335,7 +353,8 @@ VessButton::convertToButton(const ButtonPtr& button, const std::string& textInst
     if (!button)
         return nullptr;
     (void)hitBuffer();
-    if (auto* clip = dynamic_cast<platform::MovieClip*>(button.get()); clip != nullptr && clip->totalFrames() > 1)
+    if (auto* clip = dynamic_cast<platform::MovieClip*>(button.get());
+        clip != nullptr && clip->totalFrames() > 1)
         clip->gotoAndStop(1);
 
     std::shared_ptr<r51core::ui::CustomTextField> label;
@@ -375,8 +394,9 @@ VessButton::convertToButton(const ButtonPtr& button, const std::string& textInst
 std::shared_ptr<platform::Sprite>
 VessButton::createFromChild(platform::DisplayObjectContainer* parent, const std::string& childName,
                             const std::string& textInstanceName, const std::optional<std::string>& labelText,
-                            bool addDefaultClickHandler, ClickHandler onClickCB, const std::string& mouseOverEffect,
-                            const std::string& mouseDownEffect, bool adjustToFitText) {
+                            bool addDefaultClickHandler, ClickHandler onClickCB,
+                            const std::string& mouseOverEffect, const std::string& mouseDownEffect,
+                            bool adjustToFitText) {
     if (parent == nullptr || childName.empty())
         return nullptr;
     auto child = std::dynamic_pointer_cast<platform::InteractiveObject>(parent->getChildByName(childName));
@@ -420,7 +440,8 @@ void VessButton::enableButton(const ButtonPtr& button) {
 }
 
 void VessButton::makeSingleUse(const ButtonPtr& button, const std::string& disableType,
-                               std::function<void()> onDisabledCB, const std::vector<ButtonPtr>& otherButtons) {
+                               std::function<void()> onDisabledCB,
+                               const std::vector<ButtonPtr>& otherButtons) {
     singleUse(
         button, disableType,
         [cb = std::move(onDisabledCB)](const ButtonPtr&) {

@@ -41,14 +41,16 @@ public:
     // name, which is logged).
     static std::shared_ptr<r51core::ui::CustomTextField>
     convertToButton(const ButtonPtr& button, const std::string& textInstanceName = "",
-                    const std::optional<std::string>& labelText = std::nullopt, bool addDefaultClickHandler = true,
-                    ClickHandler onClickCB = nullptr, const std::string& mouseOverEffect = "",
-                    const std::string& mouseDownEffect = "", bool adjustToFitText = false);
+                    const std::optional<std::string>& labelText = std::nullopt,
+                    bool addDefaultClickHandler = true, ClickHandler onClickCB = nullptr,
+                    const std::string& mouseOverEffect = "", const std::string& mouseDownEffect = "",
+                    bool adjustToFitText = false);
     // The named interactive child, converted; none without parent or name, when there is no such
     // child, or when it is not a sprite.
     static std::shared_ptr<platform::Sprite>
     createFromChild(platform::DisplayObjectContainer* parent, const std::string& childName,
-                    const std::string& textInstanceName = "", const std::optional<std::string>& labelText = std::nullopt,
+                    const std::string& textInstanceName = "",
+                    const std::optional<std::string>& labelText = std::nullopt,
                     bool addDefaultClickHandler = true, ClickHandler onClickCB = nullptr,
                     const std::string& mouseOverEffect = "", const std::string& mouseDownEffect = "",
                     bool adjustToFitText = false);

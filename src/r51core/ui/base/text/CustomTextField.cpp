@@ -1,5 +1,6 @@
 #include "r51core/ui/base/text/CustomTextField.h"
 
+#include "platform/core/IntConversion.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
@@ -23,11 +24,6 @@ Statics& statics() {
     [[maybe_unused]] static const bool tracked =
         platform::ProcessReset::track("r51core::ui::CustomTextField", [] { s = Statics(); });
     return s;
-}
-
-// The runtime's int() of a real: NaN gives 0, the fraction is cut toward zero.
-int wholePart(double v) {
-    return platform::amf::Value::number(v).asInt();
 }
 
 } // namespace
@@ -61,7 +57,7 @@ CustomTextField::createTextField(const std::string& textString, int textSize, st
                                  const std::string& fontName, bool wordWrapText,
                                  const std::string& autoSizeText, bool embedFonts, bool autoScale) {
     if (autoScale)
-        textSize = wholePart(textSize * scaleFactor());
+        textSize = platform::toInt32(textSize * scaleFactor());
     std::string face = fontName.empty() ? fontThemed() : fontName;
     platform::TextFormat format =
         FormatTextUtilities::copyFormat(textColor, textSize, textAlignment, lineSpacing, face);
@@ -124,7 +120,7 @@ CustomTextField::createFromTextField(const std::shared_ptr<platform::TextField>&
     else
         face = fontReadable();
 
-    auto field = createTextField(tf->htmlText(), wholePart(format.size.value_or(DEFAULT_SIZE)),
+    auto field = createTextField(tf->htmlText(), platform::toInt32(format.size.value_or(DEFAULT_SIZE)),
                                  format.color.value_or(0x000000),
                                  format.bold.value_or(false) ? CustomTextFieldParams::TEXT_WEIGHT_BOLD
                                                              : CustomTextFieldParams::TEXT_WEIGHT_REGULAR,

@@ -1,5 +1,6 @@
 #include "r51core/ui/base/text/CustomTextFieldParams.h"
 
+#include "platform/core/IntConversion.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/ui/base/text/CustomTextField.h"
@@ -40,7 +41,7 @@ CustomTextFieldParams::CustomTextFieldParams(const platform::amf::Value& obj,
     }
     if (!defaultFontName.empty() && fontName.empty())
         fontName = defaultFontName;
-    textSize = platform::amf::Value::number(textSize * scaleFactor).asInt();
+    textSize = platform::toInt32(textSize * scaleFactor);
 }
 
 } // namespace r51core::ui

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/amf/Value.h"
+#include "platform/core/IntConversion.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -11,6 +11,7 @@
 #include "platform/display/GlowFilter.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/DeviceConfigManager.h"
+#include "r51core/ui/base/align/Align.h"
 
 namespace vess::ui {
 
@@ -24,16 +25,11 @@ namespace {
     GameText::scaleFactor = std::numeric_limits<double>::quiet_NaN();
 });
 
-// The runtime's uint() of a real: NaN gives 0, the fraction is cut, a negative wraps.
-unsigned toUint(double v) {
-    return platform::amf::Value::number(v).asUint();
-}
-
 // The shared loop: test, then step; the format goes onto all of the text and becomes the default.
 template <class Measure>
 bool fitLoop(platform::TextField& field, Measure measure, double limit, unsigned step, unsigned minSize) {
     platform::TextFormat format = field.defaultTextFormat();
-    unsigned size = toUint(format.size.value_or(0));
+    unsigned size = platform::toUint32(format.size.value_or(0));
     bool changed = false;
     while (measure() > limit && size > minSize) {
         // An unsigned size must not wrap below zero, where the loop would run on.
@@ -114,14 +110,14 @@ void GameText::adjustFilters(platform::TextField* textField, double scale) {
 
 bool GameText::shrinkTextSizeToWidth(platform::TextField& textField, double maxWidth, unsigned decrementBy,
                                      unsigned minSize, bool alignTextToBottomOfLine) {
-    const unsigned limit = toUint(maxWidth);
+    const unsigned limit = platform::toUint32(maxWidth);
     const std::string autoSize = textField.autoSize();
     // Without word wrap the box then follows the text's width.
     textField.setAutoSize("left");
     const double heightBefore = textField.height();
     bool changed = fitLoop(
-        textField, [&] { return static_cast<double>(toUint(textField.width())); }, limit, decrementBy,
-        minSize);
+        textField, [&] { return static_cast<double>(platform::toUint32(textField.width())); }, limit,
+        decrementBy, minSize);
     textField.setAutoSize(autoSize);
     textField.setWidth(limit);
     if (alignTextToBottomOfLine)
@@ -132,7 +128,7 @@ bool GameText::shrinkTextSizeToWidth(platform::TextField& textField, double maxW
 bool GameText::shrinkTextSizeToHeight(platform::TextField& textField, double maxHeight, unsigned decrementBy,
                                       unsigned minSize) {
     return fitLoop(
-        textField, [&] { return textField.height(); }, toUint(maxHeight), decrementBy, minSize);
+        textField, [&] { return textField.height(); }, platform::toUint32(maxHeight), decrementBy, minSize);
 }
 
 bool GameText::shrinkTextSizeToTextHeight(platform::TextField& textField, double maxHeight,
@@ -140,7 +136,8 @@ bool GameText::shrinkTextSizeToTextHeight(platform::TextField& textField, double
                                           bool alignTextToBottomOfLine) {
     const double heightBefore = textField.height();
     bool changed = fitLoop(
-        textField, [&] { return textField.textHeight(); }, toUint(maxHeight), decrementBy, minSize);
+        textField, [&] { return textField.textHeight(); }, platform::toUint32(maxHeight), decrementBy,
+        minSize);
     if (alignTextToBottomOfLine)
         textField.setY(textField.y() + std::abs(heightBefore - textField.height()));
     return changed;
@@ -156,10 +153,8 @@ namespace {
 
 // Placed by the alignment flags; 0 leaves the field where the fit left it.
 void alignInBounds(platform::TextField& field, const platform::Rectangle& bounds, unsigned align) {
-    if (align == 0)
-        return;
-    static_cast<void>(field);
-    static_cast<void>(bounds);
+    if (align != 0)
+        r51core::ui::Align::alignTo(&field, bounds, align);
 }
 
 platform::Rectangle boundsInParent(const platform::TextField& field) {
