@@ -5,10 +5,10 @@
 #include "platform/core/Event.h"
 #include "platform/core/IntConversion.h"
 #include "platform/core/ProcessReset.h"
-#include "platform/text/TextField.h"
 #include "r51core/assets/content/AssetWaiter.h"
 #include "r51core/assets/content/WaitingForAssetsGenericObject.h"
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
+#include "r51core/ui/base/text/CustomTextField.h"
 #include "r51core/ui/utils/ClipUtils.h"
 
 namespace r51core::ui {
@@ -20,18 +20,6 @@ platform::amf::Value& defaultFontParams() {
     [[maybe_unused]] static const bool tracked =
         platform::ProcessReset::track("r51core::ui::Box", [] { params = platform::amf::Value(); });
     return params;
-}
-
-// Until the framework's text field is in, a string becomes a plain field sized to its text.
-std::shared_ptr<platform::DisplayObject> textFieldFor(const std::string& text, double width) {
-    auto tf = std::make_shared<platform::TextField>();
-    if (width != 0) {
-        tf->setWidth(width);
-    } else {
-        tf->setAutoSize("left");
-    }
-    tf->setText(text);
-    return tf;
 }
 
 } // namespace
@@ -103,7 +91,11 @@ std::shared_ptr<platform::DisplayObject> Box::addChildAbsolute(std::shared_ptr<p
 void Box::parseArray(const std::vector<Entry>& contents, double textFieldWidth) {
     for (const auto& entry : contents) {
         if (const auto* text = std::get_if<std::string>(&entry)) {
-            addChild(textFieldFor(*text, textFieldWidth));
+            auto field = CustomTextField::createTextFieldParams(*text, fontParams());
+            if (textFieldWidth != 0) {
+                field->setWidth(textFieldWidth);
+            }
+            addChild(field);
         } else if (const auto* object = std::get_if<std::shared_ptr<platform::DisplayObject>>(&entry);
                    object != nullptr && *object) {
             addChild(*object);

@@ -36,7 +36,8 @@ public:
     static constexpr const char* PROPERTY_WIDTH = "width";
     static constexpr const char* PROPERTY_HEIGHT = "height";
 
-    // A string becomes a text field; a display object is added as it is; anything else is skipped.
+    // A string becomes a framework text field in the box's font parameters; a display object is added
+    // as it is; anything else is skipped.
     using Entry = std::variant<std::monostate, std::string, std::shared_ptr<platform::DisplayObject>>;
     using Awaited = std::variant<std::shared_ptr<assets::WaitingForAssetsSprite>,
                                  std::shared_ptr<assets::WaitingForAssetsGenericObject>>;

@@ -12,13 +12,13 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "platform/text/TextField.h"
 #include "r51core/assets/content/AssetWaiter.h"
 #include "r51core/assets/content/WaitingForAssetsGenericObject.h"
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "r51core/ui/base/align/Column.h"
 #include "r51core/ui/base/align/Gap.h"
 #include "r51core/ui/base/align/Row.h"
+#include "r51core/ui/base/text/CustomTextField.h"
 
 namespace {
 
@@ -229,15 +229,33 @@ TEST_F(BoxTest, SizeSettersOnlyWidenAndExplicitSizesWin) {
 
 TEST_F(BoxTest, ParseArrayTakesTextsAndPicturesAndSkipsTheRest) {
     auto row = std::make_shared<Row>(4, Box::ALIGN_TOP);
+    auto style = platform::amf::Value::object();
+    style.set("textSize", 22);
+    style.set("autoSizeText", "none");
+    row->setFontParams(style);
     auto picture = box(20, 20);
     row->parseArray({std::string("Collect"), std::monostate{}, picture, std::shared_ptr<DisplayObject>()},
                     50);
     ASSERT_EQ(row->numChildren(), 2);
-    auto* field = dynamic_cast<platform::TextField*>(row->getChildAt(0).get());
+    auto* field = dynamic_cast<r51core::ui::CustomTextField*>(row->getChildAt(0).get());
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->text(), "Collect");
+    EXPECT_EQ(field->getTextFormat().size, 22);
     EXPECT_EQ(field->width(), 50);
     EXPECT_EQ(picture->x(), 54);
+}
+
+TEST_F(BoxTest, ABoxWithoutFontParametersKeepsTheDefaultItFirstRead) {
+    auto first = platform::amf::Value::object();
+    first.set("textSize", 18);
+    Box::setDefaultFontParams(first);
+    auto column = std::make_shared<Column>();
+    EXPECT_EQ(column->fontParams().get("textSize").asInt(), 18);
+    auto second = platform::amf::Value::object();
+    second.set("textSize", 30);
+    Box::setDefaultFontParams(second);
+    EXPECT_EQ(column->fontParams().get("textSize").asInt(), 18);
+    EXPECT_EQ(std::make_shared<Row>()->fontParams().get("textSize").asInt(), 30);
 }
 
 struct DistributeCase {
