@@ -222,8 +222,7 @@ void AssetClip::advanceTime(double time) {
     ++nextFrame_;
     sinceLastStep_ -= frameDelay_;
     showFrame(currentFrame_);
-    const bool ended =
-        (currentLabel_ && labelStarts_.count(nextFrame_) != 0) || nextFrame_ >= numFrames_;
+    const bool ended = (currentLabel_ && labelStarts_.count(nextFrame_) != 0) || nextFrame_ >= numFrames_;
     if (!ended || disposed_) {
         return;
     }

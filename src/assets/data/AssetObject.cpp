@@ -31,8 +31,8 @@ platform::Rectangle boundsOf(const r51::assetdata::data::CollisionDictionary& da
 
 } // namespace
 
-AssetObject::AssetObject(AssetDataPtr assetData, std::shared_ptr<interfaces::ITextureProvider> textureProvider,
-                         NoBuild)
+AssetObject::AssetObject(AssetDataPtr assetData,
+                         std::shared_ptr<interfaces::ITextureProvider> textureProvider, NoBuild)
     : assetData_(std::move(assetData)), textureProvider_(std::move(textureProvider)) {
     if (!assetData_) {
         throw utils::CoreAssetError("An asset object needs asset data.");
@@ -40,7 +40,8 @@ AssetObject::AssetObject(AssetDataPtr assetData, std::shared_ptr<interfaces::ITe
     setName(assetData_->_name);
 }
 
-AssetObject::AssetObject(AssetDataPtr assetData, std::shared_ptr<interfaces::ITextureProvider> textureProvider)
+AssetObject::AssetObject(AssetDataPtr assetData,
+                         std::shared_ptr<interfaces::ITextureProvider> textureProvider)
     : AssetObject(std::move(assetData), std::move(textureProvider), NoBuild{}) {
     createStructure();
 }
@@ -95,8 +96,8 @@ void AssetObject::applyMask() {
     }
 }
 
-std::shared_ptr<platform::gpu::DisplayObject> AssetObject::addChildWIthAssetData(const AssetDataPtr& childAssetData,
-                                                                                 int index) {
+std::shared_ptr<platform::gpu::DisplayObject>
+AssetObject::addChildWIthAssetData(const AssetDataPtr& childAssetData, int index) {
     checkNotDisposed();
     std::shared_ptr<AssetObject> child;
     if (childAssetData) {
@@ -167,8 +168,9 @@ std::optional<std::string> AssetObject::getCollisonProfileObject(const platform:
         return std::nullopt;
     }
     for (const auto& [name, shape] : *data) {
-        if (shape && CollisonUtils::hitImageContour(shape->_contourData.get(), localPt.x - shape->_contourStartX,
-                                                    localPt.y - shape->_contourStartY)) {
+        if (shape &&
+            CollisonUtils::hitImageContour(shape->_contourData.get(), localPt.x - shape->_contourStartX,
+                                           localPt.y - shape->_contourStartY)) {
             return name;
         }
     }
@@ -254,7 +256,8 @@ void AssetObject::dispose() {
             wrapped.insert(d.get());
         }
     }
-    std::vector<std::shared_ptr<platform::gpu::DisplayObject>> displayed(children().begin(), children().end());
+    std::vector<std::shared_ptr<platform::gpu::DisplayObject>> displayed(children().begin(),
+                                                                         children().end());
     removeChildren();
     for (auto it = displayed.rbegin(); it != displayed.rend(); ++it) {
         if (wrapped.count(it->get()) == 0) {

@@ -15,7 +15,9 @@ public:
                       std::shared_ptr<interfaces::ITextureProvider> textureProvider);
 
     [[nodiscard]] std::shared_ptr<platform::gpu::DisplayObject> getDisplayObject() override;
-    [[nodiscard]] const std::shared_ptr<platform::gpu::Scale9Image>& scale9Image() const { return scale9Image_; }
+    [[nodiscard]] const std::shared_ptr<platform::gpu::Scale9Image>& scale9Image() const {
+        return scale9Image_;
+    }
 
     std::shared_ptr<platform::gpu::DisplayObject>
     addChildWIthAssetData(const r51::assetdata::data::AssetDataPtr& childAssetData, int index = -1) override;

@@ -21,7 +21,8 @@ std::string fieldAlign(const std::string& align) {
     return align == "end" ? "right" : "left";
 }
 
-std::vector<platform::gpu::TextFilter> fieldFilters(const std::vector<std::shared_ptr<BitmapFilterData>>& in) {
+std::vector<platform::gpu::TextFilter>
+fieldFilters(const std::vector<std::shared_ptr<BitmapFilterData>>& in) {
     std::vector<platform::gpu::TextFilter> out;
     for (const auto& f : in) {
         if (!f) {
@@ -81,8 +82,8 @@ void AssetTextField::createStructure() {
         sx = node->_transformMatrix->a != 0 ? node->_transformMatrix->a : 1;
         sy = node->_transformMatrix->d != 0 ? node->_transformMatrix->d : 1;
     }
-    textField_ = std::make_shared<TextFieldGPU>(toRuntimeInt(node->width / sx), toRuntimeInt(node->height / sy),
-                                                node->text, font, size, color, bold);
+    textField_ = std::make_shared<TextFieldGPU>(
+        toRuntimeInt(node->width / sx), toRuntimeInt(node->height / sy), node->text, font, size, color, bold);
     textField_->setTouchable(false);
     textField_->setName(node->_name);
     textField_->setHAlign(fieldAlign(align));

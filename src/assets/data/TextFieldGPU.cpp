@@ -17,7 +17,8 @@ double TextFieldGPU::lineWidth(double size) const {
 }
 
 double TextFieldGPU::lineHeight(double size) const {
-    return platform::FontResolver::instance().measure(text().empty() ? "X" : text(), fontName(), size, bold())
+    return platform::FontResolver::instance()
+        .measure(text().empty() ? "X" : text(), fontName(), size, bold())
         .height;
 }
 

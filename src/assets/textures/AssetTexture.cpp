@@ -16,7 +16,8 @@ double safeScale(double s) {
 
 } // namespace
 
-AssetTexture::AssetTexture(std::string imageKey, std::shared_ptr<interfaces::ITextureProvider> textureProvider)
+AssetTexture::AssetTexture(std::string imageKey,
+                           std::shared_ptr<interfaces::ITextureProvider> textureProvider)
     : platform::gpu::Image(textureProvider->getTextureFromKey(imageKey)), imageKey_(std::move(imageKey)),
       textureProvider_(std::move(textureProvider)) {
     const double s = safeScale(textureProvider_->getTextureScaleFromKey(imageKey_));

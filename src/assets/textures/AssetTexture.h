@@ -18,7 +18,8 @@ namespace assets::textures {
 class AssetTexture : public platform::gpu::Image {
 public:
     // The filtering of every new image.
-    static inline platform::gpu::TextureSmoothing defaultSmoothing = platform::gpu::TextureSmoothing::Trilinear;
+    static inline platform::gpu::TextureSmoothing defaultSmoothing =
+        platform::gpu::TextureSmoothing::Trilinear;
 
     // The provider must answer a texture for every key (a substitute for a missing one).
     AssetTexture(std::string imageKey, std::shared_ptr<interfaces::ITextureProvider> textureProvider);

@@ -11,7 +11,8 @@ class DisposedAssetObjectError : public CoreAssetError {
 public:
     static constexpr int ID = 6000;
     explicit DisposedAssetObjectError(const std::string& message = "", int id = ID)
-        : CoreAssetError("AssetObject has already been disposed. " + message, id, "DisposedAssetObjectError") {}
+        : CoreAssetError("AssetObject has already been disposed. " + message, id,
+                         "DisposedAssetObjectError") {}
 };
 
 } // namespace assets::utils

@@ -306,7 +306,6 @@ void besideBundle(const fs::path& folder, const std::string& name) {
     save(folder / (name + ".atf"), container(drawPlaceholder(name, 32, 32)));
 }
 
-
 // A grid from explicit cells, row by row.
 NodePtr cells(int rows, int columns, int size, const std::vector<int>& solid) {
     auto g = object(GRID);
