@@ -434,14 +434,37 @@ TEST(BundleTexturesTest, InFileTexturesInflateWhereTheyCanWithinTheCap) {
 }
 
 TEST(BundleRecordsTest, AliasesRegisterAndMetaDataHelpers) {
+    // The start-up's one call binds every record alias of the format, in the process-wide registry
+    // by default; a second call changes nothing.
+    BaseAssetLoader::registerClasses();
+    BaseAssetLoader::registerClasses();
     platform::amf::ClassAliasRegistry registry;
     BaseAssetLoader::registerClasses(registry);
-    for (const char* alias :
-         {"flash.geom.Point", "flash.geom.Matrix", "flash.geom.Rectangle", "flash.text.TextFormat",
-          "flash.filters.GlowFilter", "com.tovrin.assets.data.TextFieldAssetData",
-          "com.orvane.r51.assetdata.data.AssetMetaData", "com.orvane.r51.assetdata.data.TextureList"}) {
+    for (const char* alias : {"flash.geom.Point",
+                              "flash.geom.Matrix",
+                              "flash.geom.Rectangle",
+                              "com.tovrin.assets.data.ImageData",
+                              "com.tovrin.assets.data.ImageContourData",
+                              "com.tovrin.assets.data.CollisonObjectContourData",
+                              "com.tovrin.assets.data.AssetData",
+                              "com.tovrin.assets.data.AnimatedAssetData",
+                              "com.tovrin.assets.data.FrameModification",
+                              "com.tovrin.assets.data.AddChildFrameModification",
+                              "com.tovrin.assets.data.NewAlphaFrameModification",
+                              "com.tovrin.assets.data.NewTransformationFrameModification",
+                              "com.tovrin.assets.data.RemoveChildFrameModification",
+                              "com.tovrin.assets.data.TextFieldAssetData",
+                              "com.orvane.r51.assetdata.data.AssetMetaData",
+                              "com.orvane.r51.assetdata.data.TextureList",
+                              "flash.text.TextFormat",
+                              "flash.filters.BitmapFilter",
+                              "flash.filters.BlurFilter",
+                              "flash.filters.GlowFilter",
+                              "flash.filters.DropShadowFilter"}) {
         EXPECT_TRUE(registry.hasRecord(alias)) << alias;
+        EXPECT_TRUE(platform::amf::ClassAliasRegistry::instance().hasRecord(alias)) << alias;
     }
+
     EXPECT_NE(registry.toRecord<AnimatedAssetData>(node("c", {}, CLIP)), nullptr);
     EXPECT_EQ(getAssetDataVersion(), 6);
     try {
