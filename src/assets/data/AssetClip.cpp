@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/data/AssetScale9Object.h"
 #include "platform/gpu/Stage.h"
 #include "r51/assetdata/data/FrameModification.h"
 
@@ -191,7 +192,15 @@ void AssetClip::showFrame(std::int32_t frame) {
                     child->setAlpha(alpha->_alpha);
                 }
             } else if (auto* m = dynamic_cast<NewTransformationFrameModification*>(change.get())) {
-                if (auto child = getChildByName(change->_name); child && m->_matrix) {
+                auto child = getChildByName(change->_name);
+                if (!child || !m->_matrix) {
+                    continue;
+                }
+                // A nine-slice image is resized by its wrapper, never scaled by the matrix.
+                auto* nine = dynamic_cast<AssetScale9Object*>(getChildAssetObjectByName(change->_name).get());
+                if (nine != nullptr && nine->getDisplayObject() == child) {
+                    nine->applyMatrix(*m->_matrix);
+                } else {
                     child->setTransformationMatrix(toMatrix(*m->_matrix));
                 }
             }

@@ -64,12 +64,18 @@ void AssetScale9Object::applyNodeTransform(const r51::assetdata::data::AssetData
         return;
     }
     if (node._transformMatrix) {
-        const auto& m = *node._transformMatrix;
-        scale9Image_->setX(m.tx);
-        scale9Image_->setY(m.ty);
-        scale9Image_->setSize(naturalWidth_ * m.a, naturalHeight_ * m.d);
+        applyMatrix(*node._transformMatrix);
     }
     scale9Image_->setAlpha(node._alpha);
+}
+
+void AssetScale9Object::applyMatrix(const r51::assetdata::data::MatrixData& m) {
+    if (!scale9Image_) {
+        return;
+    }
+    scale9Image_->setX(m.tx);
+    scale9Image_->setY(m.ty);
+    scale9Image_->setSize(naturalWidth_ * m.a, naturalHeight_ * m.d);
 }
 
 void AssetScale9Object::dispose() {

@@ -25,6 +25,8 @@ public:
     // `d`, from the texture's size each time: a parent that places the child again (building, a
     // frame change) does not scale it a second time.
     void applyNodeTransform(const r51::assetdata::data::AssetData& node) override;
+    // The same for a matrix alone (a clip's frame that moves the child).
+    void applyMatrix(const r51::assetdata::data::MatrixData& m);
     void dispose() override;
 
 protected:

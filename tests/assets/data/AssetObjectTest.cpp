@@ -221,6 +221,20 @@ TEST_F(AssetObjectTest, ANineSliceChildIsSizedOnceFromItsTextureHoweverOftenItIs
     expectPlaced();
     o->addChildWIthAssetData(frame);
     expectPlaced();
+
+    // In a clip: added by one frame, moved by the next, added again by a key frame.
+    auto clip = clipNode(0, 10, {{"again", 2}});
+    clip->_frameChildrenChanges = {{add(frame)}, {move("frame", matrix(1, 2, 40, 5))}, {add(frame)}};
+    auto c = std::static_pointer_cast<AssetClip>(build(clip));
+    auto moved =
+        std::static_pointer_cast<AssetScale9Object>(c->getChildAssetObjectByName("frame"))->scale9Image();
+    c->gotoFrameNumber(2);
+    EXPECT_EQ(moved->layoutWidth(), 32);
+    EXPECT_EQ(moved->layoutHeight(), 64);
+    EXPECT_EQ(moved->scaleY(), 1);
+    c->gotoFrameNumber(3);
+    EXPECT_EQ(moved->layoutWidth(), 64);
+    EXPECT_EQ(moved->scaleX(), 1);
     EXPECT_EQ(img->name(), "frame");
     EXPECT_EQ(img->scale9Grid().x, 8);
     // Its node is gone: no collision data, nothing to flatten, no children.
