@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/DebugOutput.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/Capabilities.h"
 #include "platform/net/HttpClient.h"
@@ -26,6 +27,11 @@ protected:
     tracker::Tracker& tracker = tracker::Tracker::getInstance();
 
     void SetUp() override {
+        // The sender traces every address; the tests read the requests instead.
+        if (!silenced_) {
+            oldSink_ = platform::DebugOutput::setSink([](std::string_view) {});
+            silenced_ = true;
+        }
         platform::net::HttpClient::instance().setTransport(http);
         http->setHandler([](const platform::net::HttpRequest&) {
             return std::optional<platform::net::FakeHttpResponse>(platform::net::FakeHttpResponse::ok("ok"));
@@ -35,6 +41,8 @@ protected:
         platform::Capabilities::setPlayerType("Desktop");
         platform::Capabilities::setVersion("LNX 1,0,0,0");
     }
+
+    void TearDown() override { platform::DebugOutput::setSink(std::move(oldSink_)); }
 
     // The process as a new test finds it, with the fakes installed again.
     void freshProcess() {
@@ -70,6 +78,8 @@ protected:
 
 private:
     std::size_t mark_ = 0;
+    bool silenced_ = false;
+    platform::DebugOutput::Sink oldSink_;
 };
 
 } // namespace trackertest
