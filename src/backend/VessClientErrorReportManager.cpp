@@ -20,8 +20,8 @@
 namespace backend {
 
 using r51core::backend::ErrorCodes;
-using r51core::backend::VO::ClientErrorVO;
 using r51core::backend::managers::TrackerWrapper;
+using r51core::backend::VO::ClientErrorVO;
 using r51core::managers::I18nManager;
 using seams::SeamRegistry;
 
@@ -104,8 +104,8 @@ void VessClientErrorReportManager::flushQueue() {
         }
     } catch (const std::exception& e) {
         if (TrackerWrapper::isInitialized()) {
-            TrackerWrapper::getTrackerWrapperInstance().trackError(TrackerWrapper::ERROR_REPORT_ERROR,
-                                                                   std::string("Error: ") + e.what(), e.what());
+            TrackerWrapper::getTrackerWrapperInstance().trackError(
+                TrackerWrapper::ERROR_REPORT_ERROR, std::string("Error: ") + e.what(), e.what());
         }
     }
 }

@@ -60,7 +60,8 @@ void LogManager::sendToBI(const std::string& line) {
     callbacks.onSecurityError = [](const platform::net::HttpError& error) {
         util::LogProxy::log("Tracker.onAnalysisError," + error.text);
     };
-    (void)platform::net::HttpClient::instance().send(platform::net::HttpRequest(address), std::move(callbacks));
+    (void)platform::net::HttpClient::instance().send(platform::net::HttpRequest(address),
+                                                     std::move(callbacks));
 }
 
 } // namespace tracker

@@ -17,8 +17,8 @@ void PerformanceDelegate::startPM(std::vector<double> intervalsInMinutes) {
     repeatCount_ = 0;
     frameCount_ = 0;
     lastTime_ = tracker_.nowMs();
-    frameHandler_ =
-        platform::MainLoop::instance().addFrameHandler(platform::FramePhase::Events, [this] { ++frameCount_; });
+    frameHandler_ = platform::MainLoop::instance().addFrameHandler(platform::FramePhase::Events,
+                                                                   [this] { ++frameCount_; });
     startNextInterval();
 }
 

@@ -62,11 +62,12 @@ void Tracker::requireInitialized() const {
     }
 }
 
-void Tracker::initialize(const std::string& userID, const std::string& appString, const std::string& appLocale,
-                         const std::string& lang, const std::string& networkID, const std::string& appVersion,
-                         std::uint32_t world, bool sendStartInFlash, bool flushOnInterval,
-                         const std::string& analyticsURL, const std::string& viewNetworkID,
-                         const std::string& screen_area, const std::string& resolution) {
+void Tracker::initialize(const std::string& userID, const std::string& appString,
+                         const std::string& appLocale, const std::string& lang, const std::string& networkID,
+                         const std::string& appVersion, std::uint32_t world, bool sendStartInFlash,
+                         bool flushOnInterval, const std::string& analyticsURL,
+                         const std::string& viewNetworkID, const std::string& screen_area,
+                         const std::string& resolution) {
     if (initialized_) {
         return;
     }
@@ -87,13 +88,13 @@ void Tracker::initialize(const std::string& userID, const std::string& appString
     gameStartTime_ = nowMs();
     if (flushOnInterval) {
         // Up to 30 s of lines would be lost with the process: the session's last actions.
-        exiting_ = platform::NativeApplication::instance().addEventListener(
-            platform::Event::EXITING, [this](platform::Event&) {
-                exiting_.reset();
-                if (logManager_) {
-                    logManager_->flushQue();
-                }
-            });
+        exiting_ = platform::NativeApplication::instance().addEventListener(platform::Event::EXITING,
+                                                                            [this](platform::Event&) {
+                                                                                exiting_.reset();
+                                                                                if (logManager_) {
+                                                                                    logManager_->flushQue();
+                                                                                }
+                                                                            });
     }
     if (sendStartInFlash) {
         trackStepTiming(PRELOADING_BLOCK, START_STEP, 0, "default");
@@ -155,12 +156,13 @@ void Tracker::addSystemFields(NameValuesContainer& into) const {
 void Tracker::trackError(const std::string& reason, const std::string& context, const std::string& message,
                          const Value& extra_fields) {
     requireInitialized();
-    logLine(ERROR, NameValuesContainer({"reason", reason, "context", context, "message", message}), extra_fields,
-            false);
+    logLine(ERROR, NameValuesContainer({"reason", reason, "context", context, "message", message}),
+            extra_fields, false);
 }
 
 void Tracker::trackGameAction(const std::string& context, const std::string& action, bool allStats,
-                              const std::optional<std::string>& itemName, bool engaged, const Value& extra_fields) {
+                              const std::optional<std::string>& itemName, bool engaged,
+                              const Value& extra_fields) {
     requireInitialized();
     NameValuesContainer own({"context", context, "action", action});
     addPlayerStats(own, allStats, true);
@@ -173,10 +175,11 @@ void Tracker::trackGameAction(const std::string& context, const std::string& act
 
 void Tracker::trackSocialTag(const std::string& verb, const std::string& object, std::int32_t sentTimestamp,
                              std::int32_t numSent, const std::optional<std::string>& targetUserId,
-                             const std::optional<std::string>& targetUserIdNetwork, const Value& extra_fields) {
+                             const std::optional<std::string>& targetUserIdNetwork,
+                             const Value& extra_fields) {
     requireInitialized();
-    NameValuesContainer own({"verb", verb, "object", object, "send_timestamp", static_cast<double>(sentTimestamp),
-                             "num_sent", static_cast<double>(numSent)});
+    NameValuesContainer own({"verb", verb, "object", object, "send_timestamp",
+                             static_cast<double>(sentTimestamp), "num_sent", static_cast<double>(numSent)});
     if (targetUserId) {
         own.addPair("target_user_id", targetUserId);
         own.addPair("target_user_id_network", targetUserIdNetwork);
@@ -198,19 +201,21 @@ void Tracker::trackNetworkMappingInfo(const std::string& context, const std::str
                                       const Value& extra_fields) {
     requireInitialized();
     logLine(NETWORK_MAPPING_INFO,
-            NameValuesContainer({"context", context, "action", action, "engaged", flag(engaged)}), extra_fields,
-            false);
+            NameValuesContainer({"context", context, "action", action, "engaged", flag(engaged)}),
+            extra_fields, false);
 }
 
 void Tracker::trackPopup(const std::string& step, const std::string& tracking_code, bool engaged,
                          const Value& extra_fields) {
     requireInitialized();
-    logLine(POPUP, NameValuesContainer({"tracking_code", tracking_code, "step", step, "engaged", flag(engaged)}),
+    logLine(POPUP,
+            NameValuesContainer({"tracking_code", tracking_code, "step", step, "engaged", flag(engaged)}),
             extra_fields, false);
 }
 
-void Tracker::trackLevelUp(const std::vector<BaseMoney>& allAccounts, const NameValuesContainer* additionalNVC,
-                           bool allStats, bool engaged, const Value& extra_fields) {
+void Tracker::trackLevelUp(const std::vector<BaseMoney>& allAccounts,
+                           const NameValuesContainer* additionalNVC, bool allStats, bool engaged,
+                           const Value& extra_fields) {
     requireInitialized();
     NameValuesContainer own;
     addPlayerStats(own, allStats, true);
@@ -241,15 +246,16 @@ void Tracker::trackStatChange(const std::string& statName, double amount, const 
                               const std::string& action, bool engaged, const Value& extra_fields) {
     requireInitialized();
     logLine(USER_STAT_CHANGE,
-            NameValuesContainer({"stat_name", statName, "amount", amount, "action", action, "context", context,
-                                 "engaged", flag(engaged)}),
+            NameValuesContainer({"stat_name", statName, "amount", amount, "action", action, "context",
+                                 context, "engaged", flag(engaged)}),
             extra_fields, false);
 }
 
 void Tracker::trackClickedLink(const std::string& tracking_code, std::int32_t is_new_user,
                                const Value& extra_fields) {
     requireInitialized();
-    const NameValuesContainer own({"tracking_code", tracking_code, "is_new_user", std::to_string(is_new_user)});
+    const NameValuesContainer own(
+        {"tracking_code", tracking_code, "is_new_user", std::to_string(is_new_user)});
     logLine(CLICKED_LINK, own, extra_fields, false);
     NameValuesContainer overrides;
     overrides.addByPairs({"log_app", commonFields_.getValueByName("app"), "app", "click_track"});
@@ -279,9 +285,11 @@ void Tracker::trackTestImpression(const std::string& test, const std::string& va
 // --- steps
 
 void Tracker::trackStepTiming(const std::string& context, const std::string& location, double elapsed,
-                              const std::string& pathName, const std::string& result, const Value& extra_fields) {
+                              const std::string& pathName, const std::string& result,
+                              const Value& extra_fields) {
     requireInitialized();
-    NameValuesContainer own({"context", context, "location", location, "path_name", pathName, "result", result});
+    NameValuesContainer own(
+        {"context", context, "location", location, "path_name", pathName, "result", result});
     if (elapsed > 0) {
         own.addPair("elapsed_time_ms", NameValuesContainer::numberText(elapsed * 1000));
     }

@@ -41,10 +41,10 @@ public:
                          NETWORK_MAPPING_INFO = 14, CLICKED_LINK = 15, TEST_GOAL = 16, ABTEST = 17,
                          SEND_MESSAGE = 18, AUTHORIZATION = 19, USER_INFO = 20, DEVICE_INFO = 21;
     static constexpr std::array<const char*, 22> TAGS = {
-        "error",        "game_action", "pageview",        "popup",       "level_up",
-        "money",        "step_timing", "user_stat_change", "send_money", "send_social_action",
-        "performance",  "system",      "test_impression", "social",      "network_mapping_info",
-        "clicked_link", "test_goal",   "abtest",          "send_message", "authorization",
+        "error",        "game_action", "pageview",         "popup",        "level_up",
+        "money",        "step_timing", "user_stat_change", "send_money",   "send_social_action",
+        "performance",  "system",      "test_impression",  "social",       "network_mapping_info",
+        "clicked_link", "test_goal",   "abtest",           "send_message", "authorization",
         "user_info",    "device_info"};
 
     // Step names.
@@ -66,7 +66,8 @@ public:
     // absolute address is used as it stands.
     static constexpr const char* DEFAULT_URL_STRING = "track/?";
 
-    static constexpr const char* NOT_INITIALIZED = "You must initialize with the initialize function before using Tracker";
+    static constexpr const char* NOT_INITIALIZED =
+        "You must initialize with the initialize function before using Tracker";
     static constexpr const char* NO_PLAYER_STATS =
         "Tracker default playerStats, or passed in playerStats must be instansiated";
 
@@ -77,8 +78,9 @@ public:
     // nothing.
     void initialize(const std::string& userID, const std::string& appString, const std::string& appLocale,
                     const std::string& lang, const std::string& networkID = {},
-                    const std::string& appVersion = {}, std::uint32_t world = 1, bool sendStartInFlash = false,
-                    bool flushOnInterval = false, const std::string& analyticsURL = DEFAULT_URL_STRING,
+                    const std::string& appVersion = {}, std::uint32_t world = 1,
+                    bool sendStartInFlash = false, bool flushOnInterval = false,
+                    const std::string& analyticsURL = DEFAULT_URL_STRING,
                     const std::string& viewNetworkID = {}, const std::string& screen_area = {},
                     const std::string& resolution = {});
     [[nodiscard]] bool isInitialized() const { return initialized_; }
@@ -93,13 +95,14 @@ public:
                          const std::optional<std::string>& itemName = std::nullopt, bool engaged = false,
                          const Value& extra_fields = Value());
     void trackSocialTag(const std::string& verb, const std::string& object, std::int32_t sentTimestamp,
-                        std::int32_t numSent = 1, const std::optional<std::string>& targetUserId = std::nullopt,
+                        std::int32_t numSent = 1,
+                        const std::optional<std::string>& targetUserId = std::nullopt,
                         const std::optional<std::string>& targetUserIdNetwork = std::nullopt,
                         const Value& extra_fields = Value());
     void trackDeviceInfo(const Value& extra_fields);
     void trackPageview(const std::string& context, bool engaged = false);
-    void trackNetworkMappingInfo(const std::string& context, const std::string& action = {}, bool engaged = false,
-                                 const Value& extra_fields = Value());
+    void trackNetworkMappingInfo(const std::string& context, const std::string& action = {},
+                                 bool engaged = false, const Value& extra_fields = Value());
     void trackPopup(const std::string& step, const std::string& tracking_code, bool engaged = false,
                     const Value& extra_fields = Value());
     void trackLevelUp(const std::vector<baseactors::BaseMoney>& allAccounts,
@@ -107,10 +110,12 @@ public:
                       bool engaged = false, const Value& extra_fields = Value());
     void trackMoneyTransaction(const std::string& type, const baseactors::BaseMoney& transaction,
                                const std::string& subtype = {},
-                               double balance = std::numeric_limits<double>::quiet_NaN(), bool allStats = false,
-                               bool engaged = false, const Value& extra_fields = Value());
+                               double balance = std::numeric_limits<double>::quiet_NaN(),
+                               bool allStats = false, bool engaged = false,
+                               const Value& extra_fields = Value());
     void trackStatChange(const std::string& statName, double amount, const std::string& context = {},
-                         const std::string& action = {}, bool engaged = false, const Value& extra_fields = Value());
+                         const std::string& action = {}, bool engaged = false,
+                         const Value& extra_fields = Value());
     // The line, then its click-tracking copy under the app "click_track".
     void trackClickedLink(const std::string& tracking_code, std::int32_t is_new_user = 0,
                           const Value& extra_fields = Value());

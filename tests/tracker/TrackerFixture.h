@@ -23,7 +23,8 @@ protected:
     static constexpr const char* ENDPOINT = "http://tracking.test/track/?";
 
     testsupport::VirtualTime time;
-    std::shared_ptr<platform::net::FakeHttpTransport> http = std::make_shared<platform::net::FakeHttpTransport>();
+    std::shared_ptr<platform::net::FakeHttpTransport> http =
+        std::make_shared<platform::net::FakeHttpTransport>();
     tracker::Tracker& tracker = tracker::Tracker::getInstance();
 
     void SetUp() override {

@@ -11,8 +11,8 @@
 #include "platform/core/Error.h"
 #include "platform/display/NativeApplication.h"
 #include "tracker/PerformanceDelegate.h"
-#include "tracker/util/LogProxy.h"
 #include "tracker/TrackerFixture.h"
+#include "tracker/util/LogProxy.h"
 
 namespace {
 
@@ -32,14 +32,18 @@ TEST_F(TrackerTest, CommonFieldsLeadEveryLineAndLeaveOutEmptyNetworks) {
     };
     const std::vector<Case> cases = {
         {"", "", {"app=vess", "app_locale=en_US", "lang=de_DE", "user_id=dev_7"}},
-        {"i", "", {"app=vess", "app_locale=en_US", "lang=de_DE", "user_id=dev_7", "network=i", "view_network=i"}},
-        {"f", "m", {"app=vess", "app_locale=en_US", "lang=de_DE", "user_id=dev_7", "network=f", "view_network=m"}},
+        {"i",
+         "",
+         {"app=vess", "app_locale=en_US", "lang=de_DE", "user_id=dev_7", "network=i", "view_network=i"}},
+        {"f",
+         "m",
+         {"app=vess", "app_locale=en_US", "lang=de_DE", "user_id=dev_7", "network=f", "view_network=m"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.network);
         freshProcess();
-        tracker::Tracker::getInstance().initialize("dev_7", "vess", "en_US", "de_DE", c.network, "1.2.3", 1, false,
-                                                   false, ENDPOINT, c.viewNetwork, "true", "");
+        tracker::Tracker::getInstance().initialize("dev_7", "vess", "en_US", "de_DE", c.network, "1.2.3", 1,
+                                                   false, false, ENDPOINT, c.viewNetwork, "true", "");
         const auto sent = all();
         ASSERT_EQ(sent.size(), 1u) << "the system line";
         Fields common;
@@ -51,8 +55,8 @@ TEST_F(TrackerTest, CommonFieldsLeadEveryLineAndLeaveOutEmptyNetworks) {
         }
         EXPECT_EQ(common, c.common);
         EXPECT_EQ(sent.back().after("tag"),
-                  (Fields{"app_version=1.2.3", "manufacturer=Vess Desktop", "os=Linux 6.1", "player_type=Desktop",
-                          "fp_version=LNX 1,0,0,0", "screen_area=true", "world=1"}))
+                  (Fields{"app_version=1.2.3", "manufacturer=Vess Desktop", "os=Linux 6.1",
+                          "player_type=Desktop", "fp_version=LNX 1,0,0,0", "screen_area=true", "world=1"}))
             << "the system line of the start, without the empty resolution";
     }
 }
@@ -83,28 +87,32 @@ TEST_F(TrackerTest, EachLineKindWritesItsFieldsInOrder) {
              stats(3, 0);
              tracker.trackGameAction("out_of_energy", "energy_pack", false, std::nullopt, true);
          },
-         {{"game_action", {"context=out_of_energy", "action=energy_pack", "level=3", "engaged=1", "world=1"}}}},
+         {{"game_action",
+           {"context=out_of_energy", "action=energy_pack", "level=3", "engaged=1", "world=1"}}}},
         {"a game action of level -1 with an item",
          [&] {
              stats(4294967295u, -1);
              tracker.trackGameAction("castle", "upgrade", false, std::string("tower"));
          },
-         {{"game_action", {"context=castle", "action=upgrade", "exp=-1", "level=4294967295", "item_name=tower",
-                           "engaged=0", "world=1"}}}},
+         {{"game_action",
+           {"context=castle", "action=upgrade", "exp=-1", "level=4294967295", "item_name=tower", "engaged=0",
+            "world=1"}}}},
         {"money with its subtype twice and no balance for NaN",
          [&] {
              tracker.setDefaultPlayerStats(nullptr);
              tracker.trackMoneyTransaction("kingdom_unlock", BaseMoney("real_cash", 40, "qel"), "qel");
          },
-         {{"money", {"type=kingdom_unlock", "currency=real_cash", "amount=40", "subtype=qel", "subtype=qel",
-                     "engaged=0", "world=1"}}}},
+         {{"money",
+           {"type=kingdom_unlock", "currency=real_cash", "amount=40", "subtype=qel", "subtype=qel",
+            "engaged=0", "world=1"}}}},
         {"money with a balance of 0 and player stats",
          [&] {
              stats(5, 120);
              tracker.trackMoneyTransaction("crafting", BaseMoney("wood", 2.5), "", 0);
          },
-         {{"money", {"type=crafting", "currency=wood", "amount=2.5", "balance=0", "exp=120", "level=5",
-                     "engaged=0", "world=1"}}}},
+         {{"money",
+           {"type=crafting", "currency=wood", "amount=2.5", "balance=0", "exp=120", "level=5", "engaged=0",
+            "world=1"}}}},
         {"an amount of 0",
          [&] {
              tracker.setDefaultPlayerStats(nullptr);
@@ -117,20 +125,25 @@ TEST_F(TrackerTest, EachLineKindWritesItsFieldsInOrder) {
           {"clicked_link", {"tracking_code=mobile", "is_new_user=0", "log_app=vess", "world=1"}}}},
         {"a social tag with numSent 0 and a target without network",
          [&] { tracker.trackSocialTag("send", "gift", 1700000000, 0, std::string("42")); },
-         {{"social", {"verb=send", "object=gift", "send_timestamp=1700000000", "target_user_id=42",
-                      "target_user_id_network=null", "world=1"}}}},
-        {"device info carries only the extra fields", [&] { tracker.trackDeviceInfo(device); },
+         {{"social",
+           {"verb=send", "object=gift", "send_timestamp=1700000000", "target_user_id=42",
+            "target_user_id_network=null", "world=1"}}}},
+        {"device info carries only the extra fields",
+         [&] { tracker.trackDeviceInfo(device); },
          {{"device_info", {"world=1", "platform=desktop", "model=PC"}}}},
-        {"system info with os twice", [&] { tracker.trackExtraSystemInfo(system); },
-         {{"system", {"app_version=1.2.3", "manufacturer=Vess Desktop", "os=Linux 6.1", "player_type=Desktop",
-                      "fp_version=LNX 1,0,0,0", "screen_area=true", "os=custom", "cores=8", "world=1"}}}},
+        {"system info with os twice",
+         [&] { tracker.trackExtraSystemInfo(system); },
+         {{"system",
+           {"app_version=1.2.3", "manufacturer=Vess Desktop", "os=Linux 6.1", "player_type=Desktop",
+            "fp_version=LNX 1,0,0,0", "screen_area=true", "os=custom", "cores=8", "world=1"}}}},
         {"an empty level-up",
          [&] {
              stats(3, 0);
              tracker.trackLevelUp({});
          },
          {{"level_up", {"level=3", "engaged=0", "world=1"}}}},
-        {"an error", [&] { tracker.trackError("IO_NET_FAILURE", "NetController", "a b"); },
+        {"an error",
+         [&] { tracker.trackError("IO_NET_FAILURE", "NetController", "a b"); },
          {{"error", {"reason=IO_NET_FAILURE", "context=NetController", "message=a b", "world=1"}}}},
     };
     for (const auto& c : cases) {
@@ -298,7 +311,8 @@ TEST_F(TrackerTest, StepMisusesThrowAndSendNothing) {
     };
     const std::vector<Case> cases = {
         {"a runtime step named as the running page load",
-         [&] { tracker.trackRuntimeLoadStepStart("block", "page_load"); }, "Timing as already started for page_load"},
+         [&] { tracker.trackRuntimeLoadStepStart("block", "page_load"); },
+         "Timing as already started for page_load"},
         {"a start twice",
          [&] {
              tracker.trackDataLoadingStart("USER_P0_DATA");
@@ -350,9 +364,10 @@ TEST_F(TrackerTest, SixPerformanceSamplesFollowThePageLoad) {
             EXPECT_EQ(l.get("tag"), "performance");
             at.push_back(elapsedMs / 60000);
             if (at.size() == 1) {
-                EXPECT_EQ(l.names(), (Fields{"app", "app_locale", "lang", "user_id", "network", "view_network",
-                                             "tag", "fps", "memory_used", "network_speed", "time_since_start",
-                                             "exp", "level", "loaded_bytes", "loading_time", "world"}));
+                EXPECT_EQ(l.names(),
+                          (Fields{"app", "app_locale", "lang", "user_id", "network", "view_network", "tag",
+                                  "fps", "memory_used", "network_speed", "time_since_start", "exp", "level",
+                                  "loaded_bytes", "loading_time", "world"}));
                 EXPECT_EQ(l.get("network_speed"), "1000.00") << "2048 bytes over 2 s";
                 EXPECT_EQ(l.get("loaded_bytes"), "2048");
                 EXPECT_EQ(l.get("loading_time"), "2");

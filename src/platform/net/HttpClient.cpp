@@ -1,10 +1,10 @@
 #include "platform/net/HttpClient.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/core/MainLoop.h"
 #include "platform/core/ProcessReset.h"
@@ -113,7 +113,8 @@ void HttpClient::setTransport(std::shared_ptr<HttpTransport> transport) {
 }
 
 bool HttpClient::settle(double maxWaitMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(maxWaitMs);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(maxWaitMs);
     while (!active_.empty() && std::chrono::steady_clock::now() < deadline) {
         MainLoop::instance().poll();
         if (!active_.empty()) {

@@ -17,17 +17,17 @@
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/backend/BuildSettings.h"
-#include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/backend/DataManager.h"
 #include "r51core/backend/NetEvent.h"
 #include "r51core/backend/SocialNetworkEnum.h"
 #include "r51core/backend/VO/ServiceMetaCollectionVo.h"
 #include "r51core/backend/VO/TransportVO.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 
 namespace r51core::backend {
 
-using platform::amf::Value;
 using managers::TrackerWrapper;
+using platform::amf::Value;
 
 namespace {
 void logError(const std::string& message) {
@@ -184,14 +184,16 @@ void NetController::listenToConnection() {
             handlePingFailure();
         }));
     auto onIO = [this](platform::Event& e) {
-        reportSampled(TrackerWrapper::ERROR_NET_CONTROLLER_IO, "NetController.onIOErrorEvent", "IOErrorEvent: " + e.type());
+        reportSampled(TrackerWrapper::ERROR_NET_CONTROLLER_IO, "NetController.onIOErrorEvent",
+                      "IOErrorEvent: " + e.type());
         handlePingFailure();
     };
     connectionListeners_.emplace_back(c.addEventListener(platform::net::IOErrorEvent::IO_ERROR, onIO));
     connectionListeners_.emplace_back(c.addEventListener("networkError", onIO));
     connectionListeners_.emplace_back(
         c.addEventListener(platform::net::SecurityErrorEvent::SECURITY_ERROR, [this](platform::Event& e) {
-            reportSampled(TrackerWrapper::ERROR_NET_CONTROLLER_SECURITY, "NetController.onSecurityError", e.toString());
+            reportSampled(TrackerWrapper::ERROR_NET_CONTROLLER_SECURITY, "NetController.onSecurityError",
+                          e.toString());
             handlePingFailure();
         }));
     connectionListeners_.emplace_back(
@@ -200,7 +202,8 @@ void NetController::listenToConnection() {
             if (s.level() != "error") {
                 return;
             }
-            reportSampled(TrackerWrapper::ERROR_NET_CONTROLLER_NET_STATUS, "NetController.onNetStatus", s.code());
+            reportSampled(TrackerWrapper::ERROR_NET_CONTROLLER_NET_STATUS, "NetController.onNetStatus",
+                          s.code());
             ++totalServiceFailures_;
             handlePingFailure();
         }));
@@ -428,7 +431,8 @@ void NetController::callServer(const std::shared_ptr<ServiceCall>& call) {
                           [this, call, batch](const Value& fault) {
                               std::string message = "failed for command: " + call->getActualServiceName() +
                                                     " with error: " + faultText(fault);
-                              reportSampled(TrackerWrapper::ERROR_NET_CONTROLLER_GENERAL, "NetController.callServer", message);
+                              reportSampled(TrackerWrapper::ERROR_NET_CONTROLLER_GENERAL,
+                                            "NetController.callServer", message);
                               if (batch) {
                                   batch->answerAllWithFailure(message);
                                   onBatchReplyHandled(batch->sequence());

@@ -17,7 +17,9 @@ public:
 
     // What a line with all stats writes in place of `exp` and `level`: a derived record's own
     // public fields as texts. The base record has none, so it always writes the two.
-    [[nodiscard]] virtual std::vector<std::pair<std::string, std::string>> allStatsFields() const { return {}; }
+    [[nodiscard]] virtual std::vector<std::pair<std::string, std::string>> allStatsFields() const {
+        return {};
+    }
 
     // Unsigned as the record has it: a level of -1 travels as 4294967295.
     std::uint32_t level = 0;

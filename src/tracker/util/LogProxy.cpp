@@ -8,7 +8,8 @@ namespace tracker::util {
 LogProxy::LogFunction& LogProxy::function() {
     static LogFunction current = &LogProxy::traceFunc;
     [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "tracker::util::LogProxy", [] { current = &LogProxy::traceFunc; }, platform::ProcessReset::Scope::Process);
+        "tracker::util::LogProxy", [] { current = &LogProxy::traceFunc; },
+        platform::ProcessReset::Scope::Process);
     return current;
 }
 

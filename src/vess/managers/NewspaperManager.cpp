@@ -178,9 +178,8 @@ void NewspaperManager::onP1DataArrived() {
         platform::amf::Value extra = platform::amf::Value::object();
         extra.set("message", "app version of" + device.getCurrentEnvironment());
         const auto& user = UserState::instance();
-        TrackerWrapper::getTrackerWrapperInstance().trackGameAction(device.getAppVersion(), "app_version",
-                                                                    user.level(), user.xp(), false, std::nullopt,
-                                                                    true, extra);
+        TrackerWrapper::getTrackerWrapperInstance().trackGameAction(
+            device.getAppVersion(), "app_version", user.level(), user.xp(), false, std::nullopt, true, extra);
     }
 }
 

@@ -13,7 +13,8 @@ namespace vess::managers {
 using r51core::backend::managers::TrackerWrapper;
 
 void PlayerStatsTracker::install() {
-    backend::seams::SeamRegistry::instance().set<backend::seams::ITracker>(std::make_shared<PlayerStatsTracker>());
+    backend::seams::SeamRegistry::instance().set<backend::seams::ITracker>(
+        std::make_shared<PlayerStatsTracker>());
 }
 
 bool PlayerStatsTracker::isInitialized() const {
@@ -25,8 +26,8 @@ void PlayerStatsTracker::trackGameAction(const std::string& context, const std::
     platform::amf::Value extra = platform::amf::Value::object();
     extra.set("message", message);
     const auto& user = UserState::instance();
-    TrackerWrapper::getTrackerWrapperInstance().trackGameAction(context, action, user.level(), user.xp(), false,
-                                                                std::nullopt, true, extra);
+    TrackerWrapper::getTrackerWrapperInstance().trackGameAction(context, action, user.level(), user.xp(),
+                                                                false, std::nullopt, true, extra);
 }
 
 } // namespace vess::managers

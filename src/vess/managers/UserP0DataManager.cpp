@@ -12,9 +12,9 @@
 
 namespace vess::managers {
 
-using r51core::backend::VO::TransportVOPtr;
 using r51core::backend::managers::TrackerVars;
 using r51core::backend::managers::TrackerWrapper;
+using r51core::backend::VO::TransportVOPtr;
 
 namespace {
 // The tracker, when tracking is initialised; every tracking call is made only then.

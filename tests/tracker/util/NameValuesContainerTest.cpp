@@ -22,7 +22,10 @@ TEST(NameValuesContainerTest, RendersWrittenPairsOnceInOrderAndEncoded) {
     };
     const std::vector<Case> cases = {
         {"empty text dropped, the next pair written once",
-         [] { return NameValuesContainer({"a", "", "b", "2"}); }, "b=2"},
+         [] {
+             return NameValuesContainer({"a", "", "b", "2"});
+         },
+         "b=2"},
         {"a numeric zero is empty, the text 0 is not",
          [] {
              NameValuesContainer c({"exp", 0.0, "level", 3.0});
@@ -41,11 +44,20 @@ TEST(NameValuesContainerTest, RendersWrittenPairsOnceInOrderAndEncoded) {
          },
          "kept=null"},
         {"the constructor skips a pair with a missing part, and goes on",
-         [] { return NameValuesContainer({"a", Value(nullptr), Value(), "x", "c", "3"}); }, "c=3"},
+         [] {
+             return NameValuesContainer({"a", Value(nullptr), Value(), "x", "c", "3"});
+         },
+         "c=3"},
         {"a space, & and = can neither split a pair nor add one",
-         [] { return NameValuesContainer({"m e", "a b&c=d", "u", "é~-._"}); },
+         [] {
+             return NameValuesContainer({"m e", "a b&c=d", "u", "é~-._"});
+         },
          "m%20e=a%20b%26c%3Dd&u=%C3%A9~-._"},
-        {"nothing qualifies", [] { return NameValuesContainer({"a", "", "b", 0.0}); }, "NVC is empty"},
+        {"nothing qualifies",
+         [] {
+             return NameValuesContainer({"a", "", "b", 0.0});
+         },
+         "NVC is empty"},
         {"modifyNVC replaces the first pair of a name in place and appends a new one",
          [] {
              NameValuesContainer c({"app", "vess", "user_id", "7", "app", "second"});

@@ -12,11 +12,11 @@
 #include "backend/GatewayFixture.h"
 #include "backend/ServiceEnum.h"
 #include "backend/VO/RuleVO.h"
+#include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
-#include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "r51core/Game.h"
@@ -25,6 +25,8 @@
 #include "r51core/managers/ABTestManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
+#include "tracker/TrackedLines.h"
+#include "tracker/Tracker.h"
 #include "vess/UserState.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
@@ -36,8 +38,6 @@
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/UserP0DataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
-#include "tracker/TrackedLines.h"
-#include "tracker/Tracker.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 
 namespace gamedata2 {
@@ -71,10 +71,10 @@ public:
     // Tracking as the start-up leaves it, with every filtered event let through.
     void start(const platform::net::FakeHttpTransport& http) {
         http_ = &http;
-        tracker::Tracker::getInstance().initialize("device_1", "vess", "en_US", "en_US", "m", "1.2.3", 1, false,
-                                                   false, ENDPOINT);
-        r51core::backend::managers::TrackerWrapper::initialize("device_1", "vess", "m", "1.2.3", "en_US", "en_US",
-                                                               1);
+        tracker::Tracker::getInstance().initialize("device_1", "vess", "en_US", "en_US", "m", "1.2.3", 1,
+                                                   false, false, ENDPOINT);
+        r51core::backend::managers::TrackerWrapper::initialize("device_1", "vess", "m", "1.2.3", "en_US",
+                                                               "en_US", 1);
         backend::managers::VessTrackerEventPriorityManager::install();
         Value flashVars = r51core::Game::getFlashVars();
         flashVars.set("biLogThreshold", Value(4));

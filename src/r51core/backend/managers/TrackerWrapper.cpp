@@ -70,15 +70,16 @@ void TrackerWrapper::trackProcess() {
 
 void TrackerWrapper::initialize(const std::string& socialNetworkUserId, const std::string& biAppTag,
                                 const std::string& networkID, const std::string& appVersion,
-                                const std::string& appLocale, const std::string& userFbLanguage, std::uint32_t world,
-                                bool hwRenderingSupported) {
+                                const std::string& appLocale, const std::string& userFbLanguage,
+                                std::uint32_t world, bool hwRenderingSupported) {
     trackProcess();
     if (hasBeenInitialize_) {
         return;
     }
     hasBeenInitialize_ = true;
-    Tracker::getInstance().initialize(socialNetworkUserId, biAppTag, appLocale, userFbLanguage, networkID, appVersion,
-                                      world, true, true, endpoint(), "", hwRenderingSupported ? "false" : "true", "");
+    Tracker::getInstance().initialize(socialNetworkUserId, biAppTag, appLocale, userFbLanguage, networkID,
+                                      appVersion, world, true, true, endpoint(), "",
+                                      hwRenderingSupported ? "false" : "true", "");
     instance_.reset(new TrackerWrapper());
 }
 
@@ -147,9 +148,11 @@ bool TrackerWrapper::initBiTrackerFromObject(const Value& p, bool hwRenderingSup
         }
         const std::string userId =
             r51core::managers::DeviceConfigManager::instance().deviceUid() + "_" + p.get("userId").asString();
-        const std::string network = SocialNetworkEnum::fromFullname(p.get("socialNetwork").asString()).firstInitial();
+        const std::string network =
+            SocialNetworkEnum::fromFullname(p.get("socialNetwork").asString()).firstInitial();
         const std::string locale = LocaleTypeEnum::getFormattedLocaleCode(p.get("appLocale").asString());
-        const std::string language = LocaleTypeEnum::getFormattedLocaleCode(p.get("userFbLanguage").asString());
+        const std::string language =
+            LocaleTypeEnum::getFormattedLocaleCode(p.get("userFbLanguage").asString());
         const std::uint32_t world = Value(wholeNumberOf(p.get("activeServerType")) + 1.0).asUint();
         initialize(userId, p.get("bi_app_tag").asString(), network, p.get("gameVersion").asString(), locale,
                    language, world, hwRenderingSupported);
@@ -185,7 +188,8 @@ bool TrackerWrapper::canBeLogged(const std::string& trackerCode) {
         biLogSetting_ = wholeNumberOf(throttle);
     }
     if (biLogThreshold_ == -1) {
-        biLogThreshold_ = Game::flashVarsInited() ? wholeNumberOf(Game::getFlashVars().get(THRESHOLD_PARAMETER)) : 0;
+        biLogThreshold_ =
+            Game::flashVarsInited() ? wholeNumberOf(Game::getFlashVars().get(THRESHOLD_PARAMETER)) : 0;
     }
     const auto* table = TrackerEventPriorityManager::registered();
     return table != nullptr && table->getPriority(trackerCode) <= biLogThreshold_;
@@ -205,8 +209,8 @@ void TrackerWrapper::trackPopup(const std::string& step, const std::string& trac
     }
 }
 
-void TrackerWrapper::trackError(const std::string& reason, const std::string& context, const std::string& message,
-                                const Value& extra_fields) {
+void TrackerWrapper::trackError(const std::string& reason, const std::string& context,
+                                const std::string& message, const Value& extra_fields) {
     if (canBeLogged(reason) && biLogSetting_ <= MUTE_MOST_ABOVE) {
         Tracker::getInstance().trackError(reason, context, message, extra_fields);
     }
@@ -234,9 +238,9 @@ void TrackerWrapper::trackDataLoadingEnd(std::uint32_t bytesLoaded, const std::s
     }
 }
 
-void TrackerWrapper::trackSocialTag(const std::string& eventKey, const std::string& verb, const std::string& object,
-                                    std::int32_t sentTimestamp, std::int32_t numSent,
-                                    const std::optional<std::string>& targetUserId,
+void TrackerWrapper::trackSocialTag(const std::string& eventKey, const std::string& verb,
+                                    const std::string& object, std::int32_t sentTimestamp,
+                                    std::int32_t numSent, const std::optional<std::string>& targetUserId,
                                     const std::optional<std::string>& targetUserIdNetwork,
                                     const Value& extra_fields) {
     if (canBeLogged(eventKey) && biLogSetting_ <= MUTE_MOST_ABOVE) {
@@ -245,9 +249,10 @@ void TrackerWrapper::trackSocialTag(const std::string& eventKey, const std::stri
     }
 }
 
-void TrackerWrapper::trackGameAction(const std::string& context, const std::string& action, std::int32_t level,
-                                     std::int32_t xp, bool allStats, const std::optional<std::string>& itemName,
-                                     bool engaged, const Value& extra_fields, bool tutorial) {
+void TrackerWrapper::trackGameAction(const std::string& context, const std::string& action,
+                                     std::int32_t level, std::int32_t xp, bool allStats,
+                                     const std::optional<std::string>& itemName, bool engaged,
+                                     const Value& extra_fields, bool tutorial) {
     if (!canBeLogged(action)) {
         return;
     }
@@ -269,8 +274,8 @@ void TrackerWrapper::trackClickedLink(const std::string& tracking_code, std::int
     }
 }
 
-void TrackerWrapper::trackNetworkMappingInfo(const std::string& context, const std::string& action, bool engaged,
-                                             const Value& extra_fields) {
+void TrackerWrapper::trackNetworkMappingInfo(const std::string& context, const std::string& action,
+                                             bool engaged, const Value& extra_fields) {
     if (canBeLogged(action)) {
         Tracker::getInstance().trackNetworkMappingInfo(context, action, engaged, extra_fields);
     }
@@ -301,7 +306,8 @@ void TrackerWrapper::trackAuthorization(const std::string& context, std::int32_t
 
 void TrackerWrapper::trackSocialNetworkMappingInfo(const std::string& context, const std::string& action,
                                                    std::int32_t, const std::string& socialNetworkType,
-                                                   const std::string& socialNetworkId, std::int32_t, std::int32_t) {
+                                                   const std::string& socialNetworkId, std::int32_t,
+                                                   std::int32_t) {
     Value extra = Value::object();
     extra.set("secondary_network", socialNetworkType);
     extra.set("secondary_user_id", socialNetworkId);
@@ -309,7 +315,8 @@ void TrackerWrapper::trackSocialNetworkMappingInfo(const std::string& context, c
 }
 
 void TrackerWrapper::trackPayment(const std::string& type, const std::string& currency, double amount,
-                                  const std::string& subtype, std::int32_t level, std::int32_t xp, double balance) {
+                                  const std::string& subtype, std::int32_t level, std::int32_t xp,
+                                  double balance) {
     auto& money = tracker::baseactors::BaseMoney::getInstance(currency, amount, subtype);
     setPlayerStats(level, xp);
     Tracker::getInstance().trackMoneyTransaction(type, money, subtype, balance, false, false);

@@ -41,8 +41,8 @@ public:
     // setting); later calls do nothing.
     static void initialize(const std::string& socialNetworkUserId, const std::string& biAppTag,
                            const std::string& networkID, const std::string& appVersion,
-                           const std::string& appLocale, const std::string& userFbLanguage, std::uint32_t world,
-                           bool hwRenderingSupported = false);
+                           const std::string& appLocale, const std::string& userFbLanguage,
+                           std::uint32_t world, bool hwRenderingSupported = false);
     [[nodiscard]] static bool isInitialized() { return hasBeenInitialize_; }
     // The step timers only; allowed before initialisation. Every (re)start sequence begins with it.
     static void reset();
@@ -90,12 +90,14 @@ public:
                                  const Value& extra_fields = Value());
     void trackPageview(const std::string& context, bool engaged = false);
     void trackLevelUp(const std::string& context, std::int32_t level, std::int32_t xp,
-                      const tracker::util::NameValuesContainer* additionalNVC, const Value& extra_fields = Value());
+                      const tracker::util::NameValuesContainer* additionalNVC,
+                      const Value& extra_fields = Value());
     void trackAuthorization(const std::string& context, std::int32_t level, std::int32_t xp,
                             const std::string& step, const std::string& type);
-    void trackSocialNetworkMappingInfo(const std::string& context, const std::string& action, std::int32_t userId,
-                                       const std::string& socialNetworkType, const std::string& socialNetworkId,
-                                       std::int32_t level, std::int32_t xp);
+    void trackSocialNetworkMappingInfo(const std::string& context, const std::string& action,
+                                       std::int32_t userId, const std::string& socialNetworkType,
+                                       const std::string& socialNetworkId, std::int32_t level,
+                                       std::int32_t xp);
     void trackPayment(const std::string& type, const std::string& currency, double amount,
                       const std::string& subtype, std::int32_t level, std::int32_t xp,
                       double balance = std::numeric_limits<double>::quiet_NaN());

@@ -137,8 +137,9 @@ TEST_F(TrackerWrapperTest, TheFilterMatrix) {
             if (tag == "clicked_link" && l.get("app") == "click_track") {
                 continue;
             }
-            const char* letter = tag == "error"          ? "E"
-                                 : tag == "game_action"  ? (actionSeen || l.get("action") == "step_1" ? "T" : "A")
+            const char* letter = tag == "error" ? "E"
+                                 : tag == "game_action"
+                                     ? (actionSeen || l.get("action") == "step_1" ? "T" : "A")
                                  : tag == "clicked_link" ? "C"
                                  : tag == "device_info"  ? "D"
                                  : tag == "money"        ? "P"
@@ -264,7 +265,8 @@ TEST_F(TrackerWrapperTest, InitialisationFromTheLaunchParameters) {
     EXPECT_EQ(start.get("network"), "m");
     EXPECT_EQ(start.get("view_network"), "m");
     EXPECT_EQ(start.get("world"), "1");
-    EXPECT_EQ(start.after("tag"), (Fields{"context=page_load", "location=start", "path_name=default", "world=1"}));
+    EXPECT_EQ(start.after("tag"),
+              (Fields{"context=page_load", "location=start", "path_name=default", "world=1"}));
 
     Value other = launchParameters();
     other.set("bi_app_tag", "other");
