@@ -1,6 +1,8 @@
 #include "tracker/PerformanceDelegate.h"
 
+#include "platform/core/Event.h"
 #include "platform/core/SystemServices.h"
+#include "platform/display/Stage.h"
 #include "tracker/Tracker.h"
 
 namespace tracker {
@@ -50,8 +52,17 @@ void PerformanceDelegate::calcAndTrack() {
     tracker_.trackPerformance(fps, memory);
 }
 
+void PerformanceDelegate::watchDisplayState(platform::Stage& stage) {
+    displayState_ = stage.addEventListener(platform::Event::FULLSCREEN, [this](platform::Event&) {
+        if (running_) {
+            calcAndTrack();
+        }
+    });
+}
+
 void PerformanceDelegate::stopPM() {
     running_ = false;
+    displayState_.reset();
     auto& loop = platform::MainLoop::instance();
     if (timer_ != 0) {
         loop.cancel(timer_);

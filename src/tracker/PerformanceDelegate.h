@@ -1,9 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
+
+namespace platform {
+class Stage;
+}
 
 namespace tracker {
 
@@ -31,6 +37,9 @@ private:
     friend class Tracker;
     void startPM(std::vector<double> intervalsInMinutes);
     void stopPM();
+    // A full-screen change of the stage while running takes an extra sample at once; the schedule
+    // does not move.
+    void watchDisplayState(platform::Stage& stage);
     void startNextInterval();
     void onInterval();
     void calcAndTrack();
@@ -43,6 +52,7 @@ private:
     double lastTime_ = 0;
     platform::MainLoop::TaskId timer_ = 0;
     platform::MainLoop::TaskId frameHandler_ = 0;
+    platform::ScopedListener displayState_;
 };
 
 } // namespace tracker

@@ -7,6 +7,7 @@
 #include "platform/core/ProcessReset.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/NativeApplication.h"
+#include "platform/display/Stage.h"
 #include "tracker/PerformanceDelegate.h"
 
 namespace tracker {
@@ -50,6 +51,8 @@ void Tracker::forgetProcess() {
     startTimes_.clear();
     totalLoadedBytes_ = 0;
     totalLoadedTime_ = 0;
+    stageRef_.reset();
+    lastDisplayState_.reset();
 }
 
 double Tracker::nowMs() const {
@@ -395,6 +398,15 @@ void Tracker::startPerformanceMonitor() {
     delegate_->startPM({0.5, 1, 2, 4, 8, 16});
 }
 
+void Tracker::enableDisplayStateCheck(const std::shared_ptr<platform::Stage>& stage) {
+    if (!delegate_ || !stage) {
+        throw platform::Error("The display state check needs the performance monitor and a stage.");
+    }
+    stageRef_ = stage;
+    lastDisplayState_ = stage->displayState();
+    delegate_->watchDisplayState(*stage);
+}
+
 void Tracker::stopPerformanceMonitor() {
     if (delegate_) {
         delegate_->stopPM();
@@ -419,6 +431,12 @@ void Tracker::trackPerformance(double fps, double memoryUsed) {
     }
     if (totalLoadedTime_ > 0) {
         own.addByPairs({"loading_time", totalLoadedTime_});
+    }
+    if (lastDisplayState_) {
+        own.addPair("display_state", *lastDisplayState_);
+        if (auto stage = stageRef_.lock()) {
+            lastDisplayState_ = stage->displayState();
+        }
     }
     logLine(PERFORMANCE, own, Value::object(), true);
 }

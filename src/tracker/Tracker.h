@@ -18,6 +18,10 @@
 #include "tracker/baseactors/BasePlayerStats.h"
 #include "tracker/util/NameValuesContainer.h"
 
+namespace platform {
+class Stage;
+}
+
 namespace tracker {
 
 class PerformanceDelegate;
@@ -140,6 +144,10 @@ public:
     // Ends the page-load step and starts the performance samples.
     void preloadComplete();
     void onPreloadingComplete(platform::Event&) { preloadComplete(); }
+    // Has the samples carry the stage's display state and the delegate take an extra sample at
+    // each full-screen change. It needs the running monitor, so it comes after preloadComplete;
+    // before, it throws. The stage is held weakly: a stage gone ends the field.
+    void enableDisplayStateCheck(const std::shared_ptr<platform::Stage>& stage);
     // Forgets every running step; nothing else. Allowed before initialisation.
     void reset() { startTimes_.clear(); }
 
@@ -195,6 +203,8 @@ private:
     std::uint32_t totalLoadedBytes_ = 0;
     double totalLoadedTime_ = 0;
     std::unique_ptr<PerformanceDelegate> delegate_;
+    std::weak_ptr<platform::Stage> stageRef_;
+    std::optional<std::string> lastDisplayState_; // set once the check is enabled
 };
 
 } // namespace tracker

@@ -10,6 +10,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/display/NativeApplication.h"
+#include "platform/display/Stage.h"
 #include "tracker/PerformanceDelegate.h"
 #include "tracker/TrackerFixture.h"
 #include "tracker/util/LogProxy.h"
@@ -396,6 +397,26 @@ TEST_F(TrackerTest, WithoutLoadedBytesTheSamplesHaveNoSpeed) {
     for (const char* field : {"network_speed", "loaded_bytes", "loading_time", "exp", "mode"}) {
         EXPECT_FALSE(sample.has(field)) << field;
     }
+}
+
+TEST_F(TrackerTest, AFullScreenChangeTakesAnExtraSampleWithThePreviousDisplayState) {
+    auto stage = std::make_shared<platform::Stage>(960, 640);
+    start();
+    EXPECT_THROW(tracker.enableDisplayStateCheck(stage), platform::Error) << "before the monitor runs";
+    tracker.preloadComplete();
+    tracker.enableDisplayStateCheck(stage);
+    time.advance(10000);
+    forget();
+    stage->setDisplayState("fullScreen");
+    ASSERT_EQ(lines().size(), 1u) << "at once";
+    EXPECT_EQ(lines()[0].get("display_state"), "normal") << "the state remembered at enabling";
+    forget();
+    time.advance(19999);
+    EXPECT_TRUE(lines().empty()) << "the schedule did not move";
+    time.advance(1);
+    ASSERT_EQ(lines().size(), 1u);
+    EXPECT_EQ(lines()[0].get("display_state"), "fullScreen");
+    EXPECT_NEAR(std::stod(lines()[0].get("fps")), 60, 0.1) << "measured from the extra sample";
 }
 
 } // namespace
