@@ -58,15 +58,14 @@ void NameValuesContainer::addByPairs(const std::vector<Value>& namesAndValues) {
 }
 
 void NameValuesContainer::addNVC(const NameValuesContainer* other) {
-    if (other == nullptr || other == this) {
-        if (other == this) {
-            const NameValuesContainer copy = *this;
-            addNVC(&copy);
-        }
+    if (other == nullptr) {
         return;
     }
-    names_.insert(names_.end(), other->names_.begin(), other->names_.end());
-    values_.insert(values_.end(), other->values_.begin(), other->values_.end());
+    // Copied first, so that a container can take its own pairs again.
+    const std::vector<std::string> names = other->names_;
+    const std::vector<Value> values = other->values_;
+    names_.insert(names_.end(), names.begin(), names.end());
+    values_.insert(values_.end(), values.begin(), values.end());
 }
 
 void NameValuesContainer::modifyNVC(const NameValuesContainer& other) {
