@@ -16,7 +16,7 @@ void usage() {
     std::cerr
         << "usage: vess-gameserver --port P --data-dir DIR --content-dir DIR [--new-players returning|new]\n"
            "                       [--load-profile init|advanced] [--faults] [--cdn-count N]\n"
-           "                       [--signing on|off] [--network NAME]\n";
+           "                       [--signing on|off] [--network NAME] [--tracking]\n";
 }
 
 } // namespace
@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
                 opt.signing = v == "on";
             } else if (a == "--network") {
                 opt.socialNetwork = next();
+            } else if (a == "--tracking") {
+                opt.tracking = true;
             } else {
                 usage();
                 return 2;

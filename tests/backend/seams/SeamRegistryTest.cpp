@@ -88,8 +88,8 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
          [&] { EXPECT_FALSE(seams.get<backend::seams::IPlayerStructures>().locationBuildingLevel("attic")); },
          "VERBOSE: [IPlayerStructures] not built yet; dropped locationBuildingLevel attic (none given)"},
         {"a tracking call made anyway",
-         [&] { seams.get<backend::seams::ITracker>().trackError("P2_FAILED", "ctx", "m"); },
-         "VERBOSE: [ITracker] not built yet; dropped trackError P2_FAILED ctx"},
+         [&] { seams.get<backend::seams::ITracker>().trackGameAction("101", "reload_game", "m"); },
+         "VERBOSE: [ITracker] not built yet; dropped trackGameAction 101 reload_game"},
         {"a sound with no audio manager to play it",
          [&] {
              seams.get<backend::seams::IAudio>().CreateAndPlay("$CATALOG$/sounds/UI/BV_UI_Click.mp3",
