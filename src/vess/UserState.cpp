@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "backend/VessDataManager.h"
-#include "backend/seams/IAudio.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHostPage.h"
 #include "backend/seams/IHubIsland.h"
@@ -18,6 +17,7 @@
 #include "platform/core/ProcessReset.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "vess/audio/AudioManager.h"
 #include "vess/datatypes/CurrencyTypeEnum.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/events/UserStateEvent.h"
@@ -277,7 +277,7 @@ void UserState::onUserMeta(const platform::amf::Value& data) {
             callback();
         }
     }
-    SeamRegistry::instance().get<backend::seams::IAudio>().restoreSettings();
+    audio::AudioManager::instance().RestoreSettings();
 }
 
 TransportVOPtr UserState::completeBatchStats(const platform::amf::Value& batchReply,

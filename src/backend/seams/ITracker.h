@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace backend::seams {
 
@@ -18,6 +21,9 @@ public:
     // A start-up data phase ("USER_P1_DATA") began or ended.
     virtual void trackDataLoadingStart(const std::string& stepLabel) = 0;
     virtual void trackDataLoadingEnd(std::int64_t bytesLoaded, const std::string& stepLabel) = 0;
+    // The device's identifiers, key by key in the order given; a value the device lacks is none.
+    using DeviceInfoFields = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    virtual void trackDeviceInfo(const DeviceInfoFields& info) = 0;
 };
 
 } // namespace backend::seams

@@ -2,7 +2,6 @@
 
 #include "backend/VO/LevelTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
-#include "backend/seams/IAudio.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHostPage.h"
@@ -31,17 +30,6 @@ namespace {
 void dropped(const char* seam, const std::string& request) {
     korvex::KorvexHub::log().verbose(seam, "not built yet; dropped %s", request);
 }
-
-class NullAudio final : public IAudio {
-public:
-    void restoreSettings() override { dropped("IAudio", "restoreSettings"); }
-    void CreateAndPlay(const std::string& filename, const std::string& type) override {
-        dropped("IAudio", "CreateAndPlay " + filename + " " + type);
-    }
-    void StopAll(const std::string& type, bool noFade) override {
-        dropped("IAudio", "StopAll " + type + (noFade ? " without fade" : ""));
-    }
-};
 
 class NullConnectionTexts final : public IConnectionTexts {
 public:
@@ -183,6 +171,7 @@ public:
     void trackDataLoadingEnd(std::int64_t, const std::string& stepLabel) override {
         dropped("ITracker", "trackDataLoadingEnd " + stepLabel);
     }
+    void trackDeviceInfo(const DeviceInfoFields&) override { dropped("ITracker", "trackDeviceInfo"); }
 };
 
 // Until the tutorial answers itself: its progress mask of new users, the launch parameter
@@ -210,14 +199,14 @@ SeamRegistry& SeamRegistry::instance() {
 }
 
 SeamRegistry::SeamRegistry()
-    : defaults_(std::make_shared<NullAudio>(), std::make_shared<NullConnectionTexts>(),
-                std::make_shared<NullGameRoot>(), std::make_shared<NullHostPage>(),
-                std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
-                std::make_shared<NullHud>(), std::make_shared<NullLinkRouter>(),
-                std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
-                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
-                std::make_shared<NullQuestFlow>(), std::make_shared<NullSettings>(),
-                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>()),
+    : defaults_(std::make_shared<NullConnectionTexts>(), std::make_shared<NullGameRoot>(),
+                std::make_shared<NullHostPage>(), std::make_shared<NullHubIsland>(),
+                std::make_shared<NullHubSync>(), std::make_shared<NullHud>(),
+                std::make_shared<NullLinkRouter>(), std::make_shared<NullNewspaperView>(),
+                std::make_shared<NullPlayerStructures>(), std::make_shared<NullPopupFront>(),
+                std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
+                std::make_shared<NullSettings>(), std::make_shared<NullTracker>(),
+                std::make_shared<LaunchParameterTutorialProbe>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

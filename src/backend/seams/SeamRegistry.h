@@ -5,7 +5,6 @@
 
 namespace backend::seams {
 
-class IAudio;
 class IConnectionTexts;
 class IGameRoot;
 class IHostPage;
@@ -53,9 +52,9 @@ private:
     SeamRegistry();
 
     using Seams =
-        std::tuple<std::shared_ptr<IAudio>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
-                   std::shared_ptr<IHostPage>, std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>,
-                   std::shared_ptr<IHud>, std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>,
+        std::tuple<std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>, std::shared_ptr<IHostPage>,
+                   std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>, std::shared_ptr<IHud>,
+                   std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>,
                    std::shared_ptr<IPlayerStructures>, std::shared_ptr<IPopupFront>,
                    std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>, std::shared_ptr<ISettings>,
                    std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>>;

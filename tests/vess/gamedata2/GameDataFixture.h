@@ -72,6 +72,8 @@ public:
     void trackDataLoadingEnd(std::int64_t, const std::string& step) override {
         loading.push_back("end " + step);
     }
+    std::vector<DeviceInfoFields> deviceInfos;
+    void trackDeviceInfo(const DeviceInfoFields& info) override { deviceInfos.push_back(info); }
 };
 
 class RecordingGameRoot : public backend::seams::IGameRoot {
