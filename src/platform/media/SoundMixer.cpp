@@ -90,19 +90,24 @@ std::optional<SoundChannel> SoundMixer::play(const Sound& sound, double startMs,
         return std::nullopt;
     }
     const std::uint64_t generation = ++started_[channel];
-    live_[channel] = Play{generation, std::move(onComplete)};
+    live_[{channel, generation}] = std::move(onComplete);
     ensurePoller();
     return SoundChannel{channel, generation};
 }
 
+bool SoundMixer::isLatest(const SoundChannel& channel) const {
+    auto it = started_.find(channel.channel);
+    return isPlaying(channel) && it != started_.end() && it->second == channel.generation;
+}
+
 void SoundMixer::setVolume(const SoundChannel& channel, double volume) {
-    if (isPlaying(channel)) {
+    if (isLatest(channel)) {
         output_->setVolume(channel.channel, std::clamp(volume, 0.0, 1.0));
     }
 }
 
 void SoundMixer::setPan(const SoundChannel& channel, double pan) {
-    if (isPlaying(channel)) {
+    if (isLatest(channel)) {
         output_->setPan(channel.channel, std::clamp(pan, -1.0, 1.0));
     }
 }
@@ -111,14 +116,16 @@ void SoundMixer::stop(const SoundChannel& channel) {
     if (!isPlaying(channel)) {
         return;
     }
+    const bool latest = isLatest(channel);
     // Dropped first: the output reports the halted channel as finished, and that report is stale.
-    live_.erase(channel.channel);
-    output_->stop(channel.channel);
+    live_.erase({channel.channel, channel.generation});
+    if (latest) {
+        output_->stop(channel.channel);
+    }
 }
 
 bool SoundMixer::isPlaying(const SoundChannel& channel) const {
-    auto it = live_.find(channel.channel);
-    return it != live_.end() && it->second.generation == channel.generation;
+    return live_.count({channel.channel, channel.generation}) != 0;
 }
 
 void SoundMixer::channelFinished(int channel) {
@@ -147,11 +154,11 @@ void SoundMixer::deliver() {
         batch.swap(finished_);
     }
     for (const auto& done : batch) {
-        auto it = live_.find(done.channel);
-        if (it == live_.end() || it->second.generation != done.generation) {
-            continue; // a stopped play, or one before the channel's current one
+        auto it = live_.find({done.channel, done.generation});
+        if (it == live_.end()) {
+            continue; // a stopped play
         }
-        auto report = std::move(it->second.onComplete);
+        auto report = std::move(it->second);
         live_.erase(it);
         if (report) {
             MainLoop::instance().guard("sound completion", report);

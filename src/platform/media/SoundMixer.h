@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -76,14 +77,13 @@ private:
     std::shared_ptr<AudioOutput> output_;
     bool open_ = false;
 
-    struct Play {
-        std::uint64_t generation = 0;
-        std::function<void()> onComplete;
-    };
     // Main thread only. A channel's plays and finishes alternate, so the n-th finish of a channel
-    // ends its n-th play: generations count the plays of each channel.
+    // ends its n-th play: generations count the plays of each channel. A play stays live until its
+    // report is delivered, so one that ended just before its channel was taken again still
+    // completes; only the channel's latest play reaches the output.
+    [[nodiscard]] bool isLatest(const SoundChannel& channel) const;
     std::unordered_map<int, std::uint64_t> started_;
-    std::unordered_map<int, Play> live_;
+    std::map<std::pair<int, std::uint64_t>, std::function<void()>> live_;
 
     std::mutex mutex_; // guards what the audio thread touches
     std::unordered_map<int, std::uint64_t> finishedCount_;
