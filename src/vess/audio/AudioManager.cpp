@@ -46,11 +46,8 @@ void AudioManager::reset() {
         platform::MainLoop::instance().cancel(task);
     }
     delayedStops_.clear();
-    for (auto& [type, objects] : audioDict_) {
-        for (auto& [name, object] : objects) {
-            object->Stop();
-        }
-    }
+    // The objects go quietly: a new process has no listeners to tell, and the mixer's own reset
+    // ends what they left playing.
     audioDict_.clear();
     for (const char* type : TYPES) {
         audioDict_[type];
