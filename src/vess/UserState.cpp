@@ -15,10 +15,12 @@
 #include "platform/core/ProcessReset.h"
 #include "r51core/backend/Communication/ExternalInterfaceController.h"
 #include "r51core/backend/NetController.h"
+#include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/CurrencyTypeEnum.h"
 #include "vess/datatypes/VOEnum.h"
+#include "vess/device/mobile/MobileDeviceIdentification.h"
 #include "vess/events/UserStateEvent.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInitialDataManager.h"
@@ -278,6 +280,11 @@ void UserState::onUserMeta(const platform::amf::Value& data) {
         }
     }
     audio::AudioManager::instance().RestoreSettings();
+    // The device's identifiers go to tracking on phones and tablets only.
+    auto& config = r51core::managers::DeviceConfigManager::instance();
+    if (config.deviceIsiOS() || config.deviceIsAndroid()) {
+        device::mobile::MobileDeviceIdentification::instance()->logBIData();
+    }
 }
 
 TransportVOPtr UserState::completeBatchStats(const platform::amf::Value& batchReply,
