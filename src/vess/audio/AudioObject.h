@@ -59,6 +59,8 @@ public:
     // The volume its channel is given (0 while muted).
     [[nodiscard]] double channelVolume() const { return transform_.volume; }
     [[nodiscard]] bool isFading() const { return ticker_ != nullptr; }
+    // The loaded content (none until ready, and after disposal).
+    [[nodiscard]] const std::shared_ptr<platform::media::Sound>& sound() const { return snd_; }
     // The mixer's channel of the last play (none when it was refused).
     [[nodiscard]] const std::optional<platform::media::SoundChannel>& channel() const { return ch_; }
 

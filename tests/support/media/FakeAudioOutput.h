@@ -50,6 +50,7 @@ public:
         for (int c = 0; c < free_; ++c) {
             auto& ch = channels[c];
             if (!ch.playing) {
+                history.push_back(&sound);
                 ch.sound = &sound;
                 ch.startMs = startMs;
                 ch.loops = loops;
@@ -81,6 +82,12 @@ public:
         }
     }
 
+    // Every playing channel runs to its end.
+    void finishAll() {
+        for (auto& [c, ch] : channels) {
+            finish(c);
+        }
+    }
     // The channel ran to its end (the report reaches the mixer as from the audio thread).
     void finish(int channel) {
         if (channels[channel].playing) {
@@ -113,6 +120,7 @@ public:
     }
 
     std::map<int, Channel> channels;
+    std::vector<const platform::media::Sound*> history; // every sound played, in order
     int decodes = 0;
 
 private:
