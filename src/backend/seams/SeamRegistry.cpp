@@ -175,16 +175,6 @@ public:
     void trackGameAction(const std::string& context, const std::string& action, const std::string&) override {
         dropped("ITracker", "trackGameAction " + context + " " + action);
     }
-    void trackError(const std::string& reason, const std::string& context, const std::string&) override {
-        dropped("ITracker", "trackError " + reason + " " + context);
-    }
-    void trackDataLoadingStart(const std::string& stepLabel) override {
-        dropped("ITracker", "trackDataLoadingStart " + stepLabel);
-    }
-    void trackDataLoadingEnd(std::int64_t, const std::string& stepLabel) override {
-        dropped("ITracker", "trackDataLoadingEnd " + stepLabel);
-    }
-    void trackDeviceInfo(const DeviceInfoFields&) override { dropped("ITracker", "trackDeviceInfo"); }
 };
 
 // Until the tutorial answers itself: its progress mask of new users, the launch parameter

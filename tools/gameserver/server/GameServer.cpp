@@ -229,8 +229,30 @@ struct GameServer::Impl {
             cfg["runningLocal"] = "Y";
             cfg["isPayer"] = false;
             cfg["level"] = store.stats(p->user_id).level;
+            serveTracking(cfg);
         }
         res.set_content(cfg.dump(), "application/json");
+    }
+
+    // ---- tracking ---------------------------------------------------------------------------
+
+    // With tracking on, the configuration carries an app tag and what the client's tracker start
+    // requires (the threshold lets every event through), and the A/B shard a throttle that mutes
+    // nothing. Off, the app tag stays empty and the client tracks nothing.
+    static constexpr const char* TRACKING_APP_TAG = "vess_local";
+    void serveTracking(nlohmann::json& cfg) const {
+        if (!opt.tracking)
+            return;
+        cfg["bi_app_tag"] = TRACKING_APP_TAG;
+        cfg["biLogThreshold"] = 4;
+        for (const char* key : {"socialNetworkUserId", "socialNetwork", "gameVersion", "appLocale",
+                                "userFbLanguage", "activeServerType"})
+            if (!cfg.contains(key))
+                throw std::logic_error(std::string("tracking needs the configuration field ") + key);
+    }
+    void serveTracking(Value& abTests) const {
+        if (opt.tracking)
+            abTests.set("logging_throttle", S("1"));
     }
 
     // ---- records of the player --------------------------------------------------------------
@@ -479,6 +501,7 @@ struct GameServer::Impl {
             Value tests = Value::object();
             for (const auto& [key, value] : content.abTests())
                 tests.set(key, S(value));
+            serveTracking(tests);
             shard.set("tests", tests);
             Value ab = Value::object();
             ab.set("abTestShards", shard);

@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
-#include "backend/seams/ITracker.h"
-#include "backend/seams/SeamRegistry.h"
 #include "extensions/device/DeviceContext.h"
 #include "extensions/device/DeviceInfo.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
+#include "platform/amf/Value.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/Capabilities.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "vess/device/mobile/DeviceInfoManager.h"
 #include "vess/device/mobile/MobileDeviceInfo.h"
@@ -60,31 +60,31 @@ extensions::device::DeviceContext& MobileDeviceIdentification::deviceContext() c
 
 void MobileDeviceIdentification::logBIData() const {
     const auto info = deviceInfo();
-    auto& tracker = backend::seams::SeamRegistry::instance().get<backend::seams::ITracker>();
-    if (!tracker.isInitialized()) {
+    if (!r51core::backend::managers::TrackerWrapper::isInitialized()) {
         return;
     }
     const extensions::device::DeviceInfo empty;
     const auto& d = info ? *info : empty;
     const bool iOS = r51core::managers::DeviceConfigManager::instance().deviceIsiOS();
-    const std::optional<std::string> none;
-    const std::optional<std::string> null("NULL");
-    const auto wallMs = static_cast<std::int64_t>(platform::MainLoop::instance().clock().wallMs());
-    backend::seams::ITracker::DeviceInfoFields record = {
-        {"timestamp", std::to_string(wallMs)},
-        {"app_version", platform::Capabilities::applicationVersionNumber()},
-        {"m_token", iOS ? none : d.mac},
-        {"machine", d.platform},
-        {"model", d.model},
-        {"os_version", d.systemVersion},
-        {"ios_vendor_id", iOS ? d.IOSVendorId : std::optional<std::string>("")},
-        {"ios_advertising_id", iOS ? d.IOSAdId : std::optional<std::string>("")},
-        {"imei", iOS ? null : d.IMEI},
-        {"device_id", iOS ? null : d.androidID},
-        {"odin", iOS ? null : d.odin},
-        {"Open_UDID", iOS ? null : d.openUdid},
+    // A field the device does not give goes as it comes: none.
+    auto text = [](const std::optional<std::string>& v) {
+        return v ? platform::amf::Value(*v) : platform::amf::Value(nullptr);
     };
-    tracker.trackDeviceInfo(record);
+    const auto wallMs = static_cast<std::int64_t>(platform::MainLoop::instance().clock().wallMs());
+    auto record = platform::amf::Value::object();
+    record.set("timestamp", static_cast<double>(wallMs));
+    record.set("app_version", platform::Capabilities::applicationVersionNumber());
+    record.set("m_token", iOS ? platform::amf::Value(nullptr) : text(d.mac));
+    record.set("machine", text(d.platform));
+    record.set("model", text(d.model));
+    record.set("os_version", text(d.systemVersion));
+    record.set("ios_vendor_id", iOS ? text(d.IOSVendorId) : platform::amf::Value(""));
+    record.set("ios_advertising_id", iOS ? text(d.IOSAdId) : platform::amf::Value(""));
+    record.set("imei", iOS ? platform::amf::Value("NULL") : text(d.IMEI));
+    record.set("device_id", iOS ? platform::amf::Value("NULL") : text(d.androidID));
+    record.set("odin", iOS ? platform::amf::Value("NULL") : text(d.odin));
+    record.set("Open_UDID", iOS ? platform::amf::Value("NULL") : text(d.openUdid));
+    r51core::backend::managers::TrackerWrapper::getTrackerWrapperInstance().trackDeviceInfo(record);
 }
 
 } // namespace vess::device::mobile

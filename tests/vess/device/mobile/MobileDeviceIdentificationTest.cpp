@@ -7,23 +7,23 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/ITracker.h"
-#include "backend/seams/SeamRegistry.h"
 #include "extensions/device/DeviceContext.h"
 #include "extensions/device/DeviceInfo.h"
 #include "platform/amf/Value.h"
 #include "platform/display/Capabilities.h"
 #include "platform/extensions/ExtensionContext.h"
+#include "platform/net/HttpClient.h"
+#include "r51core/Game.h"
 #include "support/VirtualTime.h"
 #include "vess/device/mobile/DeviceInfoManager.h"
 #include "vess/device/mobile/MobileDeviceAudio.h"
 #include "vess/device/mobile/MobileDeviceInfo.h"
+#include "vess/gamedata2/GameDataFixture.h"
 
 namespace vess::device::mobile {
 namespace {
 
 using platform::amf::Value;
-using Fields = backend::seams::ITracker::DeviceInfoFields;
 
 // The device extension's native side: records calls, answers "getUserId" from a queue (the last
 // answer repeats) and "getDeviceInfo" with a record.
@@ -53,26 +53,17 @@ public:
     }
 };
 
-class RecordingTracker : public backend::seams::ITracker {
-public:
-    bool initialized = true;
-    std::vector<Fields> infos;
-    [[nodiscard]] bool isInitialized() const override { return initialized; }
-    void trackGameAction(const std::string&, const std::string&, const std::string&) override {}
-    void trackError(const std::string&, const std::string&, const std::string&) override {}
-    void trackDataLoadingStart(const std::string&) override {}
-    void trackDataLoadingEnd(std::int64_t, const std::string&) override {}
-    void trackDeviceInfo(const Fields& info) override { infos.push_back(info); }
-};
-
 class MobileDeviceIdentificationTest : public ::testing::Test {
 protected:
     testsupport::VirtualTime time{1.7e12};
     std::shared_ptr<FakeDeviceNative> native = std::make_shared<FakeDeviceNative>();
-    std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
+    std::shared_ptr<platform::net::FakeHttpTransport> http =
+        std::make_shared<platform::net::FakeHttpTransport>();
+    gamedata2::TrackingRecorder tracking;
 
     void SetUp() override {
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITracker>(tracker);
+        platform::net::HttpClient::instance().setTransport(http);
+        r51core::Game::setFlashVars(Value::object());
         platform::Capabilities::setApplicationVersion("1.4.2", "1.4.2 (77)");
         for (const char* field : {"platform", "model", "systemVersion", "mac", "IMEI", "androidID", "odin",
                                   "openUdid", "IOSVendorId", "IOSAdId"}) {
@@ -86,8 +77,15 @@ protected:
         platform::ExtensionContext::setNativeFactory(extensions::device::DeviceContext::EXTENSION_ID,
                                                      [n](const std::string&) { return n; });
     }
-    static std::map<std::string, std::optional<std::string>> byKey(const Fields& fields) {
-        return {fields.begin(), fields.end()};
+    // The device lines sent, as the tracking service reads them.
+    [[nodiscard]] std::vector<trackertest::TrackedLine> deviceLines() const {
+        std::vector<trackertest::TrackedLine> out;
+        for (const auto& line : tracking.lines()) {
+            if (line.has("ios_vendor_id") || line.has("imei")) {
+                out.push_back(line);
+            }
+        }
+        return out;
     }
 };
 
@@ -106,29 +104,27 @@ TEST_P(DeviceRecordTest, TheDeviceRecordGoesToTrackingByPlatform) {
     forceDevice(c.manufacturer, c.os);
     const auto& identification = MobileDeviceIdentification::instance();
     ASSERT_TRUE(DeviceInfoManager::instance().deviceInfo()); // stored at the making
-    identification->logBIData();
-    ASSERT_EQ(tracker->infos.size(), 1u);
-    const Fields& sent = tracker->infos.front();
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : sent) {
-        keys.push_back(key);
-    }
-    EXPECT_EQ(keys, (std::vector<std::string>{"timestamp", "app_version", "m_token", "machine", "model",
-                                              "os_version", "ios_vendor_id", "ios_advertising_id", "imei",
-                                              "device_id", "odin", "Open_UDID"}));
-    auto values = byKey(sent);
-    EXPECT_EQ(values["timestamp"], std::to_string(static_cast<std::int64_t>(1.7e12)));
-    EXPECT_EQ(values["app_version"], "1.4.2");
-    EXPECT_EQ(values["machine"], "<platform>");
-    EXPECT_EQ(values["model"], "<model>");
-    EXPECT_EQ(values["os_version"], "<systemVersion>");
-    for (const auto& [key, value] : c.expected) {
-        EXPECT_EQ(values[key], value) << key;
-    }
     // Before the tracker is initialised nothing is sent, nothing kept for later.
-    tracker->initialized = false;
     identification->logBIData();
-    EXPECT_EQ(tracker->infos.size(), 1u);
+    tracking.start(*http);
+    time.advance(1);
+    EXPECT_TRUE(deviceLines().empty());
+
+    identification->logBIData();
+    time.advance(1);
+    const auto lines = deviceLines();
+    ASSERT_EQ(lines.size(), 1u);
+    const auto& line = lines.front();
+    EXPECT_EQ(line.get("timestamp"), "1700000000001"); // the wall clock, one millisecond on
+    EXPECT_EQ(line.get("app_version"), "1.4.2");
+    EXPECT_EQ(line.get("machine"), "<platform>");
+    EXPECT_EQ(line.get("model"), "<model>");
+    EXPECT_EQ(line.get("os_version"), "<systemVersion>");
+    for (const auto& [key, value] : c.expected) {
+        // What is none or empty does not go on the line.
+        EXPECT_EQ(line.has(key), value.has_value() && !value->empty()) << key;
+        EXPECT_EQ(line.get(key), value.value_or("")) << key;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, DeviceRecordTest,
