@@ -2,12 +2,11 @@
 
 #include "backend/VO/LevelTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
-#include "backend/seams/IAudio.h"
+#include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IHostPage.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHud.h"
@@ -20,7 +19,7 @@
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/ISceneData.h"
-#include "backend/seams/ISettings.h"
+#include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "korvex/KorvexHub.h"
@@ -37,18 +36,11 @@ void dropped(const char* seam, const std::string& request) {
     korvex::KorvexHub::log().verbose(seam, "not built yet; dropped %s", request);
 }
 
-class NullAudio final : public IAudio {
+// Without the ad start-up there are no ads: nothing to hide.
+class NullAdZones final : public IAdZones {
 public:
-    void restoreSettings() override { dropped("IAudio", "restoreSettings"); }
-    void CreateAndPlay(const std::string& filename, const std::string& type) override {
-        dropped("IAudio", "CreateAndPlay " + filename + " " + type);
-    }
-    void StopAll(const std::string& type, bool noFade) override {
-        dropped("IAudio", "StopAll " + type + (noFade ? " without fade" : ""));
-    }
-    void CreateAudio(const std::string& filename, const std::string& type) override {
-        dropped("IAudio", "CreateAudio " + filename + " " + type);
-    }
+    [[nodiscard]] bool isBurstlyEnabled() const override { return false; }
+    void hideZone(const std::string& zoneName) override { dropped("IAdZones", "hideZone " + zoneName); }
 };
 
 class NullConnectionTexts final : public IConnectionTexts {
@@ -83,17 +75,6 @@ public:
     [[nodiscard]] bool isGameFullyLoaded() const override { return false; }
     void forceGameRefresh() override { dropped("IGameRoot", "forceGameRefresh"); }
     void hideLoadingOverlay() override { dropped("IGameRoot", "hideLoadingOverlay"); }
-};
-
-class NullHostPage final : public IHostPage {
-public:
-    void updateJSGold(std::int32_t amount) override {
-        dropped("IHostPage", "updateJSGold " + std::to_string(amount));
-    }
-    void notifyJSForLevelUp() override { dropped("IHostPage", "notifyJSForLevelUp"); }
-    void enableTab(const std::string& tabId, bool enable) override {
-        dropped("IHostPage", "enableTab " + tabId + (enable ? " on" : " off"));
-    }
 };
 
 class NullHubIsland final : public IHubIsland {
@@ -182,6 +163,9 @@ public:
         dropped("IPlayerStructures", "islandMaterialKeys " + kingdomKey + " (none given)");
         return {};
     }
+    void animationsActive(bool active) override {
+        dropped("IPlayerStructures", std::string("animationsActive ") + (active ? "on" : "off"));
+    }
 };
 
 // No quest is known; the art paths are the quest tables' own rules.
@@ -268,11 +252,11 @@ public:
     void setShowLevelup() override { dropped("IQuestFlow", "setShowLevelup"); }
 };
 
-class NullSettings final : public ISettings {
+class NullSettingsPages final : public ISettingsPages {
 public:
-    void updateSettings(const std::shared_ptr<VO::UserProfileVO>&) override {
-        dropped("ISettings", "updateSettings");
-    }
+    void showSettingsView() override { dropped("ISettingsPages", "showSettingsView"); }
+    void showLanguageSelectionView() override { dropped("ISettingsPages", "showLanguageSelectionView"); }
+    void showCreditsView() override { dropped("ISettingsPages", "showCreditsView"); }
 };
 
 // Never initialised, so callers track nothing; a call made anyway is still logged.
@@ -309,17 +293,16 @@ SeamRegistry& SeamRegistry::instance() {
 }
 
 SeamRegistry::SeamRegistry()
-    : defaults_(std::make_shared<NullAudio>(), std::make_shared<NullConnectionTexts>(),
+    : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
                 std::make_shared<NullConversationArt>(), std::make_shared<NullDebugOverlay>(),
-                std::make_shared<NullGameRoot>(), std::make_shared<NullHostPage>(),
-                std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
-                std::make_shared<NullHud>(), std::make_shared<NullIslandData>(),
-                std::make_shared<NullLinkRouter>(), std::make_shared<NullNewspaperView>(),
-                std::make_shared<NullPlayerStructures>(), std::make_shared<NullPopupFront>(),
-                std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
-                std::make_shared<NullQuestTables>(), std::make_shared<NullSceneData>(),
-                std::make_shared<NullSettings>(), std::make_shared<NullTracker>(),
-                std::make_shared<LaunchParameterTutorialProbe>()),
+                std::make_shared<NullGameRoot>(), std::make_shared<NullHubIsland>(),
+                std::make_shared<NullHubSync>(), std::make_shared<NullHud>(),
+                std::make_shared<NullIslandData>(), std::make_shared<NullLinkRouter>(),
+                std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
+                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
+                std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
+                std::make_shared<NullSceneData>(), std::make_shared<NullSettingsPages>(),
+                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

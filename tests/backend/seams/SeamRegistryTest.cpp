@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/IAudio.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/IDebugOverlay.h"
@@ -90,12 +89,6 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
         {"a tracking call made anyway",
          [&] { seams.get<backend::seams::ITracker>().trackGameAction("101", "reload_game", "m"); },
          "VERBOSE: [ITracker] not built yet; dropped trackGameAction 101 reload_game"},
-        {"a sound with no audio manager to play it",
-         [&] {
-             seams.get<backend::seams::IAudio>().CreateAndPlay("$CATALOG$/sounds/UI/BV_UI_Click.mp3",
-                                                               "sound");
-         },
-         "VERBOSE: [IAudio] not built yet; dropped CreateAndPlay $CATALOG$/sounds/UI/BV_UI_Click.mp3 sound"},
         {"a quest nobody can look up",
          [&] { EXPECT_FALSE(seams.get<backend::seams::IQuestTables>().getMacroQuestTypeVOByKey("mq1")); },
          "VERBOSE: [IQuestTables] not built yet; dropped getMacroQuestTypeVOByKey mq1 (none given)"},

@@ -8,7 +8,6 @@
 #include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IAudio.h"
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IIslandData.h"
@@ -28,6 +27,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
+#include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/datatypes/VessRegularExpressionEnum.h"
 #include "vess/datatypes/VessSharedObjectEnum.h"
@@ -191,14 +191,14 @@ void AssetPreloader::preloadCloudTransition() {
 }
 
 void AssetPreloader::initializeSounds() {
-    auto& audio = SeamRegistry::instance().get<backend::seams::IAudio>();
+    auto& audio = vess::audio::AudioManager::instance();
     for (const char* sound :
          {"$CATALOG$/sounds/UI/BV_UI_Click.mp3", "$CATALOG$/sounds/UI/BV_UI_OpenMap.mp3",
           "$CATALOG$/sounds/UI/BV_UI_OpenQuestBook.mp3", "$CATALOG$/sounds/UI/BV_UI_WindowClose.mp3",
           "$CATALOG$/sounds/UI/BV_UI_WindowPopUp.mp3", "$CATALOG$/sounds/UI/BV_UI_CloudTransition_out.mp3",
           "$CATALOG$/sounds/UI/BV_UI_CloudTransition_in.mp3",
           "$CATALOG$/sounds/SFX/BV_SFX_HintSparkle.mp3"}) {
-        audio.CreateAudio(sound, "sound");
+        audio.CreateAudio(sound, vess::audio::AudioConstants::SOUND);
     }
 }
 
