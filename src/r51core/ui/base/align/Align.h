@@ -12,7 +12,7 @@ class DisplayObject;
 
 namespace r51core::ui {
 
-// The alignment flags every screen places its pieces with, and the placing of a display-list
+// The alignment flags every screen is laid out with, and the placing of a display-list
 // object by them inside a box, its parent or another object. A centre is the pair of opposite edge
 // bits; CENTER_X2 and CENTER_X3 are horizontal centres of their own. Callers combine flags with |.
 class Align {
