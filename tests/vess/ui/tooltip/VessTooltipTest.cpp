@@ -21,6 +21,7 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/ui/buttons/ButtonTestSupport.h"
 #include "vess/ui/consts/Colors.h"
+#include "vess/ui/tooltip/ColumnLayoutTooltip.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 
 using platform::net::FakeHttpResponse;
@@ -171,6 +172,31 @@ TEST_F(VessTooltipTest, ArtWithoutTheArrowIsAnAssetFailure) {
     for (const auto& l : traces)
         logged = logged || l.find("Down_Arrow") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(VessTooltipTest, AColumnTooltipStacksTextsAndPictures) {
+    auto picture = std::make_shared<platform::Sprite>();
+    picture->graphics()->beginFill(0x00AA00);
+    picture->graphics()->drawRect(0, 0, 30, 30);
+    picture->graphics()->endFill();
+    auto made = VessTooltipFunction::getToolTipGivenParams(
+        r51core::ui::TooltipContents::list({std::string("First"), std::string("Second"), picture}), {}, 120);
+    auto tt = std::dynamic_pointer_cast<vess::ui::ColumnLayoutTooltip>(made);
+    ASSERT_TRUE(tt);
+    const auto& column = *tt->column();
+    ASSERT_EQ(column.numChildren(), 3);
+    auto first = column.getChildAt(0);
+    auto second = column.getChildAt(1);
+    EXPECT_EQ(column.getChildAt(2), picture);
+    EXPECT_DOUBLE_EQ(first->width(), 120);
+    EXPECT_DOUBLE_EQ(second->y(), std::round(first->height()) + 4);
+    EXPECT_DOUBLE_EQ(picture->y(), second->y() + std::round(second->height()) + 4);
+    // Its style is the multi-line tooltip label's.
+    auto* text = dynamic_cast<platform::TextField*>(first.get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getTextFormat().color, vess::ui::Colors::LOSE_RED);
+    EXPECT_DOUBLE_EQ(tt->width(), 120 + 28);
+    EXPECT_EQ(tt->background(), nullptr);
 }
 
 TEST_F(VessTooltipTest, TheGameTakesNoTooltipRegistration) {
