@@ -60,6 +60,14 @@ TEST_F(GameServerConfig, carriesEveryKeyAStartNeedsWithTheRightTypes) {
     EXPECT_TRUE(c["userLoadProfile"] == "init" || c["userLoadProfile"] == "advanced");
 }
 
+TEST_F(GameServerConfig, namesTheLoadProfileItWasStartedWith) {
+    EXPECT_EQ(Launch(port_, "dev-profile").config["userLoadProfile"], "advanced");
+    gameserver::ServerOptions opt;
+    opt.userLoadProfile = "init";
+    restartServer(opt);
+    EXPECT_EQ(Launch(port_, "dev-profile").config["userLoadProfile"], "init");
+}
+
 TEST_F(GameServerConfig, fallsBackToEnglishForALocaleWithoutTexts) {
     EXPECT_EQ(Launch(port_, "dev-de", "de_de").config["appLocale"], "en_us");
 }

@@ -10,6 +10,7 @@
 
 #include "BundleWriter.h"
 #include "PngWriter.h"
+#include "WorldLayout.h"
 
 namespace contentgen {
 
@@ -680,6 +681,7 @@ void ContentGenerator::write(const fs::path& out) {
 
     // GPU asset bundles of the kingdoms, buildings and scenes.
     writeBundles(out, kingdoms_, buildings_, scenes_);
+    writeFile(out / "catalog/assets/world/world_layout_v2.fla.xml", worldLayoutXml(kingdoms_));
 
     // Catalogues: the packaged one lists flash/, the downloaded one catalog/ and is published
     // under a folder named after its own content.
