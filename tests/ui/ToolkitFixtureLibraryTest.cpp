@@ -77,7 +77,7 @@ TEST(ToolkitFixtureLibraryTest, TheBrokenVariantHasNoNamedChildren) {
         EXPECT_EQ(brokenDoc.exports[i].name, broken.symbols[i].name);
 }
 
-// Button faces with an authored label field over their middle; one label at half scale with a box
+// Button faces with an authored label field over their middle on the first frame; one label at half scale with a box
 // twice the visible one; one clip without the "_disabled" frame; the broken variant without the field.
 TEST(ToolkitFixtureLibraryTest, ButtonsCarryTheirLabelFieldAndFrames) {
     auto spec = contentgen::toolkitButtonLibrary();
@@ -102,7 +102,7 @@ TEST(ToolkitFixtureLibraryTest, ButtonsCarryTheirLabelFieldAndFrames) {
         EXPECT_EQ(label->scaleX, c.scale);
         EXPECT_DOUBLE_EQ(label->text.width * c.scale, background->width - 16);
         EXPECT_EQ(label->firstFrame, 1);
-        EXPECT_EQ(label->lastFrame, symbol.frameCount);
+        EXPECT_EQ(label->lastFrame, 1);
         bool hasDisabled = std::any_of(symbol.labels.begin(), symbol.labels.end(),
                                        [](const auto& l) { return l.name == "_disabled"; });
         EXPECT_EQ(hasDisabled, c.disabledFrame);

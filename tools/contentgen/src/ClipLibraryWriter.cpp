@@ -117,9 +117,11 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
         }
         if (label) {
             // The visible box is 8 in from the sides and 20 high, centred; the field's own box is
-            // that divided by its scale.
+            // that divided by its scale. It stands on the first frame only: the toolkit replaces it
+            // there, and the display list builds a timeline child that code took off again on the
+            // next frame that places it, which would show the authored label beside its replacement.
             const float k = s.labelScale;
-            head(o, TEXT, 1, frames, s.labelField, 8, h / 2 - 10, k);
+            head(o, TEXT, 1, 1, s.labelField, 8, h / 2 - 10, k);
             for (float v : {0.0f, 0.0f, (w - 16) / k, 20 / k})
                 o.f32(v);
             o.str(s.name);

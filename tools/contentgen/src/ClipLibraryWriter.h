@@ -29,7 +29,7 @@ struct ClipSymbolSpec {
     // arrow, a button's face).
     bool plain = false;
     std::uint32_t fill = 0xFFE8DCC0;
-    // An authored text field of this name over the middle of the background on every frame,
+    // An authored text field of this name over the middle of the background on the first frame,
     // showing the symbol's name, drawn at `labelScale` (its own box is the visible one divided by it).
     std::string labelField;
     float labelScale = 1;
