@@ -77,8 +77,9 @@ TEST(ToolkitFixtureLibraryTest, TheBrokenVariantHasNoNamedChildren) {
         EXPECT_EQ(brokenDoc.exports[i].name, broken.symbols[i].name);
 }
 
-// Button faces with an authored label field over their middle on the first frame; one label at half scale with a box
-// twice the visible one; one clip without the "_disabled" frame; the broken variant without the field.
+// Button faces with an authored label field over their middle on the first frame; one label at half scale
+// with a box twice the visible one; one clip without the "_disabled" frame; the broken variant without the
+// field.
 TEST(ToolkitFixtureLibraryTest, ButtonsCarryTheirLabelFieldAndFrames) {
     auto spec = contentgen::toolkitButtonLibrary();
     auto doc = readBack(spec);
