@@ -8,6 +8,7 @@
 #include "backend/GatewayFixture.h"
 #include "backend/managers/VessToolTipManager.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/media/ClipLibraryFixture.h"
 #include "platform/text/MetricsDouble.h"
 #include "r51core/assets/AssetTestSupport.h"
@@ -159,6 +160,23 @@ TEST_F(VessTooltipTest, ShowAndHideThroughTheGameFunctions) {
     EXPECT_TRUE(shown->isDisposed());
     EXPECT_EQ(VessTooltipFunction::getToolTipGivenParams(""), nullptr);
     EXPECT_EQ(VessTooltipFunction::getToolTipGivenParams(), nullptr);
+}
+
+TEST_F(VessTooltipTest, ATextFieldsTooltipGoesWhenThePointerLeaves) {
+    serveArt();
+    VessTooltipFunction::activate();
+    auto field = r51core::ui::CustomTextField::createTextField("42");
+    root->addChild(field);
+    field->setTooltipContents("Forty-two");
+    field->dispatchEvent(platform::MouseEvent(platform::MouseEvent::ROLL_OVER, false));
+    pump();
+    ASSERT_EQ(tooltipLayer->components().size(), 1u);
+    auto shown = std::dynamic_pointer_cast<VessTooltip>(tooltipLayer->components()[0]);
+    ASSERT_TRUE(shown && shown->title());
+    EXPECT_EQ(shown->title()->text(), "Forty-two");
+    field->dispatchEvent(platform::MouseEvent(platform::MouseEvent::ROLL_OUT, false));
+    EXPECT_TRUE(tooltipLayer->components().empty());
+    EXPECT_TRUE(shown->isDisposed());
 }
 
 TEST_F(VessTooltipTest, ArtWithoutTheArrowIsAnAssetFailure) {
