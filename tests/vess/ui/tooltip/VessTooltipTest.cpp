@@ -15,6 +15,7 @@
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/events/TooltipEvent.h"
+#include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/TooltipManager.h"
 #include "r51core/ui/layering/Layer.h"
@@ -115,6 +116,18 @@ TEST_F(VessTooltipTest, ATextTooltipSizesItsBodyToItsTitle) {
     EXPECT_DOUBLE_EQ(tt->title()->x(), std::floor((tt->background()->width() - w) / 2));
     // Title above background and arrow.
     EXPECT_EQ(tt->display()->getChildIndex(tt->title().get()), tt->display()->numChildren() - 1);
+}
+
+TEST_F(VessTooltipTest, OnHighDensityScreensTheTitleAndTheLeastBodyDouble) {
+    r51core::managers::DeviceConfigManager::instance().setUIScaleFactor(2);
+    serveArt();
+    auto tt = r51core::ui::UIComponent::create<VessTooltip>();
+    tt->populate("Hi");
+    pump();
+    ASSERT_TRUE(tt->title());
+    EXPECT_EQ(tt->title()->getTextFormat().size, 30);
+    EXPECT_DOUBLE_EQ(tt->background()->width(), 80);
+    EXPECT_DOUBLE_EQ(tt->background()->height(), 80);
 }
 
 TEST_F(VessTooltipTest, APlacementBeforeTheArtIsAppliedOnceItIsIn) {

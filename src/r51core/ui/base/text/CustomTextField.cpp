@@ -23,8 +23,9 @@ struct Statics {
 
 Statics& statics() {
     static Statics s;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("r51core::ui::CustomTextField", [] { s = Statics(); });
+    // The application sets the fonts when it is made, before its first start: a soft restart keeps them.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "r51core::ui::CustomTextField", [] { s = Statics(); }, platform::ProcessReset::Scope::Process);
     return s;
 }
 
