@@ -14,6 +14,7 @@
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/NativeApplication.h"
+#include "platform/net/HttpClient.h"
 #include "r51core/debug/Console.h"
 #include "vess/VessMobile.h"
 
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
         std::error_code ec;
         platform::NativeApplication::instance().invoke(args, std::filesystem::current_path(ec).string());
         int status = runtime.run();
+        // The exit flushed the last tracking lines; they get up to a second to go out.
+        platform::net::HttpClient::instance().settle(1000);
         if (watch) {
             status = status != 0 ? status : watch->exitCode();
             if (status == vessapp::StartupWatch::FRAMES_RAN_OUT) {

@@ -1,7 +1,7 @@
 #include "vess/VessMobile.h"
 
 #include "backend/VessDataManager.h"
-#include "backend/seams/IAudio.h"
+#include "vess/audio/AudioManager.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/NativeApplication.h"
 #include "platform/gpu/Stage.h"
@@ -206,7 +206,7 @@ void VessMobile::muteAll() {
 }
 
 void VessMobile::restoreAudioSettings() {
-    backend::seams::SeamRegistry::instance().get<backend::seams::IAudio>().restoreSettings();
+    audio::AudioManager::instance().RestoreSettings();
 }
 
 void VessMobile::setAudioFocus(bool gained) {

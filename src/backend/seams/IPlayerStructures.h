@@ -21,6 +21,8 @@ public:
                                                                       bool ignoreUnlockedScenes,
                                                                       bool ignoreUnlockedStructures,
                                                                       bool includeRevisits) const = 0;
+    // Runs or stops the animations of the map's structures (the player's quality setting).
+    virtual void animationsActive(bool active) = 0;
 };
 
 } // namespace backend::seams

@@ -2,12 +2,11 @@
 
 #include "backend/VO/LevelTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
-#include "backend/seams/IAudio.h"
+#include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IHostPage.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHud.h"
@@ -20,7 +19,7 @@
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/ISceneData.h"
-#include "backend/seams/ISettings.h"
+#include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "korvex/KorvexHub.h"
@@ -37,18 +36,11 @@ void dropped(const char* seam, const std::string& request) {
     korvex::KorvexHub::log().verbose(seam, "not built yet; dropped %s", request);
 }
 
-class NullAudio final : public IAudio {
+// Without the ad start-up there are no ads: nothing to hide.
+class NullAdZones final : public IAdZones {
 public:
-    void restoreSettings() override { dropped("IAudio", "restoreSettings"); }
-    void CreateAndPlay(const std::string& filename, const std::string& type) override {
-        dropped("IAudio", "CreateAndPlay " + filename + " " + type);
-    }
-    void StopAll(const std::string& type, bool noFade) override {
-        dropped("IAudio", "StopAll " + type + (noFade ? " without fade" : ""));
-    }
-    void CreateAudio(const std::string& filename, const std::string& type) override {
-        dropped("IAudio", "CreateAudio " + filename + " " + type);
-    }
+    [[nodiscard]] bool isBurstlyEnabled() const override { return false; }
+    void hideZone(const std::string& zoneName) override { dropped("IAdZones", "hideZone " + zoneName); }
 };
 
 class NullConnectionTexts final : public IConnectionTexts {
@@ -85,17 +77,6 @@ public:
     void hideLoadingOverlay() override { dropped("IGameRoot", "hideLoadingOverlay"); }
 };
 
-class NullHostPage final : public IHostPage {
-public:
-    void updateJSGold(std::int32_t amount) override {
-        dropped("IHostPage", "updateJSGold " + std::to_string(amount));
-    }
-    void notifyJSForLevelUp() override { dropped("IHostPage", "notifyJSForLevelUp"); }
-    void enableTab(const std::string& tabId, bool enable) override {
-        dropped("IHostPage", "enableTab " + tabId + (enable ? " on" : " off"));
-    }
-};
-
 class NullHubIsland final : public IHubIsland {
 public:
     void upgradeDavaveIslandStructure(const std::string& structureKey, std::int32_t score) override {
@@ -113,6 +94,20 @@ public:
 class NullHud final : public IHud {
 public:
     void restartEnergyTimer() override { dropped("IHud", "restartEnergyTimer"); }
+    // No spinner: the button or screen that asked shows none.
+    std::shared_ptr<platform::DisplayObject> showSimpleLoaderOn(platform::DisplayObjectContainer&, double,
+                                                                bool, platform::DisplayObject*) override {
+        dropped("IHud", "showSimpleLoaderOn");
+        return nullptr;
+    }
+    void removeLoader(const std::shared_ptr<platform::DisplayObject>&) override {
+        dropped("IHud", "removeLoader");
+    }
+    // No layer: a tooltip is not shown.
+    r51core::ui::Layer* popupTooltipLayer() override {
+        dropped("IHud", "popupTooltipLayer");
+        return nullptr;
+    }
 };
 
 // No island is known, so that whatever asks for one skips it; the path rule is the structure
@@ -167,6 +162,9 @@ public:
                                                               bool) const override {
         dropped("IPlayerStructures", "islandMaterialKeys " + kingdomKey + " (none given)");
         return {};
+    }
+    void animationsActive(bool active) override {
+        dropped("IPlayerStructures", std::string("animationsActive ") + (active ? "on" : "off"));
     }
 };
 
@@ -254,11 +252,11 @@ public:
     void setShowLevelup() override { dropped("IQuestFlow", "setShowLevelup"); }
 };
 
-class NullSettings final : public ISettings {
+class NullSettingsPages final : public ISettingsPages {
 public:
-    void updateSettings(const std::shared_ptr<VO::UserProfileVO>&) override {
-        dropped("ISettings", "updateSettings");
-    }
+    void showSettingsView() override { dropped("ISettingsPages", "showSettingsView"); }
+    void showLanguageSelectionView() override { dropped("ISettingsPages", "showLanguageSelectionView"); }
+    void showCreditsView() override { dropped("ISettingsPages", "showCreditsView"); }
 };
 
 // Never initialised, so callers track nothing; a call made anyway is still logged.
@@ -267,21 +265,6 @@ public:
     [[nodiscard]] bool isInitialized() const override { return false; }
     void trackGameAction(const std::string& context, const std::string& action, const std::string&) override {
         dropped("ITracker", "trackGameAction " + context + " " + action);
-    }
-    void trackError(const std::string& reason, const std::string& context, const std::string&) override {
-        dropped("ITracker", "trackError " + reason + " " + context);
-    }
-    void trackDataLoadingStart(const std::string& stepLabel) override {
-        dropped("ITracker", "trackDataLoadingStart " + stepLabel);
-    }
-    void trackDataLoadingEnd(std::int64_t, const std::string& stepLabel) override {
-        dropped("ITracker", "trackDataLoadingEnd " + stepLabel);
-    }
-    void trackAssetLoadingStart(const std::string& stepLabel) override {
-        dropped("ITracker", "trackAssetLoadingStart " + stepLabel);
-    }
-    void trackAssetLoadingEnd(std::int64_t, const std::string& stepLabel) override {
-        dropped("ITracker", "trackAssetLoadingEnd " + stepLabel);
     }
 };
 
@@ -310,17 +293,16 @@ SeamRegistry& SeamRegistry::instance() {
 }
 
 SeamRegistry::SeamRegistry()
-    : defaults_(std::make_shared<NullAudio>(), std::make_shared<NullConnectionTexts>(),
+    : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
                 std::make_shared<NullConversationArt>(), std::make_shared<NullDebugOverlay>(),
-                std::make_shared<NullGameRoot>(), std::make_shared<NullHostPage>(),
-                std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
-                std::make_shared<NullHud>(), std::make_shared<NullIslandData>(),
-                std::make_shared<NullLinkRouter>(), std::make_shared<NullNewspaperView>(),
-                std::make_shared<NullPlayerStructures>(), std::make_shared<NullPopupFront>(),
-                std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
-                std::make_shared<NullQuestTables>(), std::make_shared<NullSceneData>(),
-                std::make_shared<NullSettings>(), std::make_shared<NullTracker>(),
-                std::make_shared<LaunchParameterTutorialProbe>()),
+                std::make_shared<NullGameRoot>(), std::make_shared<NullHubIsland>(),
+                std::make_shared<NullHubSync>(), std::make_shared<NullHud>(),
+                std::make_shared<NullIslandData>(), std::make_shared<NullLinkRouter>(),
+                std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
+                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
+                std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
+                std::make_shared<NullSceneData>(), std::make_shared<NullSettingsPages>(),
+                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

@@ -12,6 +12,7 @@
 #include "platform/amf/ValueNodes.h"
 #include "platform/amf/WriterTables.h"
 #include "platform/core/Error.h"
+#include "platform/core/IntConversion.h"
 
 namespace platform::amf {
 
@@ -368,19 +369,6 @@ bool parseIndex(std::string_view key, std::size_t& out) {
     return true;
 }
 
-std::uint32_t wrapToUint32(double d) {
-    if (!std::isfinite(d)) {
-        return 0;
-    }
-    double t = std::trunc(d);
-    constexpr double TWO32 = 4294967296.0;
-    double m = std::fmod(t, TWO32);
-    if (m < 0) {
-        m += TWO32;
-    }
-    return static_cast<std::uint32_t>(m);
-}
-
 bool parseNumber(const std::string& s, double& out) {
     std::size_t b = 0;
     std::size_t e = s.size();
@@ -658,10 +646,10 @@ std::int32_t Value::asInt(std::int32_t def) const {
     case Kind::Boolean:
         return int_ ? 1 : 0;
     case Kind::Number:
-        return static_cast<std::int32_t>(wrapToUint32(num_));
+        return platform::toInt32(num_);
     case Kind::String: {
         double d = 0;
-        return parseNumber(str_, d) ? static_cast<std::int32_t>(wrapToUint32(d)) : def;
+        return parseNumber(str_, d) ? platform::toInt32(d) : def;
     }
     default:
         return def;
@@ -675,10 +663,10 @@ std::uint32_t Value::asUint(std::uint32_t def) const {
     case Kind::Boolean:
         return int_ ? 1u : 0u;
     case Kind::Number:
-        return wrapToUint32(num_);
+        return platform::toUint32(num_);
     case Kind::String: {
         double d = 0;
-        return parseNumber(str_, d) ? wrapToUint32(d) : def;
+        return parseNumber(str_, d) ? platform::toUint32(d) : def;
     }
     default:
         return def;

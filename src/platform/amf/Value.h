@@ -221,10 +221,10 @@ public:
     // Number: the double; integer and boolean convert, a date gives its time in ms; a string that is a
     // whole number literal parses.
     [[nodiscard]] double asNumber(double def = 0.0) const;
-    // As the runtime's int(): a double truncates towards zero and wraps modulo 2^32; NaN and the
-    // infinities give 0.
+    // As the runtime's int() (`platform::toInt32`): a double truncates towards zero and wraps modulo
+    // 2^32; NaN and the infinities give 0.
     [[nodiscard]] std::int32_t asInt(std::int32_t def = 0) const;
-    // As the runtime's uint(): the same wrap, read unsigned.
+    // As the runtime's uint() (`platform::toUint32`): the same wrap, read unsigned.
     [[nodiscard]] std::uint32_t asUint(std::uint32_t def = 0) const;
     // Strings and XML text as they are; numbers, integers and booleans as the runtime prints them.
     [[nodiscard]] std::string asString(const std::string& def = {}) const;

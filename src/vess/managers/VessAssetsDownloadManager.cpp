@@ -4,13 +4,12 @@
 #include <stdexcept>
 
 #include "backend/VessClientErrorReportManager.h"
-#include "backend/seams/ITracker.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/ProcessReset.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/backend/ErrorCodes.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/events/P1DataEvent.h"
 #include "r51core/managers/DecideLoadingSequenceManager.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -24,6 +23,7 @@ namespace {
 
 using r51core::assets::AssetDescriptorPtr;
 using r51core::assets::AssetsLoaderManager;
+using r51core::backend::managers::TrackerWrapper;
 using Table = datatypes::VessAssetDescriptorEnum;
 
 constexpr const char* REPORTER = "VessAssetsDownloadManager";
@@ -31,10 +31,6 @@ constexpr const char* REPORTER = "VessAssetsDownloadManager";
 constexpr const char* STAGE_CONTEXT[] = {"loadResourcesDuringPreloader", "loadResourcesForCommonFeature",
                                          "loadResourcesAfterPreloader", "backgroundSteamNonCriticalResources",
                                          "loadResourcesAfterP1Data"};
-
-backend::seams::ITracker& tracker() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ITracker>();
-}
 
 void log(int level, const std::string& message, const char* method) {
     r51core::R51::logger().log(level, REPORTER, message, method);
@@ -180,9 +176,9 @@ void VessAssetsDownloadManager::runPreloaderStage() {
     totalResourcesLoaded_ = worldLayoutArrived_ ? 1 : 0;
     numOfSwfsToloadDuringPreloader_ = static_cast<std::int32_t>(list.size());
     updatePercent();
-    if (tracker().isInitialized() && !criticalTimingRunning_) {
+    if (TrackerWrapper::isInitialized() && !criticalTimingRunning_) {
         criticalTimingRunning_ = true;
-        tracker().trackAssetLoadingStart(CRITICAL_ASSETS);
+        TrackerWrapper::getTrackerInstance().trackAssetLoadingStart(CRITICAL_ASSETS);
     }
     log(r51core::R51LogLevel::LOG_LEVEL_DEBUG,
         "_totalResourcesToLoad: " + std::to_string(totalResourcesToLoad_), "loadResourcesDuringPreloader");
@@ -222,9 +218,9 @@ void VessAssetsDownloadManager::onStageComplete(int stage, std::uint64_t run) {
             return;
         }
         stages_[0] = Stage::Done;
-        if (tracker().isInitialized() && criticalTimingRunning_) {
+        if (TrackerWrapper::isInitialized() && criticalTimingRunning_) {
             criticalTimingRunning_ = false;
-            tracker().trackAssetLoadingEnd(0, CRITICAL_ASSETS);
+            TrackerWrapper::getTrackerInstance().trackAssetLoadingEnd(0, CRITICAL_ASSETS);
         }
         totalResourcesLoaded_ += numOfSwfsToloadDuringPreloader_;
         updatePercent();
@@ -261,16 +257,18 @@ void VessAssetsDownloadManager::onStageFailed(int stage, std::uint64_t run) {
         showAssetFailurePopup(AFTER_P1_ASSETS_FAILED_BODY);
         return;
     }
-    if (tracker().isInitialized()) {
-        tracker().trackError("Failed to load resource: TODO: resource name unknown!", STAGE_CONTEXT[i], "");
+    if (TrackerWrapper::isInitialized()) {
+        TrackerWrapper::getTrackerWrapperInstance().trackError(
+            "Failed to load resource: TODO: resource name unknown!", STAGE_CONTEXT[i], "");
     }
     log(r51core::R51LogLevel::LOG_LEVEL_ERROR,
         "_totalResourcesLoaded: " + std::to_string(totalResourcesLoaded_), STAGE_CONTEXT[i]);
 }
 
 void VessAssetsDownloadManager::showCriticalFailure() {
-    if (tracker().isInitialized()) {
-        tracker().trackError("RESOURCE_LOAD_FAILURE", STAGE_CONTEXT[0], "Failed to load resource: ");
+    if (TrackerWrapper::isInitialized()) {
+        TrackerWrapper::getTrackerWrapperInstance().trackError(TrackerWrapper::ERROR_RESOURCE_LOAD,
+                                                               STAGE_CONTEXT[0], "Failed to load resource: ");
     }
     if (criticalPopupShown_) {
         return;

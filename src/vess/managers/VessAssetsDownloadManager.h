@@ -45,7 +45,8 @@ public:
     // For every start-up pass after the first: asks again for what a soft restart dropped or a
     // failure left unfinished (the first stage, the world layout, an interrupted later stage, the
     // after-P1 stage), and goes on along the chain from there. Nothing to do before `initialize()`
-    // or once everything has arrived; returns whether it asked for anything.
+    // or once everything has arrived; returns whether it asked for anything. Like `initialize()`,
+    // it is called once the catalogue has been read, so the loader manager is initialised.
     bool rearm();
 
     [[nodiscard]] bool isInitDone() const { return initDone_; }

@@ -104,7 +104,15 @@ TEST_F(AssetFilesTest, PathsAreTheCataloguesExpansionOfEveryAssetID) {
 
 TEST_F(AssetFilesTest, EveryLibrarySoundParticleAndPackagedFileIsWrittenWithItsCatalogueRow) {
     auto manifest = VessAssetDescriptorEnum::contentManifest();
-    ASSERT_EQ(files().libraries.size(), manifest.clipLibraries.size());
+    // The tooltip file comes at both UI scales.
+    ASSERT_EQ(files().libraries.size(), manifest.clipLibraries.size() + 1);
+    EXPECT_EQ(std::count_if(files().libraries.begin(), files().libraries.end(),
+                            [](const auto& lib) {
+                                return lib.spec.file.find("/ToolTips.clip") != std::string::npos &&
+                                       lib.spec.symbols.size() == 2 &&
+                                       lib.spec.symbols[0].name == "ToolTip_Body";
+                            }),
+              2);
     ASSERT_EQ(files().sounds.size(), 95u);
     ASSERT_FALSE(files().particles.empty());
     for (const auto& lib : files().libraries) {

@@ -71,7 +71,9 @@ TEST_F(GameServerConfig, namesTheLoadProfileItWasStartedWith) {
 }
 
 TEST_F(GameServerConfig, fallsBackToEnglishForALocaleWithoutTexts) {
-    EXPECT_EQ(Launch(port_, "dev-de", "de_de").config["appLocale"], "en_us");
+    // Dutch is in the locale table but not among the game locales the content has texts for.
+    EXPECT_EQ(Launch(port_, "dev-nl", "nl_nl").config["appLocale"], "en_us");
+    EXPECT_EQ(Launch(port_, "dev-de", "de_de").config["appLocale"], "de_de");
 }
 
 TEST_F(GameServerConfig, findsTheSamePlayerAgainAndStartsANewSessionEachTime) {

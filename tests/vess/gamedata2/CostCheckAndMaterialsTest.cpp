@@ -57,6 +57,7 @@ public:
                                                               bool) const override {
         return {"ink", "no_such_material", "wood"};
     }
+    void animationsActive(bool) override {}
 };
 
 class CostCheckTest : public GameDataFixture {

@@ -1,7 +1,7 @@
 #pragma once
 // The staged download and the preloader over the loader manager on the scripted HTTP transport:
-// files by name with a delay or a failure status, download sets of the test's own, and recording
-// doubles of the tracker, the popups and the debug overlay.
+// files by name with a delay or a failure status, download sets of the test's own, the real
+// tracker read back from that transport, and recording doubles of the popups and the debug overlay.
 
 #include <map>
 #include <memory>
@@ -12,43 +12,83 @@
 #include <gtest/gtest.h>
 
 #include "backend/VessUserLoadProfileEnum.h"
+#include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IDebugOverlay.h"
-#include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/amf/Value.h"
+#include "r51core/Game.h"
 #include "r51core/assets/AssetDescriptor.h"
 #include "r51core/assets/AssetTestSupport.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/events/P1DataEvent.h"
 #include "r51core/managers/DecideLoadingSequenceManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/UserLoadProfileEnum.h"
+#include "tracker/TrackedLines.h"
+#include "tracker/Tracker.h"
+#include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/StaticDataFixture.h"
 #include "vess/managers/VessAssetsDownloadManager.h"
 
 namespace vess::testing {
 
-class RecordingAssetTracker : public backend::seams::ITracker {
+// The real tracker in direct mode, so each line goes out when it is tracked, read back from the
+// GETs the fake transport received: the asset-loading steps as "start CRITICAL_ASSETS" and
+// "end CRITICAL_ASSETS", the errors as "error REASON @context", the game actions as
+// "action context action". Other lines are left out.
+class AssetTrackingReader {
 public:
-    std::vector<std::string> lines;
-    [[nodiscard]] bool isInitialized() const override { return true; }
-    void trackGameAction(const std::string& context, const std::string& action, const std::string&) override {
-        lines.push_back("action " + context + " " + action);
+    static constexpr const char* ENDPOINT = "http://tracking.test/track/?";
+
+    // Tracking as the start-up leaves it, with every filtered event let through.
+    void start(const platform::net::FakeHttpTransport& http) {
+        http_ = &http;
+        tracker::Tracker::getInstance().initialize("device_1", "vess", "en_US", "en_US", "m", "1.2.3", 1,
+                                                   false, false, ENDPOINT);
+        r51core::backend::managers::TrackerWrapper::initialize("device_1", "vess", "m", "1.2.3", "en_US",
+                                                               "en_US", 1);
+        backend::managers::VessTrackerEventPriorityManager::install();
+        platform::amf::Value flashVars = r51core::Game::getFlashVars();
+        flashVars.set("biLogThreshold", platform::amf::Value(4));
+        r51core::Game::setFlashVars(flashVars);
+        managers::PlayerStatsTracker::install();
+        forgotten_ = http_ ? trackertest::linesSentTo(*http_, ENDPOINT).size() : 0;
     }
-    void trackError(const std::string& reason, const std::string& context, const std::string&) override {
-        lines.push_back("error " + reason + " @" + context);
-    }
-    void trackDataLoadingStart(const std::string&) override {}
-    void trackDataLoadingEnd(std::int64_t, const std::string&) override {}
-    void trackAssetLoadingStart(const std::string& step) override { lines.push_back("start " + step); }
-    void trackAssetLoadingEnd(std::int64_t, const std::string& step) override {
-        lines.push_back("end " + step);
+
+    [[nodiscard]] std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        if (http_ == nullptr) {
+            return out;
+        }
+        const auto sent = trackertest::linesSentTo(*http_, ENDPOINT);
+        const std::string prefix = "assetLoading_";
+        for (std::size_t i = forgotten_; i < sent.size(); ++i) {
+            const auto& l = sent[i];
+            const std::string tag = l.get("tag");
+            const std::string location = l.get("location");
+            if (tag == "error") {
+                out.push_back("error " + l.get("reason") + " @" + l.get("context"));
+            } else if (tag == "game_action") {
+                out.push_back("action " + l.get("context") + " " + l.get("action"));
+            } else if (tag == "step_timing" && location.rfind(prefix, 0) == 0) {
+                const std::size_t cut = location.rfind('_');
+                out.push_back(location.substr(cut + 1) + " " +
+                              location.substr(prefix.size(), cut - prefix.size()));
+            }
+        }
+        return out;
     }
     [[nodiscard]] std::size_t count(const std::string& prefix) const {
         std::size_t n = 0;
-        for (const auto& l : lines) {
+        for (const auto& l : lines()) {
             n += l.rfind(prefix, 0) == 0 ? 1 : 0;
         }
         return n;
     }
+
+private:
+    const platform::net::FakeHttpTransport* http_ = nullptr;
+    std::size_t forgotten_ = 0;
 };
 
 class RecordingDebugOverlay : public backend::seams::IDebugOverlay {
@@ -87,9 +127,13 @@ protected:
         std::string body = "<a/>";
     };
 
-    AssetDownloadFixture() {
+    // Without `tracking`, tracking stays uninitialised, as when the launch carries no app tag.
+    explicit AssetDownloadFixture(bool tracking = true) {
         http->setHandler(
             [this](const platform::net::HttpRequest& r) -> std::optional<platform::net::FakeHttpResponse> {
+                if (r.url.rfind(AssetTrackingReader::ENDPOINT, 0) == 0) {
+                    return platform::net::FakeHttpResponse::ok("");
+                }
                 const std::string name = r.url.substr(r.url.rfind('/') + 1);
                 ++requested[name];
                 auto it = served.find(name);
@@ -102,7 +146,9 @@ protected:
             });
         resetPipeline();
         startPipeline();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITracker>(tracker);
+        if (tracking) {
+            tracker->start(*http);
+        }
         backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
         backend::seams::SeamRegistry::instance().set<backend::seams::IDebugOverlay>(overlay);
         selectProfile("advanced");
@@ -155,7 +201,7 @@ protected:
 
     std::map<std::string, Served> served;
     std::map<std::string, int> requested;
-    std::shared_ptr<RecordingAssetTracker> tracker = std::make_shared<RecordingAssetTracker>();
+    std::shared_ptr<AssetTrackingReader> tracker = std::make_shared<AssetTrackingReader>();
     std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
     std::shared_ptr<RecordingDebugOverlay> overlay = std::make_shared<RecordingDebugOverlay>();
     std::shared_ptr<TestDownloadSets> sets = std::make_shared<TestDownloadSets>();

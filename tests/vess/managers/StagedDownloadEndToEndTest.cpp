@@ -1,10 +1,17 @@
-// The staged download against the local game server's CDN over a generated world: the game asset
-// table's own sets, the downloaded catalogue, the real HTTP client.
+// The staged download against the local game server over a generated world: the server's launch
+// configuration names the load profile, the game asset table's own sets come from its CDN through
+// the downloaded catalogue and the real HTTP client.
 #include <chrono>
 #include <thread>
 
+#include <httplib.h>
+
+#include "ContentGenerator.h"
+#include "platform/codec/Json.h"
 #include "r51core/assets/AssetDescriptorEnum.h"
-#include "r51core/assets/LocalCdn.h"
+#include "server/GameServer.h"
+#include "support/TempDir.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/AssetDownloadFixture.h"
 #include "vess/managers/util/AssetPreloader.h"
 
@@ -36,18 +43,28 @@ protected:
 };
 
 TEST_P(StagedDownloadEndToEnd, TheFirstStageAndTheWorldLayoutBringTheShareTo80) {
-    if (!assettest::LocalCdn::programsBuilt()) {
-        GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
-    }
-    assettest::LocalCdn local;
-    ASSERT_EQ(local.error(), "");
-    auto vars = platform::amf::Value::object();
-    vars.set("cdnURL", local.base());
-    vars.set("cdnCount", 1);
-    vars.set("appLocale", "en_us");
-    vars.set("catalogAssetsXmlUrl", local.base() + "/" + local.catalogPath());
+    // The world as vess-contentgen writes it, served by the local game server started with the
+    // load profile of this case.
+    testsupport::TempDir content, data;
+    contentgen::ContentGenerator generator(7);
+    generator.setAssetFiles(contentgen::assetFilesOf(datatypes::VessAssetDescriptorEnum::contentManifest()));
+    generator.write(content.path());
+    gameserver::ServerOptions options;
+    options.dataDir = data.path();
+    options.contentDir = content.path();
+    options.userLoadProfile = GetParam();
+    gameserver::GameServer server(options);
+    const int port = server.start();
+
+    // The launch configuration, as the start-up reads it.
+    httplib::Client http("127.0.0.1", port);
+    auto res = http.Post("/pages/getConfigForMobile?device_id=staged-download", "", "text/plain");
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200);
+    auto vars = platform::Json::parse(res->body);
+    EXPECT_EQ(vars.get("userLoadProfile").asString(), GetParam());
     r51core::Game::setFlashVars(vars);
-    platform::FileStore::instance().setRoot(platform::FileRoot::Application, local.content() / "app");
+    platform::FileStore::instance().setRoot(platform::FileRoot::Application, content.path() / "app");
     platform::net::HttpClient::instance().setTransport(nullptr);
     auto popups = std::make_shared<RecordingPopups>();
     backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
@@ -63,7 +80,9 @@ TEST_P(StagedDownloadEndToEnd, TheFirstStageAndTheWorldLayoutBringTheShareTo80) 
     ASSERT_TRUE(xml);
     r51core::assets::AssetsCatalog::instance().addCatalogAssetsXml(*xml);
 
-    selectLoadProfile(GetParam());
+    selectLoadProfile(vars.get("userLoadProfile").asString());
+    EXPECT_EQ(r51core::managers::DecideLoadingSequenceManager::instance().isNewUser(),
+              std::string(GetParam()) == "init");
     auto& manager = VessAssetsDownloadManager::instance();
     seen.clear();
     manager.initialize();
@@ -84,6 +103,8 @@ TEST_P(StagedDownloadEndToEnd, TheFirstStageAndTheWorldLayoutBringTheShareTo80) 
         }
     }
     platform::FileStore::instance().waitForWorker();
+    // Closes the kept-alive connections, so the server stops at once.
+    platform::net::HttpClient::instance().reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, StagedDownloadEndToEnd, ::testing::Values("init", "advanced"));

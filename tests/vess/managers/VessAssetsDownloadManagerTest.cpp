@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "r51core/backend/ErrorCodes.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 #include "vess/managers/AssetDownloadFixture.h"
 #include "vess/managers/util/AssetPreloader.h"
 
@@ -47,7 +48,7 @@ TEST_P(ShareOrderTest, TheShareCountsTheWorldLayoutAndTheDescriptorsInEitherOrde
     manager().initialize();
     EXPECT_EQ(percentsOver(5000), GetParam().expected);
     EXPECT_TRUE(popups->refreshes.empty());
-    EXPECT_EQ(tracker->lines, (std::vector<std::string>{"start CRITICAL_ASSETS", "end CRITICAL_ASSETS"}));
+    EXPECT_EQ(tracker->lines(), (std::vector<std::string>{"start CRITICAL_ASSETS", "end CRITICAL_ASSETS"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, ShareOrderTest,
@@ -98,6 +99,33 @@ TEST_F(VessAssetsDownloadManagerTest, AFailedFirstStageOpensTheCodeOnePopupAndSt
     EXPECT_EQ(tracker->count("start CRITICAL_ASSETS"), 1u) << "the running timing is not started twice";
     EXPECT_EQ(tracker->count("end CRITICAL_ASSETS"), 1u);
     EXPECT_FALSE(manager().rearm()) << "everything has arrived";
+}
+
+// A launch without tracking: every stage's failure and completion runs as before, with no line.
+class UntrackedDownloadTest : public AssetDownloadFixture {
+protected:
+    UntrackedDownloadTest() : AssetDownloadFixture(false) {}
+};
+
+TEST_F(UntrackedDownloadTest, FailuresAndTheRearmRunWithoutTracking) {
+    ASSERT_FALSE(r51core::backend::managers::TrackerWrapper::isInitialized());
+    sets->preloader = files("pre", 2);
+    served["pre1.xml"].status = 404;
+    sets->common = files("common", 1);
+    served["common0.xml"].status = 404;
+    manager().initialize();
+    percentsOver(3000);
+    ASSERT_EQ(popups->refreshes.size(), 1u) << "the code 1 popup still opens";
+
+    served["pre1.xml"].status = 200;
+    softRestart();
+    EXPECT_TRUE(manager().rearm());
+    percentsOver(3000);
+    EXPECT_EQ(manager().getPercentAssetsDownloaded(), 80);
+    EXPECT_GE(requested["common0.xml"], 1) << "the failed stage 2 was reached";
+    for (const auto& r : http->requests()) {
+        EXPECT_NE(r.url.rfind(AssetTrackingReader::ENDPOINT, 0), 0u) << r.url;
+    }
 }
 
 TEST_F(VessAssetsDownloadManagerTest, AFailedWorldLayoutIsTheFirstStagesFailure) {

@@ -29,6 +29,8 @@ struct ServerOptions {
     // run (a newer one forces the update) and the newest there is (offered as an update).
     std::string requiredVersion = "0.0";
     std::string latestVersion = "0.0";
+    // Serves a tracking app tag with its settings, so that the client tracks to `/track/`.
+    bool tracking = false;
     ConnectionLimits connection;
 };
 

@@ -3,7 +3,7 @@
 #include <concepts>
 #include <cstdint>
 
-#include "platform/amf/Value.h"
+#include "platform/core/IntConversion.h"
 #include "platform/display/Point.h"
 
 namespace r51core::ui {
@@ -48,10 +48,6 @@ public:
     static void scale(T* target, double width = 0, double height = 0, std::uint32_t scaleMode = NO_BORDER);
 
 private:
-    // The runtime's uint() cut of a real (NaN gives 0, wraps modulo 2^32), the rule the AMF values
-    // follow too.
-    static std::uint32_t toUint(double v) { return platform::amf::Value(v).asUint(); }
-
     // `scale` computes into this one point so that it allocates nothing (one thread).
     static platform::Point scratch_;
 };
@@ -65,8 +61,9 @@ template <Scalable T> void Layout::scale(T* target, double width, double height,
     if (scaleMode == NO_SCALE) {
         return;
     }
-    const std::uint32_t w = toUint(target->width());
-    const std::uint32_t h = toUint(target->height());
+    // Whole sizes by the runtime's uint() cut: 99.6 counts as 99, NaN as 0.
+    const std::uint32_t w = platform::toUint32(target->width());
+    const std::uint32_t h = platform::toUint32(target->height());
     calculateScale(w, h, width, height, scaleMode, &scratch_);
     if (w == 0) {
         target->setWidth(width);

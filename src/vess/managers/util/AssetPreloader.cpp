@@ -8,7 +8,6 @@
 #include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IAudio.h"
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IIslandData.h"
@@ -28,6 +27,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
+#include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/datatypes/VessRegularExpressionEnum.h"
 #include "vess/datatypes/VessSharedObjectEnum.h"
@@ -96,6 +96,7 @@ void AssetPreloader::forgetProcessState() {
     kingdomElapsedMs_ = 0;
     kingdomTick_.remove();
     kingdomTimer_.reset();
+    bundleLoaders_.clear();
 }
 
 void AssetPreloader::preloadWorldAssets(Callback onWorldAssetsRdy, Callback onWorldAssetsFailed) {
@@ -180,8 +181,9 @@ void AssetPreloader::loadMetaData(const std::string& assetPath) {
     const std::string id = assetPath + GPU_BINARY_FILE;
     assetsToDownloadArray_.push_back(id);
     watchKingdomDownload(id);
-    // The loader lives on in the loader manager's callbacks; nothing here keeps it.
-    (void)assets::loader::BackgroundAssetObjectLoader::create(assetPath, false);
+    // Held so that it can release the file's content once downloaded; a few per kingdom, for the
+    // life of the process.
+    bundleLoaders_.push_back(assets::loader::BackgroundAssetObjectLoader::create(assetPath, false));
 }
 
 void AssetPreloader::preloadCloudTransition() {
@@ -189,14 +191,14 @@ void AssetPreloader::preloadCloudTransition() {
 }
 
 void AssetPreloader::initializeSounds() {
-    auto& audio = SeamRegistry::instance().get<backend::seams::IAudio>();
+    auto& audio = vess::audio::AudioManager::instance();
     for (const char* sound :
          {"$CATALOG$/sounds/UI/BV_UI_Click.mp3", "$CATALOG$/sounds/UI/BV_UI_OpenMap.mp3",
           "$CATALOG$/sounds/UI/BV_UI_OpenQuestBook.mp3", "$CATALOG$/sounds/UI/BV_UI_WindowClose.mp3",
           "$CATALOG$/sounds/UI/BV_UI_WindowPopUp.mp3", "$CATALOG$/sounds/UI/BV_UI_CloudTransition_out.mp3",
           "$CATALOG$/sounds/UI/BV_UI_CloudTransition_in.mp3",
           "$CATALOG$/sounds/SFX/BV_SFX_HintSparkle.mp3"}) {
-        audio.CreateAudio(sound, "sound");
+        audio.CreateAudio(sound, vess::audio::AudioConstants::SOUND);
     }
 }
 
@@ -279,21 +281,27 @@ void AssetPreloader::preloadScene(const std::string& sceneName) {
     if (!scene) {
         return;
     }
-    const std::string assetPath = scene->asset_path.value_or("");
+    // Folders come from static data: a name that is not a plain folder name is skipped.
+    auto queue = [&scenes, this](const backend::VO::SceneVO& s) {
+        if (const std::string folder = s.assetFolderName(); !folder.empty()) {
+            downloadAsset(scenes.getCompleteSceneURL(folder));
+        }
+    };
     if (!scene->isLsdScene()) {
-        downloadAsset(scenes.getCompleteSceneURL(assetPath));
+        queue(*scene);
         return;
     }
-    for (const auto& s : scenes.getLSDSceneSequence(assetPath)) {
+    for (const auto& s : scenes.getLSDSceneSequence(scene->asset_path.value_or(""))) {
         if (s) {
-            downloadAsset(scenes.getCompleteSceneURL(s->asset_path.value_or("")));
+            queue(*s);
         }
     }
 }
 
 void AssetPreloader::preloadKingdomFromTask(const std::string& key) {
     auto island = SeamRegistry::instance().get<backend::seams::IIslandData>().getIslandInfo(key);
-    if (!island) {
+    const std::string assetKey = island ? island->assetFolderName() : std::string();
+    if (assetKey.empty()) {
         return;
     }
     preloadingKingdom_ = key;
@@ -309,7 +317,6 @@ void AssetPreloader::preloadKingdomFromTask(const std::string& key) {
         kingdomTimer_->reset();
         kingdomTimer_->start();
     }
-    const std::string assetKey = island->asset_key.value_or("");
     loadMetaData("$CATALOG$/assets/islands/" + assetKey + "/$OS$/$SCALE$/");
     loadMetaData("$CATALOG$/assets/islands/" + assetKey + "/$OS$/thumb_$SCALE$/");
     preloadBuildingsOfKingdom(key);

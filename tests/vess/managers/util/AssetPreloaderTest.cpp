@@ -9,13 +9,14 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/TextLookup.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IAudio.h"
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/ISceneData.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
+#include "support/media/FakeAudioOutput.h"
+#include "vess/audio/AudioManager.h"
 #include "vess/managers/AssetDownloadFixture.h"
 
 namespace vess::testing {
@@ -82,6 +83,11 @@ public:
         }
         if (name == "garden") {
             return scene("garden", "hog");
+        }
+        if (name == "escape") {
+            auto s = scene("escape", "hog");
+            s->asset_path = "../../outside";
+            return s;
         }
         return nullptr;
     }
@@ -150,17 +156,6 @@ public:
     }
 };
 
-class RecordingAudio : public backend::seams::IAudio {
-public:
-    std::vector<std::string> created;
-    void restoreSettings() override {}
-    void CreateAndPlay(const std::string&, const std::string&) override {}
-    void StopAll(const std::string&, bool) override {}
-    void CreateAudio(const std::string& file, const std::string& type) override {
-        created.push_back(type + " " + file);
-    }
-};
-
 class AssetPreloaderTest : public AssetDownloadFixture {
 protected:
     AssetPreloaderTest() {
@@ -168,7 +163,6 @@ protected:
         seams.set<backend::seams::IIslandData>(islands);
         seams.set<backend::seams::ISceneData>(scenes);
         seams.set<backend::seams::IQuestTables>(quests);
-        seams.set<backend::seams::IAudio>(audio);
         kingdomEvents_ = r51core::managers::GlobalEventManager::instance().addEventListener(
             AssetPreloader::KINGDOM_PRELOADING_COMPLETE_EVENT, [this](platform::Event&) { ++kingdomEvents; });
     }
@@ -205,7 +199,7 @@ protected:
     std::shared_ptr<FakeIslands> islands = std::make_shared<FakeIslands>();
     std::shared_ptr<FakeScenes> scenes = std::make_shared<FakeScenes>();
     std::shared_ptr<FakeQuests> quests = std::make_shared<FakeQuests>();
-    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
+    std::shared_ptr<testsupport::FakeAudioOutput> out = testsupport::FakeAudioOutput::install();
     int kingdomEvents = 0;
 
 private:
@@ -292,10 +286,27 @@ TEST_F(AssetPreloaderTest, TheFirstPacksQueueTheTransitionTheFirstKingdomAndTheI
               }));
     EXPECT_FALSE(preloader().isPreloadingKingdom());
 
+    // The interface sounds are made as one-shot sounds, ready for their first trigger, and none plays.
+    const char* const sounds[] = {"$CATALOG$/sounds/UI/BV_UI_Click.mp3",
+                                  "$CATALOG$/sounds/UI/BV_UI_OpenMap.mp3",
+                                  "$CATALOG$/sounds/UI/BV_UI_OpenQuestBook.mp3",
+                                  "$CATALOG$/sounds/UI/BV_UI_WindowClose.mp3",
+                                  "$CATALOG$/sounds/UI/BV_UI_WindowPopUp.mp3",
+                                  "$CATALOG$/sounds/UI/BV_UI_CloudTransition_out.mp3",
+                                  "$CATALOG$/sounds/UI/BV_UI_CloudTransition_in.mp3",
+                                  "$CATALOG$/sounds/SFX/BV_SFX_HintSparkle.mp3"};
+    auto& audio = vess::audio::AudioManager::instance();
+    for (const char* sound : sounds) {
+        EXPECT_FALSE(audio.IsAudioCreated(sound)) << sound;
+    }
     preloader().preloadDatapack2DuringNUF();
-    ASSERT_EQ(audio->created.size(), 8u);
-    EXPECT_EQ(audio->created.front(), "sound $CATALOG$/sounds/UI/BV_UI_Click.mp3");
-    EXPECT_EQ(audio->created.back(), "sound $CATALOG$/sounds/SFX/BV_SFX_HintSparkle.mp3");
+    for (const char* sound : sounds) {
+        SCOPED_TRACE(sound);
+        const auto object = audio.getAudioObject(sound, "sound");
+        ASSERT_TRUE(object);
+        EXPECT_FALSE(object->IsPlaying());
+    }
+    EXPECT_TRUE(out->history.empty());
 
     preloader().preloadIslandSnapshotThumbs();
     EXPECT_EQ(listed().back(), "$CATALOG$/assets/island_thumbs/yq/thumb.jxr");
@@ -324,6 +335,7 @@ TEST_F(AssetPreloaderTest, AMacroQuestQueuesItsSpeakersIconsAndTaskTargets) {
                 {FakeQuests::task("t_kingdom", "unlock_kingdom", "qel"),
                  FakeQuests::task("t_upgrade", "upgrade_location", "mill_1"),
                  FakeQuests::task("no_icon", "unlock_scene", "garden"),
+                 FakeQuests::task("t_escape", "unlock_scene", "escape"), // not a plain folder: skipped
                  FakeQuests::task("t_other", "collect", "x")});
     preloader().preloadMacroQuestAssets({"unknown", "mq"});
     const std::vector<std::string> expected = {
@@ -333,6 +345,7 @@ TEST_F(AssetPreloaderTest, AMacroQuestQueuesItsSpeakersIconsAndTaskTargets) {
         "O/mq_img.jxr",
         "T/t_kingdom.jxr",
         "T/t_upgrade.jxr",
+        "T/t_escape.jxr",
         "T/t_other.jxr",
         // unlock_kingdom: the island's folders by asset key, then its buildings
         "$CATALOG$/assets/islands/qel_art/$OS$/$SCALE$/scene_definition.ba",
