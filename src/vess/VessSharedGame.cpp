@@ -61,6 +61,7 @@
 #include "vess/managers/VessAssetsDownloadManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
+#include "vess/ui/tooltip/VessTooltipFunction.h"
 
 namespace vess {
 
@@ -256,6 +257,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         {"Profiler::enter initMainManagers",
          [](VessSharedGame&) { r51core::debug::Profiler::enter("initMainManagers"); }},
         {"Game::initMainManagers", [](VessSharedGame& g) { g.Game::initMainManagers(); }},
+        // Only the first activation of a process takes effect: a soft restart keeps the tooltips.
+        {"TooltipManager::activate", [](VessSharedGame&) { vess::ui::VessTooltipFunction::activate(); }},
         {"PromotionalEventDataManager::initialize",
          [](VessSharedGame&) { vm::PromotionalEventDataManager::instance().initialize(); }},
         {"RuleManager::initialize", [](VessSharedGame&) { vm::RuleManager::instance().initialize(); }},

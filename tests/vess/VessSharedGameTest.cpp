@@ -31,6 +31,7 @@
 #include "platform/render/Renderer.h"
 #include "r51core/Game.h"
 #include "r51core/backend/NetController.h"
+#include "r51core/managers/TooltipManager.h"
 #include "server/GameServer.h"
 #include "support/TempDir.h"
 #include "vess/RecordingPopupFront.h"
@@ -156,6 +157,7 @@ TEST_F(GameRootRun, StartsToStartupOnTheBareWhiteStage) {
     EXPECT_EQ(VessSharedGame::GameStatus(), VessSharedGame::LOADED);
     EXPECT_TRUE(game->popupFront().blockingPopups().empty());
     EXPECT_FALSE(vess::managers::LaunchConfiguration::instance().usingOfflineSet());
+    EXPECT_TRUE(r51core::managers::TooltipManager::instance().isActive());
     // The bar never goes back and reads 100 only at the end.
     ASSERT_FALSE(progress.empty());
     for (std::size_t i = 1; i < progress.size(); ++i) {
@@ -341,15 +343,15 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "display-list root",
                                         "initializeGpuLayer",
                                         "preloader glue"}));
-    EXPECT_EQ(
-        names(VessSharedGame::mainManagerSteps()),
-        (std::vector<std::string>{"Profiler::enter initMainManagers", "Game::initMainManagers",
-                                  "PromotionalEventDataManager::initialize", "RuleManager::initialize",
-                                  "UserInitialDataManager::initialize", "MaterialManager::initialize",
-                                  "ItemTransactionManager::initialize", "UserUnlocksManager::initialize",
-                                  "UserInventoryManager::initialize", "StructuresFSMDescription::initialize",
-                                  "UserState::initialize", "FrameManager::init",
-                                  "Profiler::exit initMainManagers", "NewspaperManager::initialize"}));
+    EXPECT_EQ(names(VessSharedGame::mainManagerSteps()),
+              (std::vector<std::string>{"Profiler::enter initMainManagers", "Game::initMainManagers",
+                                        "TooltipManager::activate", "PromotionalEventDataManager::initialize",
+                                        "RuleManager::initialize", "UserInitialDataManager::initialize",
+                                        "MaterialManager::initialize", "ItemTransactionManager::initialize",
+                                        "UserUnlocksManager::initialize", "UserInventoryManager::initialize",
+                                        "StructuresFSMDescription::initialize", "UserState::initialize",
+                                        "FrameManager::init", "Profiler::exit initMainManagers",
+                                        "NewspaperManager::initialize"}));
     EXPECT_EQ(names(VessSharedGame::startupSteps()),
               (std::vector<std::string>{"Gantry::startup unless started", "Profiler::enter App.startup",
                                         "stage scale mode noScale, quality high", "ABTestManager::initialize",
