@@ -5,6 +5,7 @@
 #include "backend/seams/IAudio.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IGameRoot.h"
+#include "backend/seams/IGpuAssetObjects.h"
 #include "backend/seams/IHostPage.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
@@ -212,6 +213,16 @@ public:
     }
 };
 
+class NullGpuAssetObjects final : public IGpuAssetObjects {
+public:
+    [[nodiscard]] std::shared_ptr<platform::gpu::Sprite>
+    build(const std::shared_ptr<r51::assetdata::data::AssetData>&,
+          const std::shared_ptr<assets::interfaces::ITextureProvider>&) override {
+        dropped("IGpuAssetObjects", "build of a bundle record (no display)");
+        return nullptr;
+    }
+};
+
 } // namespace
 
 SeamRegistry& SeamRegistry::instance() {
@@ -231,7 +242,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
                 std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
                 std::make_shared<NullQuestFlow>(), std::make_shared<NullSettings>(),
-                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>()),
+                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
+                std::make_shared<NullGpuAssetObjects>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

@@ -8,6 +8,7 @@ namespace backend::seams {
 class IAudio;
 class IConnectionTexts;
 class IGameRoot;
+class IGpuAssetObjects;
 class IHostPage;
 class IHubIsland;
 class IHubSync;
@@ -58,7 +59,8 @@ private:
                    std::shared_ptr<IHud>, std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>,
                    std::shared_ptr<IPlayerStructures>, std::shared_ptr<IPopupFront>,
                    std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>, std::shared_ptr<ISettings>,
-                   std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>>;
+                   std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>,
+                   std::shared_ptr<IGpuAssetObjects>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;
