@@ -97,6 +97,7 @@ void VessAssetsDownloadManager::forgetProcessState() {
     chainStarted_ = false;
     criticalPopupShown_ = false;
     p1Arrived_ = false;
+    criticalTimingRunning_ = false;
     sets_ = std::make_shared<DownloadSets>();
 }
 
@@ -152,7 +153,9 @@ std::vector<AssetDescriptorPtr> VessAssetsDownloadManager::stageList(int stage) 
     switch (stage) {
     case 1: {
         auto list = sets_->duringPreloader();
-        if (r51core::managers::DecideLoadingSequenceManager::instance().isNewUser()) {
+        const auto& decider = r51core::managers::DecideLoadingSequenceManager::instance();
+        // Without a chosen profile the player counts as returning, the smaller first stage.
+        if (decider.isInitialized() && decider.isNewUser()) {
             auto extra = sets_->forNewUser();
             list.insert(list.end(), extra.begin(), extra.end());
         }
@@ -177,7 +180,8 @@ void VessAssetsDownloadManager::runPreloaderStage() {
     totalResourcesLoaded_ = worldLayoutArrived_ ? 1 : 0;
     numOfSwfsToloadDuringPreloader_ = static_cast<std::int32_t>(list.size());
     updatePercent();
-    if (tracker().isInitialized()) {
+    if (tracker().isInitialized() && !criticalTimingRunning_) {
+        criticalTimingRunning_ = true;
         tracker().trackAssetLoadingStart(CRITICAL_ASSETS);
     }
     log(r51core::R51LogLevel::LOG_LEVEL_DEBUG,
@@ -218,7 +222,8 @@ void VessAssetsDownloadManager::onStageComplete(int stage, std::uint64_t run) {
             return;
         }
         stages_[0] = Stage::Done;
-        if (tracker().isInitialized()) {
+        if (tracker().isInitialized() && criticalTimingRunning_) {
+            criticalTimingRunning_ = false;
             tracker().trackAssetLoadingEnd(0, CRITICAL_ASSETS);
         }
         totalResourcesLoaded_ += numOfSwfsToloadDuringPreloader_;

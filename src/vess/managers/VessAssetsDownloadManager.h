@@ -98,6 +98,8 @@ private:
     // One blocking popup per arming of the first stage, however many of its parts fail.
     bool criticalPopupShown_ = false;
     bool p1Arrived_ = false;
+    // The tracker refuses a second start of a running timing, so a re-armed stage keeps the first.
+    bool criticalTimingRunning_ = false;
     platform::ListenerHandle p1Listener_;
     std::shared_ptr<DownloadSets> sets_;
 };

@@ -71,6 +71,14 @@ public:
     [[nodiscard]] List afterP1Data() const override { return p1; }
 };
 
+// As the start-up does on every pass before the catalogue: the profiles, then the decider.
+inline void selectLoadProfile(const std::string& name) {
+    backend::VessUserLoadProfileEnum::pushProfiles();
+    auto& decider = r51core::managers::DecideLoadingSequenceManager::instance();
+    decider.reset();
+    decider.initialize(r51core::managers::UserLoadProfileEnum::fromString(name));
+}
+
 class AssetDownloadFixture : public assettest::AssetFixture {
 protected:
     struct Served {
@@ -106,13 +114,7 @@ protected:
         return managers::VessAssetsDownloadManager::instance();
     }
 
-    // As the start-up does on every pass before the catalogue: the profiles, then the decider.
-    static void selectProfile(const std::string& name) {
-        backend::VessUserLoadProfileEnum::pushProfiles();
-        auto& decider = r51core::managers::DecideLoadingSequenceManager::instance();
-        decider.reset();
-        decider.initialize(r51core::managers::UserLoadProfileEnum::fromString(name));
-    }
+    static void selectProfile(const std::string& name) { selectLoadProfile(name); }
 
     // `count` files named prefix0.xml, prefix1.xml, ..., each served after `delayMs`.
     TestDownloadSets::List files(const std::string& prefix, int count, double delayMs = 10) {

@@ -95,6 +95,8 @@ TEST_F(VessAssetsDownloadManagerTest, AFailedFirstStageOpensTheCodeOnePopupAndSt
     EXPECT_EQ(manager().getPercentAssetsDownloaded(), 80);
     EXPECT_EQ(requested["common0.xml"], 1);
     EXPECT_EQ(popups->refreshes.size(), 1u);
+    EXPECT_EQ(tracker->count("start CRITICAL_ASSETS"), 1u) << "the running timing is not started twice";
+    EXPECT_EQ(tracker->count("end CRITICAL_ASSETS"), 1u);
     EXPECT_FALSE(manager().rearm()) << "everything has arrived";
 }
 
@@ -167,6 +169,23 @@ TEST_F(VessAssetsDownloadManagerTest, TheAfterP1StageRunsOnceAndItsFailureHasIts
     percentsOver(2000);
     EXPECT_GE(requested["p1_1.xml"], 2);
     EXPECT_EQ(popups->refreshes.size(), 1u);
+}
+
+// The after-P1 stage shares the "main" queue, so one that starts during the first stage completes
+// with it.
+TEST_F(VessAssetsDownloadManagerTest, AnAfterP1StageStartedDuringTheFirstCompletesWithIt) {
+    sets->preloader = files("pre", 4, 300);
+    sets->p1 = files("p1_", 1, 10);
+    manager().initialize();
+    pump(50, 10);
+    p1DataArrives();
+    EXPECT_LT(manager().getPercentAssetsDownloaded(), 80) << "stage 1 is still loading";
+    percentsOver(3000);
+    EXPECT_EQ(requested["p1_0.xml"], 1);
+    EXPECT_EQ(manager().getPercentAssetsDownloaded(), 80);
+    softRestart();
+    EXPECT_FALSE(manager().rearm()) << "both stages completed";
+    EXPECT_TRUE(popups->refreshes.empty());
 }
 
 // A soft restart resets the loader manager, which drops the pending callbacks of the first stage

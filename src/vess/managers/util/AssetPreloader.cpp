@@ -96,6 +96,7 @@ void AssetPreloader::forgetProcessState() {
     kingdomElapsedMs_ = 0;
     kingdomTick_.remove();
     kingdomTimer_.reset();
+    bundleLoaders_.clear();
 }
 
 void AssetPreloader::preloadWorldAssets(Callback onWorldAssetsRdy, Callback onWorldAssetsFailed) {
@@ -120,7 +121,8 @@ void AssetPreloader::onWorldLayoutLoaded(std::uint64_t request) {
     worldArrived_ = true;
     const std::string store(datatypes::VessSharedObjectEnum::PRELOAD_ASSET_LIST);
     r51core::utils::SharedObjectUtils::setSharedObject(store, "list", std::string());
-    r51core::utils::SharedObjectUtils::setSharedObject(store, "preloadingKingdom", platform::amf::Value());
+    r51core::utils::SharedObjectUtils::setSharedObject(store, "preloadingKingdom",
+                                                       platform::amf::Value::null());
     if (preloadingKingdom_) {
         endKingdomPreload();
     }
@@ -179,8 +181,9 @@ void AssetPreloader::loadMetaData(const std::string& assetPath) {
     const std::string id = assetPath + GPU_BINARY_FILE;
     assetsToDownloadArray_.push_back(id);
     watchKingdomDownload(id);
-    // The loader lives on in the loader manager's callbacks; nothing here keeps it.
-    (void)assets::loader::BackgroundAssetObjectLoader::create(assetPath, false);
+    // Held so that it can release the file's content once downloaded; a few per kingdom, for the
+    // life of the process.
+    bundleLoaders_.push_back(assets::loader::BackgroundAssetObjectLoader::create(assetPath, false));
 }
 
 void AssetPreloader::preloadCloudTransition() {
@@ -278,21 +281,27 @@ void AssetPreloader::preloadScene(const std::string& sceneName) {
     if (!scene) {
         return;
     }
-    const std::string assetPath = scene->asset_path.value_or("");
+    // Folders come from static data: a name that is not a plain folder name is skipped.
+    auto queue = [&scenes, this](const backend::VO::SceneVO& s) {
+        if (const std::string folder = s.assetFolderName(); !folder.empty()) {
+            downloadAsset(scenes.getCompleteSceneURL(folder));
+        }
+    };
     if (!scene->isLsdScene()) {
-        downloadAsset(scenes.getCompleteSceneURL(assetPath));
+        queue(*scene);
         return;
     }
-    for (const auto& s : scenes.getLSDSceneSequence(assetPath)) {
+    for (const auto& s : scenes.getLSDSceneSequence(scene->asset_path.value_or(""))) {
         if (s) {
-            downloadAsset(scenes.getCompleteSceneURL(s->asset_path.value_or("")));
+            queue(*s);
         }
     }
 }
 
 void AssetPreloader::preloadKingdomFromTask(const std::string& key) {
     auto island = SeamRegistry::instance().get<backend::seams::IIslandData>().getIslandInfo(key);
-    if (!island) {
+    const std::string assetKey = island ? island->assetFolderName() : std::string();
+    if (assetKey.empty()) {
         return;
     }
     preloadingKingdom_ = key;
@@ -308,7 +317,6 @@ void AssetPreloader::preloadKingdomFromTask(const std::string& key) {
         kingdomTimer_->reset();
         kingdomTimer_->start();
     }
-    const std::string assetKey = island->asset_key.value_or("");
     loadMetaData("$CATALOG$/assets/islands/" + assetKey + "/$OS$/$SCALE$/");
     loadMetaData("$CATALOG$/assets/islands/" + assetKey + "/$OS$/thumb_$SCALE$/");
     preloadBuildingsOfKingdom(key);

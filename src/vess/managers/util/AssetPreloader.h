@@ -11,6 +11,10 @@
 #include "platform/core/Timer.h"
 #include "r51core/assets/IAssetDescriptor.h"
 
+namespace assets::loader {
+class BackgroundAssetObjectLoader;
+}
+
 namespace vess::managers::util {
 
 // Fetches, ahead of any screen, what the player is about to see: the world layout during start-up,
@@ -100,6 +104,7 @@ private:
     double kingdomElapsedMs_ = 0;
     std::unique_ptr<platform::Timer> kingdomTimer_;
     platform::ListenerHandle kingdomTick_;
+    std::vector<std::shared_ptr<assets::loader::BackgroundAssetObjectLoader>> bundleLoaders_;
 };
 
 } // namespace vess::managers::util
