@@ -17,6 +17,9 @@ public:
     // Stops every sound of a type ("All" for every type): "sound" also stops the looping sounds;
     // music and ambience fade out over 1000 ms unless `noFade`.
     virtual void StopAll(const std::string& type, bool noFade) = 0;
+    // Makes the sound object of `filename` once and starts loading it, so that a later play need
+    // not wait; a file already made is left as it is.
+    virtual void CreateAudio(const std::string& filename, const std::string& type) = 0;
 };
 
 } // namespace backend::seams

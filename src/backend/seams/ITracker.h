@@ -18,6 +18,9 @@ public:
     // A start-up data phase ("USER_P1_DATA") began or ended.
     virtual void trackDataLoadingStart(const std::string& stepLabel) = 0;
     virtual void trackDataLoadingEnd(std::int64_t bytesLoaded, const std::string& stepLabel) = 0;
+    // An asset download step ("CRITICAL_ASSETS") began or ended.
+    virtual void trackAssetLoadingStart(const std::string& stepLabel) = 0;
+    virtual void trackAssetLoadingEnd(std::int64_t bytesLoaded, const std::string& stepLabel) = 0;
 };
 
 } // namespace backend::seams

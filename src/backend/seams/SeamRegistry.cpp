@@ -4,18 +4,22 @@
 #include "backend/VO/UserProfileVO.h"
 #include "backend/seams/IAudio.h"
 #include "backend/seams/IConnectionTexts.h"
+#include "backend/seams/IConversationArt.h"
+#include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IGpuAssetObjects.h"
 #include "backend/seams/IHostPage.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHud.h"
+#include "backend/seams/IIslandData.h"
 #include "backend/seams/ILinkRouter.h"
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
+#include "backend/seams/IQuestTables.h"
+#include "backend/seams/ISceneData.h"
 #include "backend/seams/ISettings.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -42,6 +46,9 @@ public:
     void StopAll(const std::string& type, bool noFade) override {
         dropped("IAudio", "StopAll " + type + (noFade ? " without fade" : ""));
     }
+    void CreateAudio(const std::string& filename, const std::string& type) override {
+        dropped("IAudio", "CreateAudio " + filename + " " + type);
+    }
 };
 
 class NullConnectionTexts final : public IConnectionTexts {
@@ -50,6 +57,24 @@ public:
     noInternetTexts(const std::string& gameLocale) const override {
         dropped("IConnectionTexts", "the no-internet texts of " + gameLocale + " (English given)");
         return {"Internet Alert", "No Internet Connection detected. Please try again."};
+    }
+};
+
+// The paths are the popup's own rule, so they stand here until the popup is built.
+class NullConversationArt final : public IConversationArt {
+public:
+    [[nodiscard]] std::string getCharacterConversationArtURL(const std::string& character) const override {
+        if (!character.empty() && character[0] == '_') {
+            return "$CATALOG$/assets/characters/expressions/" + character.substr(1) + "/jxr/$SCALE$/";
+        }
+        return "$CATALOG$/img/characters/$UISCALE$/" + character + ".jxr";
+    }
+};
+
+class NullDebugOverlay final : public IDebugOverlay {
+public:
+    void logError(std::int32_t errorID, const std::string& errorText) override {
+        dropped("IDebugOverlay", "logError " + std::to_string(errorID) + " " + errorText);
     }
 };
 
@@ -104,6 +129,32 @@ public:
     }
 };
 
+// No island is known, so that whatever asks for one skips it; the path rule is the structure
+// data's own.
+class NullIslandData final : public IIslandData {
+public:
+    [[nodiscard]] std::shared_ptr<const VO::IslandTypeVO>
+    getIslandInfo(const std::string& islandKey) const override {
+        dropped("IIslandData", "getIslandInfo " + islandKey + " (none given)");
+        return nullptr;
+    }
+    [[nodiscard]] std::vector<std::string> getUnlockedIslandKeyList() const override { return {}; }
+    [[nodiscard]] std::optional<std::string> activeIslandMapKey() const override { return std::nullopt; }
+    [[nodiscard]] std::vector<std::string>
+    getStructureBaseKeyListByIslandKey(const std::string& islandKey) const override {
+        dropped("IIslandData", "getStructureBaseKeyListByIslandKey " + islandKey + " (none given)");
+        return {};
+    }
+    [[nodiscard]] bool isCharacterStructure(const std::string&) const override { return false; }
+    [[nodiscard]] std::string getStructureNameFromUpgrade(const std::string&) const override { return {}; }
+    [[nodiscard]] std::int32_t getLevelFromUpgrade(const std::string&) const override { return 0; }
+    [[nodiscard]] std::string getAssetURLForStructure(const std::string& structureName, std::int32_t level,
+                                                      bool lightsOn) const override {
+        return "$CATALOG$/assets/structures/" + structureName + "/" + structureName + "_" +
+               std::to_string(level) + (lightsOn ? "_lights" : "") + "/$OS$/$SCALE$/";
+    }
+};
+
 // Every target counts as known, so that the caller closes its popups and the drop is logged once.
 class NullLinkRouter final : public ILinkRouter {
 public:
@@ -130,6 +181,48 @@ public:
                                                               bool) const override {
         dropped("IPlayerStructures", "islandMaterialKeys " + kingdomKey + " (none given)");
         return {};
+    }
+};
+
+// No quest is known; the art paths are the quest tables' own rules.
+class NullQuestTables final : public IQuestTables {
+public:
+    [[nodiscard]] std::shared_ptr<const VO::VessMacroQuestTypeVO>
+    getMacroQuestTypeVOByKey(const std::string& key) const override {
+        dropped("IQuestTables", "getMacroQuestTypeVOByKey " + key + " (none given)");
+        return nullptr;
+    }
+    [[nodiscard]] std::optional<std::string> getIconUrlForMacroQuest(const std::string&) const override {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::string getQuestOverlayIcon(const std::string& imageUrlBase) const override {
+        return "$CATALOG$/img/quests/$SCALE$/" + imageUrlBase + ".jxr";
+    }
+    [[nodiscard]] std::optional<std::string> getIconUrlForQuestTask(const std::string&) const override {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::string getCharacterPathURL(const std::string& character) const override {
+        return "$CATALOG$/assets/characters/expressions/" + character + "/jxr/$SCALE$/";
+    }
+};
+
+class NullSceneData final : public ISceneData {
+public:
+    [[nodiscard]] std::shared_ptr<const VO::SceneVO> getSceneVO(const std::string& sceneName) const override {
+        dropped("ISceneData", "getSceneVO " + sceneName + " (none given)");
+        return nullptr;
+    }
+    [[nodiscard]] std::vector<std::shared_ptr<const VO::SceneVO>>
+    getLSDSceneSequence(const std::string&) const override {
+        return {};
+    }
+    [[nodiscard]] std::string getCompleteSceneURL(const std::string& scene) const override {
+        return "$CATALOG$/assets/scenes/" + scene + "/jxr/$SCALE$/";
+    }
+    [[nodiscard]] std::optional<std::vector<std::shared_ptr<const VO::LocationVO>>>
+    getLocationVOFromBuildings(const std::string& structureBaseKey) const override {
+        dropped("ISceneData", "getLocationVOFromBuildings " + structureBaseKey + " (none given)");
+        return std::nullopt;
     }
 };
 
@@ -198,6 +291,12 @@ public:
     void trackDataLoadingEnd(std::int64_t, const std::string& stepLabel) override {
         dropped("ITracker", "trackDataLoadingEnd " + stepLabel);
     }
+    void trackAssetLoadingStart(const std::string& stepLabel) override {
+        dropped("ITracker", "trackAssetLoadingStart " + stepLabel);
+    }
+    void trackAssetLoadingEnd(std::int64_t, const std::string& stepLabel) override {
+        dropped("ITracker", "trackAssetLoadingEnd " + stepLabel);
+    }
 };
 
 // Until the tutorial answers itself: its progress mask of new users, the launch parameter
@@ -210,16 +309,6 @@ public:
         }
         const int mask = r51core::Game::getFlashVars().get("tutorialNewUser").asInt(0);
         return (mask & 2) != 0 && (mask & 4) != 0;
-    }
-};
-
-class NullGpuAssetObjects final : public IGpuAssetObjects {
-public:
-    [[nodiscard]] std::shared_ptr<platform::gpu::Sprite>
-    build(const std::shared_ptr<r51::assetdata::data::AssetData>&,
-          const std::shared_ptr<assets::interfaces::ITextureProvider>&) override {
-        dropped("IGpuAssetObjects", "build of a bundle record (no display)");
-        return nullptr;
     }
 };
 
@@ -236,14 +325,16 @@ SeamRegistry& SeamRegistry::instance() {
 
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAudio>(), std::make_shared<NullConnectionTexts>(),
+                std::make_shared<NullConversationArt>(), std::make_shared<NullDebugOverlay>(),
                 std::make_shared<NullGameRoot>(), std::make_shared<NullHostPage>(),
                 std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
-                std::make_shared<NullHud>(), std::make_shared<NullLinkRouter>(),
-                std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
-                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
-                std::make_shared<NullQuestFlow>(), std::make_shared<NullSettings>(),
-                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
-                std::make_shared<NullGpuAssetObjects>()),
+                std::make_shared<NullHud>(), std::make_shared<NullIslandData>(),
+                std::make_shared<NullLinkRouter>(), std::make_shared<NullNewspaperView>(),
+                std::make_shared<NullPlayerStructures>(), std::make_shared<NullPopupFront>(),
+                std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
+                std::make_shared<NullQuestTables>(), std::make_shared<NullSceneData>(),
+                std::make_shared<NullSettings>(), std::make_shared<NullTracker>(),
+                std::make_shared<LaunchParameterTutorialProbe>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

@@ -221,7 +221,10 @@ void DisplayObjectContainer::render(Painter& painter) {
 }
 
 void DisplayObjectContainer::dispose() {
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    // A child may leave this container while it disposes (objects that take themselves out of
+    // their parent): walk a copy.
+    auto snapshot = children_;
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         (*it)->dispose();
     }
     DisplayObject::dispose();

@@ -4,6 +4,8 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/gpu/DisplayObjectContainer.h"
+#include "platform/gpu/Image.h"
 
 namespace r51core::utils {
 
@@ -50,6 +52,21 @@ void MiscUtils::scaleAroundCenter(platform::DisplayObject& target, double scaleX
         cy = target.y() + target.height() / 2;
     }
     scaleAbout(target, cx, cy, scaleX, scaleY);
+}
+
+std::shared_ptr<platform::gpu::Texture>
+MiscUtils::getTextureFromAssetObject(const platform::gpu::DisplayObjectContainer& assetObject) {
+    for (const auto& child : assetObject.children()) {
+        if (const auto* image = dynamic_cast<const platform::gpu::Image*>(child.get())) {
+            return image->texture();
+        }
+        if (const auto* inner = dynamic_cast<const platform::gpu::DisplayObjectContainer*>(child.get())) {
+            if (auto found = getTextureFromAssetObject(*inner)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace r51core::utils

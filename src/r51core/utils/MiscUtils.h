@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace platform {
 class DisplayObject;
 }
+namespace platform::gpu {
+class DisplayObjectContainer;
+class Texture;
+} // namespace platform::gpu
 
 namespace r51core::utils {
 
@@ -23,6 +28,13 @@ public:
     // The same about the middle of the object's bounds in its parent's space (its own x, y, width
     // and height without a parent), fractions kept.
     static void scaleAroundCenter(platform::DisplayObject& target, double scaleX, double scaleY);
+
+    // The first texture of an asset tree, depth first in child order, or null: the texture an image
+    // already shows, which the shared texture registry holds, never a new upload. An asset tree's
+    // images are its asset textures and its containers its asset objects (the GPU asset runtime
+    // sits above this library, so the walk speaks the GPU tree's own types).
+    [[nodiscard]] static std::shared_ptr<platform::gpu::Texture>
+    getTextureFromAssetObject(const platform::gpu::DisplayObjectContainer& assetObject);
 };
 
 } // namespace r51core::utils

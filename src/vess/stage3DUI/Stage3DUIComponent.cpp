@@ -1,8 +1,8 @@
 #include "vess/stage3DUI/Stage3DUIComponent.h"
 
+#include "assets/data/AssetObject.h"
 #include "assets/loader/ObjectAssetLoader.h"
-#include "backend/seams/IGpuAssetObjects.h"
-#include "backend/seams/SeamRegistry.h"
+#include "assets/factory/AssetObjectFactory.h"
 #include "platform/core/Error.h"
 #include "r51core/Game.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
@@ -53,8 +53,7 @@ void Stage3DUIComponent::renderObject(const std::shared_ptr<r51::assetdata::data
         return;
     }
     auto provider = loader_ ? loader_->textureProvider() : nullptr;
-    rootObj_ = backend::seams::SeamRegistry::instance().get<backend::seams::IGpuAssetObjects>().build(
-        rootNode, provider);
+    rootObj_ = assets::factory::AssetObjectFactory::createAssetObject(rootNode, provider);
     display(rootObj_);
 }
 

@@ -8,6 +8,9 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/gpu/Sprite.h"
 
+namespace assets::data {
+class AssetObject;
+}
 namespace assets::loader {
 class ObjectAssetLoader;
 }
@@ -43,7 +46,7 @@ public:
     void setZindex(int z) { zindex_ = z; }
     [[nodiscard]] layering::Stage3DLayer* parent() const { return parent_; }
     [[nodiscard]] bool isDisposed() const { return isDisposed_; }
-    [[nodiscard]] const std::shared_ptr<platform::gpu::Sprite>& rootObj() const { return rootObj_; }
+    [[nodiscard]] const std::shared_ptr<assets::data::AssetObject>& rootObj() const { return rootObj_; }
     [[nodiscard]] const std::shared_ptr<assets::loader::ObjectAssetLoader>& loader() const { return loader_; }
 
     [[nodiscard]] const std::shared_ptr<platform::gpu::Sprite>& display() const { return display_; }
@@ -130,7 +133,7 @@ private:
     layering::Stage3DLayer* parent_ = nullptr;         // not owned: the layer holds this component
     layering::Stage3DLayer* scheduledLayer_ = nullptr; // not owned
     std::shared_ptr<platform::gpu::Sprite> display_;
-    std::shared_ptr<platform::gpu::Sprite> rootObj_;
+    std::shared_ptr<assets::data::AssetObject> rootObj_;
     std::shared_ptr<assets::loader::ObjectAssetLoader> loader_;
 };
 

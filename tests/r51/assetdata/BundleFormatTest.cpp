@@ -159,6 +159,20 @@ TEST(BundleDecoderTest, HostileBundlesFailWithTheFolderInTheMessage) {
     deepRoot.set("chain", chain);
     deepRoot.set("rootAssetData", prev);
 
+    // Two nodes a level, both with the pair below as children: few records, 2^40 appearances.
+    Value a = node("a0"), b = node("b0");
+    Value levels = Value::array({a, b});
+    for (int i = 1; i < 40; ++i) {
+        Value na = node("a" + std::to_string(i), {a, b});
+        Value nb = node("b" + std::to_string(i), {a, b});
+        levels.push(na);
+        levels.push(nb);
+        a = na;
+        b = nb;
+    }
+    Value wideRoot = meta(a);
+    wideRoot.set("levels", levels);
+
     std::vector<std::uint8_t> good = file(meta(node("ok")));
     struct Case {
         const char* what;
@@ -169,6 +183,7 @@ TEST(BundleDecoderTest, HostileBundlesFailWithTheFolderInTheMessage) {
         {"child cycle", file(meta(selfChild)), "appears among its own descendants"},
         {"frame cycle", file(meta(inner)), "appears among its own descendants"},
         {"deep chain", file(deepRoot), "nested deeper"},
+        {"multiplied by sharing", file(wideRoot), "stands for more than 262144 nodes"},
         {"shorter than a word", {0, 0, 1}, ""},
         {"truncated", std::vector<std::uint8_t>(good.begin(), good.end() - 5), ""},
         {"undefined marker", {0, 0, 0, 1, 0x7F}, ""},
@@ -419,14 +434,37 @@ TEST(BundleTexturesTest, InFileTexturesInflateWhereTheyCanWithinTheCap) {
 }
 
 TEST(BundleRecordsTest, AliasesRegisterAndMetaDataHelpers) {
+    // The start-up's one call binds every record alias of the format, in the process-wide registry
+    // by default; a second call changes nothing.
+    BaseAssetLoader::registerClasses();
+    BaseAssetLoader::registerClasses();
     platform::amf::ClassAliasRegistry registry;
     BaseAssetLoader::registerClasses(registry);
-    for (const char* alias :
-         {"flash.geom.Point", "flash.geom.Matrix", "flash.geom.Rectangle", "flash.text.TextFormat",
-          "flash.filters.GlowFilter", "com.tovrin.assets.data.TextFieldAssetData",
-          "com.orvane.r51.assetdata.data.AssetMetaData", "com.orvane.r51.assetdata.data.TextureList"}) {
+    for (const char* alias : {"flash.geom.Point",
+                              "flash.geom.Matrix",
+                              "flash.geom.Rectangle",
+                              "com.tovrin.assets.data.ImageData",
+                              "com.tovrin.assets.data.ImageContourData",
+                              "com.tovrin.assets.data.CollisonObjectContourData",
+                              "com.tovrin.assets.data.AssetData",
+                              "com.tovrin.assets.data.AnimatedAssetData",
+                              "com.tovrin.assets.data.FrameModification",
+                              "com.tovrin.assets.data.AddChildFrameModification",
+                              "com.tovrin.assets.data.NewAlphaFrameModification",
+                              "com.tovrin.assets.data.NewTransformationFrameModification",
+                              "com.tovrin.assets.data.RemoveChildFrameModification",
+                              "com.tovrin.assets.data.TextFieldAssetData",
+                              "com.orvane.r51.assetdata.data.AssetMetaData",
+                              "com.orvane.r51.assetdata.data.TextureList",
+                              "flash.text.TextFormat",
+                              "flash.filters.BitmapFilter",
+                              "flash.filters.BlurFilter",
+                              "flash.filters.GlowFilter",
+                              "flash.filters.DropShadowFilter"}) {
         EXPECT_TRUE(registry.hasRecord(alias)) << alias;
+        EXPECT_TRUE(platform::amf::ClassAliasRegistry::instance().hasRecord(alias)) << alias;
     }
+
     EXPECT_NE(registry.toRecord<AnimatedAssetData>(node("c", {}, CLIP)), nullptr);
     EXPECT_EQ(getAssetDataVersion(), 6);
     try {

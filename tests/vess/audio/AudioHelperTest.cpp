@@ -44,6 +44,7 @@ public:
             }
         }
     }
+    void CreateAudio(const std::string&, const std::string&) override {}
     [[nodiscard]] Files on(const std::string& type) { return playing[type]; }
 };
 

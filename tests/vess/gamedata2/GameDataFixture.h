@@ -72,6 +72,12 @@ public:
     void trackDataLoadingEnd(std::int64_t, const std::string& step) override {
         loading.push_back("end " + step);
     }
+    void trackAssetLoadingStart(const std::string& step) override {
+        loading.push_back("asset start " + step);
+    }
+    void trackAssetLoadingEnd(std::int64_t, const std::string& step) override {
+        loading.push_back("asset end " + step);
+    }
 };
 
 class RecordingGameRoot : public backend::seams::IGameRoot {

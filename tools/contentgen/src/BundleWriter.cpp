@@ -25,6 +25,7 @@ const std::string SHAPE = "com.tovrin.assets.data.CollisonObjectContourData";
 const std::string MOD = "com.tovrin.assets.data.FrameModification";
 const std::string ADD = "com.tovrin.assets.data.AddChildFrameModification";
 const std::string ALPHA = "com.tovrin.assets.data.NewAlphaFrameModification";
+const std::string REMOVE = "com.tovrin.assets.data.RemoveChildFrameModification";
 const std::string META = "com.orvane.r51.assetdata.data.AssetMetaData";
 
 void save(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
@@ -73,10 +74,10 @@ NodePtr point(double x, double y) {
     return p;
 }
 
-NodePtr matrix(double tx, double ty) {
+NodePtr matrix(double tx, double ty, double a = 1, double d = 1) {
     auto m = object("flash.geom.Matrix");
-    for (const char* k : {"a", "d"})
-        m->set(k, number(1));
+    m->set("a", number(a));
+    m->set("d", number(d));
     for (const char* k : {"b", "c"})
         m->set(k, number(0));
     m->set("tx", number(tx));
@@ -305,6 +306,111 @@ void besideBundle(const fs::path& folder, const std::string& name) {
     save(folder / (name + ".atf"), container(drawPlaceholder(name, 32, 32)));
 }
 
+// A grid from explicit cells, row by row.
+NodePtr cells(int rows, int columns, int size, const std::vector<int>& solid) {
+    auto g = object(GRID);
+    g->set("rows", integer(rows));
+    g->set("columns", integer(columns));
+    g->set("pixelGridSize", integer(size));
+    auto a = array();
+    for (int c : solid)
+        a->elements.push_back(boolean(c != 0));
+    g->set("imageContourDataArray", a);
+    return g;
+}
+
+NodePtr profile(double x, double y, const NodePtr& grid) {
+    auto shape = object(SHAPE);
+    shape->set("_contourStartX", number(x));
+    shape->set("_contourStartY", number(y));
+    shape->set("_contourData", grid);
+    return shape;
+}
+
+NodePtr change(const std::string& alias, const std::string& name) {
+    auto c = object(alias);
+    c->set("_name", string(name));
+    return c;
+}
+
+// The GPU tree the client's end-to-end test builds, with every kind of node and known numbers:
+// - atlas 64 x 32: "tree_body" is its left half, "tree_frame" its right half; the body's hit grid
+//   (4 x 4 cells of 8) is solid in its left two columns only;
+// - root "gpu_tree": its own image "tree_body", then the children "frame" (nine-slice, grid 8, 8,
+//   16, 16, matrix a 2 d 1.5 at 40, 0: 64 x 48), "hero" (clip), "label" (text box 200 x 50 with a 2,
+//   d 0.5 at 0, 60) and "marker" (an empty node at 5, 7);
+// - profiles "collision_body" at (10, 20), 2 rows x 3 columns of 10 (solid but for row 1, column
+//   1), and "collision_flag" at (50, 5), one cell of 10;
+// - "hero": 6 frames at 10 per second, labels "intro" at 0 and "idle" at 3; frame 0 adds "pose_a",
+//   1 fades it to 0.5, 2 adds "pose_b", 3 (a key frame) adds "pose_b" alone, 4 adds "pose_a" at
+//   index 0, 5 removes "pose_b".
+void gpuTreeBundle(const fs::path& folder) {
+    const std::string master = "gpu_tree_atlas";
+    Image art = drawPlaceholder(master, 64, 32);
+    auto region = [&](const std::string& key, double x) {
+        auto i = imageRecord(key, master, 32, 32);
+        for (auto& [name, v] : i->members)
+            if (name == "targetBounds")
+                v = rect(x, 0, 32, 32);
+        return i;
+    };
+    auto root = node(NODE, "gpu_tree");
+    root->set("_imageKey", string("tree_body"));
+
+    auto frame = node(NODE, "frame");
+    frame->set("_imageKey", string("tree_frame"));
+    frame->set("scale9Grid", rect(8, 8, 16, 16));
+    frame->set("_transformMatrix", matrix(40, 0, 2, 1.5));
+
+    auto poseA = imageNode("pose_a", "tree_body", 0, 0);
+    auto poseB = imageNode("pose_b", "tree_body", 4, 4);
+    auto poseAAtBottom = imageNode("pose_a", "tree_body", 0, 0);
+    poseAAtBottom->set("_index", integer(0));
+    auto add = [](const NodePtr& child) {
+        auto a = object(ADD);
+        a->set("_name", string(child->members.front().second->text));
+        a->set("_assetData", child);
+        return a;
+    };
+    auto fade = change(ALPHA, "pose_a");
+    fade->set("_alpha", number(0.5));
+    auto hero = node(CLIP, "hero");
+    hero->set("_fps", number(10));
+    hero->set("_frameChildrenChanges",
+              array({vector(MOD, {add(poseA)}), vector(MOD, {fade}), vector(MOD, {add(poseB)}),
+                     vector(MOD, {add(poseB)}), vector(MOD, {add(poseAAtBottom)}),
+                     vector(MOD, {change(REMOVE, "pose_b")})}));
+    hero->set("_frameSelfChanges", array({null(), null(), null(), null(), null(), null()}));
+    auto labels = object();
+    labels->set("intro", integer(0));
+    labels->set("idle", integer(3));
+    hero->set("_frameIndexes", labels);
+
+    auto label = textBox("label", "Tree");
+    label->set("width", number(200));
+    label->set("height", number(50));
+    for (auto& [name, v] : label->members)
+        if (name == "_transformMatrix")
+            v = matrix(0, 60, 2, 0.5);
+
+    auto marker = node(NODE, "marker");
+    marker->set("_transformMatrix", matrix(5, 7));
+
+    children(root) = {frame, hero, label, marker};
+    auto collisions = dictionary();
+    collisions->set("collision_body", profile(10, 20, cells(2, 3, 10, {1, 1, 1, 1, 0, 1})));
+    collisions->set("collision_flag", profile(50, 5, cells(1, 1, 10, {1})));
+    root->set("_collisionData", collisions);
+    root->set("isDescandentAnimating", boolean(true));
+
+    auto contours = dictionary();
+    contours->set("tree_body", cells(4, 4, 8, {1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0}));
+    saveBundle(folder,
+               meta(3, "atf", root, {region("tree_body", 0), region("tree_frame", 32)}, contours,
+                    {{master, zlib(container(art))}}),
+               true);
+}
+
 } // namespace
 
 void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
@@ -322,6 +428,7 @@ void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
         sceneBundle(assets / "scenes" / s / "jxr/1x", s);
     symbolBundle(assets / "gpu_symbols/web/1x");
     besideBundle(assets / "effects/sparkle/web/1x", "sparkle");
+    gpuTreeBundle(assets / "test/gpu_tree/web/1x");
 }
 
 } // namespace contentgen

@@ -1,5 +1,7 @@
 #include "r51/assetdata/data/BundleDecoder.h"
 
+#include <algorithm>
+
 #include "r51/assetdata/data/AnimatedAssetData.h"
 #include "r51/assetdata/data/TextFieldAssetData.h"
 
@@ -44,7 +46,44 @@ std::string lastPart(const std::string& alias) {
     return cut == std::string::npos ? alias : alias.substr(cut + 1);
 }
 
+// Appearances of the subtree, saturated at `cap`; each shared node is counted once per call of its
+// own (memo), so the walk is linear in the records however often they are shared.
+std::uint64_t appearances(const AssetData* n, std::unordered_map<const AssetData*, std::uint64_t>& memo,
+                          std::uint64_t cap) {
+    if (n == nullptr) {
+        return 0;
+    }
+    if (auto it = memo.find(n); it != memo.end()) {
+        return it->second;
+    }
+    std::uint64_t total = 1;
+    auto addUp = [&](const AssetData* child) {
+        total = std::min(cap, total + appearances(child, memo, cap));
+    };
+    for (const auto& child : n->_children) {
+        addUp(child.get());
+    }
+    if (const auto* clip = dynamic_cast<const AnimatedAssetData*>(n)) {
+        for (const auto& frame : clip->_frameChildrenChanges) {
+            for (const auto& change : frame) {
+                if (const auto* add = dynamic_cast<const AddChildFrameModification*>(change.get())) {
+                    addUp(add->_assetData.get());
+                }
+            }
+        }
+    }
+    memo[n] = total;
+    return total;
+}
+
 } // namespace
+
+void BundleDecoder::checkTreeSize(const AssetDataPtr& root, const std::string& what) {
+    std::unordered_map<const AssetData*, std::uint64_t> memo;
+    if (appearances(root.get(), memo, MAX_TREE_NODES + 1) > MAX_TREE_NODES) {
+        throw BundleFormatError(what + " stands for more than " + std::to_string(MAX_TREE_NODES) + " nodes");
+    }
+}
 
 std::shared_ptr<AssetMetaData> BundleDecoder::decodeRoot(const Value& root) {
     if (!root.isObject()) {
@@ -58,6 +97,10 @@ std::shared_ptr<AssetMetaData> BundleDecoder::decodeRoot(const Value& root) {
             meta->assetDataDict[name] = n;
         }
     });
+    checkTreeSize(meta->rootAssetData, "rootAssetData");
+    for (const auto& [name, symbol] : meta->assetDataDict) {
+        checkTreeSize(symbol, "symbol \"" + name + "\"");
+    }
     forEachEntry(root.get("imageContourDataDict"), [&](const std::string& name, const Value& v) {
         if (auto grid = ImageContourData::from(v)) {
             meta->imageContourDataDict[name] = grid;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,6 +28,10 @@ public:
 class BundleDecoder {
 public:
     static constexpr std::size_t MAX_NODE_DEPTH = 512;
+    // Nodes a tree may stand for once every shared node is counted where it appears: a display
+    // tree makes one object per appearance, and a few shared nodes per level would otherwise
+    // multiply into billions.
+    static constexpr std::uint64_t MAX_TREE_NODES = 1u << 18;
 
     // Null for a value that is not an object.
     [[nodiscard]] std::shared_ptr<AssetMetaData> decodeRoot(const platform::amf::Value& root);
@@ -36,6 +41,8 @@ private:
     FrameChangeList frames(const platform::amf::Value& list);
     FrameModificationPtr modification(const platform::amf::Value& value);
     void linkNode(AssetData& out, const platform::amf::Value& value);
+    // Refuses a tree of more than MAX_TREE_NODES appearances (children and frame additions).
+    void checkTreeSize(const AssetDataPtr& root, const std::string& what);
 
     std::unordered_map<const void*, AssetDataPtr> done_;
     std::unordered_set<const void*> path_;

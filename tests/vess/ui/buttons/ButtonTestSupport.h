@@ -29,6 +29,7 @@ public:
         played.push_back(filename + " " + type);
     }
     void StopAll(const std::string&, bool) override {}
+    void CreateAudio(const std::string&, const std::string&) override {}
     std::vector<std::string> played;
 };
 

@@ -1,5 +1,6 @@
 #include "vess/ui/base/text/GameText.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -188,6 +189,22 @@ TEST_F(GameTextTest, RectangleFitsAlignInTheirBounds) {
     GameText::shrinkWidthToRect(tf.get(), platform::Rectangle(100, 0, 100, 50),
                                 r51core::ui::Align::CENTER_X2);
     EXPECT_DOUBLE_EQ(tf->x() + tf->width() / 2, 150);
+}
+
+TEST_F(GameTextTest, ScaleWidthToRectFillsTheWidthAndCentres) {
+    auto parent = std::make_shared<platform::Sprite>();
+    auto tf = line("WWWW", 10, 300, 20);
+    parent->addChild(tf);
+    double text = tf->textWidth();
+    // Ignored: the alignment is always the centre.
+    GameText::scaleWidthToRect(tf.get(), platform::Rectangle(50, 10, 200, 100), r51core::ui::Align::LEFT,
+                               "none");
+    EXPECT_DOUBLE_EQ(tf->boxWidth(), text + 4);
+    // The whole width at scale 1 gives the factor.
+    EXPECT_DOUBLE_EQ(tf->scaleX(), 200.0 / std::floor(text + 4));
+    EXPECT_DOUBLE_EQ(tf->scaleY(), tf->scaleX());
+    EXPECT_DOUBLE_EQ(tf->x() + tf->width() / 2, 150);
+    EXPECT_DOUBLE_EQ(tf->y() + tf->height() / 2, 60);
 }
 
 TEST_F(GameTextTest, StylesAreSharedRecordsAndCopies) {
