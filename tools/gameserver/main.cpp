@@ -16,7 +16,8 @@ void usage() {
     std::cerr
         << "usage: vess-gameserver --port P --data-dir DIR --content-dir DIR [--new-players returning|new]\n"
            "                       [--load-profile init|advanced] [--faults] [--cdn-count N]\n"
-           "                       [--signing on|off] [--network NAME]\n";
+           "                       [--signing on|off] [--network NAME] [--required-version V]\n"
+           "                       [--latest-version V]\n";
 }
 
 } // namespace
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
                 opt.signing = v == "on";
             } else if (a == "--network") {
                 opt.socialNetwork = next();
+            } else if (a == "--required-version") {
+                opt.requiredVersion = next();
+            } else if (a == "--latest-version") {
+                opt.latestVersion = next();
             } else {
                 usage();
                 return 2;

@@ -25,6 +25,10 @@ struct ServerOptions {
     bool signing = true; // app_security_enabled "Y"
     std::string socialNetwork = "iOS";
     int hangLimitMs = 120000; // the longest a "hang" fault holds a reply
+    // The versions the configuration reply names for the desktop build: the oldest the client may
+    // run (a newer one forces the update) and the newest there is (offered as an update).
+    std::string requiredVersion = "0.0";
+    std::string latestVersion = "0.0";
     ConnectionLimits connection;
 };
 
