@@ -31,12 +31,17 @@
 #include "platform/render/Renderer.h"
 #include "r51core/Game.h"
 #include "r51core/backend/NetController.h"
+#include "r51core/ui/layering/Layer.h"
+#include "r51core/ui/layering/LayerManager.h"
 #include "server/GameServer.h"
 #include "support/TempDir.h"
 #include "vess/RecordingPopupFront.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/UserInitialDataManager.h"
+#include "vess/stage3DUI/layering/Stage3DLayer.h"
+#include "vess/stage3DUI/layering/Stage3DLayerManager.h"
+#include "vess/ui/LayerEnum.h"
 
 namespace {
 
@@ -189,6 +194,8 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     ASSERT_TRUE(reachesStartup(1));
     auto& net = r51core::backend::NetController::instance();
     auto displayRoot = game->displayRoot();
+    const auto hudLayer = vess::ui::LayerEnum::hudLayer();
+    auto screenLayer = vess::ui::LayerEnum::stage3DScreenLayer();
     for (int restart = 1; restart <= 2; ++restart) {
         const int begun = game->startsBegun();
         game->forceGameRefresh();
@@ -198,6 +205,13 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
         EXPECT_EQ(VessSharedGame::GameStatus(), VessSharedGame::RELOADING);
         EXPECT_NE(game->displayRoot(), displayRoot) << "a new display-list root at every start";
         displayRoot = game->displayRoot();
+        // The same display-list layers stacked on the new root, new GPU layers on the new GPU root.
+        EXPECT_EQ(vess::ui::LayerEnum::hudLayer(), hudLayer);
+        EXPECT_EQ(vess::ui::LayerEnum::layerManager()->nativeParent(), displayRoot);
+        EXPECT_NE(vess::ui::LayerEnum::stage3DScreenLayer(), screenLayer);
+        screenLayer = vess::ui::LayerEnum::stage3DScreenLayer();
+        EXPECT_EQ(screenLayer->ownerScreen(), game->getGpuRoot().get());
+        EXPECT_EQ(screenLayer->layerManager(), vess::ui::LayerEnum::stage3DLayerManager());
         ASSERT_TRUE(reachesStartup(1 + restart)) << "restart " << restart;
         EXPECT_EQ(game->startsBegun(), begun + 1) << "one start per restart";
     }
@@ -328,6 +342,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "resetProgress",
                                         "display-list root",
                                         "initializeGpuLayer",
+                                        "LayerEnum::stackLayers",
                                         "preloader glue"}));
     EXPECT_EQ(
         names(VessSharedGame::mainManagerSteps()),
@@ -349,8 +364,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "AssetsCatalog macro values", "startReinitialize"}));
     EXPECT_EQ(names(VessSharedGame::constructionSteps()),
               (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
-                                        "BaseAssetLoader::registerClasses", "AssetsContentManager::activate",
-                                        "appName"}));
+                                        "LayerEnum::initialize", "BaseAssetLoader::registerClasses",
+                                        "AssetsContentManager::activate", "appName"}));
 }
 
 } // namespace
