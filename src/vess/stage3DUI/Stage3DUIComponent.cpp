@@ -1,8 +1,8 @@
 #include "vess/stage3DUI/Stage3DUIComponent.h"
 
 #include "assets/data/AssetObject.h"
-#include "assets/loader/ObjectAssetLoader.h"
 #include "assets/factory/AssetObjectFactory.h"
+#include "assets/loader/ObjectAssetLoader.h"
 #include "platform/core/Error.h"
 #include "r51core/Game.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
@@ -59,15 +59,15 @@ void Stage3DUIComponent::renderObject(const std::shared_ptr<r51::assetdata::data
 
 void Stage3DUIComponent::display(std::shared_ptr<platform::gpu::Sprite> value) {
     display_ = std::move(value);
-    if (scheduledLayer_ != nullptr && display_) {
+    if (auto layer = scheduledLayer_.lock(); layer && display_) {
         // The layer clears the schedule when it takes the component.
-        scheduledLayer_->addComponent(shared_from_this());
+        layer->addComponent(shared_from_this());
     }
 }
 
 void Stage3DUIComponent::informAddedToLayer(layering::Stage3DLayer* layer) {
     parent_ = layer;
-    scheduledLayer_ = nullptr;
+    scheduledLayer_.reset();
     onAddedToLayer();
 }
 
@@ -80,9 +80,13 @@ void Stage3DUIComponent::forgetLayer(layering::Stage3DLayer* layer) {
     if (parent_ == layer) {
         parent_ = nullptr;
     }
-    if (scheduledLayer_ == layer) {
-        scheduledLayer_ = nullptr;
+    if (scheduledLayer() == layer) {
+        scheduledLayer_.reset();
     }
+}
+
+void Stage3DUIComponent::scheduleAddComponent(layering::Stage3DLayer* layer) {
+    scheduledLayer_ = layer != nullptr ? layer->weak_from_this() : std::weak_ptr<layering::Stage3DLayer>();
 }
 
 platform::gpu::Sprite& Stage3DUIComponent::requireDisplay(const char* what) const {
@@ -221,7 +225,7 @@ void Stage3DUIComponent::dispose() {
         loader_.reset();
     }
     display_.reset();
-    scheduledLayer_ = nullptr;
+    scheduledLayer_.reset();
     parent_ = nullptr;
 }
 

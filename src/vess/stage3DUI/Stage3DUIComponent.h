@@ -59,8 +59,8 @@ public:
     void informAddedToLayer(layering::Stage3DLayer* layer);
     void informRemovedFromLayer(layering::Stage3DLayer* layer);
     // Null forgets the layer to join.
-    void scheduleAddComponent(layering::Stage3DLayer* layer) { scheduledLayer_ = layer; }
-    [[nodiscard]] layering::Stage3DLayer* scheduledLayer() const { return scheduledLayer_; }
+    void scheduleAddComponent(layering::Stage3DLayer* layer);
+    [[nodiscard]] layering::Stage3DLayer* scheduledLayer() const { return scheduledLayer_.lock().get(); }
     // A layer destroyed while it still lists the component.
     void forgetLayer(layering::Stage3DLayer* layer);
 
@@ -130,8 +130,8 @@ private:
 
     int zindex_;
     bool isDisposed_ = false;
-    layering::Stage3DLayer* parent_ = nullptr;         // not owned: the layer holds this component
-    layering::Stage3DLayer* scheduledLayer_ = nullptr; // not owned
+    layering::Stage3DLayer* parent_ = nullptr; // not owned: the layer holds this component
+    std::weak_ptr<layering::Stage3DLayer> scheduledLayer_;
     std::shared_ptr<platform::gpu::Sprite> display_;
     std::shared_ptr<assets::data::AssetObject> rootObj_;
     std::shared_ptr<assets::loader::ObjectAssetLoader> loader_;

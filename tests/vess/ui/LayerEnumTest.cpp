@@ -91,6 +91,9 @@ TEST_F(LayerEnumTest, ASoftRestartGivesNewGpuLayersAndTheSameEmptiedDisplayListL
     LayerEnum::hudLayer()->addComponent(hud);
     auto screen = stage3dtest::make();
     LayerEnum::stage3DScreenLayer()->addComponent(screen);
+    // Still waiting for its display when the restart replaces the GPU layers.
+    auto late = stage3dtest::make(0, false);
+    LayerEnum::stage3DTransitionLayer()->addComponent(late);
     const auto hudLayer = LayerEnum::hudLayer();
     const auto oldScreenLayer = LayerEnum::stage3DScreenLayer();
 
@@ -113,6 +116,10 @@ TEST_F(LayerEnumTest, ASoftRestartGivesNewGpuLayersAndTheSameEmptiedDisplayListL
 
     LayerEnum::hudLayer()->addComponent(hud);
     EXPECT_EQ(newDisplayRoot->numChildren(), 1);
+    // The old layer is gone: the late display joins nothing.
+    late->display(std::make_shared<platform::gpu::Sprite>());
+    EXPECT_EQ(late->parent(), nullptr);
+    EXPECT_EQ(newGpuRoot->numChildren(), 0);
 }
 
 } // namespace

@@ -18,7 +18,9 @@ class Stage3DLayerManager;
 
 // A z-ordered list of GPU components that its manager places as one contiguous stretch of the GPU
 // root's children. The layer holds its components; a component points back without owning it.
-class Stage3DLayer {
+// Made by shared pointer: a component waiting for its display holds its layer weakly, since a soft
+// restart may replace the layers before that display comes.
+class Stage3DLayer : public std::enable_shared_from_this<Stage3DLayer> {
 public:
     // `ownerScreen` is recorded only; nothing reads through it.
     Stage3DLayer(int zindex, platform::gpu::Sprite* ownerScreen, std::string name = "");
