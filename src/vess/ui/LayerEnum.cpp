@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/Error.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/gpu/Sprite.h"
@@ -91,6 +92,9 @@ void LayerEnum::initializeStage3D(const std::shared_ptr<platform::gpu::Sprite>& 
 void LayerEnum::stackLayers(const std::shared_ptr<platform::DisplayObjectContainer>& displayRoot,
                             const std::shared_ptr<platform::gpu::Sprite>& gpuRoot) {
     auto& l = layers();
+    if (!l.back || !l.screen3D) {
+        throw platform::Error("LayerEnum is not initialized");
+    }
     if (l.manager) {
         l.manager->removeAllLayers();
     }

@@ -139,7 +139,8 @@ std::shared_ptr<stage3DUI::Stage3DUIComponent> Stage3DCacheManager::cacheUIAsset
 
     if (!r51core::managers::CompilerConfigs::iosExtensions) {
         std::weak_ptr<Entry> weak = slot;
-        const std::shared_ptr<stage3DUI::layering::Stage3DLayer> sameLayer = layer;
+        // Weakly: a soft restart replaces the layers, and the texture must not keep the old one.
+        const std::weak_ptr<stage3DUI::layering::Stage3DLayer> sameLayer = layer;
         const auto sameHidden = toHide;
         const auto sameRect = rect;
         const auto sameMatrix = matrix;
@@ -152,8 +153,8 @@ std::shared_ptr<stage3DUI::Stage3DUIComponent> Stage3DCacheManager::cacheUIAsset
             // Drawn again from the sources, which are visible again by the time it is redrawn.
             Source source = alive->source;
             instance().uncacheUIAsset(source, [=] {
-                instance().cacheUIAsset(source, sameLayer, sameHidden, sameRect, sameMatrix, transparent,
-                                        includeGpuStage, false);
+                instance().cacheUIAsset(source, sameLayer.lock(), sameHidden, sameRect, sameMatrix,
+                                        transparent, includeGpuStage, false);
             });
         });
     }
