@@ -62,6 +62,7 @@
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/overlays/WorldLoadingScreen.h"
 
 namespace vess {
 
@@ -252,6 +253,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::rootAdditionSteps() {
          [](VessSharedGame&) {
              r51core::assets::AssetsLoaderManager::instance().setAutoDeleteContent(true);
          }},
+        {"WorldLoadingScreen::instance",
+         [](VessSharedGame&) { (void)vess::ui::overlays::WorldLoadingScreen::instance(); }},
     };
     return steps;
 }

@@ -42,6 +42,7 @@
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
 #include "vess/stage3DUI/layering/Stage3DLayerManager.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/overlays/WorldLoadingScreen.h"
 
 namespace {
 
@@ -169,6 +170,8 @@ TEST_F(GameRootRun, StartsToStartupOnTheBareWhiteStage) {
     EXPECT_EQ(progress.back(), 100);
     EXPECT_EQ(std::count(progress.begin(), progress.end(), 100), 1);
     EXPECT_EQ(notImplemented(), std::vector<std::string>{});
+    // The root's last addition: the large spinner has arrived and waits off screen.
+    EXPECT_TRUE(vess::ui::overlays::WorldLoadingScreen::instance().largeSpinner());
 
     // Nothing is drawn yet: the display list is empty and the GPU stage is white.
     EXPECT_EQ(game->displayRoot()->numChildren(), 0);
