@@ -113,11 +113,6 @@ public:
 class NullHud final : public IHud {
 public:
     void restartEnergyTimer() override { dropped("IHud", "restartEnergyTimer"); }
-    // No layer: a tooltip is not shown.
-    r51core::ui::Layer* popupTooltipLayer() override {
-        dropped("IHud", "popupTooltipLayer");
-        return nullptr;
-    }
 };
 
 // No island is known, so that whatever asks for one skips it; the path rule is the structure

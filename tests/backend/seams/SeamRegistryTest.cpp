@@ -23,7 +23,6 @@ class CountingHud : public backend::seams::IHud {
 public:
     int restarts = 0;
     void restartEnergyTimer() override { ++restarts; }
-    r51core::ui::Layer* popupTooltipLayer() override { return nullptr; }
 };
 
 class SeamRegistryTest : public ::testing::Test {

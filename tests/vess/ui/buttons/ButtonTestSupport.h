@@ -33,12 +33,9 @@ public:
     std::vector<std::string> played;
 };
 
-// Answers the tooltip layer the test gives it.
 class RecordingHud : public backend::seams::IHud {
 public:
     void restartEnergyTimer() override {}
-    r51core::ui::Layer* popupTooltipLayer() override { return layer; }
-    r51core::ui::Layer* layer = nullptr;
 };
 
 // The start-up's click cancellers: presses, releases and moves aimed at an object stop at the stage
