@@ -61,6 +61,8 @@
 #include "vess/managers/VessAssetsDownloadManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
+#include "vess/ui/LayerEnum.h"
+#include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 
 namespace vess {
@@ -106,6 +108,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::constructionSteps() {
                  return &backend::VessDataManager::instance();
              };
          }},
+        {"LayerEnum::initialize", [](VessSharedGame& g) { vess::ui::LayerEnum::initialize(&g); }},
         {"BaseAssetLoader::registerClasses",
          [](VessSharedGame&) { assets::loader::BaseAssetLoader::registerClasses(); }},
         {"AssetsContentManager::activate",
@@ -237,6 +240,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
              g.appRoot_->addChild(g.displayRoot_);
          }},
         {"initializeGpuLayer", [](VessSharedGame& g) { g.initializeGpuLayer(); }},
+        // Until the UI shell takes it over in its initializeUI.
+        {"LayerEnum::stackLayers",
+         [](VessSharedGame& g) { vess::ui::LayerEnum::stackLayers(g.displayRoot_, g.gpuRoot_); }},
         {"preloader glue", [](VessSharedGame& g) { g.beginPreloaderGlue(); }},
     };
     return steps;
@@ -248,6 +254,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::rootAdditionSteps() {
          [](VessSharedGame&) {
              r51core::assets::AssetsLoaderManager::instance().setAutoDeleteContent(true);
          }},
+        {"WorldLoadingScreen::instance",
+         [](VessSharedGame&) { (void)vess::ui::overlays::WorldLoadingScreen::instance(); }},
     };
     return steps;
 }
@@ -478,6 +486,7 @@ void VessSharedGame::initializeGpuLayer() {
     }
     gpuRoot_ = std::make_shared<platform::gpu::Sprite>();
     gpuStage_->addChild(gpuRoot_);
+    vess::ui::LayerEnum::initializeStage3D(gpuRoot_);
 }
 
 void VessSharedGame::beginPreloaderGlue() {

@@ -32,12 +32,18 @@
 #include "r51core/Game.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/TooltipManager.h"
+#include "r51core/ui/layering/Layer.h"
+#include "r51core/ui/layering/LayerManager.h"
 #include "server/GameServer.h"
 #include "support/TempDir.h"
 #include "vess/RecordingPopupFront.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/UserInitialDataManager.h"
+#include "vess/stage3DUI/layering/Stage3DLayer.h"
+#include "vess/stage3DUI/layering/Stage3DLayerManager.h"
+#include "vess/ui/LayerEnum.h"
+#include "vess/ui/overlays/WorldLoadingScreen.h"
 
 namespace {
 
@@ -166,6 +172,8 @@ TEST_F(GameRootRun, StartsToStartupOnTheBareWhiteStage) {
     EXPECT_EQ(progress.back(), 100);
     EXPECT_EQ(std::count(progress.begin(), progress.end(), 100), 1);
     EXPECT_EQ(notImplemented(), std::vector<std::string>{});
+    // The root's last addition: the large spinner has arrived and waits off screen.
+    EXPECT_TRUE(vess::ui::overlays::WorldLoadingScreen::instance().largeSpinner());
 
     // Nothing is drawn yet: the display list is empty and the GPU stage is white.
     EXPECT_EQ(game->displayRoot()->numChildren(), 0);
@@ -196,6 +204,8 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     runUntil([] { return false; }, 0.5);
     const std::size_t timersAfterFirstStart = platform::MainLoop::instance().scheduledCount();
     std::vector<std::size_t> timersAfterRestart;
+    const auto hudLayer = vess::ui::LayerEnum::hudLayer();
+    auto screenLayer = vess::ui::LayerEnum::stage3DScreenLayer();
     for (int restart = 1; restart <= 2; ++restart) {
         const int begun = game->startsBegun();
         game->forceGameRefresh();
@@ -205,6 +215,13 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
         EXPECT_EQ(VessSharedGame::GameStatus(), VessSharedGame::RELOADING);
         EXPECT_NE(game->displayRoot(), displayRoot) << "a new display-list root at every start";
         displayRoot = game->displayRoot();
+        // The same display-list layers stacked on the new root, new GPU layers on the new GPU root.
+        EXPECT_EQ(vess::ui::LayerEnum::hudLayer(), hudLayer);
+        EXPECT_EQ(vess::ui::LayerEnum::layerManager()->nativeParent(), displayRoot);
+        EXPECT_NE(vess::ui::LayerEnum::stage3DScreenLayer(), screenLayer);
+        screenLayer = vess::ui::LayerEnum::stage3DScreenLayer();
+        EXPECT_EQ(screenLayer->ownerScreen(), game->getGpuRoot().get());
+        EXPECT_EQ(screenLayer->layerManager(), vess::ui::LayerEnum::stage3DLayerManager());
         ASSERT_TRUE(reachesStartup(1 + restart)) << "restart " << restart;
         EXPECT_EQ(game->startsBegun(), begun + 1) << "one start per restart";
         runUntil([] { return false; }, 0.5);
@@ -342,6 +359,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "resetProgress",
                                         "display-list root",
                                         "initializeGpuLayer",
+                                        "LayerEnum::stackLayers",
                                         "preloader glue"}));
     EXPECT_EQ(names(VessSharedGame::mainManagerSteps()),
               (std::vector<std::string>{"Profiler::enter initMainManagers", "Game::initMainManagers",
@@ -363,8 +381,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "AssetsCatalog macro values", "startReinitialize"}));
     EXPECT_EQ(names(VessSharedGame::constructionSteps()),
               (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
-                                        "BaseAssetLoader::registerClasses", "AssetsContentManager::activate",
-                                        "appName"}));
+                                        "LayerEnum::initialize", "BaseAssetLoader::registerClasses",
+                                        "AssetsContentManager::activate", "appName"}));
 }
 
 } // namespace

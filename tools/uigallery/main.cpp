@@ -26,6 +26,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/gpu/Sprite.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/FileStore.h"
@@ -48,6 +49,7 @@
 #include "r51core/ui/layering/LayerManager.h"
 #include "support/PixelCompare.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/buttons/VessButtonState.h"
@@ -187,35 +189,6 @@ struct Page {
     std::vector<platform::ListenerHandle> handles;
 };
 
-// The HUD's part the widgets reach: a plain spinner and the tooltip layer of the page.
-class GalleryHud : public backend::seams::IHud {
-public:
-    void restartEnergyTimer() override {}
-    std::shared_ptr<platform::DisplayObject> showSimpleLoaderOn(platform::DisplayObjectContainer& target,
-                                                                double scale, bool,
-                                                                platform::DisplayObject*) override {
-        auto spinner = std::make_shared<platform::Sprite>();
-        spinner->setName("spinner");
-        auto* g = spinner->graphics();
-        g->beginFill(0xFFFFFF, 0.9);
-        g->drawCircle(10, 10, 10);
-        g->endFill();
-        g->beginFill(0x2D426D);
-        g->drawCircle(10, 10, 5);
-        g->endFill();
-        spinner->setScaleX(scale);
-        spinner->setScaleY(scale);
-        target.addChild(spinner);
-        return spinner;
-    }
-    void removeLoader(const std::shared_ptr<platform::DisplayObject>& spinner) override {
-        if (spinner && spinner->parent() != nullptr)
-            spinner->parent()->removeChild(spinner.get());
-    }
-    r51core::ui::Layer* popupTooltipLayer() override { return layer; }
-    r51core::ui::Layer* layer = nullptr;
-};
-
 std::shared_ptr<platform::Sprite> box(double x, double y, double w, double h, std::uint32_t colour) {
     auto s = std::make_shared<platform::Sprite>();
     s->graphics()->beginFill(colour);
@@ -296,7 +269,7 @@ void buildTextPage(Page& page, const fs::path& content) {
 
 // Three button clips converted with fitted labels, a service-call button, and the disable styles;
 // a counter shows the clicks that reached the handler.
-void buildButtonsPage(Page& page, platform::Stage& stage, GalleryHud&) {
+void buildButtonsPage(Page& page, platform::Stage& stage) {
     using vess::ui::VessButton;
     using vess::ui::VessButtonState;
     installClickCancellers(stage, page);
@@ -345,7 +318,7 @@ void buildButtonsPage(Page& page, platform::Stage& stage, GalleryHud&) {
 
 // Tooltips on every side of their targets, a column tooltip, and a sprite that asks for its
 // tooltip while the pointer is over it.
-void buildTooltipsPage(Page& page, GalleryHud& hud) {
+void buildTooltipsPage(Page& page) {
     using r51core::events::TooltipEvent;
     // Targets below the layers; the layers own every child of their container.
     auto targets = std::make_shared<platform::Sprite>();
@@ -353,10 +326,10 @@ void buildTooltipsPage(Page& page, GalleryHud& hud) {
     page.root->addChild(targets);
     auto layerRoot = std::make_shared<platform::Sprite>();
     page.root->addChild(layerRoot);
-    page.layers = std::make_unique<r51core::ui::LayerManager>(layerRoot);
-    auto layer = std::make_shared<r51core::ui::Layer>(300, nullptr, "popupTooltips");
-    page.layers->addLayer(layer);
-    hud.layer = layer.get();
+    // The game's own layer table, so the tooltips open on its tooltip layer over everything.
+    vess::ui::LayerEnum::initialize(nullptr);
+    vess::ui::LayerEnum::initializeStage3D(std::make_shared<platform::gpu::Sprite>());
+    vess::ui::LayerEnum::stackLayers(layerRoot, std::make_shared<platform::gpu::Sprite>());
     vess::ui::VessTooltipFunction::activate();
     struct Spec {
         double x, y;
@@ -494,8 +467,6 @@ public:
         registerClasses();
         // The framework's two faces; the installed fonts draw them, with the CJK faces as fallback.
         r51core::ui::CustomTextField::setDefaultFonts("Museo Slab 500", "Museo Slab 700");
-        auto hud = std::make_shared<GalleryHud>();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IHud>(hud);
 
         // The catalogue keeps the disk cache's paths; the addresses are the generated files'.
         auto vars = platform::amf::Value::object();
@@ -536,9 +507,9 @@ public:
             else if (options_.page == "text")
                 buildTextPage(page, content_);
             else if (options_.page == "buttons")
-                buildButtonsPage(page, stage, *hud);
+                buildButtonsPage(page, stage);
             else
-                buildTooltipsPage(page, *hud);
+                buildTooltipsPage(page);
         };
 
         if (!options_.headless) {

@@ -94,20 +94,6 @@ public:
 class NullHud final : public IHud {
 public:
     void restartEnergyTimer() override { dropped("IHud", "restartEnergyTimer"); }
-    // No spinner: the button or screen that asked shows none.
-    std::shared_ptr<platform::DisplayObject> showSimpleLoaderOn(platform::DisplayObjectContainer&, double,
-                                                                bool, platform::DisplayObject*) override {
-        dropped("IHud", "showSimpleLoaderOn");
-        return nullptr;
-    }
-    void removeLoader(const std::shared_ptr<platform::DisplayObject>&) override {
-        dropped("IHud", "removeLoader");
-    }
-    // No layer: a tooltip is not shown.
-    r51core::ui::Layer* popupTooltipLayer() override {
-        dropped("IHud", "popupTooltipLayer");
-        return nullptr;
-    }
 };
 
 // No island is known, so that whatever asks for one skips it; the path rule is the structure

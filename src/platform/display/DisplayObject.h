@@ -63,9 +63,10 @@ public:
     void setScaleY(double v);
     void setRotation(double degrees);
     // The width and height of the bounds in the parent's coordinates. Setting one sets the scale
-    // on that axis from the unscaled bounds (nothing happens when those are empty).
-    [[nodiscard]] double width() const;
-    [[nodiscard]] double height() const;
+    // on that axis from the unscaled bounds (nothing happens when those are empty). Virtual because
+    // widgets report a measured or explicit size instead; the bounds code here never calls them.
+    [[nodiscard]] virtual double width() const;
+    [[nodiscard]] virtual double height() const;
     virtual void setWidth(double v);
     virtual void setHeight(double v);
 

@@ -27,12 +27,6 @@ class CountingHud : public backend::seams::IHud {
 public:
     int restarts = 0;
     void restartEnergyTimer() override { ++restarts; }
-    std::shared_ptr<platform::DisplayObject> showSimpleLoaderOn(platform::DisplayObjectContainer&, double,
-                                                                bool, platform::DisplayObject*) override {
-        return nullptr;
-    }
-    void removeLoader(const std::shared_ptr<platform::DisplayObject>&) override {}
-    r51core::ui::Layer* popupTooltipLayer() override { return nullptr; }
 };
 
 class SeamRegistryTest : public ::testing::Test {

@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "backend/seams/IHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/MouseEvent.h"
@@ -18,6 +17,7 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButtonState.h"
+#include "vess/ui/overlays/WorldLoadingScreen.h"
 
 namespace vess::ui {
 
@@ -470,8 +470,7 @@ std::shared_ptr<platform::DisplayObject> VessButton::showLoaderOnButton(const Bu
         container = dynamic_cast<platform::DisplayObjectContainer*>(button.get());
     if (container == nullptr)
         return nullptr;
-    auto spinner = backend::seams::SeamRegistry::instance().get<backend::seams::IHud>().showSimpleLoaderOn(
-        *container, 1, false, nullptr);
+    auto spinner = overlays::WorldLoadingScreen::showSimpleLoaderOn(*container, 1, false);
     if (!spinner)
         return nullptr;
     centreOn(*spinner, *button);

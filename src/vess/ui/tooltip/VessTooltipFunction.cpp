@@ -1,10 +1,9 @@
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 
-#include "backend/seams/IHud.h"
-#include "backend/seams/SeamRegistry.h"
 #include "r51core/events/TooltipEvent.h"
 #include "r51core/managers/TooltipManager.h"
 #include "r51core/ui/layering/Layer.h"
+#include "vess/ui/LayerEnum.h"
 #include "vess/ui/tooltip/ColumnLayoutTooltip.h"
 #include "vess/ui/tooltip/VessTooltip.h"
 
@@ -40,8 +39,8 @@ void VessTooltipFunction::showToolTip(const r51core::ui::TooltipContents& conten
         return;
     platform::Point anchor = TooltipManager::getPointByPosition(*baseRect, arrowPos, xOffset, yOffset);
     toolTip->position(anchor, arrowPos);
-    if (auto* layer =
-            backend::seams::SeamRegistry::instance().get<backend::seams::IHud>().popupTooltipLayer())
+    // Before the layer tables exist there is nowhere to show it.
+    if (const auto& layer = LayerEnum::popupTooltipLayer())
         layer->addComponent(toolTip);
 }
 

@@ -23,31 +23,9 @@
 
 namespace buttontest {
 
-// Puts a named sprite on the target as the spinner, and remembers where.
 class RecordingHud : public backend::seams::IHud {
 public:
     void restartEnergyTimer() override {}
-    std::shared_ptr<platform::DisplayObject> showSimpleLoaderOn(platform::DisplayObjectContainer& target,
-                                                                double scale, bool align,
-                                                                platform::DisplayObject*) override {
-        auto spinner = std::make_shared<platform::Sprite>();
-        spinner->setName("spinner");
-        spinner->graphics()->beginFill(0x00FF00);
-        spinner->graphics()->drawRect(0, 0, 20, 20);
-        spinner->graphics()->endFill();
-        spinner->setScaleX(scale);
-        spinner->setScaleY(scale);
-        target.addChild(spinner);
-        calls.push_back(align ? "aligned" : "unaligned");
-        return spinner;
-    }
-    void removeLoader(const std::shared_ptr<platform::DisplayObject>& spinner) override {
-        if (spinner && spinner->parent() != nullptr)
-            spinner->parent()->removeChild(spinner.get());
-    }
-    r51core::ui::Layer* popupTooltipLayer() override { return layer; }
-    std::vector<std::string> calls;
-    r51core::ui::Layer* layer = nullptr;
 };
 
 // The start-up's click cancellers: presses, releases and moves aimed at an object stop at the stage

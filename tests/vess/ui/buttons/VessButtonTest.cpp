@@ -13,6 +13,7 @@
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/ui/UITestSupport.h"
 #include "vess/ui/buttons/VessButtonState.h"
+#include "vess/ui/overlays/WorldLoadingScreen.h"
 
 using platform::MouseEvent;
 using vess::ui::VessButton;
@@ -331,19 +332,18 @@ TEST_F(VessButtonTest, AServiceCallButtonCarriesASpinnerOnItsCentre) {
     release(190, 125);
     EXPECT_EQ(look(*clip), "quarter");
     EXPECT_FALSE(clip->mouseEnabled());
-    auto spinner = panel->getChildByName("spinner");
+    auto spinner = panel->getChildByName(vess::ui::overlays::WorldLoadingScreen::SMALL_SPINNER_NAME);
     ASSERT_TRUE(spinner);
-    EXPECT_EQ(hud->calls, std::vector<std::string>{"unaligned"});
     EXPECT_DOUBLE_EQ(spinner->x() + spinner->width() / 2, clip->x() + clip->width() / 2);
     EXPECT_DOUBLE_EQ(spinner->y() + spinner->height() / 2, clip->y() + clip->height() / 2);
     // The caller takes it away after a successful call.
-    hud->removeLoader(spinner);
-    EXPECT_EQ(panel->getChildByName("spinner"), nullptr);
+    vess::ui::overlays::WorldLoadingScreen::removeLoader(spinner);
+    EXPECT_EQ(panel->getChildByName(vess::ui::overlays::WorldLoadingScreen::SMALL_SPINNER_NAME), nullptr);
 
     // Without a parent a button that is a container carries the spinner itself.
     auto lone = buttontest::buttonClip();
     EXPECT_TRUE(VessButton::showLoaderOnButton(lone));
-    EXPECT_TRUE(lone->getChildByName("spinner"));
+    EXPECT_TRUE(lone->getChildByName(vess::ui::overlays::WorldLoadingScreen::SMALL_SPINNER_NAME));
 }
 
 } // namespace

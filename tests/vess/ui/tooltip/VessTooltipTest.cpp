@@ -9,6 +9,7 @@
 #include "backend/managers/VessToolTipManager.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/gpu/Sprite.h"
 #include "platform/media/ClipLibraryFixture.h"
 #include "platform/text/MetricsDouble.h"
 #include "r51core/assets/AssetTestSupport.h"
@@ -21,6 +22,7 @@
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/ui/LayerEnum.h"
 #include "vess/ui/buttons/ButtonTestSupport.h"
 #include "vess/ui/consts/Colors.h"
 #include "vess/ui/tooltip/ColumnLayoutTooltip.h"
@@ -64,7 +66,7 @@ protected:
     std::shared_ptr<gatewaytest::RecordingPopups> popups = std::make_shared<gatewaytest::RecordingPopups>();
     std::shared_ptr<buttontest::RecordingHud> hud = std::make_shared<buttontest::RecordingHud>();
     std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
-    std::unique_ptr<r51core::ui::LayerManager> layers;
+    std::shared_ptr<platform::gpu::Sprite> gpuRoot = std::make_shared<platform::gpu::Sprite>();
     std::shared_ptr<r51core::ui::Layer> tooltipLayer;
     std::string url;
 
@@ -75,10 +77,10 @@ protected:
         r51core::Game::setAppHeight(640);
         backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
         backend::seams::SeamRegistry::instance().set<backend::seams::IHud>(hud);
-        layers = std::make_unique<r51core::ui::LayerManager>(root);
-        tooltipLayer = std::make_shared<r51core::ui::Layer>(300, nullptr, "popupTooltips");
-        layers->addLayer(tooltipLayer);
-        hud->layer = tooltipLayer.get();
+        vess::ui::LayerEnum::initialize(nullptr);
+        vess::ui::LayerEnum::initializeStage3D(gpuRoot);
+        vess::ui::LayerEnum::stackLayers(root, gpuRoot);
+        tooltipLayer = vess::ui::LayerEnum::popupTooltipLayer();
         setLaunch(1);
         startPipeline();
         r51core::assets::AssetsContentManager::instance().activate(true);

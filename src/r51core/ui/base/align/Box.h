@@ -82,8 +82,8 @@ public:
     // setters drew stays.
     void clear();
 
-    [[nodiscard]] double width() const;
-    [[nodiscard]] double height() const;
+    [[nodiscard]] double width() const override;
+    [[nodiscard]] double height() const override;
     // Widens the measured size to at least the value by drawing a transparent line of it; never
     // scales and never shrinks.
     void setWidth(double value) override;
