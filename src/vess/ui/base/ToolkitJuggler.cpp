@@ -1,5 +1,6 @@
 #include "vess/ui/base/ToolkitJuggler.h"
 
+#include "platform/core/ProcessReset.h"
 #include "platform/gpu/FrameDriver.h"
 #include "platform/gpu/Juggler.h"
 
@@ -13,6 +14,8 @@ struct Clock {
 };
 Clock& clock() {
     static Clock c;
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::ui::ToolkitJuggler", [] { c.juggler.purge(); });
     return c;
 }
 } // namespace
