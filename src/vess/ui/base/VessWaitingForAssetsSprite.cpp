@@ -196,6 +196,10 @@ void VessWaitingForAssetsSprite::setToolTip(const std::shared_ptr<platform::Disp
 
 void VessWaitingForAssetsSprite::assetDownloadingFailed(platform::Event& evt) {
     WaitingForAssetsSprite::assetDownloadingFailed(evt);
+    showAssetFailurePopup();
+}
+
+void VessWaitingForAssetsSprite::showAssetFailurePopup() {
     using backend::VessClientErrorReportManager;
     using datatypes::BadConnectionTextEnum;
     const std::string locale = VessClientErrorReportManager::gameLocaleOf(

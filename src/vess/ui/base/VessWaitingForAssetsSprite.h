@@ -84,6 +84,8 @@ protected:
     static void releaseAsset(const std::shared_ptr<platform::DisplayObject>& asset);
 
     void setToolTip(const std::shared_ptr<platform::DisplayObject>& asset, const std::string& tooltipParams);
+    // The blocking refresh popup of a failed batch; also for art that lacks a required part.
+    static void showAssetFailurePopup();
 
     // Held between the subclass's own steps so a subclass reads the field it set before the base ran.
     bool assetArrivalPaused_ = false;
