@@ -75,7 +75,8 @@ protected:
     getSpriteBitmapCached(const r51core::assets::AssetDescriptorPtr& ad,
                           r51core::assets::IAssetsContentRequester* requester = nullptr,
                           bool throwError = true);
-    std::shared_ptr<platform::Sprite>
+    // Virtual so that a widget can be given its art without the pipeline.
+    virtual std::shared_ptr<platform::Sprite>
     getSpriteAsset(const r51core::assets::AssetDescriptorPtr& ad,
                    r51core::assets::IAssetsContentRequester* requester = nullptr, bool throwError = true);
     std::shared_ptr<platform::MovieClip>

@@ -48,9 +48,10 @@ void GenericLabelButton::onAssetsArrived() {
     }
     const double inset = labelTf_->x();
     labelTf_->setAutoSize("center");
-    sprite_->setWidth(std::max(wanted, labelTf_->width() + 2 * inset));
+    // Taken out of the art before the art is sized, so a wide label does not count in its width.
     addChild(sprite_);
     addChild(labelTf_);
+    sprite_->setWidth(std::max(wanted, labelTf_->width() + 2 * inset));
     labelTf_->setX((sprite_->width() - labelTf_->width()) / 2);
     auto self = std::static_pointer_cast<platform::InteractiveObject>(shared_from_this());
     VessButton::convertToButton(self, "", std::nullopt, false, [this](platform::Event& e) { onClicked(e); });
