@@ -15,10 +15,8 @@ void BaseIcon::addAssetsRequired() {
     if (iconImage_) {
         iconImage_->setVisible(false);
     }
-}
-
-void BaseIcon::constructed() {
-    UIComponentSprite::constructed();
+    // Before the download starts, not after: a background that is cached completes at once, and the
+    // holder must still wait for its image.
     setButtonMode(true);
     setMouseChildren(false);
     waitForChildren = true;

@@ -34,7 +34,6 @@ public:
 protected:
     virtual std::shared_ptr<BaseIconImage> createIcon() { return nullptr; }
     void addAssetsRequired() override;
-    void constructed() override;
     void onAssetsArrived() override;
     void updateLayout() override;
 

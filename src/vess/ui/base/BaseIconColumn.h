@@ -27,9 +27,10 @@ public:
     // Columns fill themselves here, after calling this.
     virtual void populate();
     // An added icon joins the column.
-    std::shared_ptr<platform::DisplayObject> addChild(std::shared_ptr<platform::DisplayObject> child);
+    std::shared_ptr<platform::DisplayObject>
+    addChild(std::shared_ptr<platform::DisplayObject> child) override;
     std::shared_ptr<platform::DisplayObject> addChildAt(std::shared_ptr<platform::DisplayObject> child,
-                                                        int index);
+                                                        int index) override;
 
     [[nodiscard]] std::shared_ptr<BaseIcon> getIcon(const std::string& key) const;
     // Leaves the icon on display, undisposed.

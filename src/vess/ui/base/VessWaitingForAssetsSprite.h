@@ -50,9 +50,10 @@ public:
     void setPauseAssetsUntilStage(bool value);
 
     // The container's operations, each preceded by doActionAddChild.
-    std::shared_ptr<platform::DisplayObject> addChild(std::shared_ptr<platform::DisplayObject> child);
-    std::shared_ptr<platform::DisplayObject> addChildAt(std::shared_ptr<platform::DisplayObject> child,
-                                                        int index);
+    // Virtual within the widgets, so that a container reached as a widget still sees its children.
+    virtual std::shared_ptr<platform::DisplayObject> addChild(std::shared_ptr<platform::DisplayObject> child);
+    virtual std::shared_ptr<platform::DisplayObject>
+    addChildAt(std::shared_ptr<platform::DisplayObject> child, int index);
 
     void dispose() override;
 
