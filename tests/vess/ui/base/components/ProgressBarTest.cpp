@@ -40,12 +40,12 @@ std::shared_ptr<platform::MovieClip> clip(int frames) {
 class ProgressBarTest : public ::testing::Test {
 protected:
     testsupport::VirtualTime time;
+    // The juggler's driver joins this test's main loop.
     void SetUp() override { ToolkitJuggler::reset(); }
-    // Moves the clock and the toolkit's tweens together, in frames.
+    // The toolkit's tweens move with the clock's frames.
     void run(double ms) {
         for (double t = 0; t < ms; t += 10) {
             time.advance(10);
-            ToolkitJuggler::instance().advanceTime(0.010);
         }
     }
     template <class T> static double tweenSeconds(const T& bar) {
