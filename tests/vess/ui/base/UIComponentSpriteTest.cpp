@@ -10,6 +10,7 @@
 #include "backend/GatewayFixture.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Event.h"
+#include "platform/display/Capabilities.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -216,15 +217,22 @@ TEST_F(UIComponentSpriteTest, DisposingALoadingWidgetDisposesTheChildrenItWaitsF
 TEST_F(UIComponentSpriteTest, AFailedBatchOpensTheRefreshPopupInTheDeviceLocaleOrTheLoadedTexts) {
     struct Case {
         const char* name;
+        const char* deviceLocale;
         const char* texts; // null: none loaded
         std::string header, body;
     };
     using vess::datatypes::BadConnectionTextEnum;
+    const auto header = [](const char* locale) {
+        return BadConnectionTextEnum::textFor(BadConnectionTextEnum::NO_SERVER_CONNECTION_HEADER_MAP(), locale);
+    };
+    const auto body = [](const char* locale) {
+        return BadConnectionTextEnum::textFor(BadConnectionTextEnum::NO_SERVER_CONNECTION_BODY_MAP(), locale);
+    };
     const Case cases[] = {
-        {"built-in texts", nullptr,
-         BadConnectionTextEnum::textFor(BadConnectionTextEnum::NO_SERVER_CONNECTION_HEADER_MAP(), "en_us"),
-         BadConnectionTextEnum::textFor(BadConnectionTextEnum::NO_SERVER_CONNECTION_BODY_MAP(), "en_us")},
-        {"loaded texts",
+        {"built-in English", "en-US", nullptr, header("en_us"), body("en_us")},
+        {"built-in German on a German device", "de-DE", nullptr, header("de_de"), body("de_de")},
+        {"built-in Japanese on a Japanese device", "ja", nullptr, header("ja_jp"), body("ja_jp")},
+        {"loaded texts", "de-DE",
          "<texts><generic><REFRESH>Neu laden</REFRESH><ASSETS_LOAD_FAIL>Bilder fehlen</ASSETS_LOAD_FAIL>"
          "</generic></texts>",
          "Neu laden", "Bilder fehlen"},
@@ -232,6 +240,7 @@ TEST_F(UIComponentSpriteTest, AFailedBatchOpensTheRefreshPopupInTheDeviceLocaleO
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         popups->refreshes.clear();
+        platform::Capabilities::setLanguages({c.deviceLocale});
         if (c.texts) {
             r51core::managers::I18nManager::instance().parse(c.texts);
         }
