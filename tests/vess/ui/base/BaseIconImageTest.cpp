@@ -18,7 +18,8 @@ class CaptionedImage : public ui::BaseIconImage {
 public:
     CaptionedImage(ConstructionKey key, std::string url, int& completes, int& errors)
         : BaseIconImage(
-              key, [&completes](const std::shared_ptr<platform::Bitmap>&) { ++completes; }, [&errors] { ++errors; }),
+              key, [&completes](const std::shared_ptr<platform::Bitmap>&) { ++completes; },
+              [&errors] { ++errors; }),
           url_(std::move(url)) {}
     std::shared_ptr<platform::TextField> caption;
 
@@ -45,8 +46,8 @@ protected:
 };
 
 TEST_F(BaseIconImageTest, ThePictureComesAfterReadinessAndLiesBelowTheCaption) {
-    auto image =
-        WaitingForAssetsSprite::create<CaptionedImage>(std::string("$CATALOG$/img/test/icon.png"), completes, errors);
+    auto image = WaitingForAssetsSprite::create<CaptionedImage>(std::string("$CATALOG$/img/test/icon.png"),
+                                                                completes, errors);
     EXPECT_TRUE(image->isAllReady()) << "readiness does not wait for the picture";
     pump(1000, 10);
     EXPECT_EQ(completes, 1);
@@ -67,8 +68,8 @@ TEST_F(BaseIconImageTest, AFailedPictureShowsTheWidgetAndReportsOnce) {
 }
 
 TEST_F(BaseIconImageTest, APictureArrivingAfterDisposalCallsNothing) {
-    auto image =
-        WaitingForAssetsSprite::create<CaptionedImage>(std::string("$CATALOG$/img/test/icon.png"), completes, errors);
+    auto image = WaitingForAssetsSprite::create<CaptionedImage>(std::string("$CATALOG$/img/test/icon.png"),
+                                                                completes, errors);
     image->dispose();
     image.reset();
     pump(1000, 10);

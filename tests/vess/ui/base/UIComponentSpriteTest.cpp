@@ -1,6 +1,7 @@
 #include "vess/ui/base/UIComponentSprite.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "r51core/assets/content/AssetWaiter.h"
 #include "r51core/events/TimeElapsedEvent.h"
 #include "r51core/managers/DeviceConfigManager.h"
@@ -223,7 +225,8 @@ TEST_F(UIComponentSpriteTest, AFailedBatchOpensTheRefreshPopupInTheDeviceLocaleO
     };
     using vess::datatypes::BadConnectionTextEnum;
     const auto header = [](const char* locale) {
-        return BadConnectionTextEnum::textFor(BadConnectionTextEnum::NO_SERVER_CONNECTION_HEADER_MAP(), locale);
+        return BadConnectionTextEnum::textFor(BadConnectionTextEnum::NO_SERVER_CONNECTION_HEADER_MAP(),
+                                              locale);
     };
     const auto body = [](const char* locale) {
         return BadConnectionTextEnum::textFor(BadConnectionTextEnum::NO_SERVER_CONNECTION_BODY_MAP(), locale);
@@ -412,6 +415,45 @@ TEST_F(UIComponentSpriteTest, ReplaceClipPutsAnEmptyWidgetOnTopWhereTheArtStood)
     EXPECT_EQ(art->parent(), nullptr);
     EXPECT_EQ(widget->x(), 5);
     EXPECT_EQ(widget->scaleY(), 2);
+}
+
+TEST_F(UIComponentSpriteTest, DebugBoundsFollowTheWidgetOnTheStageAndGoWithIt) {
+    auto stage = std::make_shared<platform::Stage>(200, 100);
+    auto w = WaitingForAssetsSprite::create<Probe>();
+    w->drawBox(40, 20);
+    w->setX(30);
+    stage->addChild(w);
+    w->setDebugDisplayAreaColor(0x80FF0000);
+    w->setDebugDisplayArea(true);
+    vess::ui::UILayoutManager::instance().validateStack();
+    ASSERT_EQ(stage->numChildren(), 2);
+    auto shape = stage->getChildAt(1);
+    auto bounds = shape->getRect(stage.get());
+    EXPECT_EQ(bounds.x, 30);
+    EXPECT_EQ(bounds.width, 40);
+    w->setDebugDisplayArea(false);
+    EXPECT_EQ(stage->numChildren(), 1) << "switched off, the shape goes";
+
+    w->setDebugDisplayArea(true);
+    vess::ui::UILayoutManager::instance().validateStack();
+    EXPECT_EQ(stage->numChildren(), 2);
+    w->dispose();
+    EXPECT_EQ(stage->numChildren(), 0) << "the widget and its shape leave together";
+    EXPECT_EQ(UIComponentSprite::drawDisplayBounds(nullptr), nullptr);
+}
+
+TEST_F(UIComponentSpriteTest, DictionaryContentsAreDisposedOnceAndDeletedOnRequest) {
+    std::map<std::string, std::shared_ptr<platform::DisplayObject>> map;
+    auto a = WaitingForAssetsSprite::create<Probe>();
+    int disposedTwice = 0;
+    a->onDisposeCB = [&] { ++disposedTwice; };
+    map["a"] = a;
+    map["plain"] = std::make_shared<platform::Sprite>();
+    UIComponentSprite::disposeDictionaryContents(map, false);
+    UIComponentSprite::disposeDictionaryContents(map, true);
+    EXPECT_TRUE(a->isDisposed());
+    EXPECT_EQ(disposedTwice, 1);
+    EXPECT_TRUE(map.empty());
 }
 
 } // namespace
