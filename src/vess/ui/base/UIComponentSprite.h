@@ -12,6 +12,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Rectangle.h"
+#include "vess/ui/base/ISpriteHolder.h"
 #include "vess/ui/base/IUISprite.h"
 #include "vess/ui/base/VessWaitingForAssetsSprite.h"
 
@@ -197,11 +198,11 @@ private:
 };
 
 // A handle on a display object that lives elsewhere; the held sprite is not a child.
-class SpriteHolder : public UIComponentSprite {
+class SpriteHolder : public UIComponentSprite, public ISpriteHolder {
 public:
     SpriteHolder(ConstructionKey key, std::shared_ptr<platform::DisplayObject> sprite = nullptr)
         : UIComponentSprite(key), sprite_(std::move(sprite)) {}
-    [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& sprite() const { return sprite_; }
+    [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& sprite() const override { return sprite_; }
     void setSprite(std::shared_ptr<platform::DisplayObject> sprite) { sprite_ = std::move(sprite); }
     void dispose() override {
         UIComponentSprite::dispose();

@@ -417,6 +417,47 @@ TEST_F(UIComponentSpriteTest, ReplaceClipPutsAnEmptyWidgetOnTopWhereTheArtStood)
     EXPECT_EQ(widget->scaleY(), 2);
 }
 
+TEST_F(UIComponentSpriteTest, ChildrenAddedWhenReadyAndPrioritiesPassedDown) {
+    auto parent = WaitingForAssetsSprite::create<Probe>();
+    auto loading = pending();
+    parent->addChildWhenReady(loading);
+    EXPECT_EQ(loading->parent(), nullptr);
+    loading->complete();
+    EXPECT_EQ(loading->parent(), parent.get());
+    auto ready = WaitingForAssetsSprite::create<Probe>();
+    parent->addChildWhenReady(ready);
+    EXPECT_EQ(ready->parent(), parent.get()) << "a ready child at once";
+
+    // A plain container in between passes the value on unchanged.
+    auto plain = std::make_shared<platform::Sprite>();
+    auto inner = WaitingForAssetsSprite::create<Probe>();
+    plain->addChild(inner);
+    parent->addChild(plain);
+    parent->setValidationPriority(5);
+    EXPECT_EQ(loading->validationPriority(), 6u);
+    EXPECT_EQ(inner->validationPriority(), 6u);
+}
+
+TEST_F(UIComponentSpriteTest, AStageResizeCountsOnlyOnceReadyAndInvalidatesOnTheNextTick) {
+    auto stage = std::make_shared<platform::Stage>(200, 100);
+    auto loading = pending();
+    stage->addChild(loading);
+    platform::Event resize(platform::Event::RESIZE);
+    stage->dispatchEvent(resize);
+    EXPECT_EQ(loading->pendingNextFrameCalls(), 0u) << "ignored before readiness";
+
+    auto w = WaitingForAssetsSprite::create<Probe>();
+    stage->addChild(w);
+    vess::ui::UILayoutManager::instance().validateStack();
+    const int before = w->layouts;
+    stage->dispatchEvent(resize);
+    EXPECT_FALSE(w->invalidated());
+    tick();
+    EXPECT_TRUE(w->invalidated());
+    tick();
+    EXPECT_EQ(w->layouts, before + 1);
+}
+
 TEST_F(UIComponentSpriteTest, DebugBoundsFollowTheWidgetOnTheStageAndGoWithIt) {
     auto stage = std::make_shared<platform::Stage>(200, 100);
     auto w = WaitingForAssetsSprite::create<Probe>();
