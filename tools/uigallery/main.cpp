@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ContentGenerator.h"
+#include "WidgetArt.h"
 #include "backend/seams/IHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
@@ -22,6 +23,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/GlowFilter.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -34,6 +36,7 @@
 #include "r51core/assets/AssetDescriptor.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/AssetsContentManager.h"
+#include "r51core/assets/content/AssetWaiter.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/events/TooltipEvent.h"
@@ -42,6 +45,7 @@
 #include "r51core/managers/TooltipManager.h"
 #include "r51core/popups/Popup.h"
 #include "r51core/popups/PopupManager.h"
+#include "r51core/ui/base/align/Align.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "r51core/ui/base/tooltips/SpriteWithTooltip.h"
 #include "r51core/ui/core/UIComponent.h"
@@ -50,10 +54,17 @@
 #include "support/PixelCompare.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/base/BaseIcon.h"
+#include "vess/ui/base/BaseIconColumn.h"
+#include "vess/ui/base/BaseIconImage.h"
+#include "vess/ui/base/components/ProgressBarComponent.h"
+#include "vess/ui/base/components/ProgressBarFrameComponent.h"
 #include "vess/ui/base/text/GameText.h"
+#include "vess/ui/buttons/GenericLabelButton.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/buttons/VessButtonState.h"
 #include "vess/ui/consts/FontStyles.h"
+#include "vess/ui/layout/LayoutContainer.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 
 namespace fs = std::filesystem;
@@ -66,10 +77,11 @@ constexpr int HEIGHT = 480;
 constexpr double FRAME_MS = 1000.0 / 60;
 const char* const LIBRARY = "flash/swf/toolkit/1x/ToolkitFixtures.clip";
 const char* const BUTTONS = "flash/swf/toolkit/1x/ToolkitButtons.clip";
-const std::vector<std::string> PAGES = {"layers", "popups", "text", "buttons", "tooltips"};
+const std::vector<std::string> PAGES = {"layers", "popups", "text", "buttons", "tooltips", "widgets"};
 // The game locales, in the order the text page lists them.
 const std::vector<std::string> LOCALES = {"en_us", "fr_fr", "pt_br", "it_it", "de_de",
                                           "es_la", "ru_ru", "ja_jp", "zh_tw", "ko_kr"};
+const char* const WIDGET_LIBRARY = "flash/swf/toolkit/1x/ToolkitWidgets.clip";
 
 struct Options {
     bool headless = false;
@@ -89,7 +101,7 @@ struct Step {
 
 std::string usage() {
     return std::string("usage: ") + PROGRAM +
-           " --page layers|popups|text|buttons|tooltips [--headless] [--script FILE] "
+           " --page layers|popups|text|buttons|tooltips|widgets [--headless] [--script FILE] "
            "[--golden DIR [--update-golden]] "
            "[--content DIR]";
 }
@@ -187,6 +199,8 @@ struct Page {
     std::vector<std::shared_ptr<r51core::ui::UIComponent>> components;
     std::vector<std::shared_ptr<platform::DisplayObject>> objects;
     std::vector<platform::ListenerHandle> handles;
+    // The widgets page's controllers, which hold display objects living in the root.
+    std::vector<std::shared_ptr<platform::DisplayObject>> widgets;
 };
 
 std::shared_ptr<platform::Sprite> box(double x, double y, double w, double h, std::uint32_t colour) {
@@ -405,6 +419,159 @@ void buildPopupsPage(Page& page) {
     }
 }
 
+// --- the widgets page
+
+std::shared_ptr<platform::DisplayObject> widgetInstance(const std::string& exportName) {
+    auto object = r51core::assets::AssetsContentManager::instance().getInstanceFromLibrary(
+        r51core::assets::AssetDescriptor::makeAssetDescriptor(WIDGET_LIBRARY, exportName), nullptr);
+    if (!object)
+        throw std::runtime_error("the generated widget library has no " + exportName);
+    return object;
+}
+
+std::shared_ptr<platform::Sprite> swatch(double w, double h, std::uint32_t colour) {
+    auto s = std::make_shared<platform::Sprite>();
+    s->graphics()->beginFill(colour);
+    s->graphics()->drawRect(0, 0, w, h);
+    s->graphics()->endFill();
+    return s;
+}
+
+// The icon picture of the generated library, ready at once.
+class GalleryIconImage : public vess::ui::BaseIconImage {
+public:
+    using BaseIconImage::BaseIconImage;
+
+protected:
+    void loadImage() override { platform::Sprite::addChild(widgetInstance("IconPicture")); }
+};
+
+// An icon whose selection ring is drawn here (the gallery's content has no quest file).
+class GalleryIcon : public vess::ui::BaseIcon {
+public:
+    GalleryIcon(ConstructionKey key, std::string name, std::uint32_t priority) : BaseIcon(key) {
+        setName(std::move(name));
+        setPriority(priority);
+    }
+    [[nodiscard]] std::string getUniqueKey() const override { return name(); }
+
+protected:
+    void startDownloadingAssets() override {
+        platform::Event done(r51core::assets::AssetWaiter::INSTANCES_COMPLETE_EVENT);
+        onAssetsAndInstancesComplete(done);
+    }
+    std::shared_ptr<platform::Sprite> getSpriteAsset(const r51core::assets::AssetDescriptorPtr&,
+                                                     r51core::assets::IAssetsContentRequester*,
+                                                     bool) override {
+        return swatch(52, 52, 0xFFFFF2A8);
+    }
+    std::shared_ptr<vess::ui::BaseIconImage> createIcon() override {
+        return r51core::assets::WaitingForAssetsSprite::create<GalleryIconImage>();
+    }
+};
+
+// Lowest priority on top, one icon under the other.
+class GalleryIconColumn : public vess::ui::BaseIconColumn {
+public:
+    using BaseIconColumn::BaseIconColumn;
+
+protected:
+    void refreshOrder() override {
+        std::stable_sort(iconHolders_.begin(), iconHolders_.end(),
+                         [](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+        double y = 0;
+        for (auto& icon : iconHolders_) {
+            registerIcon(icon);
+            icon->setY(y);
+            y += 58;
+        }
+    }
+};
+
+// A row and a column of swatches, the scale bar and the frame bar filling over two seconds, an
+// icon column with its middle icon selected, a code-built button and a label button.
+void buildWidgetsPage(Page& page) {
+    using r51core::assets::WaitingForAssetsSprite;
+    using r51core::ui::Align;
+    auto row = WaitingForAssetsSprite::create<vess::ui::RowContainer>(page.root.get(), Align::CENTER_X);
+    row->setX(20);
+    row->setY(20);
+    row->setWidth(300);
+    row->setSpacing(10);
+    for (auto [w, c] :
+         {std::pair{60.0, 0xFFC0504Du}, std::pair{80.0, 0xFF4F81BDu}, std::pair{40.0, 0xFF9BBB59u}})
+        row->addChild(swatch(w, 40, c));
+
+    auto column = WaitingForAssetsSprite::create<vess::ui::ColumnContainer>(page.root.get());
+    column->setX(20);
+    column->setY(90);
+    column->setWidth(120);
+    column->setHAlign(Align::RIGHT);
+    column->setSpacing(6);
+    for (auto [w, c] :
+         {std::pair{120.0, 0xFF8064A2u}, std::pair{70.0, 0xFF4BACC6u}, std::pair{30.0, 0xFFF79646u}})
+        column->addChild(swatch(w, 30, c));
+
+    auto track = widgetInstance("ScaleBarTrack");
+    auto fill = widgetInstance("ScaleBarFill");
+    for (auto& part : {track, fill}) {
+        part->setX(200);
+        part->setY(100);
+        page.root->addChild(part);
+    }
+    auto scaleBar = WaitingForAssetsSprite::create<vess::ui::ProgressBarScaleComponent>(fill);
+    scaleBar->animationTime = 2000;
+    scaleBar->setTargetScale(0);
+    scaleBar->setProgress(1);
+    page.widgets.push_back(scaleBar);
+
+    auto star = std::dynamic_pointer_cast<platform::MovieClip>(widgetInstance("StarBar"));
+    if (!star)
+        throw std::runtime_error("the generated StarBar is no clip");
+    star->setX(200);
+    star->setY(140);
+    page.root->addChild(star);
+    auto frameBar = WaitingForAssetsSprite::create<vess::ui::ProgressBarFrameComponent>(star);
+    frameBar->setTotalFrames(100);
+    frameBar->useFlourish = true;
+    frameBar->animationTime = 2;
+    frameBar->setProgress(1);
+    page.widgets.push_back(frameBar);
+
+    auto icons = WaitingForAssetsSprite::create<GalleryIconColumn>();
+    icons->setX(520);
+    icons->setY(20);
+    page.root->addChild(icons);
+    std::shared_ptr<GalleryIcon> middle;
+    for (auto [name, priority] :
+         {std::pair{"quest_c", 3u}, std::pair{"quest_a", 1u}, std::pair{"quest_b", 2u}}) {
+        auto icon = WaitingForAssetsSprite::create<GalleryIcon>(name, priority);
+        icons->addChild(icon);
+        if (priority == 2)
+            middle = icon;
+    }
+    icons->setSelectedIcon(middle);
+
+    vess::ui::VessButtonParams params(platform::amf::Value::object());
+    params.contents = std::string("Tap me");
+    params.bg = swatch(10, 10, 0xFF2D5F9A);
+    auto tapped = std::make_shared<int>(0);
+    auto button = vess::ui::VessButton::createButtonParams(nullptr, params);
+    button->clickFunc = [tapped, raw = button.get()](platform::Event&,
+                                                     const std::vector<platform::amf::Value>&) {
+        raw->setText("Tapped " + std::to_string(++*tapped));
+    };
+    button->setX(200);
+    button->setY(300);
+    page.root->addChild(button);
+
+    auto labelButton = WaitingForAssetsSprite::create<vess::ui::GenericLabelButton>(
+        r51core::assets::AssetDescriptor::makeAssetDescriptor(WIDGET_LIBRARY, "LabelButton"), "Once only");
+    labelButton->setX(360);
+    labelButton->setY(300);
+    page.root->addChild(labelButton);
+}
+
 void registerClasses() {
     auto& registry = platform::ClassRegistry::instance();
     registry.registerClass<GalleryPanel>("uigallery::GalleryPanel", {});
@@ -492,6 +659,8 @@ public:
         bool failed = false;
         loader.add(descriptor());
         loader.add(descriptor("", BUTTONS));
+        if (options_.page == "widgets")
+            loader.add(r51core::assets::AssetDescriptor::makeAssetDescriptor(WIDGET_LIBRARY));
         loader.start([&](platform::Event*) { loaded = true; }, [&](platform::Event*) { failed = true; });
 
         Page page;
@@ -502,6 +671,8 @@ public:
             stage.addChild(page.root);
             if (options_.page == "layers")
                 buildLayersPage(page);
+            else if (options_.page == "widgets")
+                buildWidgetsPage(page);
             else if (options_.page == "popups")
                 buildPopupsPage(page);
             else if (options_.page == "text")
@@ -721,7 +892,8 @@ int main(int argc, char** argv) {
         }
         contentgen::ContentGenerator generator(1);
         generator.setClipLibraries({contentgen::toolkitFixtureLibrary(), contentgen::toolkitButtonLibrary(),
-                                    contentgen::tooltipLibrary("1x"), contentgen::tooltipLibrary("2x")});
+                                    contentgen::tooltipLibrary("1x"), contentgen::tooltipLibrary("2x"),
+                                    contentgen::widgetArtLibrary()});
         generator.write(content);
         int rc = Gallery(o, content).run(steps);
         if (temporary) {

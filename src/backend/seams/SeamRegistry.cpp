@@ -10,6 +10,7 @@
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHud.h"
+#include "backend/seams/IHudQuestColumn.h"
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/ILinkRouter.h"
 #include "backend/seams/INewspaperView.h"
@@ -18,6 +19,7 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestTables.h"
+#include "backend/seams/IQuests.h"
 #include "backend/seams/ISceneData.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITracker.h"
@@ -267,6 +269,34 @@ public:
     }
 };
 
+// No quest icon is known, so icon columns animate nothing and relay no banner.
+class NullQuests final : public IQuests {
+public:
+    [[nodiscard]] bool isWorldMainQuest(const std::string& key) const override {
+        dropped("IQuests", "isWorldMainQuest " + key);
+        return false;
+    }
+    void refreshQuestAfterFinishingOutros() override {
+        dropped("IQuests", "refreshQuestAfterFinishingOutros");
+    }
+    [[nodiscard]] bool isHudQuestIcon(const platform::DisplayObject&) const override { return false; }
+    [[nodiscard]] std::string macroQuestKey(const platform::DisplayObject&) const override { return ""; }
+    void showRewardAnimation(platform::DisplayObject&, const std::string& key) override {
+        dropped("IQuests", "showRewardAnimation " + key);
+    }
+    void hideQuestArrow(platform::DisplayObject&) override { dropped("IQuests", "hideQuestArrow"); }
+    void showProgressAnimation(platform::DisplayObject&, const std::string& key) override {
+        dropped("IQuests", "showProgressAnimation " + key);
+    }
+};
+
+class NullHudQuestColumn final : public IHudQuestColumn {
+public:
+    void showQuestBookBanner(const std::string& key) override {
+        dropped("IHudQuestColumn", "showQuestBookBanner " + key);
+    }
+};
+
 } // namespace
 
 SeamRegistry& SeamRegistry::instance() {
@@ -288,7 +318,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
                 std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
                 std::make_shared<NullSceneData>(), std::make_shared<NullSettingsPages>(),
-                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>()),
+                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
+                std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

@@ -13,6 +13,7 @@ class IGameRoot;
 class IHubIsland;
 class IHubSync;
 class IHud;
+class IHudQuestColumn;
 class IIslandData;
 class ILinkRouter;
 class INewspaperView;
@@ -20,6 +21,7 @@ class IPlayerStructures;
 class IPopupFront;
 class IPopupQueue;
 class IQuestFlow;
+class IQuests;
 class IQuestTables;
 class ISceneData;
 class ISettingsPages;
@@ -63,7 +65,8 @@ private:
         std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>, std::shared_ptr<IPlayerStructures>,
         std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
         std::shared_ptr<IQuestTables>, std::shared_ptr<ISceneData>, std::shared_ptr<ISettingsPages>,
-        std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>>;
+        std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>,
+        std::shared_ptr<IHudQuestColumn>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -11,6 +11,8 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/ProcessReset.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/ItemTransactionEnum.h"
@@ -19,6 +21,7 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/util/LoadImageUtil.h"
 
 namespace vess::managers {
 
@@ -129,6 +132,21 @@ ItemTransactionManager::getTitleFromTransactionItemTypeVO(const TransactionItemT
         return upper;
     }
     throw platform::Error("Unable to fetch title for reward type " + type + " and key " + key);
+}
+
+void ItemTransactionManager::addTransactionItemIcon(
+    const std::string& transactionItemTypeKey, const std::shared_ptr<platform::DisplayObjectContainer>& refSprite,
+    std::function<void(const std::shared_ptr<platform::Bitmap>&)> callBack, double forceScale, double maxWidth,
+    double maxHeight) const {
+    const auto url = getTransactionItemImageURL(transactionItemTypeKey);
+    if (!url || !refSprite) {
+        platform::DebugOutput::write("ItemTransactionManager: no icon for \"" + transactionItemTypeKey + "\"");
+        return;
+    }
+    const double width = std::isnan(maxWidth) ? refSprite->width() : maxWidth;
+    const double height = std::isnan(maxHeight) ? refSprite->height() : maxHeight;
+    util::LoadImageUtil::loadImageFromURL(std::make_shared<platform::Bitmap>(), *url, refSprite, width, height, 0, 0,
+                                          std::move(callBack), false, forceScale);
 }
 
 std::optional<std::string>

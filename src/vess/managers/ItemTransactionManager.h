@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +11,11 @@
 
 #include "backend/VO/TransactionItemTypeVO.h"
 #include "vess/util/common/ItemAmount.h"
+
+namespace platform {
+class Bitmap;
+class DisplayObjectContainer;
+} // namespace platform
 
 namespace vess::managers {
 
@@ -41,6 +48,16 @@ public:
     [[nodiscard]] bool hasEnoughRequirements(const vess::util::common::ItemAmount::List& list,
                                              bool showNotEnoughPopup = false,
                                              const std::string* location = nullptr) const;
+
+    // Loads the item's icon into a new bitmap inside `refSprite`, fitted into the box (a side not
+    // given takes the sprite's current size on that side), at no offset; a number as `forceScale`
+    // is passed on. A key without an icon (unknown, an island) loads nothing and is logged.
+    void addTransactionItemIcon(const std::string& transactionItemTypeKey,
+                                const std::shared_ptr<platform::DisplayObjectContainer>& refSprite,
+                                std::function<void(const std::shared_ptr<platform::Bitmap>&)> callBack,
+                                double forceScale = std::numeric_limits<double>::quiet_NaN(),
+                                double maxWidth = std::numeric_limits<double>::quiet_NaN(),
+                                double maxHeight = std::numeric_limits<double>::quiet_NaN()) const;
 
     void onData(const std::vector<Item>& rows);
 

@@ -11,6 +11,7 @@
 #include "BundleWriter.h"
 #include "PngWriter.h"
 #include "ToneWav.h"
+#include "WidgetArt.h"
 #include "WorldLayout.h"
 
 namespace contentgen {
@@ -646,6 +647,7 @@ void ContentGenerator::write(const fs::path& out) {
     }
     for (const auto& m : materials_)
         picture("catalog/img/materials/1x/" + m + ".jxr", m, 48, 48);
+    writeWidgetPictures(out);
 
     // Start-up art that ships with the application and is also on the CDN.
     for (const char* name : {"splash.png", "loading_bar.png"}) {

@@ -48,6 +48,7 @@ public:
         static_assert(std::is_base_of_v<WaitingForAssetsSprite, T>, "create makes waiting sprites");
         auto sprite = std::make_shared<T>(ConstructionKey{}, std::forward<Args>(args)...);
         static_cast<WaitingForAssetsSprite&>(*sprite).runConstructorSteps();
+        static_cast<WaitingForAssetsSprite&>(*sprite).constructed();
         return sprite;
     }
 
@@ -75,6 +76,9 @@ public:
 protected:
     // Declares the descriptors with addAssetToDownload.
     virtual void addAssetsRequired() {}
+    // Runs once the readiness steps have started (and maybe completed), with the sprite owned by its
+    // shared pointer: the place for what a subclass does after its base is set up.
+    virtual void constructed() {}
     virtual void startDownloadingAssets();
     // The sprite stops waiting; a subclass adds its reaction and calls this.
     virtual void assetDownloadingFailed(platform::Event& evt);

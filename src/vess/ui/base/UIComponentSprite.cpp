@@ -4,7 +4,10 @@
 
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "r51core/R51Logger.h"
 #include "r51core/events/TimeElapsedEvent.h"
@@ -17,10 +20,17 @@
 namespace vess::ui {
 
 namespace {
+// Debug shapes by the object they show.
+std::map<const void*, std::shared_ptr<platform::Shape>>& debugShapes() {
+    static std::map<const void*, std::shared_ptr<platform::Shape>> shapes;
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::ui::UIComponentSprite::debugShapes", [] { shapes.clear(); });
+    return shapes;
+}
 constexpr const char* kInvalidatingEvents[] = {platform::Event::RESIZE, platform::Event::ADDED,
                                                platform::Event::REMOVED,
                                                VessWaitingForAssetsSprite::ASSETS_READY_EVENT};
-}
+} // namespace
 
 UIComponentSprite::UIComponentSprite(ConstructionKey key) : VessWaitingForAssetsSprite(key) {
     auto& config = r51core::managers::DeviceConfigManager::instance();
@@ -36,6 +46,7 @@ UIComponentSprite::UIComponentSprite(ConstructionKey key) : VessWaitingForAssets
 
 UIComponentSprite::~UIComponentSprite() {
     UILayoutManager::instance().remove(this);
+    clearDisplayBounds(this);
     for (auto& call : nextFrame_) {
         r51core::managers::GlobalEventManager::instance().removeEventListener(call.handle);
     }
@@ -91,6 +102,62 @@ void UIComponentSprite::updateLayout() {
     if (!canUpdateLayout()) {
         platform::DebugOutput::write(std::string(UPDATE_LAYOUT_WARNING) +
                                      r51core::R51Logger::objectText(*this));
+    }
+    if (debugDisplayArea_) {
+        drawDisplayBounds(this, debugDisplayAreaColor_ & 0xFFFFFF,
+                          ((debugDisplayAreaColor_ >> 24) & 0xFF) / 255.0);
+    }
+}
+
+void UIComponentSprite::setDebugDisplayArea(bool value) {
+    if (value == debugDisplayArea_) {
+        return;
+    }
+    if (!value) {
+        clearDisplayBounds(this);
+    }
+    debugDisplayArea_ = value;
+    invalidate();
+}
+
+std::shared_ptr<platform::Shape>
+UIComponentSprite::drawRectBounds(const platform::Rectangle& rect, const void* hashKey,
+                                  platform::DisplayObjectContainer* container, std::uint32_t color,
+                                  double alpha) {
+    auto& shape = debugShapes()[hashKey];
+    if (!shape) {
+        shape = std::make_shared<platform::Shape>();
+    }
+    shape->graphics()->clear();
+    shape->graphics()->beginFill(color, alpha);
+    shape->graphics()->drawRect(rect.x, rect.y, rect.width, rect.height);
+    shape->graphics()->endFill();
+    if (!shape->parent() && container) {
+        container->addChild(shape);
+    }
+    return shape;
+}
+
+std::shared_ptr<platform::Shape> UIComponentSprite::drawDisplayBounds(const platform::DisplayObject* target,
+                                                                      std::uint32_t color, double alpha) {
+    if (!target || !target->stage()) {
+        return nullptr;
+    }
+    auto* stage = target->stage();
+    return drawRectBounds(target->getBounds(stage), target, stage, color, alpha);
+}
+
+void UIComponentSprite::clearDisplayBounds(const void* target) {
+    auto& shapes = debugShapes();
+    auto it = shapes.find(target);
+    if (it == shapes.end()) {
+        return;
+    }
+    auto shape = std::move(it->second);
+    shapes.erase(it);
+    shape->graphics()->clear();
+    if (shape->parent()) {
+        shape->parent()->removeChild(shape.get());
     }
 }
 
@@ -347,6 +414,7 @@ void UIComponentSprite::onRemovedFromStage(platform::Event& e) {
         return;
     }
     stageListeners_.clear();
+    clearDisplayBounds(this);
     onStageLost();
 }
 
@@ -511,6 +579,7 @@ void UIComponentSprite::dispose() {
         bus.removeEventListener(call.handle);
     }
     nextFrame_.clear();
+    clearDisplayBounds(this);
     if (auto cb = std::move(onDisposeCB)) {
         onDisposeCB = nullptr;
         cb();

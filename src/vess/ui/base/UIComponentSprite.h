@@ -12,6 +12,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Rectangle.h"
+#include "vess/ui/base/ISpriteHolder.h"
 #include "vess/ui/base/IUISprite.h"
 #include "vess/ui/base/VessWaitingForAssetsSprite.h"
 
@@ -53,6 +54,12 @@ public:
     void setValidationPriority(std::uint32_t value);
     [[nodiscard]] bool invalidated() const override { return invalidated_; }
     [[nodiscard]] bool canUpdateLayout() const;
+    [[nodiscard]] bool debugDisplayArea() const { return debugDisplayArea_; }
+    // Draws the widget's bounds on the stage at every layout.
+    void setDebugDisplayArea(bool value);
+    // Alpha in the top byte, then RGB.
+    [[nodiscard]] std::uint32_t debugDisplayAreaColor() const { return debugDisplayAreaColor_; }
+    void setDebugDisplayAreaColor(std::uint32_t value) { debugDisplayAreaColor_ = value; }
     [[nodiscard]] bool layoutEnabled() const { return layoutEnabled_; }
     void setLayoutEnabled(bool value) { layoutEnabled_ = value; }
 
@@ -89,6 +96,31 @@ public:
     static void removeChildFromParent(const std::shared_ptr<platform::DisplayObject>& child);
     static void disposeObject(const std::shared_ptr<platform::DisplayObject>& target);
     static void disposeChildrenOn(platform::DisplayObjectContainer& container);
+    // Each undisposed disposable value is disposed; with `performDelete` the map is emptied.
+    template <class Map> static void disposeDictionaryContents(Map& map, bool performDelete = true) {
+        for (auto& entry : map) {
+            if (auto* disposable = dynamic_cast<r51core::ui::IDisposable*>(entry.second.get())) {
+                if (!disposable->isDisposed()) {
+                    disposable->dispose();
+                }
+            }
+        }
+        if (performDelete) {
+            map.clear();
+        }
+    }
+    // The target's bounds on the stage as a shape kept for it; null when it is not on a stage.
+    static std::shared_ptr<platform::Shape> drawDisplayBounds(const platform::DisplayObject* target,
+                                                              std::uint32_t color = 0xFF0000,
+                                                              double alpha = 0.2);
+    // The shape kept for `hashKey`, cleared and filled with the rectangle, added to `container`
+    // when it has no parent.
+    static std::shared_ptr<platform::Shape> drawRectBounds(const platform::Rectangle& rect,
+                                                           const void* hashKey,
+                                                           platform::DisplayObjectContainer* container,
+                                                           std::uint32_t color = 0xFF0000,
+                                                           double alpha = 0.2);
+    static void clearDisplayBounds(const void* target);
     // An empty widget where an authored object stood (appended on top of the parent's children).
     [[nodiscard]] std::shared_ptr<UIComponentSprite>
     replaceClip(const std::shared_ptr<platform::DisplayObject>& target, bool listenToUIEvents = false,
@@ -150,6 +182,8 @@ private:
 
     bool invalidated_ = false;
     std::uint32_t validationPriority_ = 0;
+    bool debugDisplayArea_ = false;
+    std::uint32_t debugDisplayAreaColor_ = 0x33FF0000;
     bool layoutEnabled_ = true;
     // Registrations on children and other targets, by target; ended when the widget goes.
     std::map<const platform::DisplayObject*, std::vector<platform::ScopedListener>> uiListeners_;
@@ -164,11 +198,11 @@ private:
 };
 
 // A handle on a display object that lives elsewhere; the held sprite is not a child.
-class SpriteHolder : public UIComponentSprite {
+class SpriteHolder : public UIComponentSprite, public ISpriteHolder {
 public:
     SpriteHolder(ConstructionKey key, std::shared_ptr<platform::DisplayObject> sprite = nullptr)
         : UIComponentSprite(key), sprite_(std::move(sprite)) {}
-    [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& sprite() const { return sprite_; }
+    [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& sprite() const override { return sprite_; }
     void setSprite(std::shared_ptr<platform::DisplayObject> sprite) { sprite_ = std::move(sprite); }
     void dispose() override {
         UIComponentSprite::dispose();

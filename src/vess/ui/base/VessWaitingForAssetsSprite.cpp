@@ -10,9 +10,11 @@
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/assets/AssetsContentManager.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
+#include "vess/ui/buttons/VessButton.h"
 
 namespace vess::ui {
 
@@ -178,6 +180,27 @@ VessWaitingForAssetsSprite::getClipAsset(const r51core::assets::AssetDescriptorP
     return clip;
 }
 
+std::shared_ptr<platform::Sprite> VessWaitingForAssetsSprite::getButtonAsset(
+    const r51core::assets::AssetDescriptorPtr& ad, const std::string& childLabelName,
+    const std::optional<std::string>& labelText, bool addDefaultClickHandler,
+    std::function<void(platform::Event&)> onClickCB, r51core::assets::IAssetsContentRequester* requester,
+    bool throwError) {
+    auto sprite = getSpriteAsset(ad, requester, throwError);
+    if (sprite) {
+        (void)VessButton::convertToButton(sprite, childLabelName, labelText, addDefaultClickHandler,
+                                          std::move(onClickCB));
+        sprite->setMouseChildren(false);
+    }
+    return sprite;
+}
+
+void VessWaitingForAssetsSprite::getSingleAsset(const r51core::assets::AssetDescriptorPtr& ad,
+                                                std::function<void(platform::Event*)> onLoadCallback,
+                                                std::function<void(platform::Event*)> onErrorCallback) {
+    r51core::assets::AssetsLoaderManager::instance().getSingleAsset(ad, std::move(onLoadCallback),
+                                                                    std::move(onErrorCallback));
+}
+
 void VessWaitingForAssetsSprite::releaseAsset(const std::shared_ptr<platform::DisplayObject>& asset) {
     if (asset && asset->parent()) {
         asset->parent()->removeChild(asset.get());
@@ -196,6 +219,10 @@ void VessWaitingForAssetsSprite::setToolTip(const std::shared_ptr<platform::Disp
 
 void VessWaitingForAssetsSprite::assetDownloadingFailed(platform::Event& evt) {
     WaitingForAssetsSprite::assetDownloadingFailed(evt);
+    showAssetFailurePopup();
+}
+
+void VessWaitingForAssetsSprite::showAssetFailurePopup() {
     using backend::VessClientErrorReportManager;
     using datatypes::BadConnectionTextEnum;
     const std::string locale = VessClientErrorReportManager::gameLocaleOf(

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,10 @@ public:
     void setPauseAssetsUntilStage(bool value);
 
     // The container's operations, each preceded by doActionAddChild.
-    std::shared_ptr<platform::DisplayObject> addChild(std::shared_ptr<platform::DisplayObject> child);
-    std::shared_ptr<platform::DisplayObject> addChildAt(std::shared_ptr<platform::DisplayObject> child,
-                                                        int index);
+    // Virtual within the widgets, so that a container reached as a widget still sees its children.
+    virtual std::shared_ptr<platform::DisplayObject> addChild(std::shared_ptr<platform::DisplayObject> child);
+    virtual std::shared_ptr<platform::DisplayObject>
+    addChildAt(std::shared_ptr<platform::DisplayObject> child, int index);
 
     void dispose() override;
 
@@ -75,15 +77,41 @@ protected:
     getSpriteBitmapCached(const r51core::assets::AssetDescriptorPtr& ad,
                           r51core::assets::IAssetsContentRequester* requester = nullptr,
                           bool throwError = true);
-    std::shared_ptr<platform::Sprite>
+    // Virtual so that a widget can be given its art without the pipeline.
+    virtual std::shared_ptr<platform::Sprite>
     getSpriteAsset(const r51core::assets::AssetDescriptorPtr& ad,
                    r51core::assets::IAssetsContentRequester* requester = nullptr, bool throwError = true);
     std::shared_ptr<platform::MovieClip>
     getClipAsset(const r51core::assets::AssetDescriptorPtr& ad,
                  r51core::assets::IAssetsContentRequester* requester = nullptr, bool throwError = true);
     static void releaseAsset(const std::shared_ptr<platform::DisplayObject>& asset);
+    // The sprite made a button (the toolkit's default effects and sound unless told otherwise), its
+    // parts taking no pointer input.
+    std::shared_ptr<platform::Sprite>
+    getButtonAsset(const r51core::assets::AssetDescriptorPtr& ad, const std::string& childLabelName = "",
+                   const std::optional<std::string>& labelText = std::nullopt,
+                   bool addDefaultClickHandler = true,
+                   std::function<void(platform::Event&)> onClickCB = nullptr,
+                   r51core::assets::IAssetsContentRequester* requester = nullptr, bool throwError = true);
+    // The sprite when it already is a T, else a new T made from it.
+    template <class T>
+    std::shared_ptr<T> getSpriteAssetClass(const r51core::assets::AssetDescriptorPtr& ad,
+                                           r51core::assets::IAssetsContentRequester* requester = nullptr,
+                                           bool throwError = true) {
+        auto sprite = getSpriteAsset(ad, requester, throwError);
+        if (auto typed = std::dynamic_pointer_cast<T>(sprite)) {
+            return typed;
+        }
+        return std::make_shared<T>(sprite);
+    }
+    // The loader manager's single-asset load.
+    static void getSingleAsset(const r51core::assets::AssetDescriptorPtr& ad,
+                               std::function<void(platform::Event*)> onLoadCallback,
+                               std::function<void(platform::Event*)> onErrorCallback = nullptr);
 
     void setToolTip(const std::shared_ptr<platform::DisplayObject>& asset, const std::string& tooltipParams);
+    // The blocking refresh popup of a failed batch; also for art that lacks a required part.
+    static void showAssetFailurePopup();
 
     // Held between the subclass's own steps so a subclass reads the field it set before the base ran.
     bool assetArrivalPaused_ = false;

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "r51core/ui/base/buttons/BasicButtonFunctionality.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "vess/ui/buttons/VessButtonParams.h"
 
 namespace platform {
 class DisplayObjectContainer;
@@ -25,7 +27,11 @@ namespace vess::ui {
 // A converted button keeps one toolkit record (held by its own listeners): converting it again
 // replaces the effects and the click handler instead of adding a second of each, so a click still
 // runs the handler once and plays one sound.
-class VessButton {
+//
+// A VessButton object is the code-built kind: a button of state sprites whose label is made from
+// a text, a list of texts and pictures, or a display object, sized to the label plus margins, with
+// the click sound on every click. Made only through createButtonParams.
+class VessButton : public r51core::ui::BasicButtonFunctionality {
 public:
     using ButtonPtr = std::shared_ptr<platform::InteractiveObject>;
     using ClickHandler = std::function<void(platform::Event&)>;
@@ -86,6 +92,37 @@ public:
     [[nodiscard]] static std::shared_ptr<platform::Sprite> lastHitArea();
     // 40 x the UI scale factor, read once.
     [[nodiscard]] static double hitBuffer();
+
+    // ---- the button object
+    static constexpr const char* TEXT_ON_NON_TEXT_LABEL_ERROR =
+        "VessButton: text can be set only when the label is a text field";
+
+    // Without `bg` the background is the shared crafting slot button, got through `requester`.
+    [[nodiscard]] static std::shared_ptr<VessButton>
+    createButtonParams(r51core::assets::IAssetsContentRequester* requester, const VessButtonParams& params);
+    [[nodiscard]] static std::shared_ptr<VessButton>
+    createButtonParams(r51core::assets::IAssetsContentRequester* requester,
+                       const platform::amf::Value& params = platform::amf::Value());
+
+    VessButton(ConstructionKey key, r51core::assets::IAssetsContentRequester* requester,
+               VessButtonParams params);
+
+    // Throws when the label is no text field.
+    void setText(const std::string& text);
+    [[nodiscard]] std::shared_ptr<r51core::ui::CustomTextField> textField() const;
+    [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& content() const { return tf_; }
+    void setButtonWidth(int width) override;
+    void setButtonHeight(int height) override;
+    [[nodiscard]] double horizontalMargin() const { return wMargin_; }
+    [[nodiscard]] double verticalMargin() const { return hMargin_; }
+
+private:
+    void layout();
+
+    double wMargin_ = 0;
+    double hMargin_ = 0;
+    bool resize_ = false;
+    platform::ScopedListener clickSound_;
 };
 
 } // namespace vess::ui

@@ -23,8 +23,9 @@ public:
     void setTooltip(const TooltipContents& str, const platform::amf::Value& params = platform::amf::Value(),
                     const std::string& arrowPos = "bottom", double offsetX = 0, double offsetY = 0);
     void removeTooltip();
-    void onRollOver(platform::Event& e);
-    void onRollOut(platform::Event& e);
+    // Buttons change their look first and call these.
+    virtual void onRollOver(platform::Event& e);
+    virtual void onRollOut(platform::Event& e);
     void dispose() override;
 
 protected:

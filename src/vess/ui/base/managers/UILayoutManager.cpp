@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ProcessReset.h"
 #include "r51core/events/TimeElapsedEvent.h"
 #include "r51core/managers/GlobalEventManager.h"
 
@@ -11,6 +12,8 @@ using r51core::managers::GlobalEventManager;
 
 UILayoutManager& UILayoutManager::instance() {
     static UILayoutManager manager;
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::ui::UILayoutManager", [] { manager.reset(); });
     return manager;
 }
 
