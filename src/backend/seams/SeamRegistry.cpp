@@ -130,6 +130,25 @@ public:
         dropped("IPlayerStructures", "islandMaterialKeys " + kingdomKey + " (none given)");
         return {};
     }
+    [[nodiscard]] std::vector<std::string>
+    getStructureBaseKeyListByIslandKey(const std::string& islandKey) const override {
+        dropped("IPlayerStructures", "getStructureBaseKeyListByIslandKey " + islandKey + " (none given)");
+        return {};
+    }
+    [[nodiscard]] bool isUnlockedByStructureBaseKey(const std::string& structureBaseKey) const override {
+        dropped("IPlayerStructures", "isUnlockedByStructureBaseKey " + structureBaseKey + " (not unlocked)");
+        return false;
+    }
+    // Hidden and unplayable: offering a special quest scene nobody decided on would open a scene the
+    // player may not have reached.
+    [[nodiscard]] bool isRevisitSceneVisible(const std::string& sceneName) const override {
+        dropped("IPlayerStructures", "isRevisitSceneVisible " + sceneName + " (not visible)");
+        return false;
+    }
+    [[nodiscard]] bool isT4ScenePlayable(const std::string& sceneName, const std::string&) const override {
+        dropped("IPlayerStructures", "isT4ScenePlayable " + sceneName + " (not playable)");
+        return false;
+    }
 };
 
 // The queue counts as ready and no popup as up, so that every request reaches a drop line here.
