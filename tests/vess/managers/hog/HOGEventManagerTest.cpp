@@ -41,6 +41,19 @@ TEST(HOGEventManager, IsOnTheSoftRestartsResetList) {
     EXPECT_EQ(0, heard);
 }
 
+TEST(HOGEventManager, AHogStartedListenerFromOutsideHearsOneRun) {
+    auto& bus = HOGEventManager::instance();
+    int heard = 0;
+    auto building = bus.addEventListener(HogEvent::HOG_STARTED, [&](platform::Event&) { ++heard; });
+    // A run: the start is announced, then the module's data is cleared.
+    bus.dispatchEvent(HogEvent(HogEvent::HOG_STARTED));
+    bus.reset();
+    // The next run reaches only those that registered again.
+    bus.dispatchEvent(HogEvent(HogEvent::HOG_STARTED));
+    EXPECT_EQ(1, heard);
+    EXPECT_FALSE(building.active());
+}
+
 TEST(HOGEventManager, DispatchIsSynchronousAndNests) {
     auto& bus = HOGEventManager::instance();
     std::vector<std::string> order;
