@@ -29,7 +29,8 @@ public:
     // The kingdom revisit shows the scene: its revisit status is unlocked, unlockable or locked.
     [[nodiscard]] virtual bool isRevisitSceneVisible(const std::string& sceneName) const = 0;
     // The tier-4 scene's theme is an island the player has unlocked, or the active tier-4 island.
-    [[nodiscard]] virtual bool isT4ScenePlayable(const std::string& sceneName, const std::string& theme) const = 0;
+    [[nodiscard]] virtual bool isT4ScenePlayable(const std::string& sceneName,
+                                                 const std::string& theme) const = 0;
 };
 
 } // namespace backend::seams

@@ -18,7 +18,8 @@ void HogLootRewardController::initLootRewardData(std::int32_t objectCount, const
     if (k == 0 || objectCount <= 0) {
         if (k != 0) {
             platform::trace("HogLootRewardController: " + std::to_string(selectedLootRewards_.size()) +
-                            " rewards for a module of " + std::to_string(objectCount) + " objects; none drops");
+                            " rewards for a module of " + std::to_string(objectCount) +
+                            " objects; none drops");
         }
         return;
     }

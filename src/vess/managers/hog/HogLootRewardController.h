@@ -20,7 +20,8 @@ public:
 
     // Reward i lands on one of the finds i*s+1 .. i*s+s, s = (objectCount - 1) / k cut, so that no
     // reward waits for the last find. With no rewards, or no object to find, the table stays empty.
-    void initLootRewardData(std::int32_t objectCount, const RewardList* rewardList, bool showInkDropMoment = false);
+    void initLootRewardData(std::int32_t objectCount, const RewardList* rewardList,
+                            bool showInkDropMoment = false);
     // The item key of the reward that falls on that find (1 for the first); none without one.
     [[nodiscard]] std::optional<std::string> getInkColorForObject(std::int32_t itemsFound) const;
     // Forgets the module's rewards and drops the table: no drop shows afterwards.

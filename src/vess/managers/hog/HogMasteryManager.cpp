@@ -61,7 +61,8 @@ HogMasteryManager& HogMasteryManager::instance() {
 void HogMasteryManager::initialize() {
     reset();
     request_ = UserInitialDataManager::instance().giveMe(
-        UserInitialDataManager::USER_SCENE_INFO, [this](const platform::amf::Value& data) { onUserScenes(data); });
+        UserInitialDataManager::USER_SCENE_INFO,
+        [this](const platform::amf::Value& data) { onUserScenes(data); });
 }
 
 void HogMasteryManager::reset() {
@@ -76,6 +77,11 @@ void HogMasteryManager::reset() {
 }
 
 void HogMasteryManager::onUserScenes(const platform::amf::Value& data) {
+    // Once per start: the records live until the next soft restart.
+    if (request_ != 0) {
+        UserInitialDataManager::instance().removeMe(UserInitialDataManager::USER_SCENE_INFO, request_);
+        request_ = 0;
+    }
     const auto list = data.get("userSceneList");
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (auto record = backend::VO::UserSceneVO::from(list.at(i))) {
@@ -126,7 +132,8 @@ double HogMasteryManager::calculteSceneMasteryLevel(double score, bool isLSDScen
     while (i < thresholds.size() && static_cast<double>(thresholds[i]) < score) {
         ++i;
     }
-    const double upper = i < thresholds.size() ? thresholds[i] : (thresholds.empty() ? 0.0 : thresholds.back());
+    const double upper =
+        i < thresholds.size() ? thresholds[i] : (thresholds.empty() ? 0.0 : thresholds.back());
     const double lower = i > 0 ? thresholds[i - 1] : 0.0;
     double level = 0.0;
     if (upper == lower) {
@@ -146,7 +153,8 @@ double HogMasteryManager::getSceneMasteryLevel(const std::string& sceneName) con
     if (!record || !scene) {
         return 0.0;
     }
-    return calculteSceneMasteryLevel(record->totalScore, scene->isLsdScene(), scene->isSocialScene(), scene->isT3());
+    return calculteSceneMasteryLevel(record->totalScore, scene->isLsdScene(), scene->isSocialScene(),
+                                     scene->isT3());
 }
 
 double HogMasteryManager::getSumCurrentMasteryLevel(const datatypes::hog::SceneRun& run) const {
@@ -216,7 +224,8 @@ std::int32_t HogMasteryManager::updateCurrentScore(const datatypes::hog::SceneRu
     }
     const std::int32_t bonus = platform::toInt32(chainSum * step);
     const std::int32_t score = basePart + bonus;
-    HOGEventManager::instance().dispatchEvent(events::hog::HogEvent(events::hog::HogEvent::SCORE_UPDATED_EVENT, score));
+    HOGEventManager::instance().dispatchEvent(
+        events::hog::HogEvent(events::hog::HogEvent::SCORE_UPDATED_EVENT, score));
     return score;
 }
 

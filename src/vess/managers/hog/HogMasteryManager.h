@@ -23,7 +23,8 @@ public:
 
     static HogMasteryManager& instance();
 
-    // Registers for the start-up data "userScenes".
+    // Registers for the start-up data "userScenes"; the start-up data manager's own initialize drops
+    // registrations, so this goes after it.
     void initialize() override;
     // Records and registration dropped; the hub keeps the scores it was last given.
     void reset() override;
@@ -36,14 +37,15 @@ public:
     void addUnlockedScene(const std::string& sceneName);
 
     // The level of a score, read off the rule table of that kind of scene on every call.
-    [[nodiscard]] static double calculteSceneMasteryLevel(double score, bool isLSDScene, bool isSocialScene = false,
-                                                          bool isT3Scene = false);
+    [[nodiscard]] static double calculteSceneMasteryLevel(double score, bool isLSDScene,
+                                                          bool isSocialScene = false, bool isT3Scene = false);
     // 0 without a record of the scene or a static record of it.
     [[nodiscard]] double getSceneMasteryLevel(const std::string& sceneName) const;
     // The levels of the run's modules 0 to the current one.
     [[nodiscard]] double getSumCurrentMasteryLevel(const datatypes::hog::SceneRun& run) const;
     // Over the given scenes by name, or without a list over every record of the player.
-    [[nodiscard]] double calculateTotalMastery(const backend::VO::SceneVO::SceneList* sceneVOs = nullptr) const;
+    [[nodiscard]] double
+    calculateTotalMastery(const backend::VO::SceneVO::SceneList* sceneVOs = nullptr) const;
     [[nodiscard]] UserScene getUserSceneVOByName(const std::string& sceneName) const;
     [[nodiscard]] const std::map<std::string, UserScene>& userScenes() const { return userScenes_; }
 

@@ -20,7 +20,8 @@ using backend::VO::textOf;
 
 namespace {
 
-template <class T> std::vector<std::shared_ptr<T>> recordsOf(const VessXmlStaticDataManager::RecordListPtr& rows) {
+template <class T>
+std::vector<std::shared_ptr<T>> recordsOf(const VessXmlStaticDataManager::RecordListPtr& rows) {
     std::vector<std::shared_ptr<T>> out;
     if (rows) {
         for (const auto& row : *rows) {
@@ -53,8 +54,8 @@ void HogStaticDataManager::request(std::string_view type, Handler handler) {
     // The registry may answer inside `giveMe`; only a request still waiting afterwards is kept.
     auto answered = std::make_shared<bool>(false);
     const std::string key(type);
-    const auto id =
-        VessXmlStaticDataManager::instance().giveMe(type, [this, answered, key, handler](const Records& rows) {
+    const auto id = VessXmlStaticDataManager::instance().giveMe(
+        type, [this, answered, key, handler](const Records& rows) {
             *answered = true;
             requests_.erase(key);
             (this->*handler)(rows);
@@ -114,10 +115,12 @@ void HogStaticDataManager::onScenes(const Records& rows) {
             }
         }
         if (!isNullOrEmpty(scene->unlock_requirements)) {
-            const auto items = ::vess::util::common::ItemNotationParser::parse(std::string_view(*scene->unlock_requirements));
+            const auto items = ::vess::util::common::ItemNotationParser::parse(
+                std::string_view(*scene->unlock_requirements));
             if (!items.empty() && items.front()) {
                 const auto& itemKey = items.front()->itemKey;
-                if (const auto item = ItemTransactionManager::instance().getTransactionItemTypeVOByKey(itemKey)) {
+                if (const auto item =
+                        ItemTransactionManager::instance().getTransactionItemTypeVOByKey(itemKey)) {
                     scene->crafting_material_requirement =
                         MaterialManager::instance().getMaterialTypeVOByKey(textOf(item->key));
                 } else {
@@ -130,7 +133,8 @@ void HogStaticDataManager::onScenes(const Records& rows) {
         if (!isNullOrEmpty(scene->theme)) {
             scenesDictByTheme_[*scene->theme].push_back(scene);
         }
-        if (const auto schedule = PromotionalEventDataManager::instance().getScheduleFor(textOf(scene->name))) {
+        if (const auto schedule =
+                PromotionalEventDataManager::instance().getScheduleFor(textOf(scene->name))) {
             scene->startTime = schedule->start_date;
             scene->endTime = schedule->end_date;
             scene->sceneTier = 3;
@@ -189,11 +193,12 @@ HogStaticDataManager::getSceneObjectsForScene(const std::string& sceneName) cons
     return it == sceneObjectDict_.end() ? nullptr : &it->second;
 }
 
-HogStaticDataManager::SceneList HogStaticDataManager::getSceneVOsByIsland(const std::string& islandKey) const {
+HogStaticDataManager::SceneList
+HogStaticDataManager::getSceneVOsByIsland(const std::string& islandKey) const {
     SceneList offered;
-    const auto keys =
-        backend::seams::SeamRegistry::instance().get<backend::seams::IPlayerStructures>().getStructureBaseKeyListByIslandKey(
-            islandKey);
+    const auto keys = backend::seams::SeamRegistry::instance()
+                          .get<backend::seams::IPlayerStructures>()
+                          .getStructureBaseKeyListByIslandKey(islandKey);
     for (const auto& key : keys) {
         for (const auto& scene : getSceneVOsFromLocation(key)) {
             if (!scene->isSpecialQuestScene() || isSpecialQuestScenePlayable(*scene)) {
@@ -208,7 +213,8 @@ HogStaticDataManager::SceneList HogStaticDataManager::getSceneVOsByIsland(const 
 }
 
 bool HogStaticDataManager::isSpecialQuestScenePlayable(const backend::VO::SceneVO& sceneVO) const {
-    const auto& structures = backend::seams::SeamRegistry::instance().get<backend::seams::IPlayerStructures>();
+    const auto& structures =
+        backend::seams::SeamRegistry::instance().get<backend::seams::IPlayerStructures>();
     if (sceneVO.isRevisitScene()) {
         return structures.isRevisitSceneVisible(textOf(sceneVO.name));
     }
@@ -224,12 +230,14 @@ HogStaticDataManager::getLocationVOFromBuildings(const std::string& structure_ba
     return it == buildingToLocations_.end() ? nullptr : &it->second;
 }
 
-const HogStaticDataManager::SceneList* HogStaticDataManager::getSceneVOsByTheme(const std::string& theme) const {
+const HogStaticDataManager::SceneList*
+HogStaticDataManager::getSceneVOsByTheme(const std::string& theme) const {
     const auto it = scenesDictByTheme_.find(theme);
     return it == scenesDictByTheme_.end() ? nullptr : &it->second;
 }
 
-HogStaticDataManager::SceneList HogStaticDataManager::getSceneVOsFromLocation(const std::string& location_key) const {
+HogStaticDataManager::SceneList
+HogStaticDataManager::getSceneVOsFromLocation(const std::string& location_key) const {
     const auto location = getLocationVO(location_key);
     return location ? location->scenes : SceneList{};
 }
@@ -240,7 +248,8 @@ HogStaticDataManager::getSceneFromRewardTypeKey(const std::string& reward_key) c
     return it == sceneRewardsDict_.end() ? nullptr : &it->second;
 }
 
-HogStaticDataManager::SceneList HogStaticDataManager::getLSDSceneSequence(const std::string& scene_key) const {
+HogStaticDataManager::SceneList
+HogStaticDataManager::getLSDSceneSequence(const std::string& scene_key) const {
     SceneList chain;
     std::set<std::string> seen;
     std::string name = scene_key;

@@ -52,7 +52,8 @@ public:
     [[nodiscard]] const SceneList* getSceneVOsByTheme(const std::string& theme) const;
     // A new empty list for a location not in the table.
     [[nodiscard]] SceneList getSceneVOsFromLocation(const std::string& location_key) const;
-    [[nodiscard]] const std::vector<std::string>* getSceneFromRewardTypeKey(const std::string& reward_key) const;
+    [[nodiscard]] const std::vector<std::string>*
+    getSceneFromRewardTypeKey(const std::string& reward_key) const;
     // The module chain from that scene along `transition`; ends at the first name that is no scene,
     // or (logged) at the first name already in the chain.
     [[nodiscard]] SceneList getLSDSceneSequence(const std::string& scene_key) const;

@@ -70,7 +70,8 @@ std::int32_t countObjects(const RandomObjectSelector::GroupList& groups) {
 
 } // namespace
 
-RandomObjectSelector::Shares RandomObjectSelector::readShares(const std::string& group, const std::string& tier) {
+RandomObjectSelector::Shares RandomObjectSelector::readShares(const std::string& group,
+                                                              const std::string& tier) {
     Shares shares{0, 0, 0};
     const auto rule = RuleManager::instance().getRule(group, tier);
     if (!rule) {
@@ -92,7 +93,8 @@ RandomObjectSelector::Shares RandomObjectSelector::readShares(const std::string&
     return shares;
 }
 
-void RandomObjectSelector::selectRandomFromList(GroupList& list, std::int32_t wanted, SceneObjectList& result) {
+void RandomObjectSelector::selectRandomFromList(GroupList& list, std::int32_t wanted,
+                                                SceneObjectList& result) {
     auto& random = platform::Random::instance();
     while (wanted > 0 && !list.empty()) {
         const double m = static_cast<double>(list.size());
@@ -106,9 +108,9 @@ void RandomObjectSelector::selectRandomFromList(GroupList& list, std::int32_t wa
     }
 }
 
-RandomObjectSelector::SceneObjectList RandomObjectSelector::getRandomObjects(const backend::VO::SceneVO& sceneVO,
-                                                                             const datatypes::hog::SceneRun& run,
-                                                                             double masteryLevel) {
+RandomObjectSelector::SceneObjectList
+RandomObjectSelector::getRandomObjects(const backend::VO::SceneVO& sceneVO,
+                                       const datatypes::hog::SceneRun& run, double masteryLevel) {
     SceneObjectList result;
     const std::int32_t n = sceneVO.hidden_items_amount_int();
     const auto* records = HogStaticDataManager::instance().getSceneObjectsForScene(textOf(sceneVO.name));
@@ -178,9 +180,8 @@ RandomObjectSelector::SceneObjectList RandomObjectSelector::getRandomObjects(con
     return result;
 }
 
-RandomObjectSelector::SceneObjectList RandomObjectSelector::getSpecialObjects(const std::string& sceneName,
-                                                                              const SceneObjectList& eligibleObjectMap,
-                                                                              std::int32_t numSpecialObjects) {
+RandomObjectSelector::SceneObjectList RandomObjectSelector::getSpecialObjects(
+    const std::string& sceneName, const SceneObjectList& eligibleObjectMap, std::int32_t numSpecialObjects) {
     std::array<GroupList, 3> lists;
     for (const auto& object : eligibleObjectMap) {
         if (!object) {
@@ -194,7 +195,8 @@ RandomObjectSelector::SceneObjectList RandomObjectSelector::getSpecialObjects(co
     // One step lower than the object choice: a scene at level 1 already has a tier.
     static const std::map<std::int32_t, const char*> tiers = {
         {1, "bronze"}, {2, "silver"}, {3, "gold"}, {4, "platinum"}, {5, "platinum"}};
-    const std::int32_t whole = platform::toInt32(HogMasteryManager::instance().getSceneMasteryLevel(sceneName));
+    const std::int32_t whole =
+        platform::toInt32(HogMasteryManager::instance().getSceneMasteryLevel(sceneName));
     const auto tier = tiers.find(whole);
     const Shares shares = readShares(LSD_OBJECT, tier == tiers.end() ? "none" : tier->second);
     const std::int32_t a = shares[EASY];

@@ -17,16 +17,18 @@ using vess::managers::hog::HOGEventManager;
 TEST(HOGEventManager, ResetDropsEveryListenerOfEveryType) {
     auto& bus = HOGEventManager::instance();
     std::vector<std::string> heard;
-    auto a = bus.addEventListener(HogEvent::SLOT_VANISH, [&](platform::Event& e) { heard.push_back(e.type()); });
-    auto b = bus.addEventListener(HogEvent::MODULE_ENDED, [&](platform::Event& e) { heard.push_back(e.type()); },
-                                  true);
+    auto a =
+        bus.addEventListener(HogEvent::SLOT_VANISH, [&](platform::Event& e) { heard.push_back(e.type()); });
+    auto b = bus.addEventListener(
+        HogEvent::MODULE_ENDED, [&](platform::Event& e) { heard.push_back(e.type()); }, true);
     bus.reset();
     bus.dispatchEvent(HogEvent(HogEvent::SLOT_VANISH));
     bus.dispatchEvent(HogEvent(HogEvent::MODULE_ENDED));
     EXPECT_TRUE(heard.empty());
 
     // Parts that register again after the clearing are heard again.
-    auto c = bus.addEventListener(HogEvent::SLOT_VANISH, [&](platform::Event& e) { heard.push_back(e.type()); });
+    auto c =
+        bus.addEventListener(HogEvent::SLOT_VANISH, [&](platform::Event& e) { heard.push_back(e.type()); });
     bus.dispatchEvent(HogEvent(HogEvent::SLOT_VANISH));
     EXPECT_EQ(std::vector<std::string>{HogEvent::SLOT_VANISH}, heard);
 }

@@ -33,10 +33,12 @@ public:
     [[nodiscard]] std::optional<std::int32_t> locationBuildingLevel(const std::string&) const override {
         return std::nullopt;
     }
-    [[nodiscard]] std::vector<std::string> islandMaterialKeys(const std::string&, bool, bool, bool) const override {
+    [[nodiscard]] std::vector<std::string> islandMaterialKeys(const std::string&, bool, bool,
+                                                              bool) const override {
         return {};
     }
-    [[nodiscard]] std::vector<std::string> getStructureBaseKeyListByIslandKey(const std::string& key) const override {
+    [[nodiscard]] std::vector<std::string>
+    getStructureBaseKeyListByIslandKey(const std::string& key) const override {
         const auto it = islandBuildings.find(key);
         return it == islandBuildings.end() ? std::vector<std::string>{} : it->second;
     }
@@ -75,7 +77,8 @@ inline Value scene(const std::string& name, std::initializer_list<std::pair<cons
 inline Value location(const std::string& name, const std::string& building) {
     return row("LocationVO", {{"name", Value(name)}, {"base_structure_key", Value(building)}});
 }
-inline Value sceneObject(const std::string& sceneName, const std::string& name, const std::string& difficulty) {
+inline Value sceneObject(const std::string& sceneName, const std::string& name,
+                         const std::string& difficulty) {
     return row("SceneObjectVO",
                {{"scene", Value(sceneName)}, {"name", Value(name)}, {"difficulty", Value(difficulty)}});
 }
@@ -97,9 +100,8 @@ protected:
         backend::seams::SeamRegistry::instance().set<backend::seams::IPlayerStructures>(islands);
         backend::seams::SeamRegistry::instance().set<backend::seams::IHubIsland>(hub);
         // Titles are the name up to "_": namesakes are records that share it.
-        previousTexts = backend::VO::TextLookup::setProvider([](const std::string& key, const std::string&) {
-            return key.substr(0, key.find('_'));
-        });
+        previousTexts = backend::VO::TextLookup::setProvider(
+            [](const std::string& key, const std::string&) { return key.substr(0, key.find('_')); });
     }
     void TearDown() override {
         backend::VO::TextLookup::setProvider(previousTexts);

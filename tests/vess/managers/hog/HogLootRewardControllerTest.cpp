@@ -63,8 +63,10 @@ TEST(HogLootRewardController, NoRewardsOrNoObjectsLeaveTheTableEmpty) {
         int objects;
         const HogLootRewardController::RewardList* list;
     } cases[] = {
-        {"no reward list", 10, nullptr}, {"an empty list", 10, &none},
-        {"no objects", 0, &two},         {"a negative count", -1, &two},
+        {"no reward list", 10, nullptr},
+        {"an empty list", 10, &none},
+        {"no objects", 0, &two},
+        {"a negative count", -1, &two},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

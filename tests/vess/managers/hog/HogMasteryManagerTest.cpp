@@ -54,17 +54,25 @@ TEST_F(Mastery, LevelsRiseLinearlyBetweenThresholdsAndStopAtTheCap) {
         bool lsd, social, t3;
         double level;
     } cases[] = {
-        {50, false, false, false, 0.5},   {100, false, false, false, 1},   {200, false, false, false, 1.5},
-        {1500, false, false, false, 5},   {1501, false, false, false, 5},  {0, false, false, false, 0},
-        {600, false, false, true, 3},     {1000, false, false, true, 3},   {450, false, false, true, 2.5},
-        {301, true, false, false, 5},     {250, true, false, false, 2.5},
+        {50, false, false, false, 0.5},
+        {100, false, false, false, 1},
+        {200, false, false, false, 1.5},
+        {1500, false, false, false, 5},
+        {1501, false, false, false, 5},
+        {0, false, false, false, 0},
+        {600, false, false, true, 3},
+        {1000, false, false, true, 3},
+        {450, false, false, true, 2.5},
+        {301, true, false, false, 5},
+        {250, true, false, false, 2.5},
         // A social table that does not exist gives no thresholds: above them is the cap.
         {250, true, true, false, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.score) + (c.lsd ? " lsd" : "") + (c.social ? " social" : "") +
                      (c.t3 ? " t3" : ""));
-        EXPECT_DOUBLE_EQ(c.level, HogMasteryManager::calculteSceneMasteryLevel(c.score, c.lsd, c.social, c.t3));
+        EXPECT_DOUBLE_EQ(c.level,
+                         HogMasteryManager::calculteSceneMasteryLevel(c.score, c.lsd, c.social, c.t3));
     }
 }
 
@@ -148,10 +156,12 @@ protected:
     void SetUp() override {
         HogFixture::SetUp();
         listener = managers::hog::HOGEventManager::instance().addEventListener(
-            HogEvent::SCORE_UPDATED_EVENT,
-            [this](platform::Event& e) { announced.push_back(std::any_cast<int>(static_cast<HogEvent&>(e).params())); });
+            HogEvent::SCORE_UPDATED_EVENT, [this](platform::Event& e) {
+                announced.push_back(std::any_cast<int>(static_cast<HogEvent&>(e).params()));
+            });
     }
-    static SceneRun runOf(std::vector<std::int64_t> finds, const char* base = "1000", std::int32_t total = 10) {
+    static SceneRun runOf(std::vector<std::int64_t> finds, const char* base = "1000",
+                          std::int32_t total = 10) {
         auto module = std::make_shared<backend::VO::SceneVO>();
         module->reward_base_score = base;
         SceneRun run;

@@ -20,16 +20,14 @@ TEST_F(SceneStaticData, ModuleChainsFollowTransitionsAndStopAtARepeat) {
           {"SceneVO",
            {scene("a", {{"transition", Value("b")}}), scene("b", {{"transition", Value("c")}}),
             scene("c", {{"transition", Value("")}}), scene("loop1", {{"transition", Value("loop2")}}),
-            scene("loop2", {{"transition", Value("loop1")}}), scene("self", {{"transition", Value("self")}})}}});
+            scene("loop2", {{"transition", Value("loop1")}}),
+            scene("self", {{"transition", Value("self")}})}}});
     struct Case {
         const char* start;
         Names chain;
     } cases[] = {
-        {"a", {"a", "b", "c"}},
-        {"b", {"b", "c"}},
-        {"nowhere", {}},
-        {"loop1", {"loop1", "loop2"}},
-        {"self", {"self"}},
+        {"a", {"a", "b", "c"}},        {"b", {"b", "c"}},  {"nowhere", {}},
+        {"loop1", {"loop1", "loop2"}}, {"self", {"self"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start);
@@ -39,12 +37,16 @@ TEST_F(SceneStaticData, ModuleChainsFollowTransitionsAndStopAtARepeat) {
 }
 
 TEST_F(SceneStaticData, AScheduleMakesTierThreeButOnlyTheTheatreListsIt) {
- load({{"LocationVO", {location("attic", "house")}},
-          {"SceneVO", {scene("promo", {{"location", Value("attic")}}), scene("show", {{"location", Value("davave_theater")}}),
-                       scene("plain", {{"location", Value("davave_theater")}})}},
+    load({{"LocationVO", {location("attic", "house")}},
+          {"SceneVO",
+           {scene("promo", {{"location", Value("attic")}}),
+            scene("show", {{"location", Value("davave_theater")}}),
+            scene("plain", {{"location", Value("davave_theater")}})}},
           {"PromotionalEventVO",
-           {row("PromotionalEventVO", {{"key", Value("promo")}, {"start_date", Value(100.0)}, {"end_date", Value(200.0)}}),
-            row("PromotionalEventVO", {{"key", Value("show")}, {"start_date", Value(1000.0)}, {"end_date", Value(2000.0)}})}}});
+           {row("PromotionalEventVO",
+                {{"key", Value("promo")}, {"start_date", Value(100.0)}, {"end_date", Value(200.0)}}),
+            row("PromotionalEventVO",
+                {{"key", Value("show")}, {"start_date", Value(1000.0)}, {"end_date", Value(2000.0)}})}}});
     const auto promo = data.getSceneVO("promo");
     ASSERT_TRUE(promo);
     EXPECT_EQ(3, promo->sceneTier);
@@ -78,8 +80,9 @@ TEST_F(SceneStaticData, RewardRowsFillTheScenesAndTheKeyTables) {
 
 TEST_F(SceneStaticData, LookupsOfUnknownKeysGiveNoneButALocationGivesAnEmptyList) {
     load({{"LocationVO", {location("attic", "house")}},
-          {"SceneVO", {scene("a", {{"location", Value("attic")}, {"theme", Value("revisit")}}),
-                       scene("stray", {{"location", Value("cellar")}})}}});
+          {"SceneVO",
+           {scene("a", {{"location", Value("attic")}, {"theme", Value("revisit")}}),
+            scene("stray", {{"location", Value("cellar")}})}}});
     EXPECT_TRUE(data.getSceneVOsFromLocation("cellar").empty());
     EXPECT_EQ(nullptr, data.getLocationVOFromBuildings("barn"));
     EXPECT_EQ(nullptr, data.getSceneVOsByTheme("t4_island"));
@@ -97,21 +100,27 @@ TEST_F(SceneStaticData, AnIslandOffersItsPlayableScenesByGlobalOrder) {
     load({{"LocationVO", {location("house", "house"), location("barn", "barn"), location("mill", "mill")}},
           {"SceneVO",
            {scene("late", {{"location", Value("house")}, {"global_order", Value(30.0)}}),
-            scene("hidden_revisit", {{"location", Value("house")}, {"theme", Value("revisit")}, {"global_order", Value(1.0)}}),
-            scene("shown_revisit", {{"location", Value("barn")}, {"theme", Value("revisit")}, {"global_order", Value(20.0)}}),
+            scene("hidden_revisit",
+                  {{"location", Value("house")}, {"theme", Value("revisit")}, {"global_order", Value(1.0)}}),
+            scene("shown_revisit",
+                  {{"location", Value("barn")}, {"theme", Value("revisit")}, {"global_order", Value(20.0)}}),
             scene("early", {{"location", Value("barn")}, {"global_order", Value(10.0)}}),
-            scene("t4_locked", {{"location", Value("barn")}, {"theme", Value("isle9")}, {"global_order", Value(5.0)}}),
+            scene("t4_locked",
+                  {{"location", Value("barn")}, {"theme", Value("isle9")}, {"global_order", Value(5.0)}}),
             scene("elsewhere", {{"location", Value("mill")}, {"global_order", Value(0.0)}})}}});
     islands->islandBuildings["isle1"] = {"house", "barn"};
     islands->visibleRevisits["shown_revisit"] = true;
     EXPECT_EQ((Names{"early", "shown_revisit", "late"}), namesOf(data.getSceneVOsByIsland("isle1")));
     islands->playableT4["t4_locked"] = true;
-    EXPECT_EQ((Names{"t4_locked", "early", "shown_revisit", "late"}), namesOf(data.getSceneVOsByIsland("isle1")));
+    EXPECT_EQ((Names{"t4_locked", "early", "shown_revisit", "late"}),
+              namesOf(data.getSceneVOsByIsland("isle1")));
 }
 
 TEST_F(SceneStaticData, WithoutTheIslandSubsystemSpecialQuestScenesAreNotPlayable) {
     load({{"LocationVO", {location("attic", "house")}},
-          {"SceneVO", {scene("r", {{"theme", Value("revisit")}}), scene("t4", {{"theme", Value("isle9")}}), scene("p")}}});
+          {"SceneVO",
+           {scene("r", {{"theme", Value("revisit")}}), scene("t4", {{"theme", Value("isle9")}}),
+            scene("p")}}});
     backend::seams::SeamRegistry::instance().set<backend::seams::IPlayerStructures>(nullptr);
     EXPECT_FALSE(data.isSpecialQuestScenePlayable(*data.getSceneVO("r")));
     EXPECT_FALSE(data.isSpecialQuestScenePlayable(*data.getSceneVO("t4")));
@@ -125,8 +134,9 @@ TEST_F(SceneStaticData, UnlockRequirementsNameTheSceneMaterial) {
            {row("TransactionItemTypeVO", {{"key", Value("ink")}, {"item_type", Value("material")}})}},
           {"MaterialTypeVO", {material("ink")}},
           {"LocationVO", {location("attic", "house")}},
-          {"SceneVO", {scene("a", {{"unlock_requirements", Value("ink*2,wood")}}),
-                       scene("b", {{"unlock_requirements", Value("mystery*1")}}), scene("c")}}});
+          {"SceneVO",
+           {scene("a", {{"unlock_requirements", Value("ink*2,wood")}}),
+            scene("b", {{"unlock_requirements", Value("mystery*1")}}), scene("c")}}});
     ASSERT_TRUE(data.getSceneVO("a")->crafting_material_requirement);
     EXPECT_EQ("ink", *data.getSceneVO("a")->crafting_material_requirement->key);
     EXPECT_EQ(nullptr, data.getSceneVO("b")->crafting_material_requirement);
@@ -181,7 +191,8 @@ TEST_F(SceneStaticData, RequestsMadeBeforeTheDataArriveAreAnsweredWhenItDoesOrWi
 TEST_F(SceneStaticData, TheArtFolderComesFromThePlainAssetPathOnly) {
     backend::VO::SceneVO s;
     s.asset_path = "kitchen";
-    EXPECT_EQ("$CATALOG$/assets/scenes/kitchen/jxr/$SCALE$/", managers::hog::HogStaticDataManager::getCompleteSceneURL(s));
+    EXPECT_EQ("$CATALOG$/assets/scenes/kitchen/jxr/$SCALE$/",
+              managers::hog::HogStaticDataManager::getCompleteSceneURL(s));
     s.asset_path = "../kitchen";
     EXPECT_EQ("", managers::hog::HogStaticDataManager::getCompleteSceneURL(s));
 }

@@ -21,7 +21,8 @@ struct Counts {
     friend bool operator==(const Counts&, const Counts&) = default;
 };
 std::ostream& operator<<(std::ostream& os, const Counts& c) {
-    return os << "{easy " << c.easy << ", medium " << c.medium << ", hard " << c.hard << ", never " << c.never << "}";
+    return os << "{easy " << c.easy << ", medium " << c.medium << ", hard " << c.hard << ", never " << c.never
+              << "}";
 }
 Counts countsOf(const RandomObjectSelector::SceneObjectList& objects) {
     Counts c;
@@ -123,14 +124,16 @@ TEST_F(ObjectChoice, SharesAboveAHundredPercentLeaveNoEasyObject) {
     addObjects(objects, "s", "e", 12, "easy");
     addObjects(objects, "s", "m", 8, "medium");
     addObjects(objects, "s", "h", 8, "hard");
-    loadScene(objects, "10", {rule("mission_mastery", "silver", Value("SI_EASY=40,SI_MEDIUM=60,SI_HARD=60"))});
+    loadScene(objects, "10",
+              {rule("mission_mastery", "silver", Value("SI_EASY=40,SI_MEDIUM=60,SI_HARD=60"))});
     EXPECT_EQ((Counts{0, 6, 6, 0}), countsOf(choose(3)));
 }
 
 TEST_F(ObjectChoice, NamesakesArePickedWholeAndNeverObjectsNever) {
     // Three cups share a title, the first in load order decides the group's difficulty.
-    loadScene({sceneObject("s", "cup_1", "easy"), sceneObject("s", "cup_2", "hard"), sceneObject("s", "cup_3", "easy"),
-               sceneObject("s", "vase_1", "never"), sceneObject("s", "key_1", "unknown")},
+    loadScene({sceneObject("s", "cup_1", "easy"), sceneObject("s", "cup_2", "hard"),
+               sceneObject("s", "cup_3", "easy"), sceneObject("s", "vase_1", "never"),
+               sceneObject("s", "key_1", "unknown")},
               "1");
     const auto chosen = choose(0);
     EXPECT_EQ((std::vector<std::string>{"cup_1", "cup_2", "cup_3"}), objectNames(chosen));
