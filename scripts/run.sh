@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and starts the game on its default local set-up:
 # a generated world served by the local game server on a loopback port.
-# Extra arguments go to the game (for example --headless --frames 3 --screenshot out.png).
+# Extra arguments go to the game (for example --headless --frames 3 --screenshot out.png); a first
+# argument --tracking goes to the server, which then serves tracking (its lines are in
+# GET /__control/records).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,10 +18,16 @@ if [ ! -f "$content/server/manifest.json" ] || [ build/bin/vess-contentgen -nt "
   build/bin/vess-contentgen --out "$content"
 fi
 
+server_args=()
+if [ "${1:-}" = "--tracking" ]; then
+  server_args+=(--tracking)
+  shift
+fi
+
 mkdir -p "$run/data"
 log="$run/gameserver.log"
 : >"$log"
-build/bin/vess-gameserver --port 0 --data-dir "$run/data" --content-dir "$content" >"$log" 2>&1 &
+build/bin/vess-gameserver --port 0 --data-dir "$run/data" --content-dir "$content" ${server_args[@]+"${server_args[@]}"} >"$log" 2>&1 &
 server=$!
 stop_server() {
   if kill -0 "$server" 2>/dev/null; then

@@ -10,6 +10,7 @@
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/NativeApplication.h"
+#include "platform/net/HttpClient.h"
 
 namespace {
 
@@ -46,7 +47,10 @@ int main(int argc, char** argv) {
         vessapp::PlaceholderStage placeholder(runtime.stage());
         std::error_code ec;
         platform::NativeApplication::instance().invoke(args, std::filesystem::current_path(ec).string());
-        return runtime.run();
+        const int code = runtime.run();
+        // The exit flushed the last tracking lines; they get up to a second to go out.
+        platform::net::HttpClient::instance().settle(1000);
+        return code;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", PROGRAM, e.what());
         return 1;

@@ -13,12 +13,14 @@
 #include "platform/core/TimerEvent.h"
 #include "r51core/Game.h"
 #include "r51core/backend/ErrorCodes.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/I18nManager.h"
 
 namespace backend {
 
 using r51core::backend::ErrorCodes;
+using r51core::backend::managers::TrackerWrapper;
 using r51core::backend::VO::ClientErrorVO;
 using r51core::managers::I18nManager;
 using seams::SeamRegistry;
@@ -101,8 +103,9 @@ void VessClientErrorReportManager::flushQueue() {
             }
         }
     } catch (const std::exception& e) {
-        if (tracker().isInitialized()) {
-            tracker().trackError("REPORT_ERROR", std::string("Error: ") + e.what(), e.what());
+        if (TrackerWrapper::isInitialized()) {
+            TrackerWrapper::getTrackerWrapperInstance().trackError(
+                TrackerWrapper::ERROR_REPORT_ERROR, std::string("Error: ") + e.what(), e.what());
         }
     }
 }

@@ -4,25 +4,27 @@
 #include <memory>
 
 #include "backend/VessDataManager.h"
-#include "backend/seams/IAudio.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IHostPage.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHud.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
-#include "backend/seams/ISettings.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/ProcessReset.h"
+#include "r51core/backend/Communication/ExternalInterfaceController.h"
 #include "r51core/backend/NetController.h"
+#include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "vess/audio/AudioManager.h"
 #include "vess/datatypes/CurrencyTypeEnum.h"
 #include "vess/datatypes/VOEnum.h"
+#include "vess/device/mobile/MobileDeviceIdentification.h"
 #include "vess/events/UserStateEvent.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInitialDataManager.h"
+#include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 
 namespace vess {
@@ -185,7 +187,7 @@ void UserState::level(std::int32_t value) {
     level_ = value;
     if (changed) {
         platform::trace("Level changed to " + std::to_string(value));
-        SeamRegistry::instance().get<backend::seams::IHostPage>().notifyJSForLevelUp();
+        r51core::backend::ExternalInterfaceController::instance().notifyJSForLevelUp();
         announce(UserStateEvent::LEVEL_UPDATE);
         backend::VessDataManager::instance().send(
             LEVEL_UPDATE_COMMAND, [this, rose](const TransportVOPtr&) { levelUpdateSucceeded(rose); },
@@ -268,7 +270,7 @@ void UserState::onUserMeta(const platform::amf::Value& data) {
     serverCreateTime = user->create_timestamp;
     lastLoginTimestamp = user->last_login_date;
     comebackCount = user->comeback_count;
-    SeamRegistry::instance().get<backend::seams::ISettings>().updateSettings(userProfile_);
+    managers::UserSettingsManager::instance().updateSettings(userProfile_);
     userRecordReady_ = true;
     checkForInitialization();
     if (pending_) {
@@ -277,7 +279,12 @@ void UserState::onUserMeta(const platform::amf::Value& data) {
             callback();
         }
     }
-    SeamRegistry::instance().get<backend::seams::IAudio>().restoreSettings();
+    audio::AudioManager::instance().RestoreSettings();
+    // The device's identifiers go to tracking on phones and tablets only.
+    auto& config = r51core::managers::DeviceConfigManager::instance();
+    if (config.deviceIsiOS() || config.deviceIsAndroid()) {
+        device::mobile::MobileDeviceIdentification::instance()->logBIData();
+    }
 }
 
 TransportVOPtr UserState::completeBatchStats(const platform::amf::Value& batchReply,
@@ -332,7 +339,7 @@ void UserState::updateUserStats(const UserStatsVO& vo) {
     }
     const std::int32_t previousGold = realCash_;
     realCash_ = std::max(toInt(vo.real_cash), 0);
-    SeamRegistry::instance().get<backend::seams::IHostPage>().updateJSGold(realCash_);
+    r51core::backend::ExternalInterfaceController::instance().updateJSGold(realCash_);
     if (realCash_ != previousGold) {
         announce(UserStateEvent::GOLD_UPDATE);
     }
@@ -379,7 +386,7 @@ void UserState::showLevelUpPopup() {
     if (level_ >= managers::RuleManager::instance().getMinLevelToShowMessageNotification() &&
         !messageTabShown_) {
         messageTabShown_ = true;
-        SeamRegistry::instance().get<backend::seams::IHostPage>().enableTab("messagesTab", true);
+        r51core::backend::ExternalInterfaceController::instance().enableTab("messagesTab", true);
     }
     SeamRegistry::instance().get<backend::seams::IPopupQueue>().showLevelUpPopup(row);
 }

@@ -15,7 +15,8 @@ namespace {
 void usage() {
     std::cerr
         << "usage: vess-gameserver --port P --data-dir DIR --content-dir DIR [--new-players returning|new]\n"
-           "                       [--faults] [--cdn-count N] [--signing on|off] [--network NAME]\n";
+           "                       [--faults] [--cdn-count N] [--signing on|off] [--network NAME]\n"
+           "                       [--tracking]\n";
 }
 
 } // namespace
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
                 opt.signing = v == "on";
             } else if (a == "--network") {
                 opt.socialNetwork = next();
+            } else if (a == "--tracking") {
+                opt.tracking = true;
             } else {
                 usage();
                 return 2;

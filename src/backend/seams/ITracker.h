@@ -1,23 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace backend::seams {
 
-// Business-intelligence tracking of game actions, errors and loading steps. Callers track only
-// while `isInitialized()` answers true.
+// The game actions this layer tracks (the blocking popups'), which carry the player's level and
+// experience from the player state above it. Callers track only while `isInitialized()` answers
+// true; everything else reaches TrackerWrapper directly.
 class ITracker {
 public:
     virtual ~ITracker() = default;
     [[nodiscard]] virtual bool isInitialized() const = 0;
+    // A game action with the player's level and experience and the extra field `message`.
     virtual void trackGameAction(const std::string& context, const std::string& action,
                                  const std::string& message) = 0;
-    virtual void trackError(const std::string& reason, const std::string& context,
-                            const std::string& message) = 0;
-    // A start-up data phase ("USER_P1_DATA") began or ended.
-    virtual void trackDataLoadingStart(const std::string& stepLabel) = 0;
-    virtual void trackDataLoadingEnd(std::int64_t bytesLoaded, const std::string& stepLabel) = 0;
 };
 
 } // namespace backend::seams

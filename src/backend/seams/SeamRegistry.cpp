@@ -2,20 +2,20 @@
 
 #include "backend/VO/LevelTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
-#include "backend/seams/IAudio.h"
+#include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IHostPage.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHud.h"
+#include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILinkRouter.h"
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
-#include "backend/seams/ISettings.h"
+#include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "korvex/KorvexHub.h"
@@ -32,15 +32,11 @@ void dropped(const char* seam, const std::string& request) {
     korvex::KorvexHub::log().verbose(seam, "not built yet; dropped %s", request);
 }
 
-class NullAudio final : public IAudio {
+// Without the ad start-up there are no ads: nothing to hide.
+class NullAdZones final : public IAdZones {
 public:
-    void restoreSettings() override { dropped("IAudio", "restoreSettings"); }
-    void CreateAndPlay(const std::string& filename, const std::string& type) override {
-        dropped("IAudio", "CreateAndPlay " + filename + " " + type);
-    }
-    void StopAll(const std::string& type, bool noFade) override {
-        dropped("IAudio", "StopAll " + type + (noFade ? " without fade" : ""));
-    }
+    [[nodiscard]] bool isBurstlyEnabled() const override { return false; }
+    void hideZone(const std::string& zoneName) override { dropped("IAdZones", "hideZone " + zoneName); }
 };
 
 class NullConnectionTexts final : public IConnectionTexts {
@@ -57,17 +53,6 @@ public:
     [[nodiscard]] bool isGameFullyLoaded() const override { return false; }
     void forceGameRefresh() override { dropped("IGameRoot", "forceGameRefresh"); }
     void hideLoadingOverlay() override { dropped("IGameRoot", "hideLoadingOverlay"); }
-};
-
-class NullHostPage final : public IHostPage {
-public:
-    void updateJSGold(std::int32_t amount) override {
-        dropped("IHostPage", "updateJSGold " + std::to_string(amount));
-    }
-    void notifyJSForLevelUp() override { dropped("IHostPage", "notifyJSForLevelUp"); }
-    void enableTab(const std::string& tabId, bool enable) override {
-        dropped("IHostPage", "enableTab " + tabId + (enable ? " on" : " off"));
-    }
 };
 
 class NullHubIsland final : public IHubIsland {
@@ -103,6 +88,29 @@ public:
     }
 };
 
+// Hidden, locked and unplayable: offering a scene nobody decided on would open a scene the player
+// may not have reached.
+class NullKingdomScenes final : public IKingdomScenes {
+public:
+    [[nodiscard]] std::vector<std::string>
+    getStructureBaseKeyListByIslandKey(const std::string& islandKey) const override {
+        dropped("IKingdomScenes", "getStructureBaseKeyListByIslandKey " + islandKey + " (none given)");
+        return {};
+    }
+    [[nodiscard]] bool isUnlockedByStructureBaseKey(const std::string& structureBaseKey) const override {
+        dropped("IKingdomScenes", "isUnlockedByStructureBaseKey " + structureBaseKey + " (not unlocked)");
+        return false;
+    }
+    [[nodiscard]] bool isRevisitSceneVisible(const std::string& sceneName) const override {
+        dropped("IKingdomScenes", "isRevisitSceneVisible " + sceneName + " (not visible)");
+        return false;
+    }
+    [[nodiscard]] bool isT4ScenePlayable(const std::string& sceneName, const std::string&) const override {
+        dropped("IKingdomScenes", "isT4ScenePlayable " + sceneName + " (not playable)");
+        return false;
+    }
+};
+
 // Every target counts as known, so that the caller closes its popups and the drop is logged once.
 class NullLinkRouter final : public ILinkRouter {
 public:
@@ -130,24 +138,8 @@ public:
         dropped("IPlayerStructures", "islandMaterialKeys " + kingdomKey + " (none given)");
         return {};
     }
-    [[nodiscard]] std::vector<std::string>
-    getStructureBaseKeyListByIslandKey(const std::string& islandKey) const override {
-        dropped("IPlayerStructures", "getStructureBaseKeyListByIslandKey " + islandKey + " (none given)");
-        return {};
-    }
-    [[nodiscard]] bool isUnlockedByStructureBaseKey(const std::string& structureBaseKey) const override {
-        dropped("IPlayerStructures", "isUnlockedByStructureBaseKey " + structureBaseKey + " (not unlocked)");
-        return false;
-    }
-    // Hidden and unplayable: offering a special quest scene nobody decided on would open a scene the
-    // player may not have reached.
-    [[nodiscard]] bool isRevisitSceneVisible(const std::string& sceneName) const override {
-        dropped("IPlayerStructures", "isRevisitSceneVisible " + sceneName + " (not visible)");
-        return false;
-    }
-    [[nodiscard]] bool isT4ScenePlayable(const std::string& sceneName, const std::string&) const override {
-        dropped("IPlayerStructures", "isT4ScenePlayable " + sceneName + " (not playable)");
-        return false;
+    void animationsActive(bool active) override {
+        dropped("IPlayerStructures", std::string("animationsActive ") + (active ? "on" : "off"));
     }
 };
 
@@ -193,11 +185,11 @@ public:
     void setShowLevelup() override { dropped("IQuestFlow", "setShowLevelup"); }
 };
 
-class NullSettings final : public ISettings {
+class NullSettingsPages final : public ISettingsPages {
 public:
-    void updateSettings(const std::shared_ptr<VO::UserProfileVO>&) override {
-        dropped("ISettings", "updateSettings");
-    }
+    void showSettingsView() override { dropped("ISettingsPages", "showSettingsView"); }
+    void showLanguageSelectionView() override { dropped("ISettingsPages", "showLanguageSelectionView"); }
+    void showCreditsView() override { dropped("ISettingsPages", "showCreditsView"); }
 };
 
 // Never initialised, so callers track nothing; a call made anyway is still logged.
@@ -206,15 +198,6 @@ public:
     [[nodiscard]] bool isInitialized() const override { return false; }
     void trackGameAction(const std::string& context, const std::string& action, const std::string&) override {
         dropped("ITracker", "trackGameAction " + context + " " + action);
-    }
-    void trackError(const std::string& reason, const std::string& context, const std::string&) override {
-        dropped("ITracker", "trackError " + reason + " " + context);
-    }
-    void trackDataLoadingStart(const std::string& stepLabel) override {
-        dropped("ITracker", "trackDataLoadingStart " + stepLabel);
-    }
-    void trackDataLoadingEnd(std::int64_t, const std::string& stepLabel) override {
-        dropped("ITracker", "trackDataLoadingEnd " + stepLabel);
     }
 };
 
@@ -243,13 +226,13 @@ SeamRegistry& SeamRegistry::instance() {
 }
 
 SeamRegistry::SeamRegistry()
-    : defaults_(std::make_shared<NullAudio>(), std::make_shared<NullConnectionTexts>(),
-                std::make_shared<NullGameRoot>(), std::make_shared<NullHostPage>(),
-                std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
-                std::make_shared<NullHud>(), std::make_shared<NullLinkRouter>(),
+    : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
+                std::make_shared<NullGameRoot>(), std::make_shared<NullHubIsland>(),
+                std::make_shared<NullHubSync>(), std::make_shared<NullHud>(),
+                std::make_shared<NullKingdomScenes>(), std::make_shared<NullLinkRouter>(),
                 std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
                 std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
-                std::make_shared<NullQuestFlow>(), std::make_shared<NullSettings>(),
+                std::make_shared<NullQuestFlow>(), std::make_shared<NullSettingsPages>(),
                 std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>()),
       seams_(defaults_) {}
 

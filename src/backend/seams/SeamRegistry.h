@@ -5,20 +5,20 @@
 
 namespace backend::seams {
 
-class IAudio;
+class IAdZones;
 class IConnectionTexts;
 class IGameRoot;
-class IHostPage;
 class IHubIsland;
 class IHubSync;
 class IHud;
+class IKingdomScenes;
 class ILinkRouter;
 class INewspaperView;
 class IPlayerStructures;
 class IPopupFront;
 class IPopupQueue;
 class IQuestFlow;
-class ISettings;
+class ISettingsPages;
 class ITracker;
 class ITutorialProbe;
 
@@ -53,12 +53,13 @@ private:
     SeamRegistry();
 
     using Seams =
-        std::tuple<std::shared_ptr<IAudio>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
-                   std::shared_ptr<IHostPage>, std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>,
-                   std::shared_ptr<IHud>, std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>,
-                   std::shared_ptr<IPlayerStructures>, std::shared_ptr<IPopupFront>,
-                   std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>, std::shared_ptr<ISettings>,
-                   std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>>;
+        std::tuple<std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
+                   std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>, std::shared_ptr<IHud>,
+                   std::shared_ptr<IKingdomScenes>, std::shared_ptr<ILinkRouter>,
+                   std::shared_ptr<INewspaperView>, std::shared_ptr<IPlayerStructures>,
+                   std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
+                   std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
+                   std::shared_ptr<ITutorialProbe>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -83,6 +83,9 @@ public:
     // --- running
     // One pass of the loop. Does not wait.
     void iterate();
+    // Only the pollers and posted calls of a pass: network and disk work go on, no timer fires and
+    // no frame runs (what is still in flight when the program ends).
+    void poll() { runPollersAndPosted(); }
     // Runs passes until quit(), waiting between them through the idle waiter (or sleeping).
     void run();
     void quit() { quitting_ = true; }

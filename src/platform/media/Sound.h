@@ -13,7 +13,7 @@ namespace platform::media {
 
 // A streaming sound: load() fetches the file and the object is usable from its "open" on, while
 // bytes still arrive; or it is made from compressed bytes already in memory. Playing is the audio
-// service's job: it asks for the bytes (and decodes them with decode()).
+// service's job (SoundMixer): it asks for the bytes (and decodes them with decode()).
 class Sound {
 public:
     Sound() = default;
@@ -41,6 +41,8 @@ public:
     [[nodiscard]] bool decoded() const { return chunk_ != nullptr; }
 
 private:
+    friend class SdlAudioOutput; // plays the decoded chunk
+
     ByteSource source_;
     std::string url_;
     std::vector<std::uint8_t> bytes_;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/core/MainLoop.h"
 #include "platform/core/ProcessReset.h"
@@ -108,6 +110,18 @@ HttpTransport& HttpClient::transport() {
 void HttpClient::setTransport(std::shared_ptr<HttpTransport> transport) {
     cancelAll();
     transport_ = std::move(transport);
+}
+
+bool HttpClient::settle(double maxWaitMs) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(maxWaitMs);
+    while (!active_.empty() && std::chrono::steady_clock::now() < deadline) {
+        MainLoop::instance().poll();
+        if (!active_.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    return active_.empty();
 }
 
 void HttpClient::reset() {

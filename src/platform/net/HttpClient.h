@@ -37,6 +37,11 @@ public:
     [[nodiscard]] bool isActive(std::uint64_t id) const { return active_.count(id) != 0; }
     [[nodiscard]] std::size_t activeCount() const { return active_.size(); }
 
+    // Lets the requests in flight finish, for at most `maxWaitMs` of real time, by polling the
+    // main loop's network work only (no timers, no frames): the program's exit gives its last
+    // requests this long. Returns whether none is left.
+    bool settle(double maxWaitMs);
+
     // Cancels everything in flight and uses the given transport from now on (null: libcurl).
     void setTransport(std::shared_ptr<HttpTransport> transport);
     [[nodiscard]] HttpTransport& transport();

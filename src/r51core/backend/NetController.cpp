@@ -22,9 +22,11 @@
 #include "r51core/backend/SocialNetworkEnum.h"
 #include "r51core/backend/VO/ServiceMetaCollectionVo.h"
 #include "r51core/backend/VO/TransportVO.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 
 namespace r51core::backend {
 
+using managers::TrackerWrapper;
 using platform::amf::Value;
 
 namespace {
@@ -177,19 +179,21 @@ void NetController::listenToConnection() {
     connectionListeners_.emplace_back(
         c.addEventListener(platform::net::AsyncErrorEvent::ASYNC_ERROR, [this](platform::Event& e) {
             auto& a = static_cast<platform::net::AsyncErrorEvent&>(e);
-            reportSampled("ASYNC_NET_FAILURE", "NetController.onAsyncError",
+            reportSampled(TrackerWrapper::ERROR_NET_CONTROLLER_ASYNC, "NetController.onAsyncError",
                           std::to_string(a.errorID()) + ":" + a.errorName() + ":" + a.text());
             handlePingFailure();
         }));
     auto onIO = [this](platform::Event& e) {
-        reportSampled("IO_NET_FAILURE", "NetController.onIOErrorEvent", "IOErrorEvent: " + e.type());
+        reportSampled(TrackerWrapper::ERROR_NET_CONTROLLER_IO, "NetController.onIOErrorEvent",
+                      "IOErrorEvent: " + e.type());
         handlePingFailure();
     };
     connectionListeners_.emplace_back(c.addEventListener(platform::net::IOErrorEvent::IO_ERROR, onIO));
     connectionListeners_.emplace_back(c.addEventListener("networkError", onIO));
     connectionListeners_.emplace_back(
         c.addEventListener(platform::net::SecurityErrorEvent::SECURITY_ERROR, [this](platform::Event& e) {
-            reportSampled("SECURITY_NET_FAILURE", "NetController.onSecurityError", e.toString());
+            reportSampled(TrackerWrapper::ERROR_NET_CONTROLLER_SECURITY, "NetController.onSecurityError",
+                          e.toString());
             handlePingFailure();
         }));
     connectionListeners_.emplace_back(
@@ -198,7 +202,8 @@ void NetController::listenToConnection() {
             if (s.level() != "error") {
                 return;
             }
-            reportSampled("BAD_STATUS_NET_FAILURE", "NetController.onNetStatus", s.code());
+            reportSampled(TrackerWrapper::ERROR_NET_CONTROLLER_NET_STATUS, "NetController.onNetStatus",
+                          s.code());
             ++totalServiceFailures_;
             handlePingFailure();
         }));
@@ -426,7 +431,8 @@ void NetController::callServer(const std::shared_ptr<ServiceCall>& call) {
                           [this, call, batch](const Value& fault) {
                               std::string message = "failed for command: " + call->getActualServiceName() +
                                                     " with error: " + faultText(fault);
-                              reportSampled("GENERAL_NET_FAILURE", "NetController.callServer", message);
+                              reportSampled(TrackerWrapper::ERROR_NET_CONTROLLER_GENERAL,
+                                            "NetController.callServer", message);
                               if (batch) {
                                   batch->answerAllWithFailure(message);
                                   onBatchReplyHandled(batch->sequence());
@@ -527,11 +533,11 @@ void NetController::setConfig(NetControllerConfig config) {
 
 void NetController::reportSampled(const std::string& reason, const std::string& context,
                                   const std::string& message) {
-    if (!errorTracker_) {
+    if (!TrackerWrapper::isInitialized()) {
         return;
     }
     if (std::ceil(platform::Random::instance().next() * 10000) < ERROR_LOG_PROBABILITY) {
-        errorTracker_(reason, context, message);
+        TrackerWrapper::getTrackerWrapperInstance().trackError(reason, context, message);
     }
 }
 

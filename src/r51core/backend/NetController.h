@@ -46,8 +46,6 @@ public:
                                                             const VO::TransportVOPtr& record)>;
     // (value of the key in the batch reply)
     using DataHandler = std::function<void(const platform::amf::Value& value)>;
-    // The business-intelligence error line of the sampled report: (reason, context, message).
-    using ErrorTracker = std::function<void(const std::string&, const std::string&, const std::string&)>;
 
     static NetController& instance();
 
@@ -97,7 +95,6 @@ public:
         transport_ = std::move(transport);
     }
     void setMetaDataTimeoutMs(double ms) { metaDataTimeoutMs_ = ms; }
-    void setErrorTracker(ErrorTracker tracker) { errorTracker_ = std::move(tracker); }
 
     // State, for tests and diagnostics.
     [[nodiscard]] bool metaReceived() const { return metaReceived_; }
@@ -164,7 +161,6 @@ private:
     BatchServiceCall::ReplyContext replyContext_;
     std::map<std::string, std::vector<VO::CommonDataHandlerDef<PayloadMutator>>> mutators_;
     std::map<std::string, std::vector<VO::CommonDataHandlerDef<DataHandler>>> handlers_;
-    ErrorTracker errorTracker_;
 };
 
 } // namespace r51core::backend

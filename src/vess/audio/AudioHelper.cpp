@@ -1,19 +1,19 @@
 #include "vess/audio/AudioHelper.h"
 
-#include "backend/seams/IAudio.h"
-#include "backend/seams/SeamRegistry.h"
+#include "vess/audio/AudioConstants.h"
+#include "vess/audio/AudioManager.h"
 
 namespace vess::audio {
 
 namespace {
 
-const char* const SOUND = "sound";
-const char* const MUSIC = "music";
-const char* const AMBIENCE = "ambience";
-const char* const VOICE = "voice";
+const char* const SOUND = AudioConstants::SOUND;
+const char* const MUSIC = AudioConstants::MUSIC;
+const char* const AMBIENCE = AudioConstants::AMBIENCE;
+const char* const VOICE = AudioConstants::VOICE;
 
-backend::seams::IAudio& audio() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::IAudio>();
+AudioManager& audio() {
+    return AudioManager::instance();
 }
 
 } // namespace

@@ -6,13 +6,13 @@
 #include "backend/seams/ILinkRouter.h"
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/ProcessReset.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/events/P1DataEvent.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -30,6 +30,7 @@ namespace vess::managers {
 using backend::seams::SeamRegistry;
 using backend::VO::DailyRewardVO;
 using datatypes::ClickLinkTypeEnum;
+using r51core::backend::managers::TrackerWrapper;
 using r51core::managers::I18nManager;
 
 NewspaperManager& NewspaperManager::instance() {
@@ -172,11 +173,13 @@ void NewspaperManager::onP1DataArrived() {
     if (UserState::instance().level() >= RuleManager::instance().getMinLevelToShowNewspaper()) {
         launchNewspaperPopup();
     }
-    auto& tracker = SeamRegistry::instance().get<backend::seams::ITracker>();
-    if (tracker.isInitialized()) {
+    if (TrackerWrapper::isInitialized()) {
         auto& device = r51core::managers::DeviceConfigManager::instance();
-        tracker.trackGameAction(device.getAppVersion(), "app_version",
-                                "app version of" + device.getCurrentEnvironment());
+        platform::amf::Value extra = platform::amf::Value::object();
+        extra.set("message", "app version of" + device.getCurrentEnvironment());
+        const auto& user = UserState::instance();
+        TrackerWrapper::getTrackerWrapperInstance().trackGameAction(
+            device.getAppVersion(), "app_version", user.level(), user.xp(), false, std::nullopt, true, extra);
     }
 }
 

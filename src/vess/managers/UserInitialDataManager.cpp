@@ -4,11 +4,11 @@
 
 #include "backend/VessClientErrorReportManager.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/ITracker.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/ProcessReset.h"
+#include "r51core/backend/managers/TrackerVars.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/events/P1DataEvent.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -17,13 +17,14 @@
 
 namespace vess::managers {
 
+using r51core::backend::managers::TrackerVars;
+using r51core::backend::managers::TrackerWrapper;
 using r51core::backend::VO::TransportVOPtr;
 
 namespace {
 // The tracker, when tracking is initialised; every tracking call is made only then.
-backend::seams::ITracker* tracker() {
-    auto& t = backend::seams::SeamRegistry::instance().get<backend::seams::ITracker>();
-    return t.isInitialized() ? &t : nullptr;
+TrackerWrapper* tracker() {
+    return TrackerWrapper::isInitialized() ? &TrackerWrapper::getTrackerWrapperInstance() : nullptr;
 }
 } // namespace
 
@@ -54,7 +55,7 @@ UserInitialDataManager::UserInitialDataManager(Token)
 void UserInitialDataManager::initialize() {
     reset();
     if (auto* t = tracker()) {
-        t->trackDataLoadingStart("USER_P1_DATA");
+        t->trackDataLoadingStart(TrackerVars::LOCATION_USER_P1_DATA);
     }
     p1Retry_.start();
 }
@@ -122,7 +123,7 @@ void UserInitialDataManager::onP1Reply(const TransportVOPtr& reply) {
     const std::string missing = missingKey(reply, P1Call);
     if (missing == "payload") {
         if (auto* t = tracker()) {
-            t->trackError("EMPTY_PAYLOAD", "UserInitialDataManager.handleP1Reply",
+            t->trackError(TrackerWrapper::ERROR_EMPTY_PAYLOAD, "UserInitialDataManager.handleP1Reply",
                           "In User P1 Call we got null payload");
         }
         platform::trace("In User P1 Call we got null payload");
@@ -139,8 +140,8 @@ void UserInitialDataManager::onP1Reply(const TransportVOPtr& reply) {
     p1Retry_.stop();
     isP1Return_ = true;
     if (auto* t = tracker()) {
-        t->trackDataLoadingEnd(0, "USER_P1_DATA");
-        t->trackDataLoadingStart("USER_P2_DATA");
+        t->trackDataLoadingEnd(0, TrackerVars::LOCATION_USER_P1_DATA);
+        t->trackDataLoadingStart(TrackerVars::LOCATION_USER_P2_DATA);
     }
     // Sent before the hand-out, so P2 is queued ahead of every call the P1 callbacks make.
     p2Sent_ = true;
@@ -172,7 +173,7 @@ void UserInitialDataManager::onP2Reply(const TransportVOPtr& reply) {
     }
     p2Retry_.stop();
     if (auto* t = tracker()) {
-        t->trackDataLoadingEnd(0, "USER_P2_DATA");
+        t->trackDataLoadingEnd(0, TrackerVars::LOCATION_USER_P2_DATA);
     }
     isP2Return_ = true; // before the hand-out: a P2 callback may ask for the other P2 key
     const auto generation = generation_;

@@ -2,23 +2,24 @@
 
 #include "backend/VO/UserABTestShardVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/ITracker.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/ProcessReset.h"
+#include "r51core/backend/managers/TrackerVars.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/managers/ABTestManager.h"
 #include "vess/managers/StaticDataABTestManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 
 namespace vess::managers {
 
+using r51core::backend::managers::TrackerVars;
+using r51core::backend::managers::TrackerWrapper;
 using r51core::backend::VO::TransportVOPtr;
 
 namespace {
 // The tracker, when tracking is initialised; every tracking call is made only then.
-backend::seams::ITracker* tracker() {
-    auto& t = backend::seams::SeamRegistry::instance().get<backend::seams::ITracker>();
-    return t.isInitialized() ? &t : nullptr;
+TrackerWrapper* tracker() {
+    return TrackerWrapper::isInitialized() ? &TrackerWrapper::getTrackerWrapperInstance() : nullptr;
 }
 } // namespace
 
@@ -40,7 +41,7 @@ UserP0DataManager::UserP0DataManager(Token)
 void UserP0DataManager::getUserP0Data(std::function<void()> callback) {
     callback_ = std::move(callback);
     if (auto* t = tracker()) {
-        t->trackDataLoadingStart("USER_P0_DATA");
+        t->trackDataLoadingStart(TrackerVars::LOCATION_USER_P0_DATA);
     }
     retry_.start();
 }
@@ -85,7 +86,7 @@ void UserP0DataManager::onP0Reply(const TransportVOPtr& reply) {
         }
     }
     if (auto* t = tracker()) {
-        t->trackDataLoadingEnd(0, "USER_P0_DATA");
+        t->trackDataLoadingEnd(0, TrackerVars::LOCATION_USER_P0_DATA);
     }
     if (callback_) {
         auto callback = callback_;

@@ -13,6 +13,8 @@
 #include "platform/storage/FileStore.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
+#include "r51core/backend/managers/TrackerVars.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/datatypes/UpdateStaticVOEnumType.h"
@@ -22,6 +24,9 @@
 #include "vess/managers/util/UpdateStaticVOForABTestHelper.h"
 
 namespace vess::managers {
+
+using r51core::backend::managers::TrackerVars;
+using r51core::backend::managers::TrackerWrapper;
 
 namespace {
 
@@ -98,6 +103,9 @@ void VessXmlStaticDataManager::initialize(std::function<void()> onReady) {
     pending_.clear();
     mergedTypes_.clear();
     log(r51core::R51LogLevel::LOG_LEVEL_DEBUG, "Loading metadata resources!");
+    if (TrackerWrapper::isInitialized()) {
+        TrackerWrapper::getTrackerInstance().trackAssetLoadingStart(TrackerVars::LOCATION_XML_DATA);
+    }
     loadMetaData();
 }
 
@@ -369,6 +377,9 @@ void VessXmlStaticDataManager::onReadyCallback() {
         return;
     }
     loadingComplete_ = true;
+    if (TrackerWrapper::isInitialized()) {
+        TrackerWrapper::getTrackerInstance().trackAssetLoadingEnd(0, TrackerVars::LOCATION_XML_DATA);
+    }
     auto onReady = onReady_;
     if (onReady) {
         onReady();

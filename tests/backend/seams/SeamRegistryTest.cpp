@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/IAudio.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHud.h"
@@ -83,14 +82,8 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
          [&] { EXPECT_FALSE(seams.get<backend::seams::IPlayerStructures>().locationBuildingLevel("attic")); },
          "VERBOSE: [IPlayerStructures] not built yet; dropped locationBuildingLevel attic (none given)"},
         {"a tracking call made anyway",
-         [&] { seams.get<backend::seams::ITracker>().trackError("P2_FAILED", "ctx", "m"); },
-         "VERBOSE: [ITracker] not built yet; dropped trackError P2_FAILED ctx"},
-        {"a sound with no audio manager to play it",
-         [&] {
-             seams.get<backend::seams::IAudio>().CreateAndPlay("$CATALOG$/sounds/UI/BV_UI_Click.mp3",
-                                                               "sound");
-         },
-         "VERBOSE: [IAudio] not built yet; dropped CreateAndPlay $CATALOG$/sounds/UI/BV_UI_Click.mp3 sound"},
+         [&] { seams.get<backend::seams::ITracker>().trackGameAction("101", "reload_game", "m"); },
+         "VERBOSE: [ITracker] not built yet; dropped trackGameAction 101 reload_game"},
         {"built-in texts in English",
          [&] {
              EXPECT_EQ(seams.get<backend::seams::IConnectionTexts>().noInternetTexts("de_de").first,

@@ -1,102 +1,65 @@
 #include "vess/audio/AudioHelper.h"
 
-#include <algorithm>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
-#include "backend/seams/IAudio.h"
-#include "backend/seams/SeamRegistry.h"
+#include "AudioFixture.h"
 #include "vess/common/AudioPaths.h"
 
 namespace vess::audio {
 namespace {
 
-using common::AudioPaths;
-using Files = std::vector<std::string>;
+using namespace audiotest;
 
-// The audio manager's channel rules, as far as the helper relies on them: a new music or ambience
-// stops the one of its type at once; "sound" stops looping sounds too; music and ambience fade out
-// unless told not to.
-class AudioManagerDouble : public backend::seams::IAudio {
-public:
-    std::map<std::string, Files> playing;
-    Files fading;
-
-    void restoreSettings() override {}
-    void CreateAndPlay(const std::string& filename, const std::string& type) override {
-        if (type == "music" || type == "ambience") {
-            playing[type].clear();
-        }
-        playing[type].push_back(filename);
-    }
-    void StopAll(const std::string& type, bool noFade) override {
-        for (const auto& [t, files] : playing) {
-            const bool hit = type == "All" || t == type || (type == "sound" && t == "soundloop");
-            if (hit && !noFade && (t == "music" || t == "ambience")) {
-                fading.insert(fading.end(), files.begin(), files.end());
-            }
-            if (hit) {
-                playing[t].clear();
-            }
-        }
-    }
-    [[nodiscard]] Files on(const std::string& type) { return playing[type]; }
-};
-
-class AudioHelperTest : public ::testing::Test {
-protected:
-    std::shared_ptr<AudioManagerDouble> audio = std::make_shared<AudioManagerDouble>();
-    void SetUp() override { backend::seams::SeamRegistry::instance().set<backend::seams::IAudio>(audio); }
-};
+class AudioHelperTest : public AudioFixture {};
 
 TEST_F(AudioHelperTest, ASecondAmbienceReplacesTheFirstAndClearingSilencesAtOnce) {
-    const auto island = AudioPaths::getAmbiencePathByKey("AMB_Forest");
-    AudioHelper::createAndPlayAmbience(AudioPaths::WORLD_AMBIENCE_ASSET);
-    AudioHelper::createAndPlayAmbience(island);
-    EXPECT_EQ(audio->on("ambience"), Files{island});
-    AudioHelper::createAndPlayMusic(AudioPaths::WORLD_MUSIC_ASSET);
+    AudioHelper::createAndPlayAmbience(AMBIENCE_A);
+    pump(200);
+    AudioHelper::createAndPlayAmbience(AMBIENCE_B);
+    pump(200);
+    EXPECT_FALSE(playing(AMBIENCE_A));
+    EXPECT_TRUE(playing(AMBIENCE_B));
+    AudioHelper::createAndPlayMusic(MUSIC_A);
+    pump(200);
     AudioHelper::clearAmbience();
-    EXPECT_TRUE(audio->on("ambience").empty());
-    EXPECT_TRUE(audio->fading.empty()); // no fade-out left sounding
-    EXPECT_EQ(audio->on("music"), Files{AudioPaths::WORLD_MUSIC_ASSET});
+    EXPECT_FALSE(playing(AMBIENCE_B)); // at once, no fade-out left sounding
+    EXPECT_TRUE(playing(MUSIC_A));
 }
 
 TEST_F(AudioHelperTest, ASoundOrAVoiceEndsTheMusicButNotTheAmbience) {
     struct Case {
         const char* name;
         void (*play)(const std::string&);
-        const char* type;
+        const char* file;
     };
-    for (const Case& c : {Case{"sound", &AudioHelper::createAndPlaySound, "sound"},
-                          Case{"voice", &AudioHelper::createAndPlayVoice, "voice"}}) {
+    for (const Case& c : {Case{"sound", &AudioHelper::createAndPlaySound, CLICK},
+                          Case{"voice", &AudioHelper::createAndPlayVoice, VOICE_A}}) {
         SCOPED_TRACE(c.name);
-        audio->playing.clear();
-        AudioHelper::createAndPlayMusic(AudioPaths::WORLD_MUSIC_ASSET);
-        AudioHelper::createAndPlayAmbience(AudioPaths::WORLD_AMBIENCE_ASSET);
-        c.play(AudioPaths::BV_UI_CLICK);
-        EXPECT_TRUE(audio->on("music").empty());
-        EXPECT_TRUE(audio->fading.empty());
-        EXPECT_EQ(audio->on(c.type), Files{AudioPaths::BV_UI_CLICK});
-        EXPECT_EQ(audio->on("ambience"), Files{AudioPaths::WORLD_AMBIENCE_ASSET});
+        AudioHelper::createAndPlayMusic(MUSIC_A);
+        AudioHelper::createAndPlayAmbience(AMBIENCE_A);
+        pump(200);
+        ASSERT_TRUE(playing(MUSIC_A));
+        c.play(c.file);
+        pump(200);
+        EXPECT_FALSE(playing(MUSIC_A));
+        EXPECT_TRUE(playing(c.file));
+        EXPECT_TRUE(playing(AMBIENCE_A));
+        finish(c.file);
     }
 }
 
 TEST_F(AudioHelperTest, ClearingSoundsTakesTheLoopsAlongAndLeavesVoicesAndMusic) {
-    audio->CreateAndPlay(AudioPaths::BV_SFX_LOCK_CLICK_ME_LOOP, "soundloop");
-    AudioHelper::createAndPlaySound(AudioPaths::BV_UI_CLICK);
-    AudioHelper::createAndPlayVoice(AudioPaths::BV_SFX_INKLING_CHATTER);
-    AudioHelper::createAndPlayMusic(AudioPaths::WORLD_MUSIC_ASSET);
+    audio.CreateAndPlay(TIMER_LOOP, "soundloop");
+    AudioHelper::createAndPlaySound(CLICK);
+    AudioHelper::createAndPlayVoice(VOICE_A);
+    pump(200);
+    AudioHelper::createAndPlayMusic(MUSIC_A);
+    pump(200);
     AudioHelper::clearSound();
-    EXPECT_TRUE(audio->on("sound").empty());
-    EXPECT_TRUE(audio->on("soundloop").empty());
-    EXPECT_EQ(audio->on("voice"), Files{AudioPaths::BV_SFX_INKLING_CHATTER});
+    EXPECT_FALSE(playing(CLICK));
+    EXPECT_FALSE(playing(TIMER_LOOP));
+    EXPECT_TRUE(playing(VOICE_A));
     AudioHelper::clearVoice();
-    EXPECT_TRUE(audio->on("voice").empty());
-    EXPECT_EQ(audio->on("music"), Files{AudioPaths::WORLD_MUSIC_ASSET});
+    EXPECT_FALSE(playing(VOICE_A));
+    EXPECT_TRUE(playing(MUSIC_A));
 }
 
 } // namespace

@@ -57,15 +57,7 @@ public:
                                                               bool) const override {
         return {"ink", "no_such_material", "wood"};
     }
-    [[nodiscard]] std::vector<std::string>
-    getStructureBaseKeyListByIslandKey(const std::string&) const override {
-        return {};
-    }
-    [[nodiscard]] bool isUnlockedByStructureBaseKey(const std::string&) const override { return false; }
-    [[nodiscard]] bool isRevisitSceneVisible(const std::string&) const override { return false; }
-    [[nodiscard]] bool isT4ScenePlayable(const std::string&, const std::string&) const override {
-        return false;
-    }
+    void animationsActive(bool) override {}
 };
 
 class CostCheckTest : public GameDataFixture {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,21 +12,26 @@
 #include "backend/GatewayFixture.h"
 #include "backend/ServiceEnum.h"
 #include "backend/VO/RuleVO.h"
+#include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
-#include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
+#include "r51core/Game.h"
 #include "r51core/backend/VO/TransportVO.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/managers/ABTestManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
+#include "tracker/TrackedLines.h"
+#include "tracker/Tracker.h"
 #include "vess/UserState.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/NewspaperManager.h"
+#include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInitialDataManager.h"
@@ -54,24 +60,76 @@ struct SentCall {
     std::uint64_t request = 0;
 };
 
-class RecordingTracker : public backend::seams::ITracker {
+// The real tracker in direct mode, so each line goes out when it is tracked, read back from the
+// GETs the fake transport received.
+class TrackingRecorder {
 public:
-    std::vector<std::string> errors;  // "reason: message"
-    std::vector<std::string> actions; // "context|action|message"
-    std::vector<std::string> loading; // "start USER_P1_DATA", "end USER_P1_DATA"
+    static constexpr const char* ENDPOINT = "http://tracking.test/track/?";
 
-    [[nodiscard]] bool isInitialized() const override { return true; }
-    void trackGameAction(const std::string& context, const std::string& action,
-                         const std::string& m) override {
-        actions.push_back(context + "|" + action + "|" + m);
+    explicit TrackingRecorder(const platform::net::FakeHttpTransport* http = nullptr) : http_(http) {}
+
+    // Tracking as the start-up leaves it, with every filtered event let through.
+    void start(const platform::net::FakeHttpTransport& http) {
+        http_ = &http;
+        tracker::Tracker::getInstance().initialize("device_1", "vess", "en_US", "en_US", "m", "1.2.3", 1,
+                                                   false, false, ENDPOINT);
+        r51core::backend::managers::TrackerWrapper::initialize("device_1", "vess", "m", "1.2.3", "en_US",
+                                                               "en_US", 1);
+        backend::managers::VessTrackerEventPriorityManager::install();
+        Value flashVars = r51core::Game::getFlashVars();
+        flashVars.set("biLogThreshold", Value(4));
+        r51core::Game::setFlashVars(flashVars);
+        forget();
     }
-    void trackError(const std::string& reason, const std::string&, const std::string& m) override {
-        errors.push_back(reason + ": " + m);
+    void forget() { forgotten_ = all().size(); }
+
+    [[nodiscard]] std::vector<trackertest::TrackedLine> lines() const {
+        auto out = all();
+        out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(forgotten_, out.size())));
+        return out;
     }
-    void trackDataLoadingStart(const std::string& step) override { loading.push_back("start " + step); }
-    void trackDataLoadingEnd(std::int64_t, const std::string& step) override {
-        loading.push_back("end " + step);
+    // "reason: message" of the error lines.
+    [[nodiscard]] std::vector<std::string> errors() const {
+        std::vector<std::string> out;
+        for (const auto& l : lines()) {
+            if (l.get("tag") == "error") {
+                out.push_back(l.get("reason") + ": " + l.get("message"));
+            }
+        }
+        return out;
     }
+    // "context|action|message" of the game actions.
+    [[nodiscard]] std::vector<std::string> actions() const {
+        std::vector<std::string> out;
+        for (const auto& l : lines()) {
+            if (l.get("tag") == "game_action") {
+                out.push_back(l.get("context") + "|" + l.get("action") + "|" + l.get("message"));
+            }
+        }
+        return out;
+    }
+    // "start USER_P1_DATA", "end USER_P1_DATA" of the data-loading steps.
+    [[nodiscard]] std::vector<std::string> loading() const {
+        std::vector<std::string> out;
+        const std::string prefix = "dataLoading_";
+        for (const auto& l : lines()) {
+            const std::string location = l.get("location");
+            if (l.get("tag") != "step_timing" || location.rfind(prefix, 0) != 0) {
+                continue;
+            }
+            const std::size_t cut = location.rfind('_');
+            out.push_back(location.substr(cut + 1) + " " +
+                          location.substr(prefix.size(), cut - prefix.size()));
+        }
+        return out;
+    }
+
+private:
+    [[nodiscard]] std::vector<trackertest::TrackedLine> all() const {
+        return http_ ? trackertest::linesSentTo(*http_, ENDPOINT) : std::vector<trackertest::TrackedLine>{};
+    }
+    const platform::net::FakeHttpTransport* http_;
+    std::size_t forgotten_ = 0;
 };
 
 class RecordingGameRoot : public backend::seams::IGameRoot {
@@ -138,7 +196,7 @@ protected:
     // A call that carries batch-level data to the client, the way any call's batch reply can.
     static constexpr const char* CARRIER = backend::ServiceEnum::USER_GET_STATS;
 
-    std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
+    std::shared_ptr<TrackingRecorder> tracker = std::make_shared<TrackingRecorder>();
     std::shared_ptr<RecordingGameRoot> gameRoot = std::make_shared<RecordingGameRoot>();
     std::shared_ptr<RecordingHubIsland> hubIsland = std::make_shared<RecordingHubIsland>();
     std::shared_ptr<RecordingQuestFlow> questFlow = std::make_shared<RecordingQuestFlow>();
@@ -149,7 +207,9 @@ protected:
     void SetUp() override {
         GatewayTest::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ITracker>(tracker);
+        tracker = std::make_shared<TrackingRecorder>();
+        tracker->start(*http);
+        vess::managers::PlayerStatsTracker::install();
         seams.set<backend::seams::IGameRoot>(gameRoot);
         seams.set<backend::seams::IHubIsland>(hubIsland);
         seams.set<backend::seams::IQuestFlow>(questFlow);

@@ -206,12 +206,12 @@ TEST_F(NewspaperTest, OpensOncePerLocalDayAfterP1) {
         << "the start of the local day, in server time";
     const std::string environment =
         r51core::managers::DeviceConfigManager::instance().getCurrentEnvironment();
-    EXPECT_EQ(tracker->actions, std::vector<std::string>{"1.2.3|app_version|app version of" + environment});
+    EXPECT_EQ(tracker->actions(), std::vector<std::string>{"1.2.3|app_version|app version of" + environment});
     arrive(morning + 15 * 3600, 23); // 23:00, same day
     EXPECT_EQ(view->opened, 1);
     arrive(morning + 16 * 3600 + 60, 24 + 1.0 / 60); // 00:01 the next day
     EXPECT_EQ(view->opened, 2);
-    EXPECT_EQ(tracker->actions.size(), 2u);
+    EXPECT_EQ(tracker->actions().size(), 2u);
 }
 
 TEST_F(NewspaperTest, BelowTheMinimumLevelTheDayIsUsedUp) {
@@ -219,7 +219,7 @@ TEST_F(NewspaperTest, BelowTheMinimumLevelTheDayIsUsedUp) {
     serverTime->now = 500000;
     paper.onP1DataArrived();
     EXPECT_EQ(view->opened, 0);
-    EXPECT_EQ(tracker->actions.size(), 1u)
+    EXPECT_EQ(tracker->actions().size(), 1u)
         << "the version is tracked on the first opening whatever the level";
     UserState::instance().level(4);
     paper.onP1DataArrived();

@@ -51,7 +51,7 @@ TEST_F(UserInitialDataManagerTest, UnansweredP1IsResentAtTenAndTwentyFiveSeconds
     time.advance(1);
     EXPECT_EQ(refreshPopups(), std::vector<std::string>{"Connection trouble / Restart to try again."});
     EXPECT_EQ(popups->refreshes[0].buttons, std::vector<std::string>{"Restart"});
-    EXPECT_EQ(tracker->actions,
+    EXPECT_EQ(tracker->actions(),
               std::vector<std::string>{"couldnot_connect_to_server|reload_game|Restart to try again."})
         << "the blocking popup of code 3";
     EXPECT_TRUE(sawTrace("Done with 3 or more P1 call attempts: 3. Going for appRefreshPopup"));
@@ -105,7 +105,7 @@ TEST_F(UserInitialDataManagerTest, AnswerToAnEarlierAttemptIsTakenAndTheLaterOne
     const auto all = commands();
     EXPECT_EQ(std::count(all.begin(), all.end(), "user.getP1Data"), 2);
     EXPECT_TRUE(popups->refreshes.empty());
-    EXPECT_EQ(tracker->loading,
+    EXPECT_EQ(tracker->loading(),
               (std::vector<std::string>{"start USER_P1_DATA", "end USER_P1_DATA", "start USER_P2_DATA"}));
 }
 
@@ -144,10 +144,12 @@ TEST_F(UserInitialDataManagerTest, UnusableP1HandsNothingOutAndIsResent) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         forgetCalls();
-        tracker->errors.clear();
+        tracker->forget();
         bool eventSeen = false;
         auto handle = r51core::managers::GlobalEventManager::instance().addEventListener(
             "p1_data_arrived", [&](platform::Event&) { eventSeen = true; });
+        // As every start does first: the step of the previous case would otherwise be started twice.
+        r51core::backend::managers::TrackerWrapper::reset();
         manager.initialize();
         int metaCalls = 0;
         manager.giveMe(UserInitialDataManager::USER_META, [&](const Value&) { ++metaCalls; });
@@ -169,7 +171,7 @@ TEST_F(UserInitialDataManagerTest, UnusableP1HandsNothingOutAndIsResent) {
         EXPECT_FALSE(manager.isP1Ready());
         EXPECT_EQ(metaCalls, 0);
         EXPECT_FALSE(eventSeen);
-        EXPECT_EQ(tracker->errors, c.tracked);
+        EXPECT_EQ(tracker->errors(), c.tracked);
         time.advance(10000);
         ASSERT_EQ(commands(), (std::vector<std::string>{"user.getP1Data", "user.getP1Data"}));
         answer(sent()[1], p1Payload());
@@ -226,8 +228,8 @@ TEST_F(UserInitialDataManagerTest, IncompleteP2IsResentAndFinalFailureIsTrackedW
     EXPECT_EQ(commands(), (std::vector<std::string>{"user.getP1Data", "user.getP2Data", "user.getP2Data",
                                                     "user.getP2Data"}));
     EXPECT_TRUE(popups->refreshes.empty());
-    ASSERT_FALSE(tracker->errors.empty());
-    EXPECT_EQ(tracker->errors.back(), "P2_FAILED: In User P2 Call we got no usable answer");
+    ASSERT_FALSE(tracker->errors().empty());
+    EXPECT_EQ(tracker->errors().back(), "P2_FAILED: In User P2 Call we got no usable answer");
 }
 
 TEST_F(UserInitialDataManagerTest, RemoveMeAndReset) {

@@ -51,7 +51,7 @@ TEST_F(UserP0DataManagerTest, FirstAnswerHandsTheShardsOverOnce) {
     time.advance(60000);
     EXPECT_EQ(sent().size(), 2u);
     EXPECT_TRUE(popups->refreshes.empty());
-    EXPECT_EQ(tracker->loading, (std::vector<std::string>{"start USER_P0_DATA", "end USER_P0_DATA"}));
+    EXPECT_EQ(tracker->loading(), (std::vector<std::string>{"start USER_P0_DATA", "end USER_P0_DATA"}));
 }
 
 TEST_F(UserP0DataManagerTest, FailureRecordEndsP0WithoutShards) {

@@ -10,6 +10,7 @@
 
 #include "BundleWriter.h"
 #include "PngWriter.h"
+#include "ToneWav.h"
 
 namespace contentgen {
 
@@ -652,8 +653,9 @@ void ContentGenerator::write(const fs::path& out) {
     };
     for (const auto& lib : assetFiles_.libraries)
         writeLibrary(lib.spec, lib.packaged);
-    for (const auto& sound : assetFiles_.sounds)
-        writeFile(out / assetFile(sound), silentMp3());
+    for (std::size_t i = 0; i < assetFiles_.sounds.size(); ++i) {
+        writeFile(out / assetFile(assetFiles_.sounds[i]), toneWav(toneFrequency(i)));
+    }
     for (const auto& particle : assetFiles_.particles) {
         auto texture = assetFile(particle.texture);
         writeFile(out / assetFile(particle.pex), particleDescription(texture.filename().string()));

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -87,12 +88,13 @@ struct FaultRule {
     int ms = 0;
     std::string header;
     std::string value;
-    int remaining = 1; // -1: until cleared
+    int code = ERR_SERVER; // the error code of an "errorRecord"
+    int remaining = 1;     // -1: until cleared
 };
 
-const std::vector<std::string> FAULT_KINDS = {"delay",          "hang",         "close",
-                                              "http500",        "malformed",    "sequenceBroken",
-                                              "foreignSession", "badSignature", "header"};
+const std::vector<std::string> FAULT_KINDS = {"delay",     "hang",           "close",          "http500",
+                                              "malformed", "sequenceBroken", "foreignSession", "badSignature",
+                                              "header",    "errorRecord"};
 const std::vector<std::string> REPLY_HEADERS = {"MajorVersionHeader", "LatestVersionHeader",
                                                 "RefreshBrowser"};
 
@@ -227,8 +229,30 @@ struct GameServer::Impl {
             cfg["runningLocal"] = "Y";
             cfg["isPayer"] = false;
             cfg["level"] = store.stats(p->user_id).level;
+            serveTracking(cfg);
         }
         res.set_content(cfg.dump(), "application/json");
+    }
+
+    // ---- tracking ---------------------------------------------------------------------------
+
+    // With tracking on, the configuration carries an app tag and what the client's tracker start
+    // requires (the threshold lets every event through), and the A/B shard a throttle that mutes
+    // nothing. Off, the app tag stays empty and the client tracks nothing.
+    static constexpr const char* TRACKING_APP_TAG = "vess_local";
+    void serveTracking(nlohmann::json& cfg) const {
+        if (!opt.tracking)
+            return;
+        cfg["bi_app_tag"] = TRACKING_APP_TAG;
+        cfg["biLogThreshold"] = 4;
+        for (const char* key : {"socialNetworkUserId", "socialNetwork", "gameVersion", "appLocale",
+                                "userFbLanguage", "activeServerType"})
+            if (!cfg.contains(key))
+                throw std::logic_error(std::string("tracking needs the configuration field ") + key);
+    }
+    void serveTracking(Value& abTests) const {
+        if (opt.tracking)
+            abTests.set("logging_throttle", S("1"));
     }
 
     // ---- records of the player --------------------------------------------------------------
@@ -454,6 +478,21 @@ struct GameServer::Impl {
         }
     }
 
+    // "user.setSound", "user.setMusic" and "user.setQuality": the one argument (1 or 0) is kept in the
+    // player's record, so the profile of the next P1 carries it. False for any other call.
+    bool saveProfileSwitch(CallContext& ctx, const std::string& cmd, const std::vector<Value>& a) {
+        const char* column = cmd == "user.setSound"     ? "sound_on"
+                             : cmd == "user.setMusic"   ? "music_on"
+                             : cmd == "user.setQuality" ? "quality_high"
+                                                        : nullptr;
+        if (column == nullptr)
+            return false;
+        if (a.empty() || !a[0].isNumber())
+            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for " + cmd + ": one number, 1 or 0"};
+        store.setProfileSwitch(ctx.player.user_id, column, a[0].asNumber() != 0 ? 1 : 0);
+        return true;
+    }
+
     Value handle(CallContext& ctx, const std::string& cmd, const std::vector<Value>& a) {
         const std::int64_t uid = ctx.player.user_id;
         Value payload = Value::object();
@@ -462,6 +501,7 @@ struct GameServer::Impl {
             Value tests = Value::object();
             for (const auto& [key, value] : content.abTests())
                 tests.set(key, S(value));
+            serveTracking(tests);
             shard.set("tests", tests);
             Value ab = Value::object();
             ab.set("abTestShards", shard);
@@ -594,6 +634,7 @@ struct GameServer::Impl {
             item->unviewed_amount = std::min(item->unviewed_amount, item->amount);
             store.setInventoryItem(uid, *item);
             addModified(ctx, *item);
+        } else if (saveProfileSwitch(ctx, cmd, a)) {
         } else if (cmd == "appRequest.getAllPendingRequests") {
             payload.set("requestEntityList", Value::array());
             payload.set("senderSnfDetailsList", Value::array());
@@ -649,6 +690,15 @@ struct GameServer::Impl {
             ++it;
         }
         return out;
+    }
+
+    // The code of an "errorRecord" rule aimed at the call (or at every call of the batch): the call
+    // is answered with an error record instead of being carried out.
+    static std::optional<int> errorRecordFault(const std::vector<FaultRule>& rules, const std::string& cmd) {
+        for (const auto& r : rules)
+            if (r.kind == "errorRecord" && (r.target == cmd || r.target == "batch"))
+                return r.code;
+        return std::nullopt;
     }
 
     static bool has(const std::vector<FaultRule>& rules, const std::string& kind) {
@@ -714,6 +764,8 @@ struct GameServer::Impl {
                     throw CallError{ERR_BAD_CREDENTIALS, "missing or wrong Credentials header"};
                 if (!meta)
                     throw CallError{ERR_UNKNOWN_SERVICE, "unknown service " + cmd};
+                if (auto code = errorRecordFault(applied, cmd))
+                    throw CallError{*code, "fault: " + cmd + " answered with an error record"};
                 std::vector<Value> args = unpackArgs(*sess, seq, call.get("args"), cmd);
                 Value payload;
                 store.transaction([&] { payload = handle(ctx, cmd, args); });
@@ -884,6 +936,7 @@ struct GameServer::Impl {
         r.header = j.value("header", "");
         r.value = j.value("value", "");
         r.remaining = j.value("count", 1);
+        r.code = j.value("code", ERR_SERVER);
         if (r.target.empty())
             return bad("target missing: \"batch\", \"meta\" or a service.method");
         if (!contains(FAULT_KINDS, r.kind))

@@ -24,6 +24,8 @@ struct ServerOptions {
     bool signing = true; // app_security_enabled "Y"
     std::string socialNetwork = "iOS";
     int hangLimitMs = 120000; // the longest a "hang" fault holds a reply
+    // Serves a tracking app tag with its settings, so that the client tracks to `/track/`.
+    bool tracking = false;
     ConnectionLimits connection;
 };
 

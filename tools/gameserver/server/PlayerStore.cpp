@@ -302,6 +302,17 @@ void PlayerStore::touchLogin(std::int64_t userId, std::int64_t now) {
     s.bind(1, now).bind(2, userId).run();
 }
 
+void PlayerStore::setProfileSwitch(std::int64_t userId, const std::string& column, int on) {
+    const char* sql = column == "sound_on"       ? "UPDATE players SET sound_on = ? WHERE user_id = ?"
+                      : column == "music_on"     ? "UPDATE players SET music_on = ? WHERE user_id = ?"
+                      : column == "quality_high" ? "UPDATE players SET quality_high = ? WHERE user_id = ?"
+                                                 : nullptr;
+    if (sql == nullptr)
+        throw StoreError("not a profile switch: " + column);
+    Stmt s(db_, sql);
+    s.bind(1, on != 0 ? 1 : 0).bind(2, userId).run();
+}
+
 Stats PlayerStore::stats(std::int64_t userId) {
     Stmt s(db_, "SELECT ingame_cash, real_cash, level, xp, energy, last_energy_regen_timestamp FROM stats "
                 "WHERE user_id = ?");

@@ -135,6 +135,9 @@ public:
                                       std::int64_t now);
     [[nodiscard]] std::optional<Player> player(std::int64_t userId);
     void touchLogin(std::int64_t userId, std::int64_t now);
+    // One of the player's switches ("sound_on", "music_on", "quality_high"), 1 or 0; any other
+    // column is a StoreError.
+    void setProfileSwitch(std::int64_t userId, const std::string& column, int on);
 
     [[nodiscard]] Stats stats(std::int64_t userId);
     void setStats(std::int64_t userId, const Stats& s);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "backend/seams/IPlayerStructures.h"
+#include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/ProcessReset.h"
@@ -197,7 +197,7 @@ HogStaticDataManager::SceneList
 HogStaticDataManager::getSceneVOsByIsland(const std::string& islandKey) const {
     SceneList offered;
     const auto keys = backend::seams::SeamRegistry::instance()
-                          .get<backend::seams::IPlayerStructures>()
+                          .get<backend::seams::IKingdomScenes>()
                           .getStructureBaseKeyListByIslandKey(islandKey);
     for (const auto& key : keys) {
         for (const auto& scene : getSceneVOsFromLocation(key)) {
@@ -213,8 +213,7 @@ HogStaticDataManager::getSceneVOsByIsland(const std::string& islandKey) const {
 }
 
 bool HogStaticDataManager::isSpecialQuestScenePlayable(const backend::VO::SceneVO& sceneVO) const {
-    const auto& structures =
-        backend::seams::SeamRegistry::instance().get<backend::seams::IPlayerStructures>();
+    const auto& structures = backend::seams::SeamRegistry::instance().get<backend::seams::IKingdomScenes>();
     if (sceneVO.isRevisitScene()) {
         return structures.isRevisitSceneVisible(textOf(sceneVO.name));
     }
@@ -278,7 +277,7 @@ HogStaticDataManager::Scene HogStaticDataManager::getActiveT3Scene() const {
 bool HogStaticDataManager::isLocationUnlocked(const std::string& locationKey) const {
     const auto location = getLocationVO(locationKey);
     return location && backend::seams::SeamRegistry::instance()
-                           .get<backend::seams::IPlayerStructures>()
+                           .get<backend::seams::IKingdomScenes>()
                            .isUnlockedByStructureBaseKey(textOf(location->base_structure_key));
 }
 

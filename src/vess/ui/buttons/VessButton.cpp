@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "backend/seams/IAudio.h"
 #include "backend/seams/IHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ProcessReset.h"
@@ -15,6 +14,8 @@
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/ui/base/align/Align.h"
 #include "r51core/utils/MiscUtils.h"
+#include "vess/audio/AudioConstants.h"
+#include "vess/audio/AudioManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButtonState.h"
 
@@ -191,8 +192,7 @@ public:
         }
     }
     void onClickSound(platform::Event&) {
-        backend::seams::SeamRegistry::instance().get<backend::seams::IAudio>().CreateAndPlay(
-            VessButton::CLICK_SOUND, "sound");
+        audio::AudioManager::instance().CreateAndPlay(VessButton::CLICK_SOUND, audio::AudioConstants::SOUND);
     }
     void onPress(platform::Event& e);
 

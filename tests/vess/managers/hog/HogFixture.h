@@ -10,7 +10,7 @@
 
 #include "backend/VO/TextLookup.h"
 #include "backend/seams/IHubIsland.h"
-#include "backend/seams/IPlayerStructures.h"
+#include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
@@ -23,20 +23,13 @@
 namespace vess::testing {
 
 // The island and building answers a test gives, and the questions it was asked.
-class FakeIslands : public backend::seams::IPlayerStructures {
+class FakeIslands : public backend::seams::IKingdomScenes {
 public:
     std::map<std::string, std::vector<std::string>> islandBuildings;
     std::map<std::string, bool> unlockedBuildings;
     std::map<std::string, bool> visibleRevisits;
     std::map<std::string, bool> playableT4;
 
-    [[nodiscard]] std::optional<std::int32_t> locationBuildingLevel(const std::string&) const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::vector<std::string> islandMaterialKeys(const std::string&, bool, bool,
-                                                              bool) const override {
-        return {};
-    }
     [[nodiscard]] std::vector<std::string>
     getStructureBaseKeyListByIslandKey(const std::string& key) const override {
         const auto it = islandBuildings.find(key);
@@ -97,7 +90,7 @@ protected:
 
     void SetUp() override {
         StaticDataFixture::SetUp();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IPlayerStructures>(islands);
+        backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomScenes>(islands);
         backend::seams::SeamRegistry::instance().set<backend::seams::IHubIsland>(hub);
         // Titles are the name up to "_": namesakes are records that share it.
         previousTexts = backend::VO::TextLookup::setProvider(
@@ -105,7 +98,7 @@ protected:
     }
     void TearDown() override {
         backend::VO::TextLookup::setProvider(previousTexts);
-        backend::seams::SeamRegistry::instance().set<backend::seams::IPlayerStructures>(nullptr);
+        backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomScenes>(nullptr);
         backend::seams::SeamRegistry::instance().set<backend::seams::IHubIsland>(nullptr);
         StaticDataFixture::TearDown();
     }

@@ -121,7 +121,7 @@ TEST_F(SceneStaticData, WithoutTheIslandSubsystemSpecialQuestScenesAreNotPlayabl
           {"SceneVO",
            {scene("r", {{"theme", Value("revisit")}}), scene("t4", {{"theme", Value("isle9")}}),
             scene("p")}}});
-    backend::seams::SeamRegistry::instance().set<backend::seams::IPlayerStructures>(nullptr);
+    backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomScenes>(nullptr);
     EXPECT_FALSE(data.isSpecialQuestScenePlayable(*data.getSceneVO("r")));
     EXPECT_FALSE(data.isSpecialQuestScenePlayable(*data.getSceneVO("t4")));
     EXPECT_FALSE(data.isSpecialQuestScenePlayable(*data.getSceneVO("p")));

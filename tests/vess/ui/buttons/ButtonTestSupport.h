@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/IAudio.h"
 #include "backend/seams/IHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Capabilities.h"
@@ -19,18 +18,10 @@
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "support/VirtualTime.h"
+#include "vess/audio/SoundPipeline.h"
+#include "vess/ui/buttons/VessButton.h"
 
 namespace buttontest {
-
-class RecordingAudio : public backend::seams::IAudio {
-public:
-    void restoreSettings() override {}
-    void CreateAndPlay(const std::string& filename, const std::string& type) override {
-        played.push_back(filename + " " + type);
-    }
-    void StopAll(const std::string&, bool) override {}
-    std::vector<std::string> played;
-};
 
 // Puts a named sprite on the target as the spinner, and remembers where.
 class RecordingHud : public backend::seams::IHud {
@@ -117,12 +108,16 @@ protected:
         configureDevice(false);
         stage = std::make_shared<platform::Stage>(960, 640);
         cancellers = installClickCancellers(*stage);
-        backend::seams::SeamRegistry::instance().set<backend::seams::IAudio>(audio);
+        // The click sound loaded ahead, so that every click is heard at once.
+        sounds = std::make_unique<audiotest::SoundPipeline>(
+            std::vector<std::string>{vess::ui::VessButton::CLICK_SOUND});
+        sounds->load(vess::ui::VessButton::CLICK_SOUND);
         backend::seams::SeamRegistry::instance().set<backend::seams::IHud>(hud);
     }
     void TearDown() override {
         backend::seams::SeamRegistry::instance().restoreDefaults();
         stage.reset();
+        sounds.reset();
         WithMetricsDouble::TearDown();
     }
 
@@ -139,7 +134,17 @@ protected:
     testsupport::VirtualTime time;
     std::shared_ptr<platform::Stage> stage;
     std::vector<platform::ListenerHandle> cancellers;
-    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
+    std::unique_ptr<audiotest::SoundPipeline> sounds;
+    long soundsBefore = 0;
+    // Click sounds played since the last resetClickSounds().
+    [[nodiscard]] long clickSounds() const {
+        return sounds->plays(vess::ui::VessButton::CLICK_SOUND) - soundsBefore;
+    }
+    // Ends what sounds, so that the next click is heard again, and counts from here.
+    void resetClickSounds() {
+        sounds->finishAll();
+        soundsBefore = sounds->plays(vess::ui::VessButton::CLICK_SOUND);
+    }
     std::shared_ptr<RecordingHud> hud = std::make_shared<RecordingHud>();
 };
 

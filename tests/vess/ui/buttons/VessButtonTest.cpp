@@ -118,14 +118,14 @@ TEST_F(VessButtonTest, ConvertingTwiceKeepsOneHandlerAndOneSound) {
     press(150, 125);
     release(150, 125);
     EXPECT_EQ(clicks, 1);
-    ASSERT_EQ(audio->played.size(), 1u);
-    EXPECT_EQ(audio->played[0], "$CATALOG$/sounds/UI/BV_UI_Click.mp3 sound");
+    ASSERT_EQ(clickSounds(), 1); // "$CATALOG$/sounds/UI/BV_UI_Click.mp3" as a sound
 
+    resetClickSounds();
     VessButton::disableDefaultButtonSound(clip);
     press(150, 125);
     release(150, 125);
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(audio->played.size(), 1u);
+    EXPECT_EQ(clickSounds(), 0);
 }
 
 TEST_F(VessButtonTest, TheLabelIsAFittedFrameworkField) {
@@ -181,7 +181,7 @@ TEST_F(VessButtonTest, APhoneReleaseCountsWithinHalfTheBufferBeyondTheEdge) {
         buttontest::configureDevice(true);
         ASSERT_TRUE(r51core::managers::DeviceConfigManager::instance().deviceIsPhone());
         clicks = 0;
-        audio->played.clear();
+        resetClickSounds();
         auto clip = addButton();
         VessButton::convertToButton(clip, "", std::nullopt, true, countClicks());
         press(150, 125);
@@ -193,7 +193,7 @@ TEST_F(VessButtonTest, APhoneReleaseCountsWithinHalfTheBufferBeyondTheEdge) {
         moveTo(c.releaseX, 125);
         release(c.releaseX, 125);
         EXPECT_EQ(clicks, c.clicks) << c.releaseX;
-        EXPECT_EQ(audio->played.size(), static_cast<std::size_t>(c.clicks)) << c.releaseX;
+        EXPECT_EQ(clickSounds(), c.clicks) << c.releaseX;
         EXPECT_EQ(look(*clip), "none") << c.releaseX;
         EXPECT_FALSE(VessButton::lastHitArea()) << c.releaseX;
         EXPECT_FALSE(VessButton::pressedButton()) << c.releaseX;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace backend::seams {
+
+// What the islands and kingdoms decide about the scenes they offer: an island's buildings, the
+// buildings the player has unlocked, and whether a revisit or tier-4 scene may be played now.
+class IKingdomScenes {
+public:
+    virtual ~IKingdomScenes() = default;
+    // The building base keys of an island, in the island's order (the structure static data).
+    [[nodiscard]] virtual std::vector<std::string>
+    getStructureBaseKeyListByIslandKey(const std::string& islandKey) const = 0;
+    // The player owns the building of that base key at a level above 0.
+    [[nodiscard]] virtual bool isUnlockedByStructureBaseKey(const std::string& structureBaseKey) const = 0;
+    // The kingdom revisit shows the scene: its revisit status is unlocked, unlockable or locked.
+    [[nodiscard]] virtual bool isRevisitSceneVisible(const std::string& sceneName) const = 0;
+    // The tier-4 scene's theme is an island the player has unlocked, or the active tier-4 island.
+    [[nodiscard]] virtual bool isT4ScenePlayable(const std::string& sceneName,
+                                                 const std::string& theme) const = 0;
+};
+
+} // namespace backend::seams

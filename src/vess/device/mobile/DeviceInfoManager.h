@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+namespace extensions::device {
+class DeviceInfo;
+}
+
+namespace vess::device::mobile {
+
+// Keeps the identity record read when the identification service was made.
+class DeviceInfoManager {
+public:
+    static DeviceInfoManager& instance();
+
+    [[nodiscard]] const std::shared_ptr<extensions::device::DeviceInfo>& deviceInfo() const {
+        return deviceInfo_;
+    }
+    void deviceInfo(std::shared_ptr<extensions::device::DeviceInfo> info) { deviceInfo_ = std::move(info); }
+
+    void reset() { deviceInfo_.reset(); }
+
+private:
+    DeviceInfoManager() = default;
+    std::shared_ptr<extensions::device::DeviceInfo> deviceInfo_;
+};
+
+} // namespace vess::device::mobile

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "backend/seams/ITracker.h"
+
+namespace vess::managers {
+
+// The game actions of the layer below the player state (the blocking popups'), tracked with the
+// player's level and experience.
+class PlayerStatsTracker final : public backend::seams::ITracker {
+public:
+    // Installs it in the seam registry; the start-up does this once, with the other wiring.
+    static void install();
+
+    [[nodiscard]] bool isInitialized() const override;
+    void trackGameAction(const std::string& context, const std::string& action,
+                         const std::string& message) override;
+};
+
+} // namespace vess::managers

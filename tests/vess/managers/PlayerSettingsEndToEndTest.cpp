@@ -1,0 +1,148 @@
+// The player's switches saved through the real client stack to the local game server on a
+// loopback port, and read back from the profile of the next P1.
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "ContentGenerator.h"
+#include "backend/VO/UserProfileVO.h"
+#include "backend/VessDataManager.h"
+#include "backend/seams/IPlayerStructures.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/codec/Json.h"
+#include "platform/core/DebugOutput.h"
+#include "platform/core/MainLoop.h"
+#include "platform/net/HttpClient.h"
+#include "r51core/Game.h"
+#include "r51core/backend/NetController.h"
+#include "r51core/managers/ProcessManager.h"
+#include "server/GameServer.h"
+#include "support/TempDir.h"
+#include "vess/UserState.h"
+#include "vess/managers/UserSettingsManager.h"
+
+namespace {
+
+using r51core::backend::NetController;
+using r51core::backend::VO::TransportVOPtr;
+
+class Structures : public backend::seams::IPlayerStructures {
+public:
+    std::vector<bool> animations;
+    [[nodiscard]] std::optional<std::int32_t> locationBuildingLevel(const std::string&) const override {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::vector<std::string> islandMaterialKeys(const std::string&, bool, bool,
+                                                              bool) const override {
+        return {};
+    }
+    void animationsActive(bool active) override { animations.push_back(active); }
+};
+
+class PlayerSettingsEndToEnd : public ::testing::Test {
+protected:
+    testsupport::TempDir content;
+    testsupport::TempDir data;
+    std::unique_ptr<gameserver::GameServer> server;
+    int port = 0;
+    platform::DebugOutput::Sink oldSink;
+    std::shared_ptr<Structures> structures = std::make_shared<Structures>();
+    vess::managers::UserSettingsManager& settings = vess::managers::UserSettingsManager::instance();
+
+    void SetUp() override {
+        oldSink = platform::DebugOutput::setSink([](std::string_view) {});
+        contentgen::ContentGenerator(7).write(content.path());
+        gameserver::ServerOptions options;
+        options.dataDir = data.path();
+        options.contentDir = content.path();
+        options.socialNetwork = "mock";
+        options.faults = true;
+        server = std::make_unique<gameserver::GameServer>(options);
+        port = server->start();
+        backend::seams::SeamRegistry::instance().set<backend::seams::IPlayerStructures>(structures);
+        (void)backend::VessDataManager::instance();
+        r51core::managers::ProcessManager::instance().init();
+        httplib::Client http("127.0.0.1", port);
+        auto res = http.Post("/pages/getConfigForMobile?device_id=settings-device", "", "text/plain");
+        ASSERT_TRUE(res);
+        r51core::Game::setFlashVars(platform::Json::parse(res->body));
+        backend::VessDataManager::instance().initialize(NetController::instance());
+        ASSERT_TRUE(runUntil([] { return NetController::instance().metaReceived(); }));
+    }
+    void TearDown() override {
+        platform::net::HttpClient::instance().reset();
+        server.reset();
+        platform::DebugOutput::setSink(std::move(oldSink));
+    }
+
+    template <class Done> bool runUntil(Done done, double seconds = 10) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            platform::MainLoop::instance().iterate();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    // Every call sent and answered.
+    bool settle() {
+        auto& net = NetController::instance();
+        return runUntil([&] {
+            return backend::VessDataManager::instance().pendingCount() == 0 && net.queueSize() == 0 &&
+                   net.batchInFlight() == nullptr;
+        });
+    }
+    // The player's data as the next P1 brings it, handed to the user state.
+    std::shared_ptr<backend::VO::UserProfileVO> loadP1() {
+        TransportVOPtr p1;
+        backend::VessDataManager::instance().send(
+            "user.getP1Data", [&](const TransportVOPtr& r) { p1 = r; },
+            [&](const TransportVOPtr& r) { p1 = r; });
+        EXPECT_TRUE(runUntil([&] { return p1 != nullptr; }));
+        if (!p1 || p1->errorCode() != 0) {
+            return nullptr;
+        }
+        vess::UserState::instance().onUserMeta(p1->payload.get("userMeta").get("UserVO"));
+        return vess::UserState::instance().userProfile();
+    }
+    void fault(const std::string& target, int code) const {
+        httplib::Client control("127.0.0.1", port);
+        auto res = control.Post("/__control/faults",
+                                R"({"target":")" + target + R"(","kind":"errorRecord","code":)" +
+                                    std::to_string(code) + "}",
+                                "application/json");
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 200) << res->body;
+    }
+};
+
+} // namespace
+
+TEST_F(PlayerSettingsEndToEnd, SwitchesAreKeptInTheProfileOfTheNextP1) {
+    auto profile = loadP1();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->sound_on, 1);
+    EXPECT_EQ(profile->music_on, 1);
+    EXPECT_EQ(profile->quality_high, 1);
+
+    settings.setSoundAndSave(false);
+    settings.setMusicAndSave(false);
+    structures->animations.clear();
+    settings.setQualityHigh(false);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(structures->animations, std::vector<bool>{false}); // after the server's success
+
+    // Refused: the profile says 1 at once, the animations stay as they were, the server keeps 0.
+    fault("user.setQuality", 500);
+    settings.setQualityHigh(true);
+    EXPECT_EQ(vess::UserState::instance().userProfile()->quality_high, 1);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(structures->animations, std::vector<bool>{false});
+
+    profile = loadP1();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->sound_on, 0);
+    EXPECT_EQ(profile->music_on, 0);
+    EXPECT_EQ(profile->quality_high, 0);
+}
