@@ -19,6 +19,7 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/ProcessReset.h"
+#include "platform/core/Random.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/Game.h"
 #include "r51core/backend/NetController.h"
@@ -34,6 +35,7 @@
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/hog/RandomObjectSelector.h"
 #include "vess/managers/util/FileStaticDataLoader.h"
 
 namespace {
@@ -177,6 +179,41 @@ TEST_F(SceneDataRun, StartUpBuildsTheTablesAndRecordsAndSoftRestartsBuildOneSetA
     EXPECT_TRUE(HogStaticDataManager::instance().getSceneVO(name));
     EXPECT_EQ(0, record->totalScore);
     EXPECT_EQ((std::map<std::string, std::int32_t>{{"davave_house", 0}, {"davave_theater", 0}}), hub->scores);
+
+    // The generated vocabulary, as the tables read it.
+    auto& data = HogStaticDataManager::instance();
+    std::size_t expectedRewards = 0;
+    for (const auto& row : world->tables().at("SceneRewardVO")) {
+        expectedRewards += !row.str("rewardTypeKey").empty() && data.getSceneVO(row.str("scene")) ? 1 : 0;
+    }
+    EXPECT_EQ(expectedRewards, first.at("reward rows on scenes"));
+    EXPECT_LT(expectedRewards, world->tables().at("SceneRewardVO").size());
+    std::string chainStart;
+    std::set<std::string> kindsOfTheLocation;
+    for (const auto& row : world->tables().at("SceneVO")) {
+        if (row.str("kind") == "lsd_keyword" && row.str("root_scene").empty()) {
+            chainStart = row.str("name");
+            for (const auto& s : data.getSceneVOsFromLocation(row.str("location"))) {
+                kindsOfTheLocation.insert(*s->kind);
+            }
+        }
+    }
+    EXPECT_EQ(
+        (std::set<std::string>{"regular", "std", "inkling", "lsd_keyword", "lsd_timed", "lsd_combo_trigger"}),
+        kindsOfTheLocation);
+    EXPECT_EQ(3u, data.getLSDSceneSequence(chainStart).size());
+    ASSERT_EQ(1u, data.t3SceneArray().size());
+    EXPECT_EQ(3, data.t3SceneArray().front()->sceneTier);
+    EXPECT_LT(data.t3SceneArray().front()->startTime, data.t3SceneArray().front()->endTime);
+    // A seeded choice at level 0: the five easy objects (a namesake group of three taken whole and two
+    // more), never a "never" object.
+    const auto chainScene = data.getSceneVO(chainStart);
+    platform::Random::instance().seed(7);
+    const auto chosen = vm::hog::RandomObjectSelector::getRandomObjects(*chainScene, {}, 0);
+    EXPECT_EQ(5u, chosen.size());
+    for (const auto& o : chosen) {
+        EXPECT_EQ("easy", *o->difficulty) << *o->name;
+    }
 
     for (int restart = 1; restart <= 2; ++restart) {
         SCOPED_TRACE("soft restart " + std::to_string(restart));
