@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "backend/VO/LocationLookup.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -39,6 +40,12 @@ HogStaticDataManager& HogStaticDataManager::instance() {
     static HogStaticDataManager manager{Token{}};
     [[maybe_unused]] static const bool tracked =
         platform::ProcessReset::track("vess::managers::hog::HogStaticDataManager", [] { manager.reset(); });
+    // Wiring, not state: the records find the buildings' locations here from now on.
+    [[maybe_unused]] static const bool installed = [] {
+        backend::VO::LocationLookup::setProvider(
+            [](const std::string& key) { return manager.getLocationVOFromBuildings(key); });
+        return true;
+    }();
     return manager;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/VO/ServerClock.h"
+#include "backend/VO/StructureBaseTypeVO.h"
 #include "vess/managers/hog/HogFixture.h"
 
 namespace vess::testing {
@@ -186,6 +187,40 @@ TEST_F(SceneStaticData, RequestsMadeBeforeTheDataArriveAreAnsweredWhenItDoesOrWi
     // One set of lists: the withdrawn requests were never answered.
     EXPECT_EQ(1u, data.getSceneObjectsForScene("a")->size());
     EXPECT_EQ(1u, data.getSceneVOsFromLocation("attic").size());
+}
+
+TEST_F(SceneStaticData, ABuildingFindsItsLocationsAndTheirSceneMaterials) {
+    load({{"TransactionItemTypeVO",
+           {row("TransactionItemTypeVO", {{"key", Value("ink")}, {"item_type", Value("material")}}),
+            row("TransactionItemTypeVO", {{"key", Value("wax")}, {"item_type", Value("material")}})}},
+          {"MaterialTypeVO", {material("ink"), material("wax")}},
+          {"LocationVO", {location("attic", "house"), location("cellar", "house"), location("loft", "barn")}},
+          {"SceneVO",
+           {scene("a", {{"location", Value("cellar")}, {"unlock_requirements", Value("wax*1")}}),
+            scene("b", {{"location", Value("attic")},
+                        {"unlock_requirements", Value("ink*1")},
+                        {"theme", Value("revisit")}}),
+            scene("c", {{"location", Value("attic")}}),
+            scene("d", {{"location", Value("loft")}, {"unlock_requirements", Value("ink*1")}})}}});
+    auto keysOf = [](const backend::VO::MaterialTypeVO::MaterialList& list) {
+        Names out;
+        for (const auto& m : list) {
+            out.push_back(*m->key);
+        }
+        return out;
+    };
+    backend::VO::StructureBaseTypeVO house;
+    house.key = "house";
+    ASSERT_TRUE(house.getLocations());
+    EXPECT_EQ(2u, house.getLocations()->size());
+    // Locations in load order, each with its scenes in load order; scenes without a material passed over.
+    EXPECT_EQ((Names{"ink", "wax"}), keysOf(house.getRequiredSceneMaterials()));
+    EXPECT_EQ((Names{"wax"}),
+              keysOf(house.getRequiredSceneMaterials(backend::VO::SceneVO::filterNonRevisitScenes)));
+    backend::VO::StructureBaseTypeVO shed;
+    shed.key = "shed";
+    EXPECT_EQ(nullptr, shed.getLocations());
+    EXPECT_TRUE(shed.getRequiredSceneMaterials().empty());
 }
 
 TEST_F(SceneStaticData, TheArtFolderComesFromThePlainAssetPathOnly) {
