@@ -1,6 +1,8 @@
 #include "backend/seams/SeamRegistry.h"
 
 #include "backend/VO/LevelTypeVO.h"
+#include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
@@ -108,6 +110,16 @@ public:
     [[nodiscard]] bool isT4ScenePlayable(const std::string& sceneName, const std::string&) const override {
         dropped("IKingdomScenes", "isT4ScenePlayable " + sceneName + " (not playable)");
         return false;
+    }
+    [[nodiscard]] std::shared_ptr<VO::StructureBaseTypeVO>
+    getStructureBaseTypeByKey(const std::string& structureBaseKey) const override {
+        dropped("IKingdomScenes", "getStructureBaseTypeByKey " + structureBaseKey + " (none given)");
+        return nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<VO::StructureTypeVO>
+    getStructureTypeByBaseKey(const std::string& structureBaseKey) const override {
+        dropped("IKingdomScenes", "getStructureTypeByBaseKey " + structureBaseKey + " (none given)");
+        return nullptr;
     }
 };
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/TextLookup.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IKingdomScenes.h"
@@ -29,6 +31,8 @@ public:
     std::map<std::string, bool> unlockedBuildings;
     std::map<std::string, bool> visibleRevisits;
     std::map<std::string, bool> playableT4;
+    std::map<std::string, std::shared_ptr<backend::VO::StructureBaseTypeVO>> baseTypes;
+    std::map<std::string, std::shared_ptr<backend::VO::StructureTypeVO>> currentLevels;
 
     [[nodiscard]] std::vector<std::string>
     getStructureBaseKeyListByIslandKey(const std::string& key) const override {
@@ -46,6 +50,16 @@ public:
     [[nodiscard]] bool isT4ScenePlayable(const std::string& name, const std::string&) const override {
         const auto it = playableT4.find(name);
         return it != playableT4.end() && it->second;
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureBaseTypeVO>
+    getStructureBaseTypeByKey(const std::string& key) const override {
+        const auto it = baseTypes.find(key);
+        return it == baseTypes.end() ? nullptr : it->second;
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureTypeVO>
+    getStructureTypeByBaseKey(const std::string& key) const override {
+        const auto it = currentLevels.find(key);
+        return it == currentLevels.end() ? nullptr : it->second;
     }
 };
 

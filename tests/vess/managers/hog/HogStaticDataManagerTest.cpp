@@ -217,6 +217,15 @@ TEST_F(SceneStaticData, ABuildingFindsItsLocationsAndTheirSceneMaterials) {
     EXPECT_EQ((Names{"ink", "wax"}), keysOf(house.getRequiredSceneMaterials()));
     EXPECT_EQ((Names{"wax"}),
               keysOf(house.getRequiredSceneMaterials(backend::VO::SceneVO::filterNonRevisitScenes)));
+    // The location's own look-ups go to the islands and structures.
+    const auto attic = data.getLocationVO("attic");
+    EXPECT_EQ(nullptr, attic->getStructureBase());
+    islands->baseTypes["house"] = std::make_shared<backend::VO::StructureBaseTypeVO>(house);
+    islands->currentLevels["house"] = std::make_shared<backend::VO::StructureTypeVO>();
+    EXPECT_EQ(islands->baseTypes["house"], attic->getStructureBase());
+    EXPECT_EQ(islands->currentLevels["house"], attic->getStructureType());
+    EXPECT_EQ(nullptr, data.getLocationVO("loft")->getStructureType());
+
     backend::VO::StructureBaseTypeVO shed;
     shed.key = "shed";
     EXPECT_EQ(nullptr, shed.getLocations());
