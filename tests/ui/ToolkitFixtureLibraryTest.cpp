@@ -77,4 +77,54 @@ TEST(ToolkitFixtureLibraryTest, TheBrokenVariantHasNoNamedChildren) {
         EXPECT_EQ(brokenDoc.exports[i].name, broken.symbols[i].name);
 }
 
+// Button faces with an authored label field over their middle on the first frame; one label at half scale
+// with a box twice the visible one; one clip without the "_disabled" frame; the broken variant without the
+// field.
+TEST(ToolkitFixtureLibraryTest, ButtonsCarryTheirLabelFieldAndFrames) {
+    auto spec = contentgen::toolkitButtonLibrary();
+    auto doc = readBack(spec);
+    ASSERT_EQ(spec.symbols.size(), 3u);
+    struct Case {
+        const char* name;
+        double scale;
+        bool disabledFrame;
+    };
+    const Case cases[] = {
+        {"ButtonGreen", 1, true}, {"ButtonHalf", 0.5, true}, {"ButtonNoDisabled", 1, false}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(doc.exports.at(i).name, c.name);
+        const auto& symbol = doc.symbols.at(i);
+        const auto* background = named(symbol, "background");
+        const auto* label = named(symbol, "label_tf");
+        ASSERT_TRUE(background && label);
+        EXPECT_EQ(label->kind, Kind::TextField);
+        EXPECT_EQ(label->scaleX, c.scale);
+        EXPECT_DOUBLE_EQ(label->text.width * c.scale, background->width - 16);
+        EXPECT_EQ(label->firstFrame, 1);
+        EXPECT_EQ(label->lastFrame, 1);
+        bool hasDisabled = std::any_of(symbol.labels.begin(), symbol.labels.end(),
+                                       [](const auto& l) { return l.name == "_disabled"; });
+        EXPECT_EQ(hasDisabled, c.disabledFrame);
+        EXPECT_EQ(named(readBack(contentgen::withoutNamedChildren(spec)).symbols.at(i), "label_tf"), nullptr);
+    }
+}
+
+TEST(ToolkitFixtureLibraryTest, TooltipArtAtBothUiScales) {
+    for (const char* scale : {"1x", "2x"}) {
+        SCOPED_TRACE(scale);
+        auto spec = contentgen::tooltipLibrary(scale);
+        EXPECT_EQ(spec.file, std::string("flash/swf/ui/components/") + scale + "/ToolTips.clip");
+        auto doc = readBack(spec);
+        ASSERT_EQ(doc.exports.size(), 2u);
+        EXPECT_EQ(doc.exports[0].name, "ToolTip_Body");
+        EXPECT_EQ(doc.exports[1].name, "Down_Arrow");
+        double k = std::string(scale) == "2x" ? 2 : 1;
+        EXPECT_EQ(named(doc.symbols.at(0), "background")->width, 120 * k);
+        EXPECT_EQ(named(doc.symbols.at(1), "background")->height, 10 * k);
+        EXPECT_EQ(doc.symbols.at(0).placements.size(), 1u) << "plain: the background alone";
+    }
+}
+
 } // namespace

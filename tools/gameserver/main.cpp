@@ -15,8 +15,8 @@ namespace {
 void usage() {
     std::cerr
         << "usage: vess-gameserver --port P --data-dir DIR --content-dir DIR [--new-players returning|new]\n"
-           "                       [--faults] [--cdn-count N] [--signing on|off] [--network NAME]\n"
-           "                       [--tracking]\n";
+           "                       [--load-profile init|advanced] [--faults] [--cdn-count N]\n"
+           "                       [--signing on|off] [--network NAME] [--tracking]\n";
 }
 
 } // namespace
@@ -46,6 +46,11 @@ int main(int argc, char** argv) {
                 if (v != "returning" && v != "new")
                     throw std::invalid_argument(v);
                 opt.newPlayersReturning = v == "returning";
+            } else if (a == "--load-profile") {
+                std::string v = next();
+                if (v != "init" && v != "advanced")
+                    throw std::invalid_argument(v);
+                opt.userLoadProfile = v;
             } else if (a == "--faults") {
                 opt.faults = true;
             } else if (a == "--cdn-count") {

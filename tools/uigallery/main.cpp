@@ -15,10 +15,13 @@
 #include <vector>
 
 #include "ContentGenerator.h"
+#include "backend/seams/IHud.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/display/GlowFilter.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -32,12 +35,24 @@
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/device/StageReference.h"
+#include "r51core/events/TooltipEvent.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/I18nManager.h"
+#include "r51core/managers/TooltipManager.h"
 #include "r51core/popups/Popup.h"
 #include "r51core/popups/PopupManager.h"
+#include "r51core/ui/base/text/CustomTextField.h"
+#include "r51core/ui/base/tooltips/SpriteWithTooltip.h"
 #include "r51core/ui/core/UIComponent.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
 #include "support/PixelCompare.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/ui/base/text/GameText.h"
+#include "vess/ui/buttons/VessButton.h"
+#include "vess/ui/buttons/VessButtonState.h"
+#include "vess/ui/consts/FontStyles.h"
+#include "vess/ui/tooltip/VessTooltipFunction.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +63,11 @@ constexpr int WIDTH = 640;
 constexpr int HEIGHT = 480;
 constexpr double FRAME_MS = 1000.0 / 60;
 const char* const LIBRARY = "flash/swf/toolkit/1x/ToolkitFixtures.clip";
+const char* const BUTTONS = "flash/swf/toolkit/1x/ToolkitButtons.clip";
+const std::vector<std::string> PAGES = {"layers", "popups", "text", "buttons", "tooltips"};
+// The game locales, in the order the text page lists them.
+const std::vector<std::string> LOCALES = {"en_us", "fr_fr", "pt_br", "it_it", "de_de",
+                                          "es_la", "ru_ru", "ja_jp", "zh_tw", "ko_kr"};
 
 struct Options {
     bool headless = false;
@@ -67,7 +87,8 @@ struct Step {
 
 std::string usage() {
     return std::string("usage: ") + PROGRAM +
-           " --page layers|popups [--headless] [--script FILE] [--golden DIR [--update-golden]] "
+           " --page layers|popups|text|buttons|tooltips [--headless] [--script FILE] "
+           "[--golden DIR [--update-golden]] "
            "[--content DIR]";
 }
 
@@ -78,7 +99,9 @@ bool parseScript(const std::string& path, std::vector<Step>& steps, std::string&
         error = "cannot read script " + path;
         return false;
     }
-    const std::map<std::string, std::size_t> arity = {{"tap", 2}, {"drag", 5}, {"wait", 1}};
+    // move, press and release are the parts of a tap, for hover, held and dragged-out looks.
+    const std::map<std::string, std::size_t> arity = {{"tap", 2},  {"drag", 5},  {"wait", 1},
+                                                      {"move", 2}, {"press", 2}, {"release", 2}};
     std::string text;
     for (int n = 1; std::getline(in, text); ++n) {
         std::istringstream words(text);
@@ -112,13 +135,14 @@ bool parseScript(const std::string& path, std::vector<Step>& steps, std::string&
     return true;
 }
 
-r51core::assets::AssetDescriptorPtr descriptor(const std::string& exportName = "") {
-    return r51core::assets::AssetDescriptor::makeAssetDescriptor(LIBRARY, exportName);
+r51core::assets::AssetDescriptorPtr descriptor(const std::string& exportName = "",
+                                               const char* library = LIBRARY) {
+    return r51core::assets::AssetDescriptor::makeAssetDescriptor(library, exportName);
 }
 
-std::shared_ptr<platform::MovieClip> instance(const std::string& exportName) {
-    auto clip =
-        r51core::assets::AssetsContentManager::instance().getClipInstance(descriptor(exportName), nullptr);
+std::shared_ptr<platform::MovieClip> instance(const std::string& exportName, const char* library = LIBRARY) {
+    auto clip = r51core::assets::AssetsContentManager::instance().getClipInstance(
+        descriptor(exportName, library), nullptr);
     if (!clip)
         throw std::runtime_error("the generated library has no " + exportName);
     return clip;
@@ -159,7 +183,221 @@ struct Page {
     std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
     std::unique_ptr<r51core::ui::LayerManager> layers;
     std::vector<std::shared_ptr<r51core::ui::UIComponent>> components;
+    std::vector<std::shared_ptr<platform::DisplayObject>> objects;
+    std::vector<platform::ListenerHandle> handles;
 };
+
+// The HUD's part the widgets reach: a plain spinner and the tooltip layer of the page.
+class GalleryHud : public backend::seams::IHud {
+public:
+    void restartEnergyTimer() override {}
+    std::shared_ptr<platform::DisplayObject> showSimpleLoaderOn(platform::DisplayObjectContainer& target,
+                                                                double scale, bool,
+                                                                platform::DisplayObject*) override {
+        auto spinner = std::make_shared<platform::Sprite>();
+        spinner->setName("spinner");
+        auto* g = spinner->graphics();
+        g->beginFill(0xFFFFFF, 0.9);
+        g->drawCircle(10, 10, 10);
+        g->endFill();
+        g->beginFill(0x2D426D);
+        g->drawCircle(10, 10, 5);
+        g->endFill();
+        spinner->setScaleX(scale);
+        spinner->setScaleY(scale);
+        target.addChild(spinner);
+        return spinner;
+    }
+    void removeLoader(const std::shared_ptr<platform::DisplayObject>& spinner) override {
+        if (spinner && spinner->parent() != nullptr)
+            spinner->parent()->removeChild(spinner.get());
+    }
+    r51core::ui::Layer* popupTooltipLayer() override { return layer; }
+    r51core::ui::Layer* layer = nullptr;
+};
+
+std::shared_ptr<platform::Sprite> box(double x, double y, double w, double h, std::uint32_t colour) {
+    auto s = std::make_shared<platform::Sprite>();
+    s->graphics()->beginFill(colour);
+    s->graphics()->drawRect(0, 0, w, h);
+    s->graphics()->endFill();
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
+std::shared_ptr<r51core::ui::CustomTextField> label(const std::string& text, const char* style, double x,
+                                                    double y) {
+    auto tf =
+        r51core::ui::CustomTextField::createTextFieldParams(text, vess::ui::FontStyles::getStyle(style));
+    tf->setX(x);
+    tf->setY(y);
+    return tf;
+}
+
+// The start-up's click cancellers: presses, releases and moves aimed at an object stop at the stage
+// before its ordinary listeners (the buttons' hit areas rely on it).
+void installClickCancellers(platform::Stage& stage, Page& page) {
+    for (const char* type :
+         {platform::MouseEvent::MOUSE_DOWN, platform::MouseEvent::MOUSE_UP, platform::MouseEvent::MOUSE_MOVE})
+        page.handles.push_back(stage.addEventListener(
+            type,
+            [&stage](platform::Event& e) {
+                if (e.target() != &stage)
+                    e.stopImmediatePropagation();
+            },
+            false, 2147483646));
+}
+
+// The gallery's labels of every locale from the generated text files.
+std::map<std::string, std::map<std::string, std::string>> galleryTexts(const fs::path& content) {
+    std::map<std::string, std::map<std::string, std::string>> texts;
+    auto& i18n = r51core::managers::I18nManager::instance();
+    for (const auto& locale : LOCALES) {
+        std::ifstream in(content / "catalog/xml" / locale / "text_manager_server.xml", std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        i18n.parse(all.str());
+        for (const char* key : {"PLAY", "COLLECT", "FIND_ALL"})
+            texts[locale][key] = i18n.getTextByKeyAndGroup(key, "ui_gallery");
+    }
+    i18n.reset();
+    return texts;
+}
+
+// One row per locale: the short label shrunk into 70, the button label into 130, the sentence
+// wrapped at 350 and shrunk to a text height of 30. The grey boxes are the rooms they are fitted to.
+void buildTextPage(Page& page, const fs::path& content) {
+    using vess::ui::FontStyles;
+    using vess::ui::GameText;
+    auto texts = galleryTexts(content);
+    page.root->addChild(box(0, 0, WIDTH, HEIGHT, 0xF4EEE2));
+    double y = 6;
+    for (const auto& locale : LOCALES) {
+        auto& t = texts[locale];
+        page.root->addChild(label(locale, FontStyles::GENERIC_SMALLEST_LABEL, 6, y + 12));
+        page.root->addChild(box(64, y + 4, 70, 34, 0xDDD5C5));
+        page.root->addChild(box(142, y + 4, 130, 34, 0xDDD5C5));
+        page.root->addChild(box(280, y + 4, 354, 40, 0xDDD5C5));
+        auto play = label(t["PLAY"], FontStyles::GENERIC_LABEL_BOLD, 64, y + 8);
+        GameText::shrinkTextSizeToWidth(*play, 70);
+        auto collect = label(t["COLLECT"], FontStyles::MEDIUM_BLACK_LABEL, 142, y + 8);
+        GameText::shrinkTextSizeToWidth(*collect, 130);
+        auto sentence = label(t["FIND_ALL"], FontStyles::GENERIC_BODY, 282, y + 4);
+        sentence->setAutoSize("none");
+        sentence->setWidth(350);
+        sentence->setHeight(40);
+        GameText::shrinkTextSizeToTextHeight(*sentence, 30, 1, 6);
+        for (const auto& tf : {play, collect, sentence})
+            page.root->addChild(tf);
+        y += 47;
+    }
+}
+
+// Three button clips converted with fitted labels, a service-call button, and the disable styles;
+// a counter shows the clicks that reached the handler.
+void buildButtonsPage(Page& page, platform::Stage& stage, GalleryHud&) {
+    using vess::ui::VessButton;
+    using vess::ui::VessButtonState;
+    installClickCancellers(stage, page);
+    page.root->addChild(box(0, 0, WIDTH, HEIGHT, 0xF4EEE2));
+    auto counter = label("clicks: 0", vess::ui::FontStyles::GENERIC_LABEL, 40, 400);
+    counter->setAutoSize("left");
+    page.root->addChild(counter);
+    auto clicks = std::make_shared<int>(0);
+    auto onClick = [counter, clicks](platform::Event&) {
+        counter->setText("clicks: " + std::to_string(++*clicks));
+    };
+    struct Spec {
+        const char* symbol;
+        double x, y;
+        std::string text;
+        const char* disable; // null: enabled
+    };
+    const Spec specs[] = {
+        {"ButtonGreen", 40, 60, "Play", nullptr},
+        {"ButtonHalf", 240, 60, "Collect your reward now", nullptr},
+        {"ButtonNoDisabled", 440, 60, "Speed up", nullptr},
+        {"ButtonGreen", 40, 200, "Desaturated", VessButtonState::DISABLE_DESATURATE},
+        {"ButtonHalf", 240, 200, "Darkened", VessButtonState::DISABLE_DARKEN},
+        {"ButtonNoDisabled", 440, 200, "No disabled frame", VessButtonState::DISABLE_DESATURATE},
+    };
+    std::vector<std::shared_ptr<platform::MovieClip>> made;
+    for (const auto& spec : specs) {
+        auto clip = instance(spec.symbol, BUTTONS);
+        clip->setX(spec.x);
+        clip->setY(spec.y);
+        page.root->addChild(clip);
+        if (std::string(spec.symbol) == "ButtonHalf") {
+            // An authored glow, rescaled with the label when it is replaced.
+            if (auto tf = clip->getChildByName("label_tf"))
+                tf->setFilters({std::make_shared<platform::GlowFilter>(0x000000, 0.8, 4, 4, 2)});
+        }
+        VessButton::convertToButton(clip, "label_tf", spec.text, true, onClick, "", "", true);
+        if (spec.disable != nullptr)
+            VessButton::disableButton(clip, spec.disable);
+        made.push_back(clip);
+        page.objects.push_back(clip);
+    }
+    // The third one calls the server: after its click it is dimmed and carries a spinner.
+    VessButton::setAsServiceCallButton(made[2]);
+}
+
+// Tooltips on every side of their targets, a column tooltip, and a sprite that asks for its
+// tooltip while the pointer is over it.
+void buildTooltipsPage(Page& page, GalleryHud& hud) {
+    using r51core::events::TooltipEvent;
+    // Targets below the layers; the layers own every child of their container.
+    auto targets = std::make_shared<platform::Sprite>();
+    targets->addChild(box(0, 0, WIDTH, HEIGHT, 0xF4EEE2));
+    page.root->addChild(targets);
+    auto layerRoot = std::make_shared<platform::Sprite>();
+    page.root->addChild(layerRoot);
+    page.layers = std::make_unique<r51core::ui::LayerManager>(layerRoot);
+    auto layer = std::make_shared<r51core::ui::Layer>(300, nullptr, "popupTooltips");
+    page.layers->addLayer(layer);
+    hud.layer = layer.get();
+    vess::ui::VessTooltipFunction::activate();
+    struct Spec {
+        double x, y;
+        const char* text;
+        const char* arrow;
+    };
+    const Spec specs[] = {
+        {90, 150, "Energy", "bottom"},
+        {90, 260, "Refills over time", "top"},
+        {300, 80, "Gold", "left"},
+        {560, 80, "Level 5", "right"},
+        {300, 220, "Quest book", "bottom_left"},
+        {520, 220, "Crafting", "bottom_right"},
+        {300, 330, "Friends", "top_left"},
+        {520, 330, "Messages", "top_right"},
+    };
+    auto& bus = r51core::managers::GlobalEventManager::instance();
+    for (const auto& s : specs) {
+        targets->addChild(box(s.x, s.y, 40, 24, 0x8A8070));
+        bus.dispatchEvent(
+            TooltipEvent(TooltipEvent::SHOW_TOOLTIP, s.text, platform::Rectangle(s.x, s.y, 40, 24), s.arrow));
+    }
+    // A column of two texts and a picture over its target.
+    targets->addChild(box(60, 430, 40, 24, 0x8A8070));
+    auto column = vess::ui::VessTooltipFunction::getToolTipGivenParams(
+        r51core::ui::TooltipContents::list(
+            {std::string("Reward"), std::string("50 gold"), box(0, 0, 24, 24, 0xD4A020)}),
+        platform::amf::Value::null(), 110);
+    vess::ui::VessTooltipFunction::showToolTip({}, platform::Rectangle(60, 430, 40, 24), "bottom",
+                                               platform::amf::Value::null(), column);
+    // The pointer's target.
+    auto asker = r51core::assets::WaitingForAssetsSprite::create<r51core::ui::SpriteWithTooltip>();
+    asker->graphics()->beginFill(0x2D426D);
+    asker->graphics()->drawRect(0, 0, 60, 30);
+    asker->graphics()->endFill();
+    asker->setX(420);
+    asker->setY(420);
+    asker->setTooltip("Hovered", platform::amf::Value::null(), "bottom");
+    targets->addChild(asker);
+    page.objects.push_back(asker);
+}
 
 // Three layers added out of order, two panels each with their own z, overlapping so that the
 // picture shows both orders.
@@ -254,6 +492,10 @@ public:
         r51core::Game::setAppWidth(stage.stageWidth());
         r51core::Game::setAppHeight(stage.stageHeight());
         registerClasses();
+        // The framework's two faces; the installed fonts draw them, with the CJK faces as fallback.
+        r51core::ui::CustomTextField::setDefaultFonts("Museo Slab 500", "Museo Slab 700");
+        auto hud = std::make_shared<GalleryHud>();
+        backend::seams::SeamRegistry::instance().set<backend::seams::IHud>(hud);
 
         // The catalogue keeps the disk cache's paths; the addresses are the generated files'.
         auto vars = platform::amf::Value::object();
@@ -261,28 +503,42 @@ public:
         vars.set("cdnURL", base);
         vars.set("cdnCount", 1);
         vars.set("appLocale", "en_us");
+        // The generated files stand without revision folders.
+        vars.set("bypass_versioning", true);
         r51core::Game::setFlashVars(vars);
         auto& catalog = r51core::assets::AssetsCatalog::instance();
         catalog.uiScaleString = "1x";
         catalog.scaleString = "1x";
         catalog.initialize();
         auto& loader = r51core::assets::AssetsLoaderManager::instance();
-        loader.initialize(
-            [base](const r51core::assets::IAssetDescriptor& ad) { return base + ad.assetID(); });
+        // Ids with the catalogue's macros (the game's own table) go through it.
+        loader.initialize([base](const r51core::assets::IAssetDescriptor& ad) {
+            return ad.assetID().find('$') != std::string::npos
+                       ? r51core::assets::AssetsCatalog::instance().getAssetURL(ad)
+                       : base + ad.assetID();
+        });
         bool loaded = false;
         bool failed = false;
         loader.add(descriptor());
+        loader.add(descriptor("", BUTTONS));
         loader.start([&](platform::Event*) { loaded = true; }, [&](platform::Event*) { failed = true; });
 
         Page page;
         int status = 0;
         auto build = [&] {
-            r51core::assets::AssetsContentManager::instance().activate(false);
+            // The game looks its exports up as frame labels of the library.
+            r51core::assets::AssetsContentManager::instance().activate(options_.page == "tooltips");
             stage.addChild(page.root);
             if (options_.page == "layers")
                 buildLayersPage(page);
-            else
+            else if (options_.page == "popups")
                 buildPopupsPage(page);
+            else if (options_.page == "text")
+                buildTextPage(page, content_);
+            else if (options_.page == "buttons")
+                buildButtonsPage(page, stage, *hud);
+            else
+                buildTooltipsPage(page, *hud);
         };
 
         if (!options_.headless) {
@@ -355,6 +611,17 @@ private:
                 }
                 stage.handlePointerUp(s.args[2], s.args[3]);
                 advance(FRAME_MS);
+            } else if (s.verb == "move") {
+                stage.handlePointerMove(s.args[0], s.args[1]);
+                advance(FRAME_MS);
+            } else if (s.verb == "press") {
+                stage.handlePointerMove(s.args[0], s.args[1]);
+                stage.handlePointerDown(s.args[0], s.args[1]);
+                advance(FRAME_MS);
+            } else if (s.verb == "release") {
+                stage.handlePointerMove(s.args[0], s.args[1]);
+                stage.handlePointerUp(s.args[0], s.args[1]);
+                advance(FRAME_MS);
             } else if (s.verb == "wait") {
                 wait(s.args[0]);
             } else if (s.verb == "shot") {
@@ -403,6 +670,8 @@ private:
     }
 
     void finish(platform::Stage& stage) {
+        r51core::managers::TooltipManager::instance().reset();
+        backend::seams::SeamRegistry::instance().restoreDefaults();
         r51core::popups::PopupManager::instance().reset();
         stage.removeChildren();
         r51core::assets::AssetsLoaderManager::instance().reset();
@@ -450,7 +719,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (o.page != "layers" && o.page != "popups") {
+    if (std::find(PAGES.begin(), PAGES.end(), o.page) == PAGES.end()) {
         std::fprintf(stderr, "%s: unknown page \"%s\"\n%s\n", PROGRAM, o.page.c_str(), usage().c_str());
         return 2;
     }
@@ -480,7 +749,8 @@ int main(int argc, char** argv) {
             content = pattern;
         }
         contentgen::ContentGenerator generator(1);
-        generator.setClipLibraries({contentgen::toolkitFixtureLibrary()});
+        generator.setClipLibraries({contentgen::toolkitFixtureLibrary(), contentgen::toolkitButtonLibrary(),
+                                    contentgen::tooltipLibrary("1x"), contentgen::tooltipLibrary("2x")});
         generator.write(content);
         int rc = Gallery(o, content).run(steps);
         if (temporary) {

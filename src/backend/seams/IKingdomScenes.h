@@ -11,15 +11,12 @@ class StructureTypeVO;
 
 namespace backend::seams {
 
-// What the islands and kingdoms decide about the scenes they offer: an island's buildings, the
-// buildings the player has unlocked, whether a revisit or tier-4 scene may be played now, and the
+// What the islands and kingdoms decide about the scenes they offer: the buildings the player has
+// unlocked, whether a revisit or tier-4 scene may be played now, and the
 // building records a scene location names.
 class IKingdomScenes {
 public:
     virtual ~IKingdomScenes() = default;
-    // The building base keys of an island, in the island's order (the structure static data).
-    [[nodiscard]] virtual std::vector<std::string>
-    getStructureBaseKeyListByIslandKey(const std::string& islandKey) const = 0;
     // The player owns the building of that base key at a level above 0.
     [[nodiscard]] virtual bool isUnlockedByStructureBaseKey(const std::string& structureBaseKey) const = 0;
     // The kingdom revisit shows the scene: its revisit status is unlocked, unlockable or locked.

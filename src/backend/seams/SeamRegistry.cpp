@@ -6,10 +6,13 @@
 #include "backend/VO/UserProfileVO.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
+#include "backend/seams/IConversationArt.h"
+#include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHud.h"
+#include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILinkRouter.h"
 #include "backend/seams/INewspaperView.h"
@@ -17,6 +20,8 @@
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
+#include "backend/seams/IQuestTables.h"
+#include "backend/seams/ISceneData.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -47,6 +52,24 @@ public:
     noInternetTexts(const std::string& gameLocale) const override {
         dropped("IConnectionTexts", "the no-internet texts of " + gameLocale + " (English given)");
         return {"Internet Alert", "No Internet Connection detected. Please try again."};
+    }
+};
+
+// The paths are the popup's own rule, so they stand here until the popup is built.
+class NullConversationArt final : public IConversationArt {
+public:
+    [[nodiscard]] std::string getCharacterConversationArtURL(const std::string& character) const override {
+        if (!character.empty() && character[0] == '_') {
+            return "$CATALOG$/assets/characters/expressions/" + character.substr(1) + "/jxr/$SCALE$/";
+        }
+        return "$CATALOG$/img/characters/$UISCALE$/" + character + ".jxr";
+    }
+};
+
+class NullDebugOverlay final : public IDebugOverlay {
+public:
+    void logError(std::int32_t errorID, const std::string& errorText) override {
+        dropped("IDebugOverlay", "logError " + std::to_string(errorID) + " " + errorText);
     }
 };
 
@@ -94,11 +117,6 @@ public:
 // may not have reached.
 class NullKingdomScenes final : public IKingdomScenes {
 public:
-    [[nodiscard]] std::vector<std::string>
-    getStructureBaseKeyListByIslandKey(const std::string& islandKey) const override {
-        dropped("IKingdomScenes", "getStructureBaseKeyListByIslandKey " + islandKey + " (none given)");
-        return {};
-    }
     [[nodiscard]] bool isUnlockedByStructureBaseKey(const std::string& structureBaseKey) const override {
         dropped("IKingdomScenes", "isUnlockedByStructureBaseKey " + structureBaseKey + " (not unlocked)");
         return false;
@@ -120,6 +138,32 @@ public:
     getStructureTypeByBaseKey(const std::string& structureBaseKey) const override {
         dropped("IKingdomScenes", "getStructureTypeByBaseKey " + structureBaseKey + " (none given)");
         return nullptr;
+    }
+};
+
+// No island is known, so that whatever asks for one skips it; the path rule is the structure
+// data's own.
+class NullIslandData final : public IIslandData {
+public:
+    [[nodiscard]] std::shared_ptr<const VO::IslandTypeVO>
+    getIslandInfo(const std::string& islandKey) const override {
+        dropped("IIslandData", "getIslandInfo " + islandKey + " (none given)");
+        return nullptr;
+    }
+    [[nodiscard]] std::vector<std::string> getUnlockedIslandKeyList() const override { return {}; }
+    [[nodiscard]] std::optional<std::string> activeIslandMapKey() const override { return std::nullopt; }
+    [[nodiscard]] std::vector<std::string>
+    getStructureBaseKeyListByIslandKey(const std::string& islandKey) const override {
+        dropped("IIslandData", "getStructureBaseKeyListByIslandKey " + islandKey + " (none given)");
+        return {};
+    }
+    [[nodiscard]] bool isCharacterStructure(const std::string&) const override { return false; }
+    [[nodiscard]] std::string getStructureNameFromUpgrade(const std::string&) const override { return {}; }
+    [[nodiscard]] std::int32_t getLevelFromUpgrade(const std::string&) const override { return 0; }
+    [[nodiscard]] std::string getAssetURLForStructure(const std::string& structureName, std::int32_t level,
+                                                      bool lightsOn) const override {
+        return "$CATALOG$/assets/structures/" + structureName + "/" + structureName + "_" +
+               std::to_string(level) + (lightsOn ? "_lights" : "") + "/$OS$/$SCALE$/";
     }
 };
 
@@ -152,6 +196,48 @@ public:
     }
     void animationsActive(bool active) override {
         dropped("IPlayerStructures", std::string("animationsActive ") + (active ? "on" : "off"));
+    }
+};
+
+// No quest is known; the art paths are the quest tables' own rules.
+class NullQuestTables final : public IQuestTables {
+public:
+    [[nodiscard]] std::shared_ptr<const VO::VessMacroQuestTypeVO>
+    getMacroQuestTypeVOByKey(const std::string& key) const override {
+        dropped("IQuestTables", "getMacroQuestTypeVOByKey " + key + " (none given)");
+        return nullptr;
+    }
+    [[nodiscard]] std::optional<std::string> getIconUrlForMacroQuest(const std::string&) const override {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::string getQuestOverlayIcon(const std::string& imageUrlBase) const override {
+        return "$CATALOG$/img/quests/$SCALE$/" + imageUrlBase + ".jxr";
+    }
+    [[nodiscard]] std::optional<std::string> getIconUrlForQuestTask(const std::string&) const override {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::string getCharacterPathURL(const std::string& character) const override {
+        return "$CATALOG$/assets/characters/expressions/" + character + "/jxr/$SCALE$/";
+    }
+};
+
+class NullSceneData final : public ISceneData {
+public:
+    [[nodiscard]] std::shared_ptr<const VO::SceneVO> getSceneVO(const std::string& sceneName) const override {
+        dropped("ISceneData", "getSceneVO " + sceneName + " (none given)");
+        return nullptr;
+    }
+    [[nodiscard]] std::vector<std::shared_ptr<const VO::SceneVO>>
+    getLSDSceneSequence(const std::string&) const override {
+        return {};
+    }
+    [[nodiscard]] std::string getCompleteSceneURL(const std::string& scene) const override {
+        return "$CATALOG$/assets/scenes/" + scene + "/jxr/$SCALE$/";
+    }
+    [[nodiscard]] std::optional<std::vector<std::shared_ptr<const VO::LocationVO>>>
+    getLocationVOFromBuildings(const std::string& structureBaseKey) const override {
+        dropped("ISceneData", "getLocationVOFromBuildings " + structureBaseKey + " (none given)");
+        return std::nullopt;
     }
 };
 
@@ -239,13 +325,16 @@ SeamRegistry& SeamRegistry::instance() {
 
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
+                std::make_shared<NullConversationArt>(), std::make_shared<NullDebugOverlay>(),
                 std::make_shared<NullGameRoot>(), std::make_shared<NullHubIsland>(),
                 std::make_shared<NullHubSync>(), std::make_shared<NullHud>(),
-                std::make_shared<NullKingdomScenes>(), std::make_shared<NullLinkRouter>(),
-                std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
-                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
-                std::make_shared<NullQuestFlow>(), std::make_shared<NullSettingsPages>(),
-                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>()),
+                std::make_shared<NullIslandData>(), std::make_shared<NullKingdomScenes>(),
+                std::make_shared<NullLinkRouter>(), std::make_shared<NullNewspaperView>(),
+                std::make_shared<NullPlayerStructures>(), std::make_shared<NullPopupFront>(),
+                std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
+                std::make_shared<NullQuestTables>(), std::make_shared<NullSceneData>(),
+                std::make_shared<NullSettingsPages>(), std::make_shared<NullTracker>(),
+                std::make_shared<LaunchParameterTutorialProbe>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

@@ -7,17 +7,22 @@ namespace backend::seams {
 
 class IAdZones;
 class IConnectionTexts;
+class IConversationArt;
+class IDebugOverlay;
 class IGameRoot;
 class IHubIsland;
 class IHubSync;
 class IHud;
 class IKingdomScenes;
+class IIslandData;
 class ILinkRouter;
 class INewspaperView;
 class IPlayerStructures;
 class IPopupFront;
 class IPopupQueue;
 class IQuestFlow;
+class IQuestTables;
+class ISceneData;
 class ISettingsPages;
 class ITracker;
 class ITutorialProbe;
@@ -52,14 +57,14 @@ public:
 private:
     SeamRegistry();
 
-    using Seams =
-        std::tuple<std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
-                   std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>, std::shared_ptr<IHud>,
-                   std::shared_ptr<IKingdomScenes>, std::shared_ptr<ILinkRouter>,
-                   std::shared_ptr<INewspaperView>, std::shared_ptr<IPlayerStructures>,
-                   std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
-                   std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
-                   std::shared_ptr<ITutorialProbe>>;
+    using Seams = std::tuple<
+        std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IConversationArt>,
+        std::shared_ptr<IDebugOverlay>, std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>,
+        std::shared_ptr<IHubSync>, std::shared_ptr<IHud>, std::shared_ptr<IIslandData>,
+        std::shared_ptr<IKingdomScenes>, std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>,
+        std::shared_ptr<IPlayerStructures>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
+        std::shared_ptr<IQuestFlow>, std::shared_ptr<IQuestTables>, std::shared_ptr<ISceneData>,
+        std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

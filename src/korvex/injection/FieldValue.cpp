@@ -6,23 +6,9 @@
 #include "korvex/injection/Injectable.h"
 #include "korvex/injection/Injector.h"
 #include "platform/core/Error.h"
+#include "platform/core/IntConversion.h"
 
 namespace korvex::injection {
-
-std::uint32_t toUint32(double value) {
-    if (!std::isfinite(value)) {
-        return 0;
-    }
-    double t = std::fmod(std::trunc(value), 4294967296.0);
-    if (t < 0) {
-        t += 4294967296.0;
-    }
-    return static_cast<std::uint32_t>(t);
-}
-
-std::int32_t toInt32(double value) {
-    return static_cast<std::int32_t>(toUint32(value));
-}
 
 FieldValue FieldValue::classRef(std::string qualifiedName) {
     FieldValue v;
@@ -73,11 +59,11 @@ double FieldValue::asNumber() const {
 }
 
 std::int32_t FieldValue::asInt() const {
-    return toInt32(asNumber());
+    return platform::toInt32(asNumber());
 }
 
 std::uint32_t FieldValue::asUint() const {
-    return toUint32(asNumber());
+    return platform::toUint32(asNumber());
 }
 
 std::string FieldValue::toString() const {

@@ -86,10 +86,6 @@ private:
     std::shared_ptr<Function> function_;
 };
 
-// The runtime's integer rules on a real.
-[[nodiscard]] std::int32_t toInt32(double value);
-[[nodiscard]] std::uint32_t toUint32(double value);
-
 // Conversions of a value into a C++ field of type V, as an assignment of the runtime converts.
 // Objects of the wrong class and scalars given to object fields are a TypeError.
 template <class V> struct FieldConversion;

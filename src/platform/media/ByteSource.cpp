@@ -33,6 +33,15 @@ bool ByteSource::isLocalAddress(std::string_view url) {
 }
 
 std::string ByteSource::nativePathOf(std::string_view url) {
+    // The application's own folders are the file store's roots; an address that would leave its
+    // root names no file.
+    if (url.rfind("app:/", 0) == 0 || url.rfind("app-storage:/", 0) == 0) {
+        try {
+            return FileStore::instance().nativePath(url).string();
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
     if (url.rfind("file://", 0) == 0) {
         url.remove_prefix(7);
     } else if (url.rfind("file:", 0) == 0) {

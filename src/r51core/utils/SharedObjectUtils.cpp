@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/core/IntConversion.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 
@@ -13,18 +14,6 @@ namespace {
 std::shared_ptr<IServerTimeSource>& timeSource() {
     static std::shared_ptr<IServerTimeSource> source;
     return source;
-}
-
-// As the runtime's int(): truncated and wrapped into 32 bits; NaN and infinities give 0.
-std::int32_t toInt32(double v) {
-    if (!std::isfinite(v)) {
-        return 0;
-    }
-    double m = std::fmod(std::trunc(v), 4294967296.0);
-    if (m < 0) {
-        m += 4294967296.0;
-    }
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(m));
 }
 } // namespace
 
@@ -108,7 +97,7 @@ bool SharedObjectUtils::checkDayBasedSO(const std::string& objectKey, bool defau
     }
     if (store->has(DEFAULT_DATE_PROPERTY_NAME)) {
         std::int64_t stored = store->get(DEFAULT_DATE_PROPERTY_NAME).asInt();
-        std::int64_t now = toInt32(serverTimeOrNaN());
+        std::int64_t now = platform::toInt32(serverTimeOrNaN());
         return now > stored + DAYS_1;
     }
     if (!setDayBasedSO(objectKey, timeAdjustment)) {

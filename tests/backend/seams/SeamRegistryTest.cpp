@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "backend/seams/IConnectionTexts.h"
+#include "backend/seams/IConversationArt.h"
+#include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHud.h"
+#include "backend/seams/IIslandData.h"
 #include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/IPopupQueue.h"
+#include "backend/seams/IQuestTables.h"
+#include "backend/seams/ISceneData.h"
 #include "backend/seams/ITracker.h"
 #include "platform/core/DebugOutput.h"
 
@@ -84,6 +89,12 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
         {"a tracking call made anyway",
          [&] { seams.get<backend::seams::ITracker>().trackGameAction("101", "reload_game", "m"); },
          "VERBOSE: [ITracker] not built yet; dropped trackGameAction 101 reload_game"},
+        {"a quest nobody can look up",
+         [&] { EXPECT_FALSE(seams.get<backend::seams::IQuestTables>().getMacroQuestTypeVOByKey("mq1")); },
+         "VERBOSE: [IQuestTables] not built yet; dropped getMacroQuestTypeVOByKey mq1 (none given)"},
+        {"an error report with no overlay",
+         [&] { seams.get<backend::seams::IDebugOverlay>().logError(1, "Failed to load image x"); },
+         "VERBOSE: [IDebugOverlay] not built yet; dropped logError 1 Failed to load image x"},
         {"built-in texts in English",
          [&] {
              EXPECT_EQ(seams.get<backend::seams::IConnectionTexts>().noInternetTexts("de_de").first,
@@ -99,6 +110,24 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
     }
     EXPECT_FALSE(seams.get<backend::seams::ITracker>().isInitialized()) << "callers track nothing by default";
     EXPECT_FALSE(seams.get<backend::seams::IGameRoot>().isGameFullyLoaded());
+}
+
+// The path rules of the unbuilt subsystems are data, so the defaults answer them as those will.
+TEST_F(SeamRegistryTest, DefaultPathBuildersAnswerTheDocumentedPaths) {
+    lines.clear();
+    EXPECT_EQ(seams.get<backend::seams::IIslandData>().getAssetURLForStructure("mill", 2, true),
+              "$CATALOG$/assets/structures/mill/mill_2_lights/$OS$/$SCALE$/");
+    EXPECT_EQ(seams.get<backend::seams::ISceneData>().getCompleteSceneURL("attic"),
+              "$CATALOG$/assets/scenes/attic/jxr/$SCALE$/");
+    EXPECT_EQ(seams.get<backend::seams::IQuestTables>().getCharacterPathURL("meta_davave_01"),
+              "$CATALOG$/assets/characters/expressions/meta_davave_01/jxr/$SCALE$/");
+    EXPECT_EQ(seams.get<backend::seams::IQuestTables>().getQuestOverlayIcon("q1"),
+              "$CATALOG$/img/quests/$SCALE$/q1.jxr");
+    const auto& art = seams.get<backend::seams::IConversationArt>();
+    EXPECT_EQ(art.getCharacterConversationArtURL("hermit"), "$CATALOG$/img/characters/$UISCALE$/hermit.jxr");
+    EXPECT_EQ(art.getCharacterConversationArtURL("_hermit"),
+              "$CATALOG$/assets/characters/expressions/hermit/jxr/$SCALE$/");
+    EXPECT_TRUE(lines.empty());
 }
 
 } // namespace

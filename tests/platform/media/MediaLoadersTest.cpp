@@ -82,13 +82,18 @@ TEST(ByteSourceTest, LocalAddressesAreReadFromFiles) {
     auto& files = platform::FileStore::instance();
     files.reset();
     std::ofstream(dir.path() / "a.bin", std::ios::binary) << "bytes";
+    std::filesystem::create_directories(dir.path() / "app/sub");
+    std::ofstream(dir.path() / "app/sub/a.bin", std::ios::binary) << "bytes";
+    files.setRoot(platform::FileRoot::Application, dir.path() / "app");
     struct Case {
         std::string address;
         bool ok;
     };
     const Case cases[] = {{(dir.path() / "a.bin").string(), true},
                           {"file://" + (dir.path() / "a.bin").string(), true},
-                          {(dir.path() / "missing.bin").string(), false}};
+                          {(dir.path() / "missing.bin").string(), false},
+                          {"app:/sub/a.bin", true},  // the application folder's own file
+                          {"app:/../a.bin", false}}; // outside it: no file
     for (const auto& c : cases) {
         ByteSource source;
         std::string body;

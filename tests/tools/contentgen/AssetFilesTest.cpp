@@ -104,7 +104,15 @@ TEST_F(AssetFilesTest, PathsAreTheCataloguesExpansionOfEveryAssetID) {
 
 TEST_F(AssetFilesTest, EveryLibrarySoundParticleAndPackagedFileIsWrittenWithItsCatalogueRow) {
     auto manifest = VessAssetDescriptorEnum::contentManifest();
-    ASSERT_EQ(files().libraries.size(), manifest.clipLibraries.size());
+    // The tooltip file comes at both UI scales.
+    ASSERT_EQ(files().libraries.size(), manifest.clipLibraries.size() + 1);
+    EXPECT_EQ(std::count_if(files().libraries.begin(), files().libraries.end(),
+                            [](const auto& lib) {
+                                return lib.spec.file.find("/ToolTips.clip") != std::string::npos &&
+                                       lib.spec.symbols.size() == 2 &&
+                                       lib.spec.symbols[0].name == "ToolTip_Body";
+                            }),
+              2);
     ASSERT_EQ(files().sounds.size(), 95u);
     ASSERT_FALSE(files().particles.empty());
     for (const auto& lib : files().libraries) {
@@ -162,6 +170,42 @@ TEST_F(AssetFilesTest, GeneratedLibrariesReadBackWithEveryListedLabel) {
                 return e.name == symbol.name;
             })) << symbol.name;
         }
+    }
+}
+
+// What the first stage of the start-up downloads: the preloader and new-user sets, each file with its
+// row, and a world layout that places every kingdom of the generated tables.
+TEST_F(AssetFilesTest, TheStartUpSetsAndTheWorldLayoutAreWrittenWithTheirRows) {
+    auto preloader = VessAssetDescriptorEnum::fetchResourcesNeedToDownloadDuringPreloader();
+    ASSERT_EQ(preloader.size(), 16u);
+    auto newUser = VessAssetDescriptorEnum::fetchResourcesNeedToDownloadForNewUser();
+    preloader.insert(preloader.end(), newUser.begin(), newUser.end());
+    for (const auto& ad : preloader) {
+        expectListed(contentgen::contentPath(ad->assetID()));
+    }
+
+    const std::string layout = "catalog/assets/world/world_layout_v2.fla.xml";
+    expectListed(layout);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((root() / layout).c_str()));
+    std::set<std::string> names;
+    int clouds = 0;
+    for (auto e : doc.document_element().children("element")) {
+        if (std::string(e.attribute("type").value()).rfind("cloud", 0) == 0) {
+            ++clouds;
+            EXPECT_GT(e.attribute("alpha").as_int(), 0);
+        } else {
+            names.insert(e.attribute("name").value());
+        }
+    }
+    EXPECT_EQ(clouds, 7);
+    EXPECT_EQ(names.count("document"), 1u);
+    EXPECT_EQ(names.count("comingSoon"), 1u);
+    contentgen::ContentGenerator gen(7);
+    const auto& islands = gen.tables().at("IslandTypeVO");
+    ASSERT_FALSE(islands.empty());
+    for (const auto& island : islands) {
+        EXPECT_EQ(names.count(island.str("key")), 1u) << island.str("key");
     }
 }
 

@@ -328,19 +328,26 @@ TEST(ContentGenerator, textsOfBothLocalesCarryTheSameKeys) {
                 texts[std::string(entry.name()) + "|" + group.name()] = entry.first_child().value();
         return texts;
     };
+    const std::vector<std::string> locales = {"en_us", "fr_fr", "pt_br", "it_it", "de_de",
+                                              "es_la", "ru_ru", "ja_jp", "zh_tw", "ko_kr"};
     auto en = read("en_us");
-    auto fr = read("fr_fr");
-    EXPECT_EQ(en.size(), fr.size());
-    for (const auto& [key, text] : en) {
-        EXPECT_FALSE(text.empty()) << key;
-        EXPECT_TRUE(fr.count(key)) << key;
-        EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(key[0])) || key[0] == '_') << key;
+    for (const auto& locale : locales) {
+        auto other = read(locale);
+        EXPECT_EQ(en.size(), other.size()) << locale;
+        for (const auto& [key, text] : en) {
+            EXPECT_FALSE(text.empty()) << key;
+            EXPECT_TRUE(other.count(key)) << locale << " " << key;
+            EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(key[0])) || key[0] == '_') << key;
+        }
+        if (locale != "en_us") {
+            EXPECT_NE(other["PLAY|ui_gallery"], en["PLAY|ui_gallery"]) << locale << ": translated";
+        }
     }
+    EXPECT_EQ(read("ja_jp")["PLAY|ui_gallery"], "プレイ");
     for (const char* k : {"OKAY|generic", "NETWORK_CHANGE_POPUP_TITLE|generic", "NEW_RELEASE_HEADER|generic",
                           "MULTIPLE_GAME_HEADER|generic", "NET_ISSUE_HEADER|generic"})
         EXPECT_TRUE(en.count(k)) << k;
-    auto locales = manifestOf(root)["locales"];
-    EXPECT_EQ(locales, nlohmann::json({"en_us", "fr_fr"}));
+    EXPECT_EQ(manifestOf(root)["locales"], nlohmann::json(locales));
 }
 
 TEST(ContentGenerator, picturesArePngBytesEvenUnderJxrNames) {

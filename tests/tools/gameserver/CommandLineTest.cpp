@@ -61,6 +61,7 @@ TEST(GameServerCommandLine, refusesIncompleteOrBadArguments) {
           {"--port", "0"},
           {"--port", "x", "--data-dir", "/tmp", "--content-dir", "/tmp"},
           {"--port", "0", "--data-dir", "/tmp", "--content-dir", "/tmp", "--new-players", "maybe"},
+          {"--port", "0", "--data-dir", "/tmp", "--content-dir", "/tmp", "--load-profile", "ADVANCED"},
           {"--port", "0", "--data-dir", "/tmp", "--content-dir", "/nonexistent-content"}}) {
         std::vector<std::string> args = {VESS_GAMESERVER_PATH};
         args.insert(args.end(), extra.begin(), extra.end());

@@ -60,8 +60,18 @@ TEST_F(GameServerConfig, carriesEveryKeyAStartNeedsWithTheRightTypes) {
     EXPECT_TRUE(c["userLoadProfile"] == "init" || c["userLoadProfile"] == "advanced");
 }
 
+TEST_F(GameServerConfig, namesTheLoadProfileItWasStartedWith) {
+    EXPECT_EQ(Launch(port_, "dev-profile").config["userLoadProfile"], "advanced");
+    gameserver::ServerOptions opt;
+    opt.userLoadProfile = "init";
+    restartServer(opt);
+    EXPECT_EQ(Launch(port_, "dev-profile").config["userLoadProfile"], "init");
+}
+
 TEST_F(GameServerConfig, fallsBackToEnglishForALocaleWithoutTexts) {
-    EXPECT_EQ(Launch(port_, "dev-de", "de_de").config["appLocale"], "en_us");
+    // Dutch is in the locale table but not among the game locales the content has texts for.
+    EXPECT_EQ(Launch(port_, "dev-nl", "nl_nl").config["appLocale"], "en_us");
+    EXPECT_EQ(Launch(port_, "dev-de", "de_de").config["appLocale"], "de_de");
 }
 
 TEST_F(GameServerConfig, findsTheSamePlayerAgainAndStartsANewSessionEachTime) {

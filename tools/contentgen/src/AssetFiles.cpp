@@ -42,6 +42,11 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             out.spec.symbols.push_back({label, {}, false});
         }
         out.packaged = lib.packaged;
+        // The tooltip file carries the art its widget stretches and turns, at both UI scales.
+        if (out.spec.file == tooltipLibrary("1x").file) {
+            out.spec = tooltipLibrary("1x");
+            files.libraries.push_back({tooltipLibrary("2x"), lib.packaged});
+        }
         files.libraries.push_back(std::move(out));
     }
     for (const auto& sound : manifest.sounds) {

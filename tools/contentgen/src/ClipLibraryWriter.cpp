@@ -41,12 +41,12 @@ enum Kind : std::uint8_t { BITMAP = 1, SHAPE = 2, TEXT = 3, CLIP = 4 };
 // The common head of a placement: kind, span, name, transform (x, y; unscaled, unrotated, opaque)
 // and visibility.
 void head(Out& o, Kind kind, std::uint32_t first, std::uint32_t last, const std::string& name, float x = 0,
-          float y = 0) {
+          float y = 0, float scale = 1) {
     o.u8(kind);
     o.u16(first);
     o.u16(last);
     o.str(name);
-    for (float v : {x, y, 1.0f, 1.0f, 0.0f, 1.0f})
+    for (float v : {x, y, scale, scale, 0.0f, 1.0f})
         o.f32(v);
     o.u8(1);
 }
@@ -99,18 +99,37 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
         const float w = s.width > 0 ? static_cast<float>(s.width) : WIDTH;
         const float h = s.height > 0 ? static_cast<float>(s.height) : HEIGHT;
         const auto extra = named ? static_cast<std::uint32_t>(s.children.size()) : 0;
-        o.u32(3 + static_cast<std::uint32_t>(s.labels.size()) + extra);
+        const bool label = named && !s.labelField.empty();
+        const std::uint32_t parts = s.plain ? 1 : 3 + static_cast<std::uint32_t>(s.labels.size());
+        o.u32(parts + extra + (label ? 1 : 0));
         head(o, SHAPE, 1, frames, named ? "background" : "");
-        o.u8(0);           // rectangle
-        o.u32(0xFFE8DCC0); // opaque parchment
+        o.u8(0); // rectangle
+        o.u32(s.fill);
         o.f32(w);
         o.f32(h);
-        head(o, BITMAP, 1, frames, named ? "picture" : "", 8, 4);
-        o.u32(i);
-        o.u8(1); // smoothing
-        text(o, 1, frames, named ? "caption" : "", s.name, h - 20);
-        for (std::uint32_t f = 0; f < s.labels.size(); ++f)
-            text(o, f + 1, f + 1, "", s.labels[f], h - 36);
+        if (!s.plain) {
+            head(o, BITMAP, 1, frames, named ? "picture" : "", 8, 4);
+            o.u32(i);
+            o.u8(1); // smoothing
+            text(o, 1, frames, named ? "caption" : "", s.name, h - 20);
+            for (std::uint32_t f = 0; f < s.labels.size(); ++f)
+                text(o, f + 1, f + 1, "", s.labels[f], h - 36);
+        }
+        if (label) {
+            // The visible box is 8 in from the sides and 20 high, centred; the field's own box is
+            // that divided by its scale. It stands on the first frame only: the toolkit replaces it
+            // there, and the display list builds a timeline child that code took off again on the
+            // next frame that places it, which would show the authored label beside its replacement.
+            const float k = s.labelScale;
+            head(o, TEXT, 1, 1, s.labelField, 8, h / 2 - 10, k);
+            for (float v : {0.0f, 0.0f, (w - 16) / k, 20 / k})
+                o.f32(v);
+            o.str(s.name);
+            o.str("Museo Slab 700");
+            o.f32(14 / k);
+            o.u32(0xFFFFFF);
+            o.u8(1); // centred
+        }
         for (std::uint32_t c = 0; c < extra; ++c) {
             head(o, SHAPE, 1, frames, s.children[c], w - static_cast<float>((c + 1) * (CHILD + 4)), 4);
             o.u8(0);
@@ -157,6 +176,43 @@ ClipLibrarySpec toolkitFixtureLibrary() {
         s.children = {"close_btn"};
         lib.symbols.push_back(std::move(s));
     }
+    return lib;
+}
+
+ClipLibrarySpec toolkitButtonLibrary() {
+    ClipLibrarySpec lib{"flash/swf/toolkit/1x/ToolkitButtons.clip", {}};
+    auto button = [](const char* name, std::uint32_t fill, float labelScale, bool disabledFrame) {
+        std::vector<std::string> labels = {"_up", "_over"};
+        if (disabledFrame)
+            labels.push_back("_disabled");
+        ClipSymbolSpec s{name, labels, false};
+        s.width = 140;
+        s.height = 44;
+        s.plain = true;
+        s.fill = fill;
+        s.labelField = "label_tf";
+        s.labelScale = labelScale;
+        return s;
+    };
+    lib.symbols = {button("ButtonGreen", 0xFF3F8F3A, 1, true), button("ButtonHalf", 0xFF2D5F9A, 0.5f, true),
+                   button("ButtonNoDisabled", 0xFF9A4A2D, 1, false)};
+    return lib;
+}
+
+ClipLibrarySpec tooltipLibrary(const std::string& uiScale) {
+    const int k = uiScale == "2x" ? 2 : 1;
+    ClipLibrarySpec lib{"flash/swf/ui/components/" + uiScale + "/ToolTips.clip", {}};
+    ClipSymbolSpec body{"ToolTip_Body"};
+    body.width = 120 * k;
+    body.height = 40 * k;
+    body.plain = true;
+    body.fill = 0xFFF6E7C8; // light parchment behind the brown tooltip label
+    ClipSymbolSpec arrow{"Down_Arrow"};
+    arrow.width = 12 * k;
+    arrow.height = 10 * k;
+    arrow.plain = true;
+    arrow.fill = 0xFF8A5A2B;
+    lib.symbols = {body, arrow};
     return lib;
 }
 

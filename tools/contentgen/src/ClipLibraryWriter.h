@@ -25,6 +25,14 @@ struct ClipSymbolSpec {
     // The broken variant: the declared children are left out and the placeholder's parts carry no
     // names, so a look-up of any named child finds nothing.
     bool withoutNamedChildren = false;
+    // Only the background, in `fill` (ARGB): art the widgets stretch or turn (a tooltip's body and
+    // arrow, a button's face).
+    bool plain = false;
+    std::uint32_t fill = 0xFFE8DCC0;
+    // An authored text field of this name over the middle of the background on the first frame,
+    // showing the symbol's name, drawn at `labelScale` (its own box is the visible one divided by it).
+    std::string labelField;
+    float labelScale = 1;
 };
 
 struct ClipLibrarySpec {
@@ -41,6 +49,12 @@ struct ClipLibrarySpec {
 
 // The toolkit's fixture library: popup panels of three sizes, each with a "close_btn" child.
 [[nodiscard]] ClipLibrarySpec toolkitFixtureLibrary();
+// Button clips with a "label_tf" field and the frames "_up", "_over" and "_disabled":
+// "ButtonGreen", "ButtonHalf" (its label at half scale) and "ButtonNoDisabled" (no "_disabled").
+[[nodiscard]] ClipLibrarySpec toolkitButtonLibrary();
+// The UI components' tooltip file with "ToolTip_Body" and "Down_Arrow", at UI scale "1x" or "2x"
+// (twice the size).
+[[nodiscard]] ClipLibrarySpec tooltipLibrary(const std::string& uiScale);
 // `spec` with every symbol written as its broken variant (withoutNamedChildren).
 [[nodiscard]] ClipLibrarySpec withoutNamedChildren(ClipLibrarySpec spec);
 

@@ -11,6 +11,7 @@
 #include "BundleWriter.h"
 #include "PngWriter.h"
 #include "ToneWav.h"
+#include "WorldLayout.h"
 
 namespace contentgen {
 
@@ -23,7 +24,30 @@ using toolamf::Value;
 namespace {
 
 const std::string GAME_VERSION = "1.0.0";
-const std::vector<std::string> LOCALES = {"en_us", "fr_fr"};
+// The ten game locales.
+const std::vector<std::string> LOCALES = {"en_us", "fr_fr", "pt_br", "it_it", "de_de",
+                                          "es_la", "ru_ru", "ja_jp", "zh_tw", "ko_kr"};
+
+// The UI gallery's labels in every game locale, in the order of LOCALES: a short one, a
+// button-sized one and a sentence that wraps.
+const std::vector<std::pair<std::string, std::vector<std::string>>> GALLERY_TEXTS = {
+    {"PLAY",
+     {"Play", "Jouer", "Jogar", "Gioca", "Spielen", "Jugar", "Играть", "プレイ", "開始遊戲", "플레이"}},
+    {"COLLECT",
+     {"Collect reward", "Récupérer la récompense", "Coletar recompensa", "Riscuoti la ricompensa",
+      "Belohnung abholen", "Recoger recompensa", "Забрать награду", "報酬を受け取る", "領取獎勵",
+      "보상 받기"}},
+    {"FIND_ALL",
+     {"Find every hidden object in the scene before the time runs out.",
+      "Trouvez tous les objets cachés de la scène avant la fin du temps imparti.",
+      "Encontre todos os objetos escondidos na cena antes que o tempo acabe.",
+      "Trova tutti gli oggetti nascosti nella scena prima che scada il tempo.",
+      "Finde alle versteckten Gegenstände der Szene, bevor die Zeit abläuft.",
+      "Encuentra todos los objetos ocultos de la escena antes de que se acabe el tiempo.",
+      "Найдите все спрятанные предметы в сцене, пока не закончилось время.",
+      "時間切れになる前に、シーンに隠されたすべてのアイテムを見つけよう。",
+      "在時間結束前找出場景中所有隱藏的物品。", "시간이 다 되기 전에 장면에 숨겨진 모든 물건을 찾으세요."}},
+};
 
 // Which data file carries which types. One type may only live in one file here, though the
 // client would merge a type spread over several.
@@ -719,17 +743,23 @@ void ContentGenerator::write(const fs::path& out) {
               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<xmlMeta><xml_list>" + metaList +
                   "</xml_list></xmlMeta>\n");
 
-    // Texts: English, and French with the same keys.
-    for (const auto& locale : LOCALES) {
+    // Texts: English, the other locales with the same keys, marked by their language; the
+    // gallery's labels translated.
+    for (std::size_t l = 0; l < LOCALES.size(); ++l) {
+        const std::string& locale = LOCALES[l];
         std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<texts>";
         for (const auto& [group, entries] : texts_en_) {
             xml += "<" + group + ">";
             for (const auto& [key, text] : entries) {
-                std::string t = locale == "en_us" ? text : "[fr] " + text;
+                std::string t = locale == "en_us" ? text : "[" + locale.substr(0, 2) + "] " + text;
                 xml += "<" + key + "><![CDATA[" + t + "]]></" + key + ">";
             }
             xml += "</" + group + ">\n";
         }
+        xml += "<ui_gallery>";
+        for (const auto& [key, texts] : GALLERY_TEXTS)
+            xml += "<" + key + "><![CDATA[" + texts[l] + "]]></" + key + ">";
+        xml += "</ui_gallery>\n";
         xml += "</texts>\n";
         writeFile(out / "catalog/xml" / locale / "text_manager_server.xml", xml);
     }
@@ -816,6 +846,7 @@ void ContentGenerator::write(const fs::path& out) {
 
     // GPU asset bundles of the kingdoms, buildings and scenes.
     writeBundles(out, kingdoms_, buildings_, scenes_);
+    writeFile(out / "catalog/assets/world/world_layout_v2.fla.xml", worldLayoutXml(kingdoms_));
 
     // Catalogues: the packaged one lists flash/, the downloaded one catalog/ and is published
     // under a folder named after its own content.

@@ -201,7 +201,7 @@ struct GameServer::Impl {
 
             std::string cdn = base() + "cdn0";
             cfg["socialNetwork"] = opt.socialNetwork;
-            cfg["userLoadProfile"] = "advanced";
+            cfg["userLoadProfile"] = opt.userLoadProfile;
             cfg["gameVersion"] = content.gameVersion();
             cfg["catalogVersion"] = content.catalogVersion();
             // The downloaded catalogue is fetched from this address as it stands, so it names

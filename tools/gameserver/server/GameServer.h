@@ -18,7 +18,8 @@ struct ServerOptions {
     int port = 0; // 0 picks a free one
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
-    bool newPlayersReturning = true; // "returning": the first tutorial counts as played
+    bool newPlayersReturning = true;          // "returning": the first tutorial counts as played
+    std::string userLoadProfile = "advanced"; // "init" makes the client fetch the new-user set too
     bool faults = false;
     int cdnCount = 1;
     bool signing = true; // app_security_enabled "Y"

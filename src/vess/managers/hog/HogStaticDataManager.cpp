@@ -4,6 +4,7 @@
 #include <set>
 
 #include "backend/VO/LocationLookup.h"
+#include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -204,7 +205,7 @@ HogStaticDataManager::SceneList
 HogStaticDataManager::getSceneVOsByIsland(const std::string& islandKey) const {
     SceneList offered;
     const auto keys = backend::seams::SeamRegistry::instance()
-                          .get<backend::seams::IKingdomScenes>()
+                          .get<backend::seams::IIslandData>()
                           .getStructureBaseKeyListByIslandKey(islandKey);
     for (const auto& key : keys) {
         for (const auto& scene : getSceneVOsFromLocation(key)) {

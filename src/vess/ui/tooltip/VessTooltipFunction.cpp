@@ -5,6 +5,7 @@
 #include "r51core/events/TooltipEvent.h"
 #include "r51core/managers/TooltipManager.h"
 #include "r51core/ui/layering/Layer.h"
+#include "vess/ui/tooltip/ColumnLayoutTooltip.h"
 #include "vess/ui/tooltip/VessTooltip.h"
 
 namespace vess::ui {
@@ -72,7 +73,11 @@ VessTooltipFunction::getToolTipGivenParams(const r51core::ui::TooltipContents& c
         tooltip->populate(contents.text());
         return tooltip;
     }
-    static_cast<void>(width);
+    if (!contents.isNull() && !contents.isText()) {
+        auto tooltip = r51core::ui::UIComponent::create<ColumnLayoutTooltip>(width, textParams);
+        tooltip->populate(contents);
+        return tooltip;
+    }
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/TextLookup.h"
 #include "backend/seams/IHubIsland.h"
+#include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "vess/managers/ItemTransactionManager.h"
@@ -27,18 +28,12 @@ namespace vess::testing {
 // The island and building answers a test gives, and the questions it was asked.
 class FakeIslands : public backend::seams::IKingdomScenes {
 public:
-    std::map<std::string, std::vector<std::string>> islandBuildings;
     std::map<std::string, bool> unlockedBuildings;
     std::map<std::string, bool> visibleRevisits;
     std::map<std::string, bool> playableT4;
     std::map<std::string, std::shared_ptr<backend::VO::StructureBaseTypeVO>> baseTypes;
     std::map<std::string, std::shared_ptr<backend::VO::StructureTypeVO>> currentLevels;
 
-    [[nodiscard]] std::vector<std::string>
-    getStructureBaseKeyListByIslandKey(const std::string& key) const override {
-        const auto it = islandBuildings.find(key);
-        return it == islandBuildings.end() ? std::vector<std::string>{} : it->second;
-    }
     [[nodiscard]] bool isUnlockedByStructureBaseKey(const std::string& key) const override {
         const auto it = unlockedBuildings.find(key);
         return it != unlockedBuildings.end() && it->second;
@@ -60,6 +55,30 @@ public:
     getStructureTypeByBaseKey(const std::string& key) const override {
         const auto it = currentLevels.find(key);
         return it == currentLevels.end() ? nullptr : it->second;
+    }
+};
+
+// The buildings of each island; nothing else of the islands is asked here.
+class FakeIslandData : public backend::seams::IIslandData {
+public:
+    std::map<std::string, std::vector<std::string>> islandBuildings;
+
+    [[nodiscard]] std::shared_ptr<const backend::VO::IslandTypeVO>
+    getIslandInfo(const std::string&) const override {
+        return nullptr;
+    }
+    [[nodiscard]] std::vector<std::string> getUnlockedIslandKeyList() const override { return {}; }
+    [[nodiscard]] std::optional<std::string> activeIslandMapKey() const override { return std::nullopt; }
+    [[nodiscard]] std::vector<std::string>
+    getStructureBaseKeyListByIslandKey(const std::string& key) const override {
+        const auto it = islandBuildings.find(key);
+        return it == islandBuildings.end() ? std::vector<std::string>{} : it->second;
+    }
+    [[nodiscard]] bool isCharacterStructure(const std::string&) const override { return false; }
+    [[nodiscard]] std::string getStructureNameFromUpgrade(const std::string&) const override { return {}; }
+    [[nodiscard]] std::int32_t getLevelFromUpgrade(const std::string&) const override { return 0; }
+    [[nodiscard]] std::string getAssetURLForStructure(const std::string&, std::int32_t, bool) const override {
+        return {};
     }
 };
 
@@ -97,6 +116,7 @@ inline Value sceneReward(const Value& sceneName, const Value& key) {
 class HogFixture : public StaticDataFixture {
 protected:
     std::shared_ptr<FakeIslands> islands = std::make_shared<FakeIslands>();
+    std::shared_ptr<FakeIslandData> islandData = std::make_shared<FakeIslandData>();
     std::shared_ptr<RecordingHub> hub = std::make_shared<RecordingHub>();
     managers::hog::HogStaticDataManager& data = managers::hog::HogStaticDataManager::instance();
     managers::hog::HogMasteryManager& mastery = managers::hog::HogMasteryManager::instance();
@@ -105,6 +125,7 @@ protected:
     void SetUp() override {
         StaticDataFixture::SetUp();
         backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomScenes>(islands);
+        backend::seams::SeamRegistry::instance().set<backend::seams::IIslandData>(islandData);
         backend::seams::SeamRegistry::instance().set<backend::seams::IHubIsland>(hub);
         // Titles are the name up to "_": namesakes are records that share it.
         previousTexts = backend::VO::TextLookup::setProvider(
@@ -113,6 +134,7 @@ protected:
     void TearDown() override {
         backend::VO::TextLookup::setProvider(previousTexts);
         backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomScenes>(nullptr);
+        backend::seams::SeamRegistry::instance().set<backend::seams::IIslandData>(nullptr);
         backend::seams::SeamRegistry::instance().set<backend::seams::IHubIsland>(nullptr);
         StaticDataFixture::TearDown();
     }

@@ -109,7 +109,7 @@ TEST_F(SceneStaticData, AnIslandOffersItsPlayableScenesByGlobalOrder) {
             scene("t4_locked",
                   {{"location", Value("barn")}, {"theme", Value("isle9")}, {"global_order", Value(5.0)}}),
             scene("elsewhere", {{"location", Value("mill")}, {"global_order", Value(0.0)}})}}});
-    islands->islandBuildings["isle1"] = {"house", "barn"};
+    islandData->islandBuildings["isle1"] = {"house", "barn"};
     islands->visibleRevisits["shown_revisit"] = true;
     EXPECT_EQ((Names{"early", "shown_revisit", "late"}), namesOf(data.getSceneVOsByIsland("isle1")));
     islands->playableT4["t4_locked"] = true;

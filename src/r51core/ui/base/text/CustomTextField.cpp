@@ -6,7 +6,9 @@
 #include "platform/display/MouseEvent.h"
 #include "r51core/events/TooltipEvent.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/TooltipManager.h"
 #include "r51core/ui/R51UIFilters.h"
+#include "r51core/ui/base/tooltips/BaseTooltip.h"
 #include "r51core/ui/utils/FormatTextUtilities.h"
 
 namespace r51core::ui {
@@ -21,8 +23,9 @@ struct Statics {
 
 Statics& statics() {
     static Statics s;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("r51core::ui::CustomTextField", [] { s = Statics(); });
+    // The application sets the fonts when it is made, before its first start: a soft restart keeps them.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "r51core::ui::CustomTextField", [] { s = Statics(); }, platform::ProcessReset::Scope::Process);
     return s;
 }
 
@@ -174,15 +177,18 @@ void CustomTextField::onRollOver(platform::Event&) {
     if (parent() != nullptr)
         corner = parent()->localToGlobal(corner);
     platform::Rectangle rect(corner.x, corner.y, width(), height());
+    // Without a maker the show function makes one, and the hide request cannot name it.
+    tooltip_ = managers::TooltipManager::instance().getToolTipGivenParams(tooltipContents_, textParams);
     managers::GlobalEventManager::instance().dispatchEvent(events::TooltipEvent(
-        events::TooltipEvent::SHOW_TOOLTIP, tooltipContents_, rect, arrowPos, nullptr, textParams));
+        events::TooltipEvent::SHOW_TOOLTIP, tooltipContents_, rect, arrowPos, tooltip_, textParams));
 }
 
 void CustomTextField::onRollOut(platform::Event&) {
     if (!tooltipContents_.present())
         return;
     managers::GlobalEventManager::instance().dispatchEvent(events::TooltipEvent(
-        events::TooltipEvent::HIDE_TOOLTIP, tooltipContents_, std::nullopt, arrowPos, nullptr, textParams));
+        events::TooltipEvent::HIDE_TOOLTIP, tooltipContents_, std::nullopt, arrowPos, tooltip_, textParams));
+    tooltip_.reset();
 }
 
 } // namespace r51core::ui

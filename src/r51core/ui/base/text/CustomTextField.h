@@ -15,6 +15,8 @@ class Event;
 
 namespace r51core::ui {
 
+class BaseTooltip;
+
 // The framework's text field: embedded fonts, text set through one HTML font tag, and made from
 // arguments, from a parameter record or style, or in place of an authored field it replaces.
 // A field keeps the face it was made with; the defaults set later apply to new fields only.
@@ -71,11 +73,14 @@ public:
     std::string arrowPos = "bottom";
     platform::amf::Value textParams;
 
+    // The field makes its tooltip through the installed maker, as the toolkit's sprites do, so that
+    // the hide request can name the tooltip it showed.
     void onRollOver(platform::Event& e);
     void onRollOut(platform::Event& e);
 
 private:
     TooltipContents tooltipContents_ = TooltipContents("");
+    std::shared_ptr<BaseTooltip> tooltip_;
 };
 
 } // namespace r51core::ui

@@ -12,6 +12,7 @@
 #include "platform/text/TextField.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/ui/base/align/Align.h"
+#include "r51core/ui/utils/Layout.h"
 
 namespace vess::ui {
 
@@ -199,6 +200,18 @@ bool GameText::shrinkWidthToRect(platform::TextField* textField, std::optional<p
         textField->setHeight(textField->textHeight() - leading + 4);
     alignInBounds(*textField, *bounds, align);
     return changed;
+}
+
+void GameText::scaleWidthToRect(platform::TextField* textField, std::optional<platform::Rectangle> bounds,
+                                unsigned, const std::optional<std::string>&) {
+    if (textField == nullptr)
+        return;
+    if (!bounds)
+        bounds = boundsInParent(*textField);
+    textField->setWidth(textField->textWidth() + 4);
+    r51core::ui::Layout::scale(textField, bounds->width, bounds->height, r51core::ui::Layout::WIDTH_ASPECT);
+    r51core::ui::Align::alignTo(textField, *bounds,
+                                r51core::ui::Align::CENTER_X2 | r51core::ui::Align::CENTER_Y);
 }
 
 } // namespace vess::ui

@@ -67,6 +67,12 @@ public:
                                   unsigned align = 0,
                                   const std::optional<std::string>& autoSize = std::nullopt,
                                   unsigned decrementBy = 1, unsigned minSize = 4);
+    // The field's box to its text, then scaled, aspect kept, to the width of the bounds (its own
+    // bounds in its parent without), and centred in them. `align` and `autoSize` play no part: the
+    // centring is always the same.
+    static void scaleWidthToRect(platform::TextField* textField,
+                                 std::optional<platform::Rectangle> bounds = std::nullopt, unsigned align = 0,
+                                 const std::optional<std::string>& autoSize = std::nullopt);
 };
 
 } // namespace vess::ui

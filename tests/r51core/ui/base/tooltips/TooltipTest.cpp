@@ -283,9 +283,23 @@ TEST_F(TooltipTest, TextFieldsAskWithTheirTextAndTakeThePointer) {
     field->dispatchEvent(platform::MouseEvent(platform::MouseEvent::ROLL_OUT, false));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].str, "Forty-two");
-    EXPECT_FALSE(seen[0].toolTip);
+    EXPECT_FALSE(seen[0].toolTip) << "no maker installed: the show function makes it";
     EXPECT_TRUE(seen[0].baseRect);
     EXPECT_EQ(seen[1].type(), TooltipEvent::HIDE_TOOLTIP);
+
+    // With a maker the field's hide request names the tooltip its show request brought.
+    TooltipManager::instance().reset();
+    seen.clear();
+    TooltipManager::instance().activate([&](TooltipEvent& e) { seen.push_back(e); },
+                                        [&](TooltipEvent& e) { seen.push_back(e); }, nullptr,
+                                        [](const TooltipContents&, const platform::amf::Value&, int) {
+                                            return r51core::ui::UIComponent::create<PlainTooltip>();
+                                        });
+    field->dispatchEvent(platform::MouseEvent(platform::MouseEvent::ROLL_OVER, false));
+    field->dispatchEvent(platform::MouseEvent(platform::MouseEvent::ROLL_OUT, false));
+    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_TRUE(seen[0].toolTip);
+    EXPECT_EQ(seen[1].toolTip, seen[0].toolTip);
     platform::TextMetrics::install(nullptr);
 }
 

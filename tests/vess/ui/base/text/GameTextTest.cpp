@@ -1,5 +1,6 @@
 #include "vess/ui/base/text/GameText.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -10,10 +11,12 @@
 #include "platform/display/DropShadowFilter.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Sprite.h"
+#include "platform/gpu/TextField.h"
 #include "platform/text/MetricsDouble.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/ui/R51Colors.h"
 #include "r51core/ui/base/align/Align.h"
+#include "vess/ui/base/text/GameTextGPU.h"
 #include "vess/ui/consts/FontStyles.h"
 
 using r51core::ui::CustomTextField;
@@ -188,6 +191,51 @@ TEST_F(GameTextTest, RectangleFitsAlignInTheirBounds) {
     GameText::shrinkWidthToRect(tf.get(), platform::Rectangle(100, 0, 100, 50),
                                 r51core::ui::Align::CENTER_X2);
     EXPECT_DOUBLE_EQ(tf->x() + tf->width() / 2, 150);
+}
+
+TEST_F(GameTextTest, ScaleWidthToRectFillsTheWidthAndCentres) {
+    auto parent = std::make_shared<platform::Sprite>();
+    auto tf = line("WWWW", 10, 300, 20);
+    parent->addChild(tf);
+    double text = tf->textWidth();
+    // Ignored: the alignment is always the centre.
+    GameText::scaleWidthToRect(tf.get(), platform::Rectangle(50, 10, 200, 100), r51core::ui::Align::LEFT,
+                               "none");
+    EXPECT_DOUBLE_EQ(tf->boxWidth(), text + 4);
+    // The whole width at scale 1 gives the factor.
+    EXPECT_DOUBLE_EQ(tf->scaleX(), 200.0 / std::floor(text + 4));
+    EXPECT_DOUBLE_EQ(tf->scaleY(), tf->scaleX());
+    EXPECT_DOUBLE_EQ(tf->x() + tf->width() / 2, 150);
+    EXPECT_DOUBLE_EQ(tf->y() + tf->height() / 2, 60);
+}
+
+TEST_F(GameTextTest, GpuFieldsShrinkByTheRuler) {
+    struct Case {
+        const char* name;
+        double boxWidth, maxWidth;
+        bool changed;
+        double size;
+    };
+    // Ten characters at 20 are 100 wide and more with the gutters.
+    const Case cases[] = {
+        {"fits", 300, -1, false, 20},
+        {"its own width", 60, 0, true, 10},
+        {"a given width", 300, 80, true, 14},
+        {"stops at the minimum", 300, 10, true, 8},
+    };
+    for (const auto& c : cases) {
+        platform::gpu::TextField gpu(c.boxWidth, 40, "WWWWWWWWWW", "Verdana", 20);
+        gpu.setY(100);
+        EXPECT_EQ(vess::ui::GameTextGPU::shrinkTextSizeToWidth(gpu, c.maxWidth, 2, 8, true), c.changed)
+            << c.name;
+        EXPECT_EQ(gpu.fontSize(), c.size) << c.name;
+        if (!c.changed) {
+            EXPECT_EQ(gpu.boxHeight(), 40) << c.name;
+            EXPECT_EQ(gpu.y(), 100) << c.name;
+        } else {
+            EXPECT_DOUBLE_EQ(gpu.y(), 100 + std::abs(40 - gpu.boxHeight())) << c.name;
+        }
+    }
 }
 
 TEST_F(GameTextTest, StylesAreSharedRecordsAndCopies) {

@@ -1,0 +1,439 @@
+#include "vess/managers/util/AssetPreloader.h"
+
+#include <algorithm>
+
+#include "PngWriter.h"
+#include "backend/VO/IslandTypeVO.h"
+#include "backend/VO/LocationVO.h"
+#include "backend/VO/QuestTypeVO.h"
+#include "backend/VO/SceneVO.h"
+#include "backend/VO/TextLookup.h"
+#include "backend/VO/VessMacroQuestTypeVO.h"
+#include "backend/seams/IIslandData.h"
+#include "backend/seams/IQuestTables.h"
+#include "backend/seams/ISceneData.h"
+#include "r51core/ui/core/View.h"
+#include "r51core/ui/managers/ViewManager.h"
+#include "r51core/utils/SharedObjectUtils.h"
+#include "support/media/FakeAudioOutput.h"
+#include "vess/audio/AudioManager.h"
+#include "vess/managers/AssetDownloadFixture.h"
+
+namespace vess::testing {
+namespace {
+
+using managers::util::AssetPreloader;
+using namespace backend::VO;
+
+// Islands "qel" (asset key "qel_art"), "vro" and the hub; "qel" has a plain building and a
+// character building, the hub one building.
+class FakeIslands : public backend::seams::IIslandData {
+public:
+    std::vector<std::string> unlocked{"vro"};
+    std::optional<std::string> active;
+    [[nodiscard]] std::shared_ptr<const IslandTypeVO> getIslandInfo(const std::string& key) const override {
+        if (key != "qel" && key != "vro" && key != "davave") {
+            return nullptr;
+        }
+        auto island = std::make_shared<IslandTypeVO>();
+        island->key = key;
+        island->asset_key = key + "_art";
+        return island;
+    }
+    [[nodiscard]] std::vector<std::string> getUnlockedIslandKeyList() const override { return unlocked; }
+    [[nodiscard]] std::optional<std::string> activeIslandMapKey() const override { return active; }
+    [[nodiscard]] std::vector<std::string>
+    getStructureBaseKeyListByIslandKey(const std::string& key) const override {
+        if (key == "qel") {
+            return {"mill", "hermit"};
+        }
+        if (key == "davave") {
+            return {"tower"};
+        }
+        return {};
+    }
+    [[nodiscard]] bool isCharacterStructure(const std::string& base) const override {
+        return base == "hermit";
+    }
+    [[nodiscard]] std::string getStructureNameFromUpgrade(const std::string& key) const override {
+        return key.substr(0, key.find('_'));
+    }
+    [[nodiscard]] std::int32_t getLevelFromUpgrade(const std::string& key) const override {
+        return std::stoi(key.substr(key.find('_') + 1));
+    }
+    [[nodiscard]] std::string getAssetURLForStructure(const std::string& name, std::int32_t level,
+                                                      bool) const override {
+        return "S/" + name + "_" + std::to_string(level) + "/";
+    }
+};
+
+// The mill's first location plays "attic", a layered scene whose sequence is attic, cellar.
+class FakeScenes : public backend::seams::ISceneData {
+public:
+    static std::shared_ptr<SceneVO> scene(const std::string& name, const std::string& kind) {
+        auto s = std::make_shared<SceneVO>();
+        s->name = name;
+        s->asset_path = name + "_path";
+        s->kind = kind;
+        return s;
+    }
+    [[nodiscard]] std::shared_ptr<const SceneVO> getSceneVO(const std::string& name) const override {
+        if (name == "attic") {
+            return scene("attic", "lsd_keyword");
+        }
+        if (name == "garden") {
+            return scene("garden", "hog");
+        }
+        if (name == "escape") {
+            auto s = scene("escape", "hog");
+            s->asset_path = "../../outside";
+            return s;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] std::vector<std::shared_ptr<const SceneVO>>
+    getLSDSceneSequence(const std::string& key) const override {
+        if (key != "attic_path") {
+            return {};
+        }
+        return {scene("attic", "lsd_keyword"), scene("cellar", "lsd_keyword")};
+    }
+    [[nodiscard]] std::string getCompleteSceneURL(const std::string& scene) const override {
+        return "SC/" + scene + "/";
+    }
+    [[nodiscard]] std::optional<std::vector<std::shared_ptr<const LocationVO>>>
+    getLocationVOFromBuildings(const std::string& base) const override {
+        if (base != "mill") {
+            return std::nullopt;
+        }
+        auto location = std::make_shared<LocationVO>();
+        location->scenes = {scene("attic", "lsd_keyword")};
+        return std::vector<std::shared_ptr<const LocationVO>>{location};
+    }
+};
+
+class FakeQuests : public backend::seams::IQuestTables {
+public:
+    std::map<std::string, std::shared_ptr<VessMacroQuestTypeVO>> macros;
+    [[nodiscard]] std::shared_ptr<const VessMacroQuestTypeVO>
+    getMacroQuestTypeVOByKey(const std::string& key) const override {
+        auto it = macros.find(key);
+        return it == macros.end() ? nullptr : it->second;
+    }
+    [[nodiscard]] std::optional<std::string> getIconUrlForMacroQuest(const std::string& key) const override {
+        return "I/" + key + ".jxr";
+    }
+    [[nodiscard]] std::string getQuestOverlayIcon(const std::string& base) const override {
+        return "O/" + base + ".jxr";
+    }
+    [[nodiscard]] std::optional<std::string> getIconUrlForQuestTask(const std::string& key) const override {
+        if (key == "no_icon") {
+            return std::nullopt;
+        }
+        return "T/" + key + ".jxr";
+    }
+    [[nodiscard]] std::string getCharacterPathURL(const std::string& c) const override {
+        return "E/" + c + "/";
+    }
+
+    static std::shared_ptr<QuestTypeVO> task(const std::string& key, const std::string& category,
+                                             const std::string& data) {
+        auto t = std::make_shared<QuestTypeVO>();
+        t->key = key;
+        t->quest_category = category;
+        t->category_specific_data = data;
+        return t;
+    }
+    void add(const std::string& key, const std::string& kingdom,
+             std::vector<std::shared_ptr<QuestTypeVO>> tasks, std::uint32_t invisible = 0) {
+        auto m = std::make_shared<VessMacroQuestTypeVO>();
+        m->key = key;
+        m->kingdom = kingdom;
+        m->image_url = key + "_img";
+        m->invisible = invisible;
+        m->quests = std::move(tasks);
+        macros[key] = m;
+    }
+};
+
+class AssetPreloaderTest : public AssetDownloadFixture {
+protected:
+    AssetPreloaderTest() {
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::IIslandData>(islands);
+        seams.set<backend::seams::ISceneData>(scenes);
+        seams.set<backend::seams::IQuestTables>(quests);
+        kingdomEvents_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+            AssetPreloader::KINGDOM_PRELOADING_COMPLETE_EVENT, [this](platform::Event&) { ++kingdomEvents; });
+    }
+    ~AssetPreloaderTest() override {
+        r51core::managers::GlobalEventManager::instance().removeEventListener(kingdomEvents_);
+        if (previousTexts_) {
+            backend::VO::TextLookup::setProvider(*previousTexts_);
+        }
+    }
+    static AssetPreloader& preloader() { return AssetPreloader::instance(); }
+    [[nodiscard]] static const std::vector<std::string>& listed() {
+        return preloader().assetsToDownloadArray();
+    }
+    void texts(std::map<std::string, std::string> byKey) {
+        previousTexts_ = backend::VO::TextLookup::setProvider(
+            [byKey](const std::string& key, const std::string&) -> std::string {
+                auto it = byKey.find(key);
+                return it == byKey.end() ? std::string() : it->second;
+            });
+    }
+    static void switchTo(const std::string& viewType) {
+        auto& views = r51core::ui::ViewManager::instance();
+        views.registerView(viewType, std::make_shared<r51core::ui::View>(
+                                         std::vector<std::shared_ptr<r51core::ui::Screen>>{}));
+        views.switchToView(viewType);
+    }
+    void worldLayoutArrives() {
+        bool ready = false;
+        preloader().preloadWorldAssets([&] { ready = true; });
+        pump(200, 10);
+        ASSERT_TRUE(ready);
+    }
+
+    std::shared_ptr<FakeIslands> islands = std::make_shared<FakeIslands>();
+    std::shared_ptr<FakeScenes> scenes = std::make_shared<FakeScenes>();
+    std::shared_ptr<FakeQuests> quests = std::make_shared<FakeQuests>();
+    std::shared_ptr<testsupport::FakeAudioOutput> out = testsupport::FakeAudioOutput::install();
+    int kingdomEvents = 0;
+
+private:
+    platform::ListenerHandle kingdomEvents_;
+    std::optional<backend::VO::TextLookup::Provider> previousTexts_;
+};
+
+TEST_F(AssetPreloaderTest, TheWorldLayoutEmptiesTheStoredListAndCallsBack) {
+    r51core::utils::SharedObjectUtils::setSharedObject("preloadAssetList", "list", std::string("stale"));
+    r51core::utils::SharedObjectUtils::setSharedObject("preloadAssetList", "preloadingKingdom",
+                                                       std::string("qel"));
+    worldLayoutArrives();
+    auto store = r51core::utils::SharedObjectUtils::getSharedObject("preloadAssetList");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->data().get("list").asString("?"), "");
+    EXPECT_TRUE(store->data().get("preloadingKingdom").isNull());
+    EXPECT_TRUE(preloader().worldAssetsArrived());
+    EXPECT_TRUE(overlay->errors.empty());
+}
+
+TEST_F(AssetPreloaderTest, AWorldLayoutThatCannotLoadReachesItsFailurePath) {
+    served[WORLD_LAYOUT].status = 404;
+    bool ready = false, failed = false;
+    preloader().preloadWorldAssets([&] { ready = true; }, [&] { failed = true; });
+    pump(5000, 10);
+    EXPECT_FALSE(ready);
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(preloader().worldAssetsArrived());
+}
+
+TEST_F(AssetPreloaderTest, WithoutTheLoaderManagerTheErrorIsReportedAndTheRequestStillMade) {
+    resetPipeline();
+    r51core::assets::AssetsCatalog::instance().initialize();
+    preloader().preloadWorldAssets([] {});
+    EXPECT_EQ(overlay->errors, std::vector<std::string>{"1 Asset Preloader - ALM Not initialised"});
+}
+
+TEST_F(AssetPreloaderTest, QueuedFilesAndFoldersAreListedAsTheirIds) {
+    served["thumb.jxr"] = {};
+    auto file = preloader().downloadAsset(std::string("$CATALOG$/assets/island_thumbs/qel/thumb.jxr"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->assetID(), "$CATALOG$/assets/island_thumbs/qel/thumb.jxr");
+    auto folder = preloader().downloadAsset(std::string("$CATALOG$/assets/islands/qel/$OS$/$SCALE$/"), true);
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->assetID(), "$CATALOG$/assets/islands/qel/$OS$/$SCALE$/scene_definition.ba");
+    EXPECT_EQ(preloader().downloadAsset(std::nullopt), nullptr);
+
+    // Background files wait below every ordinary single load; only high priority goes ahead.
+    auto& alm = r51core::assets::AssetsLoaderManager::instance();
+    auto solo = alm.getLoader("solo");
+    ASSERT_TRUE(solo);
+    ASSERT_TRUE(solo->get(file->assetID()));
+    EXPECT_EQ(solo->get(file->assetID())->priority(), 1);
+    ASSERT_TRUE(solo->get(folder->assetID()));
+    EXPECT_EQ(solo->get(folder->assetID())->priority(), 50);
+    EXPECT_EQ(listed(), (std::vector<std::string>{file->assetID(), folder->assetID()}));
+}
+
+TEST_F(AssetPreloaderTest, AFileOnDiskIsNotQueuedButABundleFolderIsListedAnyway) {
+    worldLayoutArrives(); // the single-asset queue runs from the start-up's first load on
+    const auto png = contentgen::encodePng(contentgen::drawPlaceholder("thumb", 8, 8));
+    served["thumb.jxr"] = {10, 200, std::string(png.begin(), png.end())};
+    const std::string thumb = "$CATALOG$/assets/island_thumbs/qel/thumb.jxr";
+    preloader().downloadAsset(thumb);
+    pump(3000, 10);
+    ASSERT_TRUE(r51core::assets::AssetsStorage::isCached(
+        *r51core::assets::AssetDescriptor::makeAssetDescriptor(thumb)));
+    EXPECT_EQ(preloader().downloadAsset(thumb), nullptr);
+    EXPECT_EQ(listed().size(), 1u);
+
+    preloader().loadMetaData("$CATALOG$/assets/islands/qel/$OS$/$SCALE$/");
+    preloader().loadMetaData("$CATALOG$/assets/islands/qel/$OS$/$SCALE$/");
+    EXPECT_EQ(listed().size(), 3u) << "a folder is listed every time";
+}
+
+TEST_F(AssetPreloaderTest, TheFirstPacksQueueTheTransitionTheFirstKingdomAndTheInterfaceInOrder) {
+    preloader().preloadDatapack1DuringNUF();
+    EXPECT_EQ(listed(),
+              (std::vector<std::string>{
+                  "$CATALOG$/assets/world/transitions/cloud_transition/$OS$/$SCALE$/scene_definition.ba",
+                  "$CATALOG$/assets/islands/qel/$OS$/$SCALE$/scene_definition.ba",
+                  "S/mill_0/scene_definition.ba", "S/mill_4/scene_definition.ba",
+                  "S/hermit_0/scene_definition.ba", // a character building has no level 4
+              }));
+    EXPECT_FALSE(preloader().isPreloadingKingdom());
+
+    // The interface sounds are made as one-shot sounds, ready for their first trigger, and none plays.
+    const char* const sounds[] = {"$CATALOG$/sounds/UI/BV_UI_Click.mp3",
+                                  "$CATALOG$/sounds/UI/BV_UI_OpenMap.mp3",
+                                  "$CATALOG$/sounds/UI/BV_UI_OpenQuestBook.mp3",
+                                  "$CATALOG$/sounds/UI/BV_UI_WindowClose.mp3",
+                                  "$CATALOG$/sounds/UI/BV_UI_WindowPopUp.mp3",
+                                  "$CATALOG$/sounds/UI/BV_UI_CloudTransition_out.mp3",
+                                  "$CATALOG$/sounds/UI/BV_UI_CloudTransition_in.mp3",
+                                  "$CATALOG$/sounds/SFX/BV_SFX_HintSparkle.mp3"};
+    auto& audio = vess::audio::AudioManager::instance();
+    for (const char* sound : sounds) {
+        EXPECT_FALSE(audio.IsAudioCreated(sound)) << sound;
+    }
+    preloader().preloadDatapack2DuringNUF();
+    for (const char* sound : sounds) {
+        SCOPED_TRACE(sound);
+        const auto object = audio.getAudioObject(sound, "sound");
+        ASSERT_TRUE(object);
+        EXPECT_FALSE(object->IsPlaying());
+    }
+    EXPECT_TRUE(out->history.empty());
+
+    preloader().preloadIslandSnapshotThumbs();
+    EXPECT_EQ(listed().back(), "$CATALOG$/assets/island_thumbs/yq/thumb.jxr");
+    preloader().preloadKingdom("qel");
+    EXPECT_FALSE(preloader().isPreloadingKingdom());
+}
+
+TEST_F(AssetPreloaderTest, TheHubIslandGoesAheadOfTheBackground) {
+    preloader().loadDavaveIsland();
+    EXPECT_EQ(listed(),
+              (std::vector<std::string>{
+                  "$CATALOG$/assets/world/transitions/cloud_transition/$OS$/$SCALE$/scene_definition.ba",
+                  "$CATALOG$/assets/islands/davave/$OS$/$SCALE$/scene_definition.ba",
+                  "S/tower_0/scene_definition.ba",
+              }));
+    auto solo = r51core::assets::AssetsLoaderManager::instance().getLoader("solo");
+    ASSERT_TRUE(solo && solo->get("S/tower_0/scene_definition.ba"));
+    EXPECT_EQ(solo->get("S/tower_0/scene_definition.ba")->priority(), 50);
+}
+
+// Speakers, icons and tasks of a macro quest, in the order the preloader queues them.
+TEST_F(AssetPreloaderTest, AMacroQuestQueuesItsSpeakersIconsAndTaskTargets) {
+    texts({{"mq_intro", "Welcome home###Old Hermit: hello there###@@tag@x@@: skipped"},
+           {"mq_outro", "davave: bye###Old Hermit: again"}});
+    quests->add("mq", "world",
+                {FakeQuests::task("t_kingdom", "unlock_kingdom", "qel"),
+                 FakeQuests::task("t_upgrade", "upgrade_location", "mill_1"),
+                 FakeQuests::task("no_icon", "unlock_scene", "garden"),
+                 FakeQuests::task("t_escape", "unlock_scene", "escape"), // not a plain folder: skipped
+                 FakeQuests::task("t_other", "collect", "x")});
+    preloader().preloadMacroQuestAssets({"unknown", "mq"});
+    const std::vector<std::string> expected = {
+        "$CATALOG$/img/characters/$UISCALE$/davave.jxr",
+        "$CATALOG$/img/characters/$UISCALE$/OldHermit.jxr",
+        "I/mq.jxr",
+        "O/mq_img.jxr",
+        "T/t_kingdom.jxr",
+        "T/t_upgrade.jxr",
+        "T/t_escape.jxr",
+        "T/t_other.jxr",
+        // unlock_kingdom: the island's folders by asset key, then its buildings
+        "$CATALOG$/assets/islands/qel_art/$OS$/$SCALE$/scene_definition.ba",
+        "$CATALOG$/assets/islands/qel_art/$OS$/thumb_$SCALE$/scene_definition.ba",
+        "S/mill_0/scene_definition.ba",
+        "S/mill_4/scene_definition.ba",
+        "S/hermit_0/scene_definition.ba",
+        // upgrade_location at level 1: the level, then the layered first scene of its location
+        "S/mill_1/scene_definition.ba",
+        "SC/attic_path/scene_definition.ba",
+        "SC/cellar_path/scene_definition.ba",
+        // unlock_scene of a plain scene
+        "SC/garden_path/scene_definition.ba",
+    };
+    EXPECT_EQ(listed(), expected);
+    EXPECT_TRUE(preloader().isPreloadingKingdom());
+}
+
+TEST_F(AssetPreloaderTest, OnlyMacroQuestsOfTheCurrentPlaceCount) {
+    struct Case {
+        const char* view; // "" for none
+        std::optional<std::string> activeIsland;
+        const char* kingdom;
+        bool counts;
+    } cases[] = {
+        {"", std::nullopt, "world", true},
+        {"", std::nullopt, "qel", false}, // qel is locked
+        {"world_view", std::nullopt, "davave", true},
+        {"world_view", std::nullopt, "vro", true},
+        {"game_island_view", std::string("vro"), "vro", true},
+        {"game_island_view", std::string("vro"), "world", false},
+        {"game_island_view", std::nullopt, "world", false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " / " + c.kingdom);
+        if (*c.view != '\0') {
+            switchTo(c.view);
+        }
+        islands->active = c.activeIsland;
+        const std::string key = "mq" + std::to_string(n++);
+        quests->add(key, c.kingdom, {});
+        const auto before = listed().size();
+        preloader().preloadMacroQuestAssets({key});
+        EXPECT_EQ(listed().size() > before, c.counts);
+    }
+    quests->add("hidden", "world", {}, 1);
+    const auto before = listed().size();
+    preloader().preloadMacroQuestAssets({"hidden"});
+    EXPECT_EQ(listed().size(), before) << "an invisible macro quest counts nowhere";
+}
+
+TEST_F(AssetPreloaderTest, AKingdomPendingBeforeTheWorldLayoutEndsWithIt) {
+    quests->add("mq", "world", {FakeQuests::task("t", "unlock_kingdom", "qel")});
+    preloader().preloadMacroQuestAssets({"mq"});
+    EXPECT_TRUE(preloader().isPreloadingKingdom());
+    worldLayoutArrives();
+    EXPECT_FALSE(preloader().isPreloadingKingdom());
+    EXPECT_EQ(kingdomEvents, 1);
+}
+
+// After the world layout, a kingdom preload ends when its queued downloads have ended, or after
+// the time-out when one of them never does.
+TEST_F(AssetPreloaderTest, AKingdomPreloadAfterTheWorldLayoutEndsWithItsDownloadsOrTheTimeOut) {
+    worldLayoutArrives();
+    for (const char* f : {"scene_definition.ba", "thumb.jxr"}) {
+        served[f] = {50};
+    }
+    quests->add("mq", "world", {FakeQuests::task("t", "unlock_kingdom", "qel")});
+    preloader().preloadMacroQuestAssets({"mq"});
+    EXPECT_TRUE(preloader().isPreloadingKingdom());
+    pump(10000, 10);
+    EXPECT_FALSE(preloader().isPreloadingKingdom());
+    EXPECT_EQ(kingdomEvents, 1);
+
+    // A download that never ends: the transition is let go after the time-out, not before.
+    http->setHandler([](const platform::net::HttpRequest&) {
+        return platform::net::FakeHttpResponse::failing(platform::net::FakeHttpResponse::Failure::Stall);
+    });
+    softRestart();
+    quests->add("mq2", "world", {FakeQuests::task("t", "unlock_kingdom", "vro")});
+    preloader().preloadMacroQuestAssets({"mq2"});
+    pump(AssetPreloader::KINGDOM_PRELOAD_TIMEOUT_MS - 1000, 100);
+    EXPECT_TRUE(preloader().isPreloadingKingdom());
+    pump(2000, 100);
+    EXPECT_FALSE(preloader().isPreloadingKingdom());
+    EXPECT_EQ(kingdomEvents, 2);
+}
+
+} // namespace
+} // namespace vess::testing
