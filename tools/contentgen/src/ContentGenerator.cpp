@@ -592,7 +592,8 @@ void ContentGenerator::buildWorld() {
 // turn, one "never", and one deliberate namesake group of three that shares a title.
 void ContentGenerator::addSceneObjects(const std::string& scene, const std::vector<std::string>& pool) {
     // Mostly easy, so that a beginner's choice (easy objects only) finds enough of them.
-    static const char* const DIFFICULTIES[] = {"easy", "easy", "medium", "easy", "hard", "easy", "easy", "never"};
+    static const char* const DIFFICULTIES[] = {"easy", "easy", "medium", "easy",
+                                               "hard", "easy", "easy",   "never"};
     auto& en = texts_en_;
     for (std::size_t oi = 0; oi < pool.size(); ++oi) {
         const std::string name = pool[oi] + std::to_string(oi) + "_" + std::to_string(oi);
@@ -602,7 +603,8 @@ void ContentGenerator::addSceneObjects(const std::string& scene, const std::vect
                                                       {"kind", S("normal")},
                                                       {"duplicate", N(0)}}));
         // Objects 0, 3 and 6 (easy) are namesakes: one tile for the three of them.
-        const std::string& title = oi % 3 == 0 && oi < 7 ? pool[0] : pool[oi];
+        // Every other title is numbered, so that no other namesakes arise by chance.
+        const std::string title = oi % 3 == 0 && oi < 7 ? pool[0] : pool[oi] + " " + std::to_string(oi);
         en["scene_objects"][name + "_title"] = title;
     }
 }
