@@ -1,5 +1,10 @@
 #include "backend/VO/LocationVO.h"
 
+#include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/StructureTypeVO.h"
+#include "backend/seams/IKingdomScenes.h"
+#include "backend/seams/SeamRegistry.h"
+
 namespace backend::VO {
 
 const platform::amf::RecordFields<LocationVO>& LocationVO::fields() {
@@ -50,6 +55,16 @@ LocationVO::getSceneMaterials(const SceneVO::SceneFilter& filterMethod,
         }
     }
     return out;
+}
+
+std::shared_ptr<StructureBaseTypeVO> LocationVO::getStructureBase() const {
+    return seams::SeamRegistry::instance().get<seams::IKingdomScenes>().getStructureBaseTypeByKey(
+        textOf(base_structure_key));
+}
+
+std::shared_ptr<StructureTypeVO> LocationVO::getStructureType() const {
+    return seams::SeamRegistry::instance().get<seams::IKingdomScenes>().getStructureTypeByBaseKey(
+        textOf(base_structure_key));
 }
 
 } // namespace backend::VO

@@ -13,6 +13,9 @@
 
 namespace backend::VO {
 
+class StructureBaseTypeVO;
+class StructureTypeVO;
+
 // One playable place inside a building (static data).
 class LocationVO : public platform::amf::AmfRecordBase<LocationVO> {
 public:
@@ -27,6 +30,10 @@ public:
     // Every scene whose `location` is `name`, in static-data order; filled by the scene static data.
     SceneVO::SceneList scenes;
 
+    // The building's static record and the current level record of the player's building of it,
+    // through the islands and structures; null when they know none.
+    [[nodiscard]] std::shared_ptr<StructureBaseTypeVO> getStructureBase() const;
+    [[nodiscard]] std::shared_ptr<StructureTypeVO> getStructureType() const;
     // `scenes` kept by `filterMethod` (all when it is empty), then by each further filter in order.
     [[nodiscard]] SceneVO::SceneList
     getFilteredScenes(const SceneVO::SceneFilter& filterMethod,

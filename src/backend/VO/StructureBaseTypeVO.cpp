@@ -1,5 +1,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 
+#include "backend/VO/LocationLookup.h"
 #include "backend/VO/TextLookup.h"
 
 namespace backend::VO {
@@ -30,6 +31,26 @@ std::string StructureBaseTypeVO::audio_url() const {
         return {};
     }
     return assetPath("$CATALOG$/sounds/SFX/", audio_name, "", NAME, "audio_url");
+}
+
+const std::vector<std::shared_ptr<LocationVO>>* StructureBaseTypeVO::getLocations() const {
+    return LocationLookup::getLocationVOFromBuildings(textOf(key));
+}
+
+MaterialTypeVO::MaterialList StructureBaseTypeVO::getRequiredSceneMaterials(
+    const SceneVO::SceneFilter& sceneFilterMethod,
+    const std::vector<SceneVO::SceneFilter>& additionalSceneFilterMethods) const {
+    MaterialTypeVO::MaterialList out;
+    if (const auto* locations = getLocations()) {
+        for (const auto& location : *locations) {
+            if (location) {
+                for (auto& m : location->getSceneMaterials(sceneFilterMethod, additionalSceneFilterMethods)) {
+                    out.push_back(std::move(m));
+                }
+            }
+        }
+    }
+    return out;
 }
 
 } // namespace backend::VO

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/VO/LocationVO.h"
+#include "backend/VO/MaterialTypeVO.h"
+#include "backend/VO/SceneVO.h"
 #include "backend/VO/ValueText.h"
 #include "platform/amf/AmfRecordBase.h"
 
@@ -29,6 +32,13 @@ public:
     // "" when the building has no sound.
     [[nodiscard]] std::string audio_url() const;
     [[nodiscard]] bool isRevisitCharacter() const { return type == "character_revisit"; }
+    // The locations inside the building (the scene data's), or null.
+    [[nodiscard]] const std::vector<std::shared_ptr<LocationVO>>* getLocations() const;
+    // Over `getLocations()` in order, each location's `getSceneMaterials` with these filters; empty
+    // for a building without locations.
+    [[nodiscard]] MaterialTypeVO::MaterialList getRequiredSceneMaterials(
+        const SceneVO::SceneFilter& sceneFilterMethod = nullptr,
+        const std::vector<SceneVO::SceneFilter>& additionalSceneFilterMethods = {}) const;
 
     [[nodiscard]] static const platform::amf::RecordFields<StructureBaseTypeVO>& fields();
 };

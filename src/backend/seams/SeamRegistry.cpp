@@ -1,6 +1,8 @@
 #include "backend/seams/SeamRegistry.h"
 
 #include "backend/VO/LevelTypeVO.h"
+#include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
@@ -12,6 +14,7 @@
 #include "backend/seams/IHud.h"
 #include "backend/seams/IHudQuestColumn.h"
 #include "backend/seams/IIslandData.h"
+#include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILinkRouter.h"
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPlayerStructures.h"
@@ -96,6 +99,34 @@ public:
 class NullHud final : public IHud {
 public:
     void restartEnergyTimer() override { dropped("IHud", "restartEnergyTimer"); }
+};
+
+// Hidden, locked and unplayable: offering a scene nobody decided on would open a scene the player
+// may not have reached.
+class NullKingdomScenes final : public IKingdomScenes {
+public:
+    [[nodiscard]] bool isUnlockedByStructureBaseKey(const std::string& structureBaseKey) const override {
+        dropped("IKingdomScenes", "isUnlockedByStructureBaseKey " + structureBaseKey + " (not unlocked)");
+        return false;
+    }
+    [[nodiscard]] bool isRevisitSceneVisible(const std::string& sceneName) const override {
+        dropped("IKingdomScenes", "isRevisitSceneVisible " + sceneName + " (not visible)");
+        return false;
+    }
+    [[nodiscard]] bool isT4ScenePlayable(const std::string& sceneName, const std::string&) const override {
+        dropped("IKingdomScenes", "isT4ScenePlayable " + sceneName + " (not playable)");
+        return false;
+    }
+    [[nodiscard]] std::shared_ptr<VO::StructureBaseTypeVO>
+    getStructureBaseTypeByKey(const std::string& structureBaseKey) const override {
+        dropped("IKingdomScenes", "getStructureBaseTypeByKey " + structureBaseKey + " (none given)");
+        return nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<VO::StructureTypeVO>
+    getStructureTypeByBaseKey(const std::string& structureBaseKey) const override {
+        dropped("IKingdomScenes", "getStructureTypeByBaseKey " + structureBaseKey + " (none given)");
+        return nullptr;
+    }
 };
 
 // No island is known, so that whatever asks for one skips it; the path rule is the structure
@@ -313,13 +344,14 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullConversationArt>(), std::make_shared<NullDebugOverlay>(),
                 std::make_shared<NullGameRoot>(), std::make_shared<NullHubIsland>(),
                 std::make_shared<NullHubSync>(), std::make_shared<NullHud>(),
-                std::make_shared<NullIslandData>(), std::make_shared<NullLinkRouter>(),
-                std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
-                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
-                std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
-                std::make_shared<NullSceneData>(), std::make_shared<NullSettingsPages>(),
-                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
-                std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>()),
+                std::make_shared<NullIslandData>(), std::make_shared<NullKingdomScenes>(),
+                std::make_shared<NullLinkRouter>(), std::make_shared<NullNewspaperView>(),
+                std::make_shared<NullPlayerStructures>(), std::make_shared<NullPopupFront>(),
+                std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
+                std::make_shared<NullQuestTables>(), std::make_shared<NullSceneData>(),
+                std::make_shared<NullSettingsPages>(), std::make_shared<NullTracker>(),
+                std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullQuests>(),
+                std::make_shared<NullHudQuestColumn>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

@@ -272,8 +272,10 @@ TEST(ContentGenerator, rowsReferToEachOther) {
     }
     for (const auto& s : scenes)
         EXPECT_GE(objectsPerScene[s], 6) << s;
+    // One reward row names a scene that does not exist on purpose: the client must skip it.
     for (const auto& r : t["SceneRewardVO"])
-        within(scenes, r.get("scene").asString(), "scene reward row");
+        if (r.get("scene").asString() != "no_such_scene")
+            within(scenes, r.get("scene").asString(), "scene reward row");
     for (const auto& r : t["VessMacroQuestTypeVO"]) {
         for (const auto& q : split(r.get("quest_type_keys").asString(), ','))
             within(questTypes, q, "macro quest");

@@ -358,7 +358,7 @@ void ContentGenerator::buildWorld() {
                 sceneNames.push(S(scene));
                 addRow("SceneVO",
                        obj("SceneVO", {{"name", S(scene)},
-                                       {"kind", S("normal")},
+                                       {"kind", S("regular")},
                                        {"location", S(loc)},
                                        {"transition", S("")},
                                        {"asset_path", S(scene)},
@@ -367,7 +367,7 @@ void ContentGenerator::buildWorld() {
                                        {"height", N(1536)},
                                        {"rewards", S("xp*20,silver*50")},
                                        {"lsd_info", S("")},
-                                       {"root_scene", S(scene)},
+                                       {"root_scene", S("")},
                                        {"intro_sfx", S("")},
                                        {"object_sfx_list", S("")},
                                        {"on_complete_sfx", S("")},
@@ -381,20 +381,17 @@ void ContentGenerator::buildWorld() {
                                        {"sceneTier", N(1)},
                                        {"is_tutorial", B(false)},
                                        {"global_order", N(static_cast<double>(scenes_.size()))},
-                                       {"theme", S("classic")},
-                                       {"hidden_items_amount", N(6)},
-                                       {"reward_base_score", N(1000)}}));
+                                       {"theme", S("")},
+                                       {"hidden_items_amount", S("5")},
+                                       {"reward_base_score", S("1000")},
+                                       {"requirements", S("energy*10")}}));
                 en["scene"][scene + "_title"] = "Scene " + std::to_string(scenes_.size());
+                en["scenes"][scene + "_title"] = "Scene " + std::to_string(scenes_.size());
                 en["scene"][scene + "_desc"] = "Find the hidden objects.";
-                for (int oi = 0; oi < 8; ++oi) {
-                    const std::string& o = OBJECT_POOL[(next() % OBJECT_POOL.size())];
-                    addRow("SceneObjectVO", obj("SceneObjectVO", {{"name", S(o + "_" + std::to_string(oi))},
-                                                                  {"scene", S(scene)},
-                                                                  {"difficulty", N(1 + oi % 3)},
-                                                                  {"kind", S("normal")},
-                                                                  {"duplicate", N(0)}}));
-                    en["hog_object"][o + "_" + std::to_string(oi) + "_title"] = o;
-                }
+                std::vector<std::string> pool;
+                for (int oi = 0; oi < 8; ++oi)
+                    pool.push_back(OBJECT_POOL[(next() % OBJECT_POOL.size())]);
+                addSceneObjects(scene, pool);
                 addRow("SceneRewardVO",
                        obj("SceneRewardVO", {{"scene", S(scene)},
                                              {"rewardTypeKey", S(materials_[si % materials_.size()])},
@@ -410,6 +407,7 @@ void ContentGenerator::buildWorld() {
             en["location"][loc + "_title"] = "The " + base;
         }
     }
+    addSceneVocabulary();
     addRow("T3SceneVO", obj("T3SceneVO", {{"key", S("theater_scene1")},
                                           {"start_date", N(0)},
                                           {"scene_duration", N(86400)},
@@ -589,6 +587,144 @@ void ContentGenerator::buildWorld() {
                                             {"viral_image", S("level_up")},
                                             {"description_text", S("level_up_desc")}}));
     addRow("CityLayoutTypeVO", obj("CityLayoutTypeVO", {{"key", S("default")}, {"layout_url", S("")}}));
+}
+
+// Objects of a scene: symbol names (before the first "_") unique in the scene, the difficulties in
+// turn, one "never", and one deliberate namesake group of three that shares a title.
+void ContentGenerator::addSceneObjects(const std::string& scene, const std::vector<std::string>& pool) {
+    // Mostly easy, so that a beginner's choice (easy objects only) finds enough of them.
+    static const char* const DIFFICULTIES[] = {"easy", "easy", "medium", "easy",
+                                               "hard", "easy", "easy",   "never"};
+    auto& en = texts_en_;
+    for (std::size_t oi = 0; oi < pool.size(); ++oi) {
+        const std::string name = pool[oi] + std::to_string(oi) + "_" + std::to_string(oi);
+        addRow("SceneObjectVO", obj("SceneObjectVO", {{"name", S(name)},
+                                                      {"scene", S(scene)},
+                                                      {"difficulty", S(DIFFICULTIES[oi % 8])},
+                                                      {"kind", S("normal")},
+                                                      {"duplicate", N(0)}}));
+        // Objects 0, 3 and 6 (easy) are namesakes: one tile for the three of them.
+        // Every other title is numbered, so that no other namesakes arise by chance.
+        const std::string title = oi % 3 == 0 && oi < 7 ? pool[0] : pool[oi] + " " + std::to_string(oi);
+        en["scene_objects"][name + "_title"] = title;
+    }
+}
+
+// The first kingdom's scenes of every kind: a silhouette and an inkling scene, the three special
+// kinds (the keyword kind as a chain of three modules), a revisit and a tier-4 scene; the theatre's
+// scheduled scene; reward rows with the two faults the client skips.
+void ContentGenerator::addSceneVocabulary() {
+    auto& en = texts_en_;
+    const std::string& kingdom = kingdoms_[1];
+    const std::string loc = buildings_[kingdom][0] + "_location";
+    struct Vocab {
+        std::string name, kind, location, transition, root, theme, lsdInfo;
+    };
+    const std::string chain = loc + "_keyword";
+    const std::vector<Vocab> scenes = {
+        {loc + "_silhouette", "std", loc, "", "", "", ""},
+        {loc + "_inkling", "inkling", loc, "", "", "", ""},
+        {chain + "1", "lsd_keyword", loc, chain + "2", "", "", "objCount:2,probability:100"},
+        {chain + "2", "lsd_keyword", loc, chain + "3", chain + "1", "", "objCount:2,probability:100"},
+        {chain + "3", "lsd_keyword", loc, "", chain + "1", "", "objCount:2,probability:100"},
+        {loc + "_timed", "lsd_timed", loc, "", "", "", "times:[30,45];probability:60"},
+        {loc + "_combo", "lsd_combo_trigger", loc, "", "", "", "combo:3,probability:100"},
+        {loc + "_revisit", "regular", loc, "", "", "revisit", ""},
+        {loc + "_tier4", "regular", loc, "", "", kingdoms_.back(), ""},
+        {"theater_scene1", "regular", "davave_theater", "", "", "", ""},
+    };
+    std::size_t order = 100;
+    for (const auto& v : scenes) {
+        scenes_.push_back(v.name);
+        addRow("SceneVO", obj("SceneVO", {{"name", S(v.name)},
+                                          {"kind", S(v.kind)},
+                                          {"location", S(v.location)},
+                                          {"transition", S(v.transition)},
+                                          {"asset_path", S(v.name)},
+                                          {"width", N(2048)},
+                                          {"height", N(1536)},
+                                          {"rewards", S("xp*20,silver*50")},
+                                          {"lsd_info", S(v.lsdInfo)},
+                                          {"root_scene", S(v.root)},
+                                          {"unlock_requirements", S("")},
+                                          {"sceneTier", N(1)},
+                                          {"is_tutorial", B(false)},
+                                          {"global_order", N(static_cast<double>(order++))},
+                                          {"theme", S(v.theme)},
+                                          {"hidden_items_amount", S("5")},
+                                          {"reward_base_score", S("1000")},
+                                          {"requirements", S("energy*10")}}));
+        en["scene"][v.name + "_title"] = v.name;
+        en["scenes"][v.name + "_title"] = v.name;
+        addSceneObjects(v.name, {"apple", "bell", "candle", "dice", "egg", "fan", "glove", "hat"});
+        addRow("SceneRewardVO", obj("SceneRewardVO", {{"scene", S(v.name)},
+                                                      {"rewardTypeKey", S(materials_[0])},
+                                                      {"amount", N(1)},
+                                                      {"max_amount", N(1)},
+                                                      {"min_amount", N(1)},
+                                                      {"probability", S("1")}}));
+    }
+    addRow("SceneRewardVO", obj("SceneRewardVO", {{"scene", S(chain + "1")}, {"rewardTypeKey", S("")}}));
+    addRow("SceneRewardVO",
+           obj("SceneRewardVO", {{"scene", S("no_such_scene")}, {"rewardTypeKey", S(materials_[1])}}));
+    addRow("LocationVO", obj("LocationVO", {{"name", S("davave_theater")},
+                                            {"base_structure_key", S("davave_theater")},
+                                            {"energy_cost", N(10)},
+                                            {"scenes", Value::array({S("theater_scene1")})}}));
+    en["location"]["davave_theater_title"] = "The theatre";
+    // A week's window from the start of 2026: active against a server clock inside it only.
+    addRow("PromotionalEventVO", obj("PromotionalEventVO", {{"key", S("theater_scene1")},
+                                                            {"type", S("t3_scene")},
+                                                            {"start_date", N(1767225600)},
+                                                            {"end_date", N(1767830400)}}));
+
+    // The rules the scenes read, written once.
+    double id = 1000;
+    auto ruleRow = [&](const std::string& group, const std::string& key, const std::string& value) {
+        addRow("RuleVO", obj("RuleVO", {{"id", N(id++)},
+                                        {"group", S(group)},
+                                        {"key", S(key)},
+                                        {"title", S(key)},
+                                        {"value", S(value)},
+                                        {"boost_transform", S("")}}));
+    };
+    for (const char* group : {"mastery", "mastery_lsd", "mastery_social"}) {
+        const char* const values[] = {"100", "300", "600", "1000", "1500"};
+        for (int i = 0; i < 5; ++i)
+            ruleRow(group, "level" + std::to_string(i + 1), values[i]);
+    }
+    ruleRow("mastery_t3", "level1", "200");
+    ruleRow("mastery_t3", "level2", "500");
+    ruleRow("mastery_t3", "level3", "900");
+    const std::pair<const char*, const char*> tiers[] = {{"none", "SI_EASY=100,SI_MEDIUM=0,SI_HARD=0"},
+                                                         {"bronze", "SI_EASY=60,SI_MEDIUM=30,SI_HARD=10"},
+                                                         {"silver", "SI_EASY=40,SI_MEDIUM=40,SI_HARD=20"},
+                                                         {"gold", "SI_EASY=30,SI_MEDIUM=40,SI_HARD=30"},
+                                                         {"platinum", "SI_EASY=20,SI_MEDIUM=40,SI_HARD=40"}};
+    for (const auto& [tier, shares] : tiers) {
+        ruleRow("mission_mastery", tier, shares);
+        ruleRow("lsd_object", tier, shares);
+    }
+    for (const auto& [tier, factor] : std::vector<std::pair<std::string, std::string>>{
+             {"none", "1"}, {"bronze", "0.9"}, {"silver", "0.8"}, {"gold", "0.7"}, {"platinum", "0.6"}})
+        ruleRow("lsd_time", tier, factor);
+    ruleRow("lsd_scene", "lsd_banner_timer", "3");
+    ruleRow("scene_block", "tap_duration", "2");
+    ruleRow("scene_block", "tap_count", "5");
+    ruleRow("scene_block", "block_duration", "3");
+    for (const auto& [tier, value] : std::vector<std::pair<std::string, std::string>>{{"none", "5000"},
+                                                                                      {"bronze", "4500"},
+                                                                                      {"silver", "4000"},
+                                                                                      {"gold", "3500"},
+                                                                                      {"platinum", "3000"}}) {
+        ruleRow("hint_duration_timer", tier, value);
+        ruleRow("hint_cooldown_timer", tier, std::to_string(std::stoi(value) / 100));
+    }
+    ruleRow("hint", "circle_radius", "60");
+    ruleRow("hint", "tick_interval", "0.5");
+    ruleRow("combo_bar", "time_intervals", "3,5,8");
+    ruleRow("tutorial", "tutorial_scene", buildings_[kingdom][0] + "_location_scene1");
+    ruleRow("tutorial", "hint_idle_time_interval", "10");
 }
 
 void ContentGenerator::write(const fs::path& out) {

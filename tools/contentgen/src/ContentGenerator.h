@@ -39,6 +39,8 @@ public:
 private:
     void buildWorld();
     void addRow(const std::string& type, toolamf::Value row);
+    void addSceneObjects(const std::string& scene, const std::vector<std::string>& pool);
+    void addSceneVocabulary();
     std::uint32_t next();
 
     std::uint32_t state_;

@@ -1,0 +1,228 @@
+// The scene data of a start-up against the local game server on a loopback port, in real time: the
+// generated static data (seed 7) builds the scene tables, P1's "userScenes" fills the player's
+// records and hands the totals to the hub, and soft restarts build one set of tables again.
+#include <chrono>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "ContentGenerator.h"
+#include "backend/VessDataManager.h"
+#include "backend/seams/IHubIsland.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/codec/Json.h"
+#include "platform/core/DebugOutput.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/ProcessReset.h"
+#include "platform/core/Random.h"
+#include "platform/net/HttpClient.h"
+#include "r51core/Game.h"
+#include "r51core/backend/NetController.h"
+#include "r51core/managers/ProcessManager.h"
+#include "server/GameServer.h"
+#include "support/TempDir.h"
+#include "vess/managers/ItemTransactionManager.h"
+#include "vess/managers/MaterialManager.h"
+#include "vess/managers/PromotionalEventDataManager.h"
+#include "vess/managers/RuleManager.h"
+#include "vess/managers/UserInitialDataManager.h"
+#include "vess/managers/UserP0DataManager.h"
+#include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/hog/HogMasteryManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/hog/RandomObjectSelector.h"
+#include "vess/managers/util/FileStaticDataLoader.h"
+
+namespace {
+
+using r51core::backend::NetController;
+namespace vm = vess::managers;
+using vm::hog::HogMasteryManager;
+using vm::hog::HogStaticDataManager;
+
+class LastHubScores : public backend::seams::IHubIsland {
+public:
+    std::map<std::string, std::int32_t> scores;
+    void upgradeDavaveIslandStructure(const std::string& key, std::int32_t score) override {
+        scores[key] = score;
+    }
+};
+
+// What the scene tables hold, one line per figure.
+std::map<std::string, std::size_t> figures(const contentgen::ContentGenerator& world) {
+    auto& data = HogStaticDataManager::instance();
+    std::map<std::string, std::size_t> out;
+    std::size_t inLocations = 0;
+    std::size_t rewards = 0;
+    std::size_t objects = 0;
+    std::size_t found = 0;
+    for (const auto& row : world.tables().at("SceneVO")) {
+        const auto scene = data.getSceneVO(row.str("name"));
+        if (!scene) {
+            continue;
+        }
+        ++found;
+        rewards += scene->material_rewards.size();
+        if (const auto* list = data.getSceneObjectsForScene(row.str("name"))) {
+            objects += list->size();
+        }
+    }
+    for (const auto& row : world.tables().at("LocationVO")) {
+        inLocations += data.getSceneVOsFromLocation(row.str("name")).size();
+    }
+    out["scenes"] = found;
+    out["scenes in locations"] = inLocations;
+    out["reward rows on scenes"] = rewards;
+    out["objects"] = objects;
+    out["tier-3 scenes"] = data.t3SceneArray().size();
+    out["records"] = HogMasteryManager::instance().userScenes().size();
+    return out;
+}
+
+class SceneDataRun : public ::testing::Test {
+protected:
+    testsupport::TempDir content;
+    testsupport::TempDir dataDir;
+    std::unique_ptr<gameserver::GameServer> server;
+    std::unique_ptr<contentgen::ContentGenerator> world;
+    std::shared_ptr<LastHubScores> hub = std::make_shared<LastHubScores>();
+    int port = 0;
+    platform::DebugOutput::Sink oldSink;
+
+    void SetUp() override {
+        oldSink = platform::DebugOutput::setSink([](std::string_view) {});
+        world = std::make_unique<contentgen::ContentGenerator>(7);
+        world->write(content.path());
+        gameserver::ServerOptions options;
+        options.dataDir = dataDir.path();
+        options.contentDir = content.path();
+        options.signing = true;
+        options.socialNetwork = "mock";
+        server = std::make_unique<gameserver::GameServer>(options);
+        port = server->start();
+        backend::seams::SeamRegistry::instance().set<backend::seams::IHubIsland>(hub);
+    }
+    void TearDown() override {
+        backend::seams::SeamRegistry::instance().set<backend::seams::IHubIsland>(nullptr);
+        platform::net::HttpClient::instance().reset();
+        server.reset();
+        platform::DebugOutput::setSink(std::move(oldSink));
+    }
+
+    template <class Done> bool runUntil(Done done, double seconds = 20) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            platform::MainLoop::instance().iterate();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    // The start-up's data run with the scene rows of its tables: the scene data after the static
+    // data and the managers it reads, the records with the start-up data.
+    void run() {
+        httplib::Client http("127.0.0.1", port);
+        auto res = http.Post("/pages/getConfigForMobile?device_id=scene-device", "", "text/plain");
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 200);
+        r51core::Game::setFlashVars(platform::Json::parse(res->body));
+        r51core::managers::ProcessManager::instance().init();
+        auto& dm = backend::VessDataManager::instance();
+        dm.reset();
+        dm.initialize(NetController::instance());
+        ASSERT_TRUE(runUntil([] { return NetController::instance().metaReceived(); }));
+
+        auto& registry = vm::VessXmlStaticDataManager::instance();
+        registry.setLoader(std::make_shared<vm::util::FileStaticDataLoader>(content.path() / "catalog"));
+        bool staticReady = false;
+        registry.initialize([&] { staticReady = true; });
+        bool p0 = false;
+        vm::UserP0DataManager::instance().getUserP0Data([&] { p0 = true; });
+        ASSERT_TRUE(runUntil([&] { return staticReady && p0; }));
+
+        vm::PromotionalEventDataManager::instance().initialize();
+        vm::RuleManager::instance().initialize();
+        vm::MaterialManager::instance().initialize();
+        vm::ItemTransactionManager::instance().initialize();
+        HogStaticDataManager::instance().initialize();
+        // The registry holds every table: the scene tables are built before `initialize` returns.
+        EXPECT_TRUE(HogStaticDataManager::instance().initDone());
+        vm::UserInitialDataManager::instance().initialize();
+        HogMasteryManager::instance().initialize();
+        ASSERT_TRUE(runUntil([] { return vm::UserInitialDataManager::instance().isP1Ready(); }));
+        EXPECT_TRUE(HogMasteryManager::instance().isReady());
+    }
+    void softRestart() {
+        EXPECT_TRUE(platform::ProcessReset::resetAll(platform::ProcessReset::Scope::Start).empty());
+        EXPECT_FALSE(HogStaticDataManager::instance().initDone());
+        EXPECT_TRUE(HogMasteryManager::instance().userScenes().empty());
+        hub->scores.clear();
+    }
+};
+
+TEST_F(SceneDataRun, StartUpBuildsTheTablesAndRecordsAndSoftRestartsBuildOneSetAgain) {
+    run();
+    ASSERT_FALSE(HasFailure());
+    const auto first = figures(*world);
+    EXPECT_EQ(world->tables().at("SceneVO").size(), first.at("scenes"));
+    EXPECT_GT(first.at("scenes in locations"), 0u);
+    EXPECT_GT(first.at("objects"), 0u);
+    EXPECT_GT(first.at("reward rows on scenes"), 0u);
+    // The new player's one record, of the first generated scene, with no score yet.
+    ASSERT_EQ(1u, first.at("records"));
+    const auto& [name, record] = *HogMasteryManager::instance().userScenes().begin();
+    EXPECT_TRUE(HogStaticDataManager::instance().getSceneVO(name));
+    EXPECT_EQ(0, record->totalScore);
+    EXPECT_EQ((std::map<std::string, std::int32_t>{{"davave_house", 0}, {"davave_theater", 0}}), hub->scores);
+
+    // The generated vocabulary, as the tables read it.
+    auto& data = HogStaticDataManager::instance();
+    std::size_t expectedRewards = 0;
+    for (const auto& row : world->tables().at("SceneRewardVO")) {
+        expectedRewards += !row.str("rewardTypeKey").empty() && data.getSceneVO(row.str("scene")) ? 1 : 0;
+    }
+    EXPECT_EQ(expectedRewards, first.at("reward rows on scenes"));
+    EXPECT_LT(expectedRewards, world->tables().at("SceneRewardVO").size());
+    std::string chainStart;
+    std::set<std::string> kindsOfTheLocation;
+    for (const auto& row : world->tables().at("SceneVO")) {
+        if (row.str("kind") == "lsd_keyword" && row.str("root_scene").empty()) {
+            chainStart = row.str("name");
+            for (const auto& s : data.getSceneVOsFromLocation(row.str("location"))) {
+                kindsOfTheLocation.insert(*s->kind);
+            }
+        }
+    }
+    EXPECT_EQ(
+        (std::set<std::string>{"regular", "std", "inkling", "lsd_keyword", "lsd_timed", "lsd_combo_trigger"}),
+        kindsOfTheLocation);
+    EXPECT_EQ(3u, data.getLSDSceneSequence(chainStart).size());
+    ASSERT_EQ(1u, data.t3SceneArray().size());
+    EXPECT_EQ(3, data.t3SceneArray().front()->sceneTier);
+    EXPECT_LT(data.t3SceneArray().front()->startTime, data.t3SceneArray().front()->endTime);
+    // A seeded choice at level 0: the five easy objects (a namesake group of three taken whole and two
+    // more), never a "never" object.
+    const auto chainScene = data.getSceneVO(chainStart);
+    platform::Random::instance().seed(7);
+    const auto chosen = vm::hog::RandomObjectSelector::getRandomObjects(*chainScene, {}, 0);
+    EXPECT_EQ(5u, chosen.size());
+    for (const auto& o : chosen) {
+        EXPECT_EQ("easy", *o->difficulty) << *o->name;
+    }
+
+    for (int restart = 1; restart <= 2; ++restart) {
+        SCOPED_TRACE("soft restart " + std::to_string(restart));
+        softRestart();
+        run();
+        ASSERT_FALSE(HasFailure());
+        EXPECT_EQ(first, figures(*world));
+        EXPECT_EQ(2u, hub->scores.size());
+    }
+}
+
+} // namespace
