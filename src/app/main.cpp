@@ -14,6 +14,7 @@
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/NativeApplication.h"
+#include "platform/media/SoundMixer.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/debug/Console.h"
 #include "vess/VessMobile.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
         if (exitAfterStartup) {
             watch.emplace(*game, processStart);
         }
+        // Once per process, before any sound is made; without a device the game runs silent.
+        platform::media::SoundMixer::instance().open();
         game->addToStage();
         if (options->console) {
             // The game itself never starts the keyboard console.
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
         std::error_code ec;
         platform::NativeApplication::instance().invoke(args, std::filesystem::current_path(ec).string());
         int status = runtime.run();
+        platform::media::SoundMixer::instance().close();
         // The exit flushed the last tracking lines; they get up to a second to go out.
         platform::net::HttpClient::instance().settle(1000);
         if (watch) {

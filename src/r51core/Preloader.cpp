@@ -3,10 +3,14 @@
 #include <cctype>
 
 #include "platform/core/Error.h"
+#include "platform/core/IntConversion.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/R51.h"
+#include "r51core/R51LogLevel.h"
+#include "r51core/backend/LocaleTypeEnum.h"
 #include "r51core/backend/SocialNetworkEnum.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/ProcessManager.h"
 
@@ -62,23 +66,7 @@ void log(const std::string& message) {
 } // namespace
 
 std::string Preloader::reformatLocale(const std::string& code) {
-    const auto sep = code.find('_');
-    if (sep == std::string::npos) {
-        throw platform::Error("locale code without \"_\": " + code);
-    }
-    std::string lang = code.substr(0, sep);
-    std::string rest = code.substr(sep + 1);
-    // Only the part after the first "_" is the country; anything after a second one goes with it.
-    if (const auto second = rest.find('_'); second != std::string::npos) {
-        rest = rest.substr(0, second);
-    }
-    for (auto& c : lang) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    for (auto& c : rest) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return lang + "_" + rest;
+    return backend::LocaleTypeEnum::getFormattedLocaleCode(code);
 }
 
 std::optional<BiTrackerValues> Preloader::biTrackerValuesFrom(const platform::amf::Value& p) {
@@ -100,17 +88,30 @@ std::optional<BiTrackerValues> Preloader::biTrackerValuesFrom(const platform::am
     v.gameVersion = text(p, "gameVersion");
     v.locale = reformatLocale(text(p, "appLocale"));
     v.language = reformatLocale(text(p, "userFbLanguage"));
-    v.world = p.get("activeServerType").asInt() + 1;
+    v.world = backend::managers::TrackerWrapper::wholeNumberOf(p.get("activeServerType")) + 1;
     return v;
 }
 
-bool Preloader::initBiTrackerFromObject(const platform::amf::Value& parameters, IBiTracker& tracker,
-                                        bool hwRenderingSupported) {
-    auto values = biTrackerValuesFrom(parameters);
+bool Preloader::initBiTrackerFromObject(const platform::amf::Value& parameters, bool hwRenderingSupported) {
+    using backend::managers::TrackerWrapper;
+    if (TrackerWrapper::isInitialized()) {
+        return false;
+    }
+    std::optional<BiTrackerValues> values;
+    try {
+        values = biTrackerValuesFrom(parameters);
+    } catch (const std::exception& e) {
+        // In the middle of the start-up chain: the start goes on, untracked.
+        R51::logger().log(R51LogLevel::LOG_LEVEL_ERROR, "Preloader",
+                          std::string("tracking not started: ") + e.what(), "initBiTrackerFromObject");
+        return false;
+    }
     if (!values) {
         return false;
     }
-    tracker.initialize(*values, hwRenderingSupported);
+    TrackerWrapper::initialize(values->userId, values->appTag, values->network, values->gameVersion,
+                               values->locale, values->language, platform::toUint32(values->world),
+                               hwRenderingSupported);
     sendGeoLog(*values);
     return true;
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/amf/Value.h"
-#include "r51core/IBiTracker.h"
 #include "r51core/IR51App.h"
 
 namespace r51core {
@@ -18,12 +17,24 @@ namespace r51core {
 // Only the newest start's poll may end a start: a soft restart during loading starts a new poll
 // while the old one is still queued (queued calls survive the restart), and the old one then ends
 // itself instead of calling `startup` a second time.
+// The business-intelligence tracking values the start-up works out from its launch parameters.
+struct BiTrackerValues {
+    std::string userId;  // device id + "_" + userId
+    std::string appTag;  // bi_app_tag
+    std::string network; // the network's one-letter initial
+    std::string gameVersion;
+    std::string locale;     // appLocale as "en_US"
+    std::string language;   // userFbLanguage as "en_US"
+    std::int32_t world = 0; // activeServerType + 1
+};
+
 class Preloader {
 public:
-    // Starts tracking from a parameter object, when it has an application tag; throws the launch
-    // parameters' check messages. Each start of tracking sends one geo log line.
-    // Returns whether tracking was started.
-    static bool initBiTrackerFromObject(const platform::amf::Value& parameters, IBiTracker& tracker,
+    // Starts tracking from a parameter object when it has an application tag and tracking has not
+    // started in this process. A missing required parameter (or an unknown network, a malformed
+    // locale) is logged and leaves tracking off, so the start goes on without it. Each start of
+    // tracking sends one geo log line. Returns whether this call started tracking.
+    static bool initBiTrackerFromObject(const platform::amf::Value& parameters,
                                         bool hwRenderingSupported = false);
     // The tracking values, or nothing without an application tag; throws as above.
     [[nodiscard]] static std::optional<BiTrackerValues>

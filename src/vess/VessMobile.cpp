@@ -1,7 +1,6 @@
 #include "vess/VessMobile.h"
 
 #include "backend/VessDataManager.h"
-#include "vess/audio/AudioManager.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/NativeApplication.h"
 #include "platform/gpu/Stage.h"
@@ -10,7 +9,10 @@
 #include "r51core/Game.h"
 #include "r51core/R51.h"
 #include "r51core/managers/DeviceConfigManager.h"
+#include "vess/audio/AudioConstants.h"
+#include "vess/audio/AudioManager.h"
 #include "vess/device/MobileEntry.h"
+#include "vess/device/mobile/MobileDeviceAudio.h"
 #include "vess/managers/MobileBackendConfigManager.h"
 
 namespace vess {
@@ -198,11 +200,15 @@ void VessMobile::setRendering(bool running) {
 }
 
 void VessMobile::setAudioActive(bool active) {
-    dropped(std::string("audio ") + (active ? "active" : "inactive"));
+    audio::AudioManager::instance().isGameActive(active);
 }
 
 void VessMobile::muteAll() {
-    dropped("mute all audio");
+    audio::AudioManager::instance().Mute(audio::AudioConstants::ALL);
+}
+
+bool VessMobile::isExternalMusicPlaying() const {
+    return device::mobile::MobileDeviceAudio::instance().isExternalMusicPlaying();
 }
 
 void VessMobile::restoreAudioSettings() {

@@ -81,7 +81,7 @@ private:
     void setAudioActive(bool active) override;
     void muteAll() override;
     void restoreAudioSettings() override;
-    [[nodiscard]] bool isExternalMusicPlaying() const override { return false; }
+    [[nodiscard]] bool isExternalMusicPlaying() const override;
     void setAudioFocus(bool gained) override;
 
     // After the consents: the required-version gate, then the framework sequence.

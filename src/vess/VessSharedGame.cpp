@@ -9,6 +9,7 @@
 #include "backend/VessClientErrorReportManager.h"
 #include "backend/VessDataManager.h"
 #include "backend/VessUserLoadProfileEnum.h"
+#include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
@@ -28,6 +29,7 @@
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/debug/Profiler.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/events/ALMEvent.h"
@@ -51,6 +53,7 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/MobileBackendConfigManager.h"
 #include "vess/managers/NewspaperManager.h"
+#include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/StaticDataABTestManager.h"
@@ -60,8 +63,13 @@
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/VessAssetsDownloadManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/hog/HOGEventManager.h"
+#include "vess/managers/hog/HogMasteryManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 
@@ -107,6 +115,11 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::constructionSteps() {
              g.dataManagerClass = []() -> r51core::backend::DataManager* {
                  return &backend::VessDataManager::instance();
              };
+         }},
+        {"role classes: VessTrackerEventPriorityManager, PlayerStatsTracker",
+         [](VessSharedGame&) {
+             backend::managers::VessTrackerEventPriorityManager::install();
+             vm::PlayerStatsTracker::install();
          }},
         {"LayerEnum::initialize", [](VessSharedGame& g) { vess::ui::LayerEnum::initialize(&g); }},
         {"BaseAssetLoader::registerClasses",
@@ -194,6 +207,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
     static const std::vector<Step> steps = {
         {"DeviceConfigManager::printDebug",
          [](VessSharedGame&) { Game::Trace(rm::DeviceConfigManager::instance().printDebug()); }},
+        {"TrackerWrapper::reset",
+         [](VessSharedGame&) { r51core::backend::managers::TrackerWrapper::reset(); }},
         {"GameStatus GameReloading",
          [](VessSharedGame&) {
              setStatus(RELOADING);
@@ -203,6 +218,11 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { backend::VessDataManager::instance().clearClientSSTS(); }},
         {"I18nManager::reset", [](VessSharedGame&) { rm::I18nManager::instance().reset(); }},
         {"MaterialManager::reset", [](VessSharedGame&) { vm::MaterialManager::instance().reset(); }},
+        // Of the scene manager only its scene records and the scene bus exist yet.
+        {"HogMasteryManager::reset", [](VessSharedGame&) { vm::hog::HogMasteryManager::instance().reset(); }},
+        {"HOGEventManager::reset", [](VessSharedGame&) { vm::hog::HOGEventManager::instance().reset(); }},
+        {"HogStaticDataManager::reset",
+         [](VessSharedGame&) { vm::hog::HogStaticDataManager::instance().reset(); }},
         {"StaticDataABTestManager::reset",
          [](VessSharedGame&) { vm::StaticDataABTestManager::instance().reset(); }},
         {"ABTestManager::reset", [](VessSharedGame&) { rm::ABTestManager::instance().reset(); }},
@@ -231,6 +251,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().reset(); }},
         {"RuleManager::reset", [](VessSharedGame&) { vm::RuleManager::instance().reset(); }},
         {"resetProgress", [](VessSharedGame& g) { g.resetProgress(); }},
+        {"ToolkitJuggler::reset", [](VessSharedGame&) { vess::ui::ToolkitJuggler::reset(); }},
+        {"UILayoutManager::reset", [](VessSharedGame&) { vess::ui::UILayoutManager::instance().reset(); }},
         {"display-list root",
          [](VessSharedGame& g) {
              if (g.displayRoot_) {
@@ -272,6 +294,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         {"RuleManager::initialize", [](VessSharedGame&) { vm::RuleManager::instance().initialize(); }},
         {"UserInitialDataManager::initialize",
          [](VessSharedGame&) { vm::UserInitialDataManager::instance().initialize(); }},
+        // The scene records arrive with P1: registered right after the manager that asks for it.
+        {"HogMasteryManager::initialize",
+         [](VessSharedGame&) { vm::hog::HogMasteryManager::instance().initialize(); }},
         {"MaterialManager::initialize",
          [](VessSharedGame&) { vm::MaterialManager::instance().initialize(); }},
         {"ItemTransactionManager::initialize",
@@ -306,6 +331,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          }},
         {"Profiler::enter App.startup",
          [](VessSharedGame&) { r51core::debug::Profiler::enter("App.startup"); }},
+        {"HogStaticDataManager::initialize",
+         [](VessSharedGame&) { vm::hog::HogStaticDataManager::instance().initialize(); }},
         {"stage scale mode noScale, quality high",
          [](VessSharedGame& g) {
              g.stage_.setScaleMode("noScale");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Error.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/device/IMobileDeviceIdentification.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/ProcessManager.h"
@@ -34,12 +35,6 @@ Value trackingParameters() {
     p.set("userId", Value::string("1001"));
     return p;
 }
-
-struct RecordingTracker : r51core::IBiTracker {
-    std::vector<BiTrackerValues> starts;
-    [[nodiscard]] bool isInitialized() const override { return !starts.empty(); }
-    void initialize(const BiTrackerValues& v, bool) override { starts.push_back(v); }
-};
 
 class PreloaderTrackingTest : public ::testing::Test {
 protected:
@@ -104,9 +99,8 @@ TEST_F(PreloaderTrackingTest, ChecksTheParametersInOrderAndStartsNothingWithoutA
     Value untagged = trackingParameters();
     untagged.set("bi_app_tag", Value::string(""));
     untagged.set("gameVersion", Value::null()); // no tag: nothing is checked either
-    RecordingTracker tracker;
-    EXPECT_FALSE(Preloader::initBiTrackerFromObject(untagged, tracker));
-    EXPECT_TRUE(tracker.starts.empty());
+    EXPECT_FALSE(Preloader::initBiTrackerFromObject(untagged));
+    EXPECT_FALSE(r51core::backend::managers::TrackerWrapper::isInitialized());
 }
 
 TEST_F(PreloaderTrackingTest, GeoLogAddressPercentEncodesEveryValueAndLeavesTodaysValuesAsTheyAre) {

@@ -22,6 +22,7 @@
 #include "platform/display/NativeApplication.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/Game.h"
+#include "r51core/Preloader.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/managers/ProcessManager.h"
@@ -125,7 +126,7 @@ protected:
             parameters.remove(without);
         }
         r51core::Game::setFlashVars(parameters);
-        return TrackerWrapper::initBiTrackerFromObject(r51core::Game::getFlashVars());
+        return r51core::Preloader::initBiTrackerFromObject(r51core::Game::getFlashVars());
     }
 
     // The tracking GETs the server recorded: each line's parameters.

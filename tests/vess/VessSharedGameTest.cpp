@@ -334,10 +334,14 @@ std::vector<std::string> names(const std::vector<VessSharedGame::Step>& steps) {
 TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
     EXPECT_EQ(names(VessSharedGame::restartSteps()),
               (std::vector<std::string>{"DeviceConfigManager::printDebug",
+                                        "TrackerWrapper::reset",
                                         "GameStatus GameReloading",
                                         "VessDataManager::clearClientSSTS",
                                         "I18nManager::reset",
                                         "MaterialManager::reset",
+                                        "HogMasteryManager::reset",
+                                        "HOGEventManager::reset",
+                                        "HogStaticDataManager::reset",
                                         "StaticDataABTestManager::reset",
                                         "ABTestManager::reset",
                                         "ViewManager::reset",
@@ -357,30 +361,33 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "StructuresFSMDescription::reset",
                                         "RuleManager::reset",
                                         "resetProgress",
+                                        "ToolkitJuggler::reset",
+                                        "UILayoutManager::reset",
                                         "display-list root",
                                         "initializeGpuLayer",
                                         "LayerEnum::stackLayers",
                                         "preloader glue"}));
     EXPECT_EQ(names(VessSharedGame::mainManagerSteps()),
-              (std::vector<std::string>{"Profiler::enter initMainManagers", "Game::initMainManagers",
-                                        "TooltipManager::activate", "PromotionalEventDataManager::initialize",
-                                        "RuleManager::initialize", "UserInitialDataManager::initialize",
-                                        "MaterialManager::initialize", "ItemTransactionManager::initialize",
-                                        "UserUnlocksManager::initialize", "UserInventoryManager::initialize",
-                                        "StructuresFSMDescription::initialize", "UserState::initialize",
-                                        "FrameManager::init", "Profiler::exit initMainManagers",
-                                        "NewspaperManager::initialize"}));
+              (std::vector<std::string>{
+                  "Profiler::enter initMainManagers", "Game::initMainManagers", "TooltipManager::activate",
+                  "PromotionalEventDataManager::initialize", "RuleManager::initialize",
+                  "UserInitialDataManager::initialize", "HogMasteryManager::initialize",
+                  "MaterialManager::initialize", "ItemTransactionManager::initialize",
+                  "UserUnlocksManager::initialize", "UserInventoryManager::initialize",
+                  "StructuresFSMDescription::initialize", "UserState::initialize", "FrameManager::init",
+                  "Profiler::exit initMainManagers", "NewspaperManager::initialize"}));
     EXPECT_EQ(names(VessSharedGame::startupSteps()),
-              (std::vector<std::string>{"Gantry::startup unless started", "Profiler::enter App.startup",
-                                        "stage scale mode noScale, quality high", "ABTestManager::initialize",
-                                        "GameStatus GameLoaded", "Game::startup", "view initial_view",
-                                        "Profiler::exit App.startup",
-                                        "VessClientErrorReportManager::flushPendingErrors"}));
+              (std::vector<std::string>{
+                  "Gantry::startup unless started", "Profiler::enter App.startup",
+                  "HogStaticDataManager::initialize", "stage scale mode noScale, quality high",
+                  "ABTestManager::initialize", "GameStatus GameLoaded", "Game::startup", "view initial_view",
+                  "Profiler::exit App.startup", "VessClientErrorReportManager::flushPendingErrors"}));
     EXPECT_EQ(names(VessSharedGame::initialisationSteps()),
               (std::vector<std::string>{"alm_storage_low listener", "loader file types atf, ba, pex",
                                         "AssetsCatalog macro values", "startReinitialize"}));
     EXPECT_EQ(names(VessSharedGame::constructionSteps()),
               (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
+                                        "role classes: VessTrackerEventPriorityManager, PlayerStatsTracker",
                                         "LayerEnum::initialize", "BaseAssetLoader::registerClasses",
                                         "AssetsContentManager::activate", "appName"}));
 }

@@ -5,6 +5,7 @@
 #include "platform/display/Capabilities.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/Game.h"
+#include "r51core/Preloader.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "vess/managers/MobileBackendConfigManager.h"
@@ -181,6 +182,9 @@ void LaunchConfiguration::fetch(Done done) {
             }
             offline_ = false;
             r51core::Game::setFlashVars(std::move(*parameters));
+            // Once per process: a later fetch (a soft restart) finds tracking started. The tracker
+            // reads its endpoint against the parameters' baseUrl, so they are set first.
+            r51core::Preloader::initBiTrackerFromObject(r51core::Game::getFlashVars());
             done(true);
         });
     callbacks.onIOError =

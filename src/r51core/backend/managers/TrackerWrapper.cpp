@@ -8,11 +8,8 @@
 #include "platform/core/ProcessReset.h"
 #include "r51core/Game.h"
 #include "r51core/backend/ClientErrorReportManager.h"
-#include "r51core/backend/LocaleTypeEnum.h"
-#include "r51core/backend/SocialNetworkEnum.h"
 #include "r51core/backend/managers/TrackerEventPriorityManager.h"
 #include "r51core/managers/ABTestManager.h"
-#include "r51core/managers/DeviceConfigManager.h"
 #include "tracker/baseactors/BaseMoney.h"
 #include "tracker/baseactors/BasePlayerStats.h"
 
@@ -30,10 +27,6 @@ namespace {
 std::string& endpointSetting() {
     static std::string setting = Tracker::DEFAULT_URL_STRING;
     return setting;
-}
-
-bool absent(const Value& v) {
-    return v.isNullish() || v.asString().empty();
 }
 
 // The throttle levels: 2 and more mute all but game actions, 4 the tutorial's too, 5 every one.
@@ -123,45 +116,6 @@ std::string TrackerWrapper::endpoint() {
         base += '/';
     }
     return base + setting;
-}
-
-bool TrackerWrapper::initBiTrackerFromObject(const Value& p, bool hwRenderingSupported) {
-    if (absent(p.get("bi_app_tag"))) {
-        return false;
-    }
-    if (hasBeenInitialize_) {
-        return false;
-    }
-    try {
-        static const std::pair<const char*, const char*> kRequired[] = {
-            {"socialNetworkUserId", "socialNetworkUserId in Flash Vars needs to be set."},
-            {"socialNetwork", "socialNetwork in Flash Vars needs to be set."},
-            {"gameVersion", "gameVersion in Flash Vars needs to be set."},
-            {"appLocale", "app locale in Flash Vars needs to be set."},
-            {"userFbLanguage", "user fb language in Flash Vars needs to be set."},
-            {"activeServerType", "user active server in Flash Vars needs to be set."},
-        };
-        for (const auto& [key, message] : kRequired) {
-            if (absent(p.get(key))) {
-                throw platform::Error(message);
-            }
-        }
-        const std::string userId =
-            r51core::managers::DeviceConfigManager::instance().deviceUid() + "_" + p.get("userId").asString();
-        const std::string network =
-            SocialNetworkEnum::fromFullname(p.get("socialNetwork").asString()).firstInitial();
-        const std::string locale = LocaleTypeEnum::getFormattedLocaleCode(p.get("appLocale").asString());
-        const std::string language =
-            LocaleTypeEnum::getFormattedLocaleCode(p.get("userFbLanguage").asString());
-        const std::uint32_t world = Value(wholeNumberOf(p.get("activeServerType")) + 1.0).asUint();
-        initialize(userId, p.get("bi_app_tag").asString(), network, p.get("gameVersion").asString(), locale,
-                   language, world, hwRenderingSupported);
-        return true;
-    } catch (const std::exception& e) {
-        // In the middle of the start-up chain: the start goes on, untracked.
-        korvex::KorvexHub::log().error("TrackerWrapper", "tracking not started: %s", e.what());
-        return false;
-    }
 }
 
 void TrackerWrapper::trackSystemInfo(const Value& details) {

@@ -51,11 +51,6 @@ public:
     [[nodiscard]] static tracker::Tracker& getTrackerInstance();
 
     // --- the start-up's calls
-    // Initialises tracking from the launch parameters when they carry a `bi_app_tag`. A missing
-    // required parameter (or an unknown network, a malformed locale) is logged and leaves tracking
-    // uninitialised, so the start goes on without it. True when this call initialised tracking
-    // (the start-up then sends its geo log line).
-    static bool initBiTrackerFromObject(const Value& launchParameters, bool hwRenderingSupported = false);
     // The start-up's system line with its details, when tracking is initialised.
     static void trackSystemInfo(const Value& details);
     // Every activation of the application: the clicked link "mobile", when tracking is initialised.

@@ -9,6 +9,7 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "r51core/Game.h"
+#include "r51core/Preloader.h"
 #include "r51core/backend/ClientErrorReportManager.h"
 #include "r51core/backend/managers/TrackerEventPriorityManager.h"
 #include "r51core/managers/ABTestManager.h"
@@ -83,7 +84,7 @@ protected:
             shards.set("logging_throttle", *throttle);
         }
         r51core::managers::ABTestManager::instance().setAbTestShardList(shards);
-        ASSERT_TRUE(TrackerWrapper::initBiTrackerFromObject(p));
+        ASSERT_TRUE(r51core::Preloader::initBiTrackerFromObject(p));
         tracker.logManager()->flushQue(); // the start's system line
         forget();
     }
@@ -250,11 +251,11 @@ TEST_F(TrackerWrapperTest, InitialisationFromTheLaunchParameters) {
 
     Value noTag = launchParameters();
     noTag.set("bi_app_tag", "");
-    EXPECT_FALSE(TrackerWrapper::initBiTrackerFromObject(noTag));
+    EXPECT_FALSE(r51core::Preloader::initBiTrackerFromObject(noTag));
     EXPECT_FALSE(TrackerWrapper::isInitialized());
 
     r51core::Game::setFlashVars(launchParameters());
-    ASSERT_TRUE(TrackerWrapper::initBiTrackerFromObject(launchParameters()));
+    ASSERT_TRUE(r51core::Preloader::initBiTrackerFromObject(launchParameters()));
     EXPECT_TRUE(TrackerWrapper::isInitialized());
     ASSERT_EQ(lines().size(), 1u) << "the page-load start goes out at once, the system line waits";
     const auto start = lines()[0];
@@ -270,7 +271,7 @@ TEST_F(TrackerWrapperTest, InitialisationFromTheLaunchParameters) {
 
     Value other = launchParameters();
     other.set("bi_app_tag", "other");
-    EXPECT_FALSE(TrackerWrapper::initBiTrackerFromObject(other)) << "once per process";
+    EXPECT_FALSE(r51core::Preloader::initBiTrackerFromObject(other)) << "once per process";
     TrackerWrapper::initialize("x", "other", "f", "9", "fr_FR", "fr_FR", 7);
     TrackerWrapper::trackAppActivation(3, 0);
     tracker.logManager()->flushQue();
@@ -306,7 +307,7 @@ TEST_F(TrackerWrapperTest, AMissingRequiredParameterLeavesTrackingUninitialised)
         } else {
             p.set(c.field, c.value);
         }
-        EXPECT_FALSE(TrackerWrapper::initBiTrackerFromObject(p));
+        EXPECT_FALSE(r51core::Preloader::initBiTrackerFromObject(p));
         platform::DebugOutput::setSink(std::move(old));
         EXPECT_FALSE(TrackerWrapper::isInitialized());
         bool named = false;
@@ -317,7 +318,7 @@ TEST_F(TrackerWrapperTest, AMissingRequiredParameterLeavesTrackingUninitialised)
         EXPECT_TRUE(named) << (traced.empty() ? std::string("nothing logged") : traced.back());
         EXPECT_TRUE(http->requests().empty());
         EXPECT_NO_THROW(TrackerWrapper::reset());
-        EXPECT_TRUE(TrackerWrapper::initBiTrackerFromObject(launchParameters()))
+        EXPECT_TRUE(r51core::Preloader::initBiTrackerFromObject(launchParameters()))
             << "the next configuration with every field starts it";
     }
 }
