@@ -8,7 +8,9 @@
 #include "platform/net/URLMonitor.h"
 #include "r51core/Game.h"
 #include "r51core/R51.h"
+#include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/managers/DeviceConfigManager.h"
+#include "vess/UserState.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/device/MobileEntry.h"
@@ -154,6 +156,14 @@ void VessMobile::afterConsents() {
     VessSharedGame::onLaunchParameters(fromServer_);
     if (!r51core::managers::DeviceConfigManager::instance().checkNetwork()) {
         backend::VessDataManager::instance().showSuccessivePingFailPopup();
+    }
+    // One listener for the process: a soft restart passes here again and must not add a second.
+    if (!activationTracking_.active()) {
+        activationTracking_ = platform::NativeApplication::instance().addEventListener(
+            platform::Event::ACTIVATE, [](platform::Event&) {
+                const auto& user = vess::UserState::instance();
+                r51core::backend::managers::TrackerWrapper::trackAppActivation(user.level(), user.xp());
+            });
     }
 }
 

@@ -101,6 +101,7 @@ private:
     device::ConsentChain consentChain_;
     std::unique_ptr<platform::net::URLMonitor> monitor_;
     platform::ScopedListener monitorStatus_;
+    platform::ScopedListener activationTracking_;
 };
 
 } // namespace vess
