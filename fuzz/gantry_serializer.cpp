@@ -15,17 +15,17 @@
 #include "gantry/engine/entity/Entity.h"
 #include "gantry/engine/entity/EntityPool.h"
 #include "gantry/engine/serialization/Serializer.h"
-#include "gantry/fsm/structures/description/StructuresFSMDescription.h"
 #include "platform/codec/CodecError.h"
 #include "platform/codec/Xml.h"
 #include "platform/core/Error.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
 
 namespace {
 void startOnce() {
     static const bool started = [] {
         gantryfuzz::quiet();
         gantry::Gantry::startup();
-        gantry::fsm::StructuresFSMDescription::instance().initialize(); // registers the game's state classes
+        vess::fsm::StructuresFSMDescription::instance().initialize(); // registers the game's state classes
         return true;
     }();
     (void)started;

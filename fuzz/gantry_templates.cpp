@@ -15,9 +15,9 @@
 #include "gantry/engine/entity/EntityPool.h"
 #include "gantry/engine/entity/IEntity.h"
 #include "gantry/engine/serialization/Serializer.h"
-#include "gantry/fsm/structures/description/StructuresFSMDescription.h"
 #include "platform/codec/CodecError.h"
 #include "platform/codec/Xml.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     gantryfuzz::quiet();
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     gantry::Gantry::reset();
     gantry::Gantry::startup();
-    gantry::fsm::StructuresFSMDescription::instance().initialize();
+    vess::fsm::StructuresFSMDescription::instance().initialize();
     gantry::TemplateManager& templates = *gantry::Gantry::templateManager();
 
     std::set<std::string> names;

@@ -1,21 +1,37 @@
 // The desktop program: the device's launcher options, the window and the main loop.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-#include "app/PlaceholderStage.h"
+#include "app/StartupWatch.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/NativeApplication.h"
 #include "platform/net/HttpClient.h"
+#include "r51core/debug/Console.h"
+#include "vess/VessMobile.h"
 
 namespace {
 
 // What the program calls itself: in the usage text and the window's title.
 constexpr const char* PROGRAM = "vess";
+
+// The program's own option, for scripts and tests that measure the start: leave once `startup` has
+// run with the P2 data in (0), at a blocking popup (4), or when --frames run out first (3).
+constexpr const char* EXIT_AFTER_STARTUP = "--exit-after-startup";
+
+std::string usage() {
+    return platform::desktop::DesktopOptions::usage(PROGRAM) + "\n  " + EXIT_AFTER_STARTUP +
+           "  exit once the start-up has finished (0), at a blocking popup (4), or when the frames run out "
+           "(3)";
+}
 
 std::string programPath(const char* argv0) {
     std::error_code ec;
@@ -26,16 +42,20 @@ std::string programPath(const char* argv0) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto processStart = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::puts(platform::desktop::DesktopOptions::usage(PROGRAM).c_str());
+        std::puts(usage().c_str());
         return 0;
     }
+    const bool exitAfterStartup = std::find(args.begin(), args.end(), EXIT_AFTER_STARTUP) != args.end();
+    std::vector<std::string> runtimeArgs;
+    std::copy_if(args.begin(), args.end(), std::back_inserter(runtimeArgs),
+                 [](const std::string& a) { return a != EXIT_AFTER_STARTUP; });
     std::string error;
-    auto options = platform::desktop::DesktopOptions::parse(args, error);
+    auto options = platform::desktop::DesktopOptions::parse(runtimeArgs, error);
     if (!options) {
-        std::fprintf(stderr, "%s: %s\n%s\n", PROGRAM, error.c_str(),
-                     platform::desktop::DesktopOptions::usage(PROGRAM).c_str());
+        std::fprintf(stderr, "%s: %s\n%s\n", PROGRAM, error.c_str(), usage().c_str());
         return 2;
     }
     options->title = PROGRAM;
@@ -44,13 +64,29 @@ int main(int argc, char** argv) {
     }
     try {
         platform::desktop::DesktopRuntime runtime(*options);
-        vessapp::PlaceholderStage placeholder(runtime.stage());
+        auto game =
+            std::make_shared<vess::VessMobile>(runtime.stage(), [&runtime] { return runtime.gpuStagePtr(); });
+        std::optional<vessapp::StartupWatch> watch;
+        if (exitAfterStartup) {
+            watch.emplace(*game, processStart);
+        }
+        game->addToStage();
+        if (options->console) {
+            // The game itself never starts the keyboard console.
+            r51core::debug::Console::instance().init(runtime.stage());
+        }
         std::error_code ec;
         platform::NativeApplication::instance().invoke(args, std::filesystem::current_path(ec).string());
-        const int code = runtime.run();
+        int status = runtime.run();
         // The exit flushed the last tracking lines; they get up to a second to go out.
         platform::net::HttpClient::instance().settle(1000);
-        return code;
+        if (watch) {
+            status = status != 0 ? status : watch->exitCode();
+            if (status == vessapp::StartupWatch::FRAMES_RAN_OUT) {
+                std::printf("startup not reached: the frames ran out\n");
+            }
+        }
+        return status;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", PROGRAM, e.what());
         return 1;

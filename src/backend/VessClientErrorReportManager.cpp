@@ -177,9 +177,23 @@ std::string VessClientErrorReportManager::refreshLabelFor(const std::string& gam
     return "Refresh";
 }
 
+namespace {
+std::int32_t& lastBlockingCode() {
+    static std::int32_t code = 0;
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "backend::VessClientErrorReportManager::lastBlockingPopupCode", [] { code = 0; });
+    return code;
+}
+} // namespace
+
+std::int32_t VessClientErrorReportManager::lastBlockingPopupCode() {
+    return lastBlockingCode();
+}
+
 void VessClientErrorReportManager::showGenericBlockingPopup(std::int32_t error, const std::string& headerStr,
                                                             const std::string& bodyStr, bool toRefresh,
                                                             bool trackError) {
+    lastBlockingCode() = error;
     std::vector<std::string> buttons;
     if (toRefresh) {
         std::string label = refreshLabelFor(deviceGameLocale());

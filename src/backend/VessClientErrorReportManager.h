@@ -60,6 +60,9 @@ public:
                                     const std::string& bodyStr, bool showTwoButtons, bool showXButton);
     static void forceGameRefresh();
     static void showStorageSpacePostPopup();
+    // The error code of the last blocking popup asked for (0 before any): the popup front is told
+    // only its texts.
+    [[nodiscard]] static std::int32_t lastBlockingPopupCode();
     static void flushPendingErrors();
 
     // The refresh label of a game locale, and the game locale of a device locale ("en_us" for a

@@ -10,7 +10,6 @@
 #include "gantry/engine/entity/EntityPool.h"
 #include "gantry/engine/serialization/Serializer.h"
 #include "gantry/engine/serialization/TypeUtility.h"
-#include "gantry/fsm/structures/description/StructuresFSMDescription.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
@@ -25,7 +24,6 @@ inline void resetFramework() {
     gantry::Serializer::instance().reset();
     gantry::EntityPool::reset();
     gantry::TypeUtility::reset();
-    gantry::fsm::StructuresFSMDescription::instance().reset();
 }
 
 // A started framework on the virtual clock, with the debug output captured.
@@ -37,9 +35,7 @@ protected:
         gantry::Gantry::startup();
         debugLines.clear();
     }
-    ~GantryTest() override {
-        platform::DebugOutput::setSink(previousSink_);
-    }
+    ~GantryTest() override { platform::DebugOutput::setSink(previousSink_); }
 
     gantry::ProcessManager& pm() { return *gantry::Gantry::processManager(); }
 

@@ -1,5 +1,6 @@
 #include "r51core/Game.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,4 +79,100 @@ TEST_F(GameTest, FrameworkLogWritesOneUnfilteredLinePerCall) {
                          "3 [object RecordingConsole] We got wrong result onBatchServiceReply",
                          "1 r m null",
                      }));
+}
+
+namespace {
+
+// The template with no hook filled in, to see what the base does with each.
+class BareGame : public Game {
+public:
+    using Game::assertFlashVars;
+    using Game::initPopupManager;
+    using Game::preInitialize;
+    using Game::pushProfiles;
+    using Game::setInitMode;
+};
+
+} // namespace
+
+TEST_F(GameTest, HooksLeftToTheSubclassThrowTheirMessages) {
+    BareGame game;
+    EXPECT_EQ(Game::instance(), &game);
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { game.preInitialize(); }, "only call from override - "},
+        {[&] { game.pushProfiles(); }, "only call from override"},
+        {[&] { game.setInitMode(); }, "Must be overridden in child class"},
+        {[&] { game.initPopupManager(); },
+         "initPopupManager must be overridden to initialize with specific layer"},
+        {[&] { (void)game.isloadStartedForAssets(); }, "Must be overridden in child class"},
+        {[&] { (void)game.getPercentAssetsDownloaded(); }, "Must be overridden in child class"},
+    };
+    for (const auto& [call, message] : cases) {
+        try {
+            call();
+            ADD_FAILURE() << "no error for " << message;
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
+    EXPECT_EQ(game.checkResourcePartPercent(55), 75);
+}
+
+TEST_F(GameTest, TheLaunchParameterCheckNamesTheFirstMissingOneAndLogsOnlyWhenAllAreThere) {
+    BareGame game;
+    auto vars = Value::object();
+    vars.set("socialNetwork", "iOS");
+    vars.set("userLoadProfile", "advanced");
+    vars.set("gameVersion", "");
+    Game::setFlashVars(vars);
+    try {
+        game.assertFlashVars();
+        ADD_FAILURE() << "an empty gameVersion passed";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "gameVersion in Flash Vars needs to be set.");
+    }
+    EXPECT_TRUE(lines.empty()) << "logged before every parameter was checked";
+    vars.set("gameVersion", "12");
+    vars.set("catalogVersion", "7");
+    vars.set("catalogAssetsXmlUrl", "http://cdn/catalogAssets.xml");
+    vars.set("biLogThreshold", 4);
+    Game::setFlashVars(vars);
+    game.assertFlashVars();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "0 [object Game] socialNetwork: iOS null");
+    EXPECT_EQ(lines[5], "0 [object Game] biLogThreshold: 4 null");
+}
+
+TEST_F(GameTest, AStepGuardedInOneStartIsDroppedOnceANewerStartBegan) {
+    int ran = 0;
+    auto stale = Game::guard([&] { ++ran; });
+    auto staleWithArgs = Game::guardArgs<int>([&](int n) { ran += n; });
+    stale();
+    staleWithArgs(10);
+    EXPECT_EQ(ran, 11);
+    Game::beginStart();
+    auto current = Game::guard([&] { ran += 100; });
+    stale();
+    staleWithArgs(10);
+    current();
+    EXPECT_EQ(ran, 111);
+    // A process reset never revives a generation either.
+    Game::reset();
+    current();
+    EXPECT_EQ(ran, 111);
+}
+
+TEST_F(GameTest, TheFrameworkIsInitialisedOnlyOnce) {
+    platform::Stage* stage = nullptr;
+    R51::init(nullptr, stage, true);
+    EXPECT_TRUE(R51::initialized());
+    EXPECT_TRUE(R51::isReleaseBuild());
+    EXPECT_TRUE(R51::flashVars().isObject());
+    try {
+        R51::init(nullptr, nullptr, false);
+        ADD_FAILURE() << "a second init passed";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "R51 Engine can only be initialized once.");
+    }
+    EXPECT_TRUE(R51::isReleaseBuild()) << "the second call changed the state";
 }

@@ -17,6 +17,8 @@ void usage() {
         << "usage: vess-gameserver --port P --data-dir DIR --content-dir DIR [--new-players returning|new]\n"
            "                       [--load-profile init|advanced] [--faults] [--cdn-count N]\n"
            "                       [--signing on|off] [--network NAME] [--tracking]\n";
+           "                       [--signing on|off] [--network NAME] [--required-version V]\n"
+           "                       [--latest-version V]\n";
 }
 
 } // namespace
@@ -64,6 +66,10 @@ int main(int argc, char** argv) {
                 opt.socialNetwork = next();
             } else if (a == "--tracking") {
                 opt.tracking = true;
+            } else if (a == "--required-version") {
+                opt.requiredVersion = next();
+            } else if (a == "--latest-version") {
+                opt.latestVersion = next();
             } else {
                 usage();
                 return 2;

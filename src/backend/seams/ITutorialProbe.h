@@ -7,6 +7,9 @@ class ITutorialProbe {
 public:
     virtual ~ITutorialProbe() = default;
     [[nodiscard]] virtual bool isFirstTutorialPlayed() const = 0;
+    // A tutorial is running now. Until the tutorial is built none ever runs, which is why this one
+    // answer has its body here rather than in every probe.
+    [[nodiscard]] virtual bool isTutorialPlaying() const { return false; }
 };
 
 } // namespace backend::seams

@@ -58,6 +58,8 @@ public:
     }
     void cancel(TaskId id);
     [[nodiscard]] bool isScheduled(TaskId id) const { return timerKeys_.count(id) != 0; }
+    // Timers due and not yet run (a running Timer holds one): what a restart must not multiply.
+    [[nodiscard]] std::size_t scheduledCount() const { return timerKeys_.size(); }
 
     // Runs `fn` on the next pass, before timers and frames. For completions that must not run
     // inside the call that started them.

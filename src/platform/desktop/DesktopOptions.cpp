@@ -24,7 +24,7 @@ std::string DesktopOptions::usage(const std::string& program) {
     std::string indent(std::string("usage: ").size() + program.size() + 1, ' ');
     return "usage: " + program +
            " [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--app-dir DIR]\n" + indent +
-           "[--storage-dir DIR] [--dpi N]";
+           "[--storage-dir DIR] [--dpi N] [--console]";
 }
 
 std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::string>& args,
@@ -43,6 +43,8 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--console") {
+            o.console = true;
         } else if (a == "--frames") {
             if (!value(v)) {
                 return std::nullopt;

@@ -18,6 +18,9 @@ struct DesktopOptions {
     std::string appDir;     // the packaged files app:/ paths name
     std::string storageDir; // root of application storage, cache, documents and settings
     double dpi = 0;         // the screen's dots per inch; 0 asks SDL (and falls back to 72)
+    // Starts the framework's keyboard console, which the game itself never starts: the program
+    // calls r51core::debug::Console::instance().init(stage) once its stage exists.
+    bool console = false;
 
     // Parses the arguments after the program name. On a bad or unknown argument returns nothing
     // and sets `error` to a one-line reason.

@@ -73,6 +73,11 @@ public:
     setMobileDeviceIdentification(std::shared_ptr<device::IMobileDeviceIdentification> devIdentification) {
         identification_ = std::move(devIdentification);
     }
+    // The provider set above, or null.
+    [[nodiscard]] const std::shared_ptr<device::IMobileDeviceIdentification>&
+    mobileDeviceIdentification() const {
+        return identification_;
+    }
     void registerConfig(platform::amf::Value obj) { activeConfig_ = std::move(obj); }
     [[nodiscard]] const platform::amf::Value& activeConfig() const { return activeConfig_; }
     [[nodiscard]] std::string getProperty(const std::string& key) const;

@@ -10,10 +10,10 @@ using platform::desktop::DesktopOptions;
 
 TEST(DesktopOptionsTest, ParsesEveryOption) {
     std::string error;
-    auto o =
-        DesktopOptions::parse({"--headless", "--frames", "3", "--screenshot", "out.png", "--size", "320x200",
-                               "--app-dir", "/opt/app", "--storage-dir", "/tmp/s", "--dpi", "160"},
-                              error);
+    auto o = DesktopOptions::parse({"--headless", "--frames", "3", "--screenshot", "out.png", "--size",
+                                    "320x200", "--app-dir", "/opt/app", "--storage-dir", "/tmp/s", "--dpi",
+                                    "160", "--console"},
+                                   error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 3);
@@ -23,10 +23,12 @@ TEST(DesktopOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o->appDir, "/opt/app");
     EXPECT_EQ(o->storageDir, "/tmp/s");
     EXPECT_EQ(o->dpi, 160);
+    EXPECT_TRUE(o->console);
 
     auto defaults = DesktopOptions::parse({}, error);
     ASSERT_TRUE(defaults);
     EXPECT_FALSE(defaults->headless);
+    EXPECT_FALSE(defaults->console);
     EXPECT_EQ(defaults->frames, 0);
     EXPECT_EQ(defaults->width, 960);
     EXPECT_EQ(defaults->height, 640);
@@ -60,7 +62,7 @@ TEST(DesktopOptionsTest, RejectsBadArgumentsWithAReason) {
 TEST(DesktopOptionsTest, UsageNamesTheProgramItIsGiven) {
     EXPECT_EQ(DesktopOptions::usage("atlas"), "usage: atlas [--headless] [--frames N] [--screenshot FILE] "
                                               "[--size WxH] [--app-dir DIR]\n"
-                                              "             [--storage-dir DIR] [--dpi N]");
+                                              "             [--storage-dir DIR] [--dpi N] [--console]");
 }
 
 TEST(DesktopOptionsTest, DefaultAppDirIsBesideTheProgram) {

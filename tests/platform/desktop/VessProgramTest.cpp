@@ -1,7 +1,11 @@
 // Runs the built `vess` program (beside this test program in bin/) headless and, when an X server
 // is given in VESS_TEST_DISPLAY, in a real window.
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -71,37 +75,156 @@ bool near(std::uint32_t got, std::uint32_t expected, int tolerance = 4) {
     return true;
 }
 
-// The placeholder at 320x200: the emblem is scaled by 200/640 about the centre (160, 100).
-void expectPlaceholder(const std::string& png) {
+// Until the splash and the HUD exist, the game shows the bare GPU stage: white all over, whatever
+// becomes of the start (here it has no launch configuration to fetch and stops at its popup).
+void expectBareWhiteStage(const std::string& png) {
     auto img = platform::render::PixelImage::loadPng(png);
     ASSERT_EQ(img.width, 320);
     ASSERT_EQ(img.height, 200);
-    struct Case {
-        int x, y;
-        std::uint32_t argb;
-        const char* what;
-    };
-    const Case cases[] = {
-        {5, 5, 0xFF1F3B4D, "backdrop"},    {314, 194, 0xFF1F3B4D, "backdrop"},
-        {160, 100, 0xFFF4EBD9, "diamond"}, {189, 100, 0xFFE8B04A, "ring"},
-        {160, 71, 0xFFE8B04A, "ring"},     {180, 100, 0xFF1F3B4D, "between the ring and the diamond"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_TRUE(near(img.at(c.x, c.y), c.argb)) << c.what << " at " << c.x << "," << c.y;
+    int off = 0;
+    for (int y = 0; y < img.height; y += 7) {
+        for (int x = 0; x < img.width; x += 7) {
+            off += near(img.at(x, y), 0xFFFFFFFF) ? 0 : 1;
+        }
     }
+    EXPECT_EQ(off, 0) << "pixels that are not white";
+}
+
+// Starts a program with its standard output on a pipe (or /dev/null when `out` is null).
+pid_t spawnWithOutput(std::vector<std::string> args, FILE** out) {
+    int fds[2] = {-1, -1};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (out != nullptr && pipe(fds) == 0) {
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    }
+    std::vector<char*> argv;
+    for (auto& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+        pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    if (out != nullptr) {
+        close(fds[1]);
+        *out = fdopen(fds[0], "r");
+    }
+    return pid;
+}
+
+// The local game server over a generated world, as the run script starts it.
+class LocalServer {
+public:
+    LocalServer() {
+        const auto bin = vessProgram().parent_path();
+        pid_t gen = spawnWithOutput({(bin / "vess-contentgen").string(), "--out", content_.str()}, nullptr);
+        int status = 0;
+        if (gen <= 0 || waitpid(gen, &status, 0) != gen || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            return;
+        }
+        server_ = spawnWithOutput({(bin / "vess-gameserver").string(), "--port", "0", "--data-dir",
+                                   data_.str(), "--content-dir", content_.str()},
+                                  &out_);
+        char line[256] = {};
+        if (out_ != nullptr && fgets(line, sizeof line, out_) != nullptr) {
+            base_ = line;
+            base_ = base_.substr(base_.find("http"));
+            base_.erase(base_.find_last_not_of("\r\n") + 1);
+        }
+    }
+    ~LocalServer() {
+        if (server_ > 0) {
+            kill(server_, SIGTERM);
+            waitpid(server_, nullptr, 0);
+        }
+        if (out_ != nullptr) {
+            fclose(out_);
+        }
+    }
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    [[nodiscard]] const std::string& base() const { return base_; }
+    // The packaged files of the world with the pages address, as the run script lays them out.
+    void writeAppDir(const std::filesystem::path& app) const {
+        std::filesystem::copy(content_.path() / "app", app, std::filesystem::copy_options::recursive);
+        std::ofstream(app / "base_config_url.txt") << base_ << "\n";
+    }
+
+private:
+    testsupport::TempDir content_, data_;
+    pid_t server_ = -1;
+    FILE* out_ = nullptr;
+    std::string base_;
+};
+
+// Runs vess with `args`; returns its exit status and sets `lastLine` to its last output line.
+int runCapturing(const std::vector<std::string>& args, std::string& lastLine) {
+    std::vector<std::string> all{vessProgram().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    FILE* out = nullptr;
+    pid_t pid = spawnWithOutput(all, &out);
+    if (pid <= 0) {
+        return -1;
+    }
+    char line[4096];
+    while (out != nullptr && fgets(line, sizeof line, out) != nullptr) {
+        lastLine = line;
+    }
+    if (out != nullptr) {
+        fclose(out);
+    }
+    if (!lastLine.empty() && lastLine.back() == '\n') {
+        lastLine.pop_back();
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 } // namespace
 
-TEST(VessProgramTest, HeadlessRunWritesThePlaceholderPicture) {
+TEST(VessProgramTest, ExitAfterStartupSaysWhetherTheStartReachedStartup) {
+    const auto bin = vessProgram().parent_path();
+    if (!std::filesystem::exists(bin / "vess-gameserver") ||
+        !std::filesystem::exists(bin / "vess-contentgen")) {
+        GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
+    }
+    LocalServer server;
+    ASSERT_FALSE(server.base().empty()) << "the local game server did not start";
+    testsupport::TempDir dir;
+    server.writeAppDir(dir.path() / "app");
+    const std::vector<std::string> common = {"--headless",    "--app-dir", (dir.path() / "app").string(),
+                                             "--storage-dir", dir.str(),   "--exit-after-startup"};
+    std::string last;
+    std::vector<std::string> args = common;
+    args.insert(args.end(), {"--frames", "3600"});
+    EXPECT_EQ(runCapturing(args, last), 0);
+    EXPECT_EQ(last.rfind("startup reached in ", 0), 0u) << last;
+    EXPECT_EQ(last.substr(last.size() - 3), " ms") << last;
+
+    // Two frames are not enough for any start.
+    args = common;
+    args.insert(args.end(), {"--frames", "2"});
+    EXPECT_EQ(runCapturing(args, last), 3);
+}
+
+TEST(VessProgramTest, HeadlessRunShowsTheBareWhiteStage) {
     ASSERT_TRUE(std::filesystem::exists(vessProgram())) << "build the vess target first";
     testsupport::TempDir dir;
     std::string shot = (dir.path() / "out.png").string();
-    int rc = run({"--headless", "--frames", "3", "--screenshot", shot, "--size", "320x200", "--storage-dir",
+    // Enough frames for the one-time initialisation, 50 ms after the root is on the stage.
+    int rc = run({"--headless", "--frames", "30", "--screenshot", shot, "--size", "320x200", "--storage-dir",
                   dir.str()},
                  {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
     ASSERT_EQ(rc, 0);
-    expectPlaceholder(shot);
+    expectBareWhiteStage(shot);
 }
 
 TEST(VessProgramTest, BadOptionsExitWithUsage) {
@@ -121,8 +244,8 @@ TEST(VessWindowTest, WindowRunUnderXWritesTheSamePicture) {
     ASSERT_TRUE(std::filesystem::exists(vessProgram()));
     testsupport::TempDir dir;
     std::string shot = (dir.path() / "window.png").string();
-    int rc = run({"--frames", "5", "--screenshot", shot, "--size", "320x200", "--storage-dir", dir.str()},
+    int rc = run({"--frames", "30", "--screenshot", shot, "--size", "320x200", "--storage-dir", dir.str()},
                  {std::string("DISPLAY=") + display, "SDL_VIDEODRIVER=x11", "WAYLAND_DISPLAY="});
     ASSERT_EQ(rc, 0);
-    expectPlaceholder(shot);
+    expectBareWhiteStage(shot);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "ServerHarness.h"
 
@@ -26,8 +27,17 @@ TEST(GameServerCommandLine, reportsItsPortServesAndStopsOnSigterm) {
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::string content = sharedContent().string(), dataDir = data.str();
-    std::vector<std::string> args = {VESS_GAMESERVER_PATH, "--port", "0", "--data-dir", dataDir,
-                                     "--content-dir",      content};
+    std::vector<std::string> args = {VESS_GAMESERVER_PATH,
+                                     "--port",
+                                     "0",
+                                     "--data-dir",
+                                     dataDir,
+                                     "--content-dir",
+                                     content,
+                                     "--required-version",
+                                     "2.1",
+                                     "--latest-version",
+                                     "2.3"};
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -46,6 +56,15 @@ TEST(GameServerCommandLine, reportsItsPortServesAndStopsOnSigterm) {
 
     Launch l(port, "dev-cli");
     EXPECT_EQ(l.batch(1, {{"user.getUserStats", {}}}).get("rets")->items().size(), 1u);
+    // The version switches reach the desktop build's keys of the configuration reply.
+    httplib::Client http("127.0.0.1", port);
+    auto res = http.Post("/pages/getConfigForMobile?device_id=dev-cli-versions", "", "text/plain");
+    ASSERT_TRUE(res);
+    auto config = nlohmann::json::parse(res->body);
+    EXPECT_EQ(config.value("desktopGameVersion", ""), "2.1");
+    EXPECT_EQ(config.value("desktopLatestGameVersion", ""), "2.3");
+    EXPECT_FALSE(config.value("desktopUpdateUrl", "").empty());
+    EXPECT_FALSE(config.value("FORCE_UPDATE_HEADER", "").empty());
 
     ASSERT_EQ(kill(pid, SIGTERM), 0);
     int status = 0;
@@ -61,6 +80,7 @@ TEST(GameServerCommandLine, refusesIncompleteOrBadArguments) {
           {"--port", "0"},
           {"--port", "x", "--data-dir", "/tmp", "--content-dir", "/tmp"},
           {"--port", "0", "--data-dir", "/tmp", "--content-dir", "/tmp", "--new-players", "maybe"},
+          {"--port", "0", "--data-dir", "/tmp", "--content-dir", "/tmp", "--required-version"},
           {"--port", "0", "--data-dir", "/tmp", "--content-dir", "/tmp", "--load-profile", "ADVANCED"},
           {"--port", "0", "--data-dir", "/tmp", "--content-dir", "/nonexistent-content"}}) {
         std::vector<std::string> args = {VESS_GAMESERVER_PATH};

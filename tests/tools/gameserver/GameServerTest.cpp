@@ -56,7 +56,9 @@ TEST_F(GameServerConfig, carriesEveryKeyAStartNeedsWithTheRightTypes) {
     EXPECT_EQ(c["tutorialNewUser"], "6") << "a returning player has bits 2 and 4 set";
     EXPECT_FALSE(c.contains("bypass_versioning"));
     EXPECT_FALSE(c.contains("bypassSecurity"));
-    EXPECT_FALSE(c.contains(c["appPlatform"].get<std::string>() + "GameVersion"));
+    // No build is older than the default required version, so no start stops at the update gate.
+    EXPECT_EQ(c[c["appPlatform"].get<std::string>() + "GameVersion"], "0.0");
+    EXPECT_EQ(c[c["appPlatform"].get<std::string>() + "LatestGameVersion"], "0.0");
     EXPECT_TRUE(c["userLoadProfile"] == "init" || c["userLoadProfile"] == "advanced");
 }
 

@@ -230,6 +230,29 @@ struct GameServer::Impl {
             cfg["isPayer"] = false;
             cfg["level"] = store.stats(p->user_id).level;
             serveTracking(cfg);
+            // The version gate and update prompts of the desktop build (keys prefixed by appPlatform).
+            cfg["desktopGameVersion"] = opt.requiredVersion;
+            cfg["desktopLatestGameVersion"] = opt.latestVersion;
+            cfg["desktopUpdateUrl"] = base() + "files/update.html";
+            cfg["FORCE_UPDATE_HEADER"] = "Update required";
+            cfg["FORCE_UPDATE_BODY"] = "A new version of the game is required to keep playing. Please update.";
+            cfg["NORMAL_UPDATE_BODY"] = "A new version of the game is available. Update now?";
+            // The first-run consent dialogs.
+            cfg["inApp_purchase_title"] = "In-App Purchases";
+            cfg["inApp_purchase_message"] = "You can buy power-ups and other goodness in Brindlemoor. These "
+                                            "purchases cost real money.";
+            cfg["inApp_purchase_button"] = "OK";
+            cfg["android_push_notification_title"] = "Push Notifications";
+            cfg["android_push_notification_body"] =
+                "Notifications may include alerts and sounds. These can be configured in settings.";
+            cfg["android_push_notification_yes"] = "OK";
+            cfg["android_push_notification_no"] = "Don't Allow";
+            cfg["android_download_consent_title"] = "Data Advisory";
+            cfg["android_download_consent_body"] = "Some fees may apply when transmitting large amounts of data "
+                                                   "over network connections. A wireless connection is "
+                                                   "recommended.";
+            cfg["android_download_consent_yes"] = "OK";
+            cfg["android_download_consent_no"] = "Leave App";
         }
         res.set_content(cfg.dump(), "application/json");
     }
@@ -755,6 +778,7 @@ struct GameServer::Impl {
         ctx.player = *store.player(sess->user_id);
         Value rets = Value::array();
         nlohmann::json commands = nlohmann::json::array();
+        nlohmann::json errors = nlohmann::json::array();
         for (const auto& call : callsV->items()) {
             std::string cmd = call.str("service_name") + "." + call.str("method_name");
             commands.push_back(cmd);
@@ -774,13 +798,18 @@ struct GameServer::Impl {
                     signReply(t, *sess, seq, targets, applied, cmd);
                 rets.push(t);
             } catch (const CallError& e) {
+                errors.push_back({{"command", cmd}, {"errorCode", e.code}});
                 rets.push(transportVO(cmd, Value::object(), e.code, e.message));
             } catch (const std::exception& e) {
+                errors.push_back({{"command", cmd}, {"errorCode", ERR_SERVER}});
                 rets.push(
                     transportVO(cmd, Value::object(), ERR_SERVER, std::string("server error in ") + cmd));
             }
         }
         rec["commands"] = commands;
+        // Which calls were answered with an error record, so a run can tell what it was refused.
+        if (!errors.empty())
+            rec["errors"] = errors;
         record(rec);
         reply.set("rets", rets);
         reply.set("serverTime", N(nowSeconds()));

@@ -27,6 +27,10 @@ struct ServerOptions {
     int hangLimitMs = 120000; // the longest a "hang" fault holds a reply
     // Serves a tracking app tag with its settings, so that the client tracks to `/track/`.
     bool tracking = false;
+    // The versions the configuration reply names for the desktop build: the oldest the client may
+    // run (a newer one forces the update) and the newest there is (offered as an update).
+    std::string requiredVersion = "0.0";
+    std::string latestVersion = "0.0";
     ConnectionLimits connection;
 };
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "r51core/debug/ConsoleCommand.h"
+
+namespace platform {
+class Stage;
+class DisplayObject;
+} // namespace platform
+
+namespace r51core::debug {
+
+class Stats;
+class UIAppender;
+
+// The framework's keyboard console: a registry of named commands, a line processor and the
+// built-in commands help, fps, verbose and listDisplayObjects. Commands may be registered before
+// `init`. `init` also starts the appender logger, whose UIAppender shows the log viewer on the
+// backquote key.
+//
+// The game never starts it; the desktop program does with its --console option, by calling
+// `Console::instance().init(stage)` once the stage exists.
+class Console {
+public:
+    static Console& instance();
+
+    // Registers under the lower-cased name, replacing a command of that name. A missing callback,
+    // an empty name or a name with a space is logged as an error but registered all the same.
+    static void registerCommand(const std::string& name, ConsoleCommand::Callback callback,
+                                std::optional<std::string> docs = std::nullopt);
+    // Sorted by name, comparing character codes.
+    [[nodiscard]] static const std::vector<ConsoleCommand>& getCommandList();
+    static void processLine(const std::string& line);
+
+    [[nodiscard]] static int verbosity();
+    static void setVerbosity(int level);
+
+    // Starts the console on `stage`, which must outlive it (the stage lives as long as the process).
+    // A second call does nothing.
+    void init(platform::Stage& stage);
+    [[nodiscard]] bool initialized() const { return stage_ != nullptr; }
+    [[nodiscard]] const std::shared_ptr<Stats>& stats() const { return stats_; }
+    [[nodiscard]] const std::shared_ptr<UIAppender>& appender() const { return appender_; }
+
+    static void reset();
+
+private:
+    Console() = default;
+    void fps(const std::vector<std::string>& args);
+    void listDisplayObjects() const;
+
+    platform::Stage* stage_ = nullptr;
+    std::shared_ptr<Stats> stats_;
+    std::shared_ptr<UIAppender> appender_;
+};
+
+} // namespace r51core::debug

@@ -1,0 +1,216 @@
+#include "vess/VessMobile.h"
+
+#include "backend/VessDataManager.h"
+#include "backend/seams/IAudio.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/display/NativeApplication.h"
+#include "platform/gpu/Stage.h"
+#include "platform/net/StatusEvent.h"
+#include "platform/net/URLMonitor.h"
+#include "r51core/Game.h"
+#include "r51core/R51.h"
+#include "r51core/managers/DeviceConfigManager.h"
+#include "vess/device/MobileEntry.h"
+#include "vess/managers/MobileBackendConfigManager.h"
+
+namespace vess {
+
+namespace {
+
+// What reaches a subsystem that is not built yet, at the most verbose level.
+void dropped(const std::string& what) {
+    r51core::R51::logger().log(0, "VessMobile", "not built yet; dropped " + what);
+}
+
+} // namespace
+
+class VessMobile::BackKeyContextSlot final : public device::IBackKeyContext {
+public:
+    device::IBackKeyContext* installed = nullptr;
+    device::NoBackKeyContext none;
+
+    [[nodiscard]] bool isLoadingOverlayHidden() const override { return get().isLoadingOverlayHidden(); }
+    [[nodiscard]] device::StagedPopupKind kindOf(const PopupPtr& p) const override { return get().kindOf(p); }
+    [[nodiscard]] bool pagedPopupHasView(const PopupPtr& p) const override {
+        return get().pagedPopupHasView(p);
+    }
+    [[nodiscard]] int pagedPopupHistoryLength(const PopupPtr& p) const override {
+        return get().pagedPopupHistoryLength(p);
+    }
+    void showLastView(const PopupPtr& p) override { get().showLastView(p); }
+    [[nodiscard]] bool closableByBackKey(const PopupPtr& p) const override {
+        return get().closableByBackKey(p);
+    }
+    [[nodiscard]] bool checkSceneRunning() const override { return get().checkSceneRunning(); }
+    void resumeSceneAndroid() override { get().resumeSceneAndroid(); }
+    bool exitSceneAndroid() override { return get().exitSceneAndroid(); }
+
+private:
+    [[nodiscard]] device::IBackKeyContext& get() const {
+        return installed != nullptr ? *installed : const_cast<device::NoBackKeyContext&>(none);
+    }
+};
+
+// The alert popup is the popup framework's; until it exists the confirmation is logged, and a
+// second back key closes it as it would the alert.
+class VessMobile::LoggedExitAlert final : public device::IExitAlert {
+public:
+    void show(const std::string& title, const std::string& message, const std::string&, const std::string&,
+              std::function<void(int)>) override {
+        dropped("exit confirmation \"" + title + "\": " + message);
+    }
+    void close() override {}
+};
+
+// The native dialogs are the device's; a desktop never runs the chain, and these only answer at once.
+class VessMobile::LoggedDialogs final : public device::INativeDialogs {
+public:
+    void showInAppPurchaseNotification(Callback cb, const std::string&, const std::string&,
+                                       const std::string&) override {
+        dropped("in-app purchase notice");
+        cb();
+    }
+    void showPushNotificationConsentPopup(Callback cb, const std::string&, const std::string&,
+                                          const std::string&, const std::string&) override {
+        dropped("push-notification consent");
+        cb();
+    }
+    void showDownloadConsentPopup(Callback cb, const std::string&, const std::string&, const std::string&,
+                                  const std::string&) override {
+        dropped("download consent");
+        cb();
+    }
+};
+
+VessMobile::VessMobile(platform::Stage& stage, GpuStageMaker gpuStage, device::DeviceOs os)
+    : VessSharedGame(stage, std::move(gpuStage)), os_(os),
+      backKeyContext_(std::make_unique<BackKeyContextSlot>()),
+      exitAlert_(std::make_unique<LoggedExitAlert>()), dialogs_(std::make_unique<LoggedDialogs>()),
+      exitConfirmation_(stage, *exitAlert_), backKey_(stage, *backKeyContext_, exitConfirmation_),
+      lifecycle_(stage, *this, os), updatePrompts_(*this), consentChain_(os, *dialogs_, *this) {
+    device::MobileEntry::initDCM();
+    platform::NativeApplication::instance().setSystemIdleMode(platform::NativeApplication::IDLE_KEEP_AWAKE);
+    startConnectivityMonitor();
+    lifecycle_.listen();
+    updatePrompts_.registerVersionCallbacks();
+}
+
+VessMobile::~VessMobile() {
+    monitorStatus_ = platform::ScopedListener();
+    // The data manager outlives the game; its version checks must not call into a gone one.
+    backend::VessDataManager::instance().setCallBackForMajorVersionChange(nullptr, nullptr, nullptr);
+}
+
+void VessMobile::startConnectivityMonitor() {
+    std::string builtIn;
+    try {
+        builtIn = managers::MobileBackendConfigManager::instance().probeUrl();
+    } catch (const std::exception& e) {
+        // A package without its pages address cannot start anyway; the configuration fetch says so.
+        r51core::R51::logger().log(0, "VessMobile", std::string("no connectivity probe: ") + e.what());
+        return;
+    }
+    // The texts are not loaded yet, so this is the built-in address.
+    monitor_ = std::make_unique<platform::net::URLMonitor>(device::MobileEntry::probeUrl(builtIn));
+    monitorStatus_ = monitor_->addEventListener(platform::net::StatusEvent::STATUS, [this](platform::Event&) {
+        if (!monitor_->available()) {
+            backend::VessDataManager::instance().showSuccessivePingFailPopup();
+        }
+    });
+    monitor_->start();
+}
+
+std::string VessMobile::getAppVersion() const {
+    return r51core::managers::DeviceConfigManager::instance().getAppVersion();
+}
+
+void VessMobile::setBackKeyContext(device::IBackKeyContext* context) {
+    backKeyContext_->installed = context;
+}
+
+void VessMobile::onLaunchParameters(bool fromServer) {
+    fromServer_ = fromServer;
+    // The consents follow a configuration the server gave; the offline set goes straight on.
+    if (fromServer && device::ConsentChain::runsOn(os_)) {
+        consentChain_.start(r51core::Game::getFlashVars());
+        return;
+    }
+    afterConsents();
+}
+
+void VessMobile::onConsentsSettled() {
+    afterConsents();
+}
+
+void VessMobile::afterConsents() {
+    const auto required = device::UpdatePrompts::requiredVersion(r51core::Game::getFlashVars());
+    if (updatePrompts_.showUpdatePopupIfNeeded(required)) {
+        stoppedForUpdate_ = true;
+        r51core::R51::logger().log(0, "VessMobile", "version " + *required + " is required: the start stops");
+        return;
+    }
+    VessSharedGame::onLaunchParameters(fromServer_);
+    if (!r51core::managers::DeviceConfigManager::instance().checkNetwork()) {
+        backend::VessDataManager::instance().showSuccessivePingFailPopup();
+    }
+}
+
+void VessMobile::worldLoaded() {
+    if (!r51core::Game::flashVarsInited()) {
+        return;
+    }
+    (void)updatePrompts_.showLatestPopupIfNeeded(
+        device::UpdatePrompts::latestVersion(r51core::Game::getFlashVars()));
+}
+
+void VessMobile::setNotificationsEnabled(bool enabled) {
+    dropped(std::string("local notifications ") + (enabled ? "enabled" : "disabled"));
+}
+
+void VessMobile::forceGameClose() {
+    device::ExitConfirmation::forceGameClose();
+}
+
+void VessMobile::prepareForUpdatePopup(bool forced) {
+    // The popup front records its requests until the popup framework exists, so the forced form
+    // needs neither the catalogue nor the popup queue yet.
+    if (forced) {
+        dropped("asset catalogue and popup queue set-up for the forced update popup");
+    }
+}
+
+void VessMobile::setGamePlaying(bool playing) {
+    dropped(std::string("pause popup: game ") + (playing ? "playing" : "not playing"));
+}
+
+void VessMobile::hidePausePopup() {
+    dropped("pause popup hide");
+}
+
+void VessMobile::prepareContextRebuild(bool isDeviceContextRestored) {
+    dropped(std::string("GPU context rebuild, device restores: ") + (isDeviceContextRestored ? "yes" : "no"));
+}
+
+void VessMobile::setRendering(bool running) {
+    if (const auto& gpu = gpuStage()) {
+        running ? gpu->start() : gpu->stop();
+    }
+}
+
+void VessMobile::setAudioActive(bool active) {
+    dropped(std::string("audio ") + (active ? "active" : "inactive"));
+}
+
+void VessMobile::muteAll() {
+    dropped("mute all audio");
+}
+
+void VessMobile::restoreAudioSettings() {
+    backend::seams::SeamRegistry::instance().get<backend::seams::IAudio>().restoreSettings();
+}
+
+void VessMobile::setAudioFocus(bool gained) {
+    dropped(std::string("audio focus ") + (gained ? "requested" : "abandoned"));
+}
+
+} // namespace vess

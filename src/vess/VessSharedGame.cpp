@@ -1,0 +1,617 @@
+#include "vess/VessSharedGame.h"
+
+#include <climits>
+#include <cmath>
+
+#include "assets/loader/BaseAssetLoader.h"
+#include "assets/textures/MasterTextureManager.h"
+#include "assets/utils/TimeWindowUtils.h"
+#include "backend/VessClientErrorReportManager.h"
+#include "backend/VessDataManager.h"
+#include "backend/VessUserLoadProfileEnum.h"
+#include "backend/seams/IPopupFront.h"
+#include "backend/seams/SeamRegistry.h"
+#include "gantry/engine/Gantry.h"
+#include "platform/amf/ClassAliasRegistry.h"
+#include "platform/core/Error.h"
+#include "platform/core/Event.h"
+#include "platform/core/ProcessReset.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/gpu/Stage.h"
+#include "r51core/Preloader.h"
+#include "r51core/R51.h"
+#include "r51core/R51LogLevel.h"
+#include "r51core/assets/AssetDescriptor.h"
+#include "r51core/assets/AssetDescriptorEnum.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/AssetsContentManager.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "r51core/debug/Profiler.h"
+#include "r51core/device/StageReference.h"
+#include "r51core/events/ALMEvent.h"
+#include "r51core/managers/ABTestManager.h"
+#include "r51core/managers/DecideLoadingSequenceManager.h"
+#include "r51core/managers/DeviceConfigManager.h"
+#include "r51core/managers/FrameManager.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/I18nManager.h"
+#include "r51core/managers/InitModeManager.h"
+#include "r51core/managers/ProcessManager.h"
+#include "r51core/managers/UserLoadProfileEnum.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/ui/core/View.h"
+#include "r51core/ui/managers/ViewManager.h"
+#include "vess/RecordingPopupFront.h"
+#include "vess/UserState.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/managers/ItemTransactionManager.h"
+#include "vess/managers/LaunchConfiguration.h"
+#include "vess/managers/MaterialManager.h"
+#include "vess/managers/MobileBackendConfigManager.h"
+#include "vess/managers/NewspaperManager.h"
+#include "vess/managers/PromotionalEventDataManager.h"
+#include "vess/managers/RuleManager.h"
+#include "vess/managers/StaticDataABTestManager.h"
+#include "vess/managers/UserInitialDataManager.h"
+#include "vess/managers/UserInventoryManager.h"
+#include "vess/managers/UserP0DataManager.h"
+#include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/VessAssetsDownloadManager.h"
+#include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/util/AssetStaticDataFileLoader.h"
+
+namespace vess {
+
+using r51core::Game;
+using r51core::R51;
+using r51core::R51LogLevel;
+namespace rm = r51core::managers;
+namespace vm = vess::managers;
+
+namespace {
+constexpr const char* REPORTER = "[object VessSharedGame]";
+
+struct RootState {
+    std::string status = VessSharedGame::LOADING;
+    std::int32_t gpuAppWidth = 0;
+    std::int32_t gpuAppHeight = 0;
+};
+RootState& rootState() {
+    static RootState s;
+    // The game state belongs to the process: a soft restart moves it on, never back to "loading".
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "vess::VessSharedGame", [] { s = RootState{}; }, platform::ProcessReset::Scope::Process);
+    return s;
+}
+
+void log(const std::string& message, const char* method = nullptr) {
+    R51::logger().log(R51LogLevel::LOG_LEVEL_PRINT, REPORTER, message, method != nullptr ? method : "");
+}
+
+void setStatus(const std::string& status) {
+    rootState().status = status;
+}
+} // namespace
+
+// --- tables ------------------------------------------------------------------------------------
+
+const std::vector<VessSharedGame::Step>& VessSharedGame::constructionSteps() {
+    static const std::vector<Step> steps = {
+        {"role classes: VessDataManager, VessClientErrorReportManager",
+         [](VessSharedGame& g) {
+             g.dataManagerClass = []() -> r51core::backend::DataManager* {
+                 return &backend::VessDataManager::instance();
+             };
+         }},
+        {"BaseAssetLoader::registerClasses",
+         [](VessSharedGame&) { assets::loader::BaseAssetLoader::registerClasses(); }},
+        {"AssetsContentManager::activate",
+         [](VessSharedGame&) { r51core::assets::AssetsContentManager::instance().activate(true); }},
+        {"appName", [](VessSharedGame& g) { g.appName = "BrindleOrvane"; }},
+    };
+    return steps;
+}
+
+const std::vector<VessSharedGame::Step>& VessSharedGame::addedToStageSteps() {
+    static const std::vector<Step> steps = {
+        {"StageReference: stage, align TL, scale mode noScale",
+         [](VessSharedGame& g) {
+             r51core::device::StageReference::setStage(&g.stage_);
+             g.stage_.setAlign("TL");
+             g.stage_.setScaleMode("noScale");
+         }},
+        {"DeviceConfigManager::initStage",
+         [](VessSharedGame& g) { rm::DeviceConfigManager::instance().initStage(&g.stage_); }},
+        {"stage size and UI scale", [](VessSharedGame& g) { g.computeStageSize(); }},
+        {"initialise 50 ms later",
+         [](VessSharedGame& g) {
+             std::weak_ptr<VessSharedGame> weak = g.weak_from_this();
+             g.initialiseTask_ = platform::MainLoop::instance().callAfter(INITIALISE_DELAY_MS, [weak] {
+                 if (auto self = weak.lock()) {
+                     self->initialiseTask_ = 0;
+                     runTable(*self, initialisationSteps());
+                 }
+             });
+         }},
+        {"stage resize listener",
+         [](VessSharedGame& g) {
+             g.onResize_ = g.stage_.addEventListener(
+                 platform::Event::RESIZE,
+                 [&g](platform::Event& e) {
+                     // Only the stage's own resize: a child's event of the same name changes nothing.
+                     if (e.target() == &g.stage_) {
+                         g.computeStageSize();
+                     }
+                 },
+                 false, INT_MAX);
+         }},
+    };
+    return steps;
+}
+
+const std::vector<VessSharedGame::Step>& VessSharedGame::initialisationSteps() {
+    static const std::vector<Step> steps = {
+        {"alm_storage_low listener",
+         [](VessSharedGame& g) {
+             g.onStorageLow_ = rm::GlobalEventManager::instance().addEventListener(
+                 r51core::events::ALMEvent::STORAGE_LOW, [](platform::Event&) {
+                     backend::VessClientErrorReportManager::showStorageSpacePostPopup();
+                 });
+         }},
+        {"loader file types atf, ba, pex",
+         [](VessSharedGame&) {
+             (void)r51core::assets::AssetsLoaderManager::registerNewType("atf", "binary");
+             (void)r51core::assets::AssetsLoaderManager::registerNewType("ba", "binary");
+             (void)r51core::assets::AssetsLoaderManager::registerNewType("pex", "xml");
+         }},
+        {"AssetsCatalog macro values",
+         [](VessSharedGame&) {
+             auto& dcm = rm::DeviceConfigManager::instance();
+             auto& catalog = r51core::assets::AssetsCatalog::instance();
+             catalog.scaleString = dcm.getScaleFolder();
+             catalog.uiScaleString = dcm.getUIScaleFolder();
+             // The desktop build's content is published under the catalogue's desktop folders
+             // (system and device "web", platform "desktop"), not under the phone or tablet ones
+             // the device configuration would name for the window's size.
+             if (dcm.getCurrentEnvironment() != "desktop") {
+                 catalog.deviceType = dcm.getDeviceType();
+                 catalog.osType = dcm.getCurrentEnvironment();
+                 catalog.platformType = dcm.getPlatformType();
+             }
+         }},
+        {"startReinitialize", [](VessSharedGame& g) { g.startReinitialize(); }},
+    };
+    return steps;
+}
+
+const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
+    static const std::vector<Step> steps = {
+        {"DeviceConfigManager::printDebug",
+         [](VessSharedGame&) { Game::Trace(rm::DeviceConfigManager::instance().printDebug()); }},
+        {"GameStatus GameReloading",
+         [](VessSharedGame&) {
+             setStatus(RELOADING);
+             rm::GlobalEventManager::instance().dispatchEvent(platform::Event(RELOADING));
+         }},
+        {"VessDataManager::clearClientSSTS",
+         [](VessSharedGame&) { backend::VessDataManager::instance().clearClientSSTS(); }},
+        {"I18nManager::reset", [](VessSharedGame&) { rm::I18nManager::instance().reset(); }},
+        {"MaterialManager::reset", [](VessSharedGame&) { vm::MaterialManager::instance().reset(); }},
+        {"StaticDataABTestManager::reset",
+         [](VessSharedGame&) { vm::StaticDataABTestManager::instance().reset(); }},
+        {"ABTestManager::reset", [](VessSharedGame&) { rm::ABTestManager::instance().reset(); }},
+        {"ViewManager::reset", [](VessSharedGame&) { r51core::ui::ViewManager::instance().reset(); }},
+        {"PopupManager::killAll",
+         [](VessSharedGame&) { r51core::popups::PopupManager::instance().killAll(); }},
+        {"VessXmlStaticDataManager::reset",
+         [](VessSharedGame&) { vm::VessXmlStaticDataManager::instance().reset(); }},
+        {"UserInitialDataManager::reset",
+         [](VessSharedGame&) { vm::UserInitialDataManager::instance().reset(); }},
+        {"UserP0DataManager::reset", [](VessSharedGame&) { vm::UserP0DataManager::instance().reset(); }},
+        {"UserInventoryManager::reset",
+         [](VessSharedGame&) { vm::UserInventoryManager::instance().reset(); }},
+        {"FrameManager::reset", [](VessSharedGame&) { rm::FrameManager::instance().reset(); }},
+        {"ItemTransactionManager::reset",
+         [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
+        {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
+        {"UserState::reset", [](VessSharedGame&) { vess::UserState::instance().reset(); }},
+        {"ProcessManager::reset", [](VessSharedGame&) { rm::ProcessManager::instance().reset(); }},
+        {"MasterTextureManager::reset",
+         [](VessSharedGame&) { assets::textures::MasterTextureManager::instance().reset(); }},
+        {"PromotionalEventDataManager::reset",
+         [](VessSharedGame&) { vm::PromotionalEventDataManager::instance().reset(); }},
+        {"UserUnlocksManager::reset", [](VessSharedGame&) { vm::UserUnlocksManager::instance().reset(); }},
+        {"StructuresFSMDescription::reset",
+         [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().reset(); }},
+        {"RuleManager::reset", [](VessSharedGame&) { vm::RuleManager::instance().reset(); }},
+        {"resetProgress", [](VessSharedGame& g) { g.resetProgress(); }},
+        {"display-list root",
+         [](VessSharedGame& g) {
+             if (g.displayRoot_) {
+                 g.appRoot_->removeChild(g.displayRoot_);
+             }
+             g.displayRoot_ = std::make_shared<platform::Sprite>();
+             g.appRoot_->addChild(g.displayRoot_);
+         }},
+        {"initializeGpuLayer", [](VessSharedGame& g) { g.initializeGpuLayer(); }},
+        {"preloader glue", [](VessSharedGame& g) { g.beginPreloaderGlue(); }},
+    };
+    return steps;
+}
+
+const std::vector<VessSharedGame::Step>& VessSharedGame::rootAdditionSteps() {
+    static const std::vector<Step> steps = {
+        {"AssetsLoaderManager: delete content once handed out",
+         [](VessSharedGame&) {
+             r51core::assets::AssetsLoaderManager::instance().setAutoDeleteContent(true);
+         }},
+    };
+    return steps;
+}
+
+const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
+    static const std::vector<Step> steps = {
+        {"Profiler::enter initMainManagers",
+         [](VessSharedGame&) { r51core::debug::Profiler::enter("initMainManagers"); }},
+        {"Game::initMainManagers", [](VessSharedGame& g) { g.Game::initMainManagers(); }},
+        {"PromotionalEventDataManager::initialize",
+         [](VessSharedGame&) { vm::PromotionalEventDataManager::instance().initialize(); }},
+        {"RuleManager::initialize", [](VessSharedGame&) { vm::RuleManager::instance().initialize(); }},
+        {"UserInitialDataManager::initialize",
+         [](VessSharedGame&) { vm::UserInitialDataManager::instance().initialize(); }},
+        {"MaterialManager::initialize",
+         [](VessSharedGame&) { vm::MaterialManager::instance().initialize(); }},
+        {"ItemTransactionManager::initialize",
+         [](VessSharedGame&) { vm::ItemTransactionManager::instance().initialize(); }},
+        {"UserUnlocksManager::initialize",
+         [](VessSharedGame&) { vm::UserUnlocksManager::instance().initialize(); }},
+        {"UserInventoryManager::initialize",
+         [](VessSharedGame&) { vm::UserInventoryManager::instance().initialize(); }},
+        {"StructuresFSMDescription::initialize",
+         [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().initialize(); }},
+        {"UserState::initialize", [](VessSharedGame&) { vess::UserState::instance().initialize(); }},
+        {"FrameManager::init", [](VessSharedGame& g) { rm::FrameManager::instance().init(&g.stage_); }},
+        {"Profiler::exit initMainManagers",
+         [](VessSharedGame&) {
+             r51core::debug::Profiler::exit("initMainManagers");
+             r51core::debug::Profiler::report();
+         }},
+        // The mobile entry's own rows, after the root's.
+        {"NewspaperManager::initialize",
+         [](VessSharedGame&) { vm::NewspaperManager::instance().initialize(); }},
+    };
+    return steps;
+}
+
+const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
+    static const std::vector<Step> steps = {
+        {"Gantry::startup unless started",
+         [](VessSharedGame&) {
+             if (!gantry::Gantry::started()) {
+                 gantry::Gantry::startup();
+             }
+         }},
+        {"Profiler::enter App.startup",
+         [](VessSharedGame&) { r51core::debug::Profiler::enter("App.startup"); }},
+        {"stage scale mode noScale, quality high",
+         [](VessSharedGame& g) {
+             g.stage_.setScaleMode("noScale");
+             g.stage_.setQuality("high");
+         }},
+        {"ABTestManager::initialize", [](VessSharedGame&) { rm::ABTestManager::instance().initialize(); }},
+        {"GameStatus GameLoaded", [](VessSharedGame&) { setStatus(LOADED); }},
+        {"Game::startup", [](VessSharedGame& g) { g.Game::startup(); }},
+        {"view initial_view",
+         [](VessSharedGame& g) {
+             // The view does not own the root: the views outlive no game (see the destructor).
+             std::shared_ptr<r51core::ui::Screen> screen(std::shared_ptr<void>(),
+                                                         static_cast<r51core::ui::Screen*>(&g));
+             g.initialView_ = std::make_shared<r51core::ui::View>(
+                 std::vector<std::shared_ptr<r51core::ui::Screen>>{screen});
+             auto& views = r51core::ui::ViewManager::instance();
+             views.registerView(INITIAL_VIEW, g.initialView_);
+             views.setCurrentView(g.initialView_);
+         }},
+        {"Profiler::exit App.startup",
+         [](VessSharedGame&) {
+             r51core::debug::Profiler::exit("App.startup");
+             r51core::debug::Profiler::report();
+         }},
+        {"VessClientErrorReportManager::flushPendingErrors",
+         [](VessSharedGame&) { backend::VessClientErrorReportManager::flushPendingErrors(); }},
+    };
+    return steps;
+}
+
+void VessSharedGame::runTable(VessSharedGame& game, const std::vector<Step>& steps) {
+    for (const auto& step : steps) {
+        step.run(game);
+    }
+}
+
+// --- construction and stage ------------------------------------------------------------------
+
+VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
+    : stage_(stage), makeGpuStage_(std::move(gpuStage)),
+      popupFront_(std::make_shared<RecordingPopupFront>()) {
+    auto& seams = backend::seams::SeamRegistry::instance();
+    seams.set<backend::seams::IPopupFront>(popupFront_);
+    runTable(*this, constructionSteps());
+}
+
+VessSharedGame::~VessSharedGame() {
+    if (initialiseTask_ != 0) {
+        platform::MainLoop::instance().cancel(initialiseTask_);
+    }
+    if (initialView_) {
+        auto& views = r51core::ui::ViewManager::instance();
+        (void)views.deregisterView(INITIAL_VIEW, initialView_);
+        if (views.isCurrentView(initialView_)) {
+            views.setCurrentView(nullptr);
+        }
+    }
+    auto& seams = backend::seams::SeamRegistry::instance();
+    seams.set<backend::seams::IPopupFront>(nullptr);
+    seams.set<backend::seams::IGameRoot>(nullptr);
+    if (appRoot_ && appRoot_->parent() != nullptr) {
+        stage_.removeChild(appRoot_);
+    }
+    if (gpuStage_ && gpuRoot_) {
+        gpuStage_->removeChild(gpuRoot_);
+    }
+}
+
+void VessSharedGame::addToStage() {
+    // The root answers for the game from now on. The registry does not own it: the destructor
+    // puts the default back, so nothing keeps the game past its owner.
+    backend::seams::SeamRegistry::instance().set<backend::seams::IGameRoot>(
+        std::shared_ptr<backend::seams::IGameRoot>(std::shared_ptr<void>(), this));
+    appRoot_ = std::make_shared<platform::Sprite>();
+    stage_.addChild(appRoot_);
+    runTable(*this, addedToStageSteps());
+}
+
+void VessSharedGame::computeStageSize() {
+    auto& dcm = rm::DeviceConfigManager::instance();
+    const double h = stage_.fullScreenHeight();
+    const double w = stage_.fullScreenWidth();
+    double s = 1;
+    if (h <= 640) {
+        s = h / 640;
+    } else if (dcm.getIsRunningInRetina()) {
+        s = h / 1536;
+    }
+    const double ratio = dcm.getUIScaleRatio();
+    uiScale_ = ratio > 0 ? s / ratio : s;
+    if (appRoot_) {
+        appRoot_->setScaleX(uiScale_);
+        appRoot_->setScaleY(uiScale_);
+    }
+    r51core::device::StageReference::setStageUIscaleX(uiScale_);
+    r51core::device::StageReference::setStageUIscaleY(uiScale_);
+    const auto appW = static_cast<std::uint32_t>(w / uiScale_);
+    const auto appH = static_cast<std::uint32_t>(h / uiScale_);
+    Game::setAppWidth(appW);
+    Game::setAppHeight(appH);
+    rootState().gpuAppWidth = static_cast<std::int32_t>(w);
+    rootState().gpuAppHeight = static_cast<std::int32_t>(h);
+    if (appRoot_) {
+        appRoot_->setScrollRect(platform::Rectangle(0, 0, appW, appH));
+    }
+}
+
+std::int32_t VessSharedGame::gpuAppWidth() {
+    return rootState().gpuAppWidth;
+}
+
+std::int32_t VessSharedGame::gpuAppHeight() {
+    return rootState().gpuAppHeight;
+}
+
+const std::string& VessSharedGame::GameStatus() {
+    return rootState().status;
+}
+
+void VessSharedGame::requestGameRefresh() {
+    assets::utils::TimeWindowUtils::registerForTimeWindow([] {
+        if (auto* game = dynamic_cast<VessSharedGame*>(Game::instance())) {
+            game->startReinitialize();
+        }
+    });
+}
+
+std::string VessSharedGame::getAppVersion() const {
+    throw platform::Error("Error - > Abstract function. Override in child class");
+}
+
+// --- the start sequence -----------------------------------------------------------------------
+
+void VessSharedGame::startReinitialize() {
+    ++startsBegun_;
+    // From here on, every step still queued for an earlier start is stale.
+    Game::beginStart();
+    mainManagersRun_ = false;
+    const auto& steps = restartSteps();
+    for (const auto& step : steps) {
+        try {
+            step.run(*this);
+        } catch (const std::exception& e) {
+            R51::logger().log(R51LogLevel::LOG_LEVEL_ERROR, REPORTER,
+                              std::string("restart step failed: ") + step.name + ": " + e.what(),
+                              "startReinitialize");
+            if (++failedRestarts_ >= 2) {
+                backend::VessClientErrorReportManager::showGenericBlockingPopup(
+                    1, backend::VessClientErrorReportManager::ASSETS_FAILED_HEADER,
+                    backend::VessClientErrorReportManager::ASSETS_FAILED_BODY, true, true);
+                failedRestarts_ = 0;
+                return;
+            }
+            requestGameRefresh();
+            return;
+        }
+    }
+    failedRestarts_ = 0;
+}
+
+void VessSharedGame::initializeGpuLayer() {
+    if (!gpuStage_) {
+        gpuStage_ = makeGpuStage_ ? makeGpuStage_() : nullptr;
+        if (!gpuStage_) {
+            throw platform::Error("no GPU stage to build the GPU layer on");
+        }
+        gpuStage_->setColor(0xFFFFFF);
+        assets::utils::TimeWindowUtils::setStage(gpuStage_);
+    } else {
+        gpuStage_->juggler().purge();
+        if (gpuRoot_) {
+            gpuStage_->removeChild(gpuRoot_);
+        }
+    }
+    gpuRoot_ = std::make_shared<platform::gpu::Sprite>();
+    gpuStage_->addChild(gpuRoot_);
+}
+
+void VessSharedGame::beginPreloaderGlue() {
+    r51core::Preloader::initializationIfNoPreloader(*this);
+}
+
+void VessSharedGame::preInitialize() {
+    // On this build the geo log goes to the backend the configuration comes from.
+    r51core::Preloader::setGeoLogHost(vm::MobileBackendConfigManager::instance().geoLogHost());
+    // The launch configuration of this start; the mobile entry's gates follow in onLaunchParameters.
+    vm::LaunchConfiguration::instance().fetch([this](bool fromServer) { onLaunchParameters(fromServer); });
+}
+
+void VessSharedGame::onLaunchParameters(bool fromServer) {
+    (void)fromServer;
+    onPreInitialize();
+}
+
+void VessSharedGame::onPreInitialize() {
+    Game::onPreInitialize();
+    runTable(*this, rootAdditionSteps());
+}
+
+void VessSharedGame::pushProfiles() {
+    backend::VessUserLoadProfileEnum::pushProfiles();
+    auto& decider = rm::DecideLoadingSequenceManager::instance();
+    decider.reset();
+    const std::string name = getFlashVars().get("userLoadProfile").asString();
+    std::shared_ptr<rm::UserLoadProfileEnum> profile;
+    try {
+        profile = rm::UserLoadProfileEnum::fromString(name);
+    } catch (const std::exception& e) {
+        // An unknown profile would stop every start of this player: the first one is taken.
+        R51::logger().log(R51LogLevel::LOG_LEVEL_ERROR, REPORTER, std::string(e.what()) + "; using init",
+                          "pushProfiles");
+        profile = rm::UserLoadProfileEnum::fromString(backend::VessUserLoadProfileEnum::INIT);
+    }
+    decider.initialize(profile);
+}
+
+void VessSharedGame::setInitMode() {
+    auto& mode = rm::InitModeManager::instance();
+    mode.reset();
+    mode.initialize(false);
+    // What the minimal mode holds back is the asset layer's descriptors; they go to the loader
+    // manager's main queue when the queue is flushed.
+    mode.setDescriptorLoader([](const std::vector<rm::InitModeManager::Descriptor>& descriptors,
+                                std::function<void()> onComplete) {
+        auto& loader = r51core::assets::AssetsLoaderManager::instance();
+        for (const auto& d : descriptors) {
+            loader.add(std::static_pointer_cast<r51core::assets::AssetDescriptor>(d));
+        }
+        auto done = std::make_shared<std::function<void()>>(Game::guard(std::move(onComplete)));
+        loader.start([done](platform::Event*) { (*done)(); }, [done](platform::Event*) { (*done)(); });
+    });
+}
+
+void VessSharedGame::initPopupManager() {
+    // The popup queue on the popup layer comes with the popup framework and the layer stacks;
+    // until then the recording popup front stands in for every popup.
+}
+
+void VessSharedGame::initGameXmlStaticDataManager() {
+    auto& texts = rm::I18nManager::instance();
+    texts.setTextLoader([](const std::string& path, std::function<void(std::optional<std::string>)> done) {
+        vm::util::AssetStaticDataFileLoader::loadText(path, std::move(done));
+    });
+    texts.initialize();
+    auto& registry = vm::VessXmlStaticDataManager::instance();
+    registry.setLoader(std::make_shared<vm::util::AssetStaticDataFileLoader>());
+    vm::UserP0DataManager::instance().getUserP0Data(Game::guard([] {
+        vm::VessXmlStaticDataManager::instance().initialize(Game::guard([] {
+            vm::UserP0DataManager::instance().initializeP0DataManagers(Game::guard([] {
+                if (auto* game = dynamic_cast<VessSharedGame*>(Game::instance())) {
+                    game->afterStaticData();
+                }
+            }));
+        }));
+    }));
+}
+
+void VessSharedGame::afterStaticData() {
+    vm::VessXmlStaticDataManager::instance().updateStaticData();
+    waitForTexts();
+}
+
+void VessSharedGame::waitForTexts() {
+    if (mainManagersRun_) {
+        return;
+    }
+    if (!rm::I18nManager::instance().isInited()) {
+        rm::ProcessManager::instance().callLater(Game::guard([this] { waitForTexts(); }));
+        return;
+    }
+    initMainManagers();
+}
+
+void VessSharedGame::initializeGameAssetsDownloadManager() {
+    auto& download = vm::VessAssetsDownloadManager::instance();
+    if (!download.isInitDone()) {
+        download.initialize();
+        return;
+    }
+    // Once per process the download starts; every later start reset the loader manager under it,
+    // so what that dropped or what failed is asked for again, or the asset part could never reach
+    // 80 and the start never 100.
+    (void)download.rearm();
+}
+
+bool VessSharedGame::isloadStartedForAssets() const {
+    return vm::VessAssetsDownloadManager::instance().loadStartedForAssets();
+}
+
+int VessSharedGame::getPercentAssetsDownloaded() const {
+    return vm::VessAssetsDownloadManager::instance().getPercentAssetsDownloaded();
+}
+
+int VessSharedGame::checkResourcePartPercent(int assetsPercent) const {
+    int p = assetsPercent;
+    if (vm::VessXmlStaticDataManager::instance().isReady()) {
+        p += 10;
+    }
+    if (vm::UserInitialDataManager::instance().isP1Ready()) {
+        p += 10;
+    }
+    return p;
+}
+
+void VessSharedGame::initMainManagers() {
+    mainManagersRun_ = true;
+    runTable(*this, mainManagerSteps());
+}
+
+void VessSharedGame::onCatalogUnavailable() {
+    backend::VessClientErrorReportManager::instance().showAssetLoadingFailedPopup();
+}
+
+void VessSharedGame::startup() {
+    runTable(*this, startupSteps());
+    ++startupsReached_;
+    log("startup", "startup");
+}
+
+} // namespace vess

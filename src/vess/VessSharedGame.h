@@ -1,0 +1,183 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/seams/IGameRoot.h"
+#include "platform/core/EventDispatcher.h"
+#include "platform/core/MainLoop.h"
+#include "r51core/Game.h"
+#include "r51core/ui/core/Screen.h"
+
+namespace platform {
+class Sprite;
+class Stage;
+} // namespace platform
+
+namespace platform::gpu {
+class Sprite;
+class Stage;
+} // namespace platform::gpu
+
+namespace r51core::ui {
+class View;
+}
+
+namespace vess {
+
+class RecordingPopupFront;
+
+// The game's root: the application object every start runs on. It owns the two roots of the
+// picture (a display-list container and a GPU container, both replaced at every start), the game
+// state, and the soft restart, which resets the managers in a fixed order and runs the start again
+// in place, on the same process, stage, renderer and singletons.
+//
+// The steps of construction, of being added to the stage, of the one-time initialisation, of every
+// start, of the main managers and of `startup` are held as tables in their fixed order. A table
+// holds only steps whose manager exists in the program; the subsystems still to come add their
+// rows where their managers stand in the order.
+class VessSharedGame : public r51core::Game,
+                       public r51core::ui::Screen,
+                       public backend::seams::IGameRoot,
+                       public std::enable_shared_from_this<VessSharedGame> {
+public:
+    static constexpr const char* LOADING = "GameLoading";
+    static constexpr const char* RELOADING = "GameReloading";
+    static constexpr const char* LOADED = "GameLoaded";
+    static constexpr const char* INITIAL_VIEW = "initial_view";
+    // The one-time initialisation follows being added to the stage after this long.
+    static constexpr double INITIALISE_DELAY_MS = 50;
+
+    // Makes the GPU stage, once per process; the desktop runtime's own.
+    using GpuStageMaker = std::function<std::shared_ptr<platform::gpu::Stage>()>;
+
+    // A row of one of the root's tables.
+    struct Step {
+        const char* name;
+        void (*run)(VessSharedGame& game);
+    };
+    [[nodiscard]] static const std::vector<Step>& constructionSteps();
+    [[nodiscard]] static const std::vector<Step>& addedToStageSteps();
+    [[nodiscard]] static const std::vector<Step>& initialisationSteps();
+    [[nodiscard]] static const std::vector<Step>& restartSteps();
+    [[nodiscard]] static const std::vector<Step>& rootAdditionSteps();
+    [[nodiscard]] static const std::vector<Step>& mainManagerSteps();
+    [[nodiscard]] static const std::vector<Step>& startupSteps();
+
+    // The stage must outlive the game (the runtime's). Runs the construction table.
+    VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage);
+    ~VessSharedGame() override;
+
+    // Once the game is held by a shared pointer: puts its root on the stage, which runs the
+    // added-to-stage table and, 50 ms later, the one-time initialisation and the first start.
+    void addToStage();
+
+    // --- game state
+    [[nodiscard]] static const std::string& GameStatus();
+    [[nodiscard]] static bool isGameFullyLoadedNow() { return GameStatus() == LOADED; }
+    // Queues a soft restart on the frame-time window, so it begins in the next frame, outside the
+    // caller's stack.
+    static void requestGameRefresh();
+
+    // backend::seams::IGameRoot
+    [[nodiscard]] bool isGameFullyLoaded() const override { return isGameFullyLoadedNow(); }
+    void forceGameRefresh() override { requestGameRefresh(); }
+    void hideLoadingOverlay() override {}
+
+    // The start sequence: the first start and every soft restart.
+    void startReinitialize();
+    void initializeGpuLayer();
+    [[nodiscard]] const std::shared_ptr<platform::gpu::Sprite>& getGpuRoot() const { return gpuRoot_; }
+    [[nodiscard]] const std::shared_ptr<platform::Sprite>& displayRoot() const { return displayRoot_; }
+    [[nodiscard]] platform::Stage& stage() { return stage_; }
+    [[nodiscard]] const std::shared_ptr<platform::gpu::Stage>& gpuStage() const { return gpuStage_; }
+    [[nodiscard]] static std::int32_t gpuAppWidth();
+    [[nodiscard]] static std::int32_t gpuAppHeight();
+    [[nodiscard]] double uiScale() const { return uiScale_; }
+
+    // The popup front installed until the popup framework exists.
+    [[nodiscard]] RecordingPopupFront& popupFront() { return *popupFront_; }
+
+    // How many starts ran to `startup` in this process.
+    [[nodiscard]] int startupsReached() const { return startupsReached_; }
+
+    // Starts `startReinitialize` has begun in this process.
+    [[nodiscard]] int startsBegun() const { return startsBegun_; }
+
+    // The application's version; only the mobile entry knows it (the base throws).
+    [[nodiscard]] virtual std::string getAppVersion() const;
+
+    // r51core::ui::Screen: the root is the only screen of the initial view.
+    void hide() override {}
+    void show() override {}
+    void preSwitchTo(SwitchCallback callback) override { callback(*this); }
+    void postSwitchTo() override {}
+    void preSwitchFrom(SwitchCallback callback) override { callback(*this); }
+    void postSwitchFrom() override {}
+    void refresh() override {}
+    void dispose() override {}
+    void handleMouseWheel(double) override {}
+    void setTouchable(bool) override {}
+    void setOwnerView(r51core::ui::View* view) override { ownerView_ = view; }
+    [[nodiscard]] r51core::ui::View* ownerView() const override { return ownerView_; }
+
+    // The start-up progress source.
+    [[nodiscard]] bool isloadStartedForAssets() const override;
+    [[nodiscard]] int getPercentAssetsDownloaded() const override;
+    [[nodiscard]] int checkResourcePartPercent(int assetsPercent) const override;
+
+    void startup() override;
+
+protected:
+    void preInitialize() override;
+    void onPreInitialize() override;
+    void assertFlashVars() override {}
+    void pushProfiles() override;
+    void setInitMode() override;
+    void initPopupManager() override;
+    void initGameXmlStaticDataManager() override;
+    void initializeGameAssetsDownloadManager() override;
+    void initMainManagers() override;
+    void onCatalogUnavailable() override;
+    [[nodiscard]] platform::Stage* mainStage() override { return &stage_; }
+
+    // Hands the start to the start-up glue, which begins it and polls the progress once a frame
+    // until `startup`.
+    void beginPreloaderGlue();
+
+    // Called with the start's launch parameters in place: the consent chain and version gate of
+    // the mobile entry run here before `onPreInitialize`.
+    virtual void onLaunchParameters(bool fromServer);
+
+private:
+    static void runTable(VessSharedGame& game, const std::vector<Step>& steps);
+    void computeStageSize();
+    void afterStaticData();
+    void waitForTexts();
+
+    platform::Stage& stage_;
+    GpuStageMaker makeGpuStage_;
+    std::shared_ptr<platform::gpu::Stage> gpuStage_;
+    // Owned by the root for the current start; the stage's child list holds them too.
+    std::shared_ptr<platform::Sprite> appRoot_; // the application's root display object
+    std::shared_ptr<platform::Sprite> displayRoot_;
+    std::shared_ptr<platform::gpu::Sprite> gpuRoot_;
+    std::shared_ptr<RecordingPopupFront> popupFront_;
+    r51core::ui::View* ownerView_ = nullptr;
+    // The view "initial_view" of the last `startup`; it points at the root without owning it.
+    std::shared_ptr<r51core::ui::View> initialView_;
+    double uiScale_ = 1;
+    bool mainManagersRun_ = false;
+    int startupsReached_ = 0;
+    int startsBegun_ = 0;
+    // Restarts in a row in which a step threw; the second one ends in the blocking popup.
+    int failedRestarts_ = 0;
+    platform::ScopedListener onResize_;
+    platform::ScopedListener onStorageLow_;
+    platform::MainLoop::TaskId initialiseTask_ = 0;
+};
+
+} // namespace vess

@@ -1,0 +1,148 @@
+// The mobile entry on the desktop runtime (headless) against the local game server on a loopback
+// port, in real time: the required-version gate and the optional update through the server's
+// version switches, and the back key during the start.
+#include "vess/VessMobile.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "AssetFiles.h"
+#include "ContentGenerator.h"
+#include "platform/core/DebugOutput.h"
+#include "platform/core/MainLoop.h"
+#include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/DesktopRuntime.h"
+#include "platform/display/Capabilities.h"
+#include "platform/display/Keyboard.h"
+#include "platform/display/NativeApplication.h"
+#include "platform/display/Stage.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/URLMonitor.h"
+#include "r51core/managers/DeviceConfigManager.h"
+#include "server/GameServer.h"
+#include "support/TempDir.h"
+#include "vess/RecordingPopupFront.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/UserInitialDataManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class VessMobileRun : public ::testing::Test {
+protected:
+    testsupport::TempDir content, data, storage, app;
+    std::unique_ptr<gameserver::GameServer> server;
+    std::unique_ptr<platform::desktop::DesktopRuntime> runtime;
+    std::shared_ptr<vess::VessMobile> game;
+    platform::DebugOutput::Sink oldSink;
+
+    void SetUp() override {
+        oldSink = platform::DebugOutput::setSink([](std::string_view) {});
+        // With the files of the game's asset table: the start waits for its staged download.
+        contentgen::ContentGenerator generator(7);
+        generator.setAssetFiles(
+            contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest()));
+        generator.write(content.path());
+        fs::copy(content.path() / "app", app.path(), fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        game.reset();
+        runtime.reset();
+        platform::net::HttpClient::instance().reset();
+        server.reset();
+        platform::DebugOutput::setSink(std::move(oldSink));
+    }
+
+    void start(const std::string& requiredVersion, const std::string& latestVersion) {
+        gameserver::ServerOptions options;
+        options.dataDir = data.path();
+        options.contentDir = content.path();
+        options.requiredVersion = requiredVersion;
+        options.latestVersion = latestVersion;
+        server = std::make_unique<gameserver::GameServer>(options);
+        server->start();
+        std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
+
+        platform::desktop::DesktopOptions o;
+        o.headless = true;
+        o.width = 320;
+        o.height = 200;
+        o.appDir = app.str();
+        o.storageDir = storage.str();
+        runtime = std::make_unique<platform::desktop::DesktopRuntime>(o);
+        platform::Capabilities::setApplicationVersion("1.5.2", "1.5.2");
+        game =
+            std::make_shared<vess::VessMobile>(runtime->stage(), [this] { return runtime->gpuStagePtr(); });
+        game->addToStage();
+    }
+
+    template <class Done> bool runUntil(Done done, double seconds = 30) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            platform::MainLoop::instance().iterate();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    [[nodiscard]] int recordsOf(const std::string& kind) const {
+        int n = 0;
+        for (const auto& r : server->records()) {
+            n += r.value("kind", "") == kind ? 1 : 0;
+        }
+        return n;
+    }
+    [[nodiscard]] int updateRequests() const {
+        int n = 0;
+        for (const auto& r : game->popupFront().requests()) {
+            n += r.rfind("update popup: ", 0) == 0 ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(VessMobileRun, ANewerRequiredVersionStopsTheStartBeforeTheFrameworkSequence) {
+    start("1.6.0", "0.0");
+    ASSERT_TRUE(runUntil([&] { return game->stoppedForUpdate(); }));
+    EXPECT_EQ(updateRequests(), 1);
+    EXPECT_EQ(game->updatePrompts().buildNumber(), "1.6.0");
+    // A while longer: the gateway never starts, so nothing asks for the meta data.
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    (void)runUntil([&] { return std::chrono::steady_clock::now() > until; });
+    EXPECT_EQ(recordsOf("meta"), 0);
+    EXPECT_EQ(game->startupsReached(), 0);
+}
+
+TEST_F(VessMobileRun, AnOlderOrSameMinorRequiredVersionStartsAndTheLatestIsOfferedAtWorldLoad) {
+    start("1.5.9", "1.7");
+    ASSERT_TRUE(runUntil([&] {
+        return game->startupsReached() >= 1 && vess::managers::UserInitialDataManager::instance().isP2Ready();
+    }));
+    EXPECT_FALSE(game->stoppedForUpdate());
+    EXPECT_EQ(updateRequests(), 0);
+    // The connectivity probe started before the texts with its built-in address, the local server's
+    // ping page, and found it reachable.
+    ASSERT_TRUE(game->connectivityMonitor());
+    EXPECT_EQ(game->connectivityMonitor()->url(), server->baseUrl() + "files/ping.php");
+    EXPECT_TRUE(runUntil([&] { return recordsOf("ping") >= 1 && game->connectivityMonitor()->available(); }));
+    EXPECT_TRUE(game->popupFront().blockingPopups().empty());
+    EXPECT_EQ(r51core::managers::DeviceConfigManager::instance().deviceUid().empty(), false);
+
+    // Escape is the desktop's back key: while no loading overlay was ever hidden it does nothing,
+    // and never leaves the game.
+    platform::NativeApplication::instance().reset();
+    runtime->stage().handleKey(true, platform::Keyboard::BACK);
+    EXPECT_FALSE(platform::NativeApplication::instance().exitRequested());
+    EXPECT_FALSE(game->exitConfirmation().isExitConfirm());
+
+    game->worldLoaded(); // a returning player: the first tutorial counts as played
+    EXPECT_EQ(updateRequests(), 1);
+}
