@@ -1,7 +1,6 @@
 #include "vess/VessMobile.h"
 
 #include "backend/VessDataManager.h"
-#include "backend/seams/IAudio.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/NativeApplication.h"
 #include "platform/gpu/Stage.h"
@@ -10,6 +9,7 @@
 #include "r51core/Game.h"
 #include "r51core/R51.h"
 #include "r51core/managers/DeviceConfigManager.h"
+#include "vess/audio/AudioManager.h"
 #include "vess/device/MobileEntry.h"
 #include "vess/managers/MobileBackendConfigManager.h"
 
@@ -206,7 +206,7 @@ void VessMobile::muteAll() {
 }
 
 void VessMobile::restoreAudioSettings() {
-    backend::seams::SeamRegistry::instance().get<backend::seams::IAudio>().restoreSettings();
+    audio::AudioManager::instance().RestoreSettings();
 }
 
 void VessMobile::setAudioFocus(bool gained) {

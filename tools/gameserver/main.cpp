@@ -16,9 +16,8 @@ void usage() {
     std::cerr
         << "usage: vess-gameserver --port P --data-dir DIR --content-dir DIR [--new-players returning|new]\n"
            "                       [--load-profile init|advanced] [--faults] [--cdn-count N]\n"
-           "                       [--signing on|off] [--network NAME] [--tracking]\n";
-           "                       [--signing on|off] [--network NAME] [--required-version V]\n"
-           "                       [--latest-version V]\n";
+           "                       [--signing on|off] [--network NAME] [--tracking]\n"
+           "                       [--required-version V] [--latest-version V]\n";
 }
 
 } // namespace
