@@ -9,6 +9,8 @@
 #include "backend/VessClientErrorReportManager.h"
 #include "backend/VessDataManager.h"
 #include "backend/VessUserLoadProfileEnum.h"
+#include "backend/seams/IConsoleLayer.h"
+#include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
@@ -28,6 +30,8 @@
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "r51core/backend/SocialNetworkEnum.h"
+#include "r51core/debug/ConsoleConstants.h"
 #include "r51core/debug/Profiler.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/events/ALMEvent.h"
@@ -46,6 +50,7 @@
 #include "vess/RecordingPopupFront.h"
 #include "vess/UserState.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/managers/ConsoleCommandManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/MaterialManager.h"
@@ -58,6 +63,8 @@
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/UserP0DataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
+#include "vess/viz/VIZDebugOverlaySeam.h"
+#include "vess/viz/VIZManager.h"
 #include "vess/managers/VessAssetsDownloadManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
@@ -166,6 +173,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::initialisationSteps() {
              (void)r51core::assets::AssetsLoaderManager::registerNewType("ba", "binary");
              (void)r51core::assets::AssetsLoaderManager::registerNewType("pex", "xml");
          }},
+        {"initializeVIZConsole", [](VessSharedGame& g) { g.initializeVIZConsole(); }},
         {"AssetsCatalog macro values",
          [](VessSharedGame&) {
              auto& dcm = rm::DeviceConfigManager::instance();
@@ -190,6 +198,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
     static const std::vector<Step> steps = {
         {"DeviceConfigManager::printDebug",
          [](VessSharedGame&) { Game::Trace(rm::DeviceConfigManager::instance().printDebug()); }},
+        {"VIZManager::hideVIZ", [](VessSharedGame&) { viz::VIZManager::instance().hideVIZ(); }},
         {"GameStatus GameReloading",
          [](VessSharedGame&) {
              setStatus(RELOADING);
@@ -236,6 +245,14 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
              g.appRoot_->addChild(g.displayRoot_);
          }},
         {"initializeGpuLayer", [](VessSharedGame& g) { g.initializeGpuLayer(); }},
+        {"console command restart",
+         [](VessSharedGame&) {
+             viz::VIZManager::instance().registerConsoleCommand(
+                 "restart", [](const viz::VIZCommandArgs&) -> std::optional<std::string> {
+                     requestGameRefresh();
+                     return std::nullopt;
+                 });
+         }},
         {"preloader glue", [](VessSharedGame& g) { g.beginPreloaderGlue(); }},
     };
     return steps;
@@ -243,6 +260,14 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
 
 const std::vector<VessSharedGame::Step>& VessSharedGame::rootAdditionSteps() {
     static const std::vector<Step> steps = {
+        {"VIZManager errorLoggerURL",
+         [](VessSharedGame&) {
+             const auto& vars = getFlashVars();
+             const std::string shortName =
+                 r51core::backend::SocialNetworkEnum::fromFullname(vars.get("socialNetwork").asString()).shortname();
+             viz::VIZManager::instance().setErrorLoggerURL(vars.get("baseUrl").asString() + shortName +
+                                                           "/errorlog/logError?" + vars.get("queryString").asString());
+         }},
         {"AssetsLoaderManager: delete content once handed out",
          [](VessSharedGame&) {
              r51core::assets::AssetsLoaderManager::instance().setAutoDeleteContent(true);
@@ -273,6 +298,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().initialize(); }},
         {"UserState::initialize", [](VessSharedGame&) { vess::UserState::instance().initialize(); }},
         {"FrameManager::init", [](VessSharedGame& g) { rm::FrameManager::instance().init(&g.stage_); }},
+        {"ConsoleCommandManager::initialize",
+         [](VessSharedGame&) { vm::ConsoleCommandManager::instance().initialize(); }},
         {"Profiler::exit initMainManagers",
          [](VessSharedGame&) {
              r51core::debug::Profiler::exit("initMainManagers");
@@ -424,6 +451,64 @@ void VessSharedGame::requestGameRefresh() {
 
 std::string VessSharedGame::getAppVersion() const {
     throw platform::Error("Error - > Abstract function. Override in child class");
+}
+
+// --- the debug overlay ------------------------------------------------------------------------
+
+namespace {
+bool vizDebugMode = false;
+} // namespace
+
+void VessSharedGame::setVIZDebugMode(bool debug) {
+    vizDebugMode = debug;
+}
+
+void VessSharedGame::initializeVIZConsole() {
+    using r51core::debug::ConsoleConstants;
+    auto& viz = viz::VIZManager::instance();
+    viz.setConsoleMode(ConsoleConstants::DEBUG_MODE);
+    viz.setConsoleMode(vizDebugMode ? ConsoleConstants::DEBUG_MODE : ConsoleConstants::LIVE_MODE);
+    viz.setLogEnabled(true);
+    viz.setPerformanceEnabled(true);
+    viz.setConsoleEnabled(true);
+    viz.setTraceToScreenEnabled(true);
+    viz.setErrorHandlingEnabled(true);
+    std::weak_ptr<VessSharedGame> weak = weak_from_this();
+    viz.init(
+        appRoot_ ? static_cast<platform::DisplayObject*>(appRoot_.get()) : &stage_, &stage_,
+        static_cast<int>(appWidth()), static_cast<int>(appHeight()),
+        [weak] {
+            if (auto self = weak.lock()) {
+                self->showVIZ();
+            }
+        },
+        [weak] {
+            if (auto self = weak.lock()) {
+                self->hideVIZ();
+            }
+        },
+        true, rm::DeviceConfigManager::instance().getIsRunningInRetina());
+    Game::setConsole(viz::VIZManager::instancePtr());
+    backend::seams::SeamRegistry::instance().set<backend::seams::IDebugOverlay>(
+        std::make_shared<viz::VIZDebugOverlaySeam>());
+}
+
+void VessSharedGame::showVIZ() {
+    if (vizShown_) {
+        return;
+    }
+    vizShown_ = true;
+    backend::seams::SeamRegistry::instance().get<backend::seams::IConsoleLayer>().addToConsoleLayer(
+        viz::VIZManager::instancePtr());
+}
+
+void VessSharedGame::hideVIZ() {
+    if (!vizShown_) {
+        return;
+    }
+    vizShown_ = false;
+    backend::seams::SeamRegistry::instance().get<backend::seams::IConsoleLayer>().removeFromConsoleLayer(
+        viz::VIZManager::instancePtr());
 }
 
 // --- the start sequence -----------------------------------------------------------------------

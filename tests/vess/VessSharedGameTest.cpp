@@ -315,6 +315,7 @@ std::vector<std::string> names(const std::vector<VessSharedGame::Step>& steps) {
 TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
     EXPECT_EQ(names(VessSharedGame::restartSteps()),
               (std::vector<std::string>{"DeviceConfigManager::printDebug",
+                                        "VIZManager::hideVIZ",
                                         "GameStatus GameReloading",
                                         "VessDataManager::clearClientSSTS",
                                         "I18nManager::reset",
@@ -340,6 +341,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "resetProgress",
                                         "display-list root",
                                         "initializeGpuLayer",
+                                        "console command restart",
                                         "preloader glue"}));
     EXPECT_EQ(
         names(VessSharedGame::mainManagerSteps()),
@@ -348,7 +350,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                   "UserInitialDataManager::initialize", "MaterialManager::initialize",
                                   "ItemTransactionManager::initialize", "UserUnlocksManager::initialize",
                                   "UserInventoryManager::initialize", "StructuresFSMDescription::initialize",
-                                  "UserState::initialize", "FrameManager::init",
+                                  "UserState::initialize", "FrameManager::init", "ConsoleCommandManager::initialize",
                                   "Profiler::exit initMainManagers", "NewspaperManager::initialize"}));
     EXPECT_EQ(names(VessSharedGame::startupSteps()),
               (std::vector<std::string>{"Gantry::startup unless started", "Profiler::enter App.startup",
@@ -358,7 +360,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "VessClientErrorReportManager::flushPendingErrors"}));
     EXPECT_EQ(names(VessSharedGame::initialisationSteps()),
               (std::vector<std::string>{"alm_storage_low listener", "loader file types atf, ba, pex",
-                                        "AssetsCatalog macro values", "startReinitialize"}));
+                                        "initializeVIZConsole", "AssetsCatalog macro values", "startReinitialize"}));
     EXPECT_EQ(names(VessSharedGame::constructionSteps()),
               (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
                                         "BaseAssetLoader::registerClasses", "AssetsContentManager::activate",

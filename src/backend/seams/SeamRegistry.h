@@ -7,6 +7,7 @@ namespace backend::seams {
 
 class IAdZones;
 class IConnectionTexts;
+class IConsoleLayer;
 class IConversationArt;
 class IDebugOverlay;
 class IGameRoot;
@@ -57,7 +58,8 @@ private:
     SeamRegistry();
 
     using Seams = std::tuple<
-        std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IConversationArt>,
+        std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IConsoleLayer>,
+        std::shared_ptr<IConversationArt>,
         std::shared_ptr<IDebugOverlay>, std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>,
         std::shared_ptr<IHubSync>, std::shared_ptr<IHud>, std::shared_ptr<IIslandData>,
         std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>, std::shared_ptr<IPlayerStructures>,

@@ -45,7 +45,11 @@ std::string ruler() {
 
 } // namespace
 
-VIZConsole::~VIZConsole() = default;
+VIZConsole::~VIZConsole() {
+    for (auto& h : listeners_) {
+        h.remove();
+    }
+}
 
 void VIZConsole::reset() {
     pattern() = TokenPattern{};

@@ -63,6 +63,7 @@ std::string numberText(double v) {
 } // namespace
 
 VIZErrorHandler::~VIZErrorHandler() {
+    uncaught_.remove();
     if (windowTask_ != 0) {
         platform::MainLoop::instance().cancel(windowTask_);
     }

@@ -58,6 +58,8 @@ VIZManager& VIZManager::instance() {
 }
 
 std::shared_ptr<VIZManager> VIZManager::instancePtr() {
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "vess::viz::VIZManager", [] { VIZManager::reset(); }, platform::ProcessReset::Scope::Process);
     if (!slot()) {
         constructing = true;
         try {
@@ -81,6 +83,10 @@ VIZManager::VIZManager(ConstructionKey key)
 
 VIZManager::~VIZManager() {
     cancelLongPress();
+    // The stage outlives the overlay; its listeners must not.
+    for (auto& h : stageListeners_) {
+        h.remove();
+    }
 }
 
 void VIZManager::reset() {
