@@ -32,7 +32,8 @@ int VIZCommandArgs::integer(std::size_t i) const {
     }
     // The runtime's integer conversion wraps modulo 2^32.
     const double wrapped = std::fmod(std::trunc(v), 4294967296.0);
-    const auto u = static_cast<std::uint32_t>(static_cast<std::int64_t>(wrapped < 0 ? wrapped + 4294967296.0 : wrapped));
+    const auto u =
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(wrapped < 0 ? wrapped + 4294967296.0 : wrapped));
     return static_cast<int>(u);
 }
 

@@ -20,7 +20,8 @@ void VIZComponentSwitcher::addButton(const std::string& label, std::function<voi
     b.sprite = std::make_shared<platform::Sprite>();
     b.sprite->setX(nextX_);
     auto field = std::make_shared<platform::TextField>();
-    platform::TextFormat f = close ? styles.switcherButtonClose_text_format : styles.switcherButton_text_format;
+    platform::TextFormat f =
+        close ? styles.switcherButtonClose_text_format : styles.switcherButton_text_format;
     f.align = "center";
     field->setDefaultTextFormat(f);
     field->setSelectable(false);

@@ -23,8 +23,8 @@ public:
 
     VIZComponentSwitcher();
 
-    void addButton(const std::string& label, std::function<void()> action, const VIZStyles& styles, double scale,
-                   bool close = false);
+    void addButton(const std::string& label, std::function<void()> action, const VIZStyles& styles,
+                   double scale, bool close = false);
     // Ignored out of range.
     void selectButton(int index);
     // Clicks the button after the current one; false when there is none.

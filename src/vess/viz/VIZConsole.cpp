@@ -136,22 +136,29 @@ void VIZConsole::init() {
     input_->setHeight(22 * scale);
     input_->setY(panelHeight());
     display()->addChild(input_);
-    listeners_.push_back(input_->addEventListener(platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {
-        onCommandLineKey(static_cast<platform::KeyboardEvent&>(e));
-    }));
     listeners_.push_back(
-        input_->addEventListener(platform::Event::CHANGE, [this](platform::Event&) { onCommandLineChange(); }));
+        input_->addEventListener(platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {
+            onCommandLineKey(static_cast<platform::KeyboardEvent&>(e));
+        }));
+    listeners_.push_back(input_->addEventListener(platform::Event::CHANGE,
+                                                  [this](platform::Event&) { onCommandLineChange(); }));
 
-    registerCommand("help", [this](const VIZCommandArgs&) -> std::optional<std::string> {
-        printConsoleMsg(helpText());
-        return std::string(ConsoleConstants::CONSOLE_NO_RESPONSE);
-    }, "Displays a list of available console commands");
+    registerCommand(
+        "help",
+        [this](const VIZCommandArgs&) -> std::optional<std::string> {
+            printConsoleMsg(helpText());
+            return std::string(ConsoleConstants::CONSOLE_NO_RESPONSE);
+        },
+        "Displays a list of available console commands");
     // The description promises a cleared window, so the output goes as well as the line.
-    registerCommand("clearConsole", [this](const VIZCommandArgs&) -> std::optional<std::string> {
-        clearInput();
-        clearOutput();
-        return std::string(ConsoleConstants::CONSOLE_NO_RESPONSE);
-    }, "Clears VIZ console window");
+    registerCommand(
+        "clearConsole",
+        [this](const VIZCommandArgs&) -> std::optional<std::string> {
+            clearInput();
+            clearOutput();
+            return std::string(ConsoleConstants::CONSOLE_NO_RESPONSE);
+        },
+        "Clears VIZ console window");
     printConsoleMsg("VIZ Console ready, type [help] for a list of supported commands");
 }
 
@@ -373,11 +380,13 @@ void VIZConsole::runLine() {
         response = command.callback(VIZCommandArgs(args));
     } catch (const platform::Error& err) {
         failed = true;
-        printConsoleMsg("Command [" + name + "] resulted in a Flash error > ", ConsoleConstants::CONSOLE_MESSAGE_ERROR);
+        printConsoleMsg("Command [" + name + "] resulted in a Flash error > ",
+                        ConsoleConstants::CONSOLE_MESSAGE_ERROR);
         printConsoleMsg(err.stackTrace().empty() ? err.message() : err.message() + "\n" + err.stackTrace());
     } catch (const std::exception& err) {
         failed = true;
-        printConsoleMsg("Command [" + name + "] resulted in a Flash error > ", ConsoleConstants::CONSOLE_MESSAGE_ERROR);
+        printConsoleMsg("Command [" + name + "] resulted in a Flash error > ",
+                        ConsoleConstants::CONSOLE_MESSAGE_ERROR);
         printConsoleMsg(err.what());
     }
     if (!failed) {

@@ -25,14 +25,15 @@ public:
     static constexpr std::size_t HISTORY_LEN = 50;
     static constexpr const char* STORE_NAME = "VIZ";
     static constexpr const char* HISTORY_KEY = "console_history";
-    static constexpr const char* INVALID_COMMAND = "Invalid command, type help for a list of supported commands";
+    static constexpr const char* INVALID_COMMAND =
+        "Invalid command, type help for a list of supported commands";
 
     explicit VIZConsole(VIZManager& viz) : VIZComponent(viz, 0) {}
     ~VIZConsole() override;
 
     void init();
-    void registerCommand(const std::string& command, VIZCommandCallback callback, const std::string& description,
-                         VIZCommandParams params = {});
+    void registerCommand(const std::string& command, VIZCommandCallback callback,
+                         const std::string& description, VIZCommandParams params = {});
     void printConsoleMsg(const std::string& msg, int type = 1, bool autoScroll = true);
     void clearInput();
     void focusInCommandLine();

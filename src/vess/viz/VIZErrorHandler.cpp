@@ -78,11 +78,12 @@ void VIZErrorHandler::init() {
     initComponent(viz_.appWidth(), 180, "VIZ Error Handler V2.0");
 }
 
-std::string VIZErrorHandler::reportText(int id, const std::string& customMessage, const platform::Error* error) {
+std::string VIZErrorHandler::reportText(int id, const std::string& customMessage,
+                                        const platform::Error* error) {
     std::string t = std::to_string(id) + DELIMITER + customMessage + DELIMITER;
     if (error != nullptr) {
-        t += std::to_string(error->errorID()) + DELIMITER + error->name() + DELIMITER + error->message() + DELIMITER +
-             (error->stackTrace().empty() ? "null" : error->stackTrace());
+        t += std::to_string(error->errorID()) + DELIMITER + error->name() + DELIMITER + error->message() +
+             DELIMITER + (error->stackTrace().empty() ? "null" : error->stackTrace());
     } else {
         t += "Flash error not specified";
     }
@@ -92,8 +93,9 @@ std::string VIZErrorHandler::reportText(int id, const std::string& customMessage
 std::string VIZErrorHandler::uncaughtBlock(const platform::UncaughtErrorEvent& e) {
     const std::string eq26(26, '=');
     std::string b = "\n" + eq26 + " UNCAUGHT ERROR START " + eq26 + "\n";
-    b += "\n===== ENVIRONMENT: " + r51core::managers::DeviceConfigManager::instance().getCurrentEnvironment() + "," +
-         appVersion() + " =====\n";
+    b +=
+        "\n===== ENVIRONMENT: " + r51core::managers::DeviceConfigManager::instance().getCurrentEnvironment() +
+        "," + appVersion() + " =====\n";
     b += "\n>>>Target: " + e.target + "\n>>>Message" + e.message + "\n-------Stack Trace--------\n" +
          (e.stackTrace.empty() ? "null" : e.stackTrace);
     b += "\n===== SERVER ID " + numberText(UserState::instance().activeServerId) + " =====";
@@ -121,19 +123,20 @@ void VIZErrorHandler::logError(int id, const std::string& customMessage, const p
 
 bool VIZErrorHandler::admit(const std::string& text) {
     if (windowTask_ == 0) {
-        windowTask_ = platform::MainLoop::instance().callAfter(REPORT_WINDOW_MS, [this, alive = std::weak_ptr<bool>(alive_)] {
-            if (alive.expired()) {
-                return;
-            }
-            windowTask_ = 0;
-            if (suppressed_ > 0) {
-                r51core::R51::logger().log(r51core::R51LogLevel::LOG_LEVEL_WARNING, "VIZErrorHandler",
-                                           std::to_string(suppressed_) + " reports suppressed");
-            }
-            suppressed_ = 0;
-            sentCount_ = 0;
-            sentInWindow_.clear();
-        });
+        windowTask_ = platform::MainLoop::instance().callAfter(
+            REPORT_WINDOW_MS, [this, alive = std::weak_ptr<bool>(alive_)] {
+                if (alive.expired()) {
+                    return;
+                }
+                windowTask_ = 0;
+                if (suppressed_ > 0) {
+                    r51core::R51::logger().log(r51core::R51LogLevel::LOG_LEVEL_WARNING, "VIZErrorHandler",
+                                               std::to_string(suppressed_) + " reports suppressed");
+                }
+                suppressed_ = 0;
+                sentCount_ = 0;
+                sentInWindow_.clear();
+            });
     }
     if (sentInWindow_.count(text) != 0 || sentCount_ >= MAX_REPORTS_PER_WINDOW) {
         ++suppressed_;
@@ -155,21 +158,24 @@ void VIZErrorHandler::send(const std::string& text) {
         if (reply.find(DELIMITER) != std::string::npos) {
             viz_.logEntry("Error logging sucesses - " + reply);
         } else {
-            viz_.logEntry("Error logging failed due to an unknown backend error", ConsoleConstants::LOG_MESSAGE_ERROR);
+            viz_.logEntry("Error logging failed due to an unknown backend error",
+                          ConsoleConstants::LOG_MESSAGE_ERROR);
         }
         finish(raw);
     });
     (void)raw->addEventListener(platform::net::IOErrorEvent::IO_ERROR, [this, raw](platform::Event& e) {
-        viz_.logEntry("Error logging failed due to I/O error : " + static_cast<platform::net::IOErrorEvent&>(e).text(),
+        viz_.logEntry("Error logging failed due to I/O error : " +
+                          static_cast<platform::net::IOErrorEvent&>(e).text(),
                       ConsoleConstants::LOG_MESSAGE_ERROR);
         finish(raw);
     });
-    (void)raw->addEventListener(platform::net::SecurityErrorEvent::SECURITY_ERROR, [this, raw](platform::Event& e) {
-        viz_.logEntry("Error logging failed due to security error : " +
-                          static_cast<platform::net::SecurityErrorEvent&>(e).text(),
-                      ConsoleConstants::LOG_MESSAGE_ERROR);
-        finish(raw);
-    });
+    (void)raw->addEventListener(
+        platform::net::SecurityErrorEvent::SECURITY_ERROR, [this, raw](platform::Event& e) {
+            viz_.logEntry("Error logging failed due to security error : " +
+                              static_cast<platform::net::SecurityErrorEvent&>(e).text(),
+                          ConsoleConstants::LOG_MESSAGE_ERROR);
+            finish(raw);
+        });
     loaders_[raw] = std::move(loader);
     raw->load(std::move(request));
 }

@@ -46,8 +46,8 @@ void VIZLogger::openLogFile() {
         return;
     }
     logFile_ = file;
-    logEntry("Log file [" + viz_.vizSessionID() + "] saved to [URL: file://" + file.string() + "] [native path: " +
-             file.string() + "]");
+    logEntry("Log file [" + viz_.vizSessionID() + "] saved to [URL: file://" + file.string() +
+             "] [native path: " + file.string() + "]");
 }
 
 void VIZLogger::logEntry(const std::string& /*msg*/, int /*type*/) {
@@ -55,10 +55,13 @@ void VIZLogger::logEntry(const std::string& /*msg*/, int /*type*/) {
 }
 
 void VIZLogger::registerConsoleCommands() {
-    viz_.registerConsoleCommand("clearLog", [this](const VIZCommandArgs&) -> std::optional<std::string> {
-        clear();
-        return std::string("VIZ log messages cleared");
-    }, "Clears VIZ log messages, applies only to VIZ in-game log screen");
+    viz_.registerConsoleCommand(
+        "clearLog",
+        [this](const VIZCommandArgs&) -> std::optional<std::string> {
+            clear();
+            return std::string("VIZ log messages cleared");
+        },
+        "Clears VIZ log messages, applies only to VIZ in-game log screen");
 }
 
 void VIZLogger::clear() {

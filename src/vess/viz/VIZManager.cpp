@@ -248,9 +248,10 @@ void VIZManager::init(platform::DisplayObject* appMainClassSprite, platform::Sta
     }
     moveActiveToBottom();
     if (debugMode() && stage_ != nullptr) {
-        stageListeners_.push_back(stage_->addEventListener(platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {
-            onKeyDown(static_cast<platform::KeyboardEvent&>(e));
-        }));
+        stageListeners_.push_back(
+            stage_->addEventListener(platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {
+                onKeyDown(static_cast<platform::KeyboardEvent&>(e));
+            }));
         if (mobileSupport_) {
             stageListeners_.push_back(stage_->addEventListener(
                 platform::MouseEvent::MOUSE_DOWN, [this](platform::Event&) { startLongPress(); }));
@@ -269,27 +270,36 @@ void VIZManager::init(platform::DisplayObject* appMainClassSprite, platform::Sta
         }
     }
     if (consoleEnabled_) {
-        switcher_->addButton(" 1 ", [this] { toggleConsole(); }, styles_, scale_);
+        switcher_->addButton(
+            " 1 ", [this] { toggleConsole(); }, styles_, scale_);
     }
     if (performanceEnabled_) {
-        switcher_->addButton(" 2 ", [this] { togglePerformance(); }, styles_, scale_);
+        switcher_->addButton(
+            " 2 ", [this] { togglePerformance(); }, styles_, scale_);
     }
     if (logEnabled_) {
-        switcher_->addButton(" 3 ", [this] { toggleLog(); }, styles_, scale_);
+        switcher_->addButton(
+            " 3 ", [this] { toggleLog(); }, styles_, scale_);
     }
     if (traceToScreenEnabled_) {
-        switcher_->addButton(" 4 ", [this] { toggleScreenTrace(); }, styles_, scale_);
+        switcher_->addButton(
+            " 4 ", [this] { toggleScreenTrace(); }, styles_, scale_);
     }
     if (consoleEnabled_) {
-        switcher_->addButton(" COPY ", [this] { copyConsoleContent(); }, styles_, scale_);
+        switcher_->addButton(
+            " COPY ", [this] { copyConsoleContent(); }, styles_, scale_);
     }
     if (traceToScreenEnabled_) {
-        switcher_->addButton(" X ", [this] { hideVIZ(); }, styles_, scale_, true);
+        switcher_->addButton(
+            " X ", [this] { hideVIZ(); }, styles_, scale_, true);
     }
-    registerConsoleCommand("hide", [this](const VIZCommandArgs&) -> std::optional<std::string> {
-        hideVIZ();
-        return std::nullopt;
-    }, "hide VIZ display");
+    registerConsoleCommand(
+        "hide",
+        [this](const VIZCommandArgs&) -> std::optional<std::string> {
+            hideVIZ();
+            return std::nullopt;
+        },
+        "hide VIZ display");
 }
 
 void VIZManager::showVIZ() {

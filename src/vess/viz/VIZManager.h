@@ -49,17 +49,19 @@ public:
     // --- the console interface
     void Trace(const std::vector<std::string>& args) override;
     void logEntry(const std::string& msg, int type = r51core::debug::ConsoleConstants::LOG_MESSAGE_NORMAL);
-    void printConsoleMsg(const std::string& msg, int type = r51core::debug::ConsoleConstants::CONSOLE_MESSAGE_NORMAL,
+    void printConsoleMsg(const std::string& msg,
+                         int type = r51core::debug::ConsoleConstants::CONSOLE_MESSAGE_NORMAL,
                          bool autoScroll = true);
-    void registerConsoleCommand(const std::string& command, VIZCommandCallback callback,
-                                const std::string& description =
-                                    r51core::debug::ConsoleConstants::DEFAULT_COMMAND_DESCRIPTION,
-                                VIZCommandParams params = {});
+    void registerConsoleCommand(
+        const std::string& command, VIZCommandCallback callback,
+        const std::string& description = r51core::debug::ConsoleConstants::DEFAULT_COMMAND_DESCRIPTION,
+        VIZCommandParams params = {});
     void changeAllocatedMemory(double megabytes);
     void registerTweakFunction(const std::string& level, Callback callback, const std::string& name);
-    void logError(int id, const platform::Error* error = nullptr,
-                  const std::string& customMessage = r51core::debug::ConsoleConstants::DEFAULT_CUSTOM_ERROR_MESSAGE,
-                  const std::string& level = r51core::debug::ConsoleConstants::ERROR);
+    void logError(
+        int id, const platform::Error* error = nullptr,
+        const std::string& customMessage = r51core::debug::ConsoleConstants::DEFAULT_CUSTOM_ERROR_MESSAGE,
+        const std::string& level = r51core::debug::ConsoleConstants::ERROR);
     void clearTrace();
 
     void setConsoleMode(const std::string& mode) { consoleMode_ = mode; }
@@ -79,8 +81,8 @@ public:
 
     // --- the overlay's own
     // `appMainClassSprite` and `stage` must outlive the overlay (both live as long as the process).
-    void init(platform::DisplayObject* appMainClassSprite, platform::Stage* stage, int appWidth, int appHeight,
-              Callback showFunction, Callback hideFunction, bool mobileSupport, bool isRetina);
+    void init(platform::DisplayObject* appMainClassSprite, platform::Stage* stage, int appWidth,
+              int appHeight, Callback showFunction, Callback hideFunction, bool mobileSupport, bool isRetina);
     void showVIZ();
     void hideVIZ();
     void toggleConsole();

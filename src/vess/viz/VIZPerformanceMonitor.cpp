@@ -54,8 +54,8 @@ void VIZPerformanceMonitor::init() {
     const double scale = viz_.uiScale();
     initComponent(viz_.appWidth(), 40 * scale, "VIZ Performance Monitor V2.0");
     debug_ = viz_.consoleMode() == ConsoleConstants::DEBUG_MODE;
-    for (const char* level :
-         {ConsoleConstants::LOW_PERFORMANCE, ConsoleConstants::MID_PERFORMANCE, ConsoleConstants::HI_PERFORMANCE}) {
+    for (const char* level : {ConsoleConstants::LOW_PERFORMANCE, ConsoleConstants::MID_PERFORMANCE,
+                              ConsoleConstants::HI_PERFORMANCE}) {
         tweaks_[level];
     }
     auto& loop = platform::MainLoop::instance();
@@ -137,7 +137,8 @@ void VIZPerformanceMonitor::memoryStep(std::uint64_t bytesInUse) {
     ++memoryCount_;
     // The sum is kept whole: the fraction of each addition is dropped. Done in 64 bits and then
     // checked, so that the restart happens before the 32-bit total could wrap.
-    const std::uint64_t sum = static_cast<std::uint64_t>(std::floor(static_cast<double>(memoryTotal_) + megabytes));
+    const std::uint64_t sum =
+        static_cast<std::uint64_t>(std::floor(static_cast<double>(memoryTotal_) + megabytes));
     if (sum > SUM_LIMIT) {
         memoryTotal_ = static_cast<std::uint32_t>(std::floor(megabytes));
         memoryCount_ = 1;
@@ -161,7 +162,8 @@ void VIZPerformanceMonitor::runTimeStep() {
     const long long m = seconds % 3600 / 60;
     const long long s = seconds % 60;
     setReadout(runTime_, runTimeText_,
-               "Run Time: " + std::to_string(h) + "h : " + std::to_string(m) + "m : " + std::to_string(s) + "s",
+               "Run Time: " + std::to_string(h) + "h : " + std::to_string(m) + "m : " + std::to_string(s) +
+                   "s",
                Band::Good);
 }
 
@@ -174,7 +176,8 @@ void VIZPerformanceMonitor::registerConsoleCommands() {
         [this](const VIZCommandArgs& args) -> std::optional<std::string> {
             return changeAllocatedMemory(args.integer(0));
         },
-        "Changes the performance allocated memory by the supplied positive integer value", VIZCommandParams{1, 1});
+        "Changes the performance allocated memory by the supplied positive integer value",
+        VIZCommandParams{1, 1});
 }
 
 std::string VIZPerformanceMonitor::changeAllocatedMemory(double megabytes) {
@@ -189,8 +192,8 @@ void VIZPerformanceMonitor::registerTweakFunction(const std::string& level, std:
                                                   const std::string& name) {
     const auto list = tweaks_.find(level);
     if (list == tweaks_.end()) {
-        viz_.logEntry("[" + level + "] performance tweak function [" + name + "] failed to register, [" + level +
-                      "] is not a valid performance.");
+        viz_.logEntry("[" + level + "] performance tweak function [" + name + "] failed to register, [" +
+                      level + "] is not a valid performance.");
         return;
     }
     // A callable has no identity to compare, so the name stands for it.

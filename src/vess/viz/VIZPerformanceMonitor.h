@@ -25,7 +25,8 @@ public:
     void init();
     void registerConsoleCommands();
     std::string changeAllocatedMemory(double megabytes);
-    void registerTweakFunction(const std::string& level, std::function<void()> callback, const std::string& name);
+    void registerTweakFunction(const std::string& level, std::function<void()> callback,
+                               const std::string& name);
 
     // The timer's three steps; each does nothing while the overlay is off screen.
     void frameRateStep();
@@ -52,8 +53,8 @@ public:
 
 private:
     [[nodiscard]] bool onScreen() const;
-    void setReadout(const std::shared_ptr<platform::TextField>& field, std::string& text, const std::string& value,
-                    Band band);
+    void setReadout(const std::shared_ptr<platform::TextField>& field, std::string& text,
+                    const std::string& value, Band band);
 
     bool debug_ = false;
     double allocatedAppMemory_ = 400;

@@ -35,9 +35,9 @@ std::string VIZScreenTrace::clearTrace() {
 }
 
 void VIZScreenTrace::registerConsoleCommands() {
-    viz_.registerConsoleCommand("clearTrace", [this](const VIZCommandArgs&) -> std::optional<std::string> {
-        return clearTrace();
-    }, "Clears VIZ screen traces");
+    viz_.registerConsoleCommand(
+        "clearTrace", [this](const VIZCommandArgs&) -> std::optional<std::string> { return clearTrace(); },
+        "Clears VIZ screen traces");
 }
 
 std::string VIZScreenTrace::text() const {

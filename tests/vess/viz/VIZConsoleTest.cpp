@@ -1,13 +1,14 @@
 // The console: tokens, the command table and its messages, the history in the store "VIZ",
 // completion and the scrolling keys.
-#include <gtest/gtest.h>
+#include "vess/viz/VIZConsole.h"
 
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "VIZFixture.h"
 #include "platform/core/Error.h"
 #include "platform/text/TextField.h"
-#include "vess/viz/VIZConsole.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ protected:
         console->onCommandLineChange();
     }
     bool press(std::uint32_t code, bool shift = false, bool alt = false) {
-        platform::KeyboardEvent e(platform::KeyboardEvent::KEY_DOWN, true, true, 0, code, 0, false, alt, shift);
+        platform::KeyboardEvent e(platform::KeyboardEvent::KEY_DOWN, true, true, 0, code, 0, false, alt,
+                                  shift);
         console->onCommandLineKey(e);
         return e.isPropagationStopped();
     }
@@ -76,7 +78,8 @@ TEST(VIZConsoleTokens, SplitOnEverythingOutsideATokenAndDropIt) {
 
 TEST(VIZConsoleTokens, AReplacementPatternPicksGroupAThenGroupB) {
     VIZConsole::setCommandRegEx(R"re("(?<a>[^"]*)"|(?<b>\w+))re");
-    EXPECT_EQ(VIZConsole::tokenize(R"(say "two words" now)"), (std::vector<std::string>{"say", "two words", "now"}));
+    EXPECT_EQ(VIZConsole::tokenize(R"(say "two words" now)"),
+              (std::vector<std::string>{"say", "two words", "now"}));
     VIZConsole::reset();
     EXPECT_EQ(VIZConsole::tokenize(R"(say "two words")"), (std::vector<std::string>{"say", "two", "words"}));
 }
@@ -84,15 +87,21 @@ TEST(VIZConsoleTokens, AReplacementPatternPicksGroupAThenGroupB) {
 TEST_F(VIZConsoleFixture, RunsCommandsByNameInAnyCaseAndPrintsTheirResponses) {
     open();
     int calls = 0;
-    console->registerCommand("echoBack", [&](const VIZCommandArgs& a) -> std::optional<std::string> {
-        ++calls;
-        return a.text(0) + "/" + std::to_string(a.integer(1));
-    }, "echoes", VIZCommandParams{1, 2});
-    console->registerCommand("silent", [](const VIZCommandArgs&) -> std::optional<std::string> {
-        return std::string(ConsoleConstants::CONSOLE_NO_RESPONSE);
-    }, "says nothing");
-    console->registerCommand("nothing", [](const VIZCommandArgs&) { return std::optional<std::string>(); },
-                             "answers nothing");
+    console->registerCommand(
+        "echoBack",
+        [&](const VIZCommandArgs& a) -> std::optional<std::string> {
+            ++calls;
+            return a.text(0) + "/" + std::to_string(a.integer(1));
+        },
+        "echoes", VIZCommandParams{1, 2});
+    console->registerCommand(
+        "silent",
+        [](const VIZCommandArgs&) -> std::optional<std::string> {
+            return std::string(ConsoleConstants::CONSOLE_NO_RESPONSE);
+        },
+        "says nothing");
+    console->registerCommand(
+        "nothing", [](const VIZCommandArgs&) { return std::optional<std::string>(); }, "answers nothing");
 
     run("ECHOBACK hi word");
     EXPECT_EQ(calls, 1);
@@ -105,11 +114,15 @@ TEST_F(VIZConsoleFixture, RunsCommandsByNameInAnyCaseAndPrintsTheirResponses) {
 
 TEST_F(VIZConsoleFixture, ReportsArgumentCountsUnknownNamesAndFailuresAndCarriesOn) {
     open();
-    console->registerCommand("needsOne", [](const VIZCommandArgs&) { return std::optional<std::string>("ok"); },
-                             "takes one", VIZCommandParams{1, 1});
-    console->registerCommand("throws", [](const VIZCommandArgs&) -> std::optional<std::string> {
-        throw platform::ArgumentError("bad thing");
-    }, "fails");
+    console->registerCommand(
+        "needsOne", [](const VIZCommandArgs&) { return std::optional<std::string>("ok"); }, "takes one",
+        VIZCommandParams{1, 1});
+    console->registerCommand(
+        "throws",
+        [](const VIZCommandArgs&) -> std::optional<std::string> {
+            throw platform::ArgumentError("bad thing");
+        },
+        "fails");
 
     run("needsOne");
     EXPECT_EQ(lines(), (std::vector<std::string>{"needsOne", "Command [needsOne] requires 1 arguments, got 0",
@@ -157,13 +170,15 @@ TEST_F(VIZConsoleFixture, TheHelpListsEveryCommandInItsRegisteredCase) {
     run("help");
     const std::string out = console->output();
     const std::string ruler(65, '=');
-    EXPECT_NE(out.find("> Displaying Console help list\n\n" + ruler + "\nPress CTRL + SHIFT + (1-4) to display"),
-              std::string::npos);
+    EXPECT_NE(
+        out.find("> Displaying Console help list\n\n" + ruler + "\nPress CTRL + SHIFT + (1-4) to display"),
+        std::string::npos);
     EXPECT_NE(out.find("Console commands are NOT case sensitive\n\n"), std::string::npos);
-    for (const char* l : {"[allocatedMemory] Changes the performance allocated memory by the supplied positive "
-                          "integer value\n",
-                          "[clearConsole] Clears VIZ console window\n", "[hide] hide VIZ display\n",
-                          "[clearLog] Clears VIZ log messages, applies only to VIZ in-game log screen\n"}) {
+    for (const char* l :
+         {"[allocatedMemory] Changes the performance allocated memory by the supplied positive "
+          "integer value\n",
+          "[clearConsole] Clears VIZ console window\n", "[hide] hide VIZ display\n",
+          "[clearLog] Clears VIZ log messages, applies only to VIZ in-game log screen\n"}) {
         EXPECT_NE(out.find(l), std::string::npos) << l;
     }
     EXPECT_EQ(out.substr(out.size() - 66), ruler + "\n");

@@ -1,12 +1,13 @@
 // The error reporter against the local game server's recorded posts: the report field, the
 // uncaught-error block, failed replies, the switches that keep reports in, and the per-window
 // limit on the virtual clock.
-#include <gtest/gtest.h>
+#include "vess/viz/VIZErrorHandler.h"
 
 #include <chrono>
 #include <regex>
 #include <thread>
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include "ContentGenerator.h"
@@ -18,7 +19,6 @@
 #include "r51core/R51.h"
 #include "server/GameServer.h"
 #include "support/TempDir.h"
-#include "vess/viz/VIZErrorHandler.h"
 
 namespace {
 
@@ -69,7 +69,9 @@ protected:
         server.reset();
     }
 
-    [[nodiscard]] std::string address() const { return server->baseUrl() + "ios/errorlog/logError?session=s1"; }
+    [[nodiscard]] std::string address() const {
+        return server->baseUrl() + "ios/errorlog/logError?session=s1";
+    }
 
     // Runs the loop (in real time for the network, with the virtual clock standing) until every
     // report has its reply.
@@ -93,7 +95,8 @@ protected:
     }
     void fault(const std::string& kind) {
         httplib::Client c("localhost", server->port());
-        ASSERT_EQ(c.Post("/__control/faults", R"({"target":"errorlog","kind":")" + kind + R"("})", "application/json")
+        ASSERT_EQ(c.Post("/__control/faults", R"({"target":"errorlog","kind":")" + kind + R"("})",
+                         "application/json")
                       ->status,
                   200);
     }
@@ -114,7 +117,8 @@ TEST_F(VIZErrorLog, PostsTheFieldWithAndWithoutAnErrorObject) {
 }
 
 TEST_F(VIZErrorLog, LogErrorReportsInEveryMode) {
-    for (const char* mode : {ConsoleConstants::DEBUG_MODE, ConsoleConstants::LIVE_MODE, ConsoleConstants::DISABLED_MODE}) {
+    for (const char* mode :
+         {ConsoleConstants::DEBUG_MODE, ConsoleConstants::LIVE_MODE, ConsoleConstants::DISABLED_MODE}) {
         SCOPED_TRACE(mode);
         const auto before = posts().size();
         auto& viz = makeViz(mode);
@@ -139,7 +143,8 @@ TEST_F(VIZErrorLog, AnUncaughtErrorSendsItsBlockWithIdOne) {
     ASSERT_EQ(sent.size(), 1u);
     const std::string& m = sent[0];
     const std::string eq26(26, '=');
-    EXPECT_EQ(m.rfind("1@^@\n" + eq26 + " UNCAUGHT ERROR START " + eq26 + "\n\n===== ENVIRONMENT: ", 0), 0u) << m;
+    EXPECT_EQ(m.rfind("1@^@\n" + eq26 + " UNCAUGHT ERROR START " + eq26 + "\n\n===== ENVIRONMENT: ", 0), 0u)
+        << m;
     EXPECT_NE(m.find("\n>>>Message"), std::string::npos);
     EXPECT_NE(m.find("kaboom"), std::string::npos);
     EXPECT_NE(m.find("\n-------Stack Trace--------\n"), std::string::npos);
@@ -186,7 +191,8 @@ TEST_F(VIZErrorLog, AnErrorEveryFrameLeavesOncePerWindowAndLogsTheRest) {
     auto& viz = makeViz(ConsoleConstants::LIVE_MODE);
     viz.setErrorLoggerURL(address());
     auto& loop = platform::MainLoop::instance();
-    const auto thrower = loop.addFrameHandler(platform::FramePhase::Events, [] { throw platform::Error("each frame"); });
+    const auto thrower =
+        loop.addFrameHandler(platform::FramePhase::Events, [] { throw platform::Error("each frame"); });
     time.advance(3000);
     loop.removeFrameHandler(thrower);
     settle();
@@ -218,7 +224,8 @@ TEST_F(VIZErrorLog, TenDistinctReportsInOneFrameLeaveAndAnEleventhIsCounted) {
     EXPECT_EQ(posts().size(), 10u);
     EXPECT_EQ(viz.errorHandler()->suppressedInWindow(), 1);
     time.advance(10000);
-    EXPECT_EQ(std::count(logger->lines.begin(), logger->lines.end(), "VIZErrorHandler: 1 reports suppressed"), 1);
+    EXPECT_EQ(std::count(logger->lines.begin(), logger->lines.end(), "VIZErrorHandler: 1 reports suppressed"),
+              1);
 }
 
 } // namespace

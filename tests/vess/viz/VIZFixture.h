@@ -56,13 +56,15 @@ protected:
         viz.setLogEnabled(s.log);
         viz.setTraceToScreenEnabled(s.trace);
         viz.setErrorHandlingEnabled(s.errors);
-        viz.init(stage.get(), stage.get(), 960, 640, [this] { ++shows; }, [this] { ++hides; }, mobile, false);
+        viz.init(
+            stage.get(), stage.get(), 960, 640, [this] { ++shows; }, [this] { ++hides; }, mobile, false);
         return viz;
     }
 
     // A key press on the stage, as the window delivers it.
     bool key(std::uint32_t code, bool ctrl = false, bool shift = false, bool alt = false) {
-        platform::KeyboardEvent e(platform::KeyboardEvent::KEY_DOWN, true, true, 0, code, 0, ctrl, alt, shift);
+        platform::KeyboardEvent e(platform::KeyboardEvent::KEY_DOWN, true, true, 0, code, 0, ctrl, alt,
+                                  shift);
         stage->dispatchEvent(e);
         return e.isDefaultPrevented();
     }

@@ -29,9 +29,9 @@ TEST_F(VIZModes, DecideWhatTraceConsoleOutputAndRegistrationReach) {
         bool traceWritten;   // to the debug output and the screen trace
         bool consoleChanges; // printConsoleMsg and registerConsoleCommand
     };
-    for (const Case& c : {Case{ConsoleConstants::DEBUG_MODE, true, true},
-                          Case{ConsoleConstants::LIVE_MODE, false, false},
-                          Case{ConsoleConstants::DISABLED_MODE, true, false}}) {
+    for (const Case& c :
+         {Case{ConsoleConstants::DEBUG_MODE, true, true}, Case{ConsoleConstants::LIVE_MODE, false, false},
+          Case{ConsoleConstants::DISABLED_MODE, true, false}}) {
         SCOPED_TRACE(c.mode);
         auto& viz = makeViz(c.mode);
         traced.clear();
@@ -42,7 +42,8 @@ TEST_F(VIZModes, DecideWhatTraceConsoleOutputAndRegistrationReach) {
         EXPECT_EQ(viz.screenTrace()->text().find("> a,1\n") != std::string::npos, c.traceWritten);
 
         viz.printConsoleMsg("hello");
-        viz.registerConsoleCommand("probe", [](const VIZCommandArgs&) { return std::optional<std::string>(); });
+        viz.registerConsoleCommand("probe",
+                                   [](const VIZCommandArgs&) { return std::optional<std::string>(); });
         EXPECT_EQ(viz.console()->output() != outputBefore, c.consoleChanges);
         EXPECT_EQ(viz.console()->hasCommand("probe"), c.consoleChanges);
         // The panels' own commands go through the same registration.
@@ -88,7 +89,8 @@ TEST_F(VIZKeys, TheBackquoteTogglesTheConsoleAndGoesNoFurther) {
     EXPECT_TRUE(key(192));
     EXPECT_TRUE(viz.consoleVisible());
     EXPECT_EQ(shows, 1);
-    EXPECT_EQ(stage->focus().get(), static_cast<platform::InteractiveObject*>(viz.console()->commandLine().get()));
+    EXPECT_EQ(stage->focus().get(),
+              static_cast<platform::InteractiveObject*>(viz.console()->commandLine().get()));
     EXPECT_TRUE(key(192, true, false, true)); // any modifiers
     EXPECT_FALSE(viz.consoleVisible());
     EXPECT_EQ(hides, 1);
@@ -204,8 +206,8 @@ TEST_F(VIZSwitcher, ShowNextAndPrevClickTheNeighboursAndAnswerFalseAtTheEnds) {
 TEST_F(VIZSwitcher, SwipesWalkTheRowAndHidePastItsEnds) {
     auto& viz = makeViz(ConsoleConstants::DEBUG_MODE, {}, true);
     auto swipe = [&](double offsetX) {
-        viz.display()->dispatchEvent(platform::TransformGestureEvent(platform::TransformGestureEvent::GESTURE_SWIPE,
-                                                                     true, false, "all", 0, 0, 1, 1, 0, offsetX, 0));
+        viz.display()->dispatchEvent(platform::TransformGestureEvent(
+            platform::TransformGestureEvent::GESTURE_SWIPE, true, false, "all", 0, 0, 1, 1, 0, offsetX, 0));
     };
     viz.toggleConsole();
     swipe(1); // rightwards from the first button

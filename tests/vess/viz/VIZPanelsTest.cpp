@@ -1,9 +1,9 @@
 // The performance monitor's steps, the log file and the screen trace.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "VIZFixture.h"
 #include "platform/text/TextField.h"
@@ -37,8 +37,8 @@ TEST_F(VIZPerformance, FrameRateBandsAtThirtyFramesASecond) {
         const char* text;
         Band band;
     };
-    for (const Case& c : {Case{24, "Fps 24", Band::Mid}, Case{25, "Fps 25", Band::Good}, Case{18, "Fps 18", Band::Low},
-                          Case{90, "Fps 30", Band::Good}}) {
+    for (const Case& c : {Case{24, "Fps 24", Band::Mid}, Case{25, "Fps 25", Band::Good},
+                          Case{18, "Fps 18", Band::Low}, Case{90, "Fps 30", Band::Good}}) {
         for (int i = 0; i < c.frames; ++i) {
             monitor->countFrame();
         }
@@ -64,8 +64,8 @@ TEST_F(VIZPerformance, MemorySumsWholeMegabytesAndBandsByTheBudget) {
         std::uint64_t megabytes;
         Band band;
     };
-    for (const Case& c : {Case{279, Band::Good}, Case{280, Band::Mid}, Case{399, Band::Mid}, Case{400, Band::Low},
-                          Case{900, Band::Low}}) {
+    for (const Case& c : {Case{279, Band::Good}, Case{280, Band::Mid}, Case{399, Band::Mid},
+                          Case{400, Band::Low}, Case{900, Band::Low}}) {
         monitor->memoryStep(c.megabytes * MB);
         EXPECT_EQ(monitor->memBand(), c.band) << c.megabytes;
     }
@@ -107,11 +107,12 @@ TEST_F(VIZPerformance, AllocatedMemoryTakesOnlyAPositiveInteger) {
         const char* response;
         double budget;
     };
-    for (const Case& c : {Case{"allocatedMemory 500", "Allocated memory changed to 500", 500},
-                          Case{"allocatedMemory 0", "Invalid memory allocation paramater, expected positive integer", 500},
-                          Case{"allocatedMemory -3", "Invalid memory allocation paramater, expected positive integer", 500},
-                          Case{"allocatedMemory lots", "Invalid memory allocation paramater, expected positive integer",
-                               500}}) {
+    for (const Case& c :
+         {Case{"allocatedMemory 500", "Allocated memory changed to 500", 500},
+          Case{"allocatedMemory 0", "Invalid memory allocation paramater, expected positive integer", 500},
+          Case{"allocatedMemory -3", "Invalid memory allocation paramater, expected positive integer", 500},
+          Case{"allocatedMemory lots", "Invalid memory allocation paramater, expected positive integer",
+               500}}) {
         SCOPED_TRACE(c.line);
         console.clearOutput();
         console.commandLine()->setText(c.line);
@@ -119,7 +120,8 @@ TEST_F(VIZPerformance, AllocatedMemoryTakesOnlyAPositiveInteger) {
         console.onCommandLineKey(enter);
         const std::string out = console.output();
         EXPECT_NE(out.find("> allocatedMemory\n"), std::string::npos);
-        EXPECT_NE(out.find("Command [allocatedMemory] response > " + std::string(c.response) + "\n"), std::string::npos)
+        EXPECT_NE(out.find("Command [allocatedMemory] response > " + std::string(c.response) + "\n"),
+                  std::string::npos)
             << out;
         EXPECT_EQ(monitor->allocatedAppMemory(), c.budget);
     }
@@ -128,9 +130,12 @@ TEST_F(VIZPerformance, AllocatedMemoryTakesOnlyAPositiveInteger) {
 TEST_F(VIZPerformance, TweakFunctionsRegisterByLevelAndName) {
     open();
     auto& viz = vess::viz::VIZManager::instance();
-    viz.registerTweakFunction(ConsoleConstants::LOW_PERFORMANCE, [] {}, "dropShadows");
-    viz.registerTweakFunction(ConsoleConstants::LOW_PERFORMANCE, [] {}, "dropShadows");
-    viz.registerTweakFunction("noSuchLevel", [] {}, "x");
+    viz.registerTweakFunction(
+        ConsoleConstants::LOW_PERFORMANCE, [] {}, "dropShadows");
+    viz.registerTweakFunction(
+        ConsoleConstants::LOW_PERFORMANCE, [] {}, "dropShadows");
+    viz.registerTweakFunction(
+        "noSuchLevel", [] {}, "x");
     EXPECT_EQ(monitor->tweakCount(ConsoleConstants::LOW_PERFORMANCE), 1u);
     EXPECT_EQ(monitor->tweakCount("noSuchLevel"), 0u);
 }
@@ -193,8 +198,10 @@ TEST_F(VIZScreenTraceTest, ClearCommandsEmptyTheirPanels) {
         console.onCommandLineKey(enter);
     }
     EXPECT_TRUE(viz.screenTrace()->text().empty());
-    EXPECT_NE(console.output().find("Command [clearTrace] response > VIZ trace screen cleared"), std::string::npos);
-    EXPECT_NE(console.output().find("Command [clearLog] response > VIZ log messages cleared"), std::string::npos);
+    EXPECT_NE(console.output().find("Command [clearTrace] response > VIZ trace screen cleared"),
+              std::string::npos);
+    EXPECT_NE(console.output().find("Command [clearLog] response > VIZ log messages cleared"),
+              std::string::npos);
 }
 
 } // namespace
