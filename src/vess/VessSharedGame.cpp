@@ -63,11 +63,11 @@
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/UserP0DataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
-#include "vess/viz/VIZDebugOverlaySeam.h"
-#include "vess/viz/VIZManager.h"
 #include "vess/managers/VessAssetsDownloadManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
+#include "vess/viz/VIZDebugOverlaySeam.h"
+#include "vess/viz/VIZManager.h"
 
 namespace vess {
 
@@ -264,9 +264,11 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::rootAdditionSteps() {
          [](VessSharedGame&) {
              const auto& vars = getFlashVars();
              const std::string shortName =
-                 r51core::backend::SocialNetworkEnum::fromFullname(vars.get("socialNetwork").asString()).shortname();
+                 r51core::backend::SocialNetworkEnum::fromFullname(vars.get("socialNetwork").asString())
+                     .shortname();
              viz::VIZManager::instance().setErrorLoggerURL(vars.get("baseUrl").asString() + shortName +
-                                                           "/errorlog/logError?" + vars.get("queryString").asString());
+                                                           "/errorlog/logError?" +
+                                                           vars.get("queryString").asString());
          }},
         {"AssetsLoaderManager: delete content once handed out",
          [](VessSharedGame&) {

@@ -343,15 +343,15 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "initializeGpuLayer",
                                         "console command restart",
                                         "preloader glue"}));
-    EXPECT_EQ(
-        names(VessSharedGame::mainManagerSteps()),
-        (std::vector<std::string>{"Profiler::enter initMainManagers", "Game::initMainManagers",
-                                  "PromotionalEventDataManager::initialize", "RuleManager::initialize",
-                                  "UserInitialDataManager::initialize", "MaterialManager::initialize",
-                                  "ItemTransactionManager::initialize", "UserUnlocksManager::initialize",
-                                  "UserInventoryManager::initialize", "StructuresFSMDescription::initialize",
-                                  "UserState::initialize", "FrameManager::init", "ConsoleCommandManager::initialize",
-                                  "Profiler::exit initMainManagers", "NewspaperManager::initialize"}));
+    EXPECT_EQ(names(VessSharedGame::mainManagerSteps()),
+              (std::vector<std::string>{"Profiler::enter initMainManagers", "Game::initMainManagers",
+                                        "PromotionalEventDataManager::initialize", "RuleManager::initialize",
+                                        "UserInitialDataManager::initialize", "MaterialManager::initialize",
+                                        "ItemTransactionManager::initialize",
+                                        "UserUnlocksManager::initialize", "UserInventoryManager::initialize",
+                                        "StructuresFSMDescription::initialize", "UserState::initialize",
+                                        "FrameManager::init", "ConsoleCommandManager::initialize",
+                                        "Profiler::exit initMainManagers", "NewspaperManager::initialize"}));
     EXPECT_EQ(names(VessSharedGame::startupSteps()),
               (std::vector<std::string>{"Gantry::startup unless started", "Profiler::enter App.startup",
                                         "stage scale mode noScale, quality high", "ABTestManager::initialize",
@@ -360,7 +360,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "VessClientErrorReportManager::flushPendingErrors"}));
     EXPECT_EQ(names(VessSharedGame::initialisationSteps()),
               (std::vector<std::string>{"alm_storage_low listener", "loader file types atf, ba, pex",
-                                        "initializeVIZConsole", "AssetsCatalog macro values", "startReinitialize"}));
+                                        "initializeVIZConsole", "AssetsCatalog macro values",
+                                        "startReinitialize"}));
     EXPECT_EQ(names(VessSharedGame::constructionSteps()),
               (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
                                         "BaseAssetLoader::registerClasses", "AssetsContentManager::activate",

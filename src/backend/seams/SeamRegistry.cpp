@@ -69,7 +69,8 @@ public:
     }
     void removeFromConsoleLayer(const std::shared_ptr<r51core::ui::UIComponent>& component) override {
         auto* stage = r51core::device::StageReference::stage();
-        if (stage != nullptr && component && component->display() && component->display()->parent() == stage) {
+        if (stage != nullptr && component && component->display() &&
+            component->display()->parent() == stage) {
             stage->removeChild(component->display());
         }
     }
@@ -317,16 +318,16 @@ SeamRegistry& SeamRegistry::instance() {
 
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
-                std::make_shared<NullConsoleLayer>(),
-                std::make_shared<NullConversationArt>(), std::make_shared<NullDebugOverlay>(),
-                std::make_shared<NullGameRoot>(), std::make_shared<NullHubIsland>(),
-                std::make_shared<NullHubSync>(), std::make_shared<NullHud>(),
-                std::make_shared<NullIslandData>(), std::make_shared<NullLinkRouter>(),
-                std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
-                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
-                std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
-                std::make_shared<NullSceneData>(), std::make_shared<NullSettingsPages>(),
-                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>()),
+                std::make_shared<NullConsoleLayer>(), std::make_shared<NullConversationArt>(),
+                std::make_shared<NullDebugOverlay>(), std::make_shared<NullGameRoot>(),
+                std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
+                std::make_shared<NullHud>(), std::make_shared<NullIslandData>(),
+                std::make_shared<NullLinkRouter>(), std::make_shared<NullNewspaperView>(),
+                std::make_shared<NullPlayerStructures>(), std::make_shared<NullPopupFront>(),
+                std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
+                std::make_shared<NullQuestTables>(), std::make_shared<NullSceneData>(),
+                std::make_shared<NullSettingsPages>(), std::make_shared<NullTracker>(),
+                std::make_shared<LaunchParameterTutorialProbe>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams
