@@ -1,5 +1,6 @@
 #include "vess/viz/VIZComponent.h"
 
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "vess/viz/VIZManager.h"
@@ -27,6 +28,11 @@ void VIZComponent::initComponent(double width, double height, const std::string&
     titleField_->setHeight(20 * viz_.uiScale());
     titleField_->setText(title);
     display_->addChild(titleField_);
+}
+
+void VIZComponent::keepWheelFromGame(platform::TextField& field) {
+    (void)field.addEventListener(
+        platform::MouseEvent::MOUSE_WHEEL, [](platform::Event& e) { e.stopPropagation(); }, false, 100);
 }
 
 } // namespace vess::viz

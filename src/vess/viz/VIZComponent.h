@@ -29,6 +29,9 @@ public:
     [[nodiscard]] int switcherIndex() const { return switcherIndex_; }
     [[nodiscard]] const std::string& title() const { return title_; }
 
+    // Wheel events on the field stop there, before the game's own listeners see them.
+    static void keepWheelFromGame(platform::TextField& field);
+
 protected:
     void initComponent(double width, double height, const std::string& title);
 

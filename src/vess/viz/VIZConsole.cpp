@@ -123,6 +123,7 @@ void VIZConsole::init() {
     output_->setY(20 * scale);
     output_->setWidth(panelWidth() - 10);
     output_->setHeight(panelHeight() - 46);
+    keepWheelFromGame(*output_);
     display()->addChild(output_);
 
     input_ = std::make_shared<platform::TextField>();
@@ -135,6 +136,7 @@ void VIZConsole::init() {
     input_->setWidth(width);
     input_->setHeight(22 * scale);
     input_->setY(panelHeight());
+    keepWheelFromGame(*input_);
     display()->addChild(input_);
     listeners_.push_back(
         input_->addEventListener(platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {

@@ -19,6 +19,7 @@ void VIZLogger::init() {
     textArea_->setY(22);
     textArea_->setWidth(panelWidth() - 10);
     textArea_->setHeight(panelHeight() - 25);
+    keepWheelFromGame(*textArea_);
     display()->addChild(textArea_);
     if (viz_.mobileSupport()) {
         openLogFile();

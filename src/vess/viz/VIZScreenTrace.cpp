@@ -17,6 +17,7 @@ void VIZScreenTrace::init() {
     textArea_->setY(22);
     textArea_->setWidth(panelWidth() - 10);
     textArea_->setHeight(panelHeight() - 25);
+    keepWheelFromGame(*textArea_);
     display()->addChild(textArea_);
 }
 

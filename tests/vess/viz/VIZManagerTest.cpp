@@ -223,3 +223,25 @@ TEST_F(VIZSwitcher, SwipesWalkTheRowAndHidePastItsEnds) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace viztest;
+
+using VIZWheel = VIZFixture;
+
+TEST_F(VIZWheel, WheelEventsOnThePanelsTextStopBeforeTheGame) {
+    auto& viz = makeViz();
+    stage->addChild(viz.display());
+    viz.toggleConsole();
+    int gameSaw = 0;
+    auto h = stage->addEventListener(platform::MouseEvent::MOUSE_WHEEL, [&](platform::Event&) { ++gameSaw; });
+    viz.console()->outputArea()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::MOUSE_WHEEL));
+    viz.console()->commandLine()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::MOUSE_WHEEL));
+    EXPECT_EQ(gameSaw, 0);
+    viz.display()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::MOUSE_WHEEL));
+    EXPECT_EQ(gameSaw, 1);
+    h.remove();
+}
+
+} // namespace
