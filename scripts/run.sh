@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and starts the game on its default local set-up:
 # a generated world served by the local game server on a loopback port.
-# Extra arguments go to the game (for example --headless --frames 3 --screenshot out.png); a first
+# Extra arguments go to the game (for example --headless --frames 3 --screenshot out.png, or
+# --debug-overlay for the debug overlay with its keys: the backquote opens its console); a first
 # argument --tracking goes to the server, which then serves tracking (its lines are in
 # GET /__control/records).
 set -euo pipefail

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     }
     try {
         platform::desktop::DesktopRuntime runtime(*options);
+        vess::VessSharedGame::setVIZDebugMode(options->debugOverlay);
         auto game =
             std::make_shared<vess::VessMobile>(runtime.stage(), [&runtime] { return runtime.gpuStagePtr(); });
         std::optional<vessapp::StartupWatch> watch;

@@ -10,6 +10,8 @@
 #include "backend/VessDataManager.h"
 #include "backend/VessUserLoadProfileEnum.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
+#include "backend/seams/IConsoleLayer.h"
+#include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
@@ -29,7 +31,9 @@
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "r51core/backend/SocialNetworkEnum.h"
 #include "r51core/backend/managers/TrackerWrapper.h"
+#include "r51core/debug/ConsoleConstants.h"
 #include "r51core/debug/Profiler.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/events/ALMEvent.h"
@@ -48,6 +52,7 @@
 #include "vess/RecordingPopupFront.h"
 #include "vess/UserState.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/managers/ConsoleCommandManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/MaterialManager.h"
@@ -72,6 +77,8 @@
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
+#include "vess/viz/VIZDebugOverlaySeam.h"
+#include "vess/viz/VIZManager.h"
 
 namespace vess {
 
@@ -183,6 +190,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::initialisationSteps() {
              (void)r51core::assets::AssetsLoaderManager::registerNewType("ba", "binary");
              (void)r51core::assets::AssetsLoaderManager::registerNewType("pex", "xml");
          }},
+        {"initializeVIZConsole", [](VessSharedGame& g) { g.initializeVIZConsole(); }},
         {"AssetsCatalog macro values",
          [](VessSharedGame&) {
              auto& dcm = rm::DeviceConfigManager::instance();
@@ -209,6 +217,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { Game::Trace(rm::DeviceConfigManager::instance().printDebug()); }},
         {"TrackerWrapper::reset",
          [](VessSharedGame&) { r51core::backend::managers::TrackerWrapper::reset(); }},
+        {"VIZManager::hideVIZ", [](VessSharedGame&) { viz::VIZManager::instance().hideVIZ(); }},
         {"GameStatus GameReloading",
          [](VessSharedGame&) {
              setStatus(RELOADING);
@@ -266,12 +275,30 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"LayerEnum::stackLayers",
          [](VessSharedGame& g) { vess::ui::LayerEnum::stackLayers(g.displayRoot_, g.gpuRoot_); }},
         {"preloader glue", [](VessSharedGame& g) { g.beginPreloaderGlue(); }},
+        {"console command restart",
+         [](VessSharedGame&) {
+             viz::VIZManager::instance().registerConsoleCommand(
+                 "restart", [](const viz::VIZCommandArgs&) -> std::optional<std::string> {
+                     requestGameRefresh();
+                     return std::nullopt;
+                 });
+         }},
     };
     return steps;
 }
 
 const std::vector<VessSharedGame::Step>& VessSharedGame::rootAdditionSteps() {
     static const std::vector<Step> steps = {
+        {"VIZManager errorLoggerURL",
+         [](VessSharedGame&) {
+             const auto& vars = getFlashVars();
+             const std::string shortName =
+                 r51core::backend::SocialNetworkEnum::fromFullname(vars.get("socialNetwork").asString())
+                     .shortname();
+             viz::VIZManager::instance().setErrorLoggerURL(vars.get("baseUrl").asString() + shortName +
+                                                           "/errorlog/logError?" +
+                                                           vars.get("queryString").asString());
+         }},
         {"AssetsLoaderManager: delete content once handed out",
          [](VessSharedGame&) {
              r51core::assets::AssetsLoaderManager::instance().setAutoDeleteContent(true);
@@ -308,6 +335,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         {"StructuresFSMDescription::initialize",
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().initialize(); }},
         {"UserState::initialize", [](VessSharedGame&) { vess::UserState::instance().initialize(); }},
+        {"ConsoleCommandManager::initialize",
+         [](VessSharedGame&) { vm::ConsoleCommandManager::instance().initialize(); }},
         {"FrameManager::init", [](VessSharedGame& g) { rm::FrameManager::instance().init(&g.stage_); }},
         {"Profiler::exit initMainManagers",
          [](VessSharedGame&) {
@@ -466,6 +495,64 @@ void VessSharedGame::requestGameRefresh() {
 
 std::string VessSharedGame::getAppVersion() const {
     throw platform::Error("Error - > Abstract function. Override in child class");
+}
+
+// --- the debug overlay ------------------------------------------------------------------------
+
+namespace {
+bool vizDebugMode = false;
+} // namespace
+
+void VessSharedGame::setVIZDebugMode(bool debug) {
+    vizDebugMode = debug;
+}
+
+void VessSharedGame::initializeVIZConsole() {
+    using r51core::debug::ConsoleConstants;
+    auto& viz = viz::VIZManager::instance();
+    viz.setConsoleMode(ConsoleConstants::DEBUG_MODE);
+    viz.setConsoleMode(vizDebugMode ? ConsoleConstants::DEBUG_MODE : ConsoleConstants::LIVE_MODE);
+    viz.setLogEnabled(true);
+    viz.setPerformanceEnabled(true);
+    viz.setConsoleEnabled(true);
+    viz.setTraceToScreenEnabled(true);
+    viz.setErrorHandlingEnabled(true);
+    std::weak_ptr<VessSharedGame> weak = weak_from_this();
+    viz.init(
+        appRoot_ ? static_cast<platform::DisplayObject*>(appRoot_.get()) : &stage_, &stage_,
+        static_cast<int>(appWidth()), static_cast<int>(appHeight()),
+        [weak] {
+            if (auto self = weak.lock()) {
+                self->showVIZ();
+            }
+        },
+        [weak] {
+            if (auto self = weak.lock()) {
+                self->hideVIZ();
+            }
+        },
+        true, rm::DeviceConfigManager::instance().getIsRunningInRetina());
+    Game::setConsole(viz::VIZManager::instancePtr());
+    backend::seams::SeamRegistry::instance().set<backend::seams::IDebugOverlay>(
+        std::make_shared<viz::VIZDebugOverlaySeam>());
+}
+
+void VessSharedGame::showVIZ() {
+    if (vizShown_) {
+        return;
+    }
+    vizShown_ = true;
+    backend::seams::SeamRegistry::instance().get<backend::seams::IConsoleLayer>().addToConsoleLayer(
+        viz::VIZManager::instancePtr());
+}
+
+void VessSharedGame::hideVIZ() {
+    if (!vizShown_) {
+        return;
+    }
+    vizShown_ = false;
+    backend::seams::SeamRegistry::instance().get<backend::seams::IConsoleLayer>().removeFromConsoleLayer(
+        viz::VIZManager::instancePtr());
 }
 
 // --- the start sequence -----------------------------------------------------------------------

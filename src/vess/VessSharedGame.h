@@ -89,6 +89,13 @@ public:
 
     // The start sequence: the first start and every soft restart.
     void startReinitialize();
+
+    // The debug overlay: set up once per process, in live mode unless the program asks for debug
+    // mode (the desktop option --debug-overlay); shown and hidden on the layer "console".
+    static void setVIZDebugMode(bool debug);
+    void initializeVIZConsole();
+    void showVIZ();
+    void hideVIZ();
     void initializeGpuLayer();
     [[nodiscard]] const std::shared_ptr<platform::gpu::Sprite>& getGpuRoot() const { return gpuRoot_; }
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& displayRoot() const { return displayRoot_; }
@@ -179,6 +186,7 @@ private:
     platform::ScopedListener onResize_;
     platform::ScopedListener onStorageLow_;
     platform::MainLoop::TaskId initialiseTask_ = 0;
+    bool vizShown_ = false;
 };
 
 } // namespace vess

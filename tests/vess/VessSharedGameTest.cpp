@@ -335,6 +335,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
     EXPECT_EQ(names(VessSharedGame::restartSteps()),
               (std::vector<std::string>{"DeviceConfigManager::printDebug",
                                         "TrackerWrapper::reset",
+                                        "VIZManager::hideVIZ",
                                         "GameStatus GameReloading",
                                         "VessDataManager::clearClientSSTS",
                                         "I18nManager::reset",
@@ -366,16 +367,18 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "display-list root",
                                         "initializeGpuLayer",
                                         "LayerEnum::stackLayers",
-                                        "preloader glue"}));
+                                        "preloader glue",
+                                        "console command restart"}));
     EXPECT_EQ(names(VessSharedGame::mainManagerSteps()),
-              (std::vector<std::string>{
-                  "Profiler::enter initMainManagers", "Game::initMainManagers", "TooltipManager::activate",
-                  "PromotionalEventDataManager::initialize", "RuleManager::initialize",
-                  "UserInitialDataManager::initialize", "HogMasteryManager::initialize",
-                  "MaterialManager::initialize", "ItemTransactionManager::initialize",
-                  "UserUnlocksManager::initialize", "UserInventoryManager::initialize",
-                  "StructuresFSMDescription::initialize", "UserState::initialize", "FrameManager::init",
-                  "Profiler::exit initMainManagers", "NewspaperManager::initialize"}));
+              (std::vector<std::string>{"Profiler::enter initMainManagers", "Game::initMainManagers",
+                                        "TooltipManager::activate", "PromotionalEventDataManager::initialize",
+                                        "RuleManager::initialize", "UserInitialDataManager::initialize",
+                                        "HogMasteryManager::initialize", "MaterialManager::initialize",
+                                        "ItemTransactionManager::initialize",
+                                        "UserUnlocksManager::initialize", "UserInventoryManager::initialize",
+                                        "StructuresFSMDescription::initialize", "UserState::initialize",
+                                        "ConsoleCommandManager::initialize", "FrameManager::init",
+                                        "Profiler::exit initMainManagers", "NewspaperManager::initialize"}));
     EXPECT_EQ(names(VessSharedGame::startupSteps()),
               (std::vector<std::string>{
                   "Gantry::startup unless started", "Profiler::enter App.startup",
@@ -384,7 +387,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                   "Profiler::exit App.startup", "VessClientErrorReportManager::flushPendingErrors"}));
     EXPECT_EQ(names(VessSharedGame::initialisationSteps()),
               (std::vector<std::string>{"alm_storage_low listener", "loader file types atf, ba, pex",
-                                        "AssetsCatalog macro values", "startReinitialize"}));
+                                        "initializeVIZConsole", "AssetsCatalog macro values",
+                                        "startReinitialize"}));
     EXPECT_EQ(names(VessSharedGame::constructionSteps()),
               (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
                                         "role classes: VessTrackerEventPriorityManager, PlayerStatsTracker",

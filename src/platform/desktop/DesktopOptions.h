@@ -21,6 +21,8 @@ struct DesktopOptions {
     // Starts the framework's keyboard console, which the game itself never starts: the program
     // calls r51core::debug::Console::instance().init(stage) once its stage exists.
     bool console = false;
+    // Runs the game's debug overlay in debug mode (keys, gestures and panels), not live mode.
+    bool debugOverlay = false;
 
     // Parses the arguments after the program name. On a bad or unknown argument returns nothing
     // and sets `error` to a one-line reason.

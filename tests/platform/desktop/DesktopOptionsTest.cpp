@@ -12,7 +12,7 @@ TEST(DesktopOptionsTest, ParsesEveryOption) {
     std::string error;
     auto o = DesktopOptions::parse({"--headless", "--frames", "3", "--screenshot", "out.png", "--size",
                                     "320x200", "--app-dir", "/opt/app", "--storage-dir", "/tmp/s", "--dpi",
-                                    "160", "--console"},
+                                    "160", "--console", "--debug-overlay"},
                                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -24,11 +24,13 @@ TEST(DesktopOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o->storageDir, "/tmp/s");
     EXPECT_EQ(o->dpi, 160);
     EXPECT_TRUE(o->console);
+    EXPECT_TRUE(o->debugOverlay);
 
     auto defaults = DesktopOptions::parse({}, error);
     ASSERT_TRUE(defaults);
     EXPECT_FALSE(defaults->headless);
     EXPECT_FALSE(defaults->console);
+    EXPECT_FALSE(defaults->debugOverlay);
     EXPECT_EQ(defaults->frames, 0);
     EXPECT_EQ(defaults->width, 960);
     EXPECT_EQ(defaults->height, 640);
@@ -62,7 +64,7 @@ TEST(DesktopOptionsTest, RejectsBadArgumentsWithAReason) {
 TEST(DesktopOptionsTest, UsageNamesTheProgramItIsGiven) {
     EXPECT_EQ(DesktopOptions::usage("atlas"), "usage: atlas [--headless] [--frames N] [--screenshot FILE] "
                                               "[--size WxH] [--app-dir DIR]\n"
-                                              "             [--storage-dir DIR] [--dpi N] [--console]");
+                                              "             [--storage-dir DIR] [--dpi N] [--console] [--debug-overlay]");
 }
 
 TEST(DesktopOptionsTest, DefaultAppDirIsBesideTheProgram) {

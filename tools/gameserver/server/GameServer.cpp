@@ -995,6 +995,28 @@ struct GameServer::Impl {
         return out;
     }
 
+    // ---- error log --------------------------------------------------------------------------
+
+    // The client counts a report as taken only when the reply holds its delimiter "@^@", so the
+    // "malformed" fault answers plain text without it; the other faults misbehave as anywhere.
+    void handleErrorLog(const httplib::Request& req, httplib::Response& res) {
+        std::vector<FaultRule> applied;
+        {
+            std::lock_guard lock(mu);
+            applied = takeFaults({"errorlog"});
+            record({{"kind", "errorlog"},
+                    {"path", req.path},
+                    {"query", req.get_param_value("session")},
+                    {"body", req.body},
+                    {"errorMsg", req.get_param_value("errorMsg")}});
+        }
+        if (has(applied, "malformed")) {
+            res.set_content("ok", "text/plain");
+            return;
+        }
+        deliver(res, "1@^@report logged", "text/plain", applied);
+    }
+
     // ---- routes -----------------------------------------------------------------------------
 
     void routes() {
@@ -1005,14 +1027,7 @@ struct GameServer::Impl {
             http.Post("/" + shortName + "/amfgw",
                       [this](const httplib::Request& q, httplib::Response& r) { handleGateway(q, r); });
             http.Post("/" + shortName + "/errorlog/logError",
-                      [this](const httplib::Request& q, httplib::Response& r) {
-                          std::lock_guard lock(mu);
-                          record({{"kind", "errorlog"},
-                                  {"path", q.path},
-                                  {"query", q.get_param_value("session")},
-                                  {"body", q.body}});
-                          r.set_content("ok", "text/plain");
-                      });
+                      [this](const httplib::Request& q, httplib::Response& r) { handleErrorLog(q, r); });
         }
         http.Get("/files/ping.php", [this](const httplib::Request&, httplib::Response& r) {
             std::vector<FaultRule> applied;

@@ -1,0 +1,48 @@
+#include "vess/viz/VIZScreenTrace.h"
+
+#include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
+#include "vess/viz/VIZManager.h"
+
+namespace vess::viz {
+
+void VIZScreenTrace::init() {
+    const double scale = viz_.uiScale();
+    initComponent(viz_.appWidth(), 200 * scale, "VIZ Screen Trace V2.0");
+    textArea_ = std::make_shared<platform::TextField>();
+    textArea_->setDefaultTextFormat(viz_.styles().normal_text_format);
+    textArea_->setMultiline(true);
+    textArea_->setWordWrap(true);
+    textArea_->setX(5);
+    textArea_->setY(22);
+    textArea_->setWidth(panelWidth() - 10);
+    textArea_->setHeight(panelHeight() - 25);
+    keepWheelFromGame(*textArea_);
+    display()->addChild(textArea_);
+}
+
+void VIZScreenTrace::traceToScreen(const std::vector<std::string>& args) {
+    std::string line = VIZManager::getTime() + "> ";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        line += (i == 0 ? "" : ",") + args[i];
+    }
+    textArea_->appendText(line + "\n");
+    textArea_->setScrollV(textArea_->maxScrollV());
+}
+
+std::string VIZScreenTrace::clearTrace() {
+    textArea_->setText("");
+    return "VIZ trace screen cleared";
+}
+
+void VIZScreenTrace::registerConsoleCommands() {
+    viz_.registerConsoleCommand(
+        "clearTrace", [this](const VIZCommandArgs&) -> std::optional<std::string> { return clearTrace(); },
+        "Clears VIZ screen traces");
+}
+
+std::string VIZScreenTrace::text() const {
+    return textArea_ ? textArea_->text() : "";
+}
+
+} // namespace vess::viz
