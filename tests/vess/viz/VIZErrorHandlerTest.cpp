@@ -3,6 +3,7 @@
 // limit on the virtual clock.
 #include "vess/viz/VIZErrorHandler.h"
 
+#include <algorithm>
 #include <chrono>
 #include <regex>
 #include <thread>
@@ -109,11 +110,15 @@ TEST_F(VIZErrorLog, PostsTheFieldWithAndWithoutAnErrorObject) {
     const platform::TypeError error("Cannot access a property of null", 1009);
     viz.logError(2, &error, "M");
     settle();
-    const auto sent = posts();
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0], "2@^@M\n@^@Flash error not specified");
-    EXPECT_EQ(sent[1], "2@^@M\n@^@1009@^@TypeError@^@Cannot access a property of null@^@" +
-                           (error.stackTrace().empty() ? std::string("null") : error.stackTrace()));
+    // Both posts are in flight at once, so the server may record them in either order.
+    auto sent = posts();
+    std::vector<std::string> expected = {
+        "2@^@M\n@^@Flash error not specified",
+        "2@^@M\n@^@1009@^@TypeError@^@Cannot access a property of null@^@" +
+            (error.stackTrace().empty() ? std::string("null") : error.stackTrace())};
+    std::sort(sent.begin(), sent.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sent, expected);
 }
 
 TEST_F(VIZErrorLog, LogErrorReportsInEveryMode) {
