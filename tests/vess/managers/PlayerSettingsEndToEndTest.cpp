@@ -1,8 +1,6 @@
 // The player's switches saved through the real client stack to the local game server on a
 // loopback port, and read back from the profile of the next P1.
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,35 +9,23 @@
 
 #include "backend/VO/UserProfileVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/SeamRegistry.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/ProcessManager.h"
 #include "support/net/LocalServerFixture.h"
 #include "vess/UserState.h"
+#include "vess/managers/RecordingStructures.h"
 #include "vess/managers/UserSettingsManager.h"
 
 namespace {
 
+using managerstest::RecordingStructures;
 using r51core::backend::NetController;
 using r51core::backend::VO::TransportVOPtr;
 
-class Structures : public backend::seams::IPlayerStructures {
-public:
-    std::vector<bool> animations;
-    [[nodiscard]] std::optional<std::int32_t> locationBuildingLevel(const std::string&) const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::vector<std::string> islandMaterialKeys(const std::string&, bool, bool,
-                                                              bool) const override {
-        return {};
-    }
-    void animationsActive(bool active) override { animations.push_back(active); }
-};
-
 class PlayerSettingsEndToEnd : public testsupport::LocalServerFixture {
 protected:
-    std::shared_ptr<Structures> structures = std::make_shared<Structures>();
+    std::shared_ptr<RecordingStructures> structures = std::make_shared<RecordingStructures>();
     vess::managers::UserSettingsManager& settings = vess::managers::UserSettingsManager::instance();
 
     PlayerSettingsEndToEnd() { options.faults = true; }
