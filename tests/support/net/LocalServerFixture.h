@@ -2,11 +2,9 @@
 
 // A test that starts the local game server in-process on a loopback port, with content generated
 // from a seed, and drives the client's main loop in real time against it.
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -15,10 +13,10 @@
 #include "platform/amf/Value.h"
 #include "platform/codec/Json.h"
 #include "platform/core/DebugOutput.h"
-#include "platform/core/MainLoop.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/Game.h"
 #include "server/GameServer.h"
+#include "support/RunUntil.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
@@ -58,12 +56,7 @@ protected:
 
     // Turns the main loop until `done` holds or the time is up; returns `done()`.
     template <class Done> bool runUntil(Done done, double seconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            platform::MainLoop::instance().iterate();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return runMainLoopUntil(done, seconds);
     }
 
     // The launch configuration the server gives this device; undefined, with a failure, where it fails.
