@@ -1,59 +1,36 @@
 // The real client stack (gateway, data manager, libcurl remoting) against the local game server on
 // a loopback port, in real time.
-#include <chrono>
-#include <thread>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "ContentGenerator.h"
 #include "GatewayFixture.h"
-#include "server/GameServer.h"
-#include "support/TempDir.h"
+#include "support/net/LocalServerFixture.h"
 
 using namespace gatewaytest;
 
 namespace {
 
-class GameServerEndToEnd : public ::testing::Test {
+class GameServerEndToEnd : public testsupport::LocalServerFixture {
 protected:
-    testsupport::TempDir content;
-    testsupport::TempDir data;
-    std::unique_ptr<gameserver::GameServer> server;
-    int port = 0;
     std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
-    platform::DebugOutput::Sink oldSink;
 
-    void SetUp() override {
-        oldSink = platform::DebugOutput::setSink([](std::string_view) {});
-        contentgen::ContentGenerator(7).write(content.path());
-        gameserver::ServerOptions options;
-        options.dataDir = data.path();
-        options.contentDir = content.path();
-        options.signing = true;
-        options.socialNetwork = "mock";
+    GameServerEndToEnd() {
         options.faults = true; // only the rules a test adds misbehave
         options.hangLimitMs = 2000;
-        server = std::make_unique<gameserver::GameServer>(options);
-        port = server->start();
+    }
 
+    void SetUp() override {
+        LocalServerFixture::SetUp();
         backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
         // Made now: it links itself to the net controller and installs the game's error reporter.
         (void)backend::VessDataManager::instance();
         r51core::managers::ProcessManager::instance().init();
-
-        httplib::Client http("127.0.0.1", port);
-        auto res = http.Post("/pages/getConfigForMobile?device_id=e2e-device", "", "text/plain");
-        ASSERT_TRUE(res);
-        ASSERT_EQ(res->status, 200);
-        r51core::Game::setFlashVars(platform::Json::parse(res->body));
-    }
-
-    void TearDown() override {
-        // Closes the kept-alive connections, so the server stops at once.
-        platform::net::HttpClient::instance().reset();
-        server.reset();
-        platform::DebugOutput::setSink(std::move(oldSink));
+        ASSERT_NO_FATAL_FAILURE(useLaunchConfiguration("e2e-device"));
     }
 
     // Makes the server's next batch reply misbehave; returns the control endpoint's status.
@@ -62,15 +39,6 @@ protected:
         auto res = control.Post("/__control/faults", R"({"target":"batch","kind":")" + kind + R"("})",
                                 "application/json");
         return res ? res->status : -1;
-    }
-
-    template <class Done> bool runUntil(Done done, double seconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            platform::MainLoop::instance().iterate();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
     }
 };
 

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/IdlePopupFront.h"
 #include "backend/VessClientErrorReportManager.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IPopupFront.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "platform/codec/Json.h"
@@ -36,7 +36,7 @@ using r51core::backend::NetController;
 using r51core::backend::VO::TransportVOPtr;
 
 // Records what the game asked the popup subsystem for.
-class RecordingPopups : public backend::seams::IPopupFront {
+class RecordingPopups : public backend::seams::IdlePopupFront {
 public:
     struct Refresh {
         std::string title, body;
@@ -67,12 +67,6 @@ public:
         }
         slowUp = false;
     }
-    void showAndroidSplashPopup() override {}
-    void closeAndroidSplashPopupIfLast() override {}
-    void showLowStoragePopup() override {}
-    [[nodiscard]] bool isPopupQueueInitialized() const override { return true; }
-    [[nodiscard]] bool isLowStoragePopupActive() const override { return false; }
-    [[nodiscard]] bool lowStorageWarningShownThisRun() const override { return false; }
 };
 
 struct MetaRow {

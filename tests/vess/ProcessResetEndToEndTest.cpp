@@ -2,20 +2,14 @@
 // gateway and its meta data, the static data files, P0, P1 and P2 and the managers that feed on
 // them. After it, the process reset must leave every manager as a fresh process has it, and the
 // same run must then succeed again.
-#include <chrono>
 #include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include "ContentGenerator.h"
 #include "backend/VessDataManager.h"
-#include "platform/codec/Json.h"
-#include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/net/HttpClient.h"
@@ -23,8 +17,7 @@
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/ABTestManager.h"
 #include "r51core/managers/ProcessManager.h"
-#include "server/GameServer.h"
-#include "support/TempDir.h"
+#include "support/net/LocalServerDataChain.h"
 #include "vess/UserState.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
@@ -37,7 +30,6 @@
 #include "vess/managers/UserP0DataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
-#include "vess/managers/util/FileStaticDataLoader.h"
 
 namespace {
 
@@ -115,84 +107,29 @@ Snapshot observe() {
     return s;
 }
 
-class StartupDataRun : public ::testing::Test {
+class StartupDataRun : public testsupport::LocalServerDataChain {
 protected:
-    testsupport::TempDir content;
-    testsupport::TempDir data;
-    std::unique_ptr<gameserver::GameServer> server;
-    int port = 0;
-    platform::DebugOutput::Sink oldSink;
-
-    void SetUp() override {
-        oldSink = platform::DebugOutput::setSink([](std::string_view) {});
-        contentgen::ContentGenerator(7).write(content.path());
-        gameserver::ServerOptions options;
-        options.dataDir = data.path();
-        options.contentDir = content.path();
-        options.signing = true;
-        options.socialNetwork = "mock";
-        server = std::make_unique<gameserver::GameServer>(options);
-        port = server->start();
-    }
-    void TearDown() override {
-        // Closes the kept-alive connections, so the server stops at once.
-        platform::net::HttpClient::instance().reset();
-        server.reset();
-        platform::DebugOutput::setSink(std::move(oldSink));
-    }
-
-    template <class Done> bool runUntil(Done done, double seconds = 20) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            platform::MainLoop::instance().iterate();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-
     // The launch configuration, the gateway, the static data, P0, then the managers in the
     // start-up's order (the ones that register with the start-up data after it).
     void run() {
-        httplib::Client http("127.0.0.1", port);
-        auto res = http.Post("/pages/getConfigForMobile?device_id=reset-device", "", "text/plain");
-        ASSERT_TRUE(res);
-        ASSERT_EQ(res->status, 200);
-        r51core::Game::setFlashVars(platform::Json::parse(res->body));
-        r51core::managers::ProcessManager::instance().init();
-        auto& dm = backend::VessDataManager::instance();
-        dm.reset();
-        dm.initialize(NetController::instance());
-        ASSERT_TRUE(runUntil([] { return NetController::instance().metaReceived(); }));
-
-        auto& registry = vm::VessXmlStaticDataManager::instance();
-        registry.setLoader(std::make_shared<vm::util::FileStaticDataLoader>(content.path() / "catalog"));
-        bool staticReady = false;
-        registry.initialize([&] { staticReady = true; });
-        bool p0 = false;
-        vm::UserP0DataManager::instance().getUserP0Data([&] { p0 = true; });
-        ASSERT_TRUE(runUntil([&] { return staticReady && p0; }));
-
-        vm::PromotionalEventDataManager::instance().initialize();
-        vm::RuleManager::instance().initialize();
-        vm::MaterialManager::instance().initialize();
-        vm::ItemTransactionManager::instance().initialize();
-        vm::UserInitialDataManager::instance().initialize();
-        vess::UserState::instance().initialize();
-        vm::UserInventoryManager::instance().initialize();
-        vm::UserUnlocksManager::instance().initialize();
-        vm::NewspaperManager::instance().initialize();
-        auto& initial = vm::UserInitialDataManager::instance();
-        ASSERT_TRUE(runUntil([&] {
-            return initial.isP1Ready() && initial.isP2Ready() && vess::UserState::instance().isReady() &&
-                   vm::UserInventoryManager::instance().isInited() &&
-                   vm::UserUnlocksManager::instance().isReady();
+        ASSERT_NO_FATAL_FAILURE(useLaunchConfiguration("reset-device"));
+        ASSERT_NO_FATAL_FAILURE(runDataChain({
+            .withStartUpData = startPlayerManagers,
+            .done =
+                [] {
+                    auto& initial = vm::UserInitialDataManager::instance();
+                    return initial.isP1Ready() && initial.isP2Ready() &&
+                           vess::UserState::instance().isReady() &&
+                           vm::UserInventoryManager::instance().isInited() &&
+                           vm::UserUnlocksManager::instance().isReady();
+                },
         }));
         EXPECT_TRUE(vm::RuleManager::instance().isReady());
         EXPECT_TRUE(vm::MaterialManager::instance().isReady());
         EXPECT_TRUE(vm::PromotionalEventDataManager::instance().isReady());
         EXPECT_TRUE(vm::ItemTransactionManager::instance().initDone());
         EXPECT_TRUE(vm::NewspaperManager::instance().initDone());
-        EXPECT_FALSE(dm.askedToRefresh());
+        EXPECT_FALSE(backend::VessDataManager::instance().askedToRefresh());
         EXPECT_GT(vess::UserState::instance().level(), 0);
     }
 };

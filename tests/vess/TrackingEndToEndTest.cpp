@@ -1,113 +1,35 @@
 // One start against the local game server with tracking served, in real time: the calls the
 // start-up chain makes (the tracker's start from the launch configuration, its system line, the
 // data run, an activation, the exit) and the tracking GETs the server recorded.
-#include <chrono>
 #include <map>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "ContentGenerator.h"
-#include "backend/VessDataManager.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
-#include "platform/codec/Json.h"
-#include "platform/core/DebugOutput.h"
+#include "platform/amf/Value.h"
 #include "platform/core/Event.h"
-#include "platform/core/MainLoop.h"
 #include "platform/display/NativeApplication.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/Game.h"
 #include "r51core/Preloader.h"
-#include "r51core/backend/NetController.h"
 #include "r51core/backend/managers/TrackerWrapper.h"
-#include "r51core/managers/ProcessManager.h"
-#include "server/GameServer.h"
-#include "support/TempDir.h"
+#include "support/net/LocalServerDataChain.h"
 #include "vess/UserState.h"
-#include "vess/managers/ItemTransactionManager.h"
-#include "vess/managers/MaterialManager.h"
-#include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
-#include "vess/managers/PromotionalEventDataManager.h"
-#include "vess/managers/RuleManager.h"
-#include "vess/managers/UserInitialDataManager.h"
-#include "vess/managers/UserInventoryManager.h"
-#include "vess/managers/UserP0DataManager.h"
-#include "vess/managers/UserUnlocksManager.h"
-#include "vess/managers/VessXmlStaticDataManager.h"
-#include "vess/managers/util/FileStaticDataLoader.h"
 
 namespace {
 
-using r51core::backend::NetController;
 using r51core::backend::managers::TrackerWrapper;
 namespace vm = vess::managers;
 
-class TrackingEndToEnd : public ::testing::Test {
+class TrackingEndToEnd : public testsupport::LocalServerDataChain {
 protected:
-    testsupport::TempDir content;
-    testsupport::TempDir data;
-    std::unique_ptr<gameserver::GameServer> server;
-    int port = 0;
-    platform::DebugOutput::Sink oldSink;
-
-    void SetUp() override {
-        oldSink = platform::DebugOutput::setSink([](std::string_view) {});
-        contentgen::ContentGenerator(7).write(content.path());
-        gameserver::ServerOptions options;
-        options.dataDir = data.path();
-        options.contentDir = content.path();
-        options.socialNetwork = "mock";
-        options.tracking = true;
-        server = std::make_unique<gameserver::GameServer>(options);
-        port = server->start();
-    }
-    void TearDown() override {
-        platform::net::HttpClient::instance().reset();
-        server.reset();
-        platform::DebugOutput::setSink(std::move(oldSink));
-    }
-
-    template <class Done> bool runUntil(Done done, double seconds = 20) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            platform::MainLoop::instance().iterate();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-
-    // The gateway, the static data, P0, then the managers and P1 and P2, as the start-up runs them.
-    void runDataChain() {
-        r51core::managers::ProcessManager::instance().init();
-        auto& dm = backend::VessDataManager::instance();
-        dm.reset();
-        dm.initialize(NetController::instance());
-        ASSERT_TRUE(runUntil([] { return NetController::instance().metaReceived(); }));
-        auto& registry = vm::VessXmlStaticDataManager::instance();
-        registry.setLoader(std::make_shared<vm::util::FileStaticDataLoader>(content.path() / "catalog"));
-        bool staticReady = false;
-        registry.initialize([&] { staticReady = true; });
-        bool p0 = false;
-        vm::UserP0DataManager::instance().getUserP0Data([&] { p0 = true; });
-        ASSERT_TRUE(runUntil([&] { return staticReady && p0; }));
-        vm::PromotionalEventDataManager::instance().initialize();
-        vm::RuleManager::instance().initialize();
-        vm::MaterialManager::instance().initialize();
-        vm::ItemTransactionManager::instance().initialize();
-        vm::UserInitialDataManager::instance().initialize();
-        vess::UserState::instance().initialize();
-        vm::UserInventoryManager::instance().initialize();
-        vm::UserUnlocksManager::instance().initialize();
-        vm::NewspaperManager::instance().initialize();
-        auto& initial = vm::UserInitialDataManager::instance();
-        ASSERT_TRUE(runUntil([&] { return initial.isP1Ready() && initial.isP2Ready(); }));
-    }
+    TrackingEndToEnd() { options.tracking = true; }
 
     // The start-up's first steps: the application object's registrations, the restart's reset, and
     // the configuration fetch with the tracker's start.
@@ -115,13 +37,10 @@ protected:
         backend::managers::VessTrackerEventPriorityManager::install();
         vm::PlayerStatsTracker::install();
         TrackerWrapper::reset();
-        httplib::Client http("127.0.0.1", port);
-        auto res = http.Post("/pages/getConfigForMobile?device_id=tracking-device", "", "text/plain");
-        EXPECT_TRUE(res && res->status == 200);
-        if (!res) {
+        platform::amf::Value parameters = launchConfiguration("tracking-device");
+        if (parameters.isNullish()) {
             return false;
         }
-        platform::amf::Value parameters = platform::Json::parse(res->body);
         if (!without.empty()) {
             parameters.remove(without);
         }
@@ -159,7 +78,7 @@ TEST_F(TrackingEndToEnd, AStartSendsItsStepsSystemLinesAndTheClickedLinkOfAnActi
     details.set("startup", "desktop");
     TrackerWrapper::trackSystemInfo(details);
 
-    runDataChain();
+    runDataChain({.withStartUpData = startPlayerManagers});
     ASSERT_FALSE(HasFailure());
 
     // The device lifecycle's activation handler.
@@ -216,7 +135,7 @@ TEST_F(TrackingEndToEnd, AStartSendsItsStepsSystemLinesAndTheClickedLinkOfAnActi
 TEST_F(TrackingEndToEnd, AStartWithoutARequiredFieldCompletesUntracked) {
     EXPECT_FALSE(fetchConfigurationAndStartTracking("userFbLanguage"));
     EXPECT_FALSE(TrackerWrapper::isInitialized());
-    runDataChain();
+    runDataChain({.withStartUpData = startPlayerManagers});
     ASSERT_FALSE(HasFailure());
     EXPECT_TRUE(vess::UserState::instance().isReady());
     platform::NativeApplication::instance().requestExit();

@@ -8,15 +8,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
-#include "AssetFiles.h"
-#include "ContentGenerator.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
-#include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/Keyboard.h"
@@ -26,14 +22,13 @@
 #include "platform/net/URLMonitor.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "server/GameServer.h"
+#include "support/RunUntil.h"
 #include "support/TempDir.h"
+#include "vess/DesktopGameRun.h"
 #include "vess/RecordingPopupFront.h"
-#include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/UserInitialDataManager.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class VessMobileRun : public ::testing::Test {
 protected:
@@ -46,11 +41,7 @@ protected:
     void SetUp() override {
         oldSink = platform::DebugOutput::setSink([](std::string_view) {});
         // With the files of the game's asset table: the start waits for its staged download.
-        contentgen::ContentGenerator generator(7);
-        generator.setAssetFiles(
-            contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest()));
-        generator.write(content.path());
-        fs::copy(content.path() / "app", app.path(), fs::copy_options::recursive);
+        desktopgametest::writeWorld(content, app);
     }
     void TearDown() override {
         game.reset();
@@ -70,13 +61,7 @@ protected:
         server->start();
         std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
 
-        platform::desktop::DesktopOptions o;
-        o.headless = true;
-        o.width = 320;
-        o.height = 200;
-        o.appDir = app.str();
-        o.storageDir = storage.str();
-        runtime = std::make_unique<platform::desktop::DesktopRuntime>(o);
+        runtime = desktopgametest::headlessRuntime(app, storage);
         platform::Capabilities::setApplicationVersion("1.5.2", "1.5.2");
         game =
             std::make_shared<vess::VessMobile>(runtime->stage(), [this] { return runtime->gpuStagePtr(); });
@@ -84,12 +69,7 @@ protected:
     }
 
     template <class Done> bool runUntil(Done done, double seconds = 30) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            platform::MainLoop::instance().iterate();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return testsupport::runMainLoopUntil(done, seconds);
     }
     [[nodiscard]] int recordsOf(const std::string& kind) const {
         int n = 0;

@@ -4,24 +4,19 @@
 #include "vess/VessSharedGame.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "AssetFiles.h"
-#include "ContentGenerator.h"
 #include "backend/VessDataManager.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
-#include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -35,9 +30,10 @@
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
 #include "server/GameServer.h"
+#include "support/RunUntil.h"
 #include "support/TempDir.h"
+#include "vess/DesktopGameRun.h"
 #include "vess/RecordingPopupFront.h"
-#include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
@@ -74,11 +70,7 @@ protected:
             }
         });
         // The world as the run script publishes it, with the files of the game's asset table.
-        contentgen::ContentGenerator generator(7);
-        generator.setAssetFiles(
-            contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest()));
-        generator.write(content.path());
-        fs::copy(content.path() / "app", app.path(), fs::copy_options::recursive);
+        desktopgametest::writeWorld(content, app);
     }
     void TearDown() override {
         if (sampler != 0) {
@@ -104,13 +96,7 @@ protected:
     }
 
     void startGame() {
-        platform::desktop::DesktopOptions o;
-        o.headless = true;
-        o.width = 320;
-        o.height = 200;
-        o.appDir = app.str();
-        o.storageDir = storage.str();
-        runtime = std::make_unique<platform::desktop::DesktopRuntime>(o);
+        runtime = desktopgametest::headlessRuntime(app, storage);
         game = std::make_shared<VessSharedGame>(runtime->stage(), [this] { return runtime->gpuStagePtr(); });
         sampler = platform::MainLoop::instance().addFrameHandler(platform::FramePhase::Present, [this] {
             if (progress.empty() || progress.back() != game->progressShown()) {
@@ -121,12 +107,7 @@ protected:
     }
 
     template <class Done> bool runUntil(Done done, double seconds = 30) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            platform::MainLoop::instance().iterate();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return testsupport::runMainLoopUntil(done, seconds);
     }
     bool reachesStartup(int startups) {
         return runUntil([&] {

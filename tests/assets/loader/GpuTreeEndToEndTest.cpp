@@ -18,8 +18,7 @@
 #include "platform/gpu/Stage.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
-#include "r51core/assets/AssetTestSupport.h"
-#include "r51core/assets/LocalCdn.h"
+#include "r51core/assets/LocalCdnFixture.h"
 #include "r51core/events/TextureStateEvent.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/utils/MiscUtils.h"
@@ -38,25 +37,14 @@ using platform::gpu::Texture;
 const std::string TREE = "$CATALOG$/assets/test/gpu_tree/$OS$/$SCALE$/";
 const std::string MASTER_KEY = TREE + "|gpu_tree_atlas";
 
-class GpuTreeEndToEndTest : public assettest::AssetFixture {
+class GpuTreeEndToEndTest : public assettest::LocalCdnFixture {
 protected:
     void SetUp() override {
-        if (!assettest::LocalCdn::programsBuilt()) {
-            GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
+        LocalCdnFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        cdn_ = std::make_unique<assettest::LocalCdn>();
-        ASSERT_EQ(cdn_->error(), "");
-        auto vars = platform::amf::Value::object();
-        vars.set("cdnURL", cdn_->base());
-        vars.set("cdnCount", 1);
-        vars.set("appLocale", "en_us");
-        vars.set("catalogAssetsXmlUrl", cdn_->base() + "/" + cdn_->catalogPath());
-        r51core::Game::setFlashVars(vars);
-        platform::FileStore::instance().setRoot(platform::FileRoot::Application, cdn_->content() / "app");
-        platform::net::HttpClient::instance().setTransport(nullptr);
-        resetPipeline();
         // The downloaded catalogue, as the start-up has it: listed files are asked for by revision.
-        startPipeline();
         r51core::assets::AssetsCatalog::instance().addCatalogAssetsXml(
             platform::Xml::parse(readFile(cdn_->content() / cdn_->catalogPath())));
 
@@ -136,7 +124,6 @@ protected:
         return renderer_->readFrame();
     }
 
-    std::unique_ptr<assettest::LocalCdn> cdn_;
     std::unique_ptr<platform::render::RenderWindow> window_;
     std::unique_ptr<platform::render::Renderer> renderer_;
     std::shared_ptr<platform::gpu::Stage> stage_;

@@ -1,8 +1,7 @@
 #include <chrono>
 #include <thread>
 
-#include "AssetTestSupport.h"
-#include "LocalCdn.h"
+#include "LocalCdnFixture.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
@@ -17,7 +16,6 @@
 namespace {
 
 using namespace r51core::assets;
-using assettest::AssetFixture;
 
 // The generator's test library (tools/contentgen ClipLibraryWriter): symbols Badge, Meter (labels
 // empty, half, full; stops), Spinner (labels a, b, c; plays) and Banner, each a labelled frame of
@@ -26,26 +24,8 @@ const char* const LIB = "$FLASH$/swf/test/$UISCALE$/ClipLibraryTest.clip";
 
 // The generated library through the catalogue, the loader manager and the real HTTP client from
 // the local game server's CDN, into the content manager.
-class ClipLibraryEndToEndTest : public AssetFixture {
+class ClipLibraryEndToEndTest : public assettest::LocalCdnFixture {
 protected:
-    void SetUp() override {
-        if (!assettest::LocalCdn::programsBuilt()) {
-            GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
-        }
-        cdn_ = std::make_unique<assettest::LocalCdn>();
-        ASSERT_EQ(cdn_->error(), "");
-        auto vars = platform::amf::Value::object();
-        vars.set("cdnURL", cdn_->base());
-        vars.set("cdnCount", 1);
-        vars.set("appLocale", "en_us");
-        vars.set("catalogAssetsXmlUrl", cdn_->base() + "/" + cdn_->catalogPath());
-        r51core::Game::setFlashVars(vars);
-        platform::FileStore::instance().setRoot(platform::FileRoot::Application, cdn_->content() / "app");
-        platform::net::HttpClient::instance().setTransport(nullptr); // the real network
-        resetPipeline();
-        startPipeline();
-    }
-
     // Runs the loop in real time until `done` or the deadline.
     template <class F> bool runUntil(F done, int ms = 10000) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -81,7 +61,6 @@ protected:
 
     AssetsLoaderManager& alm = AssetsLoaderManager::instance();
     AssetsContentManager& cm = AssetsContentManager::instance();
-    std::unique_ptr<assettest::LocalCdn> cdn_;
 };
 
 TEST_F(ClipLibraryEndToEndTest, InstancesByLabelInstanceNameAndClass) {

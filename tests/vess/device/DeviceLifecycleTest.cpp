@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/IPopupFront.h"
+#include "backend/IdlePopupFront.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Event.h"
 #include "platform/display/NativeApplication.h"
@@ -46,22 +46,9 @@ struct Model : r51core::device::IMobileDeviceIdentification {
     [[nodiscard]] std::string deviceModel() const override { return model; }
 };
 
-struct SplashCounter : backend::seams::IPopupFront {
+struct SplashCounter : backend::seams::IdlePopupFront {
     int splashes = 0;
     void showAndroidSplashPopup() override { ++splashes; }
-    void showRefreshPopup(const std::string&, const std::string&, const std::vector<std::string>&,
-                          std::function<void()>) override {}
-    void showUpdatePopup(const std::string&, const std::string&, bool, bool) override {}
-    [[nodiscard]] bool isUpdatePopupActiveOrQueued() const override { return false; }
-    void showMaxEnergyAlert() override {}
-    [[nodiscard]] bool isSlowConnectionPopupShownOrQueued() const override { return false; }
-    void showSlowConnectionPopup() override {}
-    void closeSlowConnectionPopups() override {}
-    void closeAndroidSplashPopupIfLast() override {}
-    void showLowStoragePopup() override {}
-    [[nodiscard]] bool isPopupQueueInitialized() const override { return true; }
-    [[nodiscard]] bool isLowStoragePopupActive() const override { return false; }
-    [[nodiscard]] bool lowStorageWarningShownThisRun() const override { return false; }
 };
 
 class DeviceLifecycleTest : public ::testing::Test {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/IPopupFront.h"
+#include "backend/IdlePopupFront.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Capabilities.h"
@@ -39,24 +39,11 @@ TEST(UpdatePromptsVersionTest, ComparesMajorThenMinorOnly) {
 
 namespace {
 
-struct RecordingUpdatePopups : backend::seams::IPopupFront {
+struct RecordingUpdatePopups : backend::seams::IdlePopupFront {
     std::vector<std::string> updates;
     void showUpdatePopup(const std::string& h, const std::string& b, bool two, bool x) override {
         updates.push_back(h + " | " + b + (two ? " | two buttons" : " | one button") + (x ? " | close" : ""));
     }
-    void showRefreshPopup(const std::string&, const std::string&, const std::vector<std::string>&,
-                          std::function<void()>) override {}
-    [[nodiscard]] bool isUpdatePopupActiveOrQueued() const override { return false; }
-    void showMaxEnergyAlert() override {}
-    [[nodiscard]] bool isSlowConnectionPopupShownOrQueued() const override { return false; }
-    void showSlowConnectionPopup() override {}
-    void closeSlowConnectionPopups() override {}
-    void showAndroidSplashPopup() override {}
-    void closeAndroidSplashPopupIfLast() override {}
-    void showLowStoragePopup() override {}
-    [[nodiscard]] bool isPopupQueueInitialized() const override { return true; }
-    [[nodiscard]] bool isLowStoragePopupActive() const override { return false; }
-    [[nodiscard]] bool lowStorageWarningShownThisRun() const override { return false; }
 };
 
 struct FakeTutorial : backend::seams::ITutorialProbe {

@@ -1,90 +1,45 @@
 // The player's switches saved through the real client stack to the local game server on a
 // loopback port, and read back from the profile of the next P1.
-#include <chrono>
-#include <thread>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "ContentGenerator.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/SeamRegistry.h"
-#include "platform/codec/Json.h"
-#include "platform/core/DebugOutput.h"
-#include "platform/core/MainLoop.h"
-#include "platform/net/HttpClient.h"
-#include "r51core/Game.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/ProcessManager.h"
-#include "server/GameServer.h"
-#include "support/TempDir.h"
+#include "support/net/LocalServerFixture.h"
 #include "vess/UserState.h"
+#include "vess/managers/RecordingStructures.h"
 #include "vess/managers/UserSettingsManager.h"
 
 namespace {
 
+using managerstest::RecordingStructures;
 using r51core::backend::NetController;
 using r51core::backend::VO::TransportVOPtr;
 
-class Structures : public backend::seams::IPlayerStructures {
-public:
-    std::vector<bool> animations;
-    [[nodiscard]] std::optional<std::int32_t> locationBuildingLevel(const std::string&) const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::vector<std::string> islandMaterialKeys(const std::string&, bool, bool,
-                                                              bool) const override {
-        return {};
-    }
-    void animationsActive(bool active) override { animations.push_back(active); }
-};
-
-class PlayerSettingsEndToEnd : public ::testing::Test {
+class PlayerSettingsEndToEnd : public testsupport::LocalServerFixture {
 protected:
-    testsupport::TempDir content;
-    testsupport::TempDir data;
-    std::unique_ptr<gameserver::GameServer> server;
-    int port = 0;
-    platform::DebugOutput::Sink oldSink;
-    std::shared_ptr<Structures> structures = std::make_shared<Structures>();
+    std::shared_ptr<RecordingStructures> structures = std::make_shared<RecordingStructures>();
     vess::managers::UserSettingsManager& settings = vess::managers::UserSettingsManager::instance();
 
+    PlayerSettingsEndToEnd() { options.faults = true; }
+
     void SetUp() override {
-        oldSink = platform::DebugOutput::setSink([](std::string_view) {});
-        contentgen::ContentGenerator(7).write(content.path());
-        gameserver::ServerOptions options;
-        options.dataDir = data.path();
-        options.contentDir = content.path();
-        options.socialNetwork = "mock";
-        options.faults = true;
-        server = std::make_unique<gameserver::GameServer>(options);
-        port = server->start();
+        LocalServerFixture::SetUp();
         backend::seams::SeamRegistry::instance().set<backend::seams::IPlayerStructures>(structures);
         (void)backend::VessDataManager::instance();
         r51core::managers::ProcessManager::instance().init();
-        httplib::Client http("127.0.0.1", port);
-        auto res = http.Post("/pages/getConfigForMobile?device_id=settings-device", "", "text/plain");
-        ASSERT_TRUE(res);
-        r51core::Game::setFlashVars(platform::Json::parse(res->body));
+        ASSERT_NO_FATAL_FAILURE(useLaunchConfiguration("settings-device"));
         backend::VessDataManager::instance().initialize(NetController::instance());
         ASSERT_TRUE(runUntil([] { return NetController::instance().metaReceived(); }));
     }
-    void TearDown() override {
-        platform::net::HttpClient::instance().reset();
-        server.reset();
-        platform::DebugOutput::setSink(std::move(oldSink));
-    }
 
-    template <class Done> bool runUntil(Done done, double seconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            platform::MainLoop::instance().iterate();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     // Every call sent and answered.
     bool settle() {
         auto& net = NetController::instance();

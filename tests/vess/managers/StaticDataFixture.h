@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/IdlePopupFront.h"
 #include "backend/VO/VessValueObjects.h"
-#include "backend/seams/IPopupFront.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Amf0Writer.h"
 #include "platform/amf/ClassAliasRegistry.h"
@@ -88,7 +88,7 @@ public:
     }
 };
 
-class RecordingPopups : public backend::seams::IPopupFront {
+class RecordingPopups : public backend::seams::IdlePopupFront {
 public:
     struct Refresh {
         std::string title, body;
@@ -98,18 +98,6 @@ public:
                           std::function<void()>) override {
         refreshes.push_back({t, b});
     }
-    void showUpdatePopup(const std::string&, const std::string&, bool, bool) override {}
-    [[nodiscard]] bool isUpdatePopupActiveOrQueued() const override { return false; }
-    void showMaxEnergyAlert() override {}
-    [[nodiscard]] bool isSlowConnectionPopupShownOrQueued() const override { return false; }
-    void showSlowConnectionPopup() override {}
-    void closeSlowConnectionPopups() override {}
-    void showAndroidSplashPopup() override {}
-    void closeAndroidSplashPopupIfLast() override {}
-    void showLowStoragePopup() override {}
-    [[nodiscard]] bool isPopupQueueInitialized() const override { return true; }
-    [[nodiscard]] bool isLowStoragePopupActive() const override { return false; }
-    [[nodiscard]] bool lowStorageWarningShownThisRun() const override { return false; }
 };
 
 inline const std::string DIR = "$CATALOG$/xml/common/";

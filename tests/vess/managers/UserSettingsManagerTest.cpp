@@ -6,7 +6,6 @@
 
 #include "backend/VO/UserProfileVO.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/ISettingsPages.h"
 #include "extensions/device/DeviceContext.h"
 #include "platform/display/Capabilities.h"
@@ -14,26 +13,15 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/events/UserProfileEvent.h"
 #include "vess/gamedata2/GameDataFixture.h"
+#include "vess/managers/RecordingStructures.h"
 
 namespace vess::managers {
 namespace {
 
 using backend::VO::UserProfileVO;
 using events::UserProfileEvent;
+using managerstest::RecordingStructures;
 using platform::amf::Value;
-
-class RecordingStructures : public backend::seams::IPlayerStructures {
-public:
-    std::vector<bool> animations;
-    [[nodiscard]] std::optional<std::int32_t> locationBuildingLevel(const std::string&) const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::vector<std::string> islandMaterialKeys(const std::string&, bool, bool,
-                                                              bool) const override {
-        return {};
-    }
-    void animationsActive(bool active) override { animations.push_back(active); }
-};
 
 // The page holder and the ads, in one log of what was asked, in order.
 class RecordingPagesAndAds : public backend::seams::ISettingsPages, public backend::seams::IAdZones {

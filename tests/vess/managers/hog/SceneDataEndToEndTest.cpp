@@ -1,46 +1,27 @@
 // The scene data of a start-up against the local game server on a loopback port, in real time: the
 // generated static data (seed 7) builds the scene tables, P1's "userScenes" fills the player's
 // records and hands the totals to the hub, and soft restarts build one set of tables again.
-#include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include "ContentGenerator.h"
-#include "backend/VessDataManager.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/SeamRegistry.h"
-#include "platform/codec/Json.h"
-#include "platform/core/DebugOutput.h"
-#include "platform/core/MainLoop.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/core/Random.h"
-#include "platform/net/HttpClient.h"
-#include "r51core/Game.h"
-#include "r51core/backend/NetController.h"
-#include "r51core/managers/ProcessManager.h"
-#include "server/GameServer.h"
-#include "support/TempDir.h"
-#include "vess/managers/ItemTransactionManager.h"
-#include "vess/managers/MaterialManager.h"
-#include "vess/managers/PromotionalEventDataManager.h"
-#include "vess/managers/RuleManager.h"
+#include "support/net/LocalServerDataChain.h"
 #include "vess/managers/UserInitialDataManager.h"
-#include "vess/managers/UserP0DataManager.h"
-#include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/hog/RandomObjectSelector.h"
-#include "vess/managers/util/FileStaticDataLoader.h"
 
 namespace {
 
-using r51core::backend::NetController;
 namespace vm = vess::managers;
 using vm::hog::HogMasteryManager;
 using vm::hog::HogStaticDataManager;
@@ -84,77 +65,34 @@ std::map<std::string, std::size_t> figures(const contentgen::ContentGenerator& w
     return out;
 }
 
-class SceneDataRun : public ::testing::Test {
+class SceneDataRun : public testsupport::LocalServerDataChain {
 protected:
-    testsupport::TempDir content;
-    testsupport::TempDir dataDir;
-    std::unique_ptr<gameserver::GameServer> server;
-    std::unique_ptr<contentgen::ContentGenerator> world;
     std::shared_ptr<LastHubScores> hub = std::make_shared<LastHubScores>();
-    int port = 0;
-    platform::DebugOutput::Sink oldSink;
 
     void SetUp() override {
-        oldSink = platform::DebugOutput::setSink([](std::string_view) {});
-        world = std::make_unique<contentgen::ContentGenerator>(7);
-        world->write(content.path());
-        gameserver::ServerOptions options;
-        options.dataDir = dataDir.path();
-        options.contentDir = content.path();
-        options.signing = true;
-        options.socialNetwork = "mock";
-        server = std::make_unique<gameserver::GameServer>(options);
-        port = server->start();
+        LocalServerDataChain::SetUp();
         backend::seams::SeamRegistry::instance().set<backend::seams::IHubIsland>(hub);
     }
     void TearDown() override {
         backend::seams::SeamRegistry::instance().set<backend::seams::IHubIsland>(nullptr);
-        platform::net::HttpClient::instance().reset();
-        server.reset();
-        platform::DebugOutput::setSink(std::move(oldSink));
-    }
-
-    template <class Done> bool runUntil(Done done, double seconds = 20) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            platform::MainLoop::instance().iterate();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        LocalServerDataChain::TearDown();
     }
 
     // The start-up's data run with the scene rows of its tables: the scene data after the static
     // data and the managers it reads, the records with the start-up data.
     void run() {
-        httplib::Client http("127.0.0.1", port);
-        auto res = http.Post("/pages/getConfigForMobile?device_id=scene-device", "", "text/plain");
-        ASSERT_TRUE(res);
-        ASSERT_EQ(res->status, 200);
-        r51core::Game::setFlashVars(platform::Json::parse(res->body));
-        r51core::managers::ProcessManager::instance().init();
-        auto& dm = backend::VessDataManager::instance();
-        dm.reset();
-        dm.initialize(NetController::instance());
-        ASSERT_TRUE(runUntil([] { return NetController::instance().metaReceived(); }));
-
-        auto& registry = vm::VessXmlStaticDataManager::instance();
-        registry.setLoader(std::make_shared<vm::util::FileStaticDataLoader>(content.path() / "catalog"));
-        bool staticReady = false;
-        registry.initialize([&] { staticReady = true; });
-        bool p0 = false;
-        vm::UserP0DataManager::instance().getUserP0Data([&] { p0 = true; });
-        ASSERT_TRUE(runUntil([&] { return staticReady && p0; }));
-
-        vm::PromotionalEventDataManager::instance().initialize();
-        vm::RuleManager::instance().initialize();
-        vm::MaterialManager::instance().initialize();
-        vm::ItemTransactionManager::instance().initialize();
-        HogStaticDataManager::instance().initialize();
-        // The registry holds every table: the scene tables are built before `initialize` returns.
-        EXPECT_TRUE(HogStaticDataManager::instance().initDone());
-        vm::UserInitialDataManager::instance().initialize();
-        HogMasteryManager::instance().initialize();
-        ASSERT_TRUE(runUntil([] { return vm::UserInitialDataManager::instance().isP1Ready(); }));
+        ASSERT_NO_FATAL_FAILURE(useLaunchConfiguration("scene-device"));
+        ASSERT_NO_FATAL_FAILURE(runDataChain({
+            .withStaticData =
+                [] {
+                    HogStaticDataManager::instance().initialize();
+                    // The registry holds every table: the scene tables are built before `initialize`
+                    // returns.
+                    EXPECT_TRUE(HogStaticDataManager::instance().initDone());
+                },
+            .withStartUpData = [] { HogMasteryManager::instance().initialize(); },
+            .done = [] { return vm::UserInitialDataManager::instance().isP1Ready(); },
+        }));
         EXPECT_TRUE(HogMasteryManager::instance().isReady());
     }
     void softRestart() {
