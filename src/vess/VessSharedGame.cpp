@@ -71,6 +71,7 @@
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/hog/SceneInfoCommand.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -362,6 +363,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { r51core::debug::Profiler::enter("App.startup"); }},
         {"HogStaticDataManager::initialize",
          [](VessSharedGame&) { vm::hog::HogStaticDataManager::instance().initialize(); }},
+        // On both consoles: the keyboard one of --console and, in debug mode, the overlay's.
+        {"SceneInfoCommand::registerCommand",
+         [](VessSharedGame&) { vm::hog::SceneInfoCommand::registerCommand(); }},
         {"stage scale mode noScale, quality high",
          [](VessSharedGame& g) {
              g.stage_.setScaleMode("noScale");

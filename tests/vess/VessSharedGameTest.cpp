@@ -363,9 +363,10 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
     EXPECT_EQ(names(VessSharedGame::startupSteps()),
               (std::vector<std::string>{
                   "Gantry::startup unless started", "Profiler::enter App.startup",
-                  "HogStaticDataManager::initialize", "stage scale mode noScale, quality high",
-                  "ABTestManager::initialize", "GameStatus GameLoaded", "Game::startup", "view initial_view",
-                  "Profiler::exit App.startup", "VessClientErrorReportManager::flushPendingErrors"}));
+                  "HogStaticDataManager::initialize", "SceneInfoCommand::registerCommand",
+                  "stage scale mode noScale, quality high", "ABTestManager::initialize",
+                  "GameStatus GameLoaded", "Game::startup", "view initial_view", "Profiler::exit App.startup",
+                  "VessClientErrorReportManager::flushPendingErrors"}));
     EXPECT_EQ(names(VessSharedGame::initialisationSteps()),
               (std::vector<std::string>{"alm_storage_low listener", "loader file types atf, ba, pex",
                                         "initializeVIZConsole", "AssetsCatalog macro values",

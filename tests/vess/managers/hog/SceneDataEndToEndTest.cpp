@@ -1,6 +1,7 @@
 // The scene data of a start-up against the local game server on a loopback port, in real time: the
 // generated static data (seed 7) builds the scene tables, P1's "userScenes" fills the player's
 // records and hands the totals to the hub, and soft restarts build one set of tables again.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/hog/RandomObjectSelector.h"
+#include "vess/managers/hog/SceneInfoCommand.h"
 
 namespace {
 
@@ -161,6 +163,34 @@ TEST_F(SceneDataRun, StartUpBuildsTheTablesAndRecordsAndSoftRestartsBuildOneSetA
         EXPECT_EQ(first, figures(*world));
         EXPECT_EQ(2u, hub->scores.size());
     }
+}
+
+TEST_F(SceneDataRun, SceneInfoReadsTheGeneratedChain) {
+    run();
+    ASSERT_FALSE(HasFailure());
+    std::string chainStart;
+    for (const auto& row : world->tables().at("SceneVO")) {
+        if (row.str("kind") == "lsd_keyword" && row.str("root_scene").empty()) {
+            chainStart = row.str("name");
+        }
+    }
+    ASSERT_FALSE(chainStart.empty());
+    const auto lines = vm::hog::SceneInfoCommand::describe({chainStart, "3", "7"});
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(0u, lines[0].find("scene " + chainStart + ": kind lsd_keyword, location "));
+    // Three modules: two links.
+    EXPECT_EQ(0u, lines[1].find("chain: " + chainStart + " > "));
+    EXPECT_EQ(2, std::count(lines[1].begin(), lines[1].end(), '>'));
+    EXPECT_EQ("mastery: level 0, total score - (no record)", lines[2]);
+    EXPECT_EQ(0u, lines[3].find("objects at level 3, seed 7: "));
+    EXPECT_EQ(0u, lines.back().find("rewards: "));
+    // One line per group, each led by its difficulty: never a "never" object.
+    for (std::size_t i = 4; i + 1 < lines.size(); ++i) {
+        EXPECT_TRUE(lines[i].starts_with("  easy ") || lines[i].starts_with("  medium ") ||
+                    lines[i].starts_with("  hard "))
+            << lines[i];
+    }
+    EXPECT_EQ(lines, vm::hog::SceneInfoCommand::describe({chainStart, "3", "7"}));
 }
 
 } // namespace
