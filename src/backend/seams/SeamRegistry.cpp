@@ -24,7 +24,6 @@
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
-#include "backend/seams/ISceneData.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -233,26 +232,6 @@ public:
     }
 };
 
-class NullSceneData final : public ISceneData {
-public:
-    [[nodiscard]] std::shared_ptr<const VO::SceneVO> getSceneVO(const std::string& sceneName) const override {
-        dropped("ISceneData", "getSceneVO " + sceneName + " (none given)");
-        return nullptr;
-    }
-    [[nodiscard]] std::vector<std::shared_ptr<const VO::SceneVO>>
-    getLSDSceneSequence(const std::string&) const override {
-        return {};
-    }
-    [[nodiscard]] std::string getCompleteSceneURL(const std::string& scene) const override {
-        return "$CATALOG$/assets/scenes/" + scene + "/jxr/$SCALE$/";
-    }
-    [[nodiscard]] std::optional<std::vector<std::shared_ptr<const VO::LocationVO>>>
-    getLocationVOFromBuildings(const std::string& structureBaseKey) const override {
-        dropped("ISceneData", "getLocationVOFromBuildings " + structureBaseKey + " (none given)");
-        return std::nullopt;
-    }
-};
-
 // The queue counts as ready and no popup as up, so that every request reaches a drop line here.
 class NullPopupFront final : public IPopupFront {
 public:
@@ -373,9 +352,9 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
                 std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
                 std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
-                std::make_shared<NullSceneData>(), std::make_shared<NullSettingsPages>(),
-                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
-                std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>()),
+                std::make_shared<NullSettingsPages>(), std::make_shared<NullTracker>(),
+                std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullQuests>(),
+                std::make_shared<NullHudQuestColumn>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

@@ -25,7 +25,6 @@ class IPopupQueue;
 class IQuestFlow;
 class IQuests;
 class IQuestTables;
-class ISceneData;
 class ISettingsPages;
 class ITracker;
 class ITutorialProbe;
@@ -67,8 +66,8 @@ private:
         std::shared_ptr<IIslandData>, std::shared_ptr<IKingdomScenes>, std::shared_ptr<ILinkRouter>,
         std::shared_ptr<INewspaperView>, std::shared_ptr<IPlayerStructures>, std::shared_ptr<IPopupFront>,
         std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>, std::shared_ptr<IQuestTables>,
-        std::shared_ptr<ISceneData>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
-        std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>>;
+        std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>,
+        std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

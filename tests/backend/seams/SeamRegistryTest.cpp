@@ -15,7 +15,6 @@
 #include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestTables.h"
-#include "backend/seams/ISceneData.h"
 #include "backend/seams/ITracker.h"
 #include "platform/core/DebugOutput.h"
 
@@ -111,8 +110,6 @@ TEST_F(SeamRegistryTest, DefaultPathBuildersAnswerTheDocumentedPaths) {
     lines.clear();
     EXPECT_EQ(seams.get<backend::seams::IIslandData>().getAssetURLForStructure("mill", 2, true),
               "$CATALOG$/assets/structures/mill/mill_2_lights/$OS$/$SCALE$/");
-    EXPECT_EQ(seams.get<backend::seams::ISceneData>().getCompleteSceneURL("attic"),
-              "$CATALOG$/assets/scenes/attic/jxr/$SCALE$/");
     EXPECT_EQ(seams.get<backend::seams::IQuestTables>().getCharacterPathURL("meta_davave_01"),
               "$CATALOG$/assets/characters/expressions/meta_davave_01/jxr/$SCALE$/");
     EXPECT_EQ(seams.get<backend::seams::IQuestTables>().getQuestOverlayIcon("q1"),
