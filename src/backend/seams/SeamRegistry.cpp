@@ -8,7 +8,6 @@
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConsoleLayer.h"
 #include "backend/seams/IConversationArt.h"
-#include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
@@ -88,13 +87,6 @@ public:
             return "$CATALOG$/assets/characters/expressions/" + character.substr(1) + "/jxr/$SCALE$/";
         }
         return "$CATALOG$/img/characters/$UISCALE$/" + character + ".jxr";
-    }
-};
-
-class NullDebugOverlay final : public IDebugOverlay {
-public:
-    void logError(std::int32_t errorID, const std::string& errorText) override {
-        dropped("IDebugOverlay", "logError " + std::to_string(errorID) + " " + errorText);
     }
 };
 
@@ -345,16 +337,15 @@ SeamRegistry& SeamRegistry::instance() {
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
                 std::make_shared<NullConsoleLayer>(), std::make_shared<NullConversationArt>(),
-                std::make_shared<NullDebugOverlay>(), std::make_shared<NullGameRoot>(),
-                std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
-                std::make_shared<NullHud>(), std::make_shared<NullIslandData>(),
-                std::make_shared<NullKingdomScenes>(), std::make_shared<NullLinkRouter>(),
-                std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
-                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
-                std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
-                std::make_shared<NullSettingsPages>(), std::make_shared<NullTracker>(),
-                std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullQuests>(),
-                std::make_shared<NullHudQuestColumn>()),
+                std::make_shared<NullGameRoot>(), std::make_shared<NullHubIsland>(),
+                std::make_shared<NullHubSync>(), std::make_shared<NullHud>(),
+                std::make_shared<NullIslandData>(), std::make_shared<NullKingdomScenes>(),
+                std::make_shared<NullLinkRouter>(), std::make_shared<NullNewspaperView>(),
+                std::make_shared<NullPlayerStructures>(), std::make_shared<NullPopupFront>(),
+                std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
+                std::make_shared<NullQuestTables>(), std::make_shared<NullSettingsPages>(),
+                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
+                std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

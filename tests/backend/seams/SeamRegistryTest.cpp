@@ -8,7 +8,6 @@
 
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
-#include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHud.h"
 #include "backend/seams/IIslandData.h"
@@ -85,9 +84,6 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
         {"a quest nobody can look up",
          [&] { EXPECT_FALSE(seams.get<backend::seams::IQuestTables>().getMacroQuestTypeVOByKey("mq1")); },
          "VERBOSE: [IQuestTables] not built yet; dropped getMacroQuestTypeVOByKey mq1 (none given)"},
-        {"an error report with no overlay",
-         [&] { seams.get<backend::seams::IDebugOverlay>().logError(1, "Failed to load image x"); },
-         "VERBOSE: [IDebugOverlay] not built yet; dropped logError 1 Failed to load image x"},
         {"built-in texts in English",
          [&] {
              EXPECT_EQ(seams.get<backend::seams::IConnectionTexts>().noInternetTexts("de_de").first,

@@ -9,7 +9,6 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IConversationArt.h"
-#include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/SeamRegistry.h"
@@ -31,6 +30,7 @@
 #include "vess/datatypes/VessRegularExpressionEnum.h"
 #include "vess/datatypes/VessSharedObjectEnum.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/viz/VIZManager.h"
 
 namespace vess::managers::util {
 
@@ -104,8 +104,7 @@ void AssetPreloader::preloadWorldAssets(Callback onWorldAssetsRdy, Callback onWo
     onWorldAssetsFailed_ = std::move(onWorldAssetsFailed);
     auto& alm = AssetsLoaderManager::instance();
     if (!alm.isInitDone()) {
-        SeamRegistry::instance().get<backend::seams::IDebugOverlay>().logError(
-            1, "Asset Preloader - ALM Not initialised");
+        viz::VIZManager::instance().logError(1, nullptr, "Asset Preloader - ALM Not initialised");
     }
     worldLayoutXMLAsset_ = datatypes::VessAssetDescriptorEnum::makeDescriptorForWorldLayout(WORLD_LAYOUT_URL);
     const std::uint64_t request = ++worldRequest_;

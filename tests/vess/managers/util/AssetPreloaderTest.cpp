@@ -212,7 +212,7 @@ TEST_F(AssetPreloaderTest, TheWorldLayoutEmptiesTheStoredListAndCallsBack) {
     EXPECT_EQ(store->data().get("list").asString("?"), "");
     EXPECT_TRUE(store->data().get("preloadingKingdom").isNull());
     EXPECT_TRUE(preloader().worldAssetsArrived());
-    EXPECT_TRUE(overlay->errors.empty());
+    EXPECT_TRUE(overlayErrors().empty());
 }
 
 TEST_F(AssetPreloaderTest, AWorldLayoutThatCannotLoadReachesItsFailurePath) {
@@ -229,7 +229,8 @@ TEST_F(AssetPreloaderTest, WithoutTheLoaderManagerTheErrorIsReportedAndTheReques
     resetPipeline();
     r51core::assets::AssetsCatalog::instance().initialize();
     preloader().preloadWorldAssets([] {});
-    EXPECT_EQ(overlay->errors, std::vector<std::string>{"1 Asset Preloader - ALM Not initialised"});
+    EXPECT_EQ(overlayErrors(), std::vector<std::string>{"1@^@Asset Preloader - ALM Not initialised\n"
+                                                        "@^@Flash error not specified"});
 }
 
 TEST_F(AssetPreloaderTest, QueuedFilesAndFoldersAreListedAsTheirIds) {
