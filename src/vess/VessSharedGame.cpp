@@ -11,7 +11,6 @@
 #include "backend/VessUserLoadProfileEnum.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IConsoleLayer.h"
-#include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
@@ -78,7 +77,6 @@
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
-#include "vess/viz/VIZDebugOverlaySeam.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess {
@@ -537,8 +535,6 @@ void VessSharedGame::initializeVIZConsole() {
         },
         true, rm::DeviceConfigManager::instance().getIsRunningInRetina());
     Game::setConsole(viz::VIZManager::instancePtr());
-    backend::seams::SeamRegistry::instance().set<backend::seams::IDebugOverlay>(
-        std::make_shared<viz::VIZDebugOverlaySeam>());
 }
 
 void VessSharedGame::showVIZ() {

@@ -8,7 +8,6 @@
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConsoleLayer.h"
 #include "backend/seams/IConversationArt.h"
-#include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
@@ -24,7 +23,6 @@
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
-#include "backend/seams/ISceneData.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -89,13 +87,6 @@ public:
             return "$CATALOG$/assets/characters/expressions/" + character.substr(1) + "/jxr/$SCALE$/";
         }
         return "$CATALOG$/img/characters/$UISCALE$/" + character + ".jxr";
-    }
-};
-
-class NullDebugOverlay final : public IDebugOverlay {
-public:
-    void logError(std::int32_t errorID, const std::string& errorText) override {
-        dropped("IDebugOverlay", "logError " + std::to_string(errorID) + " " + errorText);
     }
 };
 
@@ -233,26 +224,6 @@ public:
     }
 };
 
-class NullSceneData final : public ISceneData {
-public:
-    [[nodiscard]] std::shared_ptr<const VO::SceneVO> getSceneVO(const std::string& sceneName) const override {
-        dropped("ISceneData", "getSceneVO " + sceneName + " (none given)");
-        return nullptr;
-    }
-    [[nodiscard]] std::vector<std::shared_ptr<const VO::SceneVO>>
-    getLSDSceneSequence(const std::string&) const override {
-        return {};
-    }
-    [[nodiscard]] std::string getCompleteSceneURL(const std::string& scene) const override {
-        return "$CATALOG$/assets/scenes/" + scene + "/jxr/$SCALE$/";
-    }
-    [[nodiscard]] std::optional<std::vector<std::shared_ptr<const VO::LocationVO>>>
-    getLocationVOFromBuildings(const std::string& structureBaseKey) const override {
-        dropped("ISceneData", "getLocationVOFromBuildings " + structureBaseKey + " (none given)");
-        return std::nullopt;
-    }
-};
-
 // The queue counts as ready and no popup as up, so that every request reaches a drop line here.
 class NullPopupFront final : public IPopupFront {
 public:
@@ -366,14 +337,13 @@ SeamRegistry& SeamRegistry::instance() {
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
                 std::make_shared<NullConsoleLayer>(), std::make_shared<NullConversationArt>(),
-                std::make_shared<NullDebugOverlay>(), std::make_shared<NullGameRoot>(),
-                std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
-                std::make_shared<NullHud>(), std::make_shared<NullIslandData>(),
-                std::make_shared<NullKingdomScenes>(), std::make_shared<NullLinkRouter>(),
-                std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
-                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
-                std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
-                std::make_shared<NullSceneData>(), std::make_shared<NullSettingsPages>(),
+                std::make_shared<NullGameRoot>(), std::make_shared<NullHubIsland>(),
+                std::make_shared<NullHubSync>(), std::make_shared<NullHud>(),
+                std::make_shared<NullIslandData>(), std::make_shared<NullKingdomScenes>(),
+                std::make_shared<NullLinkRouter>(), std::make_shared<NullNewspaperView>(),
+                std::make_shared<NullPlayerStructures>(), std::make_shared<NullPopupFront>(),
+                std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
+                std::make_shared<NullQuestTables>(), std::make_shared<NullSettingsPages>(),
                 std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
                 std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>()),
       seams_(defaults_) {}

@@ -9,7 +9,6 @@ class IAdZones;
 class IConnectionTexts;
 class IConsoleLayer;
 class IConversationArt;
-class IDebugOverlay;
 class IGameRoot;
 class IHubIsland;
 class IHubSync;
@@ -25,7 +24,6 @@ class IPopupQueue;
 class IQuestFlow;
 class IQuests;
 class IQuestTables;
-class ISceneData;
 class ISettingsPages;
 class ITracker;
 class ITutorialProbe;
@@ -62,13 +60,13 @@ private:
 
     using Seams = std::tuple<
         std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IConsoleLayer>,
-        std::shared_ptr<IConversationArt>, std::shared_ptr<IDebugOverlay>, std::shared_ptr<IGameRoot>,
-        std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>, std::shared_ptr<IHud>,
-        std::shared_ptr<IIslandData>, std::shared_ptr<IKingdomScenes>, std::shared_ptr<ILinkRouter>,
-        std::shared_ptr<INewspaperView>, std::shared_ptr<IPlayerStructures>, std::shared_ptr<IPopupFront>,
-        std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>, std::shared_ptr<IQuestTables>,
-        std::shared_ptr<ISceneData>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
-        std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>>;
+        std::shared_ptr<IConversationArt>, std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>,
+        std::shared_ptr<IHubSync>, std::shared_ptr<IHud>, std::shared_ptr<IIslandData>,
+        std::shared_ptr<IKingdomScenes>, std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>,
+        std::shared_ptr<IPlayerStructures>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
+        std::shared_ptr<IQuestFlow>, std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>,
+        std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>,
+        std::shared_ptr<IHudQuestColumn>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -8,14 +8,12 @@
 
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
-#include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHud.h"
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestTables.h"
-#include "backend/seams/ISceneData.h"
 #include "backend/seams/ITracker.h"
 #include "platform/core/DebugOutput.h"
 
@@ -86,9 +84,6 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
         {"a quest nobody can look up",
          [&] { EXPECT_FALSE(seams.get<backend::seams::IQuestTables>().getMacroQuestTypeVOByKey("mq1")); },
          "VERBOSE: [IQuestTables] not built yet; dropped getMacroQuestTypeVOByKey mq1 (none given)"},
-        {"an error report with no overlay",
-         [&] { seams.get<backend::seams::IDebugOverlay>().logError(1, "Failed to load image x"); },
-         "VERBOSE: [IDebugOverlay] not built yet; dropped logError 1 Failed to load image x"},
         {"built-in texts in English",
          [&] {
              EXPECT_EQ(seams.get<backend::seams::IConnectionTexts>().noInternetTexts("de_de").first,
@@ -111,8 +106,6 @@ TEST_F(SeamRegistryTest, DefaultPathBuildersAnswerTheDocumentedPaths) {
     lines.clear();
     EXPECT_EQ(seams.get<backend::seams::IIslandData>().getAssetURLForStructure("mill", 2, true),
               "$CATALOG$/assets/structures/mill/mill_2_lights/$OS$/$SCALE$/");
-    EXPECT_EQ(seams.get<backend::seams::ISceneData>().getCompleteSceneURL("attic"),
-              "$CATALOG$/assets/scenes/attic/jxr/$SCALE$/");
     EXPECT_EQ(seams.get<backend::seams::IQuestTables>().getCharacterPathURL("meta_davave_01"),
               "$CATALOG$/assets/characters/expressions/meta_davave_01/jxr/$SCALE$/");
     EXPECT_EQ(seams.get<backend::seams::IQuestTables>().getQuestOverlayIcon("q1"),

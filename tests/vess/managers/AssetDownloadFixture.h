@@ -1,7 +1,8 @@
 #pragma once
 // The staged download and the preloader over the loader manager on the scripted HTTP transport:
 // files by name with a delay or a failure status, download sets of the test's own, the real
-// tracker read back from that transport, and recording doubles of the popups and the debug overlay.
+// tracker read back from that transport, the real debug overlay's error reports read back from it
+// too, and a recording double of the popups.
 
 #include <map>
 #include <memory>
@@ -13,7 +14,6 @@
 
 #include "backend/VessUserLoadProfileEnum.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
-#include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "r51core/Game.h"
@@ -29,6 +29,8 @@
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/StaticDataFixture.h"
 #include "vess/managers/VessAssetsDownloadManager.h"
+#include "vess/viz/VIZErrorHandler.h"
+#include "vess/viz/VIZManager.h"
 
 namespace vess::testing {
 
@@ -91,14 +93,6 @@ private:
     std::size_t forgotten_ = 0;
 };
 
-class RecordingDebugOverlay : public backend::seams::IDebugOverlay {
-public:
-    std::vector<std::string> errors;
-    void logError(std::int32_t errorID, const std::string& errorText) override {
-        errors.push_back(std::to_string(errorID) + " " + errorText);
-    }
-};
-
 class TestDownloadSets : public managers::VessAssetsDownloadManager::DownloadSets {
 public:
     using List = std::vector<r51core::assets::AssetDescriptorPtr>;
@@ -134,6 +128,10 @@ protected:
                 if (r.url.rfind(AssetTrackingReader::ENDPOINT, 0) == 0) {
                     return platform::net::FakeHttpResponse::ok("");
                 }
+                if (r.url == ERROR_LOG) {
+                    return platform::net::FakeHttpResponse::ok(std::string("1") +
+                                                               viz::VIZErrorHandler::DELIMITER);
+                }
                 const std::string name = r.url.substr(r.url.rfind('/') + 1);
                 ++requested[name];
                 auto it = served.find(name);
@@ -150,7 +148,7 @@ protected:
             tracker->start(*http);
         }
         backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
-        backend::seams::SeamRegistry::instance().set<backend::seams::IDebugOverlay>(overlay);
+        viz::VIZManager::instance().setErrorLoggerURL(ERROR_LOG);
         selectProfile("advanced");
         manager().setDownloadSets(sets);
         served[WORLD_LAYOUT] = {};
@@ -197,13 +195,36 @@ protected:
             r51core::events::P1DataEvent(r51core::events::P1DataEvent::P1_DATA_ARRIVED));
     }
 
+    // The error reports the debug overlay posted, each its `errorMsg` field decoded: for a report
+    // without an error object, "ID@^@TEXT\n@^@Flash error not specified".
+    [[nodiscard]] std::vector<std::string> overlayErrors() const {
+        std::vector<std::string> out;
+        const std::string field = "errorMsg=";
+        for (const auto& r : http->requests()) {
+            if (r.url != ERROR_LOG || r.body.rfind(field, 0) != 0) {
+                continue;
+            }
+            std::string text;
+            for (std::size_t i = field.size(); i < r.body.size(); ++i) {
+                if (r.body[i] == '%' && i + 2 < r.body.size()) {
+                    text += static_cast<char>(std::stoi(r.body.substr(i + 1, 2), nullptr, 16));
+                    i += 2;
+                } else {
+                    text += r.body[i];
+                }
+            }
+            out.push_back(text);
+        }
+        return out;
+    }
+
     static inline const std::string WORLD_LAYOUT = "world_layout_v2.fla.xml";
+    static inline const std::string ERROR_LOG = "http://errors.test/errorlog";
 
     std::map<std::string, Served> served;
     std::map<std::string, int> requested;
     std::shared_ptr<AssetTrackingReader> tracker = std::make_shared<AssetTrackingReader>();
     std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
-    std::shared_ptr<RecordingDebugOverlay> overlay = std::make_shared<RecordingDebugOverlay>();
     std::shared_ptr<TestDownloadSets> sets = std::make_shared<TestDownloadSets>();
 };
 

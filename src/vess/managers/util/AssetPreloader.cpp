@@ -9,10 +9,8 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IConversationArt.h"
-#include "backend/seams/IDebugOverlay.h"
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/IQuestTables.h"
-#include "backend/seams/ISceneData.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
@@ -31,6 +29,8 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/datatypes/VessRegularExpressionEnum.h"
 #include "vess/datatypes/VessSharedObjectEnum.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/viz/VIZManager.h"
 
 namespace vess::managers::util {
 
@@ -104,8 +104,7 @@ void AssetPreloader::preloadWorldAssets(Callback onWorldAssetsRdy, Callback onWo
     onWorldAssetsFailed_ = std::move(onWorldAssetsFailed);
     auto& alm = AssetsLoaderManager::instance();
     if (!alm.isInitDone()) {
-        SeamRegistry::instance().get<backend::seams::IDebugOverlay>().logError(
-            1, "Asset Preloader - ALM Not initialised");
+        viz::VIZManager::instance().logError(1, nullptr, "Asset Preloader - ALM Not initialised");
     }
     worldLayoutXMLAsset_ = datatypes::VessAssetDescriptorEnum::makeDescriptorForWorldLayout(WORLD_LAYOUT_URL);
     const std::uint64_t request = ++worldRequest_;
@@ -252,8 +251,7 @@ void AssetPreloader::preloadBuildingLevel(const std::string& name, std::int32_t 
     if (level != 1 || islands.isCharacterStructure(name)) {
         return;
     }
-    auto locations =
-        SeamRegistry::instance().get<backend::seams::ISceneData>().getLocationVOFromBuildings(name);
+    const auto* locations = hog::HogStaticDataManager::instance().getLocationVOFromBuildings(name);
     if (!locations || locations->empty() || !locations->front() || locations->front()->scenes.empty()) {
         return;
     }
@@ -276,16 +274,15 @@ void AssetPreloader::preloadBuildingsOfKingdom(const std::string& key) {
 }
 
 void AssetPreloader::preloadScene(const std::string& sceneName) {
-    const auto& scenes = SeamRegistry::instance().get<backend::seams::ISceneData>();
+    const auto& scenes = hog::HogStaticDataManager::instance();
     auto scene = scenes.getSceneVO(sceneName);
     if (!scene) {
         return;
     }
-    // Folders come from static data: a name that is not a plain folder name is skipped.
-    auto queue = [&scenes, this](const backend::VO::SceneVO& s) {
-        if (const std::string folder = s.assetFolderName(); !folder.empty()) {
-            downloadAsset(scenes.getCompleteSceneURL(folder));
-        }
+    // Folders come from static data: a name that is not a plain folder name gives no address and
+    // is skipped.
+    auto queue = [this](const backend::VO::SceneVO& s) {
+        downloadAsset(hog::HogStaticDataManager::getCompleteSceneURL(s));
     };
     if (!scene->isLsdScene()) {
         queue(*scene);

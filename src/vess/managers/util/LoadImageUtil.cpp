@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "backend/seams/IDebugOverlay.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/net/IOErrorEvent.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/viz/VIZManager.h"
 
 namespace vess::managers::util {
 
@@ -26,7 +25,7 @@ std::string failureText(const platform::Event* event) {
 }
 
 void reportFailure(const std::string& message, const LoadImageUtil::Error& onError) {
-    backend::seams::SeamRegistry::instance().get<backend::seams::IDebugOverlay>().logError(1, message);
+    viz::VIZManager::instance().logError(1, nullptr, message);
     if (onError) {
         onError();
     }

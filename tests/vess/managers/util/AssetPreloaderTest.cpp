@@ -11,13 +11,13 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/IQuestTables.h"
-#include "backend/seams/ISceneData.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
 #include "support/media/FakeAudioOutput.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/managers/AssetDownloadFixture.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
 
 namespace vess::testing {
 namespace {
@@ -67,50 +67,26 @@ public:
     }
 };
 
-// The mill's first location plays "attic", a layered scene whose sequence is attic, cellar.
-class FakeScenes : public backend::seams::ISceneData {
-public:
-    static std::shared_ptr<SceneVO> scene(const std::string& name, const std::string& kind) {
-        auto s = std::make_shared<SceneVO>();
-        s->name = name;
-        s->asset_path = name + "_path";
-        s->kind = kind;
-        return s;
-    }
-    [[nodiscard]] std::shared_ptr<const SceneVO> getSceneVO(const std::string& name) const override {
-        if (name == "attic") {
-            return scene("attic", "lsd_keyword");
-        }
-        if (name == "garden") {
-            return scene("garden", "hog");
-        }
-        if (name == "escape") {
-            auto s = scene("escape", "hog");
-            s->asset_path = "../../outside";
-            return s;
-        }
-        return nullptr;
-    }
-    [[nodiscard]] std::vector<std::shared_ptr<const SceneVO>>
-    getLSDSceneSequence(const std::string& key) const override {
-        if (key != "attic_path") {
-            return {};
-        }
-        return {scene("attic", "lsd_keyword"), scene("cellar", "lsd_keyword")};
-    }
-    [[nodiscard]] std::string getCompleteSceneURL(const std::string& scene) const override {
-        return "SC/" + scene + "/";
-    }
-    [[nodiscard]] std::optional<std::vector<std::shared_ptr<const LocationVO>>>
-    getLocationVOFromBuildings(const std::string& base) const override {
-        if (base != "mill") {
-            return std::nullopt;
-        }
-        auto location = std::make_shared<LocationVO>();
-        location->scenes = {scene("attic", "lsd_keyword")};
-        return std::vector<std::shared_ptr<const LocationVO>>{location};
-    }
-};
+// The scene static data, served as one file: the mill's first location plays "attic", a layered
+// scene whose sequence from its asset path is attic_path, cellar_path.
+std::vector<std::uint8_t> sceneDataFile() {
+    auto scene = [](const std::string& name, const std::string& kind, const std::string& assetPath,
+                    const std::string& location = "", const std::string& transition = "") {
+        return row("SceneVO", {{"name", Value(name)},
+                               {"kind", Value(kind)},
+                               {"asset_path", Value(assetPath)},
+                               {"location", Value(location)},
+                               {"transition", Value(transition)}});
+    };
+    return dataFile(
+        {{"LocationVO",
+          {row("LocationVO", {{"name", Value("mill_rooms")}, {"base_structure_key", Value("mill")}})}},
+         {"SceneVO",
+          {scene("attic", "lsd_keyword", "attic_path", "mill_rooms"),
+           scene("attic_path", "lsd_keyword", "attic_path", "", "cellar_path"),
+           scene("cellar_path", "lsd_keyword", "cellar_path"), scene("garden", "hog", "garden_path"),
+           scene("escape", "hog", "../../outside")}}});
+}
 
 class FakeQuests : public backend::seams::IQuestTables {
 public:
@@ -161,16 +137,34 @@ protected:
     AssetPreloaderTest() {
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IIslandData>(islands);
-        seams.set<backend::seams::ISceneData>(scenes);
+        loadSceneData();
         seams.set<backend::seams::IQuestTables>(quests);
         kingdomEvents_ = r51core::managers::GlobalEventManager::instance().addEventListener(
             AssetPreloader::KINGDOM_PRELOADING_COMPLETE_EVENT, [this](platform::Event&) { ++kingdomEvents; });
     }
     ~AssetPreloaderTest() override {
+        managers::VessXmlStaticDataManager::instance().setLoader(nullptr);
+        managers::VessXmlStaticDataManager::instance().setAliasRegistry(nullptr);
         r51core::managers::GlobalEventManager::instance().removeEventListener(kingdomEvents_);
         if (previousTexts_) {
             backend::VO::TextLookup::setProvider(*previousTexts_);
         }
+    }
+    // The real scene data, built from the served file as the start-up builds it.
+    void loadSceneData() {
+        backend::VO::VessValueObjects::registerGameAliases(aliases_);
+        auto& registry = managers::VessXmlStaticDataManager::instance();
+        registry.setLoader(staticData_);
+        registry.setAliasRegistry(&aliases_);
+        staticData_->files[META] =
+            bytesOf("<?xml version=\"1.0\"?><xmlMeta><xml_list>scenes.binary</xml_list></xmlMeta>");
+        staticData_->files[DIR + "scenes.binary"] = sceneDataFile();
+        bool ready = false;
+        registry.initialize([&] { ready = true; });
+        pump(100, 10);
+        ASSERT_TRUE(ready);
+        managers::hog::HogStaticDataManager::instance().initialize();
+        ASSERT_TRUE(managers::hog::HogStaticDataManager::instance().initDone());
     }
     static AssetPreloader& preloader() { return AssetPreloader::instance(); }
     [[nodiscard]] static const std::vector<std::string>& listed() {
@@ -197,12 +191,13 @@ protected:
     }
 
     std::shared_ptr<FakeIslands> islands = std::make_shared<FakeIslands>();
-    std::shared_ptr<FakeScenes> scenes = std::make_shared<FakeScenes>();
     std::shared_ptr<FakeQuests> quests = std::make_shared<FakeQuests>();
     std::shared_ptr<testsupport::FakeAudioOutput> out = testsupport::FakeAudioOutput::install();
     int kingdomEvents = 0;
 
 private:
+    std::shared_ptr<FakeLoader> staticData_ = std::make_shared<FakeLoader>();
+    platform::amf::ClassAliasRegistry aliases_;
     platform::ListenerHandle kingdomEvents_;
     std::optional<backend::VO::TextLookup::Provider> previousTexts_;
 };
@@ -217,7 +212,7 @@ TEST_F(AssetPreloaderTest, TheWorldLayoutEmptiesTheStoredListAndCallsBack) {
     EXPECT_EQ(store->data().get("list").asString("?"), "");
     EXPECT_TRUE(store->data().get("preloadingKingdom").isNull());
     EXPECT_TRUE(preloader().worldAssetsArrived());
-    EXPECT_TRUE(overlay->errors.empty());
+    EXPECT_TRUE(overlayErrors().empty());
 }
 
 TEST_F(AssetPreloaderTest, AWorldLayoutThatCannotLoadReachesItsFailurePath) {
@@ -234,7 +229,8 @@ TEST_F(AssetPreloaderTest, WithoutTheLoaderManagerTheErrorIsReportedAndTheReques
     resetPipeline();
     r51core::assets::AssetsCatalog::instance().initialize();
     preloader().preloadWorldAssets([] {});
-    EXPECT_EQ(overlay->errors, std::vector<std::string>{"1 Asset Preloader - ALM Not initialised"});
+    EXPECT_EQ(overlayErrors(), std::vector<std::string>{"1@^@Asset Preloader - ALM Not initialised\n"
+                                                        "@^@Flash error not specified"});
 }
 
 TEST_F(AssetPreloaderTest, QueuedFilesAndFoldersAreListedAsTheirIds) {
@@ -355,10 +351,10 @@ TEST_F(AssetPreloaderTest, AMacroQuestQueuesItsSpeakersIconsAndTaskTargets) {
         "S/hermit_0/scene_definition.ba",
         // upgrade_location at level 1: the level, then the layered first scene of its location
         "S/mill_1/scene_definition.ba",
-        "SC/attic_path/scene_definition.ba",
-        "SC/cellar_path/scene_definition.ba",
+        "$CATALOG$/assets/scenes/attic_path/jxr/$SCALE$/scene_definition.ba",
+        "$CATALOG$/assets/scenes/cellar_path/jxr/$SCALE$/scene_definition.ba",
         // unlock_scene of a plain scene
-        "SC/garden_path/scene_definition.ba",
+        "$CATALOG$/assets/scenes/garden_path/jxr/$SCALE$/scene_definition.ba",
     };
     EXPECT_EQ(listed(), expected);
     EXPECT_TRUE(preloader().isPreloadingKingdom());

@@ -128,10 +128,10 @@ TEST_F(LoadImageUtilTest, AFailedLoadCallsOnErrorReportsOnceAndShowsNothing) {
     struct Case {
         bool fromUrl;
         const char* prefix;
-    } cases[] = {{false, "1 Failed to load image "}, {true, "1 Failed to load image"}};
+    } cases[] = {{false, "1@^@Failed to load image "}, {true, "1@^@Failed to load image"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fromUrl);
-        overlay->errors.clear();
+        const auto reported = overlayErrors().size();
         int errors = 0, successes = 0;
         auto bitmap = std::make_shared<platform::Bitmap>();
         if (c.fromUrl) {
@@ -147,8 +147,9 @@ TEST_F(LoadImageUtilTest, AFailedLoadCallsOnErrorReportsOnceAndShowsNothing) {
         pump(5000, 10);
         EXPECT_EQ(errors, 1);
         EXPECT_EQ(successes, 0);
-        ASSERT_EQ(overlay->errors.size(), 1u);
-        EXPECT_EQ(overlay->errors[0].rfind(c.prefix, 0), 0u) << overlay->errors[0];
+        const auto reports = overlayErrors();
+        ASSERT_EQ(reports.size(), reported + 1);
+        EXPECT_EQ(reports.back().rfind(c.prefix, 0), 0u) << reports.back();
         EXPECT_FALSE(bitmap->bitmapData());
         EXPECT_EQ(holder->numChildren(), 0);
     }
