@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/Error.h"
 #include "r51core/ui/core/UIComponent.h"
 #include "r51core/ui/layering/LayerManager.h"
+#include "r51core/ui/layering/ZOrderSearch.h"
 
 namespace r51core::ui {
 
@@ -23,23 +23,12 @@ bool Layer::depthSort(const UIComponent& a, const UIComponent& b) {
 
 int Layer::findPositionForInsert(const std::vector<std::shared_ptr<UIComponent>>& components,
                                  const UIComponent& target) {
-    auto it = std::upper_bound(components.begin(), components.end(), target.zindex(),
-                               [](int z, const std::shared_ptr<UIComponent>& c) { return z < c->zindex(); });
-    return static_cast<int>(it - components.begin());
+    return insertPositionByZ(components, target.zindex());
 }
 
 int Layer::exactSearch(const std::vector<std::shared_ptr<UIComponent>>& components,
                        const UIComponent& target) {
-    const int z = target.zindex();
-    auto lower =
-        std::lower_bound(components.begin(), components.end(), z,
-                         [](const std::shared_ptr<UIComponent>& c, int v) { return c->zindex() < v; });
-    for (auto it = lower; it != components.end() && (*it)->zindex() == z; ++it) {
-        if (it->get() == &target) {
-            return static_cast<int>(it - components.begin());
-        }
-    }
-    throw platform::Error("Component not found in exact search");
+    return exactSearchByZ(components, target);
 }
 
 void Layer::addComponent(const std::shared_ptr<UIComponent>& comp) {

@@ -1,6 +1,6 @@
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
 
-#include "platform/core/Error.h"
+#include "r51core/ui/layering/ZOrderSearch.h"
 #include "vess/stage3DUI/Stage3DUIComponent.h"
 #include "vess/stage3DUI/layering/Stage3DLayerManager.h"
 
@@ -17,56 +17,12 @@ Stage3DLayer::~Stage3DLayer() {
 
 int Stage3DLayer::findPositionForInsert(const std::vector<std::shared_ptr<Stage3DUIComponent>>& components,
                                         int zindex) {
-    int low = 0;
-    int high = static_cast<int>(components.size());
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        const int z = components[static_cast<std::size_t>(middle)]->zindex();
-        if (z > zindex) {
-            high = middle;
-        } else if (z < zindex) {
-            low = middle + 1;
-        } else {
-            int i = middle + 1;
-            while (i < static_cast<int>(components.size()) &&
-                   components[static_cast<std::size_t>(i)]->zindex() <= zindex) {
-                ++i;
-            }
-            return i;
-        }
-    }
-    return low;
+    return r51core::ui::insertPositionByZ(components, zindex);
 }
 
 int Stage3DLayer::exactSearch(const std::vector<std::shared_ptr<Stage3DUIComponent>>& components,
                               const Stage3DUIComponent& target) {
-    const int zindex = target.zindex();
-    int low = 0;
-    int high = static_cast<int>(components.size());
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        const int z = components[static_cast<std::size_t>(middle)]->zindex();
-        if (z > zindex) {
-            high = middle;
-        } else if (z < zindex) {
-            low = middle + 1;
-        } else {
-            const auto at = [&](int i) { return components[static_cast<std::size_t>(i)].get(); };
-            for (int i = middle; i >= 0 && at(i)->zindex() == zindex; --i) {
-                if (at(i) == &target) {
-                    return i;
-                }
-            }
-            for (int i = middle + 1; i < static_cast<int>(components.size()) && at(i)->zindex() == zindex;
-                 ++i) {
-                if (at(i) == &target) {
-                    return i;
-                }
-            }
-            break;
-        }
-    }
-    throw platform::Error("Component not found in exact search");
+    return r51core::ui::exactSearchByZ(components, target);
 }
 
 void Stage3DLayer::addComponent(const std::shared_ptr<Stage3DUIComponent>& comp) {
