@@ -121,7 +121,17 @@ platform::DisplayObject* LayoutContainer::getActiveChildAt(int index) const {
     return isActive(child) ? child : nullptr;
 }
 
-double LayoutContainer::getChildWidth(const platform::DisplayObject* child, std::uint32_t algorithm) {
+namespace {
+// One measure for either axis: the widget's own sizes first, then what the child covers in its
+// parent from its position, else its plain size.
+struct Axis {
+    double (UIComponentSprite::*actual)() const;
+    double (UIComponentSprite::*explicitSize)() const;
+    double (platform::DisplayObject::*size)() const;
+    bool horizontal;
+};
+
+double measureChild(const platform::DisplayObject* child, std::uint32_t algorithm, const Axis& axis) {
     if (!child) {
         return 0;
     }
@@ -129,56 +139,40 @@ double LayoutContainer::getChildWidth(const platform::DisplayObject* child, std:
     switch (algorithm) {
     case UIMeasureType::ACTUAL:
         if (widget) {
-            return widget->actualWidth();
+            return (widget->*axis.actual)();
         }
         [[fallthrough]];
     case UIMeasureType::EXPLICIT:
         if (widget) {
-            return widget->explicitWidth();
+            return (widget->*axis.explicitSize)();
         }
         [[fallthrough]];
     case UIMeasureType::MINIMUM:
         if (child->parent()) {
             auto bounds = child->getRect(child->parent());
-            const double w = bounds.x + bounds.width - child->x();
-            if (w > 0) {
-                return std::min(w, child->width());
+            const double covered = axis.horizontal ? bounds.x + bounds.width - child->x()
+                                                   : bounds.y + bounds.height - child->y();
+            if (covered > 0) {
+                return std::min(covered, (child->*axis.size)());
             }
         }
-        return child->width();
+        return (child->*axis.size)();
     default:
-        return child->width();
+        return (child->*axis.size)();
     }
+}
+} // namespace
+
+double LayoutContainer::getChildWidth(const platform::DisplayObject* child, std::uint32_t algorithm) {
+    static constexpr Axis AXIS{&UIComponentSprite::actualWidth, &UIComponentSprite::explicitWidth,
+                               &platform::DisplayObject::width, true};
+    return measureChild(child, algorithm, AXIS);
 }
 
 double LayoutContainer::getChildHeight(const platform::DisplayObject* child, std::uint32_t algorithm) {
-    if (!child) {
-        return 0;
-    }
-    const auto* widget = dynamic_cast<const UIComponentSprite*>(child);
-    switch (algorithm) {
-    case UIMeasureType::ACTUAL:
-        if (widget) {
-            return widget->actualHeight();
-        }
-        [[fallthrough]];
-    case UIMeasureType::EXPLICIT:
-        if (widget) {
-            return widget->explicitHeight();
-        }
-        [[fallthrough]];
-    case UIMeasureType::MINIMUM:
-        if (child->parent()) {
-            auto bounds = child->getRect(child->parent());
-            const double h = bounds.y + bounds.height - child->y();
-            if (h > 0) {
-                return std::min(h, child->height());
-            }
-        }
-        return child->height();
-    default:
-        return child->height();
-    }
+    static constexpr Axis AXIS{&UIComponentSprite::actualHeight, &UIComponentSprite::explicitHeight,
+                               &platform::DisplayObject::height, false};
+    return measureChild(child, algorithm, AXIS);
 }
 
 double LayoutContainer::measureSpacing() const {
