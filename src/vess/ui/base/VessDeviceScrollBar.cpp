@@ -26,7 +26,12 @@ VessDeviceScrollBar::VessDeviceScrollBar(ConstructionKey key,
     barWidth_ = platform::toInt32(10 * r51core::managers::DeviceConfigManager::instance().getUIScaleFactor());
 }
 
-VessDeviceScrollBar::~VessDeviceScrollBar() = default;
+VessDeviceScrollBar::~VessDeviceScrollBar() {
+    // The renderer draws into this widget's bar; a scroll bar held elsewhere must not call it later.
+    if (scrollBar_) {
+        scrollBar_->setBarRenderer(nullptr);
+    }
+}
 
 void VessDeviceScrollBar::constructed() {
     ScrollBarUI::constructed();
