@@ -5,6 +5,8 @@
 
 #include "../viz/VIZFixture.h"
 #include "vess/managers/cheats/Cheats.h"
+#include "vess/managers/cheats/CraftCheats.h"
+#include "vess/managers/cheats/PopupCheats.h"
 #include "vess/viz/VIZConsole.h"
 
 namespace {
@@ -19,9 +21,13 @@ TEST_F(ConsoleCommands, TheStartAddsNoCheatEvenInDebugMode) {
     vess::managers::ConsoleCommandManager::instance().initialize();
     vess::managers::cheats::MiscCheats misc;
     vess::managers::cheats::AssetsCheats assets;
+    vess::managers::cheats::PopupCheats popup;
+    vess::managers::cheats::CraftCheats craft;
     EXPECT_EQ(viz.console()->commandNames(), before);
     EXPECT_EQ(misc.commandPrefix(), "misc");
     EXPECT_EQ(assets.commandPrefix(), "assets");
+    EXPECT_EQ(popup.commandPrefix(), "popup");
+    EXPECT_EQ(craft.commandPrefix(), "craft");
 }
 
 TEST(Cheats, TheTestHandlerConvertsItsArgumentsAsTheRuntimeDoes) {
