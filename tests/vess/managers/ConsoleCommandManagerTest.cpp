@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../viz/VIZFixture.h"
-#include "vess/managers/cheats/Cheats.h"
+#include "vess/managers/cheats/AssetsCheats.h"
 #include "vess/managers/cheats/CraftCheats.h"
+#include "vess/managers/cheats/MiscCheats.h"
 #include "vess/managers/cheats/PopupCheats.h"
 #include "vess/viz/VIZConsole.h"
 
