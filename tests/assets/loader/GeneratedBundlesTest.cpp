@@ -50,8 +50,9 @@ fs::path firstBundle(const std::string& kind) {
 TEST(GeneratedBundlesTest, EveryGeneratedBundleReadsWithARootAndItsTextures) {
     int count = 0;
     for (const auto& e : fs::recursive_directory_iterator(world() / "catalog/assets")) {
-        if (e.path().filename() != "scene_definition.ba") {
-            continue;
+        if (e.path().filename() != "scene_definition.ba" ||
+            e.path().string().find("/test/failing/") != std::string::npos) {
+            continue; // the folder that never loads lacks its texture on purpose
         }
         SCOPED_TRACE(e.path().string());
         ++count;
