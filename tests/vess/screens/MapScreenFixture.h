@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +20,14 @@
 #include "platform/gpu/InputRouter.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Stage.h"
+#include "platform/storage/FileStore.h"
+#include "r51core/Game.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
+#include "support/TempDir.h"
 #include "support/VirtualTime.h"
 #include "vess/VessSharedGame.h"
 #include "vess/ui/LayerEnum.h"
@@ -70,6 +76,24 @@ protected:
         vess::ui::LayerEnum::initializeStage3D(gpuRoot);
         vess::ui::LayerEnum::stackLayers(displayRoot, gpuRoot);
         vess::VessSharedGame::setGpuAppSize(W, H);
+        // The large spinner's asset is nowhere: the indicator has no clip to show.
+        auto& files = platform::FileStore::instance();
+        for (auto root : {platform::FileRoot::Application, platform::FileRoot::Storage,
+                          platform::FileRoot::Cache, platform::FileRoot::Documents}) {
+            files.setRoot(root, folders.path());
+        }
+        std::ofstream(folders.path() / "flashAssets.xml") << "<allAssets/>";
+        auto vars = platform::amf::Value::object();
+        vars.set("cdnURL", "file:///nonexistent/");
+        vars.set("cdnCount", 1);
+        vars.set("appLocale", "en_us");
+        vars.set("bypass_versioning", true);
+        r51core::Game::setFlashVars(vars);
+        r51core::assets::AssetsCatalog::instance().initialize();
+        r51core::assets::AssetsLoaderManager::instance().initialize(
+            [](const r51core::assets::IAssetDescriptor& ad) {
+                return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
+            });
         recorder = std::make_shared<Recorder>(&log);
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IViewUI>(recorder);
@@ -92,6 +116,10 @@ protected:
         gpuBusHandle.remove();
         backend::seams::SeamRegistry::instance().restoreDefaults();
         vess::VessSharedGame::setGpuAppSize(0, 0);
+        r51core::assets::AssetsLoaderManager::instance().reset();
+        r51core::assets::AssetsCatalog::instance().reset();
+        platform::FileStore::instance().waitForWorker();
+        platform::FileStore::instance().reset();
         r51core::device::StageReference::setStage(nullptr);
         driver.reset();
         router.reset();
@@ -122,6 +150,7 @@ protected:
         release(x1, y1);
     }
 
+    testsupport::TempDir folders;
     std::unique_ptr<testsupport::VirtualTime> time;
     double start = 0;
     std::shared_ptr<platform::Stage> display;
