@@ -64,6 +64,12 @@ public:
     [[nodiscard]] const std::shared_ptr<worldengine::display::WorldBackgroundTiles>& backdrop() const {
         return backdrop_;
     }
+    // Bakes a layer's holder into static quads (a benchmark's static backdrop layers).
+    void flattenLayer(int type) {
+        if (auto* holder = getRendererSprite(type)) {
+            holder->flatten();
+        }
+    }
     [[nodiscard]] double mapWidth() const { return mapWidth_; }
     [[nodiscard]] double mapHeight() const { return mapHeight_; }
     void dispose() override;
