@@ -546,7 +546,8 @@ void writeBenchmarkBundles(const fs::path& out, std::uint32_t seed) {
             children(tree).push_back(imageNode(key, key, unit() * (1920 - 64), unit() * (1280 - 64)));
         }
         saveBundle(root / name / "web/1x",
-                   meta(3, "atf", tree, images, dictionary(), {{master, zlib(container(drawPlaceholder(master, 256, 256)))}}),
+                   meta(3, "atf", tree, images, dictionary(),
+                        {{master, zlib(container(drawPlaceholder(master, 256, 256)))}}),
                    true);
     }
     for (int c = 0; c < 30; ++c) {
