@@ -7,7 +7,7 @@ HTileSheet::HTileSheet(ConstructionKey key, int maxColumns, int hSpacing, int ma
                        TileCallback deselectCallback)
     : TileSheet(key, maxColumns, hSpacing, maxRows, vSpacing, shiftAmount, extraTilesInstantiated,
                 std::move(selectCallback), std::move(deselectCallback), X_AXIS) {
-    fillDirection = X_AXIS;
+    fillDirection = std::string(X_AXIS);
     setScrollPolicy(SCROLL_POLICY_OFF);
 }
 

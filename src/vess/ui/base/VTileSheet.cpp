@@ -7,7 +7,7 @@ VTileSheet::VTileSheet(ConstructionKey key, int maxColumns, int hSpacing, int ma
                        TileCallback deselectCallback)
     : TileSheet(key, maxColumns, hSpacing, maxRows, vSpacing, shiftAmount, extraTilesInstantiated,
                 std::move(selectCallback), std::move(deselectCallback), Y_AXIS) {
-    fillDirection = Y_AXIS;
+    fillDirection = std::string(Y_AXIS);
     setScrollPolicy(SCROLL_POLICY_OFF);
 }
 
