@@ -144,6 +144,7 @@ void TileSheet::disposeTiles() {
     contentRight_ = 0;
     contentBottom_ = 0;
     slotListeners_.clear();
+    readyAtCreation_.clear();
     // Taken out first: a tile's disposal may reach back into the sheet.
     auto tiles = std::move(renderedTiles_);
     renderedTiles_.clear();
@@ -213,9 +214,12 @@ void TileSheet::createNextTile() {
     if (!dataProvider_) {
         return;
     }
+    ++creating_;
     while (static_cast<int>(renderedTiles_.size()) < dataProvider_->nextPageItemIndex()) {
         createTileAt(static_cast<int>(renderedTiles_.size()));
     }
+    --creating_;
+    countReadyAtCreation();
     pageFinishedRendering();
     armExtraPage();
 }
@@ -239,9 +243,12 @@ void TileSheet::createExtraPage() {
     const int from = dataProvider_->nextPageItemIndex();
     const int to =
         std::min(from + static_cast<int>(dataProvider_->visibleItemsPerPage()), dataProvider_->numItems());
+    ++creating_;
     for (int i = from; i < to; ++i) {
         createTileAt(i);
     }
+    --creating_;
+    countReadyAtCreation();
 }
 
 std::shared_ptr<ITile> TileSheet::createTileAt(int index, bool addToStage) {
@@ -283,11 +290,23 @@ std::shared_ptr<ITile> TileSheet::createTileAt(int index, bool addToStage) {
     if (addToStage) {
         displayTile(tile);
     }
-    // A tile whose art is already in was ready before it could be heard: that is its first readiness.
-    if (tile->isAllReady() && !slot->readySeen) {
-        onTileReady(index);
+    // A tile whose art is already in was ready before it could be heard: that is its first
+    // readiness, counted once the batch of tiles being made is complete, as a later event would be.
+    if (tile->isAllReady()) {
+        readyAtCreation_.push_back(index);
+    }
+    if (creating_ == 0) {
+        countReadyAtCreation();
     }
     return tile;
+}
+
+void TileSheet::countReadyAtCreation() {
+    auto ready = std::move(readyAtCreation_);
+    readyAtCreation_.clear();
+    for (int index : ready) {
+        onTileReady(index);
+    }
 }
 
 void TileSheet::onTileReady(int index) {

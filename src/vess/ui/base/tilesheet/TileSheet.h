@@ -143,6 +143,7 @@ private:
     void armExtraPage();
     void createExtraPage();
     void onTileReady(int index);
+    void countReadyAtCreation();
     void onIndicatorChange(platform::Event&);
     // The index with its caps for a move by tile.
     [[nodiscard]] int cappedTileIndex(int index) const;
@@ -165,6 +166,8 @@ private:
     };
     std::vector<std::unique_ptr<SlotListeners>> slotListeners_;
     unsigned readyTiles_ = 0;
+    int creating_ = 0;
+    std::vector<int> readyAtCreation_;
     std::optional<double> contentRight_;
     std::optional<double> contentBottom_;
     double maxTileWidth_ = 0;
