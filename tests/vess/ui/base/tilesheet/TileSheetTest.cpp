@@ -421,7 +421,15 @@ TEST_F(TileSheetTest, FreeSwipingMovesTheWindowOverTheWholeContent) {
     wait(1000);
     relayout();
     stage->handlePointerMove(400, 75);
-    pressAndMove(400, 75, -40, 0, 20);
+    stage->handlePointerDown(400, 75);
+    int invalidatedFrames = 0;
+    for (int i = 1; i <= 20; ++i) {
+        stage->handlePointerMove(400 - 40 * i, 75);
+        frame();
+        // Moving the window is not a layout: nothing joins the validation queue while dragging.
+        invalidatedFrames += sheet->invalidated() || sheet->container()->invalidated() ? 1 : 0;
+    }
+    EXPECT_EQ(invalidatedFrames, 0);
     release();
     // 8 tiles of 110 less the last gap, less the 430 window.
     EXPECT_EQ(sheet->scrollPosOnAxis(), 8 * 110 - 10 - 430);
