@@ -100,6 +100,7 @@ TEST_F(SwipeControlTest, ChildrenLoseInputDuringAFreeDragAndGetItBackAtTheReleas
     EXPECT_EQ(stage->hitTarget(200, 300).get(), sc.get()) << "the container takes hits on its children";
     // The finger moved 100 px up; the drag began 10 px in.
     EXPECT_EQ(sc->scrollPosOnAxis(), 90);
+    EXPECT_FALSE(sc->invalidated()) << "drag frames do no validation work";
     release();
     EXPECT_FALSE(sc->isScrolling());
     EXPECT_TRUE(sc->mouseChildren());

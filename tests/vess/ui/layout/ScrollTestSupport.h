@@ -12,7 +12,9 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "r51core/device/StageReference.h"
 #include "support/VirtualTime.h"
+#include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/layout/ScrollContainer.h"
 
@@ -29,6 +31,8 @@ protected:
         platform::Capabilities::setScreenDPI(DPI);
         platform::MainLoop::instance().setFrameRate(1000 / FRAME_MS);
         stage = std::make_shared<platform::Stage>(960, 640);
+        r51core::device::StageReference::setStage(stage.get());
+        vess::ui::ToolkitJuggler::reset();
         vess::ui::UILayoutManager::instance().reset();
         time.advance(1000);
     }
@@ -60,6 +64,11 @@ protected:
     }
 
     void frame() { time.advance(FRAME_MS); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            frame();
+        }
+    }
 
     // A pointer track: press at (x, y), then one move of (dx, dy) per frame, `steps` times.
     void pressAndMove(double x, double y, double dx, double dy, int steps) {
