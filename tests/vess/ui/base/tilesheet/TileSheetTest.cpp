@@ -295,6 +295,35 @@ TEST_F(TileSheetTest, GotoPageTweensQuadOutForHalfASecondAndAloneSendsChange) {
     EXPECT_EQ(completions, 1) << "a move to where the sheet is completes at once";
 }
 
+// The one-by-one carousel: moves by tile are capped by the tiles made so far.
+TEST_F(TileSheetTest, MovesByTileAreCappedByTheTilesMade) {
+    auto sheet = WaitingForAssetsSprite::create<HTileSheet>(1, 0);
+    stage->addChild(sheet);
+    sheet->render(records(5), platform::Rectangle(0, 0, 100, 50));
+    wait(1000);
+    ASSERT_EQ(slots(*sheet), "xx");
+    struct Move {
+        const char* name;
+        std::function<void()> act;
+        int index;
+        std::string slots;
+    };
+    const Move moves[] = {
+        {"beyond the tiles made", [&] { sheet->shiftToTile(4, false); }, 1, "xxx"},
+        {"one tile right", [&] { sheet->shiftOneTileRight(); }, 2, "xxxx"},
+        {"into view", [&] { sheet->bringTileByIdInView(0, false); }, 0, "xxxx"},
+        {"before the first", [&] { sheet->shiftOneTile(-3); }, 0, "xxxx"},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.name);
+        m.act();
+        wait(1000);
+        EXPECT_EQ(sheet->dataProvider()->index(), m.index);
+        EXPECT_EQ(sheet->scrollPosOnAxis(), m.index * TILE_W);
+        EXPECT_EQ(slots(*sheet), m.slots);
+    }
+}
+
 TEST_F(TileSheetTest, ANewScrollKillsTheRunningTweenAndItsCompletion) {
     auto sheet = strip();
     int first = 0, second = 0;
