@@ -18,6 +18,8 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/display/Keyboard.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
@@ -40,6 +42,7 @@
 #include "vess/stage3DUI/layering/Stage3DLayerManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/viz/VIZManager.h"
 
 namespace {
 
@@ -218,6 +221,52 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     EXPECT_EQ(timersAfterRestart[1], timersAfterRestart[0]);
     EXPECT_TRUE(game->popupFront().blockingPopups().empty());
     EXPECT_EQ(notImplemented(), std::vector<std::string>{});
+}
+
+// In debug mode the backquote opens the console in the layer "console", the highest of the
+// display-list layers, and closes it again; a restart takes it off screen before it builds the
+// stage again.
+TEST_F(GameRootRun, TheDebugOverlayStandsInTheConsoleLayerAboveEveryOtherLayer) {
+    VessSharedGame::setVIZDebugMode(true);
+    startServer();
+    startGame();
+    ASSERT_TRUE(reachesStartup(1));
+    const auto overlay = vess::viz::VIZManager::instancePtr();
+    const auto& consoleLayer = vess::ui::LayerEnum::consoleLayer();
+    auto backquote = [&] {
+        platform::KeyboardEvent e(platform::KeyboardEvent::KEY_DOWN, true, true, 0,
+                                  platform::Keyboard::BACKQUOTE);
+        runtime->stage().dispatchEvent(e);
+    };
+    // Something in a layer below, put there first.
+    auto below = r51core::ui::UIComponent::create(std::make_shared<platform::Sprite>());
+    vess::ui::LayerEnum::superPriorityLayer()->addComponent(below);
+
+    backquote();
+    ASSERT_EQ(overlay->parent(), consoleLayer.get());
+    ASSERT_EQ(game->displayRoot()->numChildren(), 2);
+    EXPECT_EQ(game->displayRoot()->getChildAt(1), overlay->display()) << "the overlay is on top";
+    // A second show in a row does nothing.
+    overlay->showVIZ();
+    EXPECT_EQ(consoleLayer->components().size(), 1u);
+
+    backquote();
+    EXPECT_EQ(overlay->parent(), nullptr);
+    EXPECT_TRUE(consoleLayer->components().empty());
+    EXPECT_EQ(game->displayRoot()->numChildren(), 1);
+    overlay->hideVIZ(); // a second hide in a row does nothing either
+
+    backquote();
+    ASSERT_EQ(overlay->parent(), consoleLayer.get());
+    const int begun = game->startsBegun();
+    game->forceGameRefresh();
+    ASSERT_TRUE(runUntil([&] { return game->startsBegun() == begun + 1; }, 5));
+    EXPECT_EQ(overlay->parent(), nullptr);
+    EXPECT_TRUE(consoleLayer->components().empty());
+    overlay->showVIZ();
+    EXPECT_EQ(overlay->parent(), consoleLayer.get());
+    EXPECT_EQ(overlay->display()->parent(), game->displayRoot().get()) << "on the new root";
+    VessSharedGame::setVIZDebugMode(false);
 }
 
 TEST_F(GameRootRun, ARestartDuringTheStartAbandonsItAndTheNextStartStillGetsItsAssets) {

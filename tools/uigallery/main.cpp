@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ContentGenerator.h"
+#include "SheetsPage.h"
 #include "WidgetArt.h"
 #include "assets/loader/BaseAssetLoader.h"
 #include "assets/textures/MasterTextureManager.h"
@@ -84,7 +85,8 @@ constexpr int HEIGHT = 480;
 constexpr double FRAME_MS = 1000.0 / 60;
 const char* const LIBRARY = "flash/swf/toolkit/1x/ToolkitFixtures.clip";
 const char* const BUTTONS = "flash/swf/toolkit/1x/ToolkitButtons.clip";
-const std::vector<std::string> PAGES = {"layers", "popups", "text", "buttons", "tooltips", "widgets", "map"};
+const std::vector<std::string> PAGES = {"layers",   "popups",  "text",   "buttons",
+                                        "tooltips", "widgets", "sheets", "map"};
 // The map page's pictures are compared loosely: a channel may differ by this much on all pixels but
 // the given share of them (the GPU's filtering of zoomed pictures varies by a little more).
 constexpr int MAP_CHANNEL_TOLERANCE = 8;
@@ -113,7 +115,7 @@ struct Step {
 
 std::string usage() {
     return std::string("usage: ") + PROGRAM +
-           " --page layers|popups|text|buttons|tooltips|widgets|map [--headless] [--script FILE] "
+           " --page layers|popups|text|buttons|tooltips|widgets|sheets|map [--headless] [--script FILE] "
            "[--golden DIR [--update-golden]] "
            "[--content DIR] [--seed N]";
 }
@@ -745,6 +747,8 @@ public:
                 buildLayersPage(page);
             else if (options_.page == "widgets")
                 buildWidgetsPage(page);
+            else if (options_.page == "sheets")
+                page.widgets = uigallery::buildSheetsPage(*page.root);
             else if (options_.page == "popups")
                 buildPopupsPage(page);
             else if (options_.page == "text")
@@ -986,9 +990,13 @@ int main(int argc, char** argv) {
             content = pattern;
         }
         contentgen::ContentGenerator generator(o.seed);
-        generator.setClipLibraries({contentgen::toolkitFixtureLibrary(), contentgen::toolkitButtonLibrary(),
-                                    contentgen::tooltipLibrary("1x"), contentgen::tooltipLibrary("2x"),
-                                    contentgen::widgetArtLibrary()});
+        std::vector<contentgen::ClipLibrarySpec> libraries = {
+            contentgen::toolkitFixtureLibrary(), contentgen::toolkitButtonLibrary(),
+            contentgen::tooltipLibrary("1x"), contentgen::tooltipLibrary("2x"),
+            contentgen::widgetArtLibrary()};
+        for (auto& lib : uigallery::sheetsPageLibraries())
+            libraries.push_back(std::move(lib));
+        generator.setClipLibraries(std::move(libraries));
         generator.write(content);
         int rc = Gallery(o, content, generator).run(steps);
         if (temporary) {

@@ -152,7 +152,9 @@ void ParticleSystem::advanceTime(double seconds) {
         if (capacity_ > 0 && life > 0) {
             const double between = life / capacity_;
             frameTime_ = std::min(frameTime_ + seconds, life);
-            while (frameTime_ > 0 && int(particles_.size()) < capacity_) {
+            // At most one capacity's worth a frame: a lifespan so short that the step between two
+            // particles rounds to nothing must not spin.
+            for (int n = 0; n < capacity_ && frameTime_ > 0 && int(particles_.size()) < capacity_; ++n) {
                 Particle p{};
                 spawn(p);
                 advance(p, frameTime_);
@@ -162,7 +164,11 @@ void ParticleSystem::advanceTime(double seconds) {
                 frameTime_ -= between;
             }
         }
-        emissionTime_ = std::max(0.0, emissionTime_ - seconds);
+        emissionTime_ -= seconds;
+        // Frames of a tenth of a second do not sum to a whole one: a remainder this small is none.
+        if (emissionTime_ < 1e-9) {
+            emissionTime_ = 0;
+        }
     }
     fillBatch();
     if (!completed_ && emissionTime_ <= 0 && particles_.empty()) {

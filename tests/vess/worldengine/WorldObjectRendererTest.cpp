@@ -12,6 +12,7 @@
 #include "assets/loader/ObjectAssetLoader.h"
 #include "assets/textures/AssetTexture.h"
 #include "platform/gpu/Quad.h"
+#include "platform/gpu/QuadBatch.h"
 #include "vess/worldengine/WorldArtCdnFixture.h"
 #include "vess/worldengine/loaders/WorldObjectAssetLoader.h"
 
@@ -309,5 +310,19 @@ TEST_F(WorldObjectRendererTest, TheConstructorsLoadGoesThroughTheSubclassesLoade
     EXPECT_EQ(r->loadStatus(), LoadStatusEnum::LOADED);
     // The house's profile covers its picture.
     EXPECT_EQ(std::get<std::string>(r->getGlobalPointContainer({16, 16})), "collision_davave_house");
+    r->dispose();
+}
+
+TEST_F(WorldObjectRendererTest, TheCollisionDrawingHasOneSquarePerSetCell) {
+    WorldObjectRenderer::SHOW_COLLISION_RENDERING = true;
+    auto r = make(worldart::HUB_THUMB);
+    const bool loaded = waitLoaded(*r);
+    WorldObjectRenderer::SHOW_COLLISION_RENDERING = false;
+    ASSERT_TRUE(loaded);
+    auto batch = std::dynamic_pointer_cast<platform::gpu::QuadBatch>(r->getChildAt(r->numChildren() - 1));
+    ASSERT_TRUE(batch) << "drawn on top";
+    EXPECT_EQ(batch->numQuads(), 9) << "2 x 5 cells, one hollow";
+    auto b = batch->getBounds(r.get());
+    EXPECT_EQ(std::vector<double>({b.x, b.y, b.width, b.height}), std::vector<double>({-30, 16, 40, 16}));
     r->dispose();
 }
