@@ -303,20 +303,6 @@ public:
     }
 };
 
-// No recipe is known and no workshop opens.
-class NullWorkshop final : public IWorkshop {
-public:
-    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string& craftType, const std::string& craftKey) const override {
-        dropped("IWorkshop", "getCraftRecipeVOByTypeAndKey " + craftType + " " + craftKey + " (none given)");
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
-                           const std::shared_ptr<VO::CraftingRecipeBaseVO>&) override {
-        dropped("IWorkshop", "showCraftingPopup " + viewType.value_or("(default view)") + " " + craftType);
-    }
-};
-
 // No transition runs and no kingdom downloads are followed: there is nothing to end.
 class NullScreenTransitions final : public IScreenTransitions {
 public:
@@ -335,6 +321,20 @@ public:
 class NullHogLoaderPopups final : public IHogLoaderPopups {
 public:
     void killHOGLoaderPopups() override { dropped("IHogLoaderPopups", "killHOGLoaderPopups"); }
+};
+
+// No recipe is known and no workshop opens.
+class NullWorkshop final : public IWorkshop {
+public:
+    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>
+    getCraftRecipeVOByTypeAndKey(const std::string& craftType, const std::string& craftKey) const override {
+        dropped("IWorkshop", "getCraftRecipeVOByTypeAndKey " + craftType + " " + craftKey + " (none given)");
+        return nullptr;
+    }
+    void showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
+                           const std::shared_ptr<VO::CraftingRecipeBaseVO>&) override {
+        dropped("IWorkshop", "showCraftingPopup " + viewType.value_or("(default view)") + " " + craftType);
+    }
 };
 
 } // namespace

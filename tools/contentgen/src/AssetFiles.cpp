@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "SheetArt.h"
 #include "platform/gpu/ParticleDescription.h"
 
 namespace contentgen {
@@ -44,6 +45,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             out.spec.symbols.push_back({label, {}, false});
         }
         out.packaged = lib.packaged;
+        dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.
         if (out.spec.file == tooltipLibrary("1x").file) {
             out.spec = tooltipLibrary("1x");

@@ -1,5 +1,6 @@
 #include "ClipLibraryWriter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <tuple>
@@ -101,7 +102,7 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
         const auto extra = named ? static_cast<std::uint32_t>(s.children.size()) : 0;
         const bool label = named && !s.labelField.empty();
         const std::uint32_t parts = s.plain ? 1 : 3 + static_cast<std::uint32_t>(s.labels.size());
-        o.u32(parts + extra + (label ? 1 : 0));
+        o.u32(parts + extra + (label ? 1 : 0) + static_cast<std::uint32_t>(s.parts.size()));
         head(o, SHAPE, 1, frames, named ? "background" : "");
         o.u8(0); // rectangle
         o.u32(s.fill);
@@ -136,6 +137,14 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
             o.u32(0xFFB03020); // brick red, far from the parchment
             o.f32(CHILD);
             o.f32(CHILD);
+        }
+        for (const auto& part : s.parts) {
+            auto at = std::find_if(spec.symbols.begin(), spec.symbols.end(),
+                                   [&](const ClipSymbolSpec& other) { return other.name == part.symbol; });
+            if (at == spec.symbols.end())
+                throw std::runtime_error("clip library: no symbol " + part.symbol + " for part " + part.name);
+            head(o, CLIP, 1, frames, named ? part.name : "", part.x, part.y);
+            o.u32(static_cast<std::uint32_t>(at - spec.symbols.begin()));
         }
     }
 

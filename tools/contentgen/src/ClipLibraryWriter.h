@@ -33,6 +33,14 @@ struct ClipSymbolSpec {
     // showing the symbol's name, drawn at `labelScale` (its own box is the visible one divided by it).
     std::string labelField;
     float labelScale = 1;
+    // Instances of other symbols of the same library on every frame, each under its name (a tab's
+    // "on_mc" and "off_mc"); the broken variant leaves their names out.
+    struct Part {
+        std::string name;
+        std::string symbol;
+        float x = 0, y = 0;
+    };
+    std::vector<Part> parts;
 };
 
 struct ClipLibrarySpec {
