@@ -375,6 +375,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "HogStaticDataManager::reset",
                                         "StaticDataABTestManager::reset",
                                         "ABTestManager::reset",
+                                        "AnimationManager::reset",
                                         "ViewManager::reset",
                                         "PopupManager::killAll",
                                         "VessXmlStaticDataManager::reset",
@@ -385,6 +386,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "ItemTransactionManager::reset",
                                         "NewspaperManager::reset",
                                         "UserState::reset",
+                                        "EffectsManager::reset",
                                         "ProcessManager::reset",
                                         "MasterTextureManager::reset",
                                         "PromotionalEventDataManager::reset",
@@ -400,15 +402,15 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "preloader glue",
                                         "console command restart"}));
     EXPECT_EQ(names(VessSharedGame::mainManagerSteps()),
-              (std::vector<std::string>{"Profiler::enter initMainManagers", "Game::initMainManagers",
-                                        "TooltipManager::activate", "PromotionalEventDataManager::initialize",
-                                        "RuleManager::initialize", "UserInitialDataManager::initialize",
-                                        "HogMasteryManager::initialize", "MaterialManager::initialize",
-                                        "ItemTransactionManager::initialize",
-                                        "UserUnlocksManager::initialize", "UserInventoryManager::initialize",
-                                        "StructuresFSMDescription::initialize", "UserState::initialize",
-                                        "ConsoleCommandManager::initialize", "FrameManager::init",
-                                        "Profiler::exit initMainManagers", "NewspaperManager::initialize"}));
+              (std::vector<std::string>{
+                  "Profiler::enter initMainManagers", "Game::initMainManagers", "TooltipManager::activate",
+                  "PromotionalEventDataManager::initialize", "RuleManager::initialize",
+                  "UserInitialDataManager::initialize", "HogMasteryManager::initialize",
+                  "MaterialManager::initialize", "ItemTransactionManager::initialize",
+                  "UserUnlocksManager::initialize", "UserInventoryManager::initialize",
+                  "StructuresFSMDescription::initialize", "EffectsManager::init", "UserState::initialize",
+                  "ConsoleCommandManager::initialize", "AnimationManager::initialize", "FrameManager::init",
+                  "Profiler::exit initMainManagers", "NewspaperManager::initialize"}));
     EXPECT_EQ(names(VessSharedGame::startupSteps()),
               (std::vector<std::string>{
                   "Gantry::startup unless started", "Profiler::enter App.startup",
