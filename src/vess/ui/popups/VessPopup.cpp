@@ -26,6 +26,8 @@
 
 namespace vess::ui::popups {
 
+using datatypes::VessPopupCategoryEnum;
+
 namespace {
 [[maybe_unused]] const bool registered = [] {
     platform::ClassRegistry::instance().registerClass<VessPopup>(VessPopup::QUALIFIED_NAME, {});

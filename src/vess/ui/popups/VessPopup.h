@@ -7,8 +7,8 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "r51core/popups/Popup.h"
+#include "vess/datatypes/VessPopupCategoryEnum.h"
 #include "vess/ui/popups/PopupCallback.h"
-#include "vess/ui/popups/VessPopupCategoryEnum.h"
 
 namespace platform {
 class MovieClip;
@@ -28,7 +28,7 @@ namespace vess::ui::popups {
 class VessPopup : public r51core::popups::Popup {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.ui.popups::VessPopup";
-    using CategoryList = VessPopupCategoryEnum::CategoryList;
+    using CategoryList = datatypes::VessPopupCategoryEnum::CategoryList;
 
     // No list: the default categories; an empty list: none at all.
     explicit VessPopup(ConstructionKey key,

@@ -15,8 +15,8 @@
 namespace {
 
 using namespace vesspopuptest;
+using vess::datatypes::VessPopupCategoryEnum;
 using vess::ui::popups::FullScreenPopup;
-using vess::ui::popups::VessPopupCategoryEnum;
 
 class VessPopupTest : public ::testing::Test, public VessPopupFixture {};
 

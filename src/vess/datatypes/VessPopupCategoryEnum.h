@@ -4,7 +4,7 @@
 
 #include "r51core/popups/PopupCategory.h"
 
-namespace vess::ui::popups {
+namespace vess::datatypes {
 
 // The game's popup categories; the framework's three are reached through this table too. A category
 // that can show later keeps its popups while it is suppressed and queues them again on release.
@@ -25,4 +25,4 @@ struct VessPopupCategoryEnum : r51core::popups::PopupCategoriesEnum {
     static const CategoryList LEVEL_CATEGORIES;   // [LEVEL_UP_CATEGORY]
 };
 
-} // namespace vess::ui::popups
+} // namespace vess::datatypes

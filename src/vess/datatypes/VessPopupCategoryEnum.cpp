@@ -1,6 +1,6 @@
-#include "vess/ui/popups/VessPopupCategoryEnum.h"
+#include "vess/datatypes/VessPopupCategoryEnum.h"
 
-namespace vess::ui::popups {
+namespace vess::datatypes {
 
 const VessPopupCategoryEnum::PopupCategory VessPopupCategoryEnum::NORMAL_CATEGORY{"NORMAL", true};
 const VessPopupCategoryEnum::PopupCategory VessPopupCategoryEnum::SCENE_TYPE_CATEGORY{"SCENE", false};
@@ -18,4 +18,4 @@ const VessPopupCategoryEnum::PopupCategory VessPopupCategoryEnum::VERY_IMPORTANT
 const VessPopupCategoryEnum::CategoryList VessPopupCategoryEnum::DEFAULT_CATEGORIES{&NORMAL_CATEGORY};
 const VessPopupCategoryEnum::CategoryList VessPopupCategoryEnum::LEVEL_CATEGORIES{&LEVEL_UP_CATEGORY};
 
-} // namespace vess::ui::popups
+} // namespace vess::datatypes
