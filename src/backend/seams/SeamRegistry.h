@@ -27,6 +27,7 @@ class IQuestTables;
 class ISettingsPages;
 class ITracker;
 class ITutorialProbe;
+class IWorkshop;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
 // interface per subsystem, each with a default that does the least harm and logs, at the most
@@ -66,7 +67,7 @@ private:
         std::shared_ptr<IPlayerStructures>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
         std::shared_ptr<IQuestFlow>, std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>,
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>,
-        std::shared_ptr<IHudQuestColumn>>;
+        std::shared_ptr<IHudQuestColumn>, std::shared_ptr<IWorkshop>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;
