@@ -22,7 +22,7 @@
 #include "vess/screens/IWorldScreen.h"
 #include "vess/ui/base/VessWaitingForAssetsSprite.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
-#include "vess/ui/popups/IPopupHostedView.h"
+#include "vess/ui/popups/views/base/PopupViewBase.h"
 
 namespace vess::ui::popups {
 
@@ -87,10 +87,10 @@ void VessPopup::display(std::shared_ptr<platform::Sprite> value) {
 }
 
 void VessPopup::linkHostedView(const std::shared_ptr<platform::Sprite>& view) {
-    auto* hosted = dynamic_cast<IPopupHostedView*>(view.get());
+    auto* popupView = dynamic_cast<PopupViewBase*>(view.get());
     auto weak = weak_from_this();
-    if (hosted != nullptr && !weak.expired()) {
-        hosted->setHostPopup(std::static_pointer_cast<VessPopup>(weak.lock()));
+    if (popupView != nullptr && !weak.expired()) {
+        popupView->hostPopup = std::static_pointer_cast<Popup>(weak.lock());
     }
 }
 

@@ -42,7 +42,8 @@ public:
     void closeThisPopup(platform::Event* event = nullptr) override;
 
     using Popup::display;
-    // Links a popup view to this popup and takes the spinner down once a waiting widget is ready.
+    // Makes a popup view know this popup as its host, and takes the spinner down once the display is
+    // ready.
     void display(std::shared_ptr<platform::Sprite> value);
 
     [[nodiscard]] bool isFullScreen() const { return isFullScreen_; }

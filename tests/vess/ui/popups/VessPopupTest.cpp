@@ -10,13 +10,14 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/events/PopupEvent.h"
 #include "vess/ui/popups/FullScreenPopup.h"
-#include "vess/ui/popups/IPopupHostedView.h"
+#include "vess/ui/popups/views/base/PopupViewBase.h"
 
 namespace {
 
 using namespace vesspopuptest;
 using vess::datatypes::VessPopupCategoryEnum;
 using vess::ui::popups::FullScreenPopup;
+using vess::ui::popups::PopupViewBase;
 
 class VessPopupTest : public ::testing::Test, public VessPopupFixture {};
 
@@ -301,31 +302,26 @@ TEST_F(VessPopupTest, PausingPopupsPauseTheWorldScreensOfTheCurrentView) {
     EXPECT_FALSE(world->paused) << "resumed although the second popup still shows";
 }
 
-class HostedView : public platform::Sprite, public vess::ui::popups::IPopupHostedView {
-public:
-    void setHostPopup(const std::weak_ptr<VessPopup>& popup) override { host = popup; }
-    std::weak_ptr<VessPopup> host;
-};
-
 class ViewInConstructorPopup : public VessPopup {
 public:
     static constexpr const char* QUALIFIED_NAME = "vesspopuptest::ViewInConstructorPopup";
     explicit ViewInConstructorPopup(ConstructionKey key) : VessPopup(key) { display(view); }
-    std::shared_ptr<HostedView> view = std::make_shared<HostedView>();
+    std::shared_ptr<PopupViewBase> view =
+        r51core::assets::WaitingForAssetsSprite::create<PopupViewBase>(false);
 };
 
-// A popup view can close the popup that holds it, however the view was given.
+// A popup view can close the popup that holds it, however it was given.
 TEST_F(VessPopupTest, AHostedViewLearnsItsPopup) {
     platform::ClassRegistry::instance().registerClass<ViewInConstructorPopup>(
         ViewInConstructorPopup::QUALIFIED_NAME, {});
     auto early = r51core::ui::UIComponent::create<ViewInConstructorPopup>();
-    EXPECT_EQ(early->view->host.lock(), early);
+    EXPECT_EQ(early->view->hostPopup.lock(), early);
 
-    auto view = std::make_shared<HostedView>();
+    auto view = r51core::assets::WaitingForAssetsSprite::create<PopupViewBase>(false);
     auto given = r51core::ui::UIComponent::create<VessPopup>(std::nullopt, view);
-    EXPECT_TRUE(view->host.expired()) << "a queued display is applied only when the popup renders";
+    EXPECT_TRUE(view->hostPopup.expired()) << "a queued display is applied only when the popup renders";
     queue.displayPopup(given);
-    EXPECT_EQ(view->host.lock(), given);
+    EXPECT_EQ(view->hostPopup.lock(), given);
 }
 
 } // namespace
