@@ -16,6 +16,7 @@
 #include "vess/device/MobileEntry.h"
 #include "vess/device/mobile/MobileDeviceAudio.h"
 #include "vess/managers/MobileBackendConfigManager.h"
+#include "vess/ui/popups/managers/PopupBackKeyContext.h"
 
 namespace vess {
 
@@ -32,6 +33,8 @@ class VessMobile::BackKeyContextSlot final : public device::IBackKeyContext {
 public:
     device::IBackKeyContext* installed = nullptr;
     device::NoBackKeyContext none;
+    // The popups answer for themselves; the overlay and the scene keep the inert answers.
+    ui::popups::PopupBackKeyContext popups{none};
 
     [[nodiscard]] bool isLoadingOverlayHidden() const override { return get().isLoadingOverlayHidden(); }
     [[nodiscard]] device::StagedPopupKind kindOf(const PopupPtr& p) const override { return get().kindOf(p); }
@@ -51,7 +54,7 @@ public:
 
 private:
     [[nodiscard]] device::IBackKeyContext& get() const {
-        return installed != nullptr ? *installed : const_cast<device::NoBackKeyContext&>(none);
+        return installed != nullptr ? *installed : const_cast<ui::popups::PopupBackKeyContext&>(popups);
     }
 };
 
