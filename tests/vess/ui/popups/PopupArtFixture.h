@@ -162,6 +162,9 @@ protected:
         return [](contentgen::ClipLibrarySpec& spec) { spec = contentgen::withoutNamedChildren(spec); };
     }
 
+    // One validation pass of the widgets, as a frame of the game loop runs it.
+    static void validate() { vess::ui::UILayoutManager::instance().validateStack(); }
+
     [[nodiscard]] int refreshCode() const {
         return popups->refreshes.empty() ? 0 : backend::VessClientErrorReportManager::lastBlockingPopupCode();
     }
