@@ -8,11 +8,13 @@
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/ui/buttons/VessButton.h"
+#include "vess/ui/layout/LayoutContainer.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/ui/popups/views/backgrounds/PopupBackground.h"
 #include "vess/ui/popups/views/base/FullScreenPopupView.h"
 #include "vess/ui/popups/views/base/PopupSubview.h"
 #include "vess/ui/popups/views/base/PopupViewBase.h"
+#include "vess/ui/popups/views/base/TabbedView.h"
 
 namespace {
 
@@ -201,6 +203,50 @@ TEST_F(PopupViewsTest, APageRefreshesOnEverySetOfItsData) {
     page->setData(vess::crafts::history::PageData("a"));
     EXPECT_EQ(page->refreshes, 2);
     EXPECT_DOUBLE_EQ(page->viewBounds().width, 960) << "the game area until the holder sizes it";
+}
+
+// Two 100 x 40 tabs in the page's row.
+class TwoTabs : public vess::ui::popups::TabbedView {
+public:
+    explicit TwoTabs(ConstructionKey key) : TabbedView(key) {
+        for (int i = 0; i < 2; ++i) {
+            auto tab = std::make_shared<platform::Sprite>();
+            tab->graphics()->beginFill(0x884400);
+            tab->graphics()->drawRect(0, 0, 100, 40);
+            tab->graphics()->endFill();
+            tabContainer_->addChild(tab);
+        }
+        addChild(tabContainer_);
+    }
+    int changes = 0;
+
+protected:
+    void onTabChanged(platform::Event&) override { ++changes; }
+};
+
+TEST_F(PopupViewsTest, ATabbedPageLaysItsPaperUnderTheTabsAndSoundsEachChange) {
+    auto page = WaitingForAssetsSprite::create<TwoTabs>();
+    EXPECT_TRUE(soundMade(vess::ui::popups::TabbedView::TAB_SOUND)) << "prepared with the page";
+    pump();
+    ASSERT_TRUE(page->isAllReady());
+    ASSERT_TRUE(page->background());
+    EXPECT_EQ(page->getChildIndex(page->background().get()), 0);
+    page->setViewBounds(platform::Rectangle(0, 70, 960, 570));
+    // The paper reaches 10 up under the 40-high tabs, down to the page's bottom.
+    EXPECT_DOUBLE_EQ(page->contentBounds().y, 30);
+    EXPECT_DOUBLE_EQ(page->contentBounds().height, 570 - 30 + 10);
+    EXPECT_DOUBLE_EQ(page->background()->height(), 550);
+    EXPECT_DOUBLE_EQ(page->background()->y(), 30);
+    EXPECT_DOUBLE_EQ(page->background()->x(), (960 - page->background()->width()) / 2);
+    platform::Event change(platform::Event::CHANGE);
+    page->tabContainer()->dispatchEvent(change);
+    EXPECT_EQ(page->changes, 1);
+    auto row = page->tabContainer();
+    page->dispose();
+    EXPECT_TRUE(row->isDisposed());
+    row->dispatchEvent(change);
+    EXPECT_EQ(page->changes, 1) << "a disposed page hears no change";
+    EXPECT_EQ(page->tabContainer(), nullptr);
 }
 
 } // namespace
