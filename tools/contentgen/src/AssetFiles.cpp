@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "PageArt.h"
+
 namespace contentgen {
 
 namespace {
@@ -39,7 +41,8 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             out.spec.file += ".clip";
         }
         for (const auto& label : lib.labels) {
-            out.spec.symbols.push_back({label, {}, false});
+            auto designed = pageArtSymbol(label);
+            out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         out.packaged = lib.packaged;
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

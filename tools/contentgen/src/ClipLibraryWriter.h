@@ -33,6 +33,16 @@ struct ClipSymbolSpec {
     // showing the symbol's name, drawn at `labelScale` (its own box is the visible one divided by it).
     std::string labelField;
     float labelScale = 1;
+    // The label field's top; negative centres it on the background.
+    float labelY = -1;
+    // Named plain shapes of the art (a clasp, a paper sheet) at their own place, size and colour,
+    // over everything else; the broken variant leaves them out like the children above.
+    struct Part {
+        std::string name;
+        float x = 0, y = 0, width = 16, height = 16;
+        std::uint32_t fill = 0xFFB03020;
+    };
+    std::vector<Part> parts;
 };
 
 struct ClipLibrarySpec {
