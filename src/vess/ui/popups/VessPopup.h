@@ -68,6 +68,8 @@ protected:
     void render() override;
     void onAddedToLayer() override;
     void onRemovedFromLayer() override;
+    // The game's blocking refresh popup (code 1), unless this popup's class is that popup.
+    void assetDownloadFailed(platform::Event* event) override;
     // Lays out only once the popup is all ready: a subclass that needs a first layout asks for it.
     virtual void onAssetsArrived();
     virtual void updateLayout() {}
