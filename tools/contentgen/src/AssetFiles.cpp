@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "PageArt.h"
+#include "PopupArt.h"
 
 namespace contentgen {
 
@@ -42,8 +43,12 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         }
         for (const auto& label : lib.labels) {
             auto designed = pageArtSymbol(label);
+            if (!designed) {
+                designed = popupArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
+        addPopupArtHelpers(out.spec);
         out.packaged = lib.packaged;
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.
         if (out.spec.file == tooltipLibrary("1x").file) {

@@ -6,39 +6,46 @@
 #include <memory>
 #include <utility>
 
+namespace platform {
+class Event;
+}
+
 namespace vess::ui::popups {
 
 class VessPopup;
 
-// An owner's callback that either takes the popup or takes nothing; the slot knows which, so the
-// caller passes the popup only to a callback that asked for it and calls every callback once.
-class PopupCallback {
+// A callback that either takes its argument or takes nothing; the slot knows which, so the caller
+// passes the argument only to a callback that asked for it, and calls every callback once.
+template <class Arg> class OptionalArgCallback {
 public:
-    using PopupPtr = std::shared_ptr<VessPopup>;
-
-    PopupCallback() = default;
-    PopupCallback(std::nullptr_t) {} // NOLINT: a slot is cleared by assigning null
+    OptionalArgCallback() = default;
+    OptionalArgCallback(std::nullptr_t) {} // NOLINT: a slot is cleared by assigning null
     template <class F>
-    requires std::invocable<F&, const PopupPtr&> PopupCallback(F f)
-        : withPopup_(std::move(f)) {} // NOLINT: assigned from lambdas
+    requires std::invocable<F&, Arg> OptionalArgCallback(F f)
+        : withArg_(std::move(f)) {} // NOLINT: assigned from lambdas
     template <class F>
-    requires(std::invocable<F&> && !std::invocable<F&, const PopupPtr&>) PopupCallback(F f)
+    requires(std::invocable<F&> && !std::invocable<F&, Arg>) OptionalArgCallback(F f)
         : plain_(std::move(f)) {} // NOLINT: assigned from lambdas
 
-    [[nodiscard]] explicit operator bool() const { return withPopup_ || plain_; }
-    [[nodiscard]] bool takesPopup() const { return static_cast<bool>(withPopup_); }
+    [[nodiscard]] explicit operator bool() const { return withArg_ || plain_; }
+    [[nodiscard]] bool takesArgument() const { return static_cast<bool>(withArg_); }
 
-    void operator()(const PopupPtr& popup) const {
-        if (withPopup_) {
-            withPopup_(popup);
+    void operator()(Arg arg) const {
+        if (withArg_) {
+            withArg_(std::forward<Arg>(arg));
         } else if (plain_) {
             plain_();
         }
     }
 
 private:
-    std::function<void(const PopupPtr&)> withPopup_;
+    std::function<void(Arg)> withArg_;
     std::function<void()> plain_;
 };
+
+// An owner's callback about its popup.
+using PopupCallback = OptionalArgCallback<const std::shared_ptr<VessPopup>&>;
+// A click handler that may want the click event.
+using ClickCallback = OptionalArgCallback<platform::Event&>;
 
 } // namespace vess::ui::popups

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "backend/VessClientErrorReportManager.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MovieClip.h"
@@ -130,6 +131,12 @@ void VessPopup::removeLoader() {
     }
     queue().unsuppressCategory(VessPopupCategoryEnum::NET_STATUS_CATEGORY);
     overlays::WorldLoadingScreen::removeLoader(std::exchange(loaderMc_, nullptr));
+}
+
+void VessPopup::assetDownloadFailed(platform::Event*) {
+    if (refreshOnAssetFailure_) {
+        backend::VessClientErrorReportManager::instance().showAssetLoadingFailedPopup();
+    }
 }
 
 void VessPopup::render() {

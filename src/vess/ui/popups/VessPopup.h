@@ -59,11 +59,17 @@ public:
     void cleanupPreTransition() override;
     void dispose() override;
 
+    // Its art arrived without a part it cannot do without: the asset-failure path, as for a failed
+    // download (the blocking refresh popup, unless this popup is that popup).
+    void onArtIncomplete() { assetDownloadFailed(nullptr); }
+
 protected:
     void runConstructorSteps() override;
     void render() override;
     void onAddedToLayer() override;
     void onRemovedFromLayer() override;
+    // The game's blocking refresh popup (code 1), unless this popup's class is that popup.
+    void assetDownloadFailed(platform::Event* event) override;
     // Lays out only once the popup is all ready: a subclass that needs a first layout asks for it.
     virtual void onAssetsArrived();
     virtual void updateLayout() {}
@@ -72,6 +78,9 @@ protected:
     [[nodiscard]] bool displayIsReady() const;
     // Black at 0.7 over the game area, with the spinner while the display is not ready.
     void renderOverlay(platform::Sprite& overlay);
+
+    // Runs an owner's callback; what it throws is logged under the slot's name and goes no further.
+    void runGuarded(const char* slot, const std::function<void()>& call) const;
 
     double scaleFactor;
     bool isFullScreen_ = false;
@@ -82,7 +91,6 @@ private:
     void removeLoader();
     void linkHostedView(const std::shared_ptr<platform::Sprite>& view);
     void setWorldScreensPaused(bool paused) const;
-    void runGuarded(const char* slot, const std::function<void()>& call) const;
 
     std::shared_ptr<platform::Sprite> displaySpriteQueued_;
     std::shared_ptr<platform::MovieClip> loaderMc_;
