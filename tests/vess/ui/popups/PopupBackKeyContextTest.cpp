@@ -10,6 +10,8 @@
 #include "vess/device/BackKeyHandler.h"
 #include "vess/device/ExitConfirmation.h"
 #include "vess/device/IExitAlert.h"
+#include "vess/ui/popups/FullScreenPopupPageHolder.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/views/base/PopupSubview.h"
 
@@ -52,6 +54,10 @@ protected:
         serveArt();
         startQueue();
     }
+    void TearDown() override {
+        vess::ui::popups::PopupManagerBV::dispose();
+        PopupArtFixture::TearDown();
+    }
     void pressBack() { stage->handleKey(true, platform::Keyboard::BACK); }
     std::shared_ptr<popuptest::HostPopup> showInQueue(std::shared_ptr<platform::Sprite> view,
                                                       bool closable = false) {
@@ -84,6 +90,19 @@ TEST_F(PopupBackKeyContextTest, TheBackKeyWalksBackThePageHistoryThenClosesTheSh
     pressBack();
     EXPECT_TRUE(shell->isDisposed()) << "one page left: the shell closes";
     EXPECT_EQ(alert.shown, 0);
+}
+
+TEST_F(PopupBackKeyContextTest, TheFrontsSharedShellGoesBackToo) {
+    auto& front = vess::ui::popups::PopupManagerBV::instance();
+    front.showSubviewClass(vess::crafts::history::SubviewClass::of<Page>(), "first");
+    auto shell = front.showSubviewClass(vess::crafts::history::SubviewClass::of<Page>(), "second");
+    pump();
+    ASSERT_EQ(queue().lastStagedPopup(), shell);
+    pressBack();
+    EXPECT_EQ(shell->view()->historyManager()->history().size(), 1u);
+    pressBack();
+    EXPECT_TRUE(shell->isDisposed());
+    EXPECT_EQ(front.activePopup(), nullptr);
 }
 
 TEST_F(PopupBackKeyContextTest, AGamePopupClosesOnlyWhenItAllowsTheBackKey) {
