@@ -494,6 +494,11 @@ std::int32_t VessSharedGame::gpuAppHeight() {
     return rootState().gpuAppHeight;
 }
 
+void VessSharedGame::setGpuAppSize(std::int32_t width, std::int32_t height) {
+    rootState().gpuAppWidth = width;
+    rootState().gpuAppHeight = height;
+}
+
 const std::string& VessSharedGame::GameStatus() {
     return rootState().status;
 }

@@ -8,6 +8,7 @@
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/IGameRoot.h"
+#include "backend/seams/IHogLoaderPopups.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHud.h"
@@ -22,9 +23,11 @@
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
+#include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IViewUI.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
 #include "korvex/KorvexHub.h"
@@ -301,6 +304,26 @@ public:
     }
 };
 
+// No transition runs and no kingdom downloads are followed: there is nothing to end.
+class NullScreenTransitions final : public IScreenTransitions {
+public:
+    void transitionComplete() override { dropped("IScreenTransitions", "transitionComplete"); }
+    void removeKingdomProgressBar() override { dropped("IScreenTransitions", "removeKingdomProgressBar"); }
+};
+
+// No HUD or scene UI exists to add or remove.
+class NullViewUI final : public IViewUI {
+public:
+    void addUIForCurrentView() override { dropped("IViewUI", "addUIForCurrentView"); }
+    void removeUIForPreviousView() override { dropped("IViewUI", "removeUIForPreviousView"); }
+};
+
+// No scene has ever opened its loading popup.
+class NullHogLoaderPopups final : public IHogLoaderPopups {
+public:
+    void killHOGLoaderPopups() override { dropped("IHogLoaderPopups", "killHOGLoaderPopups"); }
+};
+
 // No recipe is known and no workshop opens.
 class NullWorkshop final : public IWorkshop {
 public:
@@ -356,7 +379,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullSettingsPages>(), std::make_shared<NullTracker>(),
                 std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullQuests>(),
                 std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>(),
-                std::make_shared<NullWorkshopHeader>()),
+                std::make_shared<NullWorkshopHeader>(), std::make_shared<NullScreenTransitions>(),
+                std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

@@ -523,4 +523,50 @@ void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
     gpuTreeBundle(assets / "test/gpu_tree/web/1x");
 }
 
+void writeBenchmarkBundles(const fs::path& out, std::uint32_t seed) {
+    const fs::path root = out / "catalog/assets/benchworld";
+    std::uint32_t state = seed * 2246822519u + 374761393u;
+    auto unit = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return double(state >> 8) / double(1u << 24);
+    };
+    auto two = [](int i) { return (i < 10 ? "0" : "") + std::to_string(i); };
+    for (int l = 0; l < 20; ++l) {
+        const std::string name = "layer_" + two(l);
+        const std::string master = name + "_atlas";
+        std::vector<NodePtr> images;
+        auto tree = node(NODE, name);
+        for (int i = 0; i < 15; ++i) {
+            const std::string key = name + "_" + two(i);
+            auto record = imageRecord(key, master, 64, 64);
+            for (auto& [field, v] : record->members)
+                if (field == "targetBounds")
+                    v = rect(double(i % 4) * 64, double(i / 4) * 64, 64, 64);
+            images.push_back(record);
+            children(tree).push_back(imageNode(key, key, unit() * (1920 - 64), unit() * (1280 - 64)));
+        }
+        saveBundle(root / name / "web/1x",
+                   meta(3, "atf", tree, images, dictionary(),
+                        {{master, zlib(container(drawPlaceholder(master, 256, 256)))}}),
+                   true);
+    }
+    for (int c = 0; c < 30; ++c) {
+        const std::string name = "clip_" + two(c);
+        const std::string master = name + "_art";
+        auto tree = node(NODE, name);
+        children(tree) = {clip("loop", imageNode("frame", master, 0, 0))};
+        tree->set("isDescandentAnimating", boolean(true));
+        saveBundle(root / name / "web/1x",
+                   meta(3, "atf", tree, {imageRecord(master, master, 64, 64)}, dictionary(),
+                        {{master, zlib(container(drawPlaceholder(master, 64, 64)))}}),
+                   true);
+    }
+    auto mover = node(NODE, "mover");
+    children(mover) = {imageNode("body", "mover_art", 0, 0)};
+    saveBundle(root / "mover/web/1x",
+               meta(3, "atf", mover, {imageRecord("mover_art", "mover_art", 32, 32)}, dictionary(),
+                    {{"mover_art", zlib(container(drawPlaceholder("mover_art", 32, 32)))}}),
+               true);
+}
+
 } // namespace contentgen

@@ -6,6 +6,7 @@
 // container or PNG) or beside it (revision 1: `<name>.atf` next to the file). The catalogue lists them like
 // every other file.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,5 +18,10 @@ namespace contentgen {
 void writeBundles(const std::filesystem::path& out, const std::vector<std::string>& kingdoms,
                   const std::map<std::string, std::vector<std::string>>& buildings,
                   const std::vector<std::string>& scenes);
+
+// The benchmark world's folders below `out`/catalog/assets/benchworld/ (see MapArt.h): 20 layers
+// of 15 pictures of one 256 x 256 atlas each, at places drawn from the seed over a 1920 x 1280
+// map; 30 two-frame clips; one small picture that the 200 moving objects share.
+void writeBenchmarkBundles(const std::filesystem::path& out, std::uint32_t seed);
 
 } // namespace contentgen
