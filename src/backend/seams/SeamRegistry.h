@@ -30,6 +30,7 @@ class ITracker;
 class ITutorialProbe;
 class IViewUI;
 class IWorkshop;
+class IWorkshopHeader;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
 // interface per subsystem, each with a default that does the least harm and logs, at the most
@@ -69,8 +70,8 @@ private:
         std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
         std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
         std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
-        std::shared_ptr<IWorkshop>, std::shared_ptr<IScreenTransitions>, std::shared_ptr<IViewUI>,
-        std::shared_ptr<IHogLoaderPopups>>;
+        std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<IScreenTransitions>,
+        std::shared_ptr<IViewUI>, std::shared_ptr<IHogLoaderPopups>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -8,6 +8,7 @@
 
 #include "platform/display/Point.h"
 #include "vess/screens/CBFList.h"
+#include "vess/screens/IWorldScreen.h"
 #include "vess/screens/ZoomDragStage3DScreen.h"
 
 namespace vess::entities {
@@ -27,7 +28,7 @@ namespace vess::screens {
 //
 // The screen does not own its renderers: removing one does not dispose of it. A renderer's link
 // to its screen is cleared when it leaves the screen, and when the screen goes.
-class WorldScreen : public ZoomDragStage3DScreen {
+class WorldScreen : public ZoomDragStage3DScreen, public IWorldScreen {
 public:
     using RendererPtr = std::shared_ptr<worldengine::WorldObjectRenderer>;
     using RendererList = std::vector<RendererPtr>;
@@ -61,9 +62,10 @@ public:
     localToGlobalForLayer(int layerType, const platform::Point& localPoint,
                           platform::Point* resultPoint = nullptr);
 
-    // The clips of the content layer's renderers; the other layers go on playing.
-    void pause();
-    void resume();
+    // The clips of the content layer's renderers; the other layers go on playing. A pausing game
+    // popup over the screen's view calls them.
+    void pause() override;
+    void resume() override;
 
     // The centre of the entity's stage bounds, in the container's coordinates.
     [[nodiscard]] platform::Point getObjectLocalPosition(entities::WorldObjectEntity& obj);

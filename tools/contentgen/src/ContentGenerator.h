@@ -36,7 +36,9 @@ public:
     [[nodiscard]] std::uint32_t seed() const { return seed_; }
     // Kingdom keys, the hub first, and each kingdom's structure base keys.
     [[nodiscard]] const std::vector<std::string>& kingdoms() const { return kingdoms_; }
-    [[nodiscard]] const std::map<std::string, std::vector<std::string>>& buildings() const { return buildings_; }
+    [[nodiscard]] const std::map<std::string, std::vector<std::string>>& buildings() const {
+        return buildings_;
+    }
 
     // The static-data tables by type key, as they go into the data files.
     [[nodiscard]] const std::map<std::string, std::vector<toolamf::Value>>& tables() const { return tables_; }
