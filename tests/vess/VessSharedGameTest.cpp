@@ -36,6 +36,8 @@
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
 #include "vess/RecordingPopupFront.h"
+#include "vess/managers/AnimationManager.h"
+#include "vess/managers/EffectsManager.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
@@ -183,6 +185,10 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     ASSERT_TRUE(reachesStartup(1));
     auto& net = r51core::backend::NetController::instance();
     auto displayRoot = game->displayRoot();
+    // The buildings' animation rows, in once the rules are.
+    auto& animations = vess::managers::AnimationManager::instance();
+    ASSERT_TRUE(animations.animationsVO() && !animations.animationsVO()->empty());
+    const std::size_t animationRows = animations.animationsVO()->size();
     // Once the start has settled, every repeating timer of the game is running; the first start
     // may still have downloads of its later stages under way, later starts find them done.
     runUntil([] { return false; }, 0.5);
@@ -208,6 +214,9 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
         EXPECT_EQ(screenLayer->layerManager(), vess::ui::LayerEnum::stage3DLayerManager());
         ASSERT_TRUE(reachesStartup(1 + restart)) << "restart " << restart;
         EXPECT_EQ(game->startsBegun(), begun + 1) << "one start per restart";
+        ASSERT_TRUE(animations.animationsVO());
+        EXPECT_EQ(animations.animationsVO()->size(), animationRows) << "asked for again, never twice";
+        EXPECT_TRUE(vess::managers::EffectsManager::instance().isInitialized());
         runUntil([] { return false; }, 0.5);
         timersAfterRestart.push_back(platform::MainLoop::instance().scheduledCount());
     }
