@@ -47,6 +47,11 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             out.spec = tooltipLibrary("1x");
             files.libraries.push_back({tooltipLibrary("2x"), lib.packaged});
         }
+        // The download bar needs its three named children, at both UI scales.
+        if (out.spec.file == loadingBarLibrary("1x").file) {
+            out.spec = loadingBarLibrary("1x");
+            files.libraries.push_back({loadingBarLibrary("2x"), lib.packaged});
+        }
         files.libraries.push_back(std::move(out));
     }
     for (const auto& sound : manifest.sounds) {

@@ -216,6 +216,20 @@ ClipLibrarySpec tooltipLibrary(const std::string& uiScale) {
     return lib;
 }
 
+ClipLibrarySpec loadingBarLibrary(const std::string& uiScale) {
+    const int k = uiScale == "2x" ? 2 : 1;
+    ClipLibrarySpec lib{"flash/embed/common/loader/" + uiScale + "/KingdomLoadingProgressBar.clip", {}};
+    ClipSymbolSpec bar{"LoadingBar"};
+    bar.width = 200 * k;
+    bar.height = 28 * k;
+    bar.plain = true;
+    bar.fill = 0xFF3A2A1A;
+    bar.children = {"progress", "backgroundBar"};
+    bar.labelField = "percentText";
+    lib.symbols = {bar};
+    return lib;
+}
+
 ClipLibrarySpec withoutNamedChildren(ClipLibrarySpec spec) {
     for (auto& s : spec.symbols)
         s.withoutNamedChildren = true;

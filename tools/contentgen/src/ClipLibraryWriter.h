@@ -55,6 +55,9 @@ struct ClipLibrarySpec {
 // The UI components' tooltip file with "ToolTip_Body" and "Down_Arrow", at UI scale "1x" or "2x"
 // (twice the size).
 [[nodiscard]] ClipLibrarySpec tooltipLibrary(const std::string& uiScale);
+// The kingdom download bar's file with "LoadingBar" ("backgroundBar", "progress" and the text field
+// "percentText"), at UI scale "1x" or "2x" (twice the size).
+[[nodiscard]] ClipLibrarySpec loadingBarLibrary(const std::string& uiScale);
 // `spec` with every symbol written as its broken variant (withoutNamedChildren).
 [[nodiscard]] ClipLibrarySpec withoutNamedChildren(ClipLibrarySpec spec);
 

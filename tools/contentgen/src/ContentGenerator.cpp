@@ -205,7 +205,9 @@ void ContentGenerator::buildWorld() {
                      {"MULTIPLE_GAME_BODY", "The game was opened in another session."},
                      {"NET_ISSUE_HEADER", "Slow connection"},
                      {"NET_ISSUE_BODY", "The game server is not answering. Please refresh."},
-                     {"REFRESH", "Refresh"}};
+                     {"REFRESH", "Refresh"},
+                     {"loading_text", "Loading %percentage%"},
+                     {"one_moment", "One moment"}};
 
     // Kingdoms: the hub, then two picked by the seed.
     kingdoms_ = {"davave"};
