@@ -16,6 +16,7 @@
 #include "vess/device/MobileEntry.h"
 #include "vess/device/mobile/MobileDeviceAudio.h"
 #include "vess/managers/MobileBackendConfigManager.h"
+#include "vess/ui/overlays/SplashOverlayComponent.h"
 
 namespace vess {
 
@@ -33,7 +34,10 @@ public:
     device::IBackKeyContext* installed = nullptr;
     device::NoBackKeyContext none;
 
-    [[nodiscard]] bool isLoadingOverlayHidden() const override { return get().isLoadingOverlayHidden(); }
+    // The splash answers this one itself.
+    [[nodiscard]] bool isLoadingOverlayHidden() const override {
+        return ui::overlays::SplashOverlayComponent::_isHide();
+    }
     [[nodiscard]] device::StagedPopupKind kindOf(const PopupPtr& p) const override { return get().kindOf(p); }
     [[nodiscard]] bool pagedPopupHasView(const PopupPtr& p) const override {
         return get().pagedPopupHasView(p);
@@ -168,6 +172,7 @@ void VessMobile::afterConsents() {
 }
 
 void VessMobile::worldLoaded() {
+    VessSharedGame::worldLoaded();
     if (!r51core::Game::flashVarsInited()) {
         return;
     }

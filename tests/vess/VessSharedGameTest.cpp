@@ -39,6 +39,7 @@
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
 #include "vess/stage3DUI/layering/Stage3DLayerManager.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 
 namespace {
@@ -135,7 +136,7 @@ protected:
     }
 };
 
-TEST_F(GameRootRun, StartsToStartupOnTheBareWhiteStage) {
+TEST_F(GameRootRun, StartsToStartupUnderTheSplash) {
     startServer();
     startGame();
     ASSERT_TRUE(reachesStartup(1)) << "progress " << (progress.empty() ? -1 : progress.back()) << " assets "
@@ -156,22 +157,25 @@ TEST_F(GameRootRun, StartsToStartupOnTheBareWhiteStage) {
     // The root's last addition: the large spinner has arrived and waits off screen.
     EXPECT_TRUE(vess::ui::overlays::WorldLoadingScreen::instance().largeSpinner());
 
-    // Nothing is drawn yet: the display list is empty and the GPU stage is white.
-    EXPECT_EQ(game->displayRoot()->numChildren(), 0);
-    EXPECT_EQ(game->gpuStage()->color(), 0xFFFFFFu);
+    // The intro splash stands in for the static one and stays until a world view reports ready.
+    EXPECT_FALSE(game->staticSplash());
+    ASSERT_TRUE(game->splashOverlay());
+    EXPECT_EQ(game->splashOverlay()->parent(), vess::ui::LayerEnum::splashLayer().get());
+    EXPECT_FALSE(vess::ui::overlays::SplashOverlayComponent::_isHide());
+    // It covers the window: the white GPU stage shows nowhere.
     testsupport::TempDir shots;
     const std::string shot = (shots.path() / "start.png").string();
     runUntil([] { return false; }, 0.1);
     runtime->drawFrame();
     ASSERT_TRUE(runtime->renderer().screenshot(shot));
     auto img = platform::render::PixelImage::loadPng(shot);
-    int off = 0;
+    int white = 0;
     for (int y = 0; y < img.height; y += 5) {
         for (int x = 0; x < img.width; x += 5) {
-            off += (img.at(x, y) & 0xFFFFFF) == 0xFFFFFF ? 0 : 1;
+            white += (img.at(x, y) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
         }
     }
-    EXPECT_EQ(off, 0) << "pixels that are not white";
+    EXPECT_LT(white, img.width * img.height / 25 / 20) << "white pixels of the bare stage";
 }
 
 TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
@@ -348,6 +352,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "display-list root",
                                         "initializeGpuLayer",
                                         "LayerEnum::stackLayers",
+                                        "loading overlay",
                                         "preloader glue",
                                         "console command restart"}));
     EXPECT_EQ(names(VessSharedGame::mainManagerSteps()),
@@ -371,6 +376,11 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
               (std::vector<std::string>{"alm_storage_low listener", "loader file types atf, ba, pex",
                                         "initializeVIZConsole", "AssetsCatalog macro values",
                                         "startReinitialize"}));
+    EXPECT_EQ(
+        names(VessSharedGame::addedToStageSteps()),
+        (std::vector<std::string>{"StageReference: stage, align TL, scale mode noScale",
+                                  "DeviceConfigManager::initStage", "stage size and UI scale",
+                                  "StaticSplashOverlay", "initialise 50 ms later", "stage resize listener"}));
     EXPECT_EQ(names(VessSharedGame::constructionSteps()),
               (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
                                         "role classes: VessTrackerEventPriorityManager, PlayerStatsTracker",

@@ -8,6 +8,7 @@
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConsoleLayer.h"
 #include "backend/seams/IConversationArt.h"
+#include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
@@ -284,6 +285,15 @@ public:
 
 // Until the tutorial answers itself: its progress mask of new users, the launch parameter
 // `tutorialNewUser`, has both bit 2 and bit 4 set.
+class NullGamePausedPopup final : public IGamePausedPopup {
+public:
+    void setGameNotInSplashScreen(bool value) override {
+        dropped("IGamePausedPopup", std::string("setGameNotInSplashScreen ") + (value ? "true" : "false"));
+    }
+    void showPopup() override { dropped("IGamePausedPopup", "showPopup"); }
+    void hidePopup() override { dropped("IGamePausedPopup", "hidePopup"); }
+};
+
 class LaunchParameterTutorialProbe final : public ITutorialProbe {
 public:
     [[nodiscard]] bool isFirstTutorialPlayed() const override {
@@ -345,7 +355,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
                 std::make_shared<NullQuestTables>(), std::make_shared<NullSettingsPages>(),
                 std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
-                std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>()),
+                std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>(),
+                std::make_shared<NullGamePausedPopup>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

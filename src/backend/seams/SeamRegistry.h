@@ -9,6 +9,7 @@ class IAdZones;
 class IConnectionTexts;
 class IConsoleLayer;
 class IConversationArt;
+class IGamePausedPopup;
 class IGameRoot;
 class IHubIsland;
 class IHubSync;
@@ -66,7 +67,7 @@ private:
         std::shared_ptr<IPlayerStructures>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
         std::shared_ptr<IQuestFlow>, std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>,
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>,
-        std::shared_ptr<IHudQuestColumn>>;
+        std::shared_ptr<IHudQuestColumn>, std::shared_ptr<IGamePausedPopup>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

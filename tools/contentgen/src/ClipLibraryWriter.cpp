@@ -67,6 +67,14 @@ constexpr int WIDTH = 96;
 constexpr int HEIGHT = 64;
 constexpr float CHILD = 16; // a declared child's square
 
+ClipSymbolSpec::Box box(const char* name, float x, float y, float w, float h, std::uint32_t fill) {
+    return {name, x, y, w, h, fill, false, "", 14};
+}
+
+ClipSymbolSpec::Box field(const char* name, float x, float y, float w, float h, float size) {
+    return {name, x, y, w, h, 0xFFFFFFFF, true, "", size};
+}
+
 } // namespace
 
 std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
@@ -101,7 +109,8 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
         const auto extra = named ? static_cast<std::uint32_t>(s.children.size()) : 0;
         const bool label = named && !s.labelField.empty();
         const std::uint32_t parts = s.plain ? 1 : 3 + static_cast<std::uint32_t>(s.labels.size());
-        o.u32(parts + extra + (label ? 1 : 0));
+        const auto boxes = named ? static_cast<std::uint32_t>(s.boxes.size()) : 0;
+        o.u32(parts + extra + (label ? 1 : 0) + boxes);
         head(o, SHAPE, 1, frames, named ? "background" : "");
         o.u8(0); // rectangle
         o.u32(s.fill);
@@ -136,6 +145,25 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
             o.u32(0xFFB03020); // brick red, far from the parchment
             o.f32(CHILD);
             o.f32(CHILD);
+        }
+        for (std::uint32_t c = 0; c < boxes; ++c) {
+            const auto& box = s.boxes[c];
+            if (box.text) {
+                head(o, TEXT, 1, frames, box.name, box.x, box.y);
+                for (float v : {0.0f, 0.0f, box.width, box.height})
+                    o.f32(v);
+                o.str(box.caption);
+                o.str("Museo Slab 700");
+                o.f32(box.fontSize);
+                o.u32(box.fill & 0xFFFFFF);
+                o.u8(1); // centred
+                continue;
+            }
+            head(o, SHAPE, 1, frames, box.name, box.x, box.y);
+            o.u8(0);
+            o.u32(box.fill);
+            o.f32(box.width);
+            o.f32(box.height);
         }
     }
 
@@ -219,13 +247,29 @@ ClipLibrarySpec tooltipLibrary(const std::string& uiScale) {
 ClipLibrarySpec loadingBarLibrary(const std::string& uiScale) {
     const int k = uiScale == "2x" ? 2 : 1;
     ClipLibrarySpec lib{"flash/embed/common/loader/" + uiScale + "/KingdomLoadingProgressBar.clip", {}};
+    const auto f = static_cast<float>(k);
     ClipSymbolSpec bar{"LoadingBar"};
     bar.width = 200 * k;
-    bar.height = 28 * k;
+    bar.height = 48 * k;
     bar.plain = true;
-    bar.fill = 0xFF3A2A1A;
-    bar.children = {"progress", "backgroundBar"};
-    bar.labelField = "percentText";
+    bar.fill = 0x00000000;
+    // "progress" is a marker that slides 164 points along the track, from 18 to 182.
+    bar.boxes = {box("backgroundBar", 0, 24 * f, 200 * f, 20 * f, 0xFF3A2A1A),
+                 box("progress", 18 * f, 27 * f, 14 * f, 14 * f, 0xFF6FBF3A),
+                 field("percentText", 0, 0, 200 * f, 22 * f, 14 * f)};
+    lib.symbols = {bar};
+    return lib;
+}
+
+ClipLibrarySpec splashBarLibrary() {
+    ClipLibrarySpec lib{"flash/embed/splash/SplashProgressBar.clip", {}};
+    ClipSymbolSpec bar{"SplashProgressBar"};
+    bar.width = 640;
+    bar.height = 120;
+    bar.plain = true;
+    bar.fill = 0xFF141A2E; // a dark plate under the texts
+    bar.boxes = {box("track", 20, 48, 600, 28, 0xFF2A1E14), box("gauge", 24, 52, 592, 20, 0xFFE0B040),
+                 field("gameNameText", 0, 0, 640, 46, 34), field("percentText", 0, 78, 640, 40, 32)};
     lib.symbols = {bar};
     return lib;
 }

@@ -33,6 +33,17 @@ struct ClipSymbolSpec {
     // showing the symbol's name, drawn at `labelScale` (its own box is the visible one divided by it).
     std::string labelField;
     float labelScale = 1;
+    // Named parts at given places on every frame, above the rest: a rectangle in `fill` (ARGB),
+    // or, with `text`, an authored text field showing `caption` in `fill`'s colour.
+    struct Box {
+        std::string name;
+        float x = 0, y = 0, width = 0, height = 0;
+        std::uint32_t fill = 0xFFFFFFFF;
+        bool text = false;
+        std::string caption;
+        float fontSize = 14;
+    };
+    std::vector<Box> boxes;
 };
 
 struct ClipLibrarySpec {
@@ -58,6 +69,10 @@ struct ClipLibrarySpec {
 // The kingdom download bar's file with "LoadingBar" ("backgroundBar", "progress" and the text field
 // "percentText"), at UI scale "1x" or "2x" (twice the size).
 [[nodiscard]] ClipLibrarySpec loadingBarLibrary(const std::string& uiScale);
+// The start-up splash's packaged bar, one size drawn for UI scale 2: "SplashProgressBar" with the
+// gauge that scales ("gauge", its left edge fixed) and the text fields "percentText" and
+// "gameNameText".
+[[nodiscard]] ClipLibrarySpec splashBarLibrary();
 // `spec` with every symbol written as its broken variant (withoutNamedChildren).
 [[nodiscard]] ClipLibrarySpec withoutNamedChildren(ClipLibrarySpec spec);
 
