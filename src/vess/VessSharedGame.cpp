@@ -47,6 +47,7 @@
 #include "r51core/managers/UserLoadProfileEnum.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/core/View.h"
+#include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/RecordingPopupFront.h"
 #include "vess/UserState.h"
@@ -428,6 +429,19 @@ VessSharedGame::~VessSharedGame() {
         if (views.isCurrentView(initialView_)) {
             views.setCurrentView(nullptr);
         }
+    }
+    // The splash layer is the process's; the splash of this game goes with the game.
+    if (splashOverlay_) {
+        if (auto* layer = splashOverlay_->parent()) {
+            layer->removeComponent(*splashOverlay_);
+        }
+        if (!splashOverlay_->overlay()->isDisposed()) {
+            splashOverlay_->overlay()->dispose();
+        }
+        splashOverlay_.reset();
+    }
+    if (staticSplash_ && staticSplash_->parent() != nullptr) {
+        staticSplash_->parent()->removeChild(staticSplash_.get());
     }
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(nullptr);

@@ -273,8 +273,11 @@ void MobileIntroSplashOverlay::dispose() {
         disposeTask_ = 0;
     }
     stopFollowing();
+    // The gauge's animations live on the toolkit's clock: a gauge kept to the end of the process
+    // would reach that clock after it is gone.
     if (gauge_) {
         gauge_->dispose();
+        gauge_.reset();
     }
     SplashOverlay::dispose();
 }

@@ -45,7 +45,9 @@ void cancelSleepAgain(State& s) {
 }
 
 State& state() {
-    static State s;
+    // Never destroyed: the device-report listener may stand to the end of the process, and its
+    // splash must not be taken down after the clocks it used.
+    static State& s = *new State;
     [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
         "vess.ui.overlays::SplashOverlayComponent",
         [] {
