@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,18 +19,22 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/display/Capabilities.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
+#include "platform/text/TextField.h"
 #include "r51core/Game.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/TooltipManager.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
 #include "server/GameServer.h"
+#include "support/PixelCompare.h"
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
@@ -39,13 +44,17 @@
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
 #include "vess/stage3DUI/layering/Stage3DLayerManager.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/base/components/ProgressBarComponent.h"
+#include "vess/ui/overlays/MobileIntroSplashOverlay.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
+#include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using vess::VessSharedGame;
+using vess::ui::overlays::MobileIntroSplashOverlay;
 
 class GameRootRun : public ::testing::Test {
 protected:
@@ -84,8 +93,11 @@ protected:
         platform::DebugOutput::setSink(std::move(oldSink));
     }
 
-    void startServer() {
+    void startServer(std::function<void(gameserver::ServerOptions&)> adjust = nullptr) {
         gameserver::ServerOptions options;
+        if (adjust) {
+            adjust(options);
+        }
         options.dataDir = data.path();
         options.contentDir = content.path();
         server = std::make_unique<gameserver::GameServer>(options);
@@ -96,8 +108,18 @@ protected:
         std::ofstream(app.path() / "base_config_url.txt") << base << "\n";
     }
 
-    void startGame() {
+    void startGame(int width = 320, int height = 200) {
         runtime = desktopgametest::headlessRuntime(app, storage);
+        if (width != 320 || height != 200) {
+            platform::desktop::DesktopOptions o;
+            o.headless = true;
+            o.width = width;
+            o.height = height;
+            o.appDir = app.str();
+            o.storageDir = storage.str();
+            runtime.reset();
+            runtime = std::make_unique<platform::desktop::DesktopRuntime>(o);
+        }
         game = std::make_shared<VessSharedGame>(runtime->stage(), [this] { return runtime->gpuStagePtr(); });
         sampler = platform::MainLoop::instance().addFrameHandler(platform::FramePhase::Present, [this] {
             if (progress.empty() || progress.back() != game->progressShown()) {
@@ -176,6 +198,60 @@ TEST_F(GameRootRun, StartsToStartupUnderTheSplash) {
         }
     }
     EXPECT_LT(white, img.width * img.height / 25 / 20) << "white pixels of the bare stage";
+}
+
+// The splash in a full start, drawn as the window shows it, against its golden picture within the
+// shared tolerance (VESS_UPDATE_GOLDEN=1 writes them again; look at them before committing). The
+// start's progress moves on its own, so once the launch parameters are in the frames stop and the
+// splash is given the percentage of the picture.
+TEST_F(GameRootRun, TheSplashAt0And50PercentMatchesItsPictures) {
+    startServer([](gameserver::ServerOptions& o) {
+        o.splashLoading = "Chargement percentage";
+        o.splashSubtitle = "Les Royaumes";
+    });
+    const auto languages = platform::Capabilities::languages();
+    platform::Capabilities::setLanguages({"en-GB"}); // not US English: the subtitle shows
+    startGame(480, 320);
+    // The static splash covers the window before the first start has begun.
+    ASSERT_TRUE(game->staticSplash());
+    EXPECT_EQ(game->staticSplash()->parent(), &runtime->stage());
+    ASSERT_TRUE(runUntil([&] {
+        const auto& splash = game->splashOverlay();
+        return splash && splash->overlay()->percentText() && splash->overlay()->bar()->visible();
+    }));
+    EXPECT_FALSE(game->staticSplash());
+    auto overlay = game->splashOverlay()->overlay();
+    ASSERT_LT(game->progressShown(), MobileIntroSplashOverlay::TICKER_FROM);
+    // No frame runs from here: the gauge is set without its animation.
+    overlay->gauge()->animate = false;
+    const fs::path golden = fs::path(VESS_TESTS_DIR) / "vess" / "golden";
+    testsupport::TempDir shots;
+    for (const int percent : {0, 50}) {
+        SCOPED_TRACE(percent);
+        overlay->showProgress(percent);
+        EXPECT_EQ(overlay->percentText()->text(), "Chargement " + std::to_string(percent) + "%");
+        EXPECT_EQ(overlay->subtitleText()->text(), "Les Royaumes");
+        const std::string name = "splash_" + std::to_string(percent) + ".png";
+        const std::string shot = (shots.path() / name).string();
+        runtime->drawFrame();
+        ASSERT_TRUE(runtime->renderer().screenshot(shot));
+        auto img = platform::render::PixelImage::loadPng(shot);
+        if (std::getenv("VESS_UPDATE_GOLDEN") != nullptr) {
+            fs::create_directories(golden);
+            ASSERT_TRUE(img.savePng((golden / name).string()));
+        }
+        auto expected = platform::render::PixelImage::loadPng((golden / name).string());
+        ASSERT_EQ(expected.width, img.width);
+        ASSERT_EQ(expected.height, img.height);
+        int off = 0;
+        for (int y = 0; y < img.height; ++y) {
+            for (int x = 0; x < img.width; ++x) {
+                off += testsupport::pixelNear(img, x, y, expected.at(x, y), 8) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(off, 0) << "pixels beyond the tolerance of " << name;
+    }
+    platform::Capabilities::setLanguages(languages);
 }
 
 TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
