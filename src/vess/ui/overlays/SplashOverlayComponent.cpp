@@ -146,6 +146,8 @@ void SplashOverlayComponent::tryToHide() {
 }
 
 void SplashOverlayComponent::hideOverlay() {
+    // The layer may hold the last reference: taken off it, the component must last the hide out.
+    auto keep = shared_from_this();
     overlay_->hide();
     if (parent() != nullptr) {
         parent()->removeComponent(*this);
@@ -159,6 +161,7 @@ void SplashOverlayComponent::forceHide() {
 }
 
 void SplashOverlayComponent::finalHide() {
+    auto keep = shared_from_this();
     hideOverlay();
     backend::seams::SeamRegistry::instance().get<backend::seams::IPopupFront>().closeSlowConnectionPopups();
     if (finallyHidden_) {
