@@ -329,6 +329,11 @@ TEST_F(GameRootRun, TheOfflineSetWhenTheConfigurationPageIsDownNeverReachesAServ
               vess::managers::LaunchConfiguration::OFFLINE_BASE_URL);
     EXPECT_EQ(r51core::Game::getFlashVars().get("socialNetwork").asString(), "iOS");
     EXPECT_EQ(game->startupsReached(), 0);
+    // The splash went at once, so that the popup can be seen.
+    EXPECT_TRUE(vess::ui::overlays::SplashOverlayComponent::_isHide());
+    ASSERT_TRUE(game->splashOverlay());
+    EXPECT_EQ(game->splashOverlay()->parent(), nullptr);
+    EXPECT_FALSE(game->splashOverlay()->isFinallyHidden());
 }
 
 TEST_F(GameRootRun, ACatalogueThatCannotBeLoadedStopsTheStartWithCodeOne) {
@@ -345,6 +350,8 @@ TEST_F(GameRootRun, ACatalogueThatCannotBeLoadedStopsTheStartWithCodeOne) {
     EXPECT_EQ(game->popupFront().blockingPopups().front().code, 1);
     EXPECT_EQ(game->startupsReached(), 0);
     EXPECT_FALSE(vess::managers::UserInitialDataManager::instance().isP1Ready());
+    // The blocking popup forced the splash off first.
+    EXPECT_TRUE(vess::ui::overlays::SplashOverlayComponent::_isHide());
 }
 
 TEST_F(GameRootRun, ACatalogueThatIsNotXmlStopsTheStartWithCodeOne) {
