@@ -45,6 +45,7 @@
 #include "vess/stage3DUI/layering/Stage3DLayerManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
+#include "vess/ui/overlays/KingdomLoadingProgressBar.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/overlays/StaticSplashOverlay.h"
@@ -178,6 +179,12 @@ TEST_F(GameRootRun, StartsToStartupUnderTheSplash) {
     EXPECT_EQ(notImplemented(), std::vector<std::string>{});
     // The root's last addition: the large spinner has arrived and waits off screen.
     EXPECT_TRUE(vess::ui::overlays::WorldLoadingScreen::instance().largeSpinner());
+    // The download bar's art arrives from the generated world with its three children.
+    auto& downloadBar = vess::ui::overlays::KingdomLoadingProgressBar::instance();
+    ASSERT_TRUE(runUntil([&] { return downloadBar.bar() != nullptr; }, 5));
+    for (const char* child : {"backgroundBar", "progress", "percentText"}) {
+        EXPECT_TRUE(downloadBar.bar()->getChildByName(child)) << child;
+    }
 
     // The intro splash stands in for the static one and stays until a world view reports ready.
     EXPECT_FALSE(game->staticSplash());
