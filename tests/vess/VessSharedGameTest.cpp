@@ -177,8 +177,33 @@ TEST_F(GameRootRun, StartsToStartupUnderTheSplash) {
     EXPECT_EQ(progress.back(), 100);
     EXPECT_EQ(std::count(progress.begin(), progress.end(), 100), 1);
     EXPECT_EQ(notImplemented(), std::vector<std::string>{});
-    // The root's last addition: the large spinner has arrived and waits off screen.
-    EXPECT_TRUE(vess::ui::overlays::WorldLoadingScreen::instance().largeSpinner());
+    // The root's last addition: the large spinner has arrived and waits off screen, it and the
+    // clips inside it stopped.
+    const auto& large = vess::ui::overlays::WorldLoadingScreen::instance().largeSpinner();
+    ASSERT_TRUE(large);
+    std::vector<const platform::MovieClip*> clips;
+    std::function<void(const platform::DisplayObject&)> collect = [&](const platform::DisplayObject& o) {
+        if (const auto* clip = dynamic_cast<const platform::MovieClip*>(&o)) {
+            clips.push_back(clip);
+        }
+        if (const auto* c = dynamic_cast<const platform::DisplayObjectContainer*>(&o)) {
+            for (const auto& child : c->children()) {
+                collect(*child);
+            }
+        }
+    };
+    collect(*large);
+    EXPECT_GE(clips.size(), 3u) << "the spinner, its ring and the ring's light";
+    for (const auto* clip : clips) {
+        EXPECT_FALSE(clip->isPlaying()) << clip->name();
+    }
+    // The small spinners are the packaged ones: eight frames, the lit dot moving.
+    platform::Sprite holder;
+    auto small = vess::ui::overlays::WorldLoadingScreen::showSimpleLoaderOn(holder);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->totalFrames(), 8);
+    EXPECT_TRUE(small->isPlaying());
+    vess::ui::overlays::WorldLoadingScreen::removeLoader(small);
     // The download bar's art arrives from the generated world with its three children.
     auto& downloadBar = vess::ui::overlays::KingdomLoadingProgressBar::instance();
     ASSERT_TRUE(runUntil([&] { return downloadBar.bar() != nullptr; }, 5));

@@ -188,6 +188,23 @@ TEST_F(AssetFilesTest, ArtWithNamedChildrenCarriesThemAtEveryScale) {
         {"flash/embed/common/loader/2x/KingdomLoadingProgressBar.clip",
          "LoadingBar",
          {{"backgroundBar", Kind::Shape}, {"progress", Kind::Shape}, {"percentText", Kind::TextField}}},
+        // Packaged only: the splash's bar and the small spinners.
+        {"app/flash/embed/splash/SplashProgressBar.clip",
+         "SplashProgressBar",
+         {{"gauge", Kind::Shape}, {"percentText", Kind::TextField}, {"gameNameText", Kind::TextField}}},
+        {"app/flash/embed/loader/1x/MiniLoader.clip",
+         "mini_loader_simple",
+         {{"dot1", Kind::Shape}, {"dot8_lit", Kind::Shape}}},
+        {"app/flash/embed/loader/2x/MiniLoader.clip",
+         "mini_loader_simple",
+         {{"dot1", Kind::Shape}, {"dot8_lit", Kind::Shape}}},
+        // The large spinner holds a clip that holds another.
+        {"flash/swf/shared/1x/Loader_rainbowring_zeppelin_large.clip",
+         "mini_loader",
+         {{"spinner_ring", Kind::Clip}}},
+        {"flash/swf/shared/1x/Loader_rainbowring_zeppelin_large.clip",
+         "spinner_ring",
+         {{"spinner_light", Kind::Clip}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -1,5 +1,6 @@
 #include "ClipLibraryWriter.h"
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <tuple>
@@ -67,12 +68,13 @@ constexpr int WIDTH = 96;
 constexpr int HEIGHT = 64;
 constexpr float CHILD = 16; // a declared child's square
 
-ClipSymbolSpec::Box box(const char* name, float x, float y, float w, float h, std::uint32_t fill) {
-    return {name, x, y, w, h, fill, false, "", 14};
+ClipSymbolSpec::Box box(const std::string& name, float x, float y, float w, float h, std::uint32_t fill,
+                        int firstFrame = 0, int lastFrame = 0) {
+    return {name, x, y, w, h, fill, false, "", 14, firstFrame, lastFrame};
 }
 
 ClipSymbolSpec::Box field(const char* name, float x, float y, float w, float h, float size) {
-    return {name, x, y, w, h, 0xFFFFFFFF, true, "", size};
+    return {name, x, y, w, h, 0xFFFFFFFF, true, "", size, 0, 0};
 }
 
 } // namespace
@@ -110,7 +112,8 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
         const bool label = named && !s.labelField.empty();
         const std::uint32_t parts = s.plain ? 1 : 3 + static_cast<std::uint32_t>(s.labels.size());
         const auto boxes = named ? static_cast<std::uint32_t>(s.boxes.size()) : 0;
-        o.u32(parts + extra + (label ? 1 : 0) + boxes);
+        const auto nested = static_cast<std::uint32_t>(s.nested.size());
+        o.u32(parts + extra + (label ? 1 : 0) + boxes + nested);
         head(o, SHAPE, 1, frames, named ? "background" : "");
         o.u8(0); // rectangle
         o.u32(s.fill);
@@ -148,8 +151,10 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
         }
         for (std::uint32_t c = 0; c < boxes; ++c) {
             const auto& box = s.boxes[c];
+            const auto first = box.firstFrame > 0 ? static_cast<std::uint32_t>(box.firstFrame) : 1;
+            const auto last = box.lastFrame > 0 ? static_cast<std::uint32_t>(box.lastFrame) : frames;
             if (box.text) {
-                head(o, TEXT, 1, frames, box.name, box.x, box.y);
+                head(o, TEXT, first, last, box.name, box.x, box.y);
                 for (float v : {0.0f, 0.0f, box.width, box.height})
                     o.f32(v);
                 o.str(box.caption);
@@ -159,11 +164,20 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
                 o.u8(1); // centred
                 continue;
             }
-            head(o, SHAPE, 1, frames, box.name, box.x, box.y);
+            head(o, SHAPE, first, last, box.name, box.x, box.y);
             o.u8(0);
             o.u32(box.fill);
             o.f32(box.width);
             o.f32(box.height);
+        }
+        for (const auto& name : s.nested) {
+            std::uint32_t j = 0;
+            while (j < n && spec.symbols[j].name != name)
+                ++j;
+            if (j == n)
+                throw std::runtime_error("clip library: no symbol " + name + " to nest in " + s.name);
+            head(o, CLIP, 1, frames, name, 8, 8);
+            o.u32(j);
         }
     }
 
@@ -271,6 +285,29 @@ ClipLibrarySpec splashBarLibrary() {
     bar.boxes = {box("track", 20, 48, 600, 28, 0xFF2A1E14), box("gauge", 24, 52, 592, 20, 0xFFE0B040),
                  field("gameNameText", 0, 0, 640, 46, 34), field("percentText", 0, 78, 640, 40, 32)};
     lib.symbols = {bar};
+    return lib;
+}
+
+ClipLibrarySpec miniLoaderLibrary(const std::string& uiScale) {
+    const float k = uiScale == "2x" ? 2.0f : 1.0f;
+    ClipLibrarySpec lib{"flash/embed/loader/" + uiScale + "/MiniLoader.clip", {}};
+    // Stopped when made: whoever shows it starts it.
+    ClipSymbolSpec spinner{"mini_loader_simple", {"f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8"}, false};
+    spinner.width = static_cast<int>(24 * k);
+    spinner.height = static_cast<int>(24 * k);
+    spinner.plain = true;
+    spinner.fill = 0x00000000;
+    // Eight dots on a ring; on frame f the dot f is lit.
+    const float r = 12 * k, dot = 4 * k;
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 3.14159265358979 / 4;
+        const auto x = static_cast<float>(r + (r - dot) * std::cos(a) - dot / 2);
+        const auto y = static_cast<float>(r + (r - dot) * std::sin(a) - dot / 2);
+        const std::string name = "dot" + std::to_string(i + 1);
+        spinner.boxes.push_back(box(name, x, y, dot, dot, 0x66FFFFFF));
+        spinner.boxes.push_back(box(name + "_lit", x, y, dot, dot, 0xFFFFFFFF, i + 1, i + 1));
+    }
+    lib.symbols = {spinner};
     return lib;
 }
 

@@ -42,8 +42,13 @@ struct ClipSymbolSpec {
         bool text = false;
         std::string caption;
         float fontSize = 14;
+        int firstFrame = 0; // the span of frames it stands on; 0: every frame
+        int lastFrame = 0;
     };
     std::vector<Box> boxes;
+    // Other symbols of the same library placed inside this one on every frame, under their names
+    // (the writer does not check for cycles; the reader refuses deep nesting).
+    std::vector<std::string> nested;
 };
 
 struct ClipLibrarySpec {
@@ -73,6 +78,9 @@ struct ClipLibrarySpec {
 // gauge that scales ("gauge", its left edge fixed) and the text fields "percentText" and
 // "gameNameText".
 [[nodiscard]] ClipLibrarySpec splashBarLibrary();
+// The compiled-in small spinner, at UI scale "1x" or "2x" (twice the size): "mini_loader_simple",
+// a ring of eight dots whose lit dot moves one step in each of its eight frames.
+[[nodiscard]] ClipLibrarySpec miniLoaderLibrary(const std::string& uiScale);
 // `spec` with every symbol written as its broken variant (withoutNamedChildren).
 [[nodiscard]] ClipLibrarySpec withoutNamedChildren(ClipLibrarySpec spec);
 

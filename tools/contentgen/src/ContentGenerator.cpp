@@ -832,6 +832,8 @@ void ContentGenerator::write(const fs::path& out) {
         writeFile(dir / "makerLogo.png", encodePng(drawPlaceholder("maker logo", 160 * k, 80 * k)));
     }
     writeFile(out / "app" / splashBarLibrary().file, writeClipLibrary(splashBarLibrary()));
+    for (const char* scale : {"1x", "2x"})
+        writeFile(out / "app" / miniLoaderLibrary(scale).file, writeClipLibrary(miniLoaderLibrary(scale)));
 
     // The files of the game's asset table.
     auto assetFile = [&](const std::string& file) {

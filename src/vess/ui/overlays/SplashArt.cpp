@@ -1,22 +1,19 @@
 #include "vess/ui/overlays/SplashArt.h"
 
 #include <exception>
-#include <optional>
-#include <stdexcept>
 #include <vector>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
-#include "platform/media/ClipLibrary.h"
-#include "platform/media/ClipLibraryReader.h"
 #include "platform/media/PictureLoader.h"
 #include "platform/storage/FileStore.h"
 #include "platform/text/TextField.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/managers/DeviceConfigManager.h"
+#include "vess/ui/utils/PackagedClips.h"
 
 namespace vess::ui::overlays {
 
@@ -106,33 +103,8 @@ std::shared_ptr<platform::BitmapData> SplashArt::picture(Picture picture, bool t
 
 std::shared_ptr<platform::MovieClip> SplashArt::barClip() {
     std::string why;
-    try {
-        const auto bytes = platform::FileStore::instance().readBytes(BAR_FILE);
-        auto document = platform::media::ClipLibraryReader::read(bytes);
-        std::vector<std::shared_ptr<platform::BitmapData>> pictures;
-        for (auto& picture : document.pictures) {
-            auto decoded = platform::media::PictureLoader::decodeNow(picture.png, why);
-            if (!decoded) {
-                throw std::runtime_error("a picture does not decode: " + why);
-            }
-            pictures.push_back(std::move(decoded));
-        }
-        std::optional<std::uint32_t> symbol;
-        for (const auto& e : document.exports) {
-            if (e.name == BAR_SYMBOL) {
-                symbol = e.symbol;
-            }
-        }
-        if (!symbol) {
-            throw std::runtime_error(std::string("no symbol ") + BAR_SYMBOL);
-        }
-        auto library = platform::media::ClipLibrary::make(std::move(document), std::move(pictures), BAR_FILE);
-        if (auto clip = library->makeSymbol(*symbol)) {
-            return clip;
-        }
-        why = "the symbol cannot be made";
-    } catch (const std::exception& e) {
-        why = e.what();
+    if (auto clip = PackagedClips::make(BAR_FILE, BAR_SYMBOL, why)) {
+        return clip;
     }
     logError(std::string("splash bar ") + BAR_FILE + " cannot be read (" + why + "); a drawn one stands in");
     return drawnBar();
