@@ -301,12 +301,21 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     auto screenLayer = vess::ui::LayerEnum::stage3DScreenLayer();
     for (int restart = 1; restart <= 2; ++restart) {
         const int begun = game->startsBegun();
+        const auto oldSplash = game->splashOverlay();
+        ASSERT_TRUE(oldSplash);
         game->forceGameRefresh();
         // Never inside the caller's stack.
         EXPECT_EQ(game->startsBegun(), begun);
         ASSERT_TRUE(runUntil([&] { return game->startsBegun() == begun + 1; }, 5));
         EXPECT_EQ(VessSharedGame::GameStatus(), VessSharedGame::RELOADING);
         EXPECT_NE(game->displayRoot(), displayRoot) << "a new display-list root at every start";
+        // A new splash on the splash layer; the one that never went is taken down, not hidden.
+        ASSERT_TRUE(game->splashOverlay());
+        EXPECT_NE(game->splashOverlay(), oldSplash);
+        EXPECT_EQ(game->splashOverlay()->parent(), vess::ui::LayerEnum::splashLayer().get());
+        EXPECT_TRUE(oldSplash->overlay()->isDisposed());
+        EXPECT_EQ(oldSplash->parent(), nullptr);
+        EXPECT_FALSE(vess::ui::overlays::SplashOverlayComponent::_isHide());
         displayRoot = game->displayRoot();
         // The same display-list layers stacked on the new root, new GPU layers on the new GPU root.
         EXPECT_EQ(vess::ui::LayerEnum::hudLayer(), hudLayer);
