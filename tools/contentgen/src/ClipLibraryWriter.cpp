@@ -70,11 +70,11 @@ constexpr float CHILD = 16; // a declared child's square
 
 ClipSymbolSpec::Box box(const std::string& name, float x, float y, float w, float h, std::uint32_t fill,
                         int firstFrame = 0, int lastFrame = 0) {
-    return {name, x, y, w, h, fill, false, "", 14, firstFrame, lastFrame};
+    return {name, x, y, w, h, fill, false, "", 14, firstFrame, lastFrame, false};
 }
 
 ClipSymbolSpec::Box field(const char* name, float x, float y, float w, float h, float size) {
-    return {name, x, y, w, h, 0xFFFFFFFF, true, "", size, 0, 0};
+    return {name, x, y, w, h, 0xFFFFFFFF, true, "", size, 0, 0, false};
 }
 
 } // namespace
@@ -165,7 +165,7 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
                 continue;
             }
             head(o, SHAPE, first, last, box.name, box.x, box.y);
-            o.u8(0);
+            o.u8(box.ellipse ? 1 : 0);
             o.u32(box.fill);
             o.f32(box.width);
             o.f32(box.height);
@@ -306,6 +306,8 @@ ClipLibrarySpec miniLoaderLibrary(const std::string& uiScale) {
         const std::string name = "dot" + std::to_string(i + 1);
         spinner.boxes.push_back(box(name, x, y, dot, dot, 0x66FFFFFF));
         spinner.boxes.push_back(box(name + "_lit", x, y, dot, dot, 0xFFFFFFFF, i + 1, i + 1));
+        spinner.boxes[spinner.boxes.size() - 2].ellipse = true;
+        spinner.boxes.back().ellipse = true;
     }
     lib.symbols = {spinner};
     return lib;

@@ -44,6 +44,7 @@ struct ClipSymbolSpec {
         float fontSize = 14;
         int firstFrame = 0; // the span of frames it stands on; 0: every frame
         int lastFrame = 0;
+        bool ellipse = false; // a shape's form: the ellipse in its box, else the rectangle
     };
     std::vector<Box> boxes;
     // Other symbols of the same library placed inside this one on every frame, under their names
