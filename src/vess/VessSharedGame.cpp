@@ -10,7 +10,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/VessUserLoadProfileEnum.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
-#include "backend/seams/IConsoleLayer.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
@@ -603,9 +602,15 @@ void VessSharedGame::showVIZ() {
     if (vizShown_) {
         return;
     }
+    const auto& layer = vess::ui::LayerEnum::consoleLayer();
+    if (!layer) {
+        // Only a process reset leaves no layers; the overlay stays off screen until the next start.
+        R51::logger().log(R51LogLevel::LOG_LEVEL_WARNING, REPORTER,
+                          "no layer \"console\" to show the debug overlay in", "showVIZ");
+        return;
+    }
     vizShown_ = true;
-    backend::seams::SeamRegistry::instance().get<backend::seams::IConsoleLayer>().addToConsoleLayer(
-        viz::VIZManager::instancePtr());
+    layer->addComponent(viz::VIZManager::instancePtr());
 }
 
 void VessSharedGame::hideVIZ() {
@@ -613,8 +618,11 @@ void VessSharedGame::hideVIZ() {
         return;
     }
     vizShown_ = false;
-    backend::seams::SeamRegistry::instance().get<backend::seams::IConsoleLayer>().removeFromConsoleLayer(
-        viz::VIZManager::instancePtr());
+    auto overlay = viz::VIZManager::instancePtr();
+    // The layer it went into, or the one it waits for while it has no display yet.
+    if (auto* layer = overlay->parent() ? overlay->parent() : overlay->scheduledLayer()) {
+        layer->removeComponent(*overlay);
+    }
 }
 
 // --- the start sequence -----------------------------------------------------------------------

@@ -20,6 +20,8 @@
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/Capabilities.h"
+#include "platform/display/Keyboard.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -50,6 +52,7 @@
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/viz/VIZManager.h"
 
 namespace {
 
@@ -339,6 +342,54 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     EXPECT_EQ(timersAfterRestart[1], timersAfterRestart[0]);
     EXPECT_TRUE(game->popupFront().blockingPopups().empty());
     EXPECT_EQ(notImplemented(), std::vector<std::string>{});
+}
+
+// In debug mode the backquote opens the console in the layer "console", the highest of the
+// display-list layers, and closes it again; a restart takes it off screen before it builds the
+// stage again.
+TEST_F(GameRootRun, TheDebugOverlayStandsInTheConsoleLayerAboveEveryOtherLayer) {
+    VessSharedGame::setVIZDebugMode(true);
+    startServer();
+    startGame();
+    ASSERT_TRUE(reachesStartup(1));
+    const auto overlay = vess::viz::VIZManager::instancePtr();
+    const auto& consoleLayer = vess::ui::LayerEnum::consoleLayer();
+    auto backquote = [&] {
+        platform::KeyboardEvent e(platform::KeyboardEvent::KEY_DOWN, true, true, 0,
+                                  platform::Keyboard::BACKQUOTE);
+        runtime->stage().dispatchEvent(e);
+    };
+    // Something in a layer below, put there first.
+    auto below = r51core::ui::UIComponent::create(std::make_shared<platform::Sprite>());
+    vess::ui::LayerEnum::superPriorityLayer()->addComponent(below);
+
+    // The splash is up as well, on its own layer below.
+    ASSERT_EQ(game->splashOverlay()->parent(), vess::ui::LayerEnum::splashLayer().get());
+    backquote();
+    ASSERT_EQ(overlay->parent(), consoleLayer.get());
+    ASSERT_EQ(game->displayRoot()->numChildren(), 3);
+    EXPECT_EQ(game->displayRoot()->getChildAt(2), overlay->display()) << "the overlay is on top";
+    // A second show in a row does nothing.
+    overlay->showVIZ();
+    EXPECT_EQ(consoleLayer->components().size(), 1u);
+
+    backquote();
+    EXPECT_EQ(overlay->parent(), nullptr);
+    EXPECT_TRUE(consoleLayer->components().empty());
+    EXPECT_EQ(game->displayRoot()->numChildren(), 2);
+    overlay->hideVIZ(); // a second hide in a row does nothing either
+
+    backquote();
+    ASSERT_EQ(overlay->parent(), consoleLayer.get());
+    const int begun = game->startsBegun();
+    game->forceGameRefresh();
+    ASSERT_TRUE(runUntil([&] { return game->startsBegun() == begun + 1; }, 5));
+    EXPECT_EQ(overlay->parent(), nullptr);
+    EXPECT_TRUE(consoleLayer->components().empty());
+    overlay->showVIZ();
+    EXPECT_EQ(overlay->parent(), consoleLayer.get());
+    EXPECT_EQ(overlay->display()->parent(), game->displayRoot().get()) << "on the new root";
+    VessSharedGame::setVIZDebugMode(false);
 }
 
 TEST_F(GameRootRun, ARestartDuringTheStartAbandonsItAndTheNextStartStillGetsItsAssets) {

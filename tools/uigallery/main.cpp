@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ContentGenerator.h"
+#include "SheetsPage.h"
 #include "WidgetArt.h"
 #include "backend/seams/IHud.h"
 #include "backend/seams/SeamRegistry.h"
@@ -77,7 +78,8 @@ constexpr int HEIGHT = 480;
 constexpr double FRAME_MS = 1000.0 / 60;
 const char* const LIBRARY = "flash/swf/toolkit/1x/ToolkitFixtures.clip";
 const char* const BUTTONS = "flash/swf/toolkit/1x/ToolkitButtons.clip";
-const std::vector<std::string> PAGES = {"layers", "popups", "text", "buttons", "tooltips", "widgets"};
+const std::vector<std::string> PAGES = {"layers",   "popups",  "text",  "buttons",
+                                        "tooltips", "widgets", "sheets"};
 // The game locales, in the order the text page lists them.
 const std::vector<std::string> LOCALES = {"en_us", "fr_fr", "pt_br", "it_it", "de_de",
                                           "es_la", "ru_ru", "ja_jp", "zh_tw", "ko_kr"};
@@ -101,7 +103,7 @@ struct Step {
 
 std::string usage() {
     return std::string("usage: ") + PROGRAM +
-           " --page layers|popups|text|buttons|tooltips|widgets [--headless] [--script FILE] "
+           " --page layers|popups|text|buttons|tooltips|widgets|sheets [--headless] [--script FILE] "
            "[--golden DIR [--update-golden]] "
            "[--content DIR]";
 }
@@ -673,6 +675,8 @@ public:
                 buildLayersPage(page);
             else if (options_.page == "widgets")
                 buildWidgetsPage(page);
+            else if (options_.page == "sheets")
+                page.widgets = uigallery::buildSheetsPage(*page.root);
             else if (options_.page == "popups")
                 buildPopupsPage(page);
             else if (options_.page == "text")
@@ -891,9 +895,13 @@ int main(int argc, char** argv) {
             content = pattern;
         }
         contentgen::ContentGenerator generator(1);
-        generator.setClipLibraries({contentgen::toolkitFixtureLibrary(), contentgen::toolkitButtonLibrary(),
-                                    contentgen::tooltipLibrary("1x"), contentgen::tooltipLibrary("2x"),
-                                    contentgen::widgetArtLibrary()});
+        std::vector<contentgen::ClipLibrarySpec> libraries = {
+            contentgen::toolkitFixtureLibrary(), contentgen::toolkitButtonLibrary(),
+            contentgen::tooltipLibrary("1x"), contentgen::tooltipLibrary("2x"),
+            contentgen::widgetArtLibrary()};
+        for (auto& lib : uigallery::sheetsPageLibraries())
+            libraries.push_back(std::move(lib));
+        generator.setClipLibraries(std::move(libraries));
         generator.write(content);
         int rc = Gallery(o, content).run(steps);
         if (temporary) {

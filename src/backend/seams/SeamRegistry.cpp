@@ -6,7 +6,6 @@
 #include "backend/VO/UserProfileVO.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
-#include "backend/seams/IConsoleLayer.h"
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/IGameRoot.h"
@@ -27,13 +26,11 @@
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IWorkshop.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/core/ProcessReset.h"
-#include "platform/display/Stage.h"
 #include "r51core/Game.h"
-#include "r51core/device/StageReference.h"
-#include "r51core/ui/core/UIComponent.h"
 
 namespace backend::seams {
 
@@ -57,26 +54,6 @@ public:
     noInternetTexts(const std::string& gameLocale) const override {
         dropped("IConnectionTexts", "the no-internet texts of " + gameLocale + " (English given)");
         return {"Internet Alert", "No Internet Connection detected. Please try again."};
-    }
-};
-
-// Until the layer exists the overlay stands on top of the stage, above everything the layers hold,
-// which is where the layer "console" puts it.
-class NullConsoleLayer final : public IConsoleLayer {
-public:
-    void addToConsoleLayer(const std::shared_ptr<r51core::ui::UIComponent>& component) override {
-        dropped("IConsoleLayer", "the layer; the overlay goes on top of the stage");
-        auto* stage = r51core::device::StageReference::stage();
-        if (stage != nullptr && component && component->display()) {
-            stage->addChild(component->display());
-        }
-    }
-    void removeFromConsoleLayer(const std::shared_ptr<r51core::ui::UIComponent>& component) override {
-        auto* stage = r51core::device::StageReference::stage();
-        if (stage != nullptr && component && component->display() &&
-            component->display()->parent() == stage) {
-            stage->removeChild(component->display());
-        }
     }
 };
 
@@ -333,6 +310,20 @@ public:
     }
 };
 
+// No recipe is known and no workshop opens.
+class NullWorkshop final : public IWorkshop {
+public:
+    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>
+    getCraftRecipeVOByTypeAndKey(const std::string& craftType, const std::string& craftKey) const override {
+        dropped("IWorkshop", "getCraftRecipeVOByTypeAndKey " + craftType + " " + craftKey + " (none given)");
+        return nullptr;
+    }
+    void showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
+                           const std::shared_ptr<VO::CraftingRecipeBaseVO>&) override {
+        dropped("IWorkshop", "showCraftingPopup " + viewType.value_or("(default view)") + " " + craftType);
+    }
+};
+
 } // namespace
 
 SeamRegistry& SeamRegistry::instance() {
@@ -346,16 +337,16 @@ SeamRegistry& SeamRegistry::instance() {
 
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
-                std::make_shared<NullConsoleLayer>(), std::make_shared<NullConversationArt>(),
-                std::make_shared<NullGameRoot>(), std::make_shared<NullHubIsland>(),
-                std::make_shared<NullHubSync>(), std::make_shared<NullHud>(),
-                std::make_shared<NullIslandData>(), std::make_shared<NullKingdomScenes>(),
-                std::make_shared<NullLinkRouter>(), std::make_shared<NullNewspaperView>(),
-                std::make_shared<NullPlayerStructures>(), std::make_shared<NullPopupFront>(),
-                std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
-                std::make_shared<NullQuestTables>(), std::make_shared<NullSettingsPages>(),
-                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
-                std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>(),
+                std::make_shared<NullConversationArt>(), std::make_shared<NullGameRoot>(),
+                std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
+                std::make_shared<NullHud>(), std::make_shared<NullIslandData>(),
+                std::make_shared<NullKingdomScenes>(), std::make_shared<NullLinkRouter>(),
+                std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
+                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
+                std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
+                std::make_shared<NullSettingsPages>(), std::make_shared<NullTracker>(),
+                std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullQuests>(),
+                std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>(),
                 std::make_shared<NullGamePausedPopup>()),
       seams_(defaults_) {}
 

@@ -1,5 +1,6 @@
 #include "ClipLibraryWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -112,8 +113,7 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
         const bool label = named && !s.labelField.empty();
         const std::uint32_t parts = s.plain ? 1 : 3 + static_cast<std::uint32_t>(s.labels.size());
         const auto boxes = named ? static_cast<std::uint32_t>(s.boxes.size()) : 0;
-        const auto nested = static_cast<std::uint32_t>(s.nested.size());
-        o.u32(parts + extra + (label ? 1 : 0) + boxes + nested);
+        o.u32(parts + extra + (label ? 1 : 0) + boxes + static_cast<std::uint32_t>(s.parts.size()));
         head(o, SHAPE, 1, frames, named ? "background" : "");
         o.u8(0); // rectangle
         o.u32(s.fill);
@@ -170,14 +170,13 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
             o.f32(box.width);
             o.f32(box.height);
         }
-        for (const auto& name : s.nested) {
-            std::uint32_t j = 0;
-            while (j < n && spec.symbols[j].name != name)
-                ++j;
-            if (j == n)
-                throw std::runtime_error("clip library: no symbol " + name + " to nest in " + s.name);
-            head(o, CLIP, 1, frames, name, 8, 8);
-            o.u32(j);
+        for (const auto& part : s.parts) {
+            auto at = std::find_if(spec.symbols.begin(), spec.symbols.end(),
+                                   [&](const ClipSymbolSpec& other) { return other.name == part.symbol; });
+            if (at == spec.symbols.end())
+                throw std::runtime_error("clip library: no symbol " + part.symbol + " for part " + part.name);
+            head(o, CLIP, 1, frames, named ? part.name : "", part.x, part.y);
+            o.u32(static_cast<std::uint32_t>(at - spec.symbols.begin()));
         }
     }
 

@@ -47,9 +47,14 @@ struct ClipSymbolSpec {
         bool ellipse = false; // a shape's form: the ellipse in its box, else the rectangle
     };
     std::vector<Box> boxes;
-    // Other symbols of the same library placed inside this one on every frame, under their names
-    // (the writer does not check for cycles; the reader refuses deep nesting).
-    std::vector<std::string> nested;
+    // Instances of other symbols of the same library on every frame, each under its name (a tab's
+    // "on_mc" and "off_mc"); the broken variant leaves their names out.
+    struct Part {
+        std::string name;
+        std::string symbol;
+        float x = 0, y = 0;
+    };
+    std::vector<Part> parts;
 };
 
 struct ClipLibrarySpec {

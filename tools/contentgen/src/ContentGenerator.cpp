@@ -874,6 +874,11 @@ void ContentGenerator::write(const fs::path& out) {
     // GPU asset bundles of the kingdoms, buildings and scenes.
     writeBundles(out, kingdoms_, buildings_, scenes_);
     writeFile(out / "catalog/assets/world/world_layout_v2.fla.xml", worldLayoutXml(kingdoms_));
+    // The map's selection effect and its texture (".jxr" names carry PNG bytes).
+    writeFile(out / "catalog/assets/effects/pex/1x/circles_flowingupwards.pex",
+              circlesFlowingUpwards("circle_blurred1.jxr"));
+    writeFile(out / "catalog/assets/effects/pex/1x/circle_blurred1.jxr",
+              encodePng(drawPlaceholder("circle_blurred1", 16, 16)));
 
     // Catalogues: the packaged one lists flash/, the downloaded one catalog/ and is published
     // under a folder named after its own content.

@@ -152,8 +152,8 @@ protected:
     virtual void onStage() {}
     virtual void onStageLost() {}
     virtual void onStageResized(platform::Event&) {}
-    void dimensionsRefreshed(bool performInvalidation = false, bool dispatchAnEvent = false,
-                             bool eventBubbles = false);
+    virtual void dimensionsRefreshed(bool performInvalidation = false, bool dispatchAnEvent = false,
+                                     bool eventBubbles = false);
     static void validateStack();
     void listenForUIChanges(const std::shared_ptr<platform::DisplayObject>& target, bool active = true);
     bool dispatchResize(bool bubble = true);
