@@ -79,6 +79,9 @@
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
+#include "vess/ui/overlays/MobileIntroSplashOverlay.h"
+#include "vess/ui/overlays/SplashOverlayComponent.h"
+#include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
@@ -154,6 +157,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::addedToStageSteps() {
         {"DeviceConfigManager::initStage",
          [](VessSharedGame& g) { rm::DeviceConfigManager::instance().initStage(&g.stage_); }},
         {"stage size and UI scale", [](VessSharedGame& g) { g.computeStageSize(); }},
+        {"StaticSplashOverlay", [](VessSharedGame& g) { g.showStaticSplash(); }},
         {"initialise 50 ms later",
          [](VessSharedGame& g) {
              std::weak_ptr<VessSharedGame> weak = g.weak_from_this();
@@ -172,6 +176,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::addedToStageSteps() {
                      // Only the stage's own resize: a child's event of the same name changes nothing.
                      if (e.target() == &g.stage_) {
                          g.computeStageSize();
+                         if (g.splashOverlay_) {
+                             g.splashOverlay_->resize();
+                         }
                      }
                  },
                  false, INT_MAX);
@@ -282,6 +289,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         // Until the UI shell takes it over in its initializeUI.
         {"LayerEnum::stackLayers",
          [](VessSharedGame& g) { vess::ui::LayerEnum::stackLayers(g.displayRoot_, g.gpuRoot_); }},
+        {"loading overlay", [](VessSharedGame& g) { g.createLoadingOverlay(); }},
         {"preloader glue", [](VessSharedGame& g) { g.beginPreloaderGlue(); }},
         {"console command restart",
          [](VessSharedGame&) {
@@ -438,6 +446,19 @@ VessSharedGame::~VessSharedGame() {
             views.setCurrentView(nullptr);
         }
     }
+    // The splash layer is the process's; the splash of this game goes with the game.
+    if (splashOverlay_) {
+        if (auto* layer = splashOverlay_->parent()) {
+            layer->removeComponent(*splashOverlay_);
+        }
+        if (!splashOverlay_->overlay()->isDisposed()) {
+            splashOverlay_->overlay()->dispose();
+        }
+        splashOverlay_.reset();
+    }
+    if (staticSplash_ && staticSplash_->parent() != nullptr) {
+        staticSplash_->parent()->removeChild(staticSplash_.get());
+    }
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(nullptr);
     seams.set<backend::seams::IPopupQueue>(nullptr);
@@ -486,6 +507,46 @@ void VessSharedGame::computeStageSize() {
     rootState().gpuAppHeight = static_cast<std::int32_t>(h);
     if (appRoot_) {
         appRoot_->setScrollRect(platform::Rectangle(0, 0, appW, appH));
+    }
+}
+
+void VessSharedGame::showStaticSplash() {
+    const auto rect = appRoot_ && appRoot_->scrollRect() ? *appRoot_->scrollRect()
+                                                         : platform::Rectangle(0, 0, appWidth(), appHeight());
+    staticSplash_ = std::make_shared<ui::overlays::StaticSplashOverlay>(stage_.fullScreenWidth(),
+                                                                        stage_.fullScreenHeight(), rect);
+    stage_.addChild(staticSplash_);
+}
+
+void VessSharedGame::createLoadingOverlay() {
+    if (staticSplash_) {
+        if (staticSplash_->parent() != nullptr) {
+            staticSplash_->parent()->removeChild(staticSplash_.get());
+        }
+        staticSplash_.reset();
+    }
+    // A restart before the previous splash went: that one is taken down without its hide, which
+    // would tell the rest of the game that the start is over.
+    if (splashOverlay_) {
+        if (auto& old = splashOverlay_->overlay(); old && !old->isHidden() && !old->isDisposed()) {
+            old->dispose();
+        }
+        splashOverlay_.reset();
+    }
+    auto overlay = r51core::assets::WaitingForAssetsSprite::create<ui::overlays::MobileIntroSplashOverlay>();
+    splashOverlay_ = r51core::ui::UIComponent::create<ui::overlays::SplashOverlayComponent>(overlay);
+    ui::LayerEnum::splashLayer()->addComponent(splashOverlay_);
+}
+
+void VessSharedGame::hideLoadingOverlay() {
+    if (splashOverlay_) {
+        splashOverlay_->forceHide();
+    }
+}
+
+void VessSharedGame::worldLoaded() {
+    if (auto splash = std::move(splashOverlay_)) {
+        splash->worldReady();
     }
 }
 
@@ -647,8 +708,11 @@ void VessSharedGame::preInitialize() {
 }
 
 void VessSharedGame::onLaunchParameters(bool fromServer) {
-    (void)fromServer;
     onPreInitialize();
+    // The offline set leads to the connection popup, which must be seen.
+    if (!fromServer) {
+        hideLoadingOverlay();
+    }
 }
 
 void VessSharedGame::onPreInitialize() {

@@ -7,6 +7,7 @@
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
+#include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHogLoaderPopups.h"
 #include "backend/seams/IHubIsland.h"
@@ -265,6 +266,15 @@ public:
 
 // Until the tutorial answers itself: its progress mask of new users, the launch parameter
 // `tutorialNewUser`, has both bit 2 and bit 4 set.
+class NullGamePausedPopup final : public IGamePausedPopup {
+public:
+    void setGameNotInSplashScreen(bool value) override {
+        dropped("IGamePausedPopup", std::string("setGameNotInSplashScreen ") + (value ? "true" : "false"));
+    }
+    void showPopup() override { dropped("IGamePausedPopup", "showPopup"); }
+    void hidePopup() override { dropped("IGamePausedPopup", "hidePopup"); }
+};
+
 class LaunchParameterTutorialProbe final : public ITutorialProbe {
 public:
     [[nodiscard]] bool isFirstTutorialPlayed() const override {
@@ -380,7 +390,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullQuests>(),
                 std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>(),
                 std::make_shared<NullWorkshopHeader>(), std::make_shared<NullScreenTransitions>(),
-                std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>()),
+                std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>(),
+                std::make_shared<NullGamePausedPopup>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

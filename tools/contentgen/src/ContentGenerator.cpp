@@ -288,7 +288,9 @@ void ContentGenerator::buildWorld() {
                      {"MULTIPLE_GAME_BODY", "The game was opened in another session."},
                      {"NET_ISSUE_HEADER", "Slow connection"},
                      {"NET_ISSUE_BODY", "The game server is not answering. Please refresh."},
-                     {"REFRESH", "Refresh"}};
+                     {"REFRESH", "Refresh"},
+                     {"loading_text", "Loading %percentage%"},
+                     {"one_moment", "One moment"}};
     // A text for every key the game looks up, in "generic" and in the groups that read it too; the
     // connection probe's address stays empty so that the start-up's own probe setting holds.
     for (const char* key : vess::datatypes::I18nKeysEnum::ALL) {
@@ -928,6 +930,27 @@ void ContentGenerator::write(const fs::path& out) {
     };
     for (const auto& lib : clipLibraries_)
         writeLibrary(lib, false);
+
+    // The start-up splash's art, compiled into the package only: it must show before anything
+    // has been downloaded. Pictures at 1x and 2x, the bar clip in one size.
+    for (int k : {1, 2}) {
+        const fs::path dir = out / "app/flash/embed/splash" / (std::to_string(k) + "x");
+        Image background(480 * k, 320 * k);
+        for (int y = 0; y < background.height; ++y) {
+            const double t = static_cast<double>(y) / (background.height - 1);
+            const auto r = static_cast<std::uint32_t>(24 + 40 * t),
+                       g = static_cast<std::uint32_t>(40 + 60 * t),
+                       b = static_cast<std::uint32_t>(88 + 70 * t);
+            for (int x = 0; x < background.width; ++x)
+                background.set(x, y, r << 24 | g << 16 | b << 8 | 0xFF);
+        }
+        writeFile(dir / "background.png", encodePng(background));
+        writeFile(dir / "gameLogo.png", encodePng(drawPlaceholder("game logo", 240 * k, 120 * k)));
+        writeFile(dir / "makerLogo.png", encodePng(drawPlaceholder("maker logo", 160 * k, 80 * k)));
+    }
+    writeFile(out / "app" / splashBarLibrary().file, writeClipLibrary(splashBarLibrary()));
+    for (const char* scale : {"1x", "2x"})
+        writeFile(out / "app" / miniLoaderLibrary(scale).file, writeClipLibrary(miniLoaderLibrary(scale)));
 
     // The files of the game's asset table.
     auto assetFile = [&](const std::string& file) {
