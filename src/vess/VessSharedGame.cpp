@@ -52,7 +52,9 @@
 #include "vess/RecordingPopupFront.h"
 #include "vess/UserState.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/managers/AnimationManager.h"
 #include "vess/managers/ConsoleCommandManager.h"
+#include "vess/managers/EffectsManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/MaterialManager.h"
@@ -245,6 +247,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"StaticDataABTestManager::reset",
          [](VessSharedGame&) { vm::StaticDataABTestManager::instance().reset(); }},
         {"ABTestManager::reset", [](VessSharedGame&) { rm::ABTestManager::instance().reset(); }},
+        {"AnimationManager::reset", [](VessSharedGame&) { vm::AnimationManager::instance().reset(); }},
         {"ViewManager::reset", [](VessSharedGame&) { r51core::ui::ViewManager::instance().reset(); }},
         {"PopupManager::killAll",
          [](VessSharedGame&) { r51core::popups::PopupManager::instance().killAll(); }},
@@ -260,6 +263,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
         {"UserState::reset", [](VessSharedGame&) { vess::UserState::instance().reset(); }},
+        {"EffectsManager::reset", [](VessSharedGame&) { vm::EffectsManager::instance().reset(); }},
         {"PopupManagerBV::dispose", [](VessSharedGame&) { vess::ui::popups::PopupManagerBV::dispose(); }},
         {"ProcessManager::reset", [](VessSharedGame&) { rm::ProcessManager::instance().reset(); }},
         {"MasterTextureManager::reset",
@@ -347,9 +351,12 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
          [](VessSharedGame&) { vm::UserInventoryManager::instance().initialize(); }},
         {"StructuresFSMDescription::initialize",
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().initialize(); }},
+        {"EffectsManager::init", [](VessSharedGame&) { vm::EffectsManager::instance().init(); }},
         {"UserState::initialize", [](VessSharedGame&) { vess::UserState::instance().initialize(); }},
         {"ConsoleCommandManager::initialize",
          [](VessSharedGame&) { vm::ConsoleCommandManager::instance().initialize(); }},
+        {"AnimationManager::initialize",
+         [](VessSharedGame&) { vm::AnimationManager::instance().initialize(); }},
         {"FrameManager::init", [](VessSharedGame& g) { rm::FrameManager::instance().init(&g.stage_); }},
         {"Profiler::exit initMainManagers",
          [](VessSharedGame&) {

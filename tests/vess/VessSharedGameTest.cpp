@@ -41,6 +41,8 @@
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
 #include "vess/RecordingPopupFront.h"
+#include "vess/managers/AnimationManager.h"
+#include "vess/managers/EffectsManager.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
@@ -295,6 +297,10 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     ASSERT_TRUE(reachesStartup(1));
     auto& net = r51core::backend::NetController::instance();
     auto displayRoot = game->displayRoot();
+    // The buildings' animation rows, in once the rules are.
+    auto& animations = vess::managers::AnimationManager::instance();
+    ASSERT_TRUE(animations.animationsVO() && !animations.animationsVO()->empty());
+    const std::size_t animationRows = animations.animationsVO()->size();
     // Once the start has settled, every repeating timer of the game is running; the first start
     // may still have downloads of its later stages under way, later starts find them done.
     runUntil([] { return false; }, 0.5);
@@ -329,6 +335,9 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
         EXPECT_EQ(screenLayer->layerManager(), vess::ui::LayerEnum::stage3DLayerManager());
         ASSERT_TRUE(reachesStartup(1 + restart)) << "restart " << restart;
         EXPECT_EQ(game->startsBegun(), begun + 1) << "one start per restart";
+        ASSERT_TRUE(animations.animationsVO());
+        EXPECT_EQ(animations.animationsVO()->size(), animationRows) << "asked for again, never twice";
+        EXPECT_TRUE(vess::managers::EffectsManager::instance().isInitialized());
         runUntil([] { return false; }, 0.5);
         timersAfterRestart.push_back(platform::MainLoop::instance().scheduledCount());
     }
@@ -505,6 +514,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "HogStaticDataManager::reset",
                                         "StaticDataABTestManager::reset",
                                         "ABTestManager::reset",
+                                        "AnimationManager::reset",
                                         "ViewManager::reset",
                                         "PopupManager::killAll",
                                         "VessXmlStaticDataManager::reset",
@@ -515,6 +525,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "ItemTransactionManager::reset",
                                         "NewspaperManager::reset",
                                         "UserState::reset",
+                                        "EffectsManager::reset",
                                         "PopupManagerBV::dispose",
                                         "ProcessManager::reset",
                                         "MasterTextureManager::reset",
@@ -532,15 +543,26 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "preloader glue",
                                         "console command restart"}));
     EXPECT_EQ(names(VessSharedGame::mainManagerSteps()),
-              (std::vector<std::string>{"Profiler::enter initMainManagers", "Game::initMainManagers",
-                                        "VessPopupPriorityManager", "TooltipManager::activate",
-                                        "PromotionalEventDataManager::initialize", "RuleManager::initialize",
-                                        "UserInitialDataManager::initialize", "HogMasteryManager::initialize",
-                                        "MaterialManager::initialize", "ItemTransactionManager::initialize",
-                                        "UserUnlocksManager::initialize", "UserInventoryManager::initialize",
-                                        "StructuresFSMDescription::initialize", "UserState::initialize",
-                                        "ConsoleCommandManager::initialize", "FrameManager::init",
-                                        "Profiler::exit initMainManagers", "NewspaperManager::initialize"}));
+              (std::vector<std::string>{"Profiler::enter initMainManagers",
+                                        "Game::initMainManagers",
+                                        "VessPopupPriorityManager",
+                                        "TooltipManager::activate",
+                                        "PromotionalEventDataManager::initialize",
+                                        "RuleManager::initialize",
+                                        "UserInitialDataManager::initialize",
+                                        "HogMasteryManager::initialize",
+                                        "MaterialManager::initialize",
+                                        "ItemTransactionManager::initialize",
+                                        "UserUnlocksManager::initialize",
+                                        "UserInventoryManager::initialize",
+                                        "StructuresFSMDescription::initialize",
+                                        "EffectsManager::init",
+                                        "UserState::initialize",
+                                        "ConsoleCommandManager::initialize",
+                                        "AnimationManager::initialize",
+                                        "FrameManager::init",
+                                        "Profiler::exit initMainManagers",
+                                        "NewspaperManager::initialize"}));
     EXPECT_EQ(names(VessSharedGame::startupSteps()),
               (std::vector<std::string>{
                   "Gantry::startup unless started", "Profiler::enter App.startup",

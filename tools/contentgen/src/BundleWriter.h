@@ -1,10 +1,10 @@
 #pragma once
 // Asset bundles (`scene_definition.ba`) for the CDN: the GPU art of structures, islands, hidden-
 // object scenes, the GPU symbol folder, the world map's pictures of islands and building levels
-// ("thumb_1x" folders), its clouds, a folder that never loads and a test tree for the client, as plain AMF3
-// values built from the format's field names. Textures go inside the file (revision 3: our compressed
-// container or PNG) or beside it (revision 1: `<name>.atf` next to the file). The catalogue lists them like
-// every other file.
+// ("thumb_1x" folders), its clouds, the ground-tap effects, a folder that never loads and a test tree for the
+// client, as plain AMF3 values built from the format's field names. Textures go inside the file (revision 3:
+// our compressed container or PNG) or beside it (revision 1: `<name>.atf` next to the file). The catalogue
+// lists them like every other file.
 
 #include <cstdint>
 #include <filesystem>

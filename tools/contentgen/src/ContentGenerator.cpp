@@ -673,6 +673,26 @@ void ContentGenerator::buildWorld() {
                                                       {"action_type", S("loop")},
                                                       {"parent_key", S("")},
                                                       {"click_sound", S("")}}));
+    // The first building of the first kingdom after the hub animates its picture's parts: taps on
+    // "body" (listed twice: the later label is the one the part's map gives) and "smoke", idle
+    // animations with their wait ranges in seconds (one reversed), and a row whose action only
+    // shares "rand" with the idle kind.
+    {
+        const std::string& base = buildings_.at(kingdoms_.at(1)).front();
+        struct Anim {
+            const char* part;
+            const char* label;
+            const char* action;
+        };
+        for (const Anim& a : {Anim{"body", "shake", "click"}, Anim{"smoke", "puff", "click"},
+                              Anim{"body", "bounce", "click"}, Anim{"smoke", "drift", "random_2|6"},
+                              Anim{"body", "blink", "random_10|4"}, Anim{"smoke", "swirl", "randing"}})
+            addRow("AnimationTypeVO", obj("AnimationTypeVO", {{"object_name", S(a.part)},
+                                                              {"animation_type", S(a.label)},
+                                                              {"action_type", S(a.action)},
+                                                              {"parent_key", S(base)},
+                                                              {"click_sound", S("")}}));
+    }
     addRow("VessViralTemplateVO", obj("VessViralTemplateVO", {{"key", S("level_up")}}));
     addRow("VazViralVO", obj("VazViralVO", {{"viral_type", S("story")},
                                             {"key", S("level_up")},

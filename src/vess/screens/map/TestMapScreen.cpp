@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gpu/Stage.h"
 #include "vess/VessSharedGame.h"
+#include "vess/viz/VIZManager.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
+#include "vess/worldengine/collision/HitTestHandler.h"
 #include "vess/worldengine/display/WorldBackgroundTiles.h"
 
 namespace vess::screens::map {
@@ -19,10 +22,18 @@ TestMapEntity::RendererPtr TestMapEntity::createZoomedRenderer() {
 }
 
 bool TestMapEntity::handleClick(const HitObject&, const platform::Point*) {
+    viz::VIZManager::instance().Trace({"test map tap on " + object_.folder});
     ++taps_;
     glowing_ = !glowing_;
     if (_renderer) {
         glowing_ ? _renderer->addFilter() : _renderer->removeFilter();
+    }
+    return false;
+}
+
+bool TestMapEntity::handleRollOver(const HitObject&, const platform::Point*) {
+    if (auto* stage = _renderer ? _renderer->stage() : nullptr) {
+        stage->setPointerShape("button");
     }
     return false;
 }
@@ -47,6 +58,7 @@ TestMapScreen::~TestMapScreen() {
 }
 
 void TestMapScreen::build() {
+    hitTest_ = std::make_unique<worldengine::collision::HitTestHandler>(getContainer());
     backdrop_ = worldengine::display::WorldBackgroundTiles::create();
     backdrop_->setSize(mapWidth_, mapHeight_);
     getContainer()->addChildAt(backdrop_, 0);
@@ -67,6 +79,7 @@ void TestMapScreen::build() {
             listeners_.emplace_back(e->addEventListener(entities::WorldObjectEntity::ENTITY_READY,
                                                         [this](platform::Event&) { checkLoaded(); }));
             e->setScreen(this, true);
+            hitTest_->registerRenderer(e->renderer());
         } else {
             auto r = WorldObjectRenderer::create(nullptr, o.folder);
             r->setX(o.x);
@@ -99,19 +112,14 @@ void TestMapScreen::checkLoaded() {
 }
 
 void TestMapScreen::touched(const platform::gpu::Touch& touch) {
-    const platform::Point global{touch.globalX, touch.globalY};
-    auto* list = getListOfRenderers(CONTENT_OBJECT);
-    // Copied: an entity may change the layer while it answers.
-    const auto renderers = *list;
-    for (auto it = renderers.rbegin(); it != renderers.rend(); ++it) {
-        const auto hit = (*it)->getGlobalPointContainer(global);
-        if (std::holds_alternative<std::monostate>(hit) || (*it)->parentEntity == nullptr) {
-            continue;
-        }
-        const platform::Point local = getContainer()->globalToLocal(global);
-        if (!(*it)->parentEntity->handleClick(hit, &local)) {
-            return;
-        }
+    if (hitTest_) {
+        hitTest_->handleTouch(touch);
+    }
+}
+
+void TestMapScreen::rollOver(const platform::gpu::Touch& touch) {
+    if (hitTest_) {
+        hitTest_->handleRollOver(touch);
     }
 }
 
@@ -125,6 +133,7 @@ platform::Point TestMapScreen::getCorrectedPosition(double x, double y) {
 
 void TestMapScreen::dispose() {
     listeners_.clear();
+    hitTest_.reset();
     if (backdrop_) {
         backdrop_->dispose();
     }

@@ -11,6 +11,9 @@
 namespace vess::worldengine::display {
 class WorldBackgroundTiles;
 }
+namespace vess::worldengine::collision {
+class HitTestHandler;
+}
 
 namespace vess::screens::map {
 
@@ -25,7 +28,7 @@ struct TestMapObject {
 };
 
 // A plain map entity of a test map: its zoomed renderer loads its folder; a tap on its picture
-// switches its glow and takes the tap.
+// switches its glow, is traced and takes the tap; a hovering pointer over it shows the "button".
 class TestMapEntity : public entities::WorldObjectEntity {
 public:
     explicit TestMapEntity(TestMapObject object) : object_(std::move(object)) {
@@ -34,6 +37,7 @@ public:
     [[nodiscard]] const TestMapObject& object() const { return object_; }
     [[nodiscard]] int taps() const { return taps_; }
     bool handleClick(const HitObject& hit, const platform::Point* localPoint = nullptr) override;
+    bool handleRollOver(const HitObject& hit, const platform::Point* localPoint = nullptr) override;
 
 protected:
     [[nodiscard]] RendererPtr createZoomedRenderer() override;
@@ -47,8 +51,9 @@ private:
 // A map screen that stands in for the world and island maps until they are built: the world
 // backdrop under a few objects of generated folders. Content objects are entities, the others
 // plain renderers of their layer. It counts as loaded once the backdrop and every renderer have
-// arrived (a failed one included); a tap goes to the topmost content entity under it; the
-// container may not leave the map's edges.
+// arrived (a failed one included); taps and a hovering pointer go through a hit-test handler over
+// the container, with the entities' renderers registered as the world map registers its islands;
+// the container may not leave the map's edges.
 //
 // Made by shared pointer, then `build` attaches the objects (an entity holds its screen weakly).
 class TestMapScreen : public WorldScreen {
@@ -71,11 +76,13 @@ public:
         }
     }
     [[nodiscard]] double mapWidth() const { return mapWidth_; }
+    [[nodiscard]] worldengine::collision::HitTestHandler* hitTestHandler() const { return hitTest_.get(); }
     [[nodiscard]] double mapHeight() const { return mapHeight_; }
     void dispose() override;
 
 protected:
     void touched(const platform::gpu::Touch& touch) override;
+    void rollOver(const platform::gpu::Touch& touch) override;
     [[nodiscard]] platform::Point getCorrectedPosition(double x, double y) override;
 
 private:
@@ -89,6 +96,7 @@ private:
     std::vector<std::shared_ptr<TestMapEntity>> entities_;
     std::vector<RendererPtr> plain_;
     std::vector<platform::ScopedListener> listeners_;
+    std::unique_ptr<worldengine::collision::HitTestHandler> hitTest_;
 };
 
 } // namespace vess::screens::map
