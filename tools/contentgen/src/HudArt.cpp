@@ -1,0 +1,64 @@
+#include "HudArt.h"
+
+#include <algorithm>
+
+namespace contentgen {
+
+namespace {
+
+constexpr std::uint32_t INK = 0xFFFFFF;
+
+ClipSymbolSpec counter(const char* name, int w, int h) {
+    ClipSymbolSpec s{name};
+    s.width = w;
+    s.height = h;
+    s.plain = true;
+    s.fill = 0xC0203040;
+    return s;
+}
+
+ClipSymbolSpec xpHolder() {
+    auto s = counter("HudXpHolder", 150, 40);
+    s.fill = 0x00000000;
+    s.parts = {{"levelBar", 0, 24, 150, 10, 0xFF4FA0E0}};
+    s.texts = {{"xp", 0, 0, 150, 22, "0", 16, INK, 1}};
+    return s;
+}
+
+} // namespace
+
+std::optional<ClipSymbolSpec> hudArtSymbol(const std::string& name) {
+    if (name == "energyHUD") {
+        auto s = counter("energyHUD", 200, 48);
+        s.parts = {{"bar_mc", 40, 24, 120, 8, 0xFF4FC04F}};
+        s.texts = {{"label_tf", 40, 2, 120, 22, "0/0", 16, INK, 1},
+                   {"timer_tf", 40, 32, 120, 16, "max energy", 12, INK, 1}};
+        s.children = {"add_btn", "phoneHit_btn"};
+        return s;
+    }
+    if (name == "goldHUD") {
+        auto s = counter("goldHUD", 140, 48);
+        s.texts = {{"label_tf", 10, 12, 90, 24, "0", 18, INK, 1}};
+        s.children = {"add_btn", "phoneHit_btn"};
+        return s;
+    }
+    if (name == "xpHUD") {
+        auto s = counter("xpHUD", 200, 48);
+        s.texts = {{"level", 4, 10, 36, 28, "1", 20, INK, 1}};
+        s.nested = {{"xpholder", "HudXpHolder", 46, 4}};
+        return s;
+    }
+    return std::nullopt;
+}
+
+void addHudArtHelpers(ClipLibrarySpec& spec) {
+    const bool designed = std::any_of(spec.symbols.begin(), spec.symbols.end(),
+                                      [](const ClipSymbolSpec& s) { return s.name == "xpHUD"; });
+    const bool present = std::any_of(spec.symbols.begin(), spec.symbols.end(),
+                                     [](const ClipSymbolSpec& s) { return s.name == "HudXpHolder"; });
+    if (designed && !present) {
+        spec.symbols.push_back(xpHolder());
+    }
+}
+
+} // namespace contentgen
