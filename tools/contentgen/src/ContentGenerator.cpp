@@ -666,6 +666,11 @@ void ContentGenerator::buildWorld() {
                                          {"notification_text", S("crafting_complete")},
                                          {"blackout", S("send_after_blackout")}}));
     en["notifications"]["crafting_complete"] = "Your crafting is complete!";
+    // The energy meter's countdown ("+1 in 04:59") and the counters' tooltips.
+    en["generic"]["HUD_IN"] = "in";
+    en["tooltip"]["TOOLTIP_TEXT_EXPERIENCE"] = "%x% XP to the next level";
+    en["tooltip"]["TOOLTIP_TEXT_ENERGY_BAR"] = "Energy: tap for more";
+    en["tooltip"]["TOOLTIP_TEXT_GEMS_BAR"] = "Gems: tap for more";
     addRow("BurstlyInfoVO", obj("BurstlyInfoVO", {{"zone_key", S("none")}, {"zone_id", S("")}}));
     addRow("IdlePopupVO", obj("IdlePopupVO", {{"key", S("idle_hint")},
                                               {"no_of_times_per_session", N(1)},

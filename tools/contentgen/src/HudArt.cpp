@@ -25,6 +25,19 @@ ClipSymbolSpec xpHolder() {
     return s;
 }
 
+ClipSymbolSpec addButton() {
+    auto s = counter("HudAddButton", 28, 28);
+    s.fill = 0xFF3F8F3A;
+    return s;
+}
+
+// The larger hit area over the whole counter: drawn, but clear.
+ClipSymbolSpec phoneHit(int w, int h) {
+    auto s = counter(w == 200 ? "HudEnergyHit" : "HudGoldHit", w, h);
+    s.fill = 0x00000000;
+    return s;
+}
+
 } // namespace
 
 std::optional<ClipSymbolSpec> hudArtSymbol(const std::string& name) {
@@ -33,13 +46,13 @@ std::optional<ClipSymbolSpec> hudArtSymbol(const std::string& name) {
         s.parts = {{"bar_mc", 40, 24, 120, 8, 0xFF4FC04F}};
         s.texts = {{"label_tf", 40, 2, 120, 22, "0/0", 16, INK, 1},
                    {"timer_tf", 40, 32, 120, 16, "max energy", 12, INK, 1}};
-        s.children = {"add_btn", "phoneHit_btn"};
+        s.nested = {{"phoneHit_btn", "HudEnergyHit", 0, 0}, {"add_btn", "HudAddButton", 168, 10}};
         return s;
     }
     if (name == "goldHUD") {
         auto s = counter("goldHUD", 140, 48);
         s.texts = {{"label_tf", 10, 12, 90, 24, "0", 18, INK, 1}};
-        s.children = {"add_btn", "phoneHit_btn"};
+        s.nested = {{"phoneHit_btn", "HudGoldHit", 0, 0}, {"add_btn", "HudAddButton", 108, 10}};
         return s;
     }
     if (name == "xpHUD") {
@@ -52,12 +65,18 @@ std::optional<ClipSymbolSpec> hudArtSymbol(const std::string& name) {
 }
 
 void addHudArtHelpers(ClipLibrarySpec& spec) {
-    const bool designed = std::any_of(spec.symbols.begin(), spec.symbols.end(),
-                                      [](const ClipSymbolSpec& s) { return s.name == "xpHUD"; });
-    const bool present = std::any_of(spec.symbols.begin(), spec.symbols.end(),
-                                     [](const ClipSymbolSpec& s) { return s.name == "HudXpHolder"; });
-    if (designed && !present) {
-        spec.symbols.push_back(xpHolder());
+    const bool designed = std::any_of(spec.symbols.begin(), spec.symbols.end(), [](const ClipSymbolSpec& s) {
+        return s.name == "xpHUD" || s.name == "energyHUD" || s.name == "goldHUD";
+    });
+    if (!designed) {
+        return;
+    }
+    for (const auto& helper : {xpHolder(), addButton(), phoneHit(200, 48), phoneHit(140, 48)}) {
+        const bool present = std::any_of(spec.symbols.begin(), spec.symbols.end(),
+                                         [&](const ClipSymbolSpec& s) { return s.name == helper.name; });
+        if (!present) {
+            spec.symbols.push_back(helper);
+        }
     }
 }
 
