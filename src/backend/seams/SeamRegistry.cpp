@@ -17,6 +17,7 @@
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILinkRouter.h"
+#include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/IPopupFront.h"
@@ -27,6 +28,7 @@
 #include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITracker.h"
+#include "backend/seams/ITradingPost.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IViewUI.h"
 #include "backend/seams/IWorkshop.h"
@@ -96,6 +98,21 @@ public:
 class NullHud final : public IHud {
 public:
     void restartEnergyTimer() override { dropped("IHud", "restartEnergyTimer"); }
+};
+
+class NullLocalNotifications final : public ILocalNotifications {
+public:
+    void scheduleLocalNotification(const std::string& code, const std::string&, double) override {
+        dropped("ILocalNotifications", "scheduleLocalNotification " + code);
+    }
+};
+
+class NullTradingPost final : public ITradingPost {
+public:
+    void showTradingPostPopup(const std::string& viewType, const std::string& tradeType,
+                              const std::string&) override {
+        dropped("ITradingPost", "showTradingPostPopup " + viewType + " " + tradeType);
+    }
 };
 
 // Hidden, locked and unplayable: offering a scene nobody decided on would open a scene the player
@@ -391,7 +408,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>(),
                 std::make_shared<NullWorkshopHeader>(), std::make_shared<NullScreenTransitions>(),
                 std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>(),
-                std::make_shared<NullGamePausedPopup>()),
+                std::make_shared<NullGamePausedPopup>(), std::make_shared<NullLocalNotifications>(),
+                std::make_shared<NullTradingPost>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

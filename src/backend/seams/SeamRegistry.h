@@ -32,6 +32,8 @@ class ITutorialProbe;
 class IViewUI;
 class IWorkshop;
 class IWorkshopHeader;
+class ILocalNotifications;
+class ITradingPost;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
 // interface per subsystem, each with a default that does the least harm and logs, at the most
@@ -72,7 +74,8 @@ private:
         std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
         std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
         std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<IScreenTransitions>,
-        std::shared_ptr<IViewUI>, std::shared_ptr<IHogLoaderPopups>, std::shared_ptr<IGamePausedPopup>>;
+        std::shared_ptr<IViewUI>, std::shared_ptr<IHogLoaderPopups>, std::shared_ptr<IGamePausedPopup>,
+        std::shared_ptr<ILocalNotifications>, std::shared_ptr<ITradingPost>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "HudArt.h"
 #include "PageArt.h"
 #include "PopupArt.h"
 #include "SheetArt.h"
@@ -67,9 +68,13 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = popupArtSymbol(label);
             }
+            if (!designed) {
+                designed = hudArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
+        addHudArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.
