@@ -23,6 +23,7 @@
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
+#include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITracker.h"
@@ -324,6 +325,21 @@ public:
     void killHOGLoaderPopups() override { dropped("IHogLoaderPopups", "killHOGLoaderPopups"); }
 };
 
+// No module runs: no special tile is shown, no cross, no combo; the time-out has no target.
+class NullSceneTopHud final : public ISceneTopHud {
+public:
+    [[nodiscard]] platform::EventDispatcher* topHogHud() override { return nullptr; }
+    void makeAObjectSpecial(bool, std::int32_t interval, const std::string& symbolName) override {
+        dropped("ISceneTopHud", "makeAObjectSpecial " + symbolName + " " + std::to_string(interval));
+    }
+    void markSpecialObjectAsFound(const std::string& symbolName, const std::string& state) override {
+        dropped("ISceneTopHud", "markSpecialObjectAsFound " + symbolName + " " + state);
+    }
+    void showLsdCrossSprite() override { dropped("ISceneTopHud", "showLsdCrossSprite"); }
+    void setComboDoneCB(std::function<void()>) override { dropped("ISceneTopHud", "setComboDoneCB"); }
+    [[nodiscard]] std::int32_t maximumMultiplier() const override { return 0; }
+};
+
 // No recipe is known and no workshop opens.
 class NullWorkshop final : public IWorkshop {
 public:
@@ -380,7 +396,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullQuests>(),
                 std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>(),
                 std::make_shared<NullWorkshopHeader>(), std::make_shared<NullScreenTransitions>(),
-                std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>()),
+                std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>(),
+                std::make_shared<NullSceneTopHud>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams
