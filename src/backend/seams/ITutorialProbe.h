@@ -15,6 +15,12 @@ public:
     // A plain event of `type` on the tutorial's bus, where its steps wait for the game's moves.
     // Sent only while a tutorial plays, so until the tutorial is built nobody is there to hear it.
     virtual void dispatchTutorialEvent(const std::string& type) { static_cast<void>(type); }
+    // Whether the tutorial of that name has been played. Until the tutorial is built there is none
+    // to play, so none is owed and nothing waits for one.
+    [[nodiscard]] virtual bool isTutorialPlayed(const std::string& name) const {
+        static_cast<void>(name);
+        return true;
+    }
 };
 
 } // namespace backend::seams

@@ -23,6 +23,7 @@
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
+#include "backend/seams/ISceneRun.h"
 #include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
@@ -340,6 +341,16 @@ public:
     [[nodiscard]] std::int32_t maximumMultiplier() const override { return 0; }
 };
 
+// No scene runs: the ordinary slot count, and no object has a title.
+class NullSceneRun final : public ISceneRun {
+public:
+    [[nodiscard]] std::int32_t getMaxVisibleTiles() const override { return 4; }
+    [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string& name) const override {
+        dropped("ISceneRun", "getSceneObjectTitle " + name + " (none given)");
+        return std::nullopt;
+    }
+};
+
 // No recipe is known and no workshop opens.
 class NullWorkshop final : public IWorkshop {
 public:
@@ -397,7 +408,7 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>(),
                 std::make_shared<NullWorkshopHeader>(), std::make_shared<NullScreenTransitions>(),
                 std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>(),
-                std::make_shared<NullSceneTopHud>()),
+                std::make_shared<NullSceneTopHud>(), std::make_shared<NullSceneRun>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams
