@@ -25,6 +25,8 @@
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
+#include "backend/seams/ISceneRun.h"
+#include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITracker.h"
@@ -351,6 +353,31 @@ public:
     void killHOGLoaderPopups() override { dropped("IHogLoaderPopups", "killHOGLoaderPopups"); }
 };
 
+// No module runs: no special tile is shown, no cross, no combo; the time-out has no target.
+class NullSceneTopHud final : public ISceneTopHud {
+public:
+    [[nodiscard]] platform::EventDispatcher* topHogHud() override { return nullptr; }
+    void makeAObjectSpecial(bool, std::int32_t interval, const std::string& symbolName) override {
+        dropped("ISceneTopHud", "makeAObjectSpecial " + symbolName + " " + std::to_string(interval));
+    }
+    void markSpecialObjectAsFound(const std::string& symbolName, const std::string& state) override {
+        dropped("ISceneTopHud", "markSpecialObjectAsFound " + symbolName + " " + state);
+    }
+    void showLsdCrossSprite() override { dropped("ISceneTopHud", "showLsdCrossSprite"); }
+    void setComboDoneCB(std::function<void()>) override { dropped("ISceneTopHud", "setComboDoneCB"); }
+    [[nodiscard]] std::int32_t maximumMultiplier() const override { return 0; }
+};
+
+// No scene runs: the ordinary slot count, and no object has a title.
+class NullSceneRun final : public ISceneRun {
+public:
+    [[nodiscard]] std::int32_t getMaxVisibleTiles() const override { return 4; }
+    [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string& name) const override {
+        dropped("ISceneRun", "getSceneObjectTitle " + name + " (none given)");
+        return std::nullopt;
+    }
+};
+
 // No recipe is known and no workshop opens.
 class NullWorkshop final : public IWorkshop {
 public:
@@ -409,7 +436,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullWorkshopHeader>(), std::make_shared<NullScreenTransitions>(),
                 std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>(),
                 std::make_shared<NullGamePausedPopup>(), std::make_shared<NullLocalNotifications>(),
-                std::make_shared<NullTradingPost>()),
+                std::make_shared<NullTradingPost>(), std::make_shared<NullSceneTopHud>(),
+                std::make_shared<NullSceneRun>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

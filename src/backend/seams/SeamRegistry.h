@@ -26,6 +26,8 @@ class IQuestFlow;
 class IQuests;
 class IQuestTables;
 class IScreenTransitions;
+class ISceneRun;
+class ISceneTopHud;
 class ISettingsPages;
 class ITracker;
 class ITutorialProbe;
@@ -75,7 +77,8 @@ private:
         std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
         std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<IScreenTransitions>,
         std::shared_ptr<IViewUI>, std::shared_ptr<IHogLoaderPopups>, std::shared_ptr<IGamePausedPopup>,
-        std::shared_ptr<ILocalNotifications>, std::shared_ptr<ITradingPost>>;
+        std::shared_ptr<ILocalNotifications>, std::shared_ptr<ITradingPost>, std::shared_ptr<ISceneTopHud>,
+        std::shared_ptr<ISceneRun>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -836,9 +836,10 @@ void ContentGenerator::addSceneVocabulary() {
         ruleRow("mission_mastery", tier, shares);
         ruleRow("lsd_object", tier, shares);
     }
-    for (const auto& [tier, factor] : std::vector<std::pair<std::string, std::string>>{
-             {"none", "1"}, {"bronze", "0.9"}, {"silver", "0.8"}, {"gold", "0.7"}, {"platinum", "0.6"}})
-        ruleRow("lsd_time", tier, factor);
+    // One time factor a whole mastery level; the special scenes' limits shrink as the player masters them.
+    for (const auto& [level, factor] : std::vector<std::pair<std::string, std::string>>{
+             {"1", "1"}, {"2", "0.9"}, {"3", "0.8"}, {"4", "0.7"}, {"5", "0.6"}})
+        ruleRow("lsd_time", "level_" + level + "_timer_factor", factor);
     ruleRow("lsd_scene", "lsd_banner_timer", "3");
     ruleRow("scene_block", "tap_duration", "2");
     ruleRow("scene_block", "tap_count", "5");
