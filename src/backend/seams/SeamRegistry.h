@@ -14,6 +14,7 @@ class IHubIsland;
 class IHubSync;
 class IHud;
 class IHogLoaderPopups;
+class IHogSceneFlow;
 class IHudQuestColumn;
 class IKingdomScenes;
 class IIslandData;
@@ -26,6 +27,7 @@ class IQuestFlow;
 class IQuests;
 class IQuestTables;
 class IScreenTransitions;
+class ISceneHints;
 class ISettingsPages;
 class ITracker;
 class ITutorialProbe;
@@ -72,7 +74,8 @@ private:
         std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
         std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
         std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<IScreenTransitions>,
-        std::shared_ptr<IViewUI>, std::shared_ptr<IHogLoaderPopups>, std::shared_ptr<IGamePausedPopup>>;
+        std::shared_ptr<IViewUI>, std::shared_ptr<IHogLoaderPopups>, std::shared_ptr<IGamePausedPopup>,
+        std::shared_ptr<IHogSceneFlow>, std::shared_ptr<ISceneHints>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -68,6 +68,9 @@ std::optional<ClipSymbolSpec> popupArtSymbol(const std::string& name) {
     if (name == "GreenButton") {
         return labelButton("GreenButton", 140, 44, 0xFF3F8F3A);
     }
+    if (name == "ExitButton") {
+        return labelButton("ExitButton", 120, 44, 0xFFB03020);
+    }
     return std::nullopt;
 }
 
