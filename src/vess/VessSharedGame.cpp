@@ -49,6 +49,7 @@
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
+#include "vess/HOG/helper/AssetPaths.h"
 #include "vess/RecordingPopupFront.h"
 #include "vess/UserState.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
@@ -717,6 +718,10 @@ void VessSharedGame::onLaunchParameters(bool fromServer) {
 
 void VessSharedGame::onPreInitialize() {
     Game::onPreInitialize();
+    // Once per process: a soft restart keeps the scene roots it resolved first.
+    if (!vess::HOG::helper::AssetPaths::HOG_SCENE_FOLDER) {
+        vess::HOG::helper::AssetPaths::initializePaths();
+    }
     runTable(*this, rootAdditionSteps());
 }
 

@@ -10,6 +10,7 @@
 #include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHogLoaderPopups.h"
+#include "backend/seams/IHogSceneFlow.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHud.h"
@@ -25,6 +26,7 @@
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
+#include "backend/seams/ISceneHints.h"
 #include "backend/seams/ISceneRun.h"
 #include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/IScreenTransitions.h"
@@ -348,6 +350,19 @@ public:
 };
 
 // No scene has ever opened its loading popup.
+// No scene runs, so there is none to leave and no loot to forget.
+class NullHogSceneFlow final : public IHogSceneFlow {
+public:
+    void abortScene() override { dropped("IHogSceneFlow", "abortScene"); }
+    void resetLootRewardData() override { dropped("IHogSceneFlow", "resetLootRewardData"); }
+};
+
+// No hint controller runs, so no idle arrow waits.
+class NullSceneHints final : public ISceneHints {
+public:
+    void releaseIdleTimer() override { dropped("ISceneHints", "releaseIdleTimer"); }
+};
+
 class NullHogLoaderPopups final : public IHogLoaderPopups {
 public:
     void killHOGLoaderPopups() override { dropped("IHogLoaderPopups", "killHOGLoaderPopups"); }
@@ -437,7 +452,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>(),
                 std::make_shared<NullGamePausedPopup>(), std::make_shared<NullLocalNotifications>(),
                 std::make_shared<NullTradingPost>(), std::make_shared<NullSceneTopHud>(),
-                std::make_shared<NullSceneRun>()),
+                std::make_shared<NullSceneRun>(), std::make_shared<NullHogSceneFlow>(),
+                std::make_shared<NullSceneHints>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

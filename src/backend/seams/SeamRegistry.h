@@ -14,6 +14,7 @@ class IHubIsland;
 class IHubSync;
 class IHud;
 class IHogLoaderPopups;
+class IHogSceneFlow;
 class IHudQuestColumn;
 class IKingdomScenes;
 class IIslandData;
@@ -28,6 +29,7 @@ class IQuestTables;
 class IScreenTransitions;
 class ISceneRun;
 class ISceneTopHud;
+class ISceneHints;
 class ISettingsPages;
 class ITracker;
 class ITutorialProbe;
@@ -78,7 +80,7 @@ private:
         std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<IScreenTransitions>,
         std::shared_ptr<IViewUI>, std::shared_ptr<IHogLoaderPopups>, std::shared_ptr<IGamePausedPopup>,
         std::shared_ptr<ILocalNotifications>, std::shared_ptr<ITradingPost>, std::shared_ptr<ISceneTopHud>,
-        std::shared_ptr<ISceneRun>>;
+        std::shared_ptr<ISceneRun>, std::shared_ptr<IHogSceneFlow>, std::shared_ptr<ISceneHints>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -53,8 +53,9 @@ TEST(GeneratedBundlesTest, EveryGeneratedBundleReadsWithARootAndItsTextures) {
     int count = 0;
     for (const auto& e : fs::recursive_directory_iterator(world() / "catalog/assets")) {
         if (e.path().filename() != "scene_definition.ba" ||
-            e.path().string().find("/test/failing/") != std::string::npos) {
-            continue; // the folder that never loads lacks its texture on purpose
+            e.path().string().find("/test/failing/") != std::string::npos ||
+            e.path().string().find("/scenes/test_failing_scene/") != std::string::npos) {
+            continue; // the folders that never load lack their texture on purpose
         }
         SCOPED_TRACE(e.path().string());
         ++count;

@@ -285,14 +285,36 @@ void islandBundle(const fs::path& folder, const std::string& kingdom) {
                false);
 }
 
-// A hidden-object scene: PNG pictures inside the file (type "jxr").
-void sceneBundle(const fs::path& folder, const std::string& scene) {
-    const std::string master = scene + "_room";
+// A hidden-object scene: PNG pictures inside the file (type "jxr"), one 256 x 128 atlas. The root's
+// children are named by symbol: "backdrop" (160 x 120 at 0, 0), "decoration_rug" and "decoration_lamp"
+// (48 x 48, no outline, at (20, 70) and (110, 8)), then one child per object symbol, in turn 48 x 48 and 24 x
+// 24 (under 35 units), four to a row 36 apart (so the large ones overlap their right neighbour), from (10,
+// 10), rows 50 apart. Each object picture has its outline as a contour grid of 8-pixel cells (an ellipse).
+void sceneBundle(const fs::path& folder, const std::string& scene, const std::vector<std::string>& symbols) {
+    const std::string master = scene + "_art";
+    auto region = [&](const std::string& key, double x, double y, int w, int h) {
+        auto i = imageRecord(key, master, w, h);
+        for (auto& [name, v] : i->members)
+            if (name == "targetBounds")
+                v = rect(x, y, w, h);
+        return i;
+    };
+    const std::string backdrop = scene + "_backdrop", deco = scene + "_deco";
+    const std::string large = scene + "_object_large", small = scene + "_object_small";
     auto root = node(NODE, scene);
-    children(root) = {imageNode("room", master, 0, 0), imageNode("item", master, 40, 30)};
+    children(root) = {imageNode("backdrop", backdrop, 0, 0), imageNode("decoration_rug", deco, 20, 70),
+                      imageNode("decoration_lamp", deco, 110, 8)};
+    for (std::size_t i = 0; i < symbols.size(); ++i)
+        children(root).push_back(imageNode(symbols[i], i % 2 == 0 ? large : small, 10 + double(i % 4) * 36,
+                                           10 + double(i / 4) * 50));
+    auto contours = dictionary();
+    contours->set(large, grid(6, 6, 8));
+    contours->set(small, grid(3, 3, 8));
     saveBundle(folder,
-               meta(3, "jxr", root, {imageRecord(master, master, 160, 120)}, dictionary(),
-                    {{master, zlib(encodePng(drawPlaceholder(master, 160, 120)))}}),
+               meta(3, "jxr", root,
+                    {region(backdrop, 0, 0, 160, 120), region(deco, 160, 0, 48, 48),
+                     region(large, 208, 0, 48, 48), region(small, 208, 48, 24, 24)},
+                    contours, {{master, zlib(encodePng(drawPlaceholder(master, 256, 128)))}}),
                true);
 }
 
@@ -552,7 +574,8 @@ void failingBundle(const fs::path& folder) {
 
 void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
                   const std::map<std::string, std::vector<std::string>>& buildings,
-                  const std::vector<std::string>& scenes) {
+                  const std::vector<std::string>& scenes,
+                  const std::map<std::string, std::vector<std::string>>& sceneSymbols) {
     const fs::path assets = out / "catalog/assets";
     std::size_t buildingIndex = 0;
     for (std::size_t ki = 0; ki < kingdoms.size(); ++ki) {
@@ -577,8 +600,13 @@ void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
     tapEffectBundle(assets / "effects/particles/GrassTouch/web/1x", "grass_touch", {4});
     tapEffectBundle(assets / "effects/particles/DustTouch/web/1x", "dust_touch", {3, 8});
     tapEffectBundle(assets / "effects/particles/WaterTouch/web/1x", "water_touch", {5});
-    for (const auto& s : scenes)
-        sceneBundle(assets / "scenes" / s / "jxr/1x", s);
+    for (const auto& s : scenes) {
+        auto it = sceneSymbols.find(s);
+        sceneBundle(assets / "scenes" / s / "jxr/1x", s,
+                    it == sceneSymbols.end() ? std::vector<std::string>{} : it->second);
+    }
+    // A scene whose art never loads (its description names a texture that is not there).
+    failingBundle(assets / "scenes/test_failing_scene/jxr/1x");
     symbolBundle(assets / "gpu_symbols/web/1x");
     besideBundle(assets / "effects/sparkle/web/1x", "sparkle");
     gpuTreeBundle(assets / "test/gpu_tree/web/1x");

@@ -14,10 +14,12 @@
 
 namespace contentgen {
 
-// Writes the bundles below `out`/catalog/assets/ (OS folder "web", scale folder "1x").
+// Writes the bundles below `out`/catalog/assets/ (OS folder "web", scale folder "1x"); a scene's
+// objects are the root children named by `sceneSymbols` (scene name to symbol names).
 void writeBundles(const std::filesystem::path& out, const std::vector<std::string>& kingdoms,
                   const std::map<std::string, std::vector<std::string>>& buildings,
-                  const std::vector<std::string>& scenes);
+                  const std::vector<std::string>& scenes,
+                  const std::map<std::string, std::vector<std::string>>& sceneSymbols = {});
 
 // The benchmark world's folders below `out`/catalog/assets/benchworld/ (see MapArt.h): 20 layers
 // of 15 pictures of one 256 x 256 atlas each, at places drawn from the seed over a 1920 x 1280

@@ -729,6 +729,7 @@ void ContentGenerator::addSceneObjects(const std::string& scene, const std::vect
     auto& en = texts_en_;
     for (std::size_t oi = 0; oi < pool.size(); ++oi) {
         const std::string name = pool[oi] + std::to_string(oi) + "_" + std::to_string(oi);
+        sceneSymbols_[scene].push_back(pool[oi] + std::to_string(oi));
         addRow("SceneObjectVO", obj("SceneObjectVO", {{"name", S(name)},
                                                       {"scene", S(scene)},
                                                       {"difficulty", S(DIFFICULTIES[oi % 8])},
@@ -1003,7 +1004,7 @@ void ContentGenerator::write(const fs::path& out) {
     }
 
     // GPU asset bundles of the kingdoms, buildings and scenes.
-    writeBundles(out, kingdoms_, buildings_, scenes_);
+    writeBundles(out, kingdoms_, buildings_, scenes_, sceneSymbols_);
     // The map screens' backdrops and the benchmark world.
     writeBackdrops(out, seed_);
     writeBenchmarkBundles(out, seed_);

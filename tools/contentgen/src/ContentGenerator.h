@@ -57,6 +57,8 @@ private:
     std::map<std::string, std::vector<std::string>> buildings_; // kingdom -> structure base keys
     std::vector<std::string> materials_;
     std::vector<std::string> scenes_;
+    // The symbol names of each scene's objects, the root children of its art.
+    std::map<std::string, std::vector<std::string>> sceneSymbols_;
     std::vector<std::pair<std::string, std::string>> quests_;            // quest type key, macro quest key
     std::map<std::string, std::map<std::string, std::string>> texts_en_; // group -> key -> text
     std::vector<ClipLibrarySpec> clipLibraries_ = defaultClipLibraries();

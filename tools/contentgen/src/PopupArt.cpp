@@ -56,6 +56,17 @@ std::optional<ClipSymbolSpec> popupArtSymbol(const std::string& name) {
     if (name == "GreenButton") {
         return labelButton("GreenButton", 140, 44, 0xFF3F8F3A);
     }
+    // The scene loaders, in and out: a two-frame clip with the loading text under a loading bar.
+    if (name == "loader_inklings" || name == "loader_inklings_reverse") {
+        auto s = plain(name == "loader_inklings" ? "loader_inklings" : "loader_inklings_reverse", 320, 200,
+                       0xFF202028, {"start", "loop"});
+        s.boxes = {shapeBox("launch_loadbar", 60, 150, 200, 12, 0xFF606060),
+                   textBox("loadingText", 20, 100, 280, 36, "Loading", 22, 0xFFFFFF, 1)};
+        return s;
+    }
+    if (name == "ExitButton") {
+        return labelButton("ExitButton", 120, 44, 0xFFB03020);
+    }
     return std::nullopt;
 }
 
