@@ -12,6 +12,7 @@
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IConsoleLayer.h"
 #include "backend/seams/IPopupFront.h"
+#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
 #include "platform/amf/ClassAliasRegistry.h"
@@ -71,12 +72,18 @@
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/hog/SceneInfoCommand.h"
+#include "vess/managers/islands/IslandCommands.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/managers/structures/StructureSeams.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
+#include "vess/ui/transitions/TransitionManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess {
@@ -127,6 +134,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::constructionSteps() {
              backend::managers::VessTrackerEventPriorityManager::install();
              vm::PlayerStatsTracker::install();
          }},
+        {"StructureSeams::install", [](VessSharedGame&) { vm::structures::StructureSeams::install(); }},
         {"LayerEnum::initialize", [](VessSharedGame& g) { vess::ui::LayerEnum::initialize(&g); }},
         {"BaseAssetLoader::registerClasses",
          [](VessSharedGame&) { assets::loader::BaseAssetLoader::registerClasses(); }},
@@ -235,10 +243,14 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vm::StaticDataABTestManager::instance().reset(); }},
         {"ABTestManager::reset", [](VessSharedGame&) { rm::ABTestManager::instance().reset(); }},
         {"ViewManager::reset", [](VessSharedGame&) { r51core::ui::ViewManager::instance().reset(); }},
+        {"TransitionManager::reset",
+         [](VessSharedGame&) { vess::ui::transitions::TransitionManager::instance().reset(); }},
         {"PopupManager::killAll",
          [](VessSharedGame&) { r51core::popups::PopupManager::instance().killAll(); }},
         {"VessXmlStaticDataManager::reset",
          [](VessSharedGame&) { vm::VessXmlStaticDataManager::instance().reset(); }},
+        {"UserIslandManager::reset",
+         [](VessSharedGame&) { vm::islands::UserIslandManager::instance().reset(); }},
         {"UserInitialDataManager::reset",
          [](VessSharedGame&) { vm::UserInitialDataManager::instance().reset(); }},
         {"UserP0DataManager::reset", [](VessSharedGame&) { vm::UserP0DataManager::instance().reset(); }},
@@ -255,6 +267,10 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"PromotionalEventDataManager::reset",
          [](VessSharedGame&) { vm::PromotionalEventDataManager::instance().reset(); }},
         {"UserUnlocksManager::reset", [](VessSharedGame&) { vm::UserUnlocksManager::instance().reset(); }},
+        {"PlayerStructureManager::reset",
+         [](VessSharedGame&) { vm::structures::PlayerStructureManager::instance().reset(); }},
+        {"StructureStaticDataManager::reset",
+         [](VessSharedGame&) { vm::structures::StructureStaticDataManager::instance().reset(); }},
         {"StructuresFSMDescription::reset",
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().reset(); }},
         {"RuleManager::reset", [](VessSharedGame&) { vm::RuleManager::instance().reset(); }},
@@ -323,6 +339,10 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         // The scene records arrive with P1: registered right after the manager that asks for it.
         {"HogMasteryManager::initialize",
          [](VessSharedGame&) { vm::hog::HogMasteryManager::instance().initialize(); }},
+        {"StructureStaticDataManager::initialize",
+         [](VessSharedGame&) { vm::structures::StructureStaticDataManager::instance().initialize(); }},
+        {"PlayerStructureManager::initialize",
+         [](VessSharedGame&) { vm::structures::PlayerStructureManager::instance().initialize(); }},
         {"MaterialManager::initialize",
          [](VessSharedGame&) { vm::MaterialManager::instance().initialize(); }},
         {"ItemTransactionManager::initialize",
@@ -359,11 +379,15 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          }},
         {"Profiler::enter App.startup",
          [](VessSharedGame&) { r51core::debug::Profiler::enter("App.startup"); }},
+        {"UserIslandManager::initialize",
+         [](VessSharedGame&) { vm::islands::UserIslandManager::instance().initialize(); }},
         {"HogStaticDataManager::initialize",
          [](VessSharedGame&) { vm::hog::HogStaticDataManager::instance().initialize(); }},
         // On both consoles: the keyboard one of --console and, in debug mode, the overlay's.
         {"SceneInfoCommand::registerCommand",
          [](VessSharedGame&) { vm::hog::SceneInfoCommand::registerCommand(); }},
+        {"IslandCommands::registerCommands",
+         [](VessSharedGame&) { vm::islands::IslandCommands::registerCommands(); }},
         {"stage scale mode noScale, quality high",
          [](VessSharedGame& g) {
              g.stage_.setScaleMode("noScale");
@@ -382,6 +406,15 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
              auto& views = r51core::ui::ViewManager::instance();
              views.registerView(INITIAL_VIEW, g.initialView_);
              views.setCurrentView(g.initialView_);
+         }},
+        // A returning player lands on the world as soon as it is ready; a new one is led by the tutorial.
+        {"UserIslandManager::setCurrentCityId",
+         [](VessSharedGame&) {
+             vm::islands::UserIslandManager::instance().setCurrentCityId(
+                 static_cast<std::int32_t>(vess::UserState::instance().curCityID),
+                 backend::seams::SeamRegistry::instance()
+                     .get<backend::seams::ITutorialProbe>()
+                     .isFirstTutorialPlayed());
          }},
         {"Profiler::exit App.startup",
          [](VessSharedGame&) {

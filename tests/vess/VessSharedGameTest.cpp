@@ -327,8 +327,10 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "StaticDataABTestManager::reset",
                                         "ABTestManager::reset",
                                         "ViewManager::reset",
+                                        "TransitionManager::reset",
                                         "PopupManager::killAll",
                                         "VessXmlStaticDataManager::reset",
+                                        "UserIslandManager::reset",
                                         "UserInitialDataManager::reset",
                                         "UserP0DataManager::reset",
                                         "UserInventoryManager::reset",
@@ -340,6 +342,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "MasterTextureManager::reset",
                                         "PromotionalEventDataManager::reset",
                                         "UserUnlocksManager::reset",
+                                        "PlayerStructureManager::reset",
+                                        "StructureStaticDataManager::reset",
                                         "StructuresFSMDescription::reset",
                                         "RuleManager::reset",
                                         "resetProgress",
@@ -351,22 +355,25 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "preloader glue",
                                         "console command restart"}));
     EXPECT_EQ(names(VessSharedGame::mainManagerSteps()),
-              (std::vector<std::string>{"Profiler::enter initMainManagers", "Game::initMainManagers",
-                                        "TooltipManager::activate", "PromotionalEventDataManager::initialize",
-                                        "RuleManager::initialize", "UserInitialDataManager::initialize",
-                                        "HogMasteryManager::initialize", "MaterialManager::initialize",
-                                        "ItemTransactionManager::initialize",
-                                        "UserUnlocksManager::initialize", "UserInventoryManager::initialize",
-                                        "StructuresFSMDescription::initialize", "UserState::initialize",
-                                        "ConsoleCommandManager::initialize", "FrameManager::init",
-                                        "Profiler::exit initMainManagers", "NewspaperManager::initialize"}));
-    EXPECT_EQ(names(VessSharedGame::startupSteps()),
               (std::vector<std::string>{
-                  "Gantry::startup unless started", "Profiler::enter App.startup",
-                  "HogStaticDataManager::initialize", "SceneInfoCommand::registerCommand",
-                  "stage scale mode noScale, quality high", "ABTestManager::initialize",
-                  "GameStatus GameLoaded", "Game::startup", "view initial_view", "Profiler::exit App.startup",
-                  "VessClientErrorReportManager::flushPendingErrors"}));
+                  "Profiler::enter initMainManagers", "Game::initMainManagers", "TooltipManager::activate",
+                  "PromotionalEventDataManager::initialize", "RuleManager::initialize",
+                  "UserInitialDataManager::initialize", "HogMasteryManager::initialize",
+                  "StructureStaticDataManager::initialize", "PlayerStructureManager::initialize",
+                  "MaterialManager::initialize", "ItemTransactionManager::initialize",
+                  "UserUnlocksManager::initialize", "UserInventoryManager::initialize",
+                  "StructuresFSMDescription::initialize", "UserState::initialize",
+                  "ConsoleCommandManager::initialize", "FrameManager::init",
+                  "Profiler::exit initMainManagers", "NewspaperManager::initialize"}));
+    EXPECT_EQ(
+        names(VessSharedGame::startupSteps()),
+        (std::vector<std::string>{"Gantry::startup unless started", "Profiler::enter App.startup",
+                                  "UserIslandManager::initialize", "HogStaticDataManager::initialize",
+                                  "SceneInfoCommand::registerCommand", "IslandCommands::registerCommands",
+                                  "stage scale mode noScale, quality high", "ABTestManager::initialize",
+                                  "GameStatus GameLoaded", "Game::startup", "view initial_view",
+                                  "UserIslandManager::setCurrentCityId", "Profiler::exit App.startup",
+                                  "VessClientErrorReportManager::flushPendingErrors"}));
     EXPECT_EQ(names(VessSharedGame::initialisationSteps()),
               (std::vector<std::string>{"alm_storage_low listener", "loader file types atf, ba, pex",
                                         "initializeVIZConsole", "AssetsCatalog macro values",
@@ -374,8 +381,9 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
     EXPECT_EQ(names(VessSharedGame::constructionSteps()),
               (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
                                         "role classes: VessTrackerEventPriorityManager, PlayerStatsTracker",
-                                        "LayerEnum::initialize", "BaseAssetLoader::registerClasses",
-                                        "AssetsContentManager::activate", "appName"}));
+                                        "StructureSeams::install", "LayerEnum::initialize",
+                                        "BaseAssetLoader::registerClasses", "AssetsContentManager::activate",
+                                        "appName"}));
 }
 
 } // namespace

@@ -5,28 +5,38 @@
 
 namespace backend::seams {
 
+class IAchievements;
 class IAdZones;
 class IConnectionTexts;
 class IConsoleLayer;
 class IConversationArt;
+class ICraftSlots;
+class IFriendVisits;
 class IGameRoot;
 class IHubIsland;
 class IHubSync;
 class IHud;
 class IHudQuestColumn;
+class IKingdomRevisits;
 class IKingdomScenes;
 class IIslandData;
 class ILinkRouter;
+class ILocalNotifications;
 class INewspaperView;
 class IPlayerStructures;
 class IPopupFront;
 class IPopupQueue;
 class IQuestFlow;
+class IQuestProgress;
 class IQuests;
 class IQuestTables;
 class ISettingsPages;
+class IStartupSplash;
 class ITracker;
 class ITutorialProbe;
+class IUIBlocker;
+class IWorldEngine;
+class IWorldHud;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
 // interface per subsystem, each with a default that does the least harm and logs, at the most
@@ -66,7 +76,12 @@ private:
         std::shared_ptr<IPlayerStructures>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
         std::shared_ptr<IQuestFlow>, std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>,
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>,
-        std::shared_ptr<IHudQuestColumn>>;
+        std::shared_ptr<IHudQuestColumn>,
+        // The islands, buildings and transitions reach these.
+        std::shared_ptr<IWorldEngine>, std::shared_ptr<IWorldHud>, std::shared_ptr<IQuestProgress>,
+        std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,
+        std::shared_ptr<IFriendVisits>, std::shared_ptr<IKingdomRevisits>, std::shared_ptr<IStartupSplash>,
+        std::shared_ptr<IUIBlocker>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

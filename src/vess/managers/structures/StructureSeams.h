@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vess::managers::structures {
+
+// The island registry, the structure static data and the player's buildings answer the seams
+// through which the scene data, the game data and the asset preloader reach them.
+class StructureSeams {
+public:
+    static void install();
+};
+
+} // namespace vess::managers::structures
