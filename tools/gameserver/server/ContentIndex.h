@@ -30,6 +30,21 @@ struct MaterialRow {
     double max_limit = 0;
 };
 
+struct StructureTypeRow {
+    std::string key;
+    std::string base;
+    std::string island;
+    int level = 0;
+    std::string upgrade_to;
+    std::string upgrade_requirements; // item notation
+    std::string upgrade_rewards;      // item notation, the general upgrade reward included
+};
+
+struct IslandRow {
+    std::string key;
+    std::string unlock_requirements; // item notation; the first entry is the unlock material
+};
+
 class ContentIndex {
 public:
     // Reads server/manifest.json, server/world.json and both catalogues. Throws ContentError.
@@ -44,6 +59,10 @@ public:
     [[nodiscard]] const NewPlayerSeed& seed() const { return seed_; }
     [[nodiscard]] const std::vector<LevelRow>& levels() const { return levels_; }
     [[nodiscard]] const MaterialRow* material(const std::string& key) const;
+    [[nodiscard]] const StructureTypeRow* structureType(const std::string& key) const;
+    [[nodiscard]] const IslandRow* island(const std::string& key) const;
+    // The first level of each building of an island, in the static data's order.
+    [[nodiscard]] std::vector<std::string> firstLevelsOfIsland(const std::string& island) const;
     // The A/B test values every player is given, by test key.
     [[nodiscard]] const std::map<std::string, std::string>& abTests() const { return abTests_; }
 
@@ -64,6 +83,8 @@ private:
     NewPlayerSeed seed_;
     std::vector<LevelRow> levels_;
     std::vector<MaterialRow> materials_;
+    std::vector<StructureTypeRow> structureTypes_;
+    std::vector<IslandRow> islands_;
     std::map<std::string, long> revisions_;
     std::map<std::string, std::string> abTests_;
 };
