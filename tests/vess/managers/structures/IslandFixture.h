@@ -27,6 +27,8 @@
 #include "backend/seams/IUIBlocker.h"
 #include "backend/seams/IWorldEngine.h"
 #include "backend/seams/IWorldHud.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/ui/core/Screen.h"
 #include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -394,6 +396,15 @@ protected:
     void SetUp() override {
         GameDataFixture::SetUp();
         install();
+        // The spinner and the sounds load through the catalogue; nothing here is served.
+        auto& catalog = r51core::assets::AssetsCatalog::instance();
+        catalog.uiScaleString = "1x";
+        catalog.scaleString = "1x";
+        catalog.initialize();
+        r51core::assets::AssetsLoaderManager::instance().initialize(
+            [](const r51core::assets::IAssetDescriptor& ad) {
+                return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
+            });
     }
     void install() {
         auto& seams = backend::seams::SeamRegistry::instance();
@@ -453,8 +464,6 @@ protected:
         vess::managers::UserInventoryManager::instance().initialize();
         vess::UserState::instance().curCityID = 7;
         buildings.initialize();
-        islands.initialize();
-        islands.setCurrentCityId(7, switchToWorld);
         flush();
         Value payload = Value::object();
         for (const char* key : vess::managers::UserInitialDataManager::P1Call) {
@@ -475,6 +484,10 @@ protected:
                 break;
             }
         }
+        time.advance(1);
+        // At progress 100, with the start-up data in.
+        islands.initialize();
+        islands.setCurrentCityId(7, switchToWorld);
         time.advance(1);
         forgetCalls();
     }
