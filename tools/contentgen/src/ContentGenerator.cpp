@@ -223,11 +223,11 @@ void ContentGenerator::addTimedAndHiddenIslands() {
         en["island"][k + "_title"] = "The kingdom of " + k;
         en["island"][k + "_desc"] = tier == 2 ? "Open for a limited time." : "A hidden kingdom.";
         if (tier == 2)
-            // Open from the epoch to 2100: inside its window whenever the game runs.
+            // Open from the epoch to 2033 (the field is a 32-bit number): inside its window for years.
             addRow("PromotionalEventVO", obj("PromotionalEventVO", {{"key", S(k)},
                                                                     {"type", S("kingdom")},
                                                                     {"start_date", N(0)},
-                                                                    {"end_date", N(4102444800.0)}}));
+                                                                    {"end_date", N(2000000000.0)}}));
         const std::string base = k + "_" + building;
         buildings_[k] = {base};
         addRow("StructureBaseTypeVO",
