@@ -6,6 +6,7 @@
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
+#include "vess/managers/islands/IslandCommands.h"
 #include "vess/managers/structures/IslandFixture.h"
 
 namespace islandtest {
@@ -283,6 +284,24 @@ TEST_F(Islands, ExpiryRemindersAtTheWindowEdges) {
         EXPECT_EQ(c.lines, notifications->lines);
     }
     backend::VO::ServerClock::setProvider(previous);
+}
+
+TEST_F(Islands, TheConsoleCommandsCallTheTwoSwitches) {
+    using vess::managers::islands::IslandCommands;
+    putWorld();
+    startWith({}, unlocked({"davave", "ashvale"}));
+    world->worldMaps.back()->ready();
+    ASSERT_EQ("world_view", currentView()) << "a returning player is switched to the world at its ready";
+    EXPECT_EQ("usage: island KEY", IslandCommands::island({}));
+    EXPECT_EQ("island: no island 'nowhere'", IslandCommands::island({"nowhere"}));
+    EXPECT_EQ("island: switching to ashvale", IslandCommands::island({"ashvale"}));
+    EXPECT_EQ("island: not switched to coldmere", IslandCommands::island({"coldmere"}))
+        << "a transition runs";
+    runClouds();
+    time.advance(1500);
+    EXPECT_EQ("world: switching to the world", IslandCommands::world());
+    runClouds();
+    EXPECT_EQ("world: not switched", IslandCommands::world());
 }
 
 } // namespace
