@@ -10,8 +10,8 @@
 #include "backend/VessDataManager.h"
 #include "backend/VessUserLoadProfileEnum.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
-#include "backend/seams/IConsoleLayer.h"
 #include "backend/seams/IPopupFront.h"
+#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
@@ -48,6 +48,7 @@
 #include "r51core/managers/UserLoadProfileEnum.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/core/View.h"
+#include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/RecordingPopupFront.h"
 #include "vess/UserState.h"
@@ -67,6 +68,7 @@
 #include "vess/managers/UserP0DataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/VessAssetsDownloadManager.h"
+#include "vess/managers/VessPopupPriorityManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
@@ -81,7 +83,12 @@
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
+#include "vess/ui/overlays/MobileIntroSplashOverlay.h"
+#include "vess/ui/overlays/SplashOverlayComponent.h"
+#include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/viz/VIZManager.h"
@@ -156,6 +163,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::addedToStageSteps() {
         {"DeviceConfigManager::initStage",
          [](VessSharedGame& g) { rm::DeviceConfigManager::instance().initStage(&g.stage_); }},
         {"stage size and UI scale", [](VessSharedGame& g) { g.computeStageSize(); }},
+        {"StaticSplashOverlay", [](VessSharedGame& g) { g.showStaticSplash(); }},
         {"initialise 50 ms later",
          [](VessSharedGame& g) {
              std::weak_ptr<VessSharedGame> weak = g.weak_from_this();
@@ -174,6 +182,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::addedToStageSteps() {
                      // Only the stage's own resize: a child's event of the same name changes nothing.
                      if (e.target() == &g.stage_) {
                          g.computeStageSize();
+                         if (g.splashOverlay_) {
+                             g.splashOverlay_->resize();
+                         }
                      }
                  },
                  false, INT_MAX);
@@ -261,6 +272,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
         {"UserState::reset", [](VessSharedGame&) { vess::UserState::instance().reset(); }},
+        {"PopupManagerBV::dispose", [](VessSharedGame&) { vess::ui::popups::PopupManagerBV::dispose(); }},
         {"ProcessManager::reset", [](VessSharedGame&) { rm::ProcessManager::instance().reset(); }},
         {"MasterTextureManager::reset",
          [](VessSharedGame&) { assets::textures::MasterTextureManager::instance().reset(); }},
@@ -289,6 +301,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         // Until the UI shell takes it over in its initializeUI.
         {"LayerEnum::stackLayers",
          [](VessSharedGame& g) { vess::ui::LayerEnum::stackLayers(g.displayRoot_, g.gpuRoot_); }},
+        {"loading overlay", [](VessSharedGame& g) { g.createLoadingOverlay(); }},
         {"preloader glue", [](VessSharedGame& g) { g.beginPreloaderGlue(); }},
         {"console command restart",
          [](VessSharedGame&) {
@@ -329,6 +342,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         {"Profiler::enter initMainManagers",
          [](VessSharedGame&) { r51core::debug::Profiler::enter("initMainManagers"); }},
         {"Game::initMainManagers", [](VessSharedGame& g) { g.Game::initMainManagers(); }},
+        {"VessPopupPriorityManager", [](VessSharedGame&) { vm::VessPopupPriorityManager priorities; }},
         // Only the first activation of a process takes effect: a soft restart keeps the tooltips.
         {"TooltipManager::activate", [](VessSharedGame&) { vess::ui::VessTooltipFunction::activate(); }},
         {"PromotionalEventDataManager::initialize",
@@ -440,6 +454,10 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
       popupFront_(std::make_shared<RecordingPopupFront>()) {
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(popupFront_);
+    // The popups not built yet stay with the implementation replaced.
+    auto earlier = seams.set<backend::seams::IPopupQueue>(nullptr);
+    seams.set<backend::seams::IPopupQueue>(
+        std::make_shared<vess::ui::popups::GamePopupQueue>(std::move(earlier)));
     runTable(*this, constructionSteps());
 }
 
@@ -454,8 +472,22 @@ VessSharedGame::~VessSharedGame() {
             views.setCurrentView(nullptr);
         }
     }
+    // The splash layer is the process's; the splash of this game goes with the game.
+    if (splashOverlay_) {
+        if (auto* layer = splashOverlay_->parent()) {
+            layer->removeComponent(*splashOverlay_);
+        }
+        if (!splashOverlay_->overlay()->isDisposed()) {
+            splashOverlay_->overlay()->dispose();
+        }
+        splashOverlay_.reset();
+    }
+    if (staticSplash_ && staticSplash_->parent() != nullptr) {
+        staticSplash_->parent()->removeChild(staticSplash_.get());
+    }
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(nullptr);
+    seams.set<backend::seams::IPopupQueue>(nullptr);
     seams.set<backend::seams::IGameRoot>(nullptr);
     if (appRoot_ && appRoot_->parent() != nullptr) {
         stage_.removeChild(appRoot_);
@@ -504,6 +536,46 @@ void VessSharedGame::computeStageSize() {
     }
 }
 
+void VessSharedGame::showStaticSplash() {
+    const auto rect = appRoot_ && appRoot_->scrollRect() ? *appRoot_->scrollRect()
+                                                         : platform::Rectangle(0, 0, appWidth(), appHeight());
+    staticSplash_ = std::make_shared<ui::overlays::StaticSplashOverlay>(stage_.fullScreenWidth(),
+                                                                        stage_.fullScreenHeight(), rect);
+    stage_.addChild(staticSplash_);
+}
+
+void VessSharedGame::createLoadingOverlay() {
+    if (staticSplash_) {
+        if (staticSplash_->parent() != nullptr) {
+            staticSplash_->parent()->removeChild(staticSplash_.get());
+        }
+        staticSplash_.reset();
+    }
+    // A restart before the previous splash went: that one is taken down without its hide, which
+    // would tell the rest of the game that the start is over.
+    if (splashOverlay_) {
+        if (auto& old = splashOverlay_->overlay(); old && !old->isHidden() && !old->isDisposed()) {
+            old->dispose();
+        }
+        splashOverlay_.reset();
+    }
+    auto overlay = r51core::assets::WaitingForAssetsSprite::create<ui::overlays::MobileIntroSplashOverlay>();
+    splashOverlay_ = r51core::ui::UIComponent::create<ui::overlays::SplashOverlayComponent>(overlay);
+    ui::LayerEnum::splashLayer()->addComponent(splashOverlay_);
+}
+
+void VessSharedGame::hideLoadingOverlay() {
+    if (splashOverlay_) {
+        splashOverlay_->forceHide();
+    }
+}
+
+void VessSharedGame::worldLoaded() {
+    if (auto splash = std::move(splashOverlay_)) {
+        splash->worldReady();
+    }
+}
+
 platform::DisplayObject* VessSharedGame::mainObject() {
     return appRoot_.get();
 }
@@ -514,6 +586,11 @@ std::int32_t VessSharedGame::gpuAppWidth() {
 
 std::int32_t VessSharedGame::gpuAppHeight() {
     return rootState().gpuAppHeight;
+}
+
+void VessSharedGame::setGpuAppSize(std::int32_t width, std::int32_t height) {
+    rootState().gpuAppWidth = width;
+    rootState().gpuAppHeight = height;
 }
 
 const std::string& VessSharedGame::GameStatus() {
@@ -574,9 +651,15 @@ void VessSharedGame::showVIZ() {
     if (vizShown_) {
         return;
     }
+    const auto& layer = vess::ui::LayerEnum::consoleLayer();
+    if (!layer) {
+        // Only a process reset leaves no layers; the overlay stays off screen until the next start.
+        R51::logger().log(R51LogLevel::LOG_LEVEL_WARNING, REPORTER,
+                          "no layer \"console\" to show the debug overlay in", "showVIZ");
+        return;
+    }
     vizShown_ = true;
-    backend::seams::SeamRegistry::instance().get<backend::seams::IConsoleLayer>().addToConsoleLayer(
-        viz::VIZManager::instancePtr());
+    layer->addComponent(viz::VIZManager::instancePtr());
 }
 
 void VessSharedGame::hideVIZ() {
@@ -584,8 +667,11 @@ void VessSharedGame::hideVIZ() {
         return;
     }
     vizShown_ = false;
-    backend::seams::SeamRegistry::instance().get<backend::seams::IConsoleLayer>().removeFromConsoleLayer(
-        viz::VIZManager::instancePtr());
+    auto overlay = viz::VIZManager::instancePtr();
+    // The layer it went into, or the one it waits for while it has no display yet.
+    if (auto* layer = overlay->parent() ? overlay->parent() : overlay->scheduledLayer()) {
+        layer->removeComponent(*overlay);
+    }
 }
 
 // --- the start sequence -----------------------------------------------------------------------
@@ -648,8 +734,11 @@ void VessSharedGame::preInitialize() {
 }
 
 void VessSharedGame::onLaunchParameters(bool fromServer) {
-    (void)fromServer;
     onPreInitialize();
+    // The offline set leads to the connection popup, which must be seen.
+    if (!fromServer) {
+        hideLoadingOverlay();
+    }
 }
 
 void VessSharedGame::onPreInitialize() {
@@ -692,8 +781,8 @@ void VessSharedGame::setInitMode() {
 }
 
 void VessSharedGame::initPopupManager() {
-    // The popup queue on the popup layer comes with the popup framework and the layer stacks;
-    // until then the recording popup front stands in for every popup.
+    // Paused: popups asked for from now on wait until the loading overlay enables the queue.
+    vess::ui::popups::PopupManagerBV::instance().initialize();
 }
 
 void VessSharedGame::initGameXmlStaticDataManager() {

@@ -42,6 +42,10 @@ public:
     [[nodiscard]] MaterialTypeVO::MaterialList
     getSceneMaterials(const SceneVO::SceneFilter& filterMethod = nullptr,
                       const std::vector<SceneVO::SceneFilter>& additionalSceneFilterMethods = {}) const;
+    // The unlock materials of the scenes the player has not unlocked yet.
+    [[nodiscard]] MaterialTypeVO::MaterialList getLockedSceneMaterials() const {
+        return getSceneMaterials(SceneVO::filterLockedScenes);
+    }
 
     [[nodiscard]] static const platform::amf::RecordFields<LocationVO>& fields();
 };

@@ -1,5 +1,6 @@
 #include "backend/VO/SceneVO.h"
 
+#include "backend/VO/SceneUnlockLookup.h"
 #include "backend/VO/ServerClock.h"
 #include "backend/VO/TextLookup.h"
 
@@ -69,6 +70,10 @@ bool SceneVO::isActive() const {
         return true;
     }
     return ServerClock::isWithin(startTime, endTime);
+}
+
+bool SceneVO::isUnlocked() const {
+    return SceneUnlockLookup::isUnlocked(textOf(name), textOf(location));
 }
 
 bool SceneVO::hasReward(const Text& materialKey) const {

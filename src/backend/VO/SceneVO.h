@@ -93,6 +93,8 @@ public:
     // A theatre scene is active strictly inside its promotional window by the server clock, and never
     // before a server time is known; every other scene is always active.
     [[nodiscard]] bool isActive() const;
+    // The player has the scene (unlock kind 2) and its location is unlocked.
+    [[nodiscard]] bool isUnlocked() const;
     [[nodiscard]] bool hasReward(const Text& materialKey) const;
     [[nodiscard]] std::int32_t hidden_items_amount_int() const { return ceilOfText(hidden_items_amount); }
     [[nodiscard]] std::int32_t reward_base_score_int() const { return ceilOfText(reward_base_score); }
@@ -100,6 +102,14 @@ public:
     // holding the same reward records.
     [[nodiscard]] std::shared_ptr<SceneVO> clone() const;
 
+    [[nodiscard]] static bool filterLockedScenes(const std::shared_ptr<SceneVO>& s, std::size_t,
+                                                 const SceneList&) {
+        return s && !s->isUnlocked();
+    }
+    [[nodiscard]] static bool filterUnlockedScenes(const std::shared_ptr<SceneVO>& s, std::size_t,
+                                                   const SceneList&) {
+        return s && s->isUnlocked();
+    }
     [[nodiscard]] static bool filterLSDScenes(const std::shared_ptr<SceneVO>& s, std::size_t,
                                               const SceneList&) {
         return s && s->isLsdScene();

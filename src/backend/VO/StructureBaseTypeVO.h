@@ -39,6 +39,10 @@ public:
     [[nodiscard]] MaterialTypeVO::MaterialList getRequiredSceneMaterials(
         const SceneVO::SceneFilter& sceneFilterMethod = nullptr,
         const std::vector<SceneVO::SceneFilter>& additionalSceneFilterMethods = {}) const;
+    // The unlock materials of the building's locked scenes.
+    [[nodiscard]] MaterialTypeVO::MaterialList getLockedSceneMaterials() const {
+        return getRequiredSceneMaterials(SceneVO::filterLockedScenes);
+    }
 
     [[nodiscard]] static const platform::amf::RecordFields<StructureBaseTypeVO>& fields();
 };

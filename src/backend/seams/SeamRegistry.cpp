@@ -7,11 +7,12 @@
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
-#include "backend/seams/IConsoleLayer.h"
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/IFriendVisits.h"
+#include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/IGameRoot.h"
+#include "backend/seams/IHogLoaderPopups.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHud.h"
@@ -29,24 +30,24 @@
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
+#include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
-#include "backend/seams/IStartupSplash.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUIBlocker.h"
+#include "backend/seams/IViewUI.h"
+#include "backend/seams/IWorkshop.h"
+#include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/IWorldEngine.h"
 #include "backend/seams/IWorldHud.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/core/Event.h"
 #include "platform/core/ProcessReset.h"
-#include "platform/display/Stage.h"
 #include "r51core/Game.h"
-#include "r51core/device/StageReference.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/ui/core/Screen.h"
-#include "r51core/ui/core/UIComponent.h"
 
 namespace backend::seams {
 
@@ -73,26 +74,6 @@ public:
     }
 };
 
-// Until the layer exists the overlay stands on top of the stage, above everything the layers hold,
-// which is where the layer "console" puts it.
-class NullConsoleLayer final : public IConsoleLayer {
-public:
-    void addToConsoleLayer(const std::shared_ptr<r51core::ui::UIComponent>& component) override {
-        dropped("IConsoleLayer", "the layer; the overlay goes on top of the stage");
-        auto* stage = r51core::device::StageReference::stage();
-        if (stage != nullptr && component && component->display()) {
-            stage->addChild(component->display());
-        }
-    }
-    void removeFromConsoleLayer(const std::shared_ptr<r51core::ui::UIComponent>& component) override {
-        auto* stage = r51core::device::StageReference::stage();
-        if (stage != nullptr && component && component->display() &&
-            component->display()->parent() == stage) {
-            stage->removeChild(component->display());
-        }
-    }
-};
-
 // The paths are the popup's own rule, so they stand here until the popup is built.
 class NullConversationArt final : public IConversationArt {
 public:
@@ -109,6 +90,7 @@ public:
     [[nodiscard]] bool isGameFullyLoaded() const override { return false; }
     void forceGameRefresh() override { dropped("IGameRoot", "forceGameRefresh"); }
     void hideLoadingOverlay() override { dropped("IGameRoot", "hideLoadingOverlay"); }
+    void worldLoaded() override { dropped("IGameRoot", "worldLoaded"); }
 };
 
 class NullHubIsland final : public IHubIsland {
@@ -298,6 +280,15 @@ public:
 
 // Until the tutorial answers itself: its progress mask of new users, the launch parameter
 // `tutorialNewUser`, has both bit 2 and bit 4 set.
+class NullGamePausedPopup final : public IGamePausedPopup {
+public:
+    void setGameNotInSplashScreen(bool value) override {
+        dropped("IGamePausedPopup", std::string("setGameNotInSplashScreen ") + (value ? "true" : "false"));
+    }
+    void showPopup() override { dropped("IGamePausedPopup", "showPopup"); }
+    void hidePopup() override { dropped("IGamePausedPopup", "hidePopup"); }
+};
+
 class LaunchParameterTutorialProbe final : public ITutorialProbe {
 public:
     [[nodiscard]] bool isFirstTutorialPlayed() const override {
@@ -539,18 +530,64 @@ public:
     [[nodiscard]] bool isRevisitActive(const std::string&) const override { return false; }
 };
 
-class NullStartupSplash final : public IStartupSplash {
-public:
-    void worldLoaded() override { dropped("IStartupSplash", "worldLoaded"); }
-    void removeKingdomProgressBar() override {}
-};
-
 // Without the UI shell's blocker input is never blocked; the count is only logged.
 class NullUIBlocker final : public IUIBlocker {
 public:
     void enableUIBlocker(bool on) override {
         dropped("IUIBlocker", std::string("enableUIBlocker ") + (on ? "true" : "false"));
     }
+};
+
+// No transition runs and no kingdom downloads are followed: there is nothing to end.
+class NullScreenTransitions final : public IScreenTransitions {
+public:
+    void transitionComplete() override { dropped("IScreenTransitions", "transitionComplete"); }
+    void removeKingdomProgressBar() override { dropped("IScreenTransitions", "removeKingdomProgressBar"); }
+};
+
+// No HUD or scene UI exists to add or remove.
+class NullViewUI final : public IViewUI {
+public:
+    void addUIForCurrentView() override { dropped("IViewUI", "addUIForCurrentView"); }
+    void removeUIForPreviousView() override { dropped("IViewUI", "removeUIForPreviousView"); }
+};
+
+// No scene has ever opened its loading popup.
+class NullHogLoaderPopups final : public IHogLoaderPopups {
+public:
+    void killHOGLoaderPopups() override { dropped("IHogLoaderPopups", "killHOGLoaderPopups"); }
+};
+
+// No recipe is known and no workshop opens.
+class NullWorkshop final : public IWorkshop {
+public:
+    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>
+    getCraftRecipeVOByTypeAndKey(const std::string& craftType, const std::string& craftKey) const override {
+        dropped("IWorkshop", "getCraftRecipeVOByTypeAndKey " + craftType + " " + craftKey + " (none given)");
+        return nullptr;
+    }
+    void showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
+                           const std::shared_ptr<VO::CraftingRecipeBaseVO>&) override {
+        dropped("IWorkshop", "showCraftingPopup " + viewType.value_or("(default view)") + " " + craftType);
+    }
+};
+
+// No workshop: its header shows no buttons and no sign, and no page is a workshop page.
+class NullWorkshopHeader final : public IWorkshopHeader {
+public:
+    std::shared_ptr<platform::DisplayObject> makeSuppliesButton() override {
+        dropped("IWorkshopHeader", "makeSuppliesButton (none made)");
+        return nullptr;
+    }
+    std::shared_ptr<platform::DisplayObject> makeInventoryButton() override {
+        dropped("IWorkshopHeader", "makeInventoryButton (none made)");
+        return nullptr;
+    }
+    std::shared_ptr<platform::DisplayObject> makeSlotsSign() override {
+        dropped("IWorkshopHeader", "makeSlotsSign (none made)");
+        return nullptr;
+    }
+    [[nodiscard]] PageKind pageKind(const platform::DisplayObject&) const override { return {}; }
 };
 
 } // namespace
@@ -566,21 +603,23 @@ SeamRegistry& SeamRegistry::instance() {
 
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
-                std::make_shared<NullConsoleLayer>(), std::make_shared<NullConversationArt>(),
-                std::make_shared<NullGameRoot>(), std::make_shared<NullHubIsland>(),
-                std::make_shared<NullHubSync>(), std::make_shared<NullHud>(),
-                std::make_shared<NullIslandData>(), std::make_shared<NullKingdomScenes>(),
-                std::make_shared<NullLinkRouter>(), std::make_shared<NullNewspaperView>(),
-                std::make_shared<NullPlayerStructures>(), std::make_shared<NullPopupFront>(),
-                std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
-                std::make_shared<NullQuestTables>(), std::make_shared<NullSettingsPages>(),
-                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
-                std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>(),
-                std::make_shared<NullWorldEngine>(), std::make_shared<StandInWorldHud>(),
-                std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),
-                std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
-                std::make_shared<NullFriendVisits>(), std::make_shared<NullKingdomRevisits>(),
-                std::make_shared<NullStartupSplash>(), std::make_shared<NullUIBlocker>()),
+                std::make_shared<NullConversationArt>(), std::make_shared<NullGameRoot>(),
+                std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
+                std::make_shared<NullHud>(), std::make_shared<NullIslandData>(),
+                std::make_shared<NullKingdomScenes>(), std::make_shared<NullLinkRouter>(),
+                std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
+                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
+                std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
+                std::make_shared<NullSettingsPages>(), std::make_shared<NullTracker>(),
+                std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullQuests>(),
+                std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>(),
+                std::make_shared<NullWorkshopHeader>(), std::make_shared<NullScreenTransitions>(),
+                std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>(),
+                std::make_shared<NullGamePausedPopup>(), std::make_shared<NullWorldEngine>(),
+                std::make_shared<StandInWorldHud>(), std::make_shared<NullQuestProgress>(),
+                std::make_shared<NullCraftSlots>(), std::make_shared<NullAchievements>(),
+                std::make_shared<NullLocalNotifications>(), std::make_shared<NullFriendVisits>(),
+                std::make_shared<NullKingdomRevisits>(), std::make_shared<NullUIBlocker>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

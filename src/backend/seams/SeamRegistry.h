@@ -8,14 +8,15 @@ namespace backend::seams {
 class IAchievements;
 class IAdZones;
 class IConnectionTexts;
-class IConsoleLayer;
 class IConversationArt;
 class ICraftSlots;
 class IFriendVisits;
+class IGamePausedPopup;
 class IGameRoot;
 class IHubIsland;
 class IHubSync;
 class IHud;
+class IHogLoaderPopups;
 class IHudQuestColumn;
 class IKingdomRevisits;
 class IKingdomScenes;
@@ -30,11 +31,14 @@ class IQuestFlow;
 class IQuestProgress;
 class IQuests;
 class IQuestTables;
+class IScreenTransitions;
 class ISettingsPages;
-class IStartupSplash;
 class ITracker;
 class ITutorialProbe;
 class IUIBlocker;
+class IViewUI;
+class IWorkshop;
+class IWorkshopHeader;
 class IWorldEngine;
 class IWorldHud;
 
@@ -69,19 +73,19 @@ private:
     SeamRegistry();
 
     using Seams = std::tuple<
-        std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IConsoleLayer>,
-        std::shared_ptr<IConversationArt>, std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>,
-        std::shared_ptr<IHubSync>, std::shared_ptr<IHud>, std::shared_ptr<IIslandData>,
-        std::shared_ptr<IKingdomScenes>, std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>,
-        std::shared_ptr<IPlayerStructures>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
-        std::shared_ptr<IQuestFlow>, std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>,
-        std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>,
-        std::shared_ptr<IHudQuestColumn>,
+        std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IConversationArt>,
+        std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>,
+        std::shared_ptr<IHud>, std::shared_ptr<IIslandData>, std::shared_ptr<IKingdomScenes>,
+        std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>, std::shared_ptr<IPlayerStructures>,
+        std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
+        std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
+        std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
+        std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<IScreenTransitions>,
+        std::shared_ptr<IViewUI>, std::shared_ptr<IHogLoaderPopups>, std::shared_ptr<IGamePausedPopup>,
         // The islands, buildings and transitions reach these.
         std::shared_ptr<IWorldEngine>, std::shared_ptr<IWorldHud>, std::shared_ptr<IQuestProgress>,
         std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,
-        std::shared_ptr<IFriendVisits>, std::shared_ptr<IKingdomRevisits>, std::shared_ptr<IStartupSplash>,
-        std::shared_ptr<IUIBlocker>>;
+        std::shared_ptr<IFriendVisits>, std::shared_ptr<IKingdomRevisits>, std::shared_ptr<IUIBlocker>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -346,6 +346,8 @@ void VIZManager::togglePanel(VIZComponent* panel, bool enabled, bool& visible) {
     hideAllPanels();
     display()->addChild(panel->display());
     panel->display()->addChild(switcher_->display());
+    // The row's width is the extent of its buttons, which start 50 points into it.
+    switcher_->display()->setX(panel->panelWidth() - switcher_->display()->width() - 100);
     switcher_->selectButton(panel->switcherIndex());
     visible = true;
     if (panel == console_.get()) {

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "backend/VO/AnimationTypeVO.h"
 #include "backend/VO/LocationVO.h"
 #include "backend/VO/SceneObjectVO.h"
+#include "backend/VO/SceneUnlockLookup.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/T3SceneVO.h"
 
@@ -157,6 +159,49 @@ TEST_F(SceneRecordsTest, LocationScenesAndTheirUnlockMaterials) {
     EXPECT_EQ(location.getSceneMaterials(), (MaterialTypeVO::MaterialList{m1, m3}));
     EXPECT_EQ(location.getSceneMaterials(SceneVO::filterRevisitScenes), (MaterialTypeVO::MaterialList{m3}));
     EXPECT_TRUE(LocationVO().getSceneMaterials().empty());
+}
+
+// A scene is open only when the answer for its own name and location says so; the two filters are
+// each other's complement except for a null record, which neither keeps.
+TEST_F(SceneRecordsTest, LockedAndUnlockedScenesFollowTheUnlockAnswer) {
+    auto m1 = std::make_shared<MaterialTypeVO>();
+    auto m2 = std::make_shared<MaterialTypeVO>();
+    auto open = sceneNamed("open");
+    open->location = "attic";
+    open->crafting_material_requirement = m1;
+    auto shut = sceneNamed("shut");
+    shut->location = "attic";
+    shut->crafting_material_requirement = m2;
+    auto elsewhere = sceneNamed("open"); // the same name in a location that is not open
+    elsewhere->location = "cellar";
+    LocationVO location;
+    location.scenes = {open, nullptr, shut, elsewhere};
+
+    // Before any answer is installed every scene reads locked.
+    auto previous = SceneUnlockLookup::setProvider(nullptr);
+    EXPECT_FALSE(open->isUnlocked());
+    EXPECT_EQ(location.getLockedSceneMaterials(), (MaterialTypeVO::MaterialList{m1, m2}));
+
+    std::vector<std::pair<std::string, std::string>> asked;
+    SceneUnlockLookup::setProvider([&asked](const std::string& scene, const std::string& loc) {
+        asked.emplace_back(scene, loc);
+        return scene == "open" && loc == "attic";
+    });
+    struct Case {
+        std::shared_ptr<SceneVO> scene;
+        bool locked, unlocked;
+    };
+    for (const Case& c : {Case{open, false, true}, Case{shut, true, false}, Case{elsewhere, true, false},
+                          Case{nullptr, false, false}}) {
+        SCOPED_TRACE(c.scene ? *c.scene->name + "@" + *c.scene->location : "null");
+        EXPECT_EQ(SceneVO::filterLockedScenes(c.scene, 0, location.scenes), c.locked);
+        EXPECT_EQ(SceneVO::filterUnlockedScenes(c.scene, 0, location.scenes), c.unlocked);
+    }
+    EXPECT_EQ(asked.front(), (std::pair<std::string, std::string>{"open", "attic"}));
+    EXPECT_EQ(location.getFilteredScenes(SceneVO::filterLockedScenes), (SceneVO::SceneList{shut, elsewhere}));
+    // `elsewhere` is locked but has no unlock material of its own.
+    EXPECT_EQ(location.getLockedSceneMaterials(), (MaterialTypeVO::MaterialList{m2}));
+    SceneUnlockLookup::setProvider(previous);
 }
 
 TEST_F(SceneRecordsTest, ThumbnailsAndRefusedNames) {

@@ -15,6 +15,7 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/ITracker.h"
+#include "backend/seams/IWorkshop.h"
 #include "platform/core/DebugOutput.h"
 
 namespace {
@@ -84,6 +85,12 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
         {"a quest nobody can look up",
          [&] { EXPECT_FALSE(seams.get<backend::seams::IQuestTables>().getMacroQuestTypeVOByKey("mq1")); },
          "VERBOSE: [IQuestTables] not built yet; dropped getMacroQuestTypeVOByKey mq1 (none given)"},
+        {"a workshop that does not open",
+         [&] {
+             seams.get<backend::seams::IWorkshop>().showCraftingPopup(std::nullopt, "kingdom_unlock",
+                                                                      nullptr);
+         },
+         "VERBOSE: [IWorkshop] not built yet; dropped showCraftingPopup (default view) kingdom_unlock"},
         {"built-in texts in English",
          [&] {
              EXPECT_EQ(seams.get<backend::seams::IConnectionTexts>().noInternetTexts("de_de").first,

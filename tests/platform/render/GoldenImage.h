@@ -15,13 +15,14 @@ inline std::filesystem::path goldenDir() {
     return std::filesystem::path(VESS_TESTS_DIR) / "platform" / "render" / "golden";
 }
 
-// `img` against golden/<name>.png, every pixel within the shared tolerance. VESS_UPDATE_GOLDEN=1
+// `img` against <dir>/<name>.png, every pixel within the shared tolerance. VESS_UPDATE_GOLDEN=1
 // writes the picture again after a deliberate change (look at it before committing it).
-inline ::testing::AssertionResult matchesGolden(const platform::render::PixelImage& img,
-                                                const std::string& name) {
-    auto path = goldenDir() / (name + ".png");
+inline ::testing::AssertionResult matchesGoldenIn(const std::filesystem::path& dir,
+                                                  const platform::render::PixelImage& img,
+                                                  const std::string& name) {
+    auto path = dir / (name + ".png");
     if (std::getenv("VESS_UPDATE_GOLDEN") != nullptr) {
-        std::filesystem::create_directories(goldenDir());
+        std::filesystem::create_directories(dir);
         std::string error;
         if (!img.savePng(path.string(), &error)) {
             return ::testing::AssertionFailure() << "cannot write " << path << ": " << error;
@@ -52,6 +53,12 @@ inline ::testing::AssertionResult matchesGolden(const platform::render::PixelIma
                << name << ": " << off << " pixels differ, first " << first.message();
     }
     return ::testing::AssertionSuccess();
+}
+
+// `img` against golden/<name>.png of the renderer's tests.
+inline ::testing::AssertionResult matchesGolden(const platform::render::PixelImage& img,
+                                                const std::string& name) {
+    return matchesGoldenIn(goldenDir(), img, name);
 }
 
 } // namespace rendertest

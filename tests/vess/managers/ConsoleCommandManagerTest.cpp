@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "../viz/VIZFixture.h"
-#include "vess/managers/cheats/Cheats.h"
+#include "vess/managers/cheats/AssetsCheats.h"
+#include "vess/managers/cheats/CraftCheats.h"
+#include "vess/managers/cheats/MiscCheats.h"
+#include "vess/managers/cheats/PopupCheats.h"
 #include "vess/viz/VIZConsole.h"
 
 namespace {
@@ -19,9 +22,13 @@ TEST_F(ConsoleCommands, TheStartAddsNoCheatEvenInDebugMode) {
     vess::managers::ConsoleCommandManager::instance().initialize();
     vess::managers::cheats::MiscCheats misc;
     vess::managers::cheats::AssetsCheats assets;
+    vess::managers::cheats::PopupCheats popup;
+    vess::managers::cheats::CraftCheats craft;
     EXPECT_EQ(viz.console()->commandNames(), before);
     EXPECT_EQ(misc.commandPrefix(), "misc");
     EXPECT_EQ(assets.commandPrefix(), "assets");
+    EXPECT_EQ(popup.commandPrefix(), "popup");
+    EXPECT_EQ(craft.commandPrefix(), "craft");
 }
 
 TEST(Cheats, TheTestHandlerConvertsItsArgumentsAsTheRuntimeDoes) {

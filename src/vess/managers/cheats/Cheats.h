@@ -26,17 +26,4 @@ private:
     std::optional<std::string> commandPrefix_;
 };
 
-// Checks the console's text conversions of a real and an unsigned integer.
-class MiscCheats : public Cheats {
-public:
-    MiscCheats();
-    [[nodiscard]] static std::string testNumberArguments(const viz::VIZCommandArgs& args);
-};
-
-// The asset loader's cache hits.
-class AssetsCheats : public Cheats {
-public:
-    AssetsCheats();
-};
-
 } // namespace vess::managers::cheats

@@ -4,15 +4,18 @@
 #include <set>
 
 #include "backend/VO/LocationLookup.h"
+#include "backend/VO/SceneUnlockLookup.h"
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/ProcessReset.h"
+#include "vess/datatypes/UnlockedItemTypeEnum.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
+#include "vess/managers/UserUnlocksManager.h"
 #include "vess/util/common/ItemNotationParser.h"
 
 namespace vess::managers::hog {
@@ -41,10 +44,17 @@ HogStaticDataManager& HogStaticDataManager::instance() {
     static HogStaticDataManager manager{Token{}};
     [[maybe_unused]] static const bool tracked =
         platform::ProcessReset::track("vess::managers::hog::HogStaticDataManager", [] { manager.reset(); });
-    // Wiring, not state: the records find the buildings' locations here from now on.
+    // Wiring, not state: the records find the buildings' locations and the scenes' unlocks here from
+    // now on.
     [[maybe_unused]] static const bool installed = [] {
         backend::VO::LocationLookup::setProvider(
             [](const std::string& key) { return manager.getLocationVOFromBuildings(key); });
+        backend::VO::SceneUnlockLookup::setProvider(
+            [](const std::string& scene, const std::string& location) {
+                return UserUnlocksManager::instance().isUnlocked(datatypes::UnlockedItemTypeEnum::SCENE_ENUM,
+                                                                 scene) &&
+                       manager.isLocationUnlocked(location);
+            });
         return true;
     }();
     return manager;

@@ -10,13 +10,13 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IFriendVisits.h"
+#include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IQuestTables.h"
-#include "backend/seams/IStartupSplash.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/IWorldEngine.h"
 #include "backend/seams/IWorldHud.h"
@@ -250,7 +250,7 @@ void UserIslandManager::onWorldReady() {
     worldView_ = std::make_shared<r51core::ui::View>(
         std::vector<std::shared_ptr<r51core::ui::Screen>>{worldMap_ ? worldMap_->screen() : nullptr});
     ViewManager::instance().registerView(WORLD_VIEW, worldView_);
-    SeamRegistry::instance().get<backend::seams::IStartupSplash>().worldLoaded();
+    SeamRegistry::instance().get<backend::seams::IGameRoot>().worldLoaded();
     if (switchToWorldOnStart_) {
         (void)switchToWorldView();
     }

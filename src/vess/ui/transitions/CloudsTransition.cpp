@@ -1,11 +1,11 @@
 #include "vess/ui/transitions/CloudsTransition.h"
 
-#include "backend/seams/IStartupSplash.h"
 #include "backend/seams/IWorldEngine.h"
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/ui/overlays/KingdomLoadingProgressBar.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 
 namespace vess::ui::transitions {
@@ -22,7 +22,7 @@ void playSound(const char* path) {
 
 void removeIndicators() {
     overlays::WorldLoadingScreen::instance().removeFromStage();
-    SeamRegistry::instance().get<backend::seams::IStartupSplash>().removeKingdomProgressBar();
+    overlays::KingdomLoadingProgressBar::instance().removeProgressBar();
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 
 #include "backend/VO/ServerClock.h"
 #include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/UnlockedItemVO.h"
+#include "vess/datatypes/UnlockedItemTypeEnum.h"
+#include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/hog/HogFixture.h"
 
 namespace vess::testing {
@@ -230,6 +233,57 @@ TEST_F(SceneStaticData, ABuildingFindsItsLocationsAndTheirSceneMaterials) {
     shed.key = "shed";
     EXPECT_EQ(nullptr, shed.getLocations());
     EXPECT_TRUE(shed.getRequiredSceneMaterials().empty());
+}
+
+// A locked scene is one the player lacks as a scene unlock or whose building is still locked; a
+// building's locked-scene materials are those of its locations, in order.
+TEST_F(SceneStaticData, ABuildingsLockedSceneMaterialsFollowThePlayersUnlocks) {
+    load({{"TransactionItemTypeVO",
+           {row("TransactionItemTypeVO", {{"key", Value("ink")}, {"item_type", Value("material")}}),
+            row("TransactionItemTypeVO", {{"key", Value("wax")}, {"item_type", Value("material")}}),
+            row("TransactionItemTypeVO", {{"key", Value("oil")}, {"item_type", Value("material")}})}},
+          {"MaterialTypeVO", {material("ink"), material("wax"), material("oil")}},
+          {"LocationVO", {location("attic", "house"), location("cellar", "house"), location("loft", "barn")}},
+          {"SceneVO",
+           {scene("a", {{"location", Value("attic")}, {"unlock_requirements", Value("ink*1")}}),
+            scene("b", {{"location", Value("attic")}, {"unlock_requirements", Value("wax*1")}}),
+            scene("c", {{"location", Value("cellar")}, {"unlock_requirements", Value("oil*1")}}),
+            scene("d", {{"location", Value("loft")}, {"unlock_requirements", Value("ink*1")}})}}});
+    auto keysOf = [](const backend::VO::MaterialTypeVO::MaterialList& list) {
+        Names out;
+        for (const auto& m : list) {
+            out.push_back(*m->key);
+        }
+        return out;
+    };
+    auto unlock = [](std::int32_t kind, const char* key) {
+        auto r = std::make_shared<backend::VO::UnlockedItemVO>();
+        r->item_type_enum_id = kind;
+        r->item_type_key = key;
+        managers::UserUnlocksManager::instance().addUnlocks({r});
+    };
+    backend::VO::StructureBaseTypeVO house;
+    house.key = "house";
+    // Nothing unlocked: every scene of the building is locked.
+    EXPECT_EQ((Names{"ink", "wax", "oil"}), keysOf(house.getLockedSceneMaterials()));
+
+    // Scene unlocks alone do not open a scene of a locked building; an island of the same key is no
+    // scene unlock.
+    unlock(datatypes::UnlockedItemTypeEnum::SCENE_ENUM, "a");
+    unlock(datatypes::UnlockedItemTypeEnum::SCENE_ENUM, "c");
+    unlock(datatypes::UnlockedItemTypeEnum::ISLAND_ENUM, "b");
+    EXPECT_EQ((Names{"ink", "wax", "oil"}), keysOf(house.getLockedSceneMaterials()));
+
+    islands->unlockedBuildings["house"] = true;
+    EXPECT_EQ((Names{"wax"}), keysOf(house.getLockedSceneMaterials()));
+    EXPECT_EQ((Names{"wax"}), keysOf(data.getLocationVO("attic")->getLockedSceneMaterials()));
+    EXPECT_TRUE(data.getLocationVO("cellar")->getLockedSceneMaterials().empty());
+    // The scene unlocked elsewhere says nothing about the barn's scene of the same material.
+    EXPECT_EQ((Names{"ink"}), keysOf(data.getLocationVO("loft")->getLockedSceneMaterials()));
+
+    backend::VO::StructureBaseTypeVO shed;
+    shed.key = "shed";
+    EXPECT_TRUE(shed.getLockedSceneMaterials().empty());
 }
 
 TEST_F(SceneStaticData, TheArtFolderComesFromThePlainAssetPathOnly) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace backend::VO {
+class CraftingRecipeBaseVO;
+}
+
+namespace backend::seams {
+
+// The crafting workshop, as the debug shortcuts open it: its recipe table and its paged popup.
+class IWorkshop {
+public:
+    virtual ~IWorkshop() = default;
+    // The recipe of that craft type and key, or null.
+    [[nodiscard]] virtual std::shared_ptr<VO::CraftingRecipeBaseVO>
+    getCraftRecipeVOByTypeAndKey(const std::string& craftType, const std::string& craftKey) const = 0;
+    // Opens the workshop popup on `viewType` (none: the workshop's default page) for the craft type,
+    // with the recipe as the page's data (null: none).
+    virtual void showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
+                                   const std::shared_ptr<VO::CraftingRecipeBaseVO>& recipe) = 0;
+};
+
+} // namespace backend::seams
