@@ -350,10 +350,12 @@ private:
     r51core::ui::View* owner_ = nullptr;
 };
 
-// A map that is loaded and shown as soon as anyone asks, so that the switches and the start-up run
-// to their end without the world engine.
+// A map that is shown as soon as anyone asks. An island map reports loaded at once, so that the
+// switches run to their end without the world engine; the world map never does, so that without
+// the world engine the start-up never tells the splash the world is there.
 class BlankMapScreen final : public IMapScreen {
 public:
+    explicit BlankMapScreen(bool reportsReady) : reportsReady_(reportsReady) {}
     [[nodiscard]] std::shared_ptr<r51core::ui::Screen> screen() const override { return screen_; }
     void loadLayout() override {}
     void createIslands(const std::vector<std::shared_ptr<const VO::IslandTypeVO>>& islands) override {
@@ -361,7 +363,7 @@ public:
     }
     void placeIslands() override {}
     void setReadyListener(std::function<void()> onReady) override {
-        if (onReady) {
+        if (onReady && reportsReady_) {
             onReady();
         }
     }
@@ -374,6 +376,7 @@ public:
     void deactivateDragging() override {}
 
 private:
+    bool reportsReady_;
     std::shared_ptr<r51core::ui::Screen> screen_ = std::make_shared<BlankScreen>();
 };
 
@@ -424,11 +427,11 @@ public:
         return std::make_shared<BlankStructureEntity>(std::move(record));
     }
     [[nodiscard]] std::shared_ptr<IMapScreen> resetWorldMap() override {
-        return std::make_shared<BlankMapScreen>();
+        return std::make_shared<BlankMapScreen>(false);
     }
     [[nodiscard]] std::shared_ptr<IMapScreen>
     createIslandMap(std::shared_ptr<const VO::IslandTypeVO>) override {
-        return std::make_shared<BlankMapScreen>();
+        return std::make_shared<BlankMapScreen>(true);
     }
     [[nodiscard]] std::shared_ptr<ICloudRenderer> createCloudRenderer() override {
         return std::make_shared<NoCloudRenderer>();

@@ -1,8 +1,8 @@
 // The islands and buildings of a start-up against the local game server on a loopback port, in
 // real time, headless: the generated world (seed 7) gives the islands and the player's buildings,
 // an island is unlocked with its material, a building upgraded with items, and the player switches
-// to an island and back (without the world engine the clouds count as failed, so each switch runs
-// through the transition protocol without them).
+// to an island and back (maps that load at once and no clouds stand in for the world engine, so
+// each switch runs through the transition protocol without them).
 #include <memory>
 #include <string>
 
@@ -19,6 +19,7 @@
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/IslandFixture.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureSeams.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
@@ -31,11 +32,39 @@ using backend::VO::textOf;
 using vm::islands::UserIslandManager;
 using vm::structures::PlayerStructureManager;
 
+// Maps that report loaded at once: the world is there as soon as it is asked for.
+class ReadyWorld : public islandtest::FakeWorld {
+public:
+    [[nodiscard]] std::shared_ptr<backend::seams::IMapScreen> resetWorldMap() override {
+        return std::make_shared<ReadyMap>();
+    }
+    [[nodiscard]] std::shared_ptr<backend::seams::IMapScreen>
+    createIslandMap(std::shared_ptr<const backend::VO::IslandTypeVO>) override {
+        return std::make_shared<ReadyMap>();
+    }
+    // No clouds: each switch runs through the protocol without them.
+    [[nodiscard]] std::shared_ptr<backend::seams::ICloudRenderer> createCloudRenderer() override {
+        return nullptr;
+    }
+
+private:
+    class ReadyMap : public islandtest::FakeMap {
+    public:
+        void setReadyListener(std::function<void()> l) override {
+            if (l) {
+                l();
+            }
+        }
+    };
+};
+
 class IslandsRun : public testsupport::LocalServerDataChain {
 protected:
     void SetUp() override {
         LocalServerDataChain::SetUp();
         vm::structures::StructureSeams::install();
+        backend::seams::SeamRegistry::instance().set<backend::seams::IWorldEngine>(
+            std::make_shared<ReadyWorld>());
     }
 
     void run() {
