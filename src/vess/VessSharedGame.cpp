@@ -12,6 +12,7 @@
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
+#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
 #include "platform/amf/ClassAliasRegistry.h"
@@ -76,6 +77,11 @@
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/hog/SceneInfoCommand.h"
+#include "vess/managers/islands/IslandCommands.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/managers/structures/StructureSeams.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -87,6 +93,7 @@
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
+#include "vess/ui/transitions/TransitionManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess {
@@ -137,6 +144,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::constructionSteps() {
              backend::managers::VessTrackerEventPriorityManager::install();
              vm::PlayerStatsTracker::install();
          }},
+        {"StructureSeams::install", [](VessSharedGame&) { vm::structures::StructureSeams::install(); }},
         {"LayerEnum::initialize", [](VessSharedGame& g) { vess::ui::LayerEnum::initialize(&g); }},
         {"BaseAssetLoader::registerClasses",
          [](VessSharedGame&) { assets::loader::BaseAssetLoader::registerClasses(); }},
@@ -250,10 +258,14 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"ABTestManager::reset", [](VessSharedGame&) { rm::ABTestManager::instance().reset(); }},
         {"AnimationManager::reset", [](VessSharedGame&) { vm::AnimationManager::instance().reset(); }},
         {"ViewManager::reset", [](VessSharedGame&) { r51core::ui::ViewManager::instance().reset(); }},
+        {"TransitionManager::reset",
+         [](VessSharedGame&) { vess::ui::transitions::TransitionManager::instance().reset(); }},
         {"PopupManager::killAll",
          [](VessSharedGame&) { r51core::popups::PopupManager::instance().killAll(); }},
         {"VessXmlStaticDataManager::reset",
          [](VessSharedGame&) { vm::VessXmlStaticDataManager::instance().reset(); }},
+        {"UserIslandManager::reset",
+         [](VessSharedGame&) { vm::islands::UserIslandManager::instance().reset(); }},
         {"UserInitialDataManager::reset",
          [](VessSharedGame&) { vm::UserInitialDataManager::instance().reset(); }},
         {"UserP0DataManager::reset", [](VessSharedGame&) { vm::UserP0DataManager::instance().reset(); }},
@@ -272,6 +284,10 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"PromotionalEventDataManager::reset",
          [](VessSharedGame&) { vm::PromotionalEventDataManager::instance().reset(); }},
         {"UserUnlocksManager::reset", [](VessSharedGame&) { vm::UserUnlocksManager::instance().reset(); }},
+        {"PlayerStructureManager::reset",
+         [](VessSharedGame&) { vm::structures::PlayerStructureManager::instance().reset(); }},
+        {"StructureStaticDataManager::reset",
+         [](VessSharedGame&) { vm::structures::StructureStaticDataManager::instance().reset(); }},
         {"StructuresFSMDescription::reset",
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().reset(); }},
         {"RuleManager::reset", [](VessSharedGame&) { vm::RuleManager::instance().reset(); }},
@@ -342,6 +358,10 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         // The scene records arrive with P1: registered right after the manager that asks for it.
         {"HogMasteryManager::initialize",
          [](VessSharedGame&) { vm::hog::HogMasteryManager::instance().initialize(); }},
+        {"StructureStaticDataManager::initialize",
+         [](VessSharedGame&) { vm::structures::StructureStaticDataManager::instance().initialize(); }},
+        {"PlayerStructureManager::initialize",
+         [](VessSharedGame&) { vm::structures::PlayerStructureManager::instance().initialize(); }},
         {"MaterialManager::initialize",
          [](VessSharedGame&) { vm::MaterialManager::instance().initialize(); }},
         {"ItemTransactionManager::initialize",
@@ -381,11 +401,15 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          }},
         {"Profiler::enter App.startup",
          [](VessSharedGame&) { r51core::debug::Profiler::enter("App.startup"); }},
+        {"UserIslandManager::initialize",
+         [](VessSharedGame&) { vm::islands::UserIslandManager::instance().initialize(); }},
         {"HogStaticDataManager::initialize",
          [](VessSharedGame&) { vm::hog::HogStaticDataManager::instance().initialize(); }},
         // On both consoles: the keyboard one of --console and, in debug mode, the overlay's.
         {"SceneInfoCommand::registerCommand",
          [](VessSharedGame&) { vm::hog::SceneInfoCommand::registerCommand(); }},
+        {"IslandCommands::registerCommands",
+         [](VessSharedGame&) { vm::islands::IslandCommands::registerCommands(); }},
         {"stage scale mode noScale, quality high",
          [](VessSharedGame& g) {
              g.stage_.setScaleMode("noScale");
@@ -404,6 +428,15 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
              auto& views = r51core::ui::ViewManager::instance();
              views.registerView(INITIAL_VIEW, g.initialView_);
              views.setCurrentView(g.initialView_);
+         }},
+        // A returning player lands on the world as soon as it is ready; a new one is led by the tutorial.
+        {"UserIslandManager::setCurrentCityId",
+         [](VessSharedGame&) {
+             vm::islands::UserIslandManager::instance().setCurrentCityId(
+                 static_cast<std::int32_t>(vess::UserState::instance().curCityID),
+                 backend::seams::SeamRegistry::instance()
+                     .get<backend::seams::ITutorialProbe>()
+                     .isFirstTutorialPlayed());
          }},
         {"Profiler::exit App.startup",
          [](VessSharedGame&) {

@@ -102,7 +102,7 @@ public:
         return staticSplash_;
     }
     // The world map is ready: the splash is told so and the root lets go of it.
-    virtual void worldLoaded();
+    void worldLoaded() override;
 
     // The start sequence: the first start and every soft restart.
     void startReinitialize();

@@ -516,8 +516,10 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "ABTestManager::reset",
                                         "AnimationManager::reset",
                                         "ViewManager::reset",
+                                        "TransitionManager::reset",
                                         "PopupManager::killAll",
                                         "VessXmlStaticDataManager::reset",
+                                        "UserIslandManager::reset",
                                         "UserInitialDataManager::reset",
                                         "UserP0DataManager::reset",
                                         "UserInventoryManager::reset",
@@ -531,6 +533,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "MasterTextureManager::reset",
                                         "PromotionalEventDataManager::reset",
                                         "UserUnlocksManager::reset",
+                                        "PlayerStructureManager::reset",
+                                        "StructureStaticDataManager::reset",
                                         "StructuresFSMDescription::reset",
                                         "RuleManager::reset",
                                         "resetProgress",
@@ -551,6 +555,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "RuleManager::initialize",
                                         "UserInitialDataManager::initialize",
                                         "HogMasteryManager::initialize",
+                                        "StructureStaticDataManager::initialize",
+                                        "PlayerStructureManager::initialize",
                                         "MaterialManager::initialize",
                                         "ItemTransactionManager::initialize",
                                         "UserUnlocksManager::initialize",
@@ -563,13 +569,15 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "FrameManager::init",
                                         "Profiler::exit initMainManagers",
                                         "NewspaperManager::initialize"}));
-    EXPECT_EQ(names(VessSharedGame::startupSteps()),
-              (std::vector<std::string>{
-                  "Gantry::startup unless started", "Profiler::enter App.startup",
-                  "HogStaticDataManager::initialize", "SceneInfoCommand::registerCommand",
-                  "stage scale mode noScale, quality high", "ABTestManager::initialize",
-                  "GameStatus GameLoaded", "Game::startup", "view initial_view", "Profiler::exit App.startup",
-                  "VessClientErrorReportManager::flushPendingErrors"}));
+    EXPECT_EQ(
+        names(VessSharedGame::startupSteps()),
+        (std::vector<std::string>{"Gantry::startup unless started", "Profiler::enter App.startup",
+                                  "UserIslandManager::initialize", "HogStaticDataManager::initialize",
+                                  "SceneInfoCommand::registerCommand", "IslandCommands::registerCommands",
+                                  "stage scale mode noScale, quality high", "ABTestManager::initialize",
+                                  "GameStatus GameLoaded", "Game::startup", "view initial_view",
+                                  "UserIslandManager::setCurrentCityId", "Profiler::exit App.startup",
+                                  "VessClientErrorReportManager::flushPendingErrors"}));
     EXPECT_EQ(names(VessSharedGame::initialisationSteps()),
               (std::vector<std::string>{"alm_storage_low listener", "loader file types atf, ba, pex",
                                         "initializeVIZConsole", "AssetsCatalog macro values",
@@ -582,8 +590,9 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
     EXPECT_EQ(names(VessSharedGame::constructionSteps()),
               (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
                                         "role classes: VessTrackerEventPriorityManager, PlayerStatsTracker",
-                                        "LayerEnum::initialize", "BaseAssetLoader::registerClasses",
-                                        "AssetsContentManager::activate", "appName"}));
+                                        "StructureSeams::install", "LayerEnum::initialize",
+                                        "BaseAssetLoader::registerClasses", "AssetsContentManager::activate",
+                                        "appName"}));
 }
 
 } // namespace

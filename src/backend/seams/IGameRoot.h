@@ -13,6 +13,9 @@ public:
     virtual void forceGameRefresh() = 0;
     // Hides the loading overlay at once, when there is one.
     virtual void hideLoadingOverlay() = 0;
+    // The world map has reported ready: the splash may hide. The root's own `worldLoaded` answers
+    // it; a stand-in root has no splash to tell, which is why this one has its body here.
+    virtual void worldLoaded() {}
 };
 
 } // namespace backend::seams

@@ -1,17 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace backend::seams {
 
-// The device's local notifications, as the game schedules them.
+// The local reminders of the notification manager.
 class ILocalNotifications {
 public:
     virtual ~ILocalNotifications() = default;
-    // Schedules the notification `code` of `notificationType` for `fireAtMs` (device clock,
-    // milliseconds since the epoch), cancelling the earlier one of the same code first.
-    virtual void scheduleLocalNotification(const std::string& code, const std::string& notificationType,
-                                           double fireAtMs) = 0;
+    // `fireTime` in whole seconds since the epoch.
+    virtual void scheduleLocalNotification(const std::string& code, const std::string& type,
+                                           std::int64_t fireTime) = 0;
+    virtual void cancelLocalNotification(const std::string& code) = 0;
 };
 
 } // namespace backend::seams

@@ -4,9 +4,12 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
+#include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
+#include "backend/seams/ICraftSlots.h"
+#include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHogLoaderPopups.h"
@@ -16,6 +19,7 @@
 #include "backend/seams/IHud.h"
 #include "backend/seams/IHudQuestColumn.h"
 #include "backend/seams/IIslandData.h"
+#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILinkRouter.h"
 #include "backend/seams/ILocalNotifications.h"
@@ -24,6 +28,7 @@
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
+#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
 #include "backend/seams/ISceneHints.h"
@@ -34,13 +39,20 @@
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITradingPost.h"
 #include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IUIBlocker.h"
 #include "backend/seams/IViewUI.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
+#include "backend/seams/IWorldEngine.h"
+#include "backend/seams/IWorldHud.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
+#include "platform/core/Event.h"
 #include "platform/core/ProcessReset.h"
 #include "r51core/Game.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/GlobalGpuEventManager.h"
+#include "r51core/ui/core/Screen.h"
 
 namespace backend::seams {
 
@@ -83,6 +95,7 @@ public:
     [[nodiscard]] bool isGameFullyLoaded() const override { return false; }
     void forceGameRefresh() override { dropped("IGameRoot", "forceGameRefresh"); }
     void hideLoadingOverlay() override { dropped("IGameRoot", "hideLoadingOverlay"); }
+    void worldLoaded() override { dropped("IGameRoot", "worldLoaded"); }
 };
 
 class NullHubIsland final : public IHubIsland {
@@ -102,13 +115,6 @@ public:
 class NullHud final : public IHud {
 public:
     void restartEnergyTimer() override { dropped("IHud", "restartEnergyTimer"); }
-};
-
-class NullLocalNotifications final : public ILocalNotifications {
-public:
-    void scheduleLocalNotification(const std::string& code, const std::string&, double) override {
-        dropped("ILocalNotifications", "scheduleLocalNotification " + code);
-    }
 };
 
 class NullTradingPost final : public ITradingPost {
@@ -335,6 +341,219 @@ public:
     }
 };
 
+// --- what the islands, buildings and transitions reach ---------------------------------------
+
+// A screen with nothing on it that answers every switch at once: the map screens' stand-in.
+class BlankScreen final : public r51core::ui::Screen {
+public:
+    void hide() override {}
+    void show() override {}
+    void preSwitchTo(SwitchCallback callback) override { callback(*this); }
+    void postSwitchTo() override {}
+    void preSwitchFrom(SwitchCallback callback) override { callback(*this); }
+    void postSwitchFrom() override {}
+    void refresh() override {}
+    void dispose() override {}
+    void handleMouseWheel(double) override {}
+    void setTouchable(bool) override {}
+    void setOwnerView(r51core::ui::View* view) override { owner_ = view; }
+    [[nodiscard]] r51core::ui::View* ownerView() const override { return owner_; }
+
+private:
+    r51core::ui::View* owner_ = nullptr;
+};
+
+// A map that is shown as soon as anyone asks. An island map reports loaded at once, so that the
+// switches run to their end without the world engine; the world map never does, so that without
+// the world engine the start-up never tells the splash the world is there.
+class BlankMapScreen final : public IMapScreen {
+public:
+    explicit BlankMapScreen(bool reportsReady) : reportsReady_(reportsReady) {}
+    [[nodiscard]] std::shared_ptr<r51core::ui::Screen> screen() const override { return screen_; }
+    void loadLayout() override {}
+    void createIslands(const std::vector<std::shared_ptr<const VO::IslandTypeVO>>& islands) override {
+        dropped("IWorldEngine", std::to_string(islands.size()) + " island entities");
+    }
+    void placeIslands() override {}
+    void setReadyListener(std::function<void()> onReady) override {
+        if (onReady && reportsReady_) {
+            onReady();
+        }
+    }
+    void addShownCallback(std::function<void()> onShown) override {
+        if (onShown) {
+            onShown();
+        }
+    }
+    void setTouchable(bool) override {}
+    void deactivateDragging() override {}
+
+private:
+    bool reportsReady_;
+    std::shared_ptr<r51core::ui::Screen> screen_ = std::make_shared<BlankScreen>();
+};
+
+// A building that is never drawn and reports ready at once.
+class BlankStructureEntity final : public IStructureEntity {
+public:
+    explicit BlankStructureEntity(std::shared_ptr<VO::StructureVO> record) : record_(std::move(record)) {}
+    void setEntityReadyListener(std::function<void()> listener) override {
+        if (listener) {
+            listener();
+        }
+    }
+    [[nodiscard]] std::shared_ptr<VO::StructureVO> structureVO() const override { return record_; }
+    [[nodiscard]] std::string currentState() const override { return {}; }
+    void showLock() override { dropped("IWorldEngine", "showLock"); }
+    void showUnlockHint() override { dropped("IWorldEngine", "showUnlockHint"); }
+    void serverDataChanged() override {}
+    void setAnimationsActive(bool) override {}
+    [[nodiscard]] std::optional<std::pair<double, double>> screenCentre() const override {
+        return std::nullopt;
+    }
+    void destroy() override {}
+
+private:
+    std::shared_ptr<VO::StructureVO> record_;
+};
+
+// Without the GPU world there are no clouds: the bundle counts as failed at once, so that the
+// transition runs without them.
+class NoCloudRenderer final : public ICloudRenderer {
+public:
+    void setListener(std::function<void(const std::string&)> listener) override {
+        if (listener) {
+            listener("clouds_failed");
+        }
+    }
+    void playZoomInStart() override {}
+    void playZoomOutStart() override {}
+    void playZoomInComplete() override {}
+    void playZoomOutComplete() override {}
+    void dispose() override {}
+};
+
+class NullWorldEngine final : public IWorldEngine {
+public:
+    [[nodiscard]] std::shared_ptr<IStructureEntity>
+    createStructureEntity(std::shared_ptr<VO::StructureVO> record) override {
+        return std::make_shared<BlankStructureEntity>(std::move(record));
+    }
+    [[nodiscard]] std::shared_ptr<IMapScreen> resetWorldMap() override {
+        return std::make_shared<BlankMapScreen>(false);
+    }
+    [[nodiscard]] std::shared_ptr<IMapScreen>
+    createIslandMap(std::shared_ptr<const VO::IslandTypeVO>) override {
+        return std::make_shared<BlankMapScreen>(true);
+    }
+    [[nodiscard]] std::shared_ptr<ICloudRenderer> createCloudRenderer() override {
+        return std::make_shared<NoCloudRenderer>();
+    }
+};
+
+// Records the mode, announces "WORLD_HUD_READY" once, at the first mode, so that the splash can
+// hide, and calls back at once.
+class StandInWorldHud final : public IWorldHud {
+public:
+    void setViewMode(const std::string& mode, std::function<void()> onApplied) override {
+        dropped("IWorldHud", "setViewMode " + mode);
+        mode_ = mode;
+        if (!readySent_) {
+            readySent_ = true;
+            r51core::managers::GlobalGpuEventManager::instance().dispatchEventWith("WORLD_HUD_READY");
+        }
+        if (onApplied) {
+            onApplied();
+        }
+    }
+    [[nodiscard]] std::pair<double, double> getCoordsOfComponentByType(const std::string&) const override {
+        return {0, 0};
+    }
+    void showQuestClosingFlowAnimation(std::function<void()> onDone) override {
+        if (onDone) {
+            onDone();
+        }
+    }
+
+private:
+    std::string mode_;
+    bool readySent_ = false;
+};
+
+// No quest exists: nothing to unlock, report or fly; a doober lands at once.
+class NullQuestProgress final : public IQuestProgress {
+public:
+    [[nodiscard]] bool isReady() const override { return false; }
+    [[nodiscard]] MacroQuest getNextSceneOrLocationUnlockQuestForKingdom(const std::string&) const override {
+        return nullptr;
+    }
+    [[nodiscard]] MacroQuest getActiveStoryQuestForKingdom(const std::string&,
+                                                           const std::vector<std::string>&) const override {
+        return nullptr;
+    }
+    void checkAnyQuestToUpdate(const std::string& category, const std::string& key) override {
+        dropped("IQuestProgress", "checkAnyQuestToUpdate " + category + " " + key);
+    }
+    void showDoobers(const std::string& itemKey, double, std::pair<double, double>,
+                     std::pair<double, double>) override {
+        dropped("IQuestProgress", "showDoobers " + itemKey);
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(
+            platform::Event("QUEST_DOOBER_FINISHED"));
+    }
+    void disposeDialogues() override {}
+};
+
+// Nothing is being crafted.
+class NullCraftSlots final : public ICraftSlots {
+public:
+    [[nodiscard]] std::vector<std::shared_ptr<VO::IntermediateCraftVO>>
+    checkRequirementsCraftingState(const std::vector<std::string>&) const override {
+        return {};
+    }
+    void onIntermediateCraftsComplete(const platform::amf::Value&) override {
+        dropped("ICraftSlots", "onIntermediateCraftsComplete");
+    }
+};
+
+class NullAchievements final : public IAchievements {
+public:
+    void checkAnyAchievementToUpdate(const std::string& category, const std::string& key) override {
+        dropped("IAchievements", "checkAnyAchievementToUpdate " + category + " " + key);
+    }
+};
+
+class NullLocalNotifications final : public ILocalNotifications {
+public:
+    void scheduleLocalNotification(const std::string& code, const std::string&, std::int64_t time) override {
+        dropped("ILocalNotifications", "schedule " + code + " at " + std::to_string(time));
+    }
+    void cancelLocalNotification(const std::string& code) override {
+        dropped("ILocalNotifications", "cancel " + code);
+    }
+};
+
+// No friend's hub is ever visited.
+class NullFriendVisits final : public IFriendVisits {
+public:
+    [[nodiscard]] bool visitMode() const override { return false; }
+    void endVisitMode() override {}
+};
+
+// No revisit is ever active.
+class NullKingdomRevisits final : public IKingdomRevisits {
+public:
+    void initRevisitInfoForIsland(const std::string&) override {}
+    [[nodiscard]] bool isRevisitActive(const std::string&) const override { return false; }
+};
+
+// Without the UI shell's blocker input is never blocked; the count is only logged.
+class NullUIBlocker final : public IUIBlocker {
+public:
+    void enableUIBlocker(bool on) override {
+        dropped("IUIBlocker", std::string("enableUIBlocker ") + (on ? "true" : "false"));
+    }
+};
+
 // No transition runs and no kingdom downloads are followed: there is nothing to end.
 class NullScreenTransitions final : public IScreenTransitions {
 public:
@@ -450,10 +669,14 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>(),
                 std::make_shared<NullWorkshopHeader>(), std::make_shared<NullScreenTransitions>(),
                 std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>(),
-                std::make_shared<NullGamePausedPopup>(), std::make_shared<NullLocalNotifications>(),
-                std::make_shared<NullTradingPost>(), std::make_shared<NullSceneTopHud>(),
-                std::make_shared<NullSceneRun>(), std::make_shared<NullHogSceneFlow>(),
-                std::make_shared<NullSceneHints>()),
+                std::make_shared<NullGamePausedPopup>(), std::make_shared<NullTradingPost>(),
+                std::make_shared<NullSceneTopHud>(), std::make_shared<NullSceneRun>(),
+                std::make_shared<NullHogSceneFlow>(), std::make_shared<NullSceneHints>(),
+                std::make_shared<NullWorldEngine>(), std::make_shared<StandInWorldHud>(),
+                std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),
+                std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
+                std::make_shared<NullFriendVisits>(), std::make_shared<NullKingdomRevisits>(),
+                std::make_shared<NullUIBlocker>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

@@ -5,9 +5,12 @@
 
 namespace backend::seams {
 
+class IAchievements;
 class IAdZones;
 class IConnectionTexts;
 class IConversationArt;
+class ICraftSlots;
+class IFriendVisits;
 class IGamePausedPopup;
 class IGameRoot;
 class IHubIsland;
@@ -16,14 +19,17 @@ class IHud;
 class IHogLoaderPopups;
 class IHogSceneFlow;
 class IHudQuestColumn;
+class IKingdomRevisits;
 class IKingdomScenes;
 class IIslandData;
 class ILinkRouter;
+class ILocalNotifications;
 class INewspaperView;
 class IPlayerStructures;
 class IPopupFront;
 class IPopupQueue;
 class IQuestFlow;
+class IQuestProgress;
 class IQuests;
 class IQuestTables;
 class IScreenTransitions;
@@ -33,11 +39,13 @@ class ISceneHints;
 class ISettingsPages;
 class ITracker;
 class ITutorialProbe;
+class IUIBlocker;
 class IViewUI;
 class IWorkshop;
 class IWorkshopHeader;
-class ILocalNotifications;
 class ITradingPost;
+class IWorldEngine;
+class IWorldHud;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
 // interface per subsystem, each with a default that does the least harm and logs, at the most
@@ -79,8 +87,12 @@ private:
         std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
         std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<IScreenTransitions>,
         std::shared_ptr<IViewUI>, std::shared_ptr<IHogLoaderPopups>, std::shared_ptr<IGamePausedPopup>,
-        std::shared_ptr<ILocalNotifications>, std::shared_ptr<ITradingPost>, std::shared_ptr<ISceneTopHud>,
-        std::shared_ptr<ISceneRun>, std::shared_ptr<IHogSceneFlow>, std::shared_ptr<ISceneHints>>;
+        std::shared_ptr<ITradingPost>, std::shared_ptr<ISceneTopHud>, std::shared_ptr<ISceneRun>,
+        std::shared_ptr<IHogSceneFlow>, std::shared_ptr<ISceneHints>,
+        // The islands, buildings and transitions reach these.
+        std::shared_ptr<IWorldEngine>, std::shared_ptr<IWorldHud>, std::shared_ptr<IQuestProgress>,
+        std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,
+        std::shared_ptr<IFriendVisits>, std::shared_ptr<IKingdomRevisits>, std::shared_ptr<IUIBlocker>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -340,6 +340,40 @@ void symbolBundle(const fs::path& folder) {
     saveBundle(folder, m, true);
 }
 
+// The cloud transition: the symbol "clouds", a clip of eight frames whose labels each hold two
+// frames ("zoomin_in", "zoomin_out", "zoomout_in", "zoomout_out").
+void cloudTransitionBundle(const fs::path& folder) {
+    const std::string master = "cloud_transition_atlas";
+    auto puff = imageNode("cloud", "cloud", 0, 0);
+    auto c = node(CLIP, "clouds");
+    c->set("_fps", number(12));
+    auto add = object(ADD);
+    add->set("_name", string("cloud"));
+    add->set("_assetData", puff);
+    std::vector<NodePtr> frames;
+    std::vector<NodePtr> selfChanges;
+    for (int i = 0; i < 8; ++i) {
+        frames.push_back(i == 0 ? vector(MOD, {add}) : vector(MOD, {}));
+        selfChanges.push_back(null());
+    }
+    c->set("_frameChildrenChanges", array(frames));
+    c->set("_frameSelfChanges", array(selfChanges));
+    auto labels = object();
+    labels->set("zoomin_in", integer(0));
+    labels->set("zoomin_out", integer(2));
+    labels->set("zoomout_in", integer(4));
+    labels->set("zoomout_out", integer(6));
+    c->set("_frameIndexes", labels);
+    auto symbols = dictionary();
+    symbols->set("clouds", c);
+    auto m = meta(3, "atf", node(NODE, "clouds_root"), {imageRecord("cloud", master, 64, 64)}, dictionary(),
+                  {{master, zlib(container(drawPlaceholder(master, 64, 64)))}});
+    for (auto& [name, v] : m->members)
+        if (name == "assetDataDict")
+            v = symbols;
+    saveBundle(folder, m, true);
+}
+
 // Revision 1: the master texture is a file beside the bundle.
 void besideBundle(const fs::path& folder, const std::string& name) {
     auto root = node(NODE, name);
@@ -609,6 +643,7 @@ void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
     failingBundle(assets / "scenes/test_failing_scene/jxr/1x");
     symbolBundle(assets / "gpu_symbols/web/1x");
     besideBundle(assets / "effects/sparkle/web/1x", "sparkle");
+    cloudTransitionBundle(assets / "world/transitions/cloud_transition/web/1x");
     gpuTreeBundle(assets / "test/gpu_tree/web/1x");
 }
 

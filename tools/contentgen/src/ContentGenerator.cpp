@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 #include <zlib.h>
@@ -278,6 +279,75 @@ void ContentGenerator::addRow(const std::string& type, Value row) {
     tables_[type].push_back(std::move(row));
 }
 
+void ContentGenerator::addTimedAndHiddenIslands() {
+    auto& en = texts_en_;
+    const std::vector<std::tuple<std::string, int, std::string>> islands = {{"sunreach", 2, "lighthouse"},
+                                                                            {"hollowdeep", 4, "crypt"}};
+    int sort = static_cast<int>(kingdoms_.size());
+    for (const auto& [k, tier, building] : islands) {
+        extraIslands_.push_back(k);
+        addRow("IslandTypeVO", obj("IslandTypeVO", {{"key", S(k)},
+                                                    {"asset_key", S(k)},
+                                                    {"unlock_requirements", S("")},
+                                                    {"sound", S("")},
+                                                    {"sort", N(sort++)},
+                                                    {"music", S(k + "_music")},
+                                                    {"music_loop", N(1)},
+                                                    {"ambience", S(k + "_ambience")},
+                                                    {"ambience_loop", N(1)},
+                                                    {"island_width", N(2048)},
+                                                    {"island_height", N(1536)},
+                                                    {"revisit_music", S("")},
+                                                    {"revisit_music_loop", N(0)},
+                                                    {"revisit_ambience", S("")},
+                                                    {"revisit_ambience_loop", N(0)},
+                                                    {"tier", N(tier)},
+                                                    {"expires_on", N(0)},
+                                                    {"image_url", S(k + "_preview")},
+                                                    {"additional_info", S("")},
+                                                    {"click_audio", S("BV_UI_IslandClick.mp3")}}));
+        addRow("TransactionItemTypeVO",
+               obj("TransactionItemTypeVO", {{"key", S(k)}, {"item_type", S("island")}}));
+        en["island"][k + "_title"] = "The kingdom of " + k;
+        en["island"][k + "_desc"] = tier == 2 ? "Open for a limited time." : "A hidden kingdom.";
+        if (tier == 2)
+            // Open from the epoch to 2033 (the field is a 32-bit number): inside its window for years.
+            addRow("PromotionalEventVO", obj("PromotionalEventVO", {{"key", S(k)},
+                                                                    {"type", S("kingdom")},
+                                                                    {"start_date", N(0)},
+                                                                    {"end_date", N(2000000000.0)}}));
+        const std::string base = k + "_" + building;
+        buildings_[k] = {base};
+        addRow("StructureBaseTypeVO",
+               obj("StructureBaseTypeVO", {{"key", S(base)},
+                                           {"type", S("normal")},
+                                           {"island_key", S(k)},
+                                           {"order", N(1)},
+                                           {"audio_name", S("BV_SFX_" + base + ".mp3")}}));
+        en["structure"][base + "_title"] = base;
+        en["structure"][base + "_desc"] = "A building of " + k + ".";
+        for (int level = 0; level <= 4; ++level) {
+            const std::string key = base + "_" + std::to_string(level);
+            addRow("StructureTypeVO",
+                   obj("StructureTypeVO",
+                       {{"key", S(key)},
+                        {"base_structure", S(base)},
+                        {"level", N(level)},
+                        {"image_url", S(key)},
+                        {"building_url", S(key)},
+                        {"upgrade_to", S(level < 4 ? base + "_" + std::to_string(level + 1) : "")},
+                        {"upgrade_requirements",
+                         S(level < 4 ? "silver*" + std::to_string(50 * (level + 1)) : "")},
+                        {"upgrade_rewards", S(level == 0 ? "" : "xp*" + std::to_string(10 * level))},
+                        {"build_prereq", S("")},
+                        {"build_duration_secs", N(0)},
+                        {"scaffold_url", S("")},
+                        {"layer", N(0)}}));
+            en["structure"][key + "_upgrade"] = "Upgrade to level " + std::to_string(level + 1);
+        }
+    }
+}
+
 void ContentGenerator::buildWorld() {
     auto& en = texts_en_;
     en["generic"] = {{"FRIEND", "Friend"},
@@ -389,7 +459,7 @@ void ContentGenerator::buildWorld() {
                                     {"expires_on", N(0)},
                                     {"image_url", S(k + "_preview")},
                                     {"additional_info", S("")},
-                                    {"click_audio", S("")}}));
+                                    {"click_audio", S("BV_UI_IslandClick.mp3")}}));
         en["island"][k + "_title"] = hub ? "Davave" : "The kingdom of " + k;
         en["island"][k + "_desc"] = hub ? "Your home island." : "A kingdom waiting to be explored.";
 
@@ -413,7 +483,7 @@ void ContentGenerator::buildWorld() {
                                                {"type", S(type)},
                                                {"island_key", S(k)},
                                                {"order", N(static_cast<double>(bi + 1))},
-                                               {"audio_name", S("")}}));
+                                               {"audio_name", S("BV_SFX_" + base + ".mp3")}}));
             en["structure"][base + "_title"] = base;
             en["structure"][base + "_desc"] = "A building of " + k + ".";
             for (int level = 0; level <= 4; ++level) {
@@ -506,6 +576,7 @@ void ContentGenerator::buildWorld() {
         }
     }
     addSceneVocabulary();
+    addTimedAndHiddenIslands();
     addRow("T3SceneVO", obj("T3SceneVO", {{"key", S("theater_scene1")},
                                           {"start_date", N(0)},
                                           {"scene_duration", N(86400)},
@@ -634,7 +705,8 @@ void ContentGenerator::buildWorld() {
              {"energy_regenerate_amount_mobile", std::to_string(ENERGY_REGENERATE_AMOUNT)},
              {"energy_regenerate_interval_mobile", std::to_string(ENERGY_REGENERATE_INTERVAL)},
              {"craft_speedup_gold_per_min", "1"},
-             {"client_triggered_categories", "scene_complete,structure_upgrade"}})
+             {"client_triggered_categories", "scene_complete,structure_upgrade"},
+             {"upgrade_reward", "silver*10"}})
         addRow("RuleVO", obj("RuleVO", {{"id", N(ruleId++)},
                                         {"group", S("game")},
                                         {"key", S(key)},
@@ -905,7 +977,9 @@ void ContentGenerator::write(const fs::path& out) {
     auto picture = [&](const fs::path& rel, const std::string& name, int w, int h) {
         writeFile(out / rel, encodePng(drawPlaceholder(name, w, h)));
     };
-    for (const auto& k : kingdoms_) {
+    std::vector<std::string> allIslands = kingdoms_;
+    allIslands.insert(allIslands.end(), extraIslands_.begin(), extraIslands_.end());
+    for (const auto& k : allIslands) {
         picture("catalog/img/kingdom/1x/" + k + ".jxr", k, 128, 96);
         picture("catalog/img/islandPreview/1x/" + k + "_preview.jxr", k + "_preview", 96, 72);
         for (const auto& base : buildings_[k]) {
@@ -1004,16 +1078,35 @@ void ContentGenerator::write(const fs::path& out) {
     }
 
     // GPU asset bundles of the kingdoms, buildings and scenes.
-    writeBundles(out, kingdoms_, buildings_, scenes_, sceneSymbols_);
+    writeBundles(out, allIslands, buildings_, scenes_, sceneSymbols_);
     // The map screens' backdrops and the benchmark world.
     writeBackdrops(out, seed_);
     writeBenchmarkBundles(out, seed_);
-    writeFile(out / "catalog/assets/world/world_layout_v2.fla.xml", worldLayoutXml(kingdoms_));
+    writeFile(out / "catalog/assets/world/world_layout_v2.fla.xml", worldLayoutXml(allIslands));
     // The map's selection effect and its texture (".jxr" names carry PNG bytes).
     writeFile(out / "catalog/assets/effects/pex/1x/circles_flowingupwards.pex",
               circlesFlowingUpwards("circle_blurred1.jxr"));
     writeFile(out / "catalog/assets/effects/pex/1x/circle_blurred1.jxr",
               encodePng(drawPlaceholder("circle_blurred1", 16, 16)));
+
+    // The sounds of the islands, buildings, transitions and upgrades.
+    {
+        auto mp3 = silentMp3();
+        const std::string silent(mp3.begin(), mp3.end());
+        std::vector<std::string> sounds = {
+            "UI/BV_UI_IslandClick.mp3",           "UI/BV_UI_LevelUp.mp3",
+            "UI/BV_UI_CloudTransition_in.mp3",    "UI/BV_UI_CloudTransition_out.mp3",
+            "SFX/BV_SFX_LockClickMeLoop.mp3",     "SFX/BV_SFX_CoinXpReward.mp3",
+            "Music/BV_MUS_MainMenu_Ethereal.mp3", "Ambience/BV_AMB_Stratosphere.mp3"};
+        for (const auto& k : allIslands) {
+            sounds.push_back("Music/" + k + "_music.mp3");
+            sounds.push_back("Ambience/" + k + "_ambience.mp3");
+            for (const auto& base : buildings_[k])
+                sounds.push_back("SFX/BV_SFX_" + base + ".mp3");
+        }
+        for (const auto& sound : sounds)
+            writeFile(out / "catalog/sounds" / sound, silent);
+    }
 
     // Catalogues: the packaged one lists flash/, the downloaded one catalog/ and is published
     // under a folder named after its own content.
@@ -1078,6 +1171,33 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& row : tables_.at("ABTestsVO"))
         np["abTests"][row.str("abtest_key")] = row.str("values").substr(0, row.str("values").find(','));
     world["newPlayer"] = np;
+    // What the server needs of the islands and buildings to unlock and upgrade them.
+    std::string upgradeReward;
+    for (const auto& row : tables_.at("RuleVO"))
+        if (row.str("key") == "upgrade_reward")
+            upgradeReward = row.str("value");
+    std::map<std::string, std::string> islandOfBase;
+    for (const auto& row : tables_.at("StructureBaseTypeVO"))
+        islandOfBase[row.str("key")] = row.str("island_key");
+    world["structureTypes"] = nlohmann::json::array();
+    for (const auto& row : tables_.at("StructureTypeVO")) {
+        std::string rewards = row.str("upgrade_rewards");
+        // The client appends the general reward to the same levels.
+        if (row.num("level") > 0 && row.str("key").find("character") == std::string::npos &&
+            !upgradeReward.empty())
+            rewards += (rewards.empty() ? "" : ",") + upgradeReward;
+        world["structureTypes"].push_back({{"key", row.str("key")},
+                                           {"base", row.str("base_structure")},
+                                           {"island", islandOfBase[row.str("base_structure")]},
+                                           {"level", static_cast<int>(row.num("level"))},
+                                           {"upgrade_to", row.str("upgrade_to")},
+                                           {"upgrade_requirements", row.str("upgrade_requirements")},
+                                           {"upgrade_rewards", rewards}});
+    }
+    world["islands"] = nlohmann::json::array();
+    for (const auto& row : tables_.at("IslandTypeVO"))
+        world["islands"].push_back(
+            {{"key", row.str("key")}, {"unlock_requirements", row.str("unlock_requirements")}});
     writeFile(out / "server/world.json", world.dump(2) + "\n");
 }
 

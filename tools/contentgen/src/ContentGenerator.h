@@ -48,6 +48,7 @@ private:
     void addRow(const std::string& type, toolamf::Value row);
     void addSceneObjects(const std::string& scene, const std::vector<std::string>& pool);
     void addSceneVocabulary();
+    void addTimedAndHiddenIslands();
     std::uint32_t next();
 
     std::uint32_t seed_;
@@ -55,6 +56,9 @@ private:
     std::map<std::string, std::vector<toolamf::Value>> tables_;
     std::vector<std::string> kingdoms_;                         // kingdom keys; the hub first
     std::map<std::string, std::vector<std::string>> buildings_; // kingdom -> structure base keys
+    // The islands beyond the seeded kingdoms: a tier-2 one in its promotional window and a locked
+    // tier-4 one, each with one building the player does not own.
+    std::vector<std::string> extraIslands_;
     std::vector<std::string> materials_;
     std::vector<std::string> scenes_;
     // The symbol names of each scene's objects, the root children of its art.

@@ -1,5 +1,6 @@
 #include "ContentIndex.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -64,6 +65,15 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
             const auto& e = world.at("energy");
             energyRules_ = {e.value("maximum", 0.0), e.value("amount", 0.0), e.value("interval", 0.0)};
         }
+        for (const auto& t : world.value("structureTypes", nlohmann::json::array()))
+            structureTypes_.push_back({t.at("key").get<std::string>(), t.at("base").get<std::string>(),
+                                       t.at("island").get<std::string>(), t.at("level").get<int>(),
+                                       t.value("upgrade_to", std::string()),
+                                       t.value("upgrade_requirements", std::string()),
+                                       t.value("upgrade_rewards", std::string())});
+        for (const auto& i : world.value("islands", nlohmann::json::array()))
+            islands_.push_back(
+                {i.at("key").get<std::string>(), i.value("unlock_requirements", std::string())});
         const auto& np = world.at("newPlayer");
         const auto& st = np.at("stats");
         seed_.stats = {st.at("ingame_cash").get<double>(), st.at("real_cash").get<double>(),
@@ -92,6 +102,32 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
         throw ContentError("catalogue path leaves the content folder");
     readCatalogue(root_ / "app" / "flashAssets.xml", "flash/");
     readCatalogue(root_ / catalogAssetsXml_, "catalog/");
+}
+
+const StructureTypeRow* ContentIndex::structureType(const std::string& key) const {
+    for (const auto& t : structureTypes_)
+        if (t.key == key)
+            return &t;
+    return nullptr;
+}
+
+const IslandRow* ContentIndex::island(const std::string& key) const {
+    for (const auto& i : islands_)
+        if (i.key == key)
+            return &i;
+    return nullptr;
+}
+
+std::vector<std::string> ContentIndex::firstLevelsOfIsland(const std::string& island) const {
+    std::vector<std::string> bases;
+    std::vector<std::string> out;
+    for (const auto& t : structureTypes_) {
+        if (t.island != island || std::find(bases.begin(), bases.end(), t.base) != bases.end())
+            continue;
+        bases.push_back(t.base);
+        out.push_back(t.key);
+    }
+    return out;
 }
 
 void ContentIndex::readCatalogue(const fs::path& file, const std::string& prefix) {

@@ -37,6 +37,21 @@ struct EnergyRules {
     double interval = 0; // seconds
 };
 
+struct StructureTypeRow {
+    std::string key;
+    std::string base;
+    std::string island;
+    int level = 0;
+    std::string upgrade_to;
+    std::string upgrade_requirements; // item notation
+    std::string upgrade_rewards;      // item notation, the general upgrade reward included
+};
+
+struct IslandRow {
+    std::string key;
+    std::string unlock_requirements; // item notation; the first entry is the unlock material
+};
+
 class ContentIndex {
 public:
     // Reads server/manifest.json, server/world.json and both catalogues. Throws ContentError.
@@ -52,6 +67,10 @@ public:
     [[nodiscard]] const std::vector<LevelRow>& levels() const { return levels_; }
     [[nodiscard]] const EnergyRules& energyRules() const { return energyRules_; }
     [[nodiscard]] const MaterialRow* material(const std::string& key) const;
+    [[nodiscard]] const StructureTypeRow* structureType(const std::string& key) const;
+    [[nodiscard]] const IslandRow* island(const std::string& key) const;
+    // The first level of each building of an island, in the static data's order.
+    [[nodiscard]] std::vector<std::string> firstLevelsOfIsland(const std::string& island) const;
     // The A/B test values every player is given, by test key.
     [[nodiscard]] const std::map<std::string, std::string>& abTests() const { return abTests_; }
 
@@ -73,6 +92,8 @@ private:
     std::vector<LevelRow> levels_;
     EnergyRules energyRules_;
     std::vector<MaterialRow> materials_;
+    std::vector<StructureTypeRow> structureTypes_;
+    std::vector<IslandRow> islands_;
     std::map<std::string, long> revisions_;
     std::map<std::string, std::string> abTests_;
 };

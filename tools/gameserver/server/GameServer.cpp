@@ -428,6 +428,19 @@ struct GameServer::Impl {
         return d;
     }
 
+    static Value structureVO(const Structure& s) {
+        Value v = rec("StructureVO");
+        v.set("structure_id", N(static_cast<double>(s.structure_id)));
+        v.set("city_id", N(static_cast<double>(s.city_id)));
+        v.set("create_date", N(static_cast<double>(s.create_date)));
+        v.set("last_action_timestamp", N(static_cast<double>(s.last_action_timestamp)));
+        v.set("status", N(static_cast<double>(s.status)));
+        v.set("build_completion_timestamp", N(static_cast<double>(s.build_completion_timestamp)));
+        v.set("structure_type_key", S(s.structure_type_key));
+        v.set("structure_type_key_id", N(0));
+        return v;
+    }
+
     // ---- handlers ---------------------------------------------------------------------------
 
     struct CallContext {
@@ -494,6 +507,140 @@ struct GameServer::Impl {
             addModified(ctx, item);
         }
         ctx.topLevel.set("userStatsVO", statsVO(ctx.player.user_id));
+    }
+
+    // The entries of an item-notation text as key and amount (ranges at their upper bound).
+    static std::vector<std::pair<std::string, double>> notationItems(const std::string& notation) {
+        std::vector<std::pair<std::string, double>> out;
+        for (const auto& entry : splitComma(notation)) {
+            if (entry.empty())
+                continue;
+            auto star = entry.find('*');
+            double amount = 1;
+            if (star != std::string::npos) {
+                std::string text = entry.substr(star + 1);
+                auto colon = text.find(':');
+                try {
+                    amount = std::stod(colon == std::string::npos ? text : text.substr(colon + 1));
+                } catch (const std::exception&) {
+                    continue;
+                }
+            }
+            out.emplace_back(entry.substr(0, star), amount);
+        }
+        return out;
+    }
+
+    // Takes what a cost asks: silver and gold from the stats, materials from the inventory; with
+    // `goldForMissing` the material units the player lacks are paid in gold at the server's price.
+    // All or nothing: a shortfall is an error record and nothing is taken.
+    void payCost(CallContext& ctx, Stats& st, const std::string& notation, bool goldForMissing) {
+        double gold = 0;
+        std::vector<InventoryItem> changed;
+        for (const auto& [key, amount] : notationItems(notation)) {
+            if (key == "silver") {
+                if (st.ingame_cash < amount)
+                    throw CallError{ERR_NOT_ENOUGH_ITEMS, "not enough silver"};
+                st.ingame_cash -= amount;
+            } else if (key == "real_cash") {
+                gold += amount;
+            } else if (const MaterialRow* m = content.material(key)) {
+                InventoryItem item = store.inventoryItem(ctx.player.user_id, "material", key)
+                                         .value_or(InventoryItem{"material", key, 0, 0, "upgrade"});
+                const double held = std::min(item.amount, amount);
+                if (held < amount && !goldForMissing)
+                    throw CallError{ERR_NOT_ENOUGH_ITEMS, "not enough " + key};
+                gold += (amount - held) * std::max(1.0, std::ceil(m->real_cash_cost));
+                item.amount -= held;
+                item.unviewed_amount = std::min(item.unviewed_amount, item.amount);
+                changed.push_back(item);
+            }
+        }
+        if (gold > st.real_cash)
+            throw CallError{ERR_NOT_ENOUGH_GOLD, "not enough gold"};
+        st.real_cash -= gold;
+        for (const auto& item : changed) {
+            store.setInventoryItem(ctx.player.user_id, item);
+            addModified(ctx, item);
+        }
+    }
+
+    // "island.unlock" (city, key) pays with one unit of the unlock material, whatever the notation
+    // asks; "island.unlockWithRealCash" (city, key, gold) pays that material's price, or 10 gold for
+    // an island without one. The island's buildings come at their first level.
+    void unlockIsland(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
+        const std::string key = argString(a, 1, cmd);
+        const IslandRow* island = content.island(key);
+        if (!island)
+            throw CallError{ERR_BAD_ARGUMENTS, "unknown island " + key};
+        const auto uid = ctx.player.user_id;
+        for (const auto& u : store.unlocks(uid))
+            if (u.item_type_enum_id == 1 && u.item_type_key == key)
+                throw CallError{ERR_BAD_ARGUMENTS, "island " + key + " is unlocked already"};
+        const auto items = notationItems(island->unlock_requirements);
+        const MaterialRow* material = items.empty() ? nullptr : content.material(items.front().first);
+        Stats st = store.stats(uid);
+        if (cmd == "island.unlock") {
+            if (!material)
+                throw CallError{ERR_BAD_ARGUMENTS, "island " + key + " is unlocked with gold only"};
+            InventoryItem item = store.inventoryItem(uid, "material", material->key)
+                                     .value_or(InventoryItem{"material", material->key, 0, 0, "unlock"});
+            if (item.amount < 1)
+                throw CallError{ERR_NOT_ENOUGH_ITEMS, "not enough " + material->key};
+            item.amount -= 1;
+            item.unviewed_amount = std::min(item.unviewed_amount, item.amount);
+            store.setInventoryItem(uid, item);
+            addModified(ctx, item);
+        } else {
+            const double cost = material ? std::max(1.0, std::ceil(material->real_cash_cost)) : 10.0;
+            if (cost > st.real_cash)
+                throw CallError{ERR_NOT_ENOUGH_GOLD, "not enough gold"};
+            st.real_cash -= cost;
+            store.setStats(uid, st);
+        }
+        store.addUnlock(uid, {1, key});
+        Value unlock = rec("UnlockedItemVO");
+        unlock.set("item_type_enum_id", N(1));
+        unlock.set("item_type_key", S(key));
+        ctx.topLevel.set("newUnlockedList", Value::array({unlock}));
+        const auto cities = store.cities(uid);
+        const std::int64_t cityId = cities.empty() ? 0 : cities.front().city_id;
+        Value structures = Value::array();
+        for (const auto& typeKey : content.firstLevelsOfIsland(key))
+            structures.push(structureVO(store.addStructure(uid, cityId, typeKey, nowWhole())));
+        payload.set("structureVOList", structures);
+        ctx.topLevel.set("userStatsVO", statsVO(uid));
+    }
+
+    // "structure.upgrade" (city, id) pays the level's cost in items; "structure.upgradeWithRealCash"
+    // (city, id, gold[, meta]) pays the missing material units in gold. Either grants the rewards of
+    // the level left behind and moves the building to the next level.
+    void upgradeStructure(CallContext& ctx, Value& payload, const std::string& cmd,
+                          const std::vector<Value>& a) {
+        const auto uid = ctx.player.user_id;
+        if (a.size() < 2 || !a[1].isNumber())
+            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for " + cmd};
+        const auto id = static_cast<std::int64_t>(a[1].asNumber());
+        std::optional<Structure> found;
+        for (const auto& s : store.structures(uid))
+            if (s.structure_id == id)
+                found = s;
+        if (!found)
+            throw CallError{ERR_BAD_ARGUMENTS, "no building " + std::to_string(id)};
+        const StructureTypeRow* type = content.structureType(found->structure_type_key);
+        if (!type || type->upgrade_to.empty())
+            throw CallError{ERR_BAD_ARGUMENTS, "building " + std::to_string(id) + " cannot be upgraded"};
+        Stats st = store.stats(uid);
+        payCost(ctx, st, type->upgrade_requirements, cmd == "structure.upgradeWithRealCash");
+        grantReward(ctx, st, type->upgrade_rewards);
+        store.setStats(uid, st);
+        const auto now = nowWhole();
+        store.setStructureType(uid, id, type->upgrade_to, now);
+        found->structure_type_key = type->upgrade_to;
+        found->last_action_timestamp = now;
+        payload.set("upgradedStructureVO", structureVO(*found));
+        payload.set("completedCraftSlotVOList", Value::array());
+        ctx.topLevel.set("userStatsVO", statsVO(uid));
     }
 
     // Adds the rewards of an item-notation text ("silver*50,amber*2"): stats to `st`, which the
@@ -566,18 +713,8 @@ struct GameServer::Impl {
             meta.set("UserVO", userVO(ctx.player));
             payload.set("userMeta", meta);
             Value structures = Value::array();
-            for (const auto& s : store.structures(uid)) {
-                Value v = rec("StructureVO");
-                v.set("structure_id", N(static_cast<double>(s.structure_id)));
-                v.set("city_id", N(static_cast<double>(s.city_id)));
-                v.set("create_date", N(static_cast<double>(s.create_date)));
-                v.set("last_action_timestamp", N(static_cast<double>(s.last_action_timestamp)));
-                v.set("status", N(static_cast<double>(s.status)));
-                v.set("build_completion_timestamp", N(static_cast<double>(s.build_completion_timestamp)));
-                v.set("structure_type_key", S(s.structure_type_key));
-                v.set("structure_type_key_id", N(0));
-                structures.push(v);
-            }
+            for (const auto& s : store.structures(uid))
+                structures.push(structureVO(s));
             Value us = Value::object();
             us.set("structure_list", structures);
             payload.set("userStructures", us);
@@ -689,6 +826,10 @@ struct GameServer::Impl {
             item->unviewed_amount = std::min(item->unviewed_amount, item->amount);
             store.setInventoryItem(uid, *item);
             addModified(ctx, *item);
+        } else if (cmd == "island.unlock" || cmd == "island.unlockWithRealCash") {
+            unlockIsland(ctx, payload, cmd, a);
+        } else if (cmd == "structure.upgrade" || cmd == "structure.upgradeWithRealCash") {
+            upgradeStructure(ctx, payload, cmd, a);
         } else if (saveProfileSwitch(ctx, cmd, a)) {
         } else if (cmd == "appRequest.getAllPendingRequests") {
             payload.set("requestEntityList", Value::array());

@@ -424,6 +424,26 @@ std::vector<Structure> PlayerStore::structures(std::int64_t userId) {
     return out;
 }
 
+Structure PlayerStore::addStructure(std::int64_t userId, std::int64_t cityId, const std::string& typeKey,
+                                    std::int64_t now) {
+    Stmt s(db_, "INSERT INTO structures(user_id, city_id, structure_type_key, status, create_date, "
+                "last_action_timestamp, build_completion_timestamp) VALUES(?, ?, ?, 0, ?, ?, 0)");
+    s.bind(1, userId).bind(2, cityId).bind(3, typeKey).bind(4, now).bind(5, now).run();
+    return {sqlite3_last_insert_rowid(db_), cityId, typeKey, 0, now, now, 0};
+}
+
+void PlayerStore::setStructureType(std::int64_t userId, std::int64_t structureId, const std::string& typeKey,
+                                   std::int64_t now) {
+    Stmt s(db_, "UPDATE structures SET structure_type_key = ?, last_action_timestamp = ? "
+                "WHERE user_id = ? AND structure_id = ?");
+    s.bind(1, typeKey).bind(2, now).bind(3, userId).bind(4, structureId).run();
+}
+
+void PlayerStore::addUnlock(std::int64_t userId, const Unlock& unlock) {
+    Stmt s(db_, "INSERT OR IGNORE INTO unlocks(user_id, item_type_enum_id, item_type_key) VALUES(?, ?, ?)");
+    s.bind(1, userId).bind(2, unlock.item_type_enum_id).bind(3, unlock.item_type_key).run();
+}
+
 std::vector<CraftingSlot> PlayerStore::craftingSlots(std::int64_t userId) {
     Stmt s(db_, "SELECT city_id, slot_id, crafting_recipe_type_key, crafting_type_enum_key, crafting_state, "
                 "crafting_start_time FROM crafting_slots WHERE user_id = ? ORDER BY city_id, slot_id");

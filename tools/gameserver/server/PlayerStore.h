@@ -151,6 +151,12 @@ public:
     [[nodiscard]] std::vector<SceneState> scenes(std::int64_t userId);
     [[nodiscard]] std::vector<QuestState> quests(std::int64_t userId);
     [[nodiscard]] std::vector<Structure> structures(std::int64_t userId);
+    // A new building of the player; its id is the database's.
+    [[nodiscard]] Structure addStructure(std::int64_t userId, std::int64_t cityId, const std::string& typeKey,
+                                         std::int64_t now);
+    void setStructureType(std::int64_t userId, std::int64_t structureId, const std::string& typeKey,
+                          std::int64_t now);
+    void addUnlock(std::int64_t userId, const Unlock& unlock);
     [[nodiscard]] std::vector<CraftingSlot> craftingSlots(std::int64_t userId);
 
     [[nodiscard]] Session createSession(std::int64_t userId, bool security, const std::string& gameVersion,

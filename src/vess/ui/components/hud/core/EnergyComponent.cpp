@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "backend/VessDataManager.h"
 #include "backend/seams/ILocalNotifications.h"
@@ -126,7 +127,8 @@ void EnergyComponent::update() {
                               static_cast<double>(platform::toInt32(seconds)) * 1000.0;
         backend::seams::SeamRegistry::instance()
             .get<backend::seams::ILocalNotifications>()
-            .scheduleLocalNotification(NOTIFICATION_CODE, NOTIFICATION_TYPE, fireAt);
+            .scheduleLocalNotification(NOTIFICATION_CODE, NOTIFICATION_TYPE,
+                                       static_cast<std::int64_t>(std::floor(fireAt / 1000.0)));
     }
     applyTimerRule();
     applyNoteRule();

@@ -1,5 +1,8 @@
 #include "vess/ui/components/hud/core/EnergyComponent.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "HudCounterFixture.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Timer.h"
@@ -87,13 +90,15 @@ TEST_F(EnergyComponentTest, NotificationUsesTheAmountWhileTicksAddOneUnitPerInte
     const auto& first = notifications->scheduled.back();
     EXPECT_EQ(first.code, "energy_full");
     EXPECT_EQ(first.type, "energy_full");
-    EXPECT_DOUBLE_EQ(first.fireAtMs, builtAt + 1500 * 1000.0) << "(30 - 20) x 300 / 2 s ahead";
+    // The device is told whole seconds since the epoch.
+    auto secondsAt = [](double ms) { return static_cast<std::int64_t>(std::floor(ms / 1000.0)); };
+    EXPECT_EQ(first.fireTime, secondsAt(builtAt + 1500 * 1000.0)) << "(30 - 20) x 300 / 2 s ahead";
 
     notifications->scheduled.clear();
     run(300 * 1000);
     EXPECT_EQ(state.energy(), 21) << "one unit per interval, A not applied";
     ASSERT_EQ(notifications->scheduled.size(), 1U) << "rescheduled once, from the new energy";
-    EXPECT_DOUBLE_EQ(notifications->scheduled.back().fireAtMs, builtAt + 300 * 1000.0 + 1350 * 1000.0);
+    EXPECT_EQ(notifications->scheduled.back().fireTime, secondsAt(builtAt + 300 * 1000.0 + 1350 * 1000.0));
 }
 
 TEST_F(EnergyComponentTest, EnergyAboveTheMaximumShowsFullWithNoTimerOrNotification) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,16 +26,17 @@ using platform::amf::Value;
 struct ScheduledNotification {
     std::string code;
     std::string type;
-    double fireAtMs = 0;
+    std::int64_t fireTime = 0; // whole seconds since the epoch
 };
 
 class RecordingNotifications : public backend::seams::ILocalNotifications {
 public:
     std::vector<ScheduledNotification> scheduled;
     void scheduleLocalNotification(const std::string& code, const std::string& type,
-                                   double fireAtMs) override {
-        scheduled.push_back({code, type, fireAtMs});
+                                   std::int64_t fireTime) override {
+        scheduled.push_back({code, type, fireTime});
     }
+    void cancelLocalNotification(const std::string&) override {}
 };
 
 class RecordingTradingPost : public backend::seams::ITradingPost {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/amf/Value.h"
+
+namespace backend::VO {
+class IntermediateCraftVO;
+}
+
+namespace backend::seams {
+
+// The crafting slots, as a building upgrade that is paid with gold finishes them.
+class ICraftSlots {
+public:
+    virtual ~ICraftSlots() = default;
+    // One entry per requirement being crafted in a slot: the slot id and its speed-up cost.
+    [[nodiscard]] virtual std::vector<std::shared_ptr<VO::IntermediateCraftVO>>
+    checkRequirementsCraftingState(const std::vector<std::string>& requirementKeys) const = 0;
+    // Finishes the slots of a reply's `completedCraftSlotVOList`.
+    virtual void onIntermediateCraftsComplete(const platform::amf::Value& completedCraftSlotVOList) = 0;
+};
+
+} // namespace backend::seams

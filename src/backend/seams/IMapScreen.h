@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace r51core::ui {
+class Screen;
+}
+namespace backend::VO {
+class IslandTypeVO;
+}
+
+namespace backend::seams {
+
+// A map screen of the world engine: the world map, an island map or a friend's hub.
+class IMapScreen {
+public:
+    virtual ~IMapScreen() = default;
+    // What the view manager puts up and takes down.
+    [[nodiscard]] virtual std::shared_ptr<r51core::ui::Screen> screen() const = 0;
+    // The world map only: starts loading the layout, then one island entity per record.
+    virtual void loadLayout() = 0;
+    virtual void createIslands(const std::vector<std::shared_ptr<const VO::IslandTypeVO>>& islands) = 0;
+    // Places the islands it may show; "READY" follows once the map has loaded.
+    virtual void placeIslands() = 0;
+    // `onReady` runs at the map's "READY"; null stops listening.
+    virtual void setReadyListener(std::function<void()> onReady) = 0;
+    // Runs each time the map is shown fully loaded.
+    virtual void addShownCallback(std::function<void()> onShown) = 0;
+    virtual void setTouchable(bool touchable) = 0;
+    // Stops its drag and pinch input until it is switched to again.
+    virtual void deactivateDragging() = 0;
+};
+
+} // namespace backend::seams

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backend/seams/IMapScreen.h"
+#include "platform/core/EventDispatcher.h"
+#include "platform/core/MainLoop.h"
+#include "vess/ui/transitions/IGameTransition.h"
+
+namespace vess::ui::transitions {
+
+// Runs every switch between the world, an island and a friend's island through one transition at a
+// time: input blocked (one count of the UI shell's blocker), the quest column closed first, the
+// idle callback when the screen is covered, the outro only when the destination says it has
+// loaded, and the blocker released 1500 ms after `clear`. A transition started while that release
+// is pending takes the held count over and the pending release is cancelled.
+class TransitionManager {
+public:
+    using Callback = std::function<void()>;
+    using MapScreen = std::shared_ptr<backend::seams::IMapScreen>;
+
+    static constexpr const char* TRANSITION_STARTED = "transitionStarted";
+    static constexpr const char* TRANSITION_COMPLETE = "TRANSITION_COMPLETE";
+    static constexpr const char* ISLAND_TRANSITION_COMPLETE = "island_transition_complete";
+    static constexpr double BLOCKER_RELEASE_MS = 1500;
+
+    static TransitionManager& instance();
+
+    // Refused (traced) while a transition runs: then none of the new callbacks ever runs.
+    void startTransition(std::shared_ptr<IGameTransition> newTransition, Callback onTransOutCompleteCallback,
+                         std::string fromLocation, std::string toLocation, Callback onIdleCallBack = nullptr,
+                         bool transIn = true, MapScreen currentScreen = nullptr);
+    void transitionComplete();
+    void clear();
+    [[nodiscard]] bool isTransitionActive() const { return current_ != nullptr; }
+    [[nodiscard]] const std::string& getFromLocation() const { return fromLocation_; }
+    [[nodiscard]] const std::string& toLocation() const { return toLocation_; }
+    [[nodiscard]] bool transIn() const { return transIn_; }
+    [[nodiscard]] bool holdsBlocker() const { return blockerHeld_; }
+    void reset();
+
+    TransitionManager(const TransitionManager&) = delete;
+    TransitionManager& operator=(const TransitionManager&) = delete;
+
+private:
+    struct Token {};
+
+public:
+    explicit TransitionManager(Token) {}
+
+private:
+    void finishTransitionComplete();
+    void releaseBlocker();
+    void cancelRelease();
+
+    std::shared_ptr<IGameTransition> current_;
+    std::string fromLocation_;
+    std::string toLocation_;
+    bool transIn_ = true;
+    bool blockerHeld_ = false;
+    MapScreen screenLeft_;
+    Callback onComplete_;
+    Callback onIdle_;
+    platform::MainLoop::TaskId releaseTask_ = 0;
+    platform::ListenerHandle preloadWait_;
+    // Bumped by each start and reset: a quest column that calls back late starts nothing.
+    std::uint64_t generation_ = 0;
+};
+
+} // namespace vess::ui::transitions

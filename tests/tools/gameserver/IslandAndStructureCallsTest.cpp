@@ -1,0 +1,91 @@
+// The local game server's island unlocks and building upgrades: what each takes, records and
+// answers, and the error record that changes nothing when the player is short.
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ServerHarness.h"
+
+namespace toolstest {
+namespace {
+
+using GameServerIslands = ServerFixture;
+
+nlohmann::json worldJson() {
+    std::ifstream in(sharedContent() / "server/world.json");
+    return nlohmann::json::parse(in);
+}
+
+// The new player's building ids by level key, from P1.
+std::map<std::string, double> buildingIds(Launch& l, double seq) {
+    Value r = l.batch(seq, {{"user.getP1Data", {}}});
+    std::map<std::string, double> out;
+    for (const auto& s :
+         payloadOf(r.get("rets")->items()[0]).get("userStructures")->get("structure_list")->items())
+        out[s.str("structure_type_key")] = s.num("structure_id");
+    return out;
+}
+
+TEST_F(GameServerIslands, UnlocksWithTheMaterialOrGoldAndCreatesTheIslandsBuildings) {
+    const auto world = worldJson();
+    std::string byMaterial;
+    for (const auto& i : world["islands"])
+        if (!i["unlock_requirements"].get<std::string>().empty())
+            byMaterial = i["key"].get<std::string>();
+    ASSERT_FALSE(byMaterial.empty());
+    Launch l(port_, "dev-islands");
+    double seq = 1;
+
+    Value r = l.batch(seq++, {{"island.unlock", {N(1), S(byMaterial)}}});
+    const Value& rec = r.get("rets")->items()[0];
+    ASSERT_EQ(errorCodeOf(rec), 0) << rec.get("errorVO")->str("message");
+    EXPECT_FALSE(payloadOf(rec).get("structureVOList")->items().empty());
+    for (const auto& s : payloadOf(rec).get("structureVOList")->items())
+        EXPECT_EQ(s.str("structure_type_key").back(), '0') << "at the first level";
+    ASSERT_TRUE(r.get("newUnlockedList"));
+    EXPECT_EQ(r.get("newUnlockedList")->items()[0].str("item_type_key"), byMaterial);
+    EXPECT_TRUE(r.get("modifiedInventoryVOList")) << "one unit of the material taken";
+
+    // Refused: unlocked already, an unknown island.
+    EXPECT_NE(errorCodeOf(l.batch(seq++, {{"island.unlock", {N(1), S(byMaterial)}}}).get("rets")->items()[0]),
+              0);
+    EXPECT_NE(errorCodeOf(l.batch(seq++, {{"island.unlock", {N(1), S("nowhere")}}}).get("rets")->items()[0]),
+              0);
+    Value paid = l.batch(seq++, {{"island.unlockWithRealCash", {N(1), S("sunreach"), N(10)}}});
+    ASSERT_EQ(errorCodeOf(paid.get("rets")->items()[0]), 0);
+    EXPECT_EQ(paid.get("userStatsVO")->num("real_cash"), 40) << "an island without material costs 10";
+    EXPECT_EQ(
+        errorCodeOf(l.batch(seq++, {{"island.unlock", {N(1), S("hollowdeep")}}}).get("rets")->items()[0]),
+        400)
+        << "no material: gold only";
+}
+
+TEST_F(GameServerIslands, UpgradesWithItemsOrGoldAndRecordsTheLevel) {
+    Launch l(port_, "dev-upgrades");
+    double seq = 1;
+    const auto ids = buildingIds(l, seq++);
+    std::string levelZero;
+    for (const auto& [key, id] : ids)
+        if (key.back() == '0')
+            levelZero = key;
+    ASSERT_FALSE(levelZero.empty());
+    Value r = l.batch(seq++, {{"structure.upgrade", {N(1), N(ids.at(levelZero))}}});
+    const Value& rec = r.get("rets")->items()[0];
+    ASSERT_EQ(errorCodeOf(rec), 0) << rec.get("errorVO")->str("message");
+    const std::string next = levelZero.substr(0, levelZero.size() - 1) + "1";
+    EXPECT_EQ(payloadOf(rec).get("upgradedStructureVO")->str("structure_type_key"), next);
+    EXPECT_TRUE(payloadOf(rec).get("completedCraftSlotVOList"));
+    EXPECT_TRUE(r.get("userStatsVO"));
+    EXPECT_EQ(buildingIds(l, seq++).count(next), 1U) << "recorded";
+
+    // With gold the missing units are paid; an unknown building is refused.
+    Value gold = l.batch(seq++, {{"structure.upgradeWithRealCash", {N(1), N(ids.at(levelZero)), N(20)}}});
+    EXPECT_EQ(errorCodeOf(gold.get("rets")->items()[0]), 0)
+        << gold.get("rets")->items()[0].get("errorVO")->str("message");
+    EXPECT_NE(errorCodeOf(l.batch(seq++, {{"structure.upgrade", {N(1), N(99999)}}}).get("rets")->items()[0]),
+              0);
+}
+
+} // namespace
+} // namespace toolstest

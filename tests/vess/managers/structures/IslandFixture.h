@@ -1,0 +1,525 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "backend/VO/IntermediateCraftVO.h"
+#include "backend/VO/IslandTypeVO.h"
+#include "backend/VO/MaterialTypeVO.h"
+#include "backend/VO/QuestTypeVO.h"
+#include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/StructureTypeVO.h"
+#include "backend/VO/StructureVO.h"
+#include "backend/VO/TransactionItemTypeVO.h"
+#include "backend/VO/VessMacroQuestTypeVO.h"
+#include "backend/seams/IAchievements.h"
+#include "backend/seams/ICraftSlots.h"
+#include "backend/seams/IFriendVisits.h"
+#include "backend/seams/IHubSync.h"
+#include "backend/seams/ILocalNotifications.h"
+#include "backend/seams/IQuestProgress.h"
+#include "backend/seams/ITracker.h"
+#include "backend/seams/IUIBlocker.h"
+#include "backend/seams/IWorldEngine.h"
+#include "backend/seams/IWorldHud.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "r51core/ui/core/Screen.h"
+#include "vess/gamedata2/GameDataFixture.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/ui/transitions/TransitionManager.h"
+
+namespace islandtest {
+
+using platform::amf::Value;
+using Keys = std::vector<std::string>;
+
+class FakeEntity : public backend::seams::IStructureEntity {
+public:
+    explicit FakeEntity(std::shared_ptr<backend::VO::StructureVO> r) : record(std::move(r)) {}
+    std::shared_ptr<backend::VO::StructureVO> record;
+    std::function<void()> listener;
+    std::string state;
+    int locks = 0, hints = 0, changes = 0;
+    bool destroyed = false;
+    std::optional<bool> animations;
+    std::optional<std::pair<double, double>> centre;
+
+    void ready() {
+        auto l = listener;
+        if (l) {
+            l();
+        }
+    }
+    void setEntityReadyListener(std::function<void()> l) override { listener = std::move(l); }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureVO> structureVO() const override { return record; }
+    [[nodiscard]] std::string currentState() const override { return state; }
+    void showLock() override { ++locks; }
+    void showUnlockHint() override { ++hints; }
+    void serverDataChanged() override { ++changes; }
+    void setAnimationsActive(bool a) override { animations = a; }
+    [[nodiscard]] std::optional<std::pair<double, double>> screenCentre() const override { return centre; }
+    void destroy() override { destroyed = true; }
+};
+
+class FakeScreen : public r51core::ui::Screen {
+public:
+    void hide() override {}
+    void show() override {}
+    void preSwitchTo(SwitchCallback c) override { c(*this); }
+    void postSwitchTo() override {}
+    void preSwitchFrom(SwitchCallback c) override { c(*this); }
+    void postSwitchFrom() override {}
+    void refresh() override {}
+    void dispose() override {}
+    void handleMouseWheel(double) override {}
+    void setTouchable(bool) override {}
+    void setOwnerView(r51core::ui::View* v) override { owner = v; }
+    [[nodiscard]] r51core::ui::View* ownerView() const override { return owner; }
+    r51core::ui::View* owner = nullptr;
+};
+
+class FakeMap : public backend::seams::IMapScreen {
+public:
+    std::string island; // "" for the world
+    std::shared_ptr<FakeScreen> view = std::make_shared<FakeScreen>();
+    std::function<void()> readyListener;
+    std::vector<std::function<void()>> shown;
+    bool touchable = true;
+    int draggingStops = 0;
+    int islandsCreated = 0;
+    bool placed = false;
+
+    void ready() {
+        auto l = readyListener;
+        if (l) {
+            l();
+        }
+    }
+    void showLoaded() {
+        for (auto& s : shown) {
+            s();
+        }
+    }
+    [[nodiscard]] std::shared_ptr<r51core::ui::Screen> screen() const override { return view; }
+    void loadLayout() override {}
+    void createIslands(const std::vector<std::shared_ptr<const backend::VO::IslandTypeVO>>& i) override {
+        islandsCreated = static_cast<int>(i.size());
+    }
+    void placeIslands() override { placed = true; }
+    void setReadyListener(std::function<void()> l) override { readyListener = std::move(l); }
+    void addShownCallback(std::function<void()> s) override { shown.push_back(std::move(s)); }
+    void setTouchable(bool t) override { touchable = t; }
+    void deactivateDragging() override { ++draggingStops; }
+};
+
+class FakeClouds : public backend::seams::ICloudRenderer {
+public:
+    std::function<void(const std::string&)> listener;
+    Keys played;
+    bool disposed = false;
+    void emit(const std::string& type) {
+        auto l = listener;
+        if (l) {
+            l(type);
+        }
+    }
+    void setListener(std::function<void(const std::string&)> l) override { listener = std::move(l); }
+    void playZoomInStart() override { played.push_back("zoomin_in"); }
+    void playZoomOutStart() override { played.push_back("zoomout_in"); }
+    void playZoomInComplete() override { played.push_back("zoomin_out"); }
+    void playZoomOutComplete() override { played.push_back("zoomout_out"); }
+    void dispose() override { disposed = true; }
+};
+
+class FakeWorld : public backend::seams::IWorldEngine {
+public:
+    bool entitiesReadyAtOnce = true;
+    std::vector<std::shared_ptr<FakeEntity>> entities;
+    std::vector<std::shared_ptr<FakeMap>> worldMaps;
+    std::vector<std::shared_ptr<FakeMap>> islandMaps;
+    std::vector<std::shared_ptr<FakeClouds>> clouds;
+
+    [[nodiscard]] std::shared_ptr<backend::seams::IStructureEntity>
+    createStructureEntity(std::shared_ptr<backend::VO::StructureVO> record) override {
+        auto e = std::make_shared<FakeEntity>(std::move(record));
+        entities.push_back(e);
+        if (entitiesReadyAtOnce) {
+            // Reports once its listener is in: the manager installs it right after creation.
+            platform::MainLoop::instance().post([w = std::weak_ptr<FakeEntity>(e)] {
+                if (auto s = w.lock()) {
+                    s->ready();
+                }
+            });
+        }
+        return e;
+    }
+    [[nodiscard]] std::shared_ptr<backend::seams::IMapScreen> resetWorldMap() override {
+        worldMaps.push_back(std::make_shared<FakeMap>());
+        return worldMaps.back();
+    }
+    [[nodiscard]] std::shared_ptr<backend::seams::IMapScreen>
+    createIslandMap(std::shared_ptr<const backend::VO::IslandTypeVO> island) override {
+        auto map = std::make_shared<FakeMap>();
+        map->island = island ? backend::VO::textOf(island->key) : "";
+        islandMaps.push_back(map);
+        return map;
+    }
+    [[nodiscard]] std::shared_ptr<backend::seams::ICloudRenderer> createCloudRenderer() override {
+        clouds.push_back(std::make_shared<FakeClouds>());
+        return clouds.back();
+    }
+    // Entities of a base key, newest last.
+    [[nodiscard]] std::vector<std::shared_ptr<FakeEntity>> at(const std::string& typeKey) const {
+        std::vector<std::shared_ptr<FakeEntity>> out;
+        for (const auto& e : entities) {
+            if (backend::VO::textOf(e->record->structure_type_key) == typeKey) {
+                out.push_back(e);
+            }
+        }
+        return out;
+    }
+};
+
+// The HUD's modes, the quest column's closing flows (answered at once unless held) and counters.
+class RecordingHud : public backend::seams::IWorldHud {
+public:
+    Keys modes;
+    bool holdClosingFlow = false;
+    std::vector<std::function<void()>> closing;
+    void setViewMode(const std::string& mode, std::function<void()> onApplied) override {
+        modes.push_back(mode);
+        if (onApplied) {
+            onApplied();
+        }
+    }
+    [[nodiscard]] std::pair<double, double>
+    getCoordsOfComponentByType(const std::string& key) const override {
+        return key == "xp" ? std::pair<double, double>{10, 20} : std::pair<double, double>{30, 40};
+    }
+    void showQuestClosingFlowAnimation(std::function<void()> onDone) override {
+        if (holdClosingFlow) {
+            closing.push_back(std::move(onDone));
+        } else {
+            onDone();
+        }
+    }
+};
+
+class RecordingQuests : public backend::seams::IQuestProgress {
+public:
+    bool ready = true;
+    std::map<std::string, MacroQuest> nextUnlock;
+    std::map<std::string, MacroQuest> story;
+    Keys reports;
+    Keys doobers;
+    int disposals = 0;
+    [[nodiscard]] bool isReady() const override { return ready; }
+    [[nodiscard]] MacroQuest
+    getNextSceneOrLocationUnlockQuestForKingdom(const std::string& k) const override {
+        const auto it = nextUnlock.find(k);
+        return it == nextUnlock.end() ? nullptr : it->second;
+    }
+    [[nodiscard]] MacroQuest getActiveStoryQuestForKingdom(const std::string& k, const Keys&) const override {
+        const auto it = story.find(k);
+        return it == story.end() ? nullptr : it->second;
+    }
+    void checkAnyQuestToUpdate(const std::string& category, const std::string& key) override {
+        reports.push_back(category + ":" + key);
+    }
+    void showDoobers(const std::string& key, double amount, std::pair<double, double> from,
+                     std::pair<double, double> to) override {
+        doobers.push_back(key + "*" + std::to_string(static_cast<int>(amount)) + " from " +
+                          std::to_string(static_cast<int>(from.first)) + "," +
+                          std::to_string(static_cast<int>(from.second)) + " to " +
+                          std::to_string(static_cast<int>(to.first)) + "," +
+                          std::to_string(static_cast<int>(to.second)));
+    }
+    void disposeDialogues() override { ++disposals; }
+};
+
+class RecordingCraftSlots : public backend::seams::ICraftSlots {
+public:
+    std::vector<std::shared_ptr<backend::VO::IntermediateCraftVO>> crafting;
+    int completions = 0;
+    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::IntermediateCraftVO>>
+    checkRequirementsCraftingState(const Keys&) const override {
+        return crafting;
+    }
+    void onIntermediateCraftsComplete(const Value&) override { ++completions; }
+};
+
+class RecordingAchievements : public backend::seams::IAchievements {
+public:
+    Keys reports;
+    void checkAnyAchievementToUpdate(const std::string& c, const std::string& k) override {
+        reports.push_back(c + ":" + k);
+    }
+};
+
+class RecordingNotifications : public backend::seams::ILocalNotifications {
+public:
+    Keys lines;
+    void scheduleLocalNotification(const std::string& code, const std::string& type,
+                                   std::int64_t t) override {
+        lines.push_back("schedule " + code + " " + type + " " + std::to_string(t));
+    }
+    void cancelLocalNotification(const std::string& code) override { lines.push_back("cancel " + code); }
+};
+
+class RecordingBlocker : public backend::seams::IUIBlocker {
+public:
+    int count = 0;
+    Keys calls;
+    void enableUIBlocker(bool on) override {
+        count += on ? 1 : -1;
+        calls.push_back(on ? "on" : "off");
+    }
+};
+
+class RecordingTracker : public backend::seams::ITracker {
+public:
+    Keys actions;
+    [[nodiscard]] bool isInitialized() const override { return true; }
+    void trackGameAction(const std::string& c, const std::string& a, const std::string& m) override {
+        actions.push_back(c + " " + a + " " + m);
+    }
+};
+
+class FakeVisits : public backend::seams::IFriendVisits {
+public:
+    bool on = false;
+    [[nodiscard]] bool visitMode() const override { return on; }
+    void endVisitMode() override { on = false; }
+};
+
+class FakeHubSync : public backend::seams::IHubSync {
+public:
+    bool due = false;
+    int syncs = 0;
+    std::function<void()> onUpdate;
+    [[nodiscard]] bool initDone() const override { return true; }
+    void waitForNextUpdate(std::function<void()> u) override { onUpdate = std::move(u); }
+    bool checkForSyncCall() override {
+        const bool d = due;
+        due = false;
+        return d;
+    }
+    void performDavaveInfoSyncCall() override { ++syncs; }
+};
+
+inline std::shared_ptr<backend::VO::StructureBaseTypeVO>
+base(const std::string& key, const std::string& island, const std::string& type = "normal", int order = 1) {
+    auto b = std::make_shared<backend::VO::StructureBaseTypeVO>();
+    b->key = key;
+    b->island_key = island;
+    b->type = type;
+    b->order = order;
+    return b;
+}
+
+inline std::shared_ptr<backend::VO::StructureTypeVO> level(const std::string& b, int l, int top = 4,
+                                                           const std::string& cost = "",
+                                                           const std::string& rewards = "") {
+    auto t = std::make_shared<backend::VO::StructureTypeVO>();
+    t->key = b + "_" + std::to_string(l);
+    t->base_structure = b;
+    t->level = static_cast<std::uint32_t>(l);
+    t->upgrade_to = l < top ? b + "_" + std::to_string(l + 1) : "";
+    t->upgrade_requirements = cost;
+    t->upgrade_rewards = rewards;
+    return t;
+}
+
+inline std::shared_ptr<backend::VO::IslandTypeVO> island(const std::string& key, int tier, int sort,
+                                                         const std::string& unlock = "") {
+    auto i = std::make_shared<backend::VO::IslandTypeVO>();
+    i->key = key;
+    i->tier = tier;
+    i->sort = sort;
+    i->unlock_requirements = unlock;
+    i->music = key + "_music";
+    i->ambience = key + "_ambience";
+    return i;
+}
+
+inline Value structure(std::uint32_t id, const std::string& typeKey) {
+    Value v = Value::object();
+    v.set("structure_id", Value(static_cast<double>(id)));
+    v.set("city_id", Value(7.0));
+    v.set("structure_type_key", Value(typeKey));
+    return v;
+}
+
+inline std::shared_ptr<backend::VO::VessMacroQuestTypeVO> unlockQuest(const std::string& key,
+                                                                      const std::string& targetTypeKey) {
+    auto task = std::make_shared<backend::VO::QuestTypeVO>();
+    task->quest_category = "upgrade_location";
+    task->category_specific_data = targetTypeKey;
+    auto q = std::make_shared<backend::VO::VessMacroQuestTypeVO>();
+    q->key = key;
+    q->quests.push_back(task);
+    return q;
+}
+
+// The islands, the structure data and the player's buildings on the real gateway over the fake
+// transport, with the world engine, HUD, quests and crafting as recording doubles.
+class IslandFixture : public gamedata2::GameDataFixture {
+protected:
+    std::shared_ptr<FakeWorld> world = std::make_shared<FakeWorld>();
+    std::shared_ptr<RecordingHud> hud = std::make_shared<RecordingHud>();
+    std::shared_ptr<RecordingQuests> quests = std::make_shared<RecordingQuests>();
+    std::shared_ptr<RecordingCraftSlots> crafts = std::make_shared<RecordingCraftSlots>();
+    std::shared_ptr<RecordingAchievements> achievements = std::make_shared<RecordingAchievements>();
+    std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
+    std::shared_ptr<RecordingBlocker> blocker = std::make_shared<RecordingBlocker>();
+    std::shared_ptr<RecordingTracker> actions = std::make_shared<RecordingTracker>();
+    std::shared_ptr<FakeVisits> visits = std::make_shared<FakeVisits>();
+    std::shared_ptr<FakeHubSync> hubSync = std::make_shared<FakeHubSync>();
+
+    vess::managers::structures::StructureStaticDataManager& staticData =
+        vess::managers::structures::StructureStaticDataManager::instance();
+    vess::managers::structures::PlayerStructureManager& buildings =
+        vess::managers::structures::PlayerStructureManager::instance();
+    vess::managers::islands::UserIslandManager& islands =
+        vess::managers::islands::UserIslandManager::instance();
+    vess::ui::transitions::TransitionManager& transitions =
+        vess::ui::transitions::TransitionManager::instance();
+
+    void SetUp() override {
+        GameDataFixture::SetUp();
+        install();
+        // The spinner and the sounds load through the catalogue; nothing here is served.
+        auto& catalog = r51core::assets::AssetsCatalog::instance();
+        catalog.uiScaleString = "1x";
+        catalog.scaleString = "1x";
+        catalog.initialize();
+        r51core::assets::AssetsLoaderManager::instance().initialize(
+            [](const r51core::assets::IAssetDescriptor& ad) {
+                return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
+            });
+    }
+    void install() {
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::IWorldEngine>(world);
+        seams.set<backend::seams::IWorldHud>(hud);
+        seams.set<backend::seams::IQuestProgress>(quests);
+        seams.set<backend::seams::ICraftSlots>(crafts);
+        seams.set<backend::seams::IAchievements>(achievements);
+        seams.set<backend::seams::ILocalNotifications>(notifications);
+        seams.set<backend::seams::IUIBlocker>(blocker);
+        seams.set<backend::seams::ITracker>(actions);
+        seams.set<backend::seams::IFriendVisits>(visits);
+        seams.set<backend::seams::IHubSync>(hubSync);
+    }
+
+    // Islands "ashvale" (a mill of five levels and a barn), "coldmere" (a tower and a gate) and the hub.
+    void putWorld(std::vector<std::shared_ptr<backend::VO::IslandTypeVO>> islandRows = {}) {
+        putRules({{"upgrade_reward", "silver*10"}});
+        auto material = std::make_shared<backend::VO::MaterialTypeVO>();
+        material->key = "amber";
+        material->item_type = "material";
+        material->real_cash_cost = "3";
+        putTable("MaterialTypeVO", std::vector<std::shared_ptr<backend::VO::MaterialTypeVO>>{material});
+        auto item = std::make_shared<backend::VO::TransactionItemTypeVO>();
+        item->key = "amber";
+        item->item_type = "material";
+        putTable("TransactionItemTypeVO",
+                 std::vector<std::shared_ptr<backend::VO::TransactionItemTypeVO>>{item});
+        vess::managers::MaterialManager::instance().initialize();
+        vess::managers::ItemTransactionManager::instance().initialize();
+        putTable("StructureBaseTypeVO",
+                 std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
+                     base("mill", "ashvale", "normal", 2), base("barn", "ashvale", "normal", 1),
+                     base("tower", "coldmere", "normal", 1), base("gate", "coldmere", "normal", 2),
+                     base("hero", "ashvale", "character", 3), base("davave_house", "davave")});
+        putTable("StructureTypeVO",
+                 std::vector<std::shared_ptr<backend::VO::StructureTypeVO>>{
+                     level("mill", 0, 4, "amber*1"), level("mill", 1, 4, "amber*2", "xp*25"),
+                     level("mill", 2, 4, "", "xp*30"), level("mill", 3), level("mill", 4), level("barn", 0),
+                     level("barn", 1), level("tower", 0), level("tower", 1), level("gate", 0),
+                     level("gate", 1), level("hero", 0, 1), level("hero", 1, 1), level("davave_house", 1)});
+        if (islandRows.empty()) {
+            islandRows = {island("davave", 1, 0), island("ashvale", 1, 2),
+                          island("coldmere", 1, 1, "amber*3")};
+        }
+        putTable("IslandTypeVO", islandRows);
+        staticData.initialize();
+    }
+
+    // The start: islands for city 7, the player's buildings from P1 (with the unlocks and inventory given).
+    void startWith(std::vector<Value> structures, Value unlocks = Value::array(),
+                   Value inventory = Value::array(), bool switchToWorld = true) {
+        // In the start's order: the start-up data first, whose initialize drops earlier requests.
+        vess::managers::UserInitialDataManager::instance().initialize();
+        vess::managers::PromotionalEventDataManager::instance().initialize();
+        vess::managers::UserUnlocksManager::instance().initialize();
+        vess::managers::UserInventoryManager::instance().initialize();
+        vess::UserState::instance().curCityID = 7;
+        buildings.initialize();
+        flush();
+        Value payload = Value::object();
+        for (const char* key : vess::managers::UserInitialDataManager::P1Call) {
+            payload.set(key, Value::object());
+        }
+        Value us = Value::object();
+        us.set("structure_list", Value::array(std::move(structures)));
+        payload.set("userStructures", us);
+        Value uu = Value::object();
+        uu.set("unlockedItems", unlocks);
+        payload.set("userUnlockedItemList", uu);
+        Value inv = Value::object();
+        inv.set("inventory", inventory);
+        payload.set("userInventory", inv);
+        for (const auto& call : sent()) {
+            if (call.command == "user.getP1Data") {
+                answer(call, payload);
+                break;
+            }
+        }
+        time.advance(1);
+        // At progress 100, with the start-up data in.
+        islands.initialize();
+        islands.setCurrentCityId(7, switchToWorld);
+        time.advance(1);
+        forgetCalls();
+    }
+
+    static Value unlocked(std::initializer_list<const char*> keys) {
+        Value list = Value::array();
+        for (const char* k : keys) {
+            Value v = Value::object();
+            v.set("item_type_enum_id", Value(1.0));
+            v.set("item_type_key", Value(k));
+            list.push(v);
+        }
+        return list;
+    }
+    static Value held(const char* key, int amount) {
+        Value v = Value::object();
+        v.set("item_type", Value("material"));
+        v.set("item_type_key", Value(key));
+        v.set("amount", Value(static_cast<double>(amount)));
+        return Value::array({v});
+    }
+
+    // The base keys and level keys of an island's entities.
+    [[nodiscard]] Keys onIsland(const std::string& key) {
+        Keys out;
+        if (const auto* map = std::as_const(buildings).getStructureEntitiesOnIsland(key)) {
+            for (const auto& [b, e] : *map) {
+                out.push_back(b + "=" + backend::VO::textOf(e->structureVO()->structure_type_key));
+            }
+        }
+        return out;
+    }
+};
+
+} // namespace islandtest

@@ -1,0 +1,172 @@
+// The islands and buildings of a start-up against the local game server on a loopback port, in
+// real time, headless: the generated world (seed 7) gives the islands and the player's buildings,
+// an island is unlocked with its material, a building upgraded with items, and the player switches
+// to an island and back (maps that load at once and no clouds stand in for the world engine, so
+// each switch runs through the transition protocol without them).
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ContentGenerator.h"
+#include "backend/VO/StructureVO.h"
+#include "backend/VO/ValueText.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "r51core/ui/managers/ViewManager.h"
+#include "support/net/LocalServerDataChain.h"
+#include "vess/UserState.h"
+#include "vess/managers/UserInventoryManager.h"
+#include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/IslandFixture.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/managers/structures/StructureSeams.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/ui/transitions/TransitionManager.h"
+
+namespace {
+
+namespace vm = vess::managers;
+using backend::VO::textOf;
+using vm::islands::UserIslandManager;
+using vm::structures::PlayerStructureManager;
+
+// Maps that report loaded at once: the world is there as soon as it is asked for.
+class ReadyWorld : public islandtest::FakeWorld {
+public:
+    [[nodiscard]] std::shared_ptr<backend::seams::IMapScreen> resetWorldMap() override {
+        return std::make_shared<ReadyMap>();
+    }
+    [[nodiscard]] std::shared_ptr<backend::seams::IMapScreen>
+    createIslandMap(std::shared_ptr<const backend::VO::IslandTypeVO>) override {
+        return std::make_shared<ReadyMap>();
+    }
+    // No clouds: each switch runs through the protocol without them.
+    [[nodiscard]] std::shared_ptr<backend::seams::ICloudRenderer> createCloudRenderer() override {
+        return nullptr;
+    }
+
+private:
+    class ReadyMap : public islandtest::FakeMap {
+    public:
+        void setReadyListener(std::function<void()> l) override {
+            if (l) {
+                l();
+            }
+        }
+    };
+};
+
+class IslandsRun : public testsupport::LocalServerDataChain {
+protected:
+    void SetUp() override {
+        LocalServerDataChain::SetUp();
+        vm::structures::StructureSeams::install();
+        backend::seams::SeamRegistry::instance().set<backend::seams::IWorldEngine>(
+            std::make_shared<ReadyWorld>());
+    }
+
+    void run() {
+        ASSERT_NO_FATAL_FAILURE(useLaunchConfiguration("islands-device"));
+        // The spinner and the sounds load through the catalogue.
+        auto& catalog = r51core::assets::AssetsCatalog::instance();
+        catalog.uiScaleString = "1x";
+        catalog.scaleString = "1x";
+        catalog.initialize();
+        r51core::assets::AssetsLoaderManager::instance().initialize(
+            [](const r51core::assets::IAssetDescriptor& ad) {
+                return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
+            });
+        ASSERT_NO_FATAL_FAILURE(runDataChain({
+            .withStaticData = [] { vm::structures::StructureStaticDataManager::instance().initialize(); },
+            .withStartUpData =
+                [] {
+                    startPlayerManagers();
+                    PlayerStructureManager::instance().initialize();
+                },
+            .done = [] { return vm::UserInitialDataManager::instance().isP1Ready(); },
+        }));
+        auto& islands = UserIslandManager::instance();
+        islands.initialize();
+        islands.setCurrentCityId(static_cast<std::int32_t>(vess::UserState::instance().curCityID), true);
+        ASSERT_TRUE(runUntil([] { return PlayerStructureManager::instance().entitiesReady(); }));
+    }
+    [[nodiscard]] static std::string view() {
+        return r51core::ui::ViewManager::instance().currentViewType().value_or("");
+    }
+    [[nodiscard]] std::string kingdom(std::size_t i) const {
+        std::vector<std::string> keys;
+        for (const auto& row : world->tables().at("IslandTypeVO")) {
+            keys.push_back(row.str("key"));
+        }
+        return keys.at(i);
+    }
+};
+
+TEST_F(IslandsRun, UnlockAnIslandUpgradeABuildingAndSwitchThereAndBack) {
+    run();
+    ASSERT_FALSE(HasFailure());
+    auto& islands = UserIslandManager::instance();
+    auto& buildings = PlayerStructureManager::instance();
+    EXPECT_EQ("world_view", view()) << "a returning player lands on the world";
+    const std::string owned = kingdom(1);
+    const std::string locked = kingdom(2);
+    EXPECT_TRUE(islands.ifIslandUnlocked(owned));
+    EXPECT_FALSE(islands.ifIslandUnlocked(locked));
+    EXPECT_FALSE(islands.canShowIsland("hollowdeep")) << "the hidden tier-4 island";
+    ASSERT_TRUE(islands.getIslandInfo("sunreach"));
+    EXPECT_TRUE(islands.getIslandInfo("sunreach")->isActive()) << "inside its promotional window";
+    // Where the player owns nothing, placeholders at the first level.
+    const auto* nothingOwned = std::as_const(buildings).getStructureEntitiesOnIsland(locked);
+    ASSERT_NE(nullptr, nothingOwned);
+    for (const auto& [base, entity] : *nothingOwned) {
+        EXPECT_EQ(base + "_0", textOf(entity->structureVO()->structure_type_key));
+    }
+
+    // The unlock with the material the new player holds; the popup's part done here.
+    bool unlockedReply = false;
+    ASSERT_TRUE(
+        islands.requestIslandUnlock(islands.getIslandInfo(locked), [&](const platform::amf::Value& payload) {
+            std::vector<std::shared_ptr<backend::VO::StructureVO>> records;
+            const auto list = payload.get("structureVOList");
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                records.push_back(backend::VO::StructureVO::from(list.at(i)));
+            }
+            buildings.addNewStructures(records);
+            islands.onUnlockIsland();
+            unlockedReply = true;
+        }));
+    ASSERT_TRUE(runUntil([&] { return unlockedReply; }));
+    EXPECT_TRUE(islands.ifIslandUnlocked(locked)) << "through the reply's newUnlockedList";
+    EXPECT_TRUE(buildings.getStructureByBaseId((*nothingOwned).begin()->first));
+
+    // An item upgrade of a building of the first kingdom, from level 0.
+    std::uint32_t id = 0;
+    for (const auto& row : world->tables().at("StructureBaseTypeVO")) {
+        if (row.str("island_key") == owned) {
+            id = buildings.getStructureByBaseId(row.str("key"))->structureVO()->structure_id;
+            break;
+        }
+    }
+    ASSERT_NE(0U, id);
+    bool upgraded = false;
+    ASSERT_TRUE(buildings.startStructureUpgrade(id, 0, [&] { upgraded = true; }));
+    ASSERT_TRUE(runUntil([&] { return upgraded; }));
+    EXPECT_EQ(1, vm::structures::StructureStaticDataManager::instance().getLevelFromUpgrade(
+                     textOf(buildings.getStructureById(id)->structure_type_key)));
+
+    // There and back.
+    EXPECT_TRUE(islands.switchToIslandView(owned));
+    EXPECT_TRUE(
+        runUntil([] { return !vess::ui::transitions::TransitionManager::instance().isTransitionActive(); }));
+    EXPECT_EQ("game_island_view", view());
+    EXPECT_EQ(owned, *islands.getActiveIsland());
+    EXPECT_TRUE(islands.switchToWorldView());
+    EXPECT_TRUE(
+        runUntil([] { return !vess::ui::transitions::TransitionManager::instance().isTransitionActive(); }));
+    EXPECT_EQ("world_view", view());
+    EXPECT_FALSE(islands.getActiveIsland());
+}
+
+} // namespace
