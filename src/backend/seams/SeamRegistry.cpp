@@ -300,21 +300,39 @@ public:
     }
 };
 
-// No recipe is known and no workshop opens.
-class NullWorkshop final : public IWorkshop {
-public:
-    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string& craftType, const std::string& craftKey) const override {
-        dropped("IWorkshop", "getCraftRecipeVOByTypeAndKey " + craftType + " " + craftKey + " (none given)");
-        return nullptr;
-    }
-    void showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
-                           const std::shared_ptr<VO::CraftingRecipeBaseVO>&) override {
-        dropped("IWorkshop", "showCraftingPopup " + viewType.value_or("(default view)") + " " + craftType);
-    }
-};
+// No recipe is known, no workshop opens; its header shows no buttons and no sign, and no page is a
+// workshop page.
+class NullWorkshop final : public IWorkshop {};
 
 } // namespace
+
+std::shared_ptr<VO::CraftingRecipeBaseVO>
+IWorkshop::getCraftRecipeVOByTypeAndKey(const std::string& craftType, const std::string& craftKey) const {
+    dropped("IWorkshop", "getCraftRecipeVOByTypeAndKey " + craftType + " " + craftKey + " (none given)");
+    return nullptr;
+}
+
+void IWorkshop::showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
+                                  const std::shared_ptr<VO::CraftingRecipeBaseVO>&) {
+    dropped("IWorkshop", "showCraftingPopup " + viewType.value_or("(default view)") + " " + craftType);
+}
+
+std::shared_ptr<platform::DisplayObject> IWorkshop::makeSuppliesButton() {
+    dropped("IWorkshop", "makeSuppliesButton (none made)");
+    return nullptr;
+}
+
+std::shared_ptr<platform::DisplayObject> IWorkshop::makeInventoryButton() {
+    dropped("IWorkshop", "makeInventoryButton (none made)");
+    return nullptr;
+}
+
+std::shared_ptr<platform::DisplayObject> IWorkshop::makeSlotsSign() {
+    dropped("IWorkshop", "makeSlotsSign (none made)");
+    return nullptr;
+}
+
+IWorkshop::PageKind IWorkshop::pageKind(const platform::DisplayObject&) const { return {}; }
 
 SeamRegistry& SeamRegistry::instance() {
     static SeamRegistry registry;

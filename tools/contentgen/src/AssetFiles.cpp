@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "PageArt.h"
+#include "PopupArt.h"
+
 namespace contentgen {
 
 namespace {
@@ -39,8 +42,13 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             out.spec.file += ".clip";
         }
         for (const auto& label : lib.labels) {
-            out.spec.symbols.push_back({label, {}, false});
+            auto designed = pageArtSymbol(label);
+            if (!designed) {
+                designed = popupArtSymbol(label);
+            }
+            out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
+        addPopupArtHelpers(out.spec);
         out.packaged = lib.packaged;
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.
         if (out.spec.file == tooltipLibrary("1x").file) {
