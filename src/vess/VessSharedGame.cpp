@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "assets/loader/BaseAssetLoader.h"
 #include "assets/textures/MasterTextureManager.h"
@@ -11,6 +12,7 @@
 #include "backend/VessUserLoadProfileEnum.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IPopupFront.h"
+#include "backend/seams/ISplash.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
 #include "platform/amf/ClassAliasRegistry.h"
@@ -45,10 +47,10 @@
 #include "r51core/managers/ProcessManager.h"
 #include "r51core/managers/UserLoadProfileEnum.h"
 #include "r51core/popups/PopupManager.h"
+#include "r51core/popups/Transition.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
-#include "vess/RecordingPopupFront.h"
 #include "vess/UserState.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/managers/ConsoleCommandManager.h"
@@ -73,6 +75,8 @@
 #include "vess/managers/hog/SceneInfoCommand.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/VessUIManager.h"
+#include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
@@ -270,9 +274,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
              g.appRoot_->addChild(g.displayRoot_);
          }},
         {"initializeGpuLayer", [](VessSharedGame& g) { g.initializeGpuLayer(); }},
-        // Until the UI shell takes it over in its initializeUI.
-        {"LayerEnum::stackLayers",
-         [](VessSharedGame& g) { vess::ui::LayerEnum::stackLayers(g.displayRoot_, g.gpuRoot_); }},
+        {"VessUIManager::initializeUI",
+         [](VessSharedGame& g) { vess::ui::VessUIManager::instance().initializeUI(g.displayRoot_, g.gpuRoot_); }},
         {"preloader glue", [](VessSharedGame& g) { g.beginPreloaderGlue(); }},
         {"console command restart",
          [](VessSharedGame&) {
@@ -404,7 +407,7 @@ void VessSharedGame::runTable(VessSharedGame& game, const std::vector<Step>& ste
 
 VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     : stage_(stage), makeGpuStage_(std::move(gpuStage)),
-      popupFront_(std::make_shared<RecordingPopupFront>()) {
+      popupFront_(std::make_shared<vess::ui::popups::GamePopupFront>()) {
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(popupFront_);
     runTable(*this, constructionSteps());
@@ -487,12 +490,31 @@ const std::string& VessSharedGame::GameStatus() {
     return rootState().status;
 }
 
+namespace {
+// A restart is asked for by every press of a refresh button: one runs, the repeats before it are
+// dropped.
+bool& refreshPending() {
+    static bool pending = false;
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::VessSharedGame::refreshPending", [] { pending = false; });
+    return pending;
+}
+} // namespace
+
 void VessSharedGame::requestGameRefresh() {
+    if (std::exchange(refreshPending(), true)) {
+        return;
+    }
     assets::utils::TimeWindowUtils::registerForTimeWindow([] {
+        refreshPending() = false;
         if (auto* game = dynamic_cast<VessSharedGame*>(Game::instance())) {
             game->startReinitialize();
         }
     });
+}
+
+void VessSharedGame::hideLoadingOverlay() {
+    backend::seams::SeamRegistry::instance().get<backend::seams::ISplash>().forceHide();
 }
 
 std::string VessSharedGame::getAppVersion() const {
@@ -668,8 +690,10 @@ void VessSharedGame::setInitMode() {
 }
 
 void VessSharedGame::initPopupManager() {
-    // The popup queue on the popup layer comes with the popup framework and the layer stacks;
-    // until then the recording popup front stands in for every popup.
+    auto& queue = r51core::popups::PopupManager::instance();
+    if (!queue.initialized()) {
+        queue.initialize(vess::ui::LayerEnum::popupLayer(), std::make_shared<r51core::popups::Transition>());
+    }
 }
 
 void VessSharedGame::initGameXmlStaticDataManager() {

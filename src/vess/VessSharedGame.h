@@ -28,7 +28,9 @@ class View;
 
 namespace vess {
 
-class RecordingPopupFront;
+namespace ui::popups {
+class GamePopupFront;
+}
 
 // The game's root: the application object every start runs on. It owns the two roots of the
 // picture (a display-list container and a GPU container, both replaced at every start), the game
@@ -85,7 +87,8 @@ public:
     // backend::seams::IGameRoot
     [[nodiscard]] bool isGameFullyLoaded() const override { return isGameFullyLoadedNow(); }
     void forceGameRefresh() override { requestGameRefresh(); }
-    void hideLoadingOverlay() override {}
+    // The splash's forced hide.
+    void hideLoadingOverlay() override;
 
     // The start sequence: the first start and every soft restart.
     void startReinitialize();
@@ -105,8 +108,8 @@ public:
     [[nodiscard]] static std::int32_t gpuAppHeight();
     [[nodiscard]] double uiScale() const { return uiScale_; }
 
-    // The popup front installed until the popup framework exists.
-    [[nodiscard]] RecordingPopupFront& popupFront() { return *popupFront_; }
+    // The game's popup front, with the record of what it was asked.
+    [[nodiscard]] ui::popups::GamePopupFront& popupFront() { return *popupFront_; }
 
     // How many starts ran to `startup` in this process.
     [[nodiscard]] int startupsReached() const { return startupsReached_; }
@@ -173,7 +176,7 @@ private:
     std::shared_ptr<platform::Sprite> appRoot_; // the application's root display object
     std::shared_ptr<platform::Sprite> displayRoot_;
     std::shared_ptr<platform::gpu::Sprite> gpuRoot_;
-    std::shared_ptr<RecordingPopupFront> popupFront_;
+    std::shared_ptr<ui::popups::GamePopupFront> popupFront_;
     r51core::ui::View* ownerView_ = nullptr;
     // The view "initial_view" of the last `startup`; it points at the root without owning it.
     std::shared_ptr<r51core::ui::View> initialView_;

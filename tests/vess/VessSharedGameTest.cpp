@@ -35,7 +35,7 @@
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
-#include "vess/RecordingPopupFront.h"
+#include "vess/ui/popups/GamePopupFront.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"

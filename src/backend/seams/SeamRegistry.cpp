@@ -23,9 +23,11 @@
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
 #include "backend/seams/ISettingsPages.h"
+#include "backend/seams/ISplash.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
+#include "backend/seams/IWorldHud.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/core/ProcessReset.h"
@@ -304,6 +306,26 @@ public:
 // workshop page.
 class NullWorkshop final : public IWorkshop {};
 
+// No splash to take down.
+class NullSplash final : public ISplash {
+public:
+    void forceHide() override { dropped("ISplash", "forceHide"); }
+};
+
+// No HUD and no friends panel yet, and no view mode.
+class NullWorldHud final : public IWorldHud {
+public:
+    std::shared_ptr<r51core::ui::UIComponent> worldHud() override {
+        dropped("IWorldHud", "worldHud (none)");
+        return nullptr;
+    }
+    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override {
+        dropped("IWorldHud", "friendsPanel (none)");
+        return nullptr;
+    }
+    [[nodiscard]] std::string viewMode() const override { return {}; }
+};
+
 } // namespace
 
 std::shared_ptr<VO::CraftingRecipeBaseVO>
@@ -354,7 +376,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
                 std::make_shared<NullSettingsPages>(), std::make_shared<NullTracker>(),
                 std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullQuests>(),
-                std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>()),
+                std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>(),
+                std::make_shared<NullSplash>(), std::make_shared<NullWorldHud>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

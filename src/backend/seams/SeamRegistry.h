@@ -24,9 +24,11 @@ class IQuestFlow;
 class IQuests;
 class IQuestTables;
 class ISettingsPages;
+class ISplash;
 class ITracker;
 class ITutorialProbe;
 class IWorkshop;
+class IWorldHud;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
 // interface per subsystem, each with a default that does the least harm and logs, at the most
@@ -67,7 +69,8 @@ private:
                    std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
                    std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
                    std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>,
-                   std::shared_ptr<IHudQuestColumn>, std::shared_ptr<IWorkshop>>;
+                   std::shared_ptr<IHudQuestColumn>, std::shared_ptr<IWorkshop>,
+                   std::shared_ptr<ISplash>, std::shared_ptr<IWorldHud>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;
