@@ -12,6 +12,7 @@
 #include "backend/VessUserLoadProfileEnum.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IPopupFront.h"
+#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ISplash.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
@@ -47,7 +48,6 @@
 #include "r51core/managers/ProcessManager.h"
 #include "r51core/managers/UserLoadProfileEnum.h"
 #include "r51core/popups/PopupManager.h"
-#include "r51core/popups/Transition.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
@@ -68,6 +68,7 @@
 #include "vess/managers/UserP0DataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/VessAssetsDownloadManager.h"
+#include "vess/managers/VessPopupPriorityManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
@@ -80,6 +81,8 @@
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 #include "vess/viz/VIZManager.h"
 
@@ -253,6 +256,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
         {"UserState::reset", [](VessSharedGame&) { vess::UserState::instance().reset(); }},
+        {"PopupManagerBV::dispose", [](VessSharedGame&) { vess::ui::popups::PopupManagerBV::dispose(); }},
         {"ProcessManager::reset", [](VessSharedGame&) { rm::ProcessManager::instance().reset(); }},
         {"MasterTextureManager::reset",
          [](VessSharedGame&) { assets::textures::MasterTextureManager::instance().reset(); }},
@@ -316,6 +320,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         {"Profiler::enter initMainManagers",
          [](VessSharedGame&) { r51core::debug::Profiler::enter("initMainManagers"); }},
         {"Game::initMainManagers", [](VessSharedGame& g) { g.Game::initMainManagers(); }},
+        {"VessPopupPriorityManager", [](VessSharedGame&) { vm::VessPopupPriorityManager priorities; }},
         // Only the first activation of a process takes effect: a soft restart keeps the tooltips.
         {"TooltipManager::activate", [](VessSharedGame&) { vess::ui::VessTooltipFunction::activate(); }},
         {"PromotionalEventDataManager::initialize",
@@ -410,6 +415,10 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
       popupFront_(std::make_shared<vess::ui::popups::GamePopupFront>()) {
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(popupFront_);
+    // The popups not built yet stay with the implementation replaced.
+    auto earlier = seams.set<backend::seams::IPopupQueue>(nullptr);
+    seams.set<backend::seams::IPopupQueue>(
+        std::make_shared<vess::ui::popups::GamePopupQueue>(std::move(earlier)));
     runTable(*this, constructionSteps());
 }
 
@@ -426,6 +435,7 @@ VessSharedGame::~VessSharedGame() {
     }
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(nullptr);
+    seams.set<backend::seams::IPopupQueue>(nullptr);
     seams.set<backend::seams::IGameRoot>(nullptr);
     if (appRoot_ && appRoot_->parent() != nullptr) {
         stage_.removeChild(appRoot_);
@@ -690,10 +700,8 @@ void VessSharedGame::setInitMode() {
 }
 
 void VessSharedGame::initPopupManager() {
-    auto& queue = r51core::popups::PopupManager::instance();
-    if (!queue.initialized()) {
-        queue.initialize(vess::ui::LayerEnum::popupLayer(), std::make_shared<r51core::popups::Transition>());
-    }
+    // Paused: popups asked for from now on wait until the loading overlay enables the queue.
+    vess::ui::popups::PopupManagerBV::instance().initialize();
 }
 
 void VessSharedGame::initGameXmlStaticDataManager() {

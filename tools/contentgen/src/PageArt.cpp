@@ -32,7 +32,7 @@ const std::vector<ClipSymbolSpec>& pageArtSymbols() {
             plain("PaperType2", 900, 500, 0xFFEFE3C8),
             background,
             plain("SmallPopupBG0", 480, 320, 0xFFE8DCC0),
-            plain("SmallPopupBG1", 480, 320, 0xFFD8C8A0),
+            plain("SmallPopupBG1", 480, 340, 0xFFD8C8A0),
             plain("BackBtn", 72, 48, 0xFF3A6F9A),
             plain("CloseBtn", 48, 48, 0xFFB03020),
             plain("closeBtnSmall", 32, 32, 0xFFB03020),

@@ -12,7 +12,8 @@ namespace contentgen {
 
 // "PopupMetalHeader" (a 960 x 64 bar with "ClaspLeft_mc" and "ClaspRight_mc"), "PaperMc" (its
 // sheet "clip_mc" 84 below the top), "PaperType2", "PopupBackground" (960 x 640 with a "title_tf"
-// field near the top), "SmallPopupBG0", "SmallPopupBG1", "BackBtn", "CloseBtn", "closeBtnSmall".
+// field near the top), "SmallPopupBG0" (480 x 320), "SmallPopupBG1" (480 x 340), "BackBtn", "CloseBtn",
+// "closeBtnSmall".
 [[nodiscard]] const std::vector<ClipSymbolSpec>& pageArtSymbols();
 // The designed symbol of that export name, if it is one of the above.
 [[nodiscard]] std::optional<ClipSymbolSpec> pageArtSymbol(const std::string& name);

@@ -8,13 +8,13 @@
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/popups/PopupManager.h"
-#include "r51core/popups/Transition.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/popups/AndroidSplashScreenPopup.h"
 #include "vess/ui/popups/GameUpdatePopup.h"
 #include "vess/ui/popups/RefreshAppPopup.h"
 #include "vess/ui/popups/SlowConnectionPopup.h"
 #include "vess/ui/popups/StorageWarningPopup.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::ui::popups {
@@ -45,7 +45,7 @@ bool GamePopupFront::onQueue(const char* what, const std::function<void()>& requ
                         std::string("no popup queue yet; not shown: ") + what, what);
                 return false;
             }
-            q.initialize(LayerEnum::popupLayer(), std::make_shared<r51core::popups::Transition>());
+            PopupManagerBV::instance().initialize();
         }
         request();
         return true;

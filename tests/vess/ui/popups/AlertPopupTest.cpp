@@ -11,6 +11,7 @@
 #include "vess/ui/buttons/GenericLabelButton.h"
 #include "vess/ui/layout/LayoutContainer.h"
 #include "vess/ui/popups/AlertView.h"
+#include "vess/ui/popups/components/PopupCloseButton.h"
 
 namespace {
 
@@ -203,12 +204,19 @@ TEST_F(AlertPopupTest, ALongMessageShrinksToEightAndNoFurther) {
 }
 
 // The alert ends centred on its panel once its art is in.
-TEST_F(AlertPopupTest, TheAlertIsCentredOnItsPanel) {
+TEST_F(AlertPopupTest, TheAlertIsCentredOnItsPanelAndItsCloseButtonClosesIt) {
     serveArt();
     auto alert = show({"OK"});
     EXPECT_DOUBLE_EQ(alert->x(), (960 - 600) / 2.0);
     EXPECT_DOUBLE_EQ(alert->y(), (640 - 380) / 2.0);
     EXPECT_FALSE(alert->overlayReference->display()->numChildren() > 0) << "no spinner once ready";
+    // The art's own close button closes it.
+    auto close = viewOf(alert)->closeBtn();
+    ASSERT_TRUE(close);
+    ASSERT_EQ(close->sprite(), viewOf(alert)->templateSprite()->getChildByName("close_btn"));
+    EXPECT_TRUE(close->sprite()->visible());
+    click(*close->sprite());
+    EXPECT_TRUE(alert->isDisposed());
 }
 
 // Bad art never crashes: a required part missing sends it down the asset-failure path (the

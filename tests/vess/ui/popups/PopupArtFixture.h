@@ -19,16 +19,24 @@
 #include "backend/VessClientErrorReportManager.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/core/ClassRegistry.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/text/MetricsDouble.h"
 #include "r51core/Game.h"
 #include "r51core/assets/AssetTestSupport.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/AssetsContentManager.h"
+#include "r51core/device/StageReference.h"
 #include "r51core/managers/DeviceConfigManager.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/popups/Transition.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "r51core/ui/layering/Layer.h"
+#include "r51core/ui/layering/LayerManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
+#include "vess/ui/popups/VessPopup.h"
 
 namespace popuptest {
 
@@ -55,6 +63,16 @@ private:
     }
 };
 
+// A game popup showing the view it is given; the back key may close it when told so.
+class HostPopup : public vess::ui::popups::VessPopup {
+public:
+    static constexpr const char* QUALIFIED_NAME = "popuptest::HostPopup";
+    HostPopup(ConstructionKey key, std::shared_ptr<platform::Sprite> view, bool closableByBackKey = false)
+        : VessPopup(key, std::nullopt, std::move(view)) {
+        closeButtonAndr_ = closableByBackKey;
+    }
+};
+
 class PopupArtFixture : public assettest::AssetFixture {
 protected:
     using Edit = std::function<void(contentgen::ClipLibrarySpec&)>;
@@ -73,8 +91,26 @@ protected:
         r51core::assets::AssetsContentManager::instance().activate(true);
     }
     void TearDown() override {
+        if (queueStarted_) {
+            r51core::device::StageReference::setStage(nullptr);
+        }
         backend::seams::SeamRegistry::instance().restoreDefaults();
         platform::TextMetrics::install(nullptr);
+    }
+
+    // The popup queue on a layer of its own, with the plain transition, as the game runs it.
+    void startQueue() {
+        platform::ClassRegistry::instance().registerClass<HostPopup>(HostPopup::QUALIFIED_NAME, {});
+        r51core::device::StageReference::setStage(stage.get());
+        stage->setFrameRate(60);
+        stage->addChild(container);
+        layerManager.addLayer(layer);
+        queue().initialize(layer, std::make_shared<r51core::popups::Transition>());
+        queueStarted_ = true;
+    }
+    static r51core::popups::PopupManager& queue() { return r51core::popups::PopupManager::instance(); }
+    std::shared_ptr<HostPopup> host(std::shared_ptr<platform::Sprite> view, bool closableByBackKey = false) {
+        return r51core::ui::UIComponent::create<HostPopup>(std::move(view), closableByBackKey);
     }
 
     // The three popup libraries as the generator writes them, each changed by `edit` first.
@@ -126,12 +162,22 @@ protected:
         return [](contentgen::ClipLibrarySpec& spec) { spec = contentgen::withoutNamedChildren(spec); };
     }
 
+    // One validation pass of the widgets, as a frame of the game loop runs it.
+    static void validate() { vess::ui::UILayoutManager::instance().validateStack(); }
+
     [[nodiscard]] int refreshCode() const {
         return popups->refreshes.empty() ? 0 : backend::VessClientErrorReportManager::lastBlockingPopupCode();
     }
 
     std::shared_ptr<gatewaytest::RecordingPopups> popups = std::make_shared<gatewaytest::RecordingPopups>();
     std::shared_ptr<RecordingWorkshop> workshop = std::make_shared<RecordingWorkshop>();
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
+    std::shared_ptr<platform::Sprite> container = std::make_shared<platform::Sprite>();
+    r51core::ui::LayerManager layerManager{container};
+    std::shared_ptr<r51core::ui::Layer> layer = std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
+
+private:
+    bool queueStarted_ = false;
 };
 
 } // namespace popuptest

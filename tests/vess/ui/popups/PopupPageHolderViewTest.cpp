@@ -10,6 +10,7 @@
 #include "vess/crafts/history/PopupHistoryManager.h"
 #include "vess/ui/popups/components/HistoryButton.h"
 #include "vess/ui/popups/views/base/ModifiedHeaderPageHolderView.h"
+#include "vess/ui/popups/views/base/NewspaperPopupSubview.h"
 #include "vess/ui/popups/views/base/PopupViewData.h"
 #include "vess/ui/popups/views/components/PopupHeaderBase.h"
 
@@ -301,6 +302,17 @@ TEST_F(PopupPageHolderViewTest, DisposingTheHolderDisposesOnlyThePageOnScreen) {
     EXPECT_FALSE(a->isDisposed()) << "a page held only by the history lives on";
     EXPECT_TRUE(history->history().empty());
     EXPECT_EQ(entries.size(), 2u);
+}
+
+TEST_F(PopupPageHolderViewTest, TheNewspapersStandInHolderGivesWayToTheRealOne) {
+    auto page = r51core::assets::WaitingForAssetsSprite::create<vess::ui::popups::NewspaperPopupSubview>();
+    auto standIn = std::dynamic_pointer_cast<ModifiedHeaderPageHolderView>(page->parentHolder());
+    ASSERT_TRUE(standIn);
+    EXPECT_TRUE(standIn->historyManager()->history().empty()) << "the page is not shown in it";
+    auto holder = readyHolder();
+    holder->showSubView(page);
+    EXPECT_EQ(page->parentHolder(), holder);
+    EXPECT_TRUE(standIn->isDisposed());
 }
 
 TEST(PopupViewDataTest, EqualByKindTypeAndTheSameDataWhateverThePage) {
