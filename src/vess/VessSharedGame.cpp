@@ -77,10 +77,10 @@
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
-#include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
@@ -279,7 +279,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          }},
         {"initializeGpuLayer", [](VessSharedGame& g) { g.initializeGpuLayer(); }},
         {"VessUIManager::initializeUI",
-         [](VessSharedGame& g) { vess::ui::VessUIManager::instance().initializeUI(g.displayRoot_, g.gpuRoot_); }},
+         [](VessSharedGame& g) {
+             vess::ui::VessUIManager::instance().initializeUI(g.displayRoot_, g.gpuRoot_);
+         }},
         {"preloader glue", [](VessSharedGame& g) { g.beginPreloaderGlue(); }},
         {"console command restart",
          [](VessSharedGame&) {

@@ -397,7 +397,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "UILayoutManager::reset",
                                         "display-list root",
                                         "initializeGpuLayer",
-                                        "LayerEnum::stackLayers",
+                                        "VessUIManager::initializeUI",
                                         "preloader glue",
                                         "console command restart"}));
     EXPECT_EQ(names(VessSharedGame::mainManagerSteps()),

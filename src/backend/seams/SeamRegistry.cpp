@@ -354,7 +354,9 @@ std::shared_ptr<platform::DisplayObject> IWorkshop::makeSlotsSign() {
     return nullptr;
 }
 
-IWorkshop::PageKind IWorkshop::pageKind(const platform::DisplayObject&) const { return {}; }
+IWorkshop::PageKind IWorkshop::pageKind(const platform::DisplayObject&) const {
+    return {};
+}
 
 SeamRegistry& SeamRegistry::instance() {
     static SeamRegistry registry;

@@ -60,17 +60,15 @@ public:
 private:
     SeamRegistry();
 
-    using Seams =
-        std::tuple<std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>,
-                   std::shared_ptr<IConversationArt>, std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>,
-                   std::shared_ptr<IHubSync>, std::shared_ptr<IHud>, std::shared_ptr<IIslandData>,
-                   std::shared_ptr<IKingdomScenes>, std::shared_ptr<ILinkRouter>,
-                   std::shared_ptr<INewspaperView>, std::shared_ptr<IPlayerStructures>,
-                   std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
-                   std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
-                   std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>,
-                   std::shared_ptr<IHudQuestColumn>, std::shared_ptr<IWorkshop>,
-                   std::shared_ptr<ISplash>, std::shared_ptr<IWorldHud>>;
+    using Seams = std::tuple<
+        std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IConversationArt>,
+        std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>,
+        std::shared_ptr<IHud>, std::shared_ptr<IIslandData>, std::shared_ptr<IKingdomScenes>,
+        std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>, std::shared_ptr<IPlayerStructures>,
+        std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
+        std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
+        std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
+        std::shared_ptr<IWorkshop>, std::shared_ptr<ISplash>, std::shared_ptr<IWorldHud>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

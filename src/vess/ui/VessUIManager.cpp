@@ -79,8 +79,8 @@ void VessUIManager::initializeUI(const std::shared_ptr<platform::DisplayObjectCo
     drawBlocker();
     blocker_ = r51core::ui::UIComponent::create<VessUIComponent>(blockerSprite_, 0);
     enabledCount_ = 0;
-    selectiveListener_ = blockerSprite_->addEventListener(
-        platform::MouseEvent::CLICK, [this](platform::Event& e) {
+    selectiveListener_ =
+        blockerSprite_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
             if (auto* mouse = dynamic_cast<platform::MouseEvent*>(&e)) {
                 onBlockerClick(*mouse);
             }

@@ -63,7 +63,8 @@ public:
     int addBlockerClickCallback(std::function<void(platform::MouseEvent&)> callback);
     void removeBlockerClickCallback(int id);
     // While set, a click strictly inside `clickBounds` (stage UI scale applied) calls `clickFunct`.
-    void enableSelectiveClickOnBlocker(const platform::Rectangle& clickBounds, std::function<void()> clickFunct);
+    void enableSelectiveClickOnBlocker(const platform::Rectangle& clickBounds,
+                                       std::function<void()> clickFunct);
     void resetSelectiveClickOnBlocker();
 
     // The view switch's two steps, for the current and for the previous view.

@@ -20,8 +20,9 @@ AndroidSplashScreenPopup::AndroidSplashScreenPopup(ConstructionKey key, std::opt
                                                    std::optional<std::vector<std::string>> buttonLabels,
                                                    std::string iconURL, bool allowCloseButton,
                                                    bool doNotClosePopup)
-    : AlertPopup(key, r51core::managers::I18nManager::instance().getGenericText("android_asset_download_wait_title"),
-                 r51core::managers::I18nManager::instance().getGenericText("android_asset_download_wait_message"),
-                 std::move(buttonLabels), std::move(iconURL), allowCloseButton, doNotClosePopup) {}
+    : AlertPopup(
+          key, r51core::managers::I18nManager::instance().getGenericText("android_asset_download_wait_title"),
+          r51core::managers::I18nManager::instance().getGenericText("android_asset_download_wait_message"),
+          std::move(buttonLabels), std::move(iconURL), allowCloseButton, doNotClosePopup) {}
 
 } // namespace vess::ui::popups

@@ -7,6 +7,7 @@
 #include "backend/VessClientErrorReportManager.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/popups/AndroidSplashScreenPopup.h"
@@ -47,6 +48,11 @@ bool GamePopupFront::onQueue(const char* what, const std::function<void()>& requ
             }
             PopupManagerBV::instance().initialize();
         }
+        if (!r51core::assets::AssetsLoaderManager::instance().isInitDone()) {
+            logLine(r51core::R51LogLevel::LOG_LEVEL_WARNING,
+                    std::string("no asset loader yet to draw it; not shown: ") + what, what);
+            return false;
+        }
         request();
         return true;
     } catch (const std::exception& e) {
@@ -75,7 +81,8 @@ void GamePopupFront::showUpdatePopup(const std::string& header, const std::strin
     log("update popup: " + header + " - " + body);
     (void)onQueue("showUpdatePopup", [&] {
         queue().enable();
-        auto popup = r51core::ui::UIComponent::create<GameUpdatePopup>(header, body, showTwoButtons, showXButton);
+        auto popup =
+            r51core::ui::UIComponent::create<GameUpdatePopup>(header, body, showTwoButtons, showXButton);
         // The blocking one has displayed itself and paused the queue: this only leaves it waiting.
         (void)queue().displayPopup(popup, true);
     });
@@ -101,7 +108,9 @@ void GamePopupFront::showSlowConnectionPopup() {
 }
 
 void GamePopupFront::closeSlowConnectionPopups() {
-    (void)onQueue("closeSlowConnectionPopups", [] { (void)queue().killPopupsOfType<SlowConnectionPopup>(); });
+    if (queue().initialized()) {
+        (void)queue().killPopupsOfType<SlowConnectionPopup>();
+    }
 }
 
 void GamePopupFront::showAndroidSplashPopup() {
@@ -112,12 +121,10 @@ void GamePopupFront::showAndroidSplashPopup() {
 }
 
 void GamePopupFront::closeAndroidSplashPopupIfLast() {
-    (void)onQueue("closeAndroidSplashPopupIfLast", [] {
-        auto last = queue().lastStagedPopup();
-        if (dynamic_cast<AndroidSplashScreenPopup*>(last.get()) != nullptr) {
-            (void)queue().killPopup(last);
-        }
-    });
+    auto last = queue().lastStagedPopup();
+    if (dynamic_cast<AndroidSplashScreenPopup*>(last.get()) != nullptr) {
+        (void)queue().killPopup(last);
+    }
 }
 
 void GamePopupFront::showLowStoragePopup() {

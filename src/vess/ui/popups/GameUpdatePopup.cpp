@@ -35,8 +35,8 @@ void GameUpdatePopup::runConstructorSteps() {
 }
 
 void GameUpdatePopup::render() {
-    display(r51core::assets::WaitingForAssetsSprite::create<GameUpdatePopupView>(title_, message_, showTwoButtons_,
-                                                                                  showXButton_));
+    display(r51core::assets::WaitingForAssetsSprite::create<GameUpdatePopupView>(
+        title_, message_, showTwoButtons_, showXButton_));
     VessPopup::render();
 }
 

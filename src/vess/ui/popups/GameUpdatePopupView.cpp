@@ -28,8 +28,8 @@ namespace vess::ui::popups {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    platform::ClassRegistry::instance().registerClass<GameUpdatePopupView>(GameUpdatePopupView::QUALIFIED_NAME,
-                                                                           {});
+    platform::ClassRegistry::instance().registerClass<GameUpdatePopupView>(
+        GameUpdatePopupView::QUALIFIED_NAME, {});
     return true;
 }();
 
@@ -150,7 +150,8 @@ void GameUpdatePopupView::onAssetsArrived() {
         auto bullet = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
             clip_->getChildByName("point" + std::to_string(i)));
         if (!bullet) {
-            log(r51core::R51LogLevel::LOG_LEVEL_WARNING, "GameUpdatePopup has no \"point" + std::to_string(i) + "\"");
+            log(r51core::R51LogLevel::LOG_LEVEL_WARNING,
+                "GameUpdatePopup has no \"point" + std::to_string(i) + "\"");
             continue;
         }
         if (i >= points.size()) {
@@ -222,8 +223,8 @@ void GameUpdatePopupView::forceUpdateGame(platform::Event*) {
     const std::string platformName = launchParameter("appPlatform");
     const std::string url = launchParameter(platformName + "UpdateUrl");
     if (!isOpenableAddress(url)) {
-        log(r51core::R51LogLevel::LOG_LEVEL_WARNING,
-            "no absolute http or https address in " + platformName + "UpdateUrl (\"" + url + "\"); nothing opened");
+        log(r51core::R51LogLevel::LOG_LEVEL_WARNING, "no absolute http or https address in " + platformName +
+                                                         "UpdateUrl (\"" + url + "\"); nothing opened");
         return;
     }
     (void)platform::UrlOpener::openURL(url);

@@ -15,7 +15,8 @@ namespace vess::ui::popups {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    platform::ClassRegistry::instance().registerClass<SlowConnectionPopup>(SlowConnectionPopup::QUALIFIED_NAME, {});
+    platform::ClassRegistry::instance().registerClass<SlowConnectionPopup>(
+        SlowConnectionPopup::QUALIFIED_NAME, {});
     return true;
 }();
 using datatypes::VessPopupCategoryEnum;

@@ -11,8 +11,8 @@ namespace vess::ui::popups {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    platform::ClassRegistry::instance().registerClass<StorageWarningPopup>(StorageWarningPopup::QUALIFIED_NAME,
-                                                                           {});
+    platform::ClassRegistry::instance().registerClass<StorageWarningPopup>(
+        StorageWarningPopup::QUALIFIED_NAME, {});
     return true;
 }();
 
@@ -35,7 +35,8 @@ Texts storageTexts() {
                 texts.getGenericText("DISK_SPACE_LIMIT_POPUP_MESSAGE"), texts.getGenericText("OKAY")};
     }
     return {"Insufficient Storage Space!",
-            "Your device is almost full! Please clear out some space for a better gameplay experience.", "Ok"};
+            "Your device is almost full! Please clear out some space for a better gameplay experience.",
+            "Ok"};
 }
 } // namespace
 
