@@ -54,6 +54,7 @@
 #include "vess/UserState.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/managers/ConsoleCommandManager.h"
+#include "vess/managers/IdlePopupManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/MaterialManager.h"
@@ -61,6 +62,7 @@
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/PromotionalEventDataManager.h"
+#include "vess/managers/RateThisAppManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/StaticDataABTestManager.h"
 #include "vess/managers/UserInitialDataManager.h"
@@ -256,6 +258,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
         {"UserState::reset", [](VessSharedGame&) { vess::UserState::instance().reset(); }},
+        {"IdlePopupManager::reset", [](VessSharedGame&) { vm::IdlePopupManager::reset(); }},
         {"PopupManagerBV::dispose", [](VessSharedGame&) { vess::ui::popups::PopupManagerBV::dispose(); }},
         {"ProcessManager::reset", [](VessSharedGame&) { rm::ProcessManager::instance().reset(); }},
         {"MasterTextureManager::reset",
@@ -355,6 +358,11 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         // The mobile entry's own rows, after the root's.
         {"NewspaperManager::initialize",
          [](VessSharedGame&) { vm::NewspaperManager::instance().initialize(); }},
+        {"IdlePopupManager::intialize",
+         [](VessSharedGame&) { vm::IdlePopupManager::instance().intialize(); }},
+        // The device's managers, once the texts and the rules are in.
+        {"RateThisAppManager::initialize",
+         [](VessSharedGame&) { vm::RateThisAppManager::instance().initialize(); }},
     };
     return steps;
 }

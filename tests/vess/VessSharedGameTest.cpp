@@ -35,13 +35,13 @@
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
-#include "vess/ui/popups/GamePopupFront.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
 #include "vess/stage3DUI/layering/Stage3DLayerManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/popups/GamePopupFront.h"
 #include "vess/viz/VIZManager.h"
 
 namespace {
@@ -385,6 +385,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "ItemTransactionManager::reset",
                                         "NewspaperManager::reset",
                                         "UserState::reset",
+                                        "IdlePopupManager::reset",
                                         "PopupManagerBV::dispose",
                                         "ProcessManager::reset",
                                         "MasterTextureManager::reset",
@@ -401,15 +402,26 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "preloader glue",
                                         "console command restart"}));
     EXPECT_EQ(names(VessSharedGame::mainManagerSteps()),
-              (std::vector<std::string>{"Profiler::enter initMainManagers", "Game::initMainManagers",
-                                        "VessPopupPriorityManager", "TooltipManager::activate",
-                                        "PromotionalEventDataManager::initialize", "RuleManager::initialize",
-                                        "UserInitialDataManager::initialize", "HogMasteryManager::initialize",
-                                        "MaterialManager::initialize", "ItemTransactionManager::initialize",
-                                        "UserUnlocksManager::initialize", "UserInventoryManager::initialize",
-                                        "StructuresFSMDescription::initialize", "UserState::initialize",
-                                        "ConsoleCommandManager::initialize", "FrameManager::init",
-                                        "Profiler::exit initMainManagers", "NewspaperManager::initialize"}));
+              (std::vector<std::string>{"Profiler::enter initMainManagers",
+                                        "Game::initMainManagers",
+                                        "VessPopupPriorityManager",
+                                        "TooltipManager::activate",
+                                        "PromotionalEventDataManager::initialize",
+                                        "RuleManager::initialize",
+                                        "UserInitialDataManager::initialize",
+                                        "HogMasteryManager::initialize",
+                                        "MaterialManager::initialize",
+                                        "ItemTransactionManager::initialize",
+                                        "UserUnlocksManager::initialize",
+                                        "UserInventoryManager::initialize",
+                                        "StructuresFSMDescription::initialize",
+                                        "UserState::initialize",
+                                        "ConsoleCommandManager::initialize",
+                                        "FrameManager::init",
+                                        "Profiler::exit initMainManagers",
+                                        "NewspaperManager::initialize",
+                                        "IdlePopupManager::intialize",
+                                        "RateThisAppManager::initialize"}));
     EXPECT_EQ(names(VessSharedGame::startupSteps()),
               (std::vector<std::string>{
                   "Gantry::startup unless started", "Profiler::enter App.startup",
