@@ -14,6 +14,7 @@
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ISplash.h"
+#include "backend/seams/IViewUI.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
 #include "platform/amf/ClassAliasRegistry.h"
@@ -425,6 +426,9 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
       popupFront_(std::make_shared<vess::ui::popups::GamePopupFront>()) {
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(popupFront_);
+    // The UI shell is a process singleton: the registry holds it without owning it.
+    seams.set<backend::seams::IViewUI>(
+        std::shared_ptr<backend::seams::IViewUI>(std::shared_ptr<void>(), &vess::ui::VessUIManager::instance()));
     // The popups not built yet stay with the implementation replaced.
     auto earlier = seams.set<backend::seams::IPopupQueue>(nullptr);
     seams.set<backend::seams::IPopupQueue>(
@@ -445,6 +449,7 @@ VessSharedGame::~VessSharedGame() {
     }
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(nullptr);
+    seams.set<backend::seams::IViewUI>(nullptr);
     seams.set<backend::seams::IPopupQueue>(nullptr);
     seams.set<backend::seams::IGameRoot>(nullptr);
     if (appRoot_ && appRoot_->parent() != nullptr) {
@@ -504,6 +509,11 @@ std::int32_t VessSharedGame::gpuAppWidth() {
 
 std::int32_t VessSharedGame::gpuAppHeight() {
     return rootState().gpuAppHeight;
+}
+
+void VessSharedGame::setGpuAppSize(std::int32_t width, std::int32_t height) {
+    rootState().gpuAppWidth = width;
+    rootState().gpuAppHeight = height;
 }
 
 const std::string& VessSharedGame::GameStatus() {

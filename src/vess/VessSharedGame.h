@@ -106,6 +106,8 @@ public:
     [[nodiscard]] const std::shared_ptr<platform::gpu::Stage>& gpuStage() const { return gpuStage_; }
     [[nodiscard]] static std::int32_t gpuAppWidth();
     [[nodiscard]] static std::int32_t gpuAppHeight();
+    // The GPU area's size where no game root sizes it from its stage (the UI gallery, tests).
+    static void setGpuAppSize(std::int32_t width, std::int32_t height);
     [[nodiscard]] double uiScale() const { return uiScale_; }
 
     // The game's popup front, with the record of what it was asked.

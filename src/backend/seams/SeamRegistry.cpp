@@ -8,6 +8,7 @@
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/IGameRoot.h"
+#include "backend/seams/IHogLoaderPopups.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHud.h"
@@ -22,11 +23,14 @@
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
+#include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ISplash.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IViewUI.h"
 #include "backend/seams/IWorkshop.h"
+#include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/IWorldHud.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
@@ -302,9 +306,57 @@ public:
     }
 };
 
-// No recipe is known, no workshop opens; its header shows no buttons and no sign, and no page is a
-// workshop page.
-class NullWorkshop final : public IWorkshop {};
+// No transition runs and no kingdom downloads are followed: there is nothing to end.
+class NullScreenTransitions final : public IScreenTransitions {
+public:
+    void transitionComplete() override { dropped("IScreenTransitions", "transitionComplete"); }
+    void removeKingdomProgressBar() override { dropped("IScreenTransitions", "removeKingdomProgressBar"); }
+};
+
+// No HUD or scene UI exists to add or remove.
+class NullViewUI final : public IViewUI {
+public:
+    void addUIForCurrentView() override { dropped("IViewUI", "addUIForCurrentView"); }
+    void removeUIForPreviousView() override { dropped("IViewUI", "removeUIForPreviousView"); }
+};
+
+// No scene has ever opened its loading popup.
+class NullHogLoaderPopups final : public IHogLoaderPopups {
+public:
+    void killHOGLoaderPopups() override { dropped("IHogLoaderPopups", "killHOGLoaderPopups"); }
+};
+
+// No recipe is known and no workshop opens.
+class NullWorkshop final : public IWorkshop {
+public:
+    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>
+    getCraftRecipeVOByTypeAndKey(const std::string& craftType, const std::string& craftKey) const override {
+        dropped("IWorkshop", "getCraftRecipeVOByTypeAndKey " + craftType + " " + craftKey + " (none given)");
+        return nullptr;
+    }
+    void showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
+                           const std::shared_ptr<VO::CraftingRecipeBaseVO>&) override {
+        dropped("IWorkshop", "showCraftingPopup " + viewType.value_or("(default view)") + " " + craftType);
+    }
+};
+
+// No workshop: its header shows no buttons and no sign, and no page is a workshop page.
+class NullWorkshopHeader final : public IWorkshopHeader {
+public:
+    std::shared_ptr<platform::DisplayObject> makeSuppliesButton() override {
+        dropped("IWorkshopHeader", "makeSuppliesButton (none made)");
+        return nullptr;
+    }
+    std::shared_ptr<platform::DisplayObject> makeInventoryButton() override {
+        dropped("IWorkshopHeader", "makeInventoryButton (none made)");
+        return nullptr;
+    }
+    std::shared_ptr<platform::DisplayObject> makeSlotsSign() override {
+        dropped("IWorkshopHeader", "makeSlotsSign (none made)");
+        return nullptr;
+    }
+    [[nodiscard]] PageKind pageKind(const platform::DisplayObject&) const override { return {}; }
+};
 
 // No splash to take down.
 class NullSplash final : public ISplash {
@@ -328,36 +380,6 @@ public:
 
 } // namespace
 
-std::shared_ptr<VO::CraftingRecipeBaseVO>
-IWorkshop::getCraftRecipeVOByTypeAndKey(const std::string& craftType, const std::string& craftKey) const {
-    dropped("IWorkshop", "getCraftRecipeVOByTypeAndKey " + craftType + " " + craftKey + " (none given)");
-    return nullptr;
-}
-
-void IWorkshop::showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
-                                  const std::shared_ptr<VO::CraftingRecipeBaseVO>&) {
-    dropped("IWorkshop", "showCraftingPopup " + viewType.value_or("(default view)") + " " + craftType);
-}
-
-std::shared_ptr<platform::DisplayObject> IWorkshop::makeSuppliesButton() {
-    dropped("IWorkshop", "makeSuppliesButton (none made)");
-    return nullptr;
-}
-
-std::shared_ptr<platform::DisplayObject> IWorkshop::makeInventoryButton() {
-    dropped("IWorkshop", "makeInventoryButton (none made)");
-    return nullptr;
-}
-
-std::shared_ptr<platform::DisplayObject> IWorkshop::makeSlotsSign() {
-    dropped("IWorkshop", "makeSlotsSign (none made)");
-    return nullptr;
-}
-
-IWorkshop::PageKind IWorkshop::pageKind(const platform::DisplayObject&) const {
-    return {};
-}
-
 SeamRegistry& SeamRegistry::instance() {
     static SeamRegistry registry;
     // Installed seams are wiring that a soft restart keeps; only a new process starts without them.
@@ -379,6 +401,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullSettingsPages>(), std::make_shared<NullTracker>(),
                 std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullQuests>(),
                 std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>(),
+                std::make_shared<NullWorkshopHeader>(), std::make_shared<NullScreenTransitions>(),
+                std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>(),
                 std::make_shared<NullSplash>(), std::make_shared<NullWorldHud>()),
       seams_(defaults_) {}
 

@@ -12,6 +12,7 @@ class IGameRoot;
 class IHubIsland;
 class IHubSync;
 class IHud;
+class IHogLoaderPopups;
 class IHudQuestColumn;
 class IKingdomScenes;
 class IIslandData;
@@ -23,11 +24,14 @@ class IPopupQueue;
 class IQuestFlow;
 class IQuests;
 class IQuestTables;
+class IScreenTransitions;
 class ISettingsPages;
 class ISplash;
 class ITracker;
 class ITutorialProbe;
+class IViewUI;
 class IWorkshop;
+class IWorkshopHeader;
 class IWorldHud;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
@@ -68,7 +72,9 @@ private:
         std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
         std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
         std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
-        std::shared_ptr<IWorkshop>, std::shared_ptr<ISplash>, std::shared_ptr<IWorldHud>>;
+        std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<IScreenTransitions>,
+        std::shared_ptr<IViewUI>, std::shared_ptr<IHogLoaderPopups>, std::shared_ptr<ISplash>,
+        std::shared_ptr<IWorldHud>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

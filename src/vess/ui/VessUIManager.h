@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "backend/seams/IViewUI.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Rectangle.h"
 
@@ -31,7 +32,7 @@ namespace vess::ui {
 // full-screen input blocker, which callers switch on and off by counted requests; it puts the
 // world HUD and the friends panel on screen in the map views and holds back ordinary popups in the
 // scene views; and it hides the whole display list while a device video plays.
-class VessUIManager {
+class VessUIManager final : public backend::seams::IViewUI {
     struct Token {
         explicit Token() = default;
     };
@@ -42,7 +43,7 @@ public:
         "with reference counting\n";
 
     explicit VessUIManager(Token);
-    ~VessUIManager();
+    ~VessUIManager() override;
     static VessUIManager& instance();
 
     // Once per start, on the new display-list root and GPU root: outstanding blocker requests of an
@@ -68,8 +69,8 @@ public:
     void resetSelectiveClickOnBlocker();
 
     // The view switch's two steps, for the current and for the previous view.
-    void addUIForCurrentView();
-    void removeUIForPreviousView();
+    void addUIForCurrentView() override;
+    void removeUIForPreviousView() override;
 
     void toggleNativeDisplay(bool yes);
 

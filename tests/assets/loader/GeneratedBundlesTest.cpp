@@ -38,7 +38,9 @@ BaseAssetLoader::ReadResult readFile(const fs::path& p) {
 
 fs::path firstBundle(const std::string& kind) {
     for (const auto& e : fs::recursive_directory_iterator(world() / "catalog/assets" / kind)) {
-        if (e.path().filename() == "scene_definition.ba") {
+        // The full-scale folder of a kind, not the world map's small pictures beside it.
+        if (e.path().filename() == "scene_definition.ba" &&
+            e.path().string().find("/thumb_") == std::string::npos) {
             return e.path();
         }
     }
@@ -50,8 +52,9 @@ fs::path firstBundle(const std::string& kind) {
 TEST(GeneratedBundlesTest, EveryGeneratedBundleReadsWithARootAndItsTextures) {
     int count = 0;
     for (const auto& e : fs::recursive_directory_iterator(world() / "catalog/assets")) {
-        if (e.path().filename() != "scene_definition.ba") {
-            continue;
+        if (e.path().filename() != "scene_definition.ba" ||
+            e.path().string().find("/test/failing/") != std::string::npos) {
+            continue; // the folder that never loads lacks its texture on purpose
         }
         SCOPED_TRACE(e.path().string());
         ++count;

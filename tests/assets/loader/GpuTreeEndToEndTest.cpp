@@ -1,11 +1,9 @@
 // A generated bundle through the catalogue, the loader manager and the real HTTP client from the
 // local game server's CDN into the GPU tree, on a headless GL context.
-#include <chrono>
-#include <cstdlib>
-#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "assets/GpuCdnFixture.h"
 #include "assets/data/AssetClip.h"
 #include "assets/data/AssetScale9Object.h"
 #include "assets/data/AssetTextField.h"
@@ -13,12 +11,8 @@
 #include "assets/loader/ObjectAssetLoader.h"
 #include "assets/textures/AssetTexture.h"
 #include "assets/textures/MasterTextureManager.h"
-#include "assets/utils/TimeWindowUtils.h"
-#include "platform/gpu/ContextRegistry.h"
 #include "platform/gpu/Stage.h"
-#include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
-#include "r51core/assets/LocalCdnFixture.h"
 #include "r51core/events/TextureStateEvent.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/utils/MiscUtils.h"
@@ -37,33 +31,13 @@ using platform::gpu::Texture;
 const std::string TREE = "$CATALOG$/assets/test/gpu_tree/$OS$/$SCALE$/";
 const std::string MASTER_KEY = TREE + "|gpu_tree_atlas";
 
-class GpuTreeEndToEndTest : public assettest::LocalCdnFixture {
+class GpuTreeEndToEndTest : public assettest::GpuCdnFixture {
 protected:
     void SetUp() override {
-        LocalCdnFixture::SetUp();
+        GpuCdnFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        // The downloaded catalogue, as the start-up has it: listed files are asked for by revision.
-        r51core::assets::AssetsCatalog::instance().addCatalogAssetsXml(
-            platform::Xml::parse(readFile(cdn_->content() / cdn_->catalogPath())));
-
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        platform::render::RenderWindowOptions o;
-        o.width = 128;
-        o.height = 128;
-        o.headless = true;
-        o.resizable = false;
-        o.vsync = false;
-        window_ = std::make_unique<platform::render::RenderWindow>(o);
-        renderer_ = std::make_unique<platform::render::Renderer>(*window_);
-        platform::gpu::ContextRegistry::instance().attach(*renderer_);
-        stage_ = std::make_shared<platform::gpu::Stage>(128, 128, 0x000000);
-        stage_->attachTo(*renderer_);
-        stage_->start();
-        // What the start-up does.
-        assets::loader::BaseAssetLoader::registerClasses();
-        assets::utils::TimeWindowUtils::setStage(stage_);
         announced_ = r51core::managers::GlobalGpuEventManager::instance().addEventListener(
             r51core::events::TextureStateEvent::TEXTURE_UPLOADED,
             [this](platform::Event&) { ++announcements; });
@@ -79,26 +53,7 @@ protected:
             loader->dispose();
             loader.reset();
         }
-        if (stage_) {
-            stage_->removeChildren();
-            MasterTextureManager::instance().reset();
-            assets::utils::TimeWindowUtils::setStage(nullptr);
-            stage_.reset();
-            platform::gpu::ContextRegistry::instance().reset();
-        }
-        renderer_.reset();
-        window_.reset();
-    }
-
-    // Runs the loop and the GPU stage's frames in real time until `done` or the deadline.
-    template <class F> bool runUntil(F done, int ms = 15000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            pump(10, 10);
-            stage_->advanceTime(0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        GpuCdnFixture::TearDown();
     }
 
     // Starts the bundle's load through the loader manager.
@@ -124,9 +79,6 @@ protected:
         return renderer_->readFrame();
     }
 
-    std::unique_ptr<platform::render::RenderWindow> window_;
-    std::unique_ptr<platform::render::Renderer> renderer_;
-    std::shared_ptr<platform::gpu::Stage> stage_;
     platform::ScopedListener announced_;
     std::shared_ptr<ObjectAssetLoader> loader;
     std::vector<r51::assetdata::data::AssetDataPtr> readyRoots;

@@ -4,6 +4,8 @@
 
 #include "PageArt.h"
 #include "PopupArt.h"
+#include "SheetArt.h"
+#include "platform/gpu/ParticleDescription.h"
 
 namespace contentgen {
 
@@ -50,6 +52,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         }
         addPopupArtHelpers(out.spec);
         out.packaged = lib.packaged;
+        dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.
         if (out.spec.file == tooltipLibrary("1x").file) {
             out.spec = tooltipLibrary("1x");
@@ -84,47 +87,47 @@ std::vector<std::uint8_t> silentMp3(int frames) {
 }
 
 std::string particleDescription(const std::string& textureFile) {
-    return "<?xml version=\"1.0\"?>\n"
-           "<particleEmitterConfig>\n"
-           "  <texture name=\"" +
-           textureFile +
-           "\"/>\n"
-           "  <sourcePosition x=\"0\" y=\"0\"/>\n"
-           "  <sourcePositionVariance x=\"8\" y=\"8\"/>\n"
-           "  <speed value=\"60\"/>\n"
-           "  <speedVariance value=\"20\"/>\n"
-           "  <particleLifeSpan value=\"1.2\"/>\n"
-           "  <particleLifespanVariance value=\"0.4\"/>\n"
-           "  <angle value=\"270\"/>\n"
-           "  <angleVariance value=\"180\"/>\n"
-           "  <gravity x=\"0\" y=\"0\"/>\n"
-           "  <radialAcceleration value=\"0\"/>\n"
-           "  <tangentialAcceleration value=\"0\"/>\n"
-           "  <radialAccelVariance value=\"0\"/>\n"
-           "  <tangentialAccelVariance value=\"0\"/>\n"
-           "  <startColor red=\"1\" green=\"0.9\" blue=\"0.5\" alpha=\"1\"/>\n"
-           "  <startColorVariance red=\"0\" green=\"0\" blue=\"0\" alpha=\"0\"/>\n"
-           "  <finishColor red=\"1\" green=\"1\" blue=\"1\" alpha=\"0\"/>\n"
-           "  <finishColorVariance red=\"0\" green=\"0\" blue=\"0\" alpha=\"0\"/>\n"
-           "  <maxParticles value=\"64\"/>\n"
-           "  <startParticleSize value=\"16\"/>\n"
-           "  <startParticleSizeVariance value=\"4\"/>\n"
-           "  <finishParticleSize value=\"4\"/>\n"
-           "  <FinishParticleSizeVariance value=\"2\"/>\n"
-           "  <duration value=\"-1\"/>\n"
-           "  <emitterType value=\"0\"/>\n"
-           "  <maxRadius value=\"40\"/>\n"
-           "  <maxRadiusVariance value=\"0\"/>\n"
-           "  <minRadius value=\"0\"/>\n"
-           "  <rotatePerSecond value=\"0\"/>\n"
-           "  <rotatePerSecondVariance value=\"0\"/>\n"
-           "  <blendFuncSource value=\"770\"/>\n"
-           "  <blendFuncDestination value=\"1\"/>\n"
-           "  <rotationStart value=\"0\"/>\n"
-           "  <rotationStartVariance value=\"0\"/>\n"
-           "  <rotationEnd value=\"0\"/>\n"
-           "  <rotationEndVariance value=\"0\"/>\n"
-           "</particleEmitterConfig>\n";
+    platform::gpu::ParticleDescription d;
+    d.textureName = textureFile;
+    d.sourcePositionVariance = {8, 8};
+    d.speed = 60;
+    d.speedVariance = 20;
+    d.particleLifeSpan = 1.2;
+    d.particleLifespanVariance = 0.4;
+    d.angle = 270;
+    d.angleVariance = 180;
+    d.startColor = {1, 0.9, 0.5, 1};
+    d.finishColor = {1, 1, 1, 0};
+    d.maxParticles = 64;
+    d.startParticleSize = 16;
+    d.startParticleSizeVariance = 4;
+    d.finishParticleSize = 4;
+    d.finishParticleSizeVariance = 2;
+    d.maxRadius = 40;
+    d.blendFuncSource = 770;
+    d.blendFuncDestination = 1;
+    return d.toXml();
+}
+
+std::string circlesFlowingUpwards(const std::string& textureFile) {
+    platform::gpu::ParticleDescription d;
+    d.textureName = textureFile;
+    d.sourcePositionVariance = {24, 4};
+    d.speed = 40;
+    d.speedVariance = 10;
+    d.particleLifeSpan = 1.5;
+    d.particleLifespanVariance = 0.3;
+    d.angle = 270;
+    d.angleVariance = 10;
+    d.startColor = {1, 1, 0.6, 0.9};
+    d.finishColor = {1, 1, 1, 0};
+    d.maxParticles = 48;
+    d.startParticleSize = 12;
+    d.startParticleSizeVariance = 4;
+    d.finishParticleSize = 4;
+    d.blendFuncSource = 770;
+    d.blendFuncDestination = 1;
+    return d.toXml();
 }
 
 } // namespace contentgen

@@ -39,8 +39,10 @@ struct AssetFiles {
 // header and empty side information, so that any decoder reads zero-length granules.
 [[nodiscard]] std::vector<std::uint8_t> silentMp3(int frames = 40);
 
-// A particle description in the .pex emitter format, drawing with `textureFile` (a file name
-// beside it).
+// A particle description in the .pex emitter format (the client's vocabulary, see
+// docs/particle-description.md), drawing with `textureFile` (a file name beside it).
 [[nodiscard]] std::string particleDescription(const std::string& textureFile);
+// The map's selection effect: circles rising from a strip, added on top of each other.
+[[nodiscard]] std::string circlesFlowingUpwards(const std::string& textureFile);
 
 } // namespace contentgen

@@ -411,24 +411,162 @@ void gpuTreeBundle(const fs::path& folder) {
                true);
 }
 
+// The world-map picture of an island ("thumb" folder): a 64 x 48 ground whose hit grid (6 x 8 cells
+// of 8) is solid inside an ellipse. Islands of even index carry a profile "collision_ground" at
+// (-30, 16), 2 rows x 5 columns of 8, solid but for row 0, column 4 (so it reaches 30 points left of
+// the picture and has a hollow cell over the ground); islands of odd index a two-frame clip "waves".
+void islandThumbBundle(const fs::path& folder, const std::string& kingdom, std::size_t index) {
+    const std::string master = kingdom + "_thumb";
+    auto root = node(NODE, kingdom);
+    auto ground = imageNode("ground", master, 0, 0);
+    if (index % 2 == 0) {
+        children(root) = {ground};
+        auto collisions = dictionary();
+        collisions->set("collision_ground", profile(-30, 16, cells(2, 5, 8, {1, 1, 1, 1, 0, 1, 1, 1, 1, 1})));
+        root->set("_collisionData", collisions);
+    } else {
+        children(root) = {ground, clip("waves", imageNode("crest", master, 4, 4))};
+        root->set("isDescandentAnimating", boolean(true));
+    }
+    auto contours = dictionary();
+    contours->set(master, grid(6, 8, 8));
+    saveBundle(folder,
+               meta(3, "atf", root, {imageRecord(master, master, 64, 48)}, contours,
+                    {{master, zlib(container(drawPlaceholder(master, 64, 48)))}}),
+               true);
+}
+
+// The world-map picture of one building level: 32 x 32, solid inside an ellipse; buildings of even
+// index with a profile "collision_<base>" over the picture (4 x 4 cells of 8), the others with a
+// smoke clip.
+void structureThumbBundle(const fs::path& folder, const std::string& base, const std::string& key,
+                          std::size_t index) {
+    const std::string master = key + "_thumb";
+    auto root = node(NODE, key);
+    auto body = imageNode("body", master, 0, 0);
+    if (index % 2 == 0) {
+        children(root) = {body};
+        auto collisions = dictionary();
+        collisions->set("collision_" + base, profile(0, 0, grid(4, 4, 8)));
+        root->set("_collisionData", collisions);
+    } else {
+        children(root) = {body, clip("smoke", imageNode("puff", master, 4, -8))};
+        root->set("isDescandentAnimating", boolean(true));
+    }
+    auto contours = dictionary();
+    contours->set(master, grid(4, 4, 8));
+    saveBundle(folder,
+               meta(3, "atf", root, {imageRecord(master, master, 32, 32)}, contours,
+                    {{master, zlib(container(drawPlaceholder(master, 32, 32)))}}),
+               true);
+}
+
+// The world map's clouds: symbols "cloud1" to "cloud7" of one 48 x 24 texture.
+void cloudBundle(const fs::path& folder) {
+    const std::string master = "clouds_atlas";
+    std::vector<NodePtr> images;
+    auto symbols = dictionary();
+    for (int c = 1; c <= 7; ++c) {
+        const std::string name = "cloud" + std::to_string(c);
+        images.push_back(imageRecord(name, master, 48, 24));
+        auto symbol = node(NODE, name);
+        children(symbol) = {imageNode("art", name, 0, 0)};
+        symbols->set(name, symbol);
+    }
+    auto m = meta(3, "atf", node(NODE, "clouds"), images, dictionary(),
+                  {{master, zlib(container(drawPlaceholder(master, 48, 24)))}});
+    for (auto& [name, v] : m->members)
+        if (name == "assetDataDict")
+            v = symbols;
+    saveBundle(folder, m, true);
+}
+
+// A folder that never loads: its description names a texture beside it that is not there.
+void failingBundle(const fs::path& folder) {
+    auto root = node(NODE, "failing");
+    children(root) = {imageNode("missing", "failing_missing", 0, 0)};
+    saveBundle(
+        folder,
+        meta(1, "atf", root, {imageRecord("failing_missing", "failing_missing", 32, 32)}, dictionary(), {}),
+        true);
+}
+
 } // namespace
 
 void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
                   const std::map<std::string, std::vector<std::string>>& buildings,
                   const std::vector<std::string>& scenes) {
     const fs::path assets = out / "catalog/assets";
-    for (const auto& k : kingdoms) {
+    std::size_t buildingIndex = 0;
+    for (std::size_t ki = 0; ki < kingdoms.size(); ++ki) {
+        const auto& k = kingdoms[ki];
         islandBundle(assets / "islands" / k / "web/1x", k);
+        islandThumbBundle(assets / "islands" / k / "web/thumb_1x", k, ki);
         auto it = buildings.find(k);
         if (it != buildings.end())
-            for (const auto& base : it->second)
+            for (const auto& base : it->second) {
                 structureBundle(assets / "structures" / base / "web/1x", base);
+                for (int level = 0; level <= 4; ++level) {
+                    const std::string key = base + "_" + std::to_string(level);
+                    structureThumbBundle(assets / "structures" / base / key / "web/thumb_1x", base, key,
+                                         buildingIndex);
+                }
+                ++buildingIndex;
+            }
     }
+    cloudBundle(assets / "world/background/clouds/web/1x");
+    failingBundle(assets / "test/failing/web/1x");
     for (const auto& s : scenes)
         sceneBundle(assets / "scenes" / s / "jxr/1x", s);
     symbolBundle(assets / "gpu_symbols/web/1x");
     besideBundle(assets / "effects/sparkle/web/1x", "sparkle");
     gpuTreeBundle(assets / "test/gpu_tree/web/1x");
+}
+
+void writeBenchmarkBundles(const fs::path& out, std::uint32_t seed) {
+    const fs::path root = out / "catalog/assets/benchworld";
+    std::uint32_t state = seed * 2246822519u + 374761393u;
+    auto unit = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return double(state >> 8) / double(1u << 24);
+    };
+    auto two = [](int i) { return (i < 10 ? "0" : "") + std::to_string(i); };
+    for (int l = 0; l < 20; ++l) {
+        const std::string name = "layer_" + two(l);
+        const std::string master = name + "_atlas";
+        std::vector<NodePtr> images;
+        auto tree = node(NODE, name);
+        for (int i = 0; i < 15; ++i) {
+            const std::string key = name + "_" + two(i);
+            auto record = imageRecord(key, master, 64, 64);
+            for (auto& [field, v] : record->members)
+                if (field == "targetBounds")
+                    v = rect(double(i % 4) * 64, double(i / 4) * 64, 64, 64);
+            images.push_back(record);
+            children(tree).push_back(imageNode(key, key, unit() * (1920 - 64), unit() * (1280 - 64)));
+        }
+        saveBundle(root / name / "web/1x",
+                   meta(3, "atf", tree, images, dictionary(),
+                        {{master, zlib(container(drawPlaceholder(master, 256, 256)))}}),
+                   true);
+    }
+    for (int c = 0; c < 30; ++c) {
+        const std::string name = "clip_" + two(c);
+        const std::string master = name + "_art";
+        auto tree = node(NODE, name);
+        children(tree) = {clip("loop", imageNode("frame", master, 0, 0))};
+        tree->set("isDescandentAnimating", boolean(true));
+        saveBundle(root / name / "web/1x",
+                   meta(3, "atf", tree, {imageRecord(master, master, 64, 64)}, dictionary(),
+                        {{master, zlib(container(drawPlaceholder(master, 64, 64)))}}),
+                   true);
+    }
+    auto mover = node(NODE, "mover");
+    children(mover) = {imageNode("body", "mover_art", 0, 0)};
+    saveBundle(root / "mover/web/1x",
+               meta(3, "atf", mover, {imageRecord("mover_art", "mover_art", 32, 32)}, dictionary(),
+                    {{"mover_art", zlib(container(drawPlaceholder("mover_art", 32, 32)))}}),
+               true);
 }
 
 } // namespace contentgen

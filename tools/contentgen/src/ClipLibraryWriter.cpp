@@ -1,5 +1,6 @@
 #include "ClipLibraryWriter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <tuple>
@@ -101,7 +102,7 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
         const auto extra = named ? static_cast<std::uint32_t>(s.children.size()) : 0;
         const auto shapes = named ? static_cast<std::uint32_t>(s.parts.size()) : 0;
         const auto texts = named ? static_cast<std::uint32_t>(s.texts.size()) : 0;
-        const auto nested = named ? static_cast<std::uint32_t>(s.nested.size()) : 0;
+        const auto nested = static_cast<std::uint32_t>(s.nested.size());
         const bool label = named && !s.labelField.empty();
         const std::uint32_t parts = s.plain ? 1 : 3 + static_cast<std::uint32_t>(s.labels.size());
         o.u32(parts + extra + shapes + texts + nested + (label ? 1 : 0));
@@ -167,7 +168,7 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
                     index = k;
             if (index == n || index == i)
                 throw std::runtime_error("clip library: " + s.name + " nests unknown symbol " + inner.symbol);
-            head(o, CLIP, 1, frames, inner.name, inner.x, inner.y);
+            head(o, CLIP, 1, frames, named ? inner.name : "", inner.x, inner.y);
             o.u32(index);
         }
     }

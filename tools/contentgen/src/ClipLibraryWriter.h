@@ -54,8 +54,9 @@ struct ClipSymbolSpec {
         std::uint8_t align = 1; // 0 left, 1 centred
     };
     std::vector<Text> texts;
-    // Named instances of other symbols of the same library (a button, a picture holder), on top;
-    // the broken variant leaves them out.
+    // Instances of other symbols of the same library on every frame, each under its name (a button,
+    // a picture holder, a tab's "on_mc" and "off_mc"), on top; the broken variant leaves their names
+    // out.
     struct Nested {
         std::string name;
         std::string symbol;

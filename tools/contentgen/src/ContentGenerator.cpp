@@ -11,6 +11,7 @@
 #include <zlib.h>
 
 #include "BundleWriter.h"
+#include "MapArt.h"
 #include "PngWriter.h"
 #include "ToneWav.h"
 #include "WidgetArt.h"
@@ -254,7 +255,7 @@ std::vector<std::string> groupsForKey(const std::string& key) {
 
 } // namespace
 
-ContentGenerator::ContentGenerator(std::uint32_t seed) : state_(seed * 2654435761u + 1u) {
+ContentGenerator::ContentGenerator(std::uint32_t seed) : seed_(seed), state_(seed * 2654435761u + 1u) {
     buildWorld();
 }
 
@@ -946,7 +947,15 @@ void ContentGenerator::write(const fs::path& out) {
 
     // GPU asset bundles of the kingdoms, buildings and scenes.
     writeBundles(out, kingdoms_, buildings_, scenes_);
+    // The map screens' backdrops and the benchmark world.
+    writeBackdrops(out, seed_);
+    writeBenchmarkBundles(out, seed_);
     writeFile(out / "catalog/assets/world/world_layout_v2.fla.xml", worldLayoutXml(kingdoms_));
+    // The map's selection effect and its texture (".jxr" names carry PNG bytes).
+    writeFile(out / "catalog/assets/effects/pex/1x/circles_flowingupwards.pex",
+              circlesFlowingUpwards("circle_blurred1.jxr"));
+    writeFile(out / "catalog/assets/effects/pex/1x/circle_blurred1.jxr",
+              encodePng(drawPlaceholder("circle_blurred1", 16, 16)));
 
     // Catalogues: the packaged one lists flash/, the downloaded one catalog/ and is published
     // under a folder named after its own content.

@@ -17,7 +17,7 @@
 #include "ClipLibraryWriter.h"
 #include "backend/GatewayFixture.h"
 #include "backend/VessClientErrorReportManager.h"
-#include "backend/seams/IWorkshop.h"
+#include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Sprite.h"
@@ -41,7 +41,7 @@
 namespace popuptest {
 
 // The workshop's parts as plain sprites, and the kind of each page it was told about.
-class RecordingWorkshop : public backend::seams::IWorkshop {
+class RecordingWorkshop : public backend::seams::IWorkshopHeader {
 public:
     std::shared_ptr<platform::DisplayObject> makeSuppliesButton() override { return part(supplies); }
     std::shared_ptr<platform::DisplayObject> makeInventoryButton() override { return part(inventory); }
@@ -84,7 +84,7 @@ protected:
         r51core::Game::setAppHeight(640);
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IPopupFront>(popups);
-        seams.set<backend::seams::IWorkshop>(workshop);
+        seams.set<backend::seams::IWorkshopHeader>(workshop);
         vess::ui::UILayoutManager::instance().reset();
         setLaunch(1);
         startPipeline();

@@ -82,7 +82,7 @@ TEST_F(PopupChromeTest, TheWorkshopHeaderShowsItsPartsByPage) {
     pump();
     ASSERT_TRUE(header->isAllReady());
     ASSERT_TRUE(workshop->supplies && workshop->inventory && workshop->slots);
-    using Kind = backend::seams::IWorkshop::PageKind;
+    using Kind = backend::seams::IWorkshopHeader::PageKind;
     struct Case {
         const char* page;
         Kind kind;

@@ -1,35 +1,35 @@
 #include "vess/ui/popups/views/components/WorkshopPopupHeader.h"
 
-#include "backend/seams/IWorkshop.h"
+#include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/SeamRegistry.h"
 #include "r51core/ui/base/align/Align.h"
 #include "vess/ui/popups/views/base/PopupSubview.h"
 
 namespace vess::ui::popups {
 
-using backend::seams::IWorkshop;
+using backend::seams::IWorkshopHeader;
 using backend::seams::SeamRegistry;
 using r51core::ui::Align;
 
 PopupHeaderBase::ButtonClass WorkshopPopupHeader::leftButtonClass() const {
-    return [] { return SeamRegistry::instance().get<IWorkshop>().makeSuppliesButton(); };
+    return [] { return SeamRegistry::instance().get<IWorkshopHeader>().makeSuppliesButton(); };
 }
 
 PopupHeaderBase::ButtonClass WorkshopPopupHeader::rightButtonClass() const {
-    return [] { return SeamRegistry::instance().get<IWorkshop>().makeInventoryButton(); };
+    return [] { return SeamRegistry::instance().get<IWorkshopHeader>().makeInventoryButton(); };
 }
 
 void WorkshopPopupHeader::createUI() {
     PopupHeaderBase::createUI();
-    slotsSign_ = SeamRegistry::instance().get<IWorkshop>().makeSlotsSign();
+    slotsSign_ = SeamRegistry::instance().get<IWorkshopHeader>().makeSlotsSign();
     if (slotsSign_ && allowSlotSign_) {
         addChild(slotsSign_);
     }
 }
 
 void WorkshopPopupHeader::setSubView(const std::shared_ptr<PopupSubview>& view) {
-    const IWorkshop::PageKind kind =
-        view ? SeamRegistry::instance().get<IWorkshop>().pageKind(*view) : IWorkshop::PageKind{};
+    const IWorkshopHeader::PageKind kind =
+        view ? SeamRegistry::instance().get<IWorkshopHeader>().pageKind(*view) : IWorkshopHeader::PageKind{};
     if (kind.inventory) {
         allowLeftButton_ = false;
         allowRightButton_ = false;
