@@ -427,8 +427,8 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(popupFront_);
     // The UI shell is a process singleton: the registry holds it without owning it.
-    seams.set<backend::seams::IViewUI>(
-        std::shared_ptr<backend::seams::IViewUI>(std::shared_ptr<void>(), &vess::ui::VessUIManager::instance()));
+    seams.set<backend::seams::IViewUI>(std::shared_ptr<backend::seams::IViewUI>(
+        std::shared_ptr<void>(), &vess::ui::VessUIManager::instance()));
     // The popups not built yet stay with the implementation replaced.
     auto earlier = seams.set<backend::seams::IPopupQueue>(nullptr);
     seams.set<backend::seams::IPopupQueue>(

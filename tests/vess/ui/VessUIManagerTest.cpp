@@ -107,7 +107,9 @@ protected:
         r51core::device::StageReference::setStage(nullptr);
     }
 
-    [[nodiscard]] bool blockerUp() const { return ui.blocker()->parent() == LayerEnum::screenBlockLayer().get(); }
+    [[nodiscard]] bool blockerUp() const {
+        return ui.blocker()->parent() == LayerEnum::screenBlockLayer().get();
+    }
     [[nodiscard]] int underflows() const {
         int n = 0;
         for (const auto& l : logger->lines) {
@@ -125,7 +127,9 @@ protected:
         views.push_back(view);
         ASSERT_TRUE(r51core::ui::ViewManager::instance().registerView(key, view));
     }
-    void switchTo(const std::string& key) { ASSERT_TRUE(r51core::ui::ViewManager::instance().switchToView(key)); }
+    void switchTo(const std::string& key) {
+        ASSERT_TRUE(r51core::ui::ViewManager::instance().switchToView(key));
+    }
 
     testsupport::VirtualTime time;
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
@@ -196,13 +200,13 @@ TEST_F(VessUIManagerTest, TheSelectiveClickCountsOnlyPointsStrictlyInside) {
         bool called;
     };
     const Case cases[] = {
-        {100, 150, 1, false},  // on the left edge
-        {101, 151, 1, true},   // just inside
-        {300, 200, 1, false},  // on the right edge
-        {299, 249, 1, true},   // just inside the bottom right corner
-        {299, 250, 1, false},  // on the bottom edge
-        {60, 100, 2, true},    // (120, 200) once scaled
-        {150, 100, 2, false},  // (300, 200): the right edge once scaled
+        {100, 150, 1, false}, // on the left edge
+        {101, 151, 1, true},  // just inside
+        {300, 200, 1, false}, // on the right edge
+        {299, 249, 1, true},  // just inside the bottom right corner
+        {299, 250, 1, false}, // on the bottom edge
+        {60, 100, 2, true},   // (120, 200) once scaled
+        {150, 100, 2, false}, // (300, 200): the right edge once scaled
     };
     ui.enableUIBlocker(true);
     for (const auto& c : cases) {

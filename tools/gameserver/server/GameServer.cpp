@@ -989,14 +989,16 @@ struct GameServer::Impl {
         if (j.is_discarded() || !j.is_object() || (j.contains("required") && !j["required"].is_string()) ||
             (j.contains("latest") && !j["latest"].is_string())) {
             res.status = 400;
-            res.set_content("body must be a JSON object with string \"required\" and \"latest\"", "text/plain");
+            res.set_content("body must be a JSON object with string \"required\" and \"latest\"",
+                            "text/plain");
             return;
         }
         std::lock_guard lock(mu);
         opt.requiredVersion = j.value("required", opt.requiredVersion);
         opt.latestVersion = j.value("latest", opt.latestVersion);
-        res.set_content(nlohmann::json({{"required", opt.requiredVersion}, {"latest", opt.latestVersion}}).dump(),
-                        "application/json");
+        res.set_content(
+            nlohmann::json({{"required", opt.requiredVersion}, {"latest", opt.latestVersion}}).dump(),
+            "application/json");
     }
 
     nlohmann::json faultList() const {
