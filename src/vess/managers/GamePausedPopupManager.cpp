@@ -77,8 +77,8 @@ void GamePausedPopupManager::showPopup() {
     auto& queue = r51core::popups::PopupManager::instance();
     // On screen is among the staged popups, whatever their layer (this one is not the queue's).
     const auto& staged = queue.stagedPopUps();
-    if (alertPopup && (std::find(staged.begin(), staged.end(), alertPopup) != staged.end() ||
-                       queue.isQueued(alertPopup))) {
+    if (alertPopup &&
+        (std::find(staged.begin(), staged.end(), alertPopup) != staged.end() || queue.isQueued(alertPopup))) {
         return;
     }
     auto alert = r51core::ui::UIComponent::create<AlertPopup>(

@@ -104,8 +104,10 @@ void IdlePopupManager::onDataReady(const std::vector<std::shared_ptr<platform::a
 }
 
 double IdlePopupManager::delayMs() const {
-    // A missing rule reads as 0 s: the timer fires as soon as the loop allows.
-    return static_cast<double>(RuleManager::instance().getIdlePopupTime()) * 1000.0;
+    // A missing rule reads as 0 s: the timer fires as soon as the loop allows, which is the next
+    // millisecond; a zero delay would be due again inside the very pass that ran it, and a firing
+    // that restarts the timer (a map view it does not like) would never let the loop go on.
+    return std::max(1.0, static_cast<double>(RuleManager::instance().getIdlePopupTime()) * 1000.0);
 }
 
 void IdlePopupManager::createIdleTimer() {
