@@ -14,12 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/VessClientErrorReportManager.h"
 #include "backend/VessDataManager.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
@@ -29,6 +31,7 @@
 #include "r51core/Game.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/TooltipManager.h"
+#include "r51core/popups/PopupManager.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
 #include "server/GameServer.h"
@@ -40,8 +43,11 @@
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
 #include "vess/stage3DUI/layering/Stage3DLayerManager.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/buttons/GenericLabelButton.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/popups/AlertView.h"
 #include "vess/ui/popups/GamePopupFront.h"
+#include "vess/ui/popups/RefreshAppPopup.h"
 #include "vess/viz/VIZManager.h"
 
 namespace {
@@ -284,6 +290,40 @@ TEST_F(GameRootRun, ARestartDuringTheStartAbandonsItAndTheNextStartStillGetsItsA
     EXPECT_EQ(game->startsBegun(), 2);
     EXPECT_EQ(game->getPercentAssetsDownloaded(), 80);
     EXPECT_TRUE(game->popupFront().blockingPopups().empty());
+}
+
+// The refresh alert drawn from the served art, its button pressed twice before the restart runs:
+// one restart, which fetches the configuration again.
+TEST_F(GameRootRun, TheRefreshAlertsButtonPressedTwiceRestartsOnceWithAFreshConfiguration) {
+    startServer();
+    startGame();
+    ASSERT_TRUE(reachesStartup(1));
+    backend::VessClientErrorReportManager::showGenericBlockingPopup(2, "Refresh", "A service failed.");
+    std::shared_ptr<vess::ui::popups::AlertView> view;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto alert = r51core::popups::PopupManager::instance()
+                             .getStagedPopupOfType<vess::ui::popups::RefreshAppPopup>();
+            view = alert ? std::dynamic_pointer_cast<vess::ui::popups::AlertView>(alert->display()) : nullptr;
+            return view && view->isAllReady() && !view->buttons().empty();
+        },
+        10));
+    auto configs = [&] {
+        int n = 0;
+        for (const auto& r : server->records()) {
+            n += r.value("kind", "") == "config" ? 1 : 0;
+        }
+        return n;
+    };
+    const int before = configs();
+    view->buttons()[0]->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    view->buttons()[0]->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    ASSERT_TRUE(reachesStartup(2));
+    runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(game->startsBegun(), 2);
+    EXPECT_EQ(configs(), before + 1);
+    EXPECT_FALSE(
+        r51core::popups::PopupManager::instance().isTypeActive<vess::ui::popups::RefreshAppPopup>(true));
 }
 
 TEST_F(GameRootRun, TheOfflineSetWhenTheConfigurationPageIsDownNeverReachesAServer) {
