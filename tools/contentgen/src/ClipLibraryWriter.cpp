@@ -151,7 +151,8 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
         }
         for (std::uint32_t t = 0; t < texts; ++t) {
             const auto& field = s.texts[t];
-            head(o, TEXT, 1, 1, field.name, field.x, field.y);
+            // On every frame, like the parts: a notice whose frame names its feature keeps its fields.
+            head(o, TEXT, 1, frames, field.name, field.x, field.y);
             for (float v : {0.0f, 0.0f, field.width, field.height})
                 o.f32(v);
             o.str(field.text);
