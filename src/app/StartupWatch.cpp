@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "vess/RecordingPopupFront.h"
+#include "vess/ui/popups/GamePopupFront.h"
 #include "vess/VessSharedGame.h"
 #include "vess/managers/UserInitialDataManager.h"
 

@@ -15,6 +15,7 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/device/MobileEntry.h"
 #include "vess/device/mobile/MobileDeviceAudio.h"
+#include "vess/managers/GamePausedPopupManager.h"
 #include "vess/managers/MobileBackendConfigManager.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/popups/managers/PopupBackKeyContext.h"
@@ -203,11 +204,11 @@ void VessMobile::prepareForUpdatePopup(bool forced) {
 }
 
 void VessMobile::setGamePlaying(bool playing) {
-    dropped(std::string("pause popup: game ") + (playing ? "playing" : "not playing"));
+    managers::GamePausedPopupManager::instance().isGamePlaying = playing;
 }
 
 void VessMobile::hidePausePopup() {
-    dropped("pause popup hide");
+    managers::GamePausedPopupManager::instance().hidePopup();
 }
 
 void VessMobile::prepareContextRebuild(bool isDeviceContextRestored) {

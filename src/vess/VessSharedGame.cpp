@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "assets/loader/BaseAssetLoader.h"
 #include "assets/textures/MasterTextureManager.h"
@@ -13,6 +14,7 @@
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IViewUI.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
 #include "platform/amf/ClassAliasRegistry.h"
@@ -51,12 +53,12 @@
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/HOG/helper/AssetPaths.h"
-#include "vess/RecordingPopupFront.h"
 #include "vess/UserState.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/managers/AnimationManager.h"
 #include "vess/managers/ConsoleCommandManager.h"
 #include "vess/managers/EffectsManager.h"
+#include "vess/managers/IdlePopupManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/MaterialManager.h"
@@ -64,6 +66,7 @@
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/PromotionalEventDataManager.h"
+#include "vess/managers/RateThisAppManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/StaticDataABTestManager.h"
 #include "vess/managers/UserInitialDataManager.h"
@@ -84,12 +87,14 @@
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
@@ -277,6 +282,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
         {"UserState::reset", [](VessSharedGame&) { vess::UserState::instance().reset(); }},
         {"EffectsManager::reset", [](VessSharedGame&) { vm::EffectsManager::instance().reset(); }},
+        {"IdlePopupManager::reset", [](VessSharedGame&) { vm::IdlePopupManager::reset(); }},
         {"PopupManagerBV::dispose", [](VessSharedGame&) { vess::ui::popups::PopupManagerBV::dispose(); }},
         {"ProcessManager::reset", [](VessSharedGame&) { rm::ProcessManager::instance().reset(); }},
         {"MasterTextureManager::reset",
@@ -303,9 +309,10 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
              g.appRoot_->addChild(g.displayRoot_);
          }},
         {"initializeGpuLayer", [](VessSharedGame& g) { g.initializeGpuLayer(); }},
-        // Until the UI shell takes it over in its initializeUI.
-        {"LayerEnum::stackLayers",
-         [](VessSharedGame& g) { vess::ui::LayerEnum::stackLayers(g.displayRoot_, g.gpuRoot_); }},
+        {"VessUIManager::initializeUI",
+         [](VessSharedGame& g) {
+             vess::ui::VessUIManager::instance().initializeUI(g.displayRoot_, g.gpuRoot_);
+         }},
         {"loading overlay", [](VessSharedGame& g) { g.createLoadingOverlay(); }},
         {"preloader glue", [](VessSharedGame& g) { g.beginPreloaderGlue(); }},
         {"console command restart",
@@ -387,6 +394,11 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         // The mobile entry's own rows, after the root's.
         {"NewspaperManager::initialize",
          [](VessSharedGame&) { vm::NewspaperManager::instance().initialize(); }},
+        {"IdlePopupManager::intialize",
+         [](VessSharedGame&) { vm::IdlePopupManager::instance().intialize(); }},
+        // The device's managers, once the texts and the rules are in.
+        {"RateThisAppManager::initialize",
+         [](VessSharedGame&) { vm::RateThisAppManager::instance().initialize(); }},
     };
     return steps;
 }
@@ -459,9 +471,12 @@ void VessSharedGame::runTable(VessSharedGame& game, const std::vector<Step>& ste
 
 VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     : stage_(stage), makeGpuStage_(std::move(gpuStage)),
-      popupFront_(std::make_shared<RecordingPopupFront>()) {
+      popupFront_(std::make_shared<vess::ui::popups::GamePopupFront>()) {
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(popupFront_);
+    // The UI shell is a process singleton: the registry holds it without owning it.
+    seams.set<backend::seams::IViewUI>(std::shared_ptr<backend::seams::IViewUI>(
+        std::shared_ptr<void>(), &vess::ui::VessUIManager::instance()));
     // The popups not built yet stay with the implementation replaced.
     auto earlier = seams.set<backend::seams::IPopupQueue>(nullptr);
     seams.set<backend::seams::IPopupQueue>(
@@ -495,6 +510,7 @@ VessSharedGame::~VessSharedGame() {
     }
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(nullptr);
+    seams.set<backend::seams::IViewUI>(nullptr);
     seams.set<backend::seams::IPopupQueue>(nullptr);
     seams.set<backend::seams::IGameRoot>(nullptr);
     if (appRoot_ && appRoot_->parent() != nullptr) {
@@ -605,8 +621,23 @@ const std::string& VessSharedGame::GameStatus() {
     return rootState().status;
 }
 
+namespace {
+// A restart is asked for by every press of a refresh button: one runs, the repeats before it are
+// dropped.
+bool& refreshPending() {
+    static bool pending = false;
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::VessSharedGame::refreshPending", [] { pending = false; });
+    return pending;
+}
+} // namespace
+
 void VessSharedGame::requestGameRefresh() {
+    if (std::exchange(refreshPending(), true)) {
+        return;
+    }
     assets::utils::TimeWindowUtils::registerForTimeWindow([] {
+        refreshPending() = false;
         if (auto* game = dynamic_cast<VessSharedGame*>(Game::instance())) {
             game->startReinitialize();
         }

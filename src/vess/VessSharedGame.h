@@ -33,7 +33,9 @@ class StaticSplashOverlay;
 
 namespace vess {
 
-class RecordingPopupFront;
+namespace ui::popups {
+class GamePopupFront;
+}
 
 // The game's root: the application object every start runs on. It owns the two roots of the
 // picture (a display-list container and a GPU container, both replaced at every start), the game
@@ -124,8 +126,8 @@ public:
     static void setGpuAppSize(std::int32_t width, std::int32_t height);
     [[nodiscard]] double uiScale() const { return uiScale_; }
 
-    // The popup front installed until the popup framework exists.
-    [[nodiscard]] RecordingPopupFront& popupFront() { return *popupFront_; }
+    // The game's popup front, with the record of what it was asked.
+    [[nodiscard]] ui::popups::GamePopupFront& popupFront() { return *popupFront_; }
 
     // How many starts ran to `startup` in this process.
     [[nodiscard]] int startupsReached() const { return startupsReached_; }
@@ -195,7 +197,7 @@ private:
     std::shared_ptr<platform::Sprite> appRoot_; // the application's root display object
     std::shared_ptr<platform::Sprite> displayRoot_;
     std::shared_ptr<platform::gpu::Sprite> gpuRoot_;
-    std::shared_ptr<RecordingPopupFront> popupFront_;
+    std::shared_ptr<ui::popups::GamePopupFront> popupFront_;
     std::shared_ptr<ui::overlays::StaticSplashOverlay> staticSplash_;
     std::shared_ptr<ui::overlays::SplashOverlayComponent> splashOverlay_;
     r51core::ui::View* ownerView_ = nullptr;

@@ -26,7 +26,7 @@
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
-#include "vess/RecordingPopupFront.h"
+#include "vess/ui/popups/GamePopupFront.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/VessClientErrorReportManager.h"
 #include "backend/VessDataManager.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
@@ -22,6 +23,7 @@
 #include "platform/display/Capabilities.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -33,6 +35,7 @@
 #include "r51core/Game.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/TooltipManager.h"
+#include "r51core/popups/PopupManager.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
 #include "server/GameServer.h"
@@ -40,7 +43,6 @@
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
-#include "vess/RecordingPopupFront.h"
 #include "vess/managers/AnimationManager.h"
 #include "vess/managers/EffectsManager.h"
 #include "vess/managers/LaunchConfiguration.h"
@@ -49,11 +51,15 @@
 #include "vess/stage3DUI/layering/Stage3DLayerManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
+#include "vess/ui/buttons/GenericLabelButton.h"
 #include "vess/ui/overlays/KingdomLoadingProgressBar.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/popups/AlertView.h"
+#include "vess/ui/popups/GamePopupFront.h"
+#include "vess/ui/popups/RefreshAppPopup.h"
 #include "vess/viz/VIZManager.h"
 
 namespace {
@@ -418,6 +424,40 @@ TEST_F(GameRootRun, ARestartDuringTheStartAbandonsItAndTheNextStartStillGetsItsA
     EXPECT_TRUE(game->popupFront().blockingPopups().empty());
 }
 
+// The refresh alert drawn from the served art, its button pressed twice before the restart runs:
+// one restart, which fetches the configuration again.
+TEST_F(GameRootRun, TheRefreshAlertsButtonPressedTwiceRestartsOnceWithAFreshConfiguration) {
+    startServer();
+    startGame();
+    ASSERT_TRUE(reachesStartup(1));
+    backend::VessClientErrorReportManager::showGenericBlockingPopup(2, "Refresh", "A service failed.");
+    std::shared_ptr<vess::ui::popups::AlertView> view;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto alert = r51core::popups::PopupManager::instance()
+                             .getStagedPopupOfType<vess::ui::popups::RefreshAppPopup>();
+            view = alert ? std::dynamic_pointer_cast<vess::ui::popups::AlertView>(alert->display()) : nullptr;
+            return view && view->isAllReady() && !view->buttons().empty();
+        },
+        10));
+    auto configs = [&] {
+        int n = 0;
+        for (const auto& r : server->records()) {
+            n += r.value("kind", "") == "config" ? 1 : 0;
+        }
+        return n;
+    };
+    const int before = configs();
+    view->buttons()[0]->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    view->buttons()[0]->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    ASSERT_TRUE(reachesStartup(2));
+    runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(game->startsBegun(), 2);
+    EXPECT_EQ(configs(), before + 1);
+    EXPECT_FALSE(
+        r51core::popups::PopupManager::instance().isTypeActive<vess::ui::popups::RefreshAppPopup>(true));
+}
+
 TEST_F(GameRootRun, TheOfflineSetWhenTheConfigurationPageIsDownNeverReachesAServer) {
     // Nothing listens there: the fetch fails at the transport level.
     writeBase(vess::managers::LaunchConfiguration::OFFLINE_BASE_URL);
@@ -528,6 +568,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "NewspaperManager::reset",
                                         "UserState::reset",
                                         "EffectsManager::reset",
+                                        "IdlePopupManager::reset",
                                         "PopupManagerBV::dispose",
                                         "ProcessManager::reset",
                                         "MasterTextureManager::reset",
@@ -542,7 +583,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "UILayoutManager::reset",
                                         "display-list root",
                                         "initializeGpuLayer",
-                                        "LayerEnum::stackLayers",
+                                        "VessUIManager::initializeUI",
                                         "loading overlay",
                                         "preloader glue",
                                         "console command restart"}));
@@ -568,7 +609,9 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "AnimationManager::initialize",
                                         "FrameManager::init",
                                         "Profiler::exit initMainManagers",
-                                        "NewspaperManager::initialize"}));
+                                        "NewspaperManager::initialize",
+                                        "IdlePopupManager::intialize",
+                                        "RateThisAppManager::initialize"}));
     EXPECT_EQ(
         names(VessSharedGame::startupSteps()),
         (std::vector<std::string>{"Gantry::startup unless started", "Profiler::enter App.startup",

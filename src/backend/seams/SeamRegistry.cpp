@@ -474,6 +474,15 @@ public:
             onDone();
         }
     }
+    std::shared_ptr<r51core::ui::UIComponent> worldHud() override {
+        dropped("IWorldHud", "worldHud (none)");
+        return nullptr;
+    }
+    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override {
+        dropped("IWorldHud", "friendsPanel (none)");
+        return nullptr;
+    }
+    [[nodiscard]] std::string viewMode() const override { return mode_; }
 
 private:
     std::string mode_;
@@ -644,6 +653,7 @@ public:
     [[nodiscard]] PageKind pageKind(const platform::DisplayObject&) const override { return {}; }
 };
 
+// No splash to take down.
 } // namespace
 
 SeamRegistry& SeamRegistry::instance() {

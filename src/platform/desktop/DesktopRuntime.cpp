@@ -10,6 +10,7 @@
 
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/UrlOpener.h"
 #include "platform/desktop/KeyMapping.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/Keyboard.h"
@@ -69,6 +70,16 @@ DesktopRuntime::DesktopRuntime(DesktopOptions options) : options_(std::move(opti
             SDL_EnableScreenSaver();
         }
     });
+    // A headless run opens nothing outside itself.
+    if (!options_.headless) {
+        UrlOpener::setBackend([](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) {
+                DebugOutput::write("UrlOpener: " + url + " not opened: " + SDL_GetError());
+                return false;
+            }
+            return true;
+        });
+    }
     stage_->setDisplayStateHandler([this](const std::string& state) {
         // Full screen at the desktop's resolution: the stage follows through the resize event.
         SDL_SetWindowFullscreen(window_->sdlWindow(), state == "normal" ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -82,6 +93,9 @@ DesktopRuntime::~DesktopRuntime() {
     loop.removeFrameHandler(pumpHandler_);
     loop.setIdleWaiter(nullptr);
     NativeApplication::instance().setIdleModeHandler(nullptr);
+    if (!options_.headless) {
+        UrlOpener::setBackend(nullptr);
+    }
     if (gpuStage_) {
         // Undone in the reverse order of gpuStage(), while the stages and the context still exist.
         gpuInput_.reset();

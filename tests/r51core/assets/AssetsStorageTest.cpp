@@ -3,6 +3,8 @@
 #include "AssetTestSupport.h"
 #include "platform/amf/ByteArray.h"
 #include "r51core/assets/AssetDescriptor.h"
+#include "r51core/events/ALMEvent.h"
+#include "r51core/managers/GlobalEventManager.h"
 
 namespace {
 
@@ -105,6 +107,29 @@ TEST_F(AssetsStorageTest, FailedWritesLeaveNothingInPlaceAndNoTemporaryFiles) {
         EXPECT_EQ(data->length(), 0u) << c.name;
         EXPECT_EQ(AssetsStorage::openFileCount(), 0) << c.name;
         EXPECT_FALSE(AssetsStorage::isCached(*ad("$CATALOG$/img/b.png"))) << c.name;
+    }
+}
+
+// A full disk is the one write failure the player hears of: the low-storage signal goes out.
+TEST_F(AssetsStorageTest, AFullDiskRaisesTheLowStorageSignal) {
+    struct Case {
+        const char* name;
+        bool diskFull;
+        int signals;
+    };
+    for (const Case c : {Case{"disk full", true, 1}, Case{"I/O error", false, 0}}) {
+        AssetsStorage::reset();
+        int signals = 0;
+        auto listener = r51core::managers::GlobalEventManager::instance().addEventListener(
+            r51core::events::ALMEvent::STORAGE_LOW, [&](platform::Event&) { ++signals; });
+        platform::FileFaults faults;
+        faults.diskFull = c.diskFull;
+        faults.failWrites = !c.diskFull;
+        platform::FileStore::instance().setFaults(faults);
+        (void)AssetsStorage::storeContent(ad("$CATALOG$/img/b.png"), bytes("0123456789"), false, 10);
+        pump(200);
+        platform::FileStore::instance().setFaults({});
+        EXPECT_EQ(signals, c.signals) << c.name;
     }
 }
 

@@ -99,7 +99,8 @@ ClipSymbolSpec::Box shapeBox(const std::string& name, float x, float y, float w,
 
 ClipSymbolSpec::Box textBox(const std::string& name, float x, float y, float w, float h,
                             const std::string& caption, float size, std::uint32_t color, std::uint8_t align) {
-    auto field = shapeBox(name, x, y, w, h, color, 1, 1);
+    // On every frame, like the shapes: a notice whose frame names its feature keeps its fields.
+    auto field = shapeBox(name, x, y, w, h, color);
     field.text = true;
     field.caption = caption;
     field.fontSize = size;

@@ -29,6 +29,13 @@ const std::vector<ClipSymbolSpec>& helpers() {
         plain("AlertCloseButton", 40, 40, 0xFFB03020),
         plain("SmallPopupLock", 40, 48, 0xFF8A6A2A),
         labelButton("SmallPopupButton", 160, 48, 0xFF3F8F3A),
+        labelButton("UpdatePopupButton", 180, 48, 0xFF3F8F3A),
+        plain("UpdatePopupCloseButton", 40, 40, 0xFFB03020),
+        [] {
+            auto s = plain("UpdatePopupBullet", 440, 40, 0x00000000);
+            s.boxes = {textBox("bulletText", 24, 0, 416, 40, "Point", 18, 0x4A2E10, 0)};
+            return s;
+        }(),
     };
     return list;
 }
@@ -51,6 +58,27 @@ std::optional<ClipSymbolSpec> popupArtSymbol(const std::string& name) {
         s.boxes = {textBox("title_text", 30, 20, 420, 36, "Title", 26, INK, 1),
                    textBox("body_text", 30, 70, 420, 130, "Message", 20, INK, 1)};
         s.nested = {{"lock", "SmallPopupLock", 220, 196}, {"button", "SmallPopupButton", 160, 232}};
+        return s;
+    }
+    if (name == "GameUpdatePopup") {
+        auto s = plain("GameUpdatePopup", 560, 420, 0xFFE8DCC0);
+        s.boxes = {shapeBox("background_mc", 0, 0, 560, 420, 0xFFE8DCC0),
+                   textBox("title", 40, 24, 480, 40, "Update", 28, INK, 1),
+                   textBox("titleDescription", 40, 70, 480, 30, "A new version is here", 20, INK, 1)};
+        s.nested = {
+            {"closeBtn", "UpdatePopupCloseButton", 516, 4},  {"point0", "UpdatePopupBullet", 60, 120},
+            {"point1", "UpdatePopupBullet", 60, 170},        {"point2", "UpdatePopupBullet", 60, 220},
+            {"refreshButton", "UpdatePopupButton", 90, 340}, {"updateButton", "UpdatePopupButton", 290, 340}};
+        return s;
+    }
+    if (name == "ComingSoonPopup") {
+        // One frame per feature, labelled with its name.
+        auto s = plain("ComingSoonPopup", 480, 300, 0xFFE8DCC0, {"achievements", "t3_theater"});
+        s.boxes = {shapeBox("background_mc", 0, 0, 480, 300, 0xFFE8DCC0),
+                   textBox("title_tf", 30, 20, 420, 40, "Coming soon", 26, INK, 1),
+                   textBox("message_tf", 30, 80, 420, 120, "Message", 20, INK, 1),
+                   textBox("button_label_tf", 170, 236, 140, 36, "OK", 20, 0xFFFFFF, 1)};
+        s.nested = {{"ok_btn", "UpdatePopupButton", 150, 230}};
         return s;
     }
     if (name == "GreenButton") {

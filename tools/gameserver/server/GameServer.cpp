@@ -1153,6 +1153,25 @@ struct GameServer::Impl {
         res.set_content(nlohmann::json({{"id", r.id}}).dump(), "application/json");
     }
 
+    // The versions the next configuration replies name: "required" (a newer one than the client's
+    // forces the update) and "latest" (offered as an update); a missing field keeps its value.
+    void handleVersions(const httplib::Request& req, httplib::Response& res) {
+        nlohmann::json j = nlohmann::json::parse(req.body, nullptr, false);
+        if (j.is_discarded() || !j.is_object() || (j.contains("required") && !j["required"].is_string()) ||
+            (j.contains("latest") && !j["latest"].is_string())) {
+            res.status = 400;
+            res.set_content("body must be a JSON object with string \"required\" and \"latest\"",
+                            "text/plain");
+            return;
+        }
+        std::lock_guard lock(mu);
+        opt.requiredVersion = j.value("required", opt.requiredVersion);
+        opt.latestVersion = j.value("latest", opt.latestVersion);
+        res.set_content(
+            nlohmann::json({{"required", opt.requiredVersion}, {"latest", opt.latestVersion}}).dump(),
+            "application/json");
+    }
+
     nlohmann::json faultList() const {
         nlohmann::json out = nlohmann::json::array();
         for (const auto& r : faults)
@@ -1259,6 +1278,8 @@ struct GameServer::Impl {
                 faults.clear();
                 r.set_content("[]", "application/json");
             });
+            http.Post("/__control/versions",
+                      [this](const httplib::Request& q, httplib::Response& r) { handleVersions(q, r); });
         }
         http.set_exception_handler([](const httplib::Request&, httplib::Response& r, std::exception_ptr) {
             r.status = 500;

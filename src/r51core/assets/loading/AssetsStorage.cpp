@@ -9,6 +9,8 @@
 #include "platform/media/ByteSource.h"
 #include "platform/storage/FileStore.h"
 #include "r51core/assets/AssetsCatalog.h"
+#include "r51core/events/ALMEvent.h"
+#include "r51core/managers/GlobalEventManager.h"
 
 namespace r51core::assets {
 
@@ -225,7 +227,12 @@ int AssetsStorage::storeContent(const AssetDescriptorPtr& ad,
             release(bytes);
         });
     });
-    stream->onError([ad, bytes, temp, full](const platform::FileError&) {
+    stream->onError([ad, bytes, temp, full](const platform::FileError& error) {
+        // The device is full (or over quota): the game tells the player once.
+        if (error.kind() == platform::FileError::Kind::Disk) {
+            r51core::managers::GlobalEventManager::instance().dispatchEvent(
+                r51core::events::ALMEvent(r51core::events::ALMEvent::STORAGE_LOW));
+        }
         auto& st = state();
         auto& fst = platform::FileStore::instance();
         decrementOpen(st.openFiles);

@@ -211,6 +211,11 @@ public:
             onDone();
         }
     }
+    [[nodiscard]] std::string viewMode() const override {
+        return modes.empty() ? std::string() : modes.back();
+    }
+    std::shared_ptr<r51core::ui::UIComponent> worldHud() override { return nullptr; }
+    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return nullptr; }
 };
 
 class RecordingQuests : public backend::seams::IQuestProgress {

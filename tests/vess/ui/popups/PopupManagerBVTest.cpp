@@ -7,7 +7,7 @@
 #include "PopupQueueArtFixture.h"
 #include "platform/core/Error.h"
 #include "r51core/managers/GlobalEventManager.h"
-#include "vess/RecordingPopupFront.h"
+#include "vess/ui/popups/GamePopupFront.h"
 #include "vess/managers/VessPopupPriorityManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
@@ -161,7 +161,7 @@ TEST_F(PopupManagerBVTest, AnOwnersCloseCallbackReplacesThePopupsOwn) {
 TEST_F(PopupManagerBVTest, InitialiseAndDispose) {
     front.initialize(layer);
     EXPECT_TRUE(queue.initialized());
-    vess::RecordingPopupFront recording;
+    vess::ui::popups::GamePopupFront recording;
     EXPECT_TRUE(recording.isPopupQueueInitialized());
     auto popup =
         r51core::ui::UIComponent::create<VessPopup>(std::nullopt, std::make_shared<platform::Sprite>());

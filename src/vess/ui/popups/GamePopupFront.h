@@ -7,12 +7,14 @@
 
 #include "backend/seams/IPopupFront.h"
 
-namespace vess {
+namespace vess::ui::popups {
 
-// The game's popup front until the popup framework exists: it shows nothing, logs every request to
-// the framework log and keeps the blocking ones, so the program and the tests can tell that the
-// start stopped at a refresh popup and with which error code.
-class RecordingPopupFront final : public backend::seams::IPopupFront {
+// The game's system popups as the server layer and the error reporter ask for them: the blocking
+// refresh alert, the update popup, the slow-connection, Android wait and low-storage notices. The
+// requests can come before the queue exists and from reply handling: none throws; what cannot be
+// shown is logged. Every request is also kept as one line, and each blocking one with its code, so
+// the program and the tests can tell where a start stopped.
+class GamePopupFront final : public backend::seams::IPopupFront {
 public:
     struct BlockingPopup {
         std::int32_t code = 0; // the error code that asked for it (0 when none was given)
@@ -26,18 +28,18 @@ public:
                           std::function<void()> onFirstButton) override;
     void showUpdatePopup(const std::string& header, const std::string& body, bool showTwoButtons,
                          bool showXButton) override;
-    [[nodiscard]] bool isUpdatePopupActiveOrQueued() const override { return updateShown_; }
+    [[nodiscard]] bool isUpdatePopupActiveOrQueued() const override;
+    // Its popup comes with the level-up popups; until then the request is traced.
     void showMaxEnergyAlert() override;
-    [[nodiscard]] bool isSlowConnectionPopupShownOrQueued() const override { return false; }
+    [[nodiscard]] bool isSlowConnectionPopupShownOrQueued() const override;
     void showSlowConnectionPopup() override;
-    void closeSlowConnectionPopups() override {}
+    void closeSlowConnectionPopups() override;
     void showAndroidSplashPopup() override;
-    void closeAndroidSplashPopupIfLast() override {}
+    void closeAndroidSplashPopupIfLast() override;
     void showLowStoragePopup() override;
-    // The game's popup queue itself answers.
     [[nodiscard]] bool isPopupQueueInitialized() const override;
-    [[nodiscard]] bool isLowStoragePopupActive() const override { return false; }
-    [[nodiscard]] bool lowStorageWarningShownThisRun() const override { return lowStorageShown_; }
+    [[nodiscard]] bool isLowStoragePopupActive() const override;
+    [[nodiscard]] bool lowStorageWarningShownThisRun() const override;
 
     [[nodiscard]] const std::vector<BlockingPopup>& blockingPopups() const { return blocking_; }
     // Every request, one line each, oldest first.
@@ -46,11 +48,12 @@ public:
 
 private:
     void log(const std::string& line);
+    // Runs a request on the queue, which is set up on the popup layer when it is not yet; false
+    // when there is no queue to run it on. What the request throws is logged and goes no further.
+    bool onQueue(const char* what, const std::function<void()>& request);
 
     std::vector<BlockingPopup> blocking_;
     std::vector<std::string> requests_;
-    bool updateShown_ = false;
-    bool lowStorageShown_ = false;
 };
 
-} // namespace vess
+} // namespace vess::ui::popups

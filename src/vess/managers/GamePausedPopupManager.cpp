@@ -1,0 +1,164 @@
+#include "vess/managers/GamePausedPopupManager.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/core/MainLoop.h"
+#include "platform/display/Stage.h"
+#include "platform/gpu/Stage.h"
+#include "r51core/Game.h"
+#include "r51core/device/StageReference.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/I18nManager.h"
+#include "r51core/popups/PopupManager.h"
+#include "vess/VessSharedGame.h"
+#include "vess/audio/AudioConstants.h"
+#include "vess/audio/AudioManager.h"
+#include "vess/device/mobile/MobileDeviceAudio.h"
+#include "vess/events/DeviceNotificationEvent.h"
+#include "vess/ui/LayerEnum.h"
+#include "vess/ui/popups/AlertPopup.h"
+
+namespace vess::managers {
+
+namespace {
+using events::DeviceNotificationEvent;
+using ui::popups::AlertPopup;
+
+platform::gpu::Stage* gpuStage() {
+    auto* game = dynamic_cast<VessSharedGame*>(r51core::Game::instance());
+    return game ? game->gpuStage().get() : nullptr;
+}
+
+std::string generic(const char* key) {
+    return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, "generic");
+}
+} // namespace
+
+GamePausedPopupManager::GamePausedPopupManager(Token) {}
+
+GamePausedPopupManager::~GamePausedPopupManager() {
+    cancelPendingPause();
+}
+
+GamePausedPopupManager& GamePausedPopupManager::instance() {
+    static GamePausedPopupManager manager{Token{}};
+    return manager;
+}
+
+void GamePausedPopupManager::armDeviceHooks() {
+    auto& bus = r51core::managers::GlobalEventManager::instance();
+    headsetSeen_ = false;
+    headset_ =
+        bus.addEventListener(DeviceNotificationEvent::HEADSET_UNPLUG_RECEIVED, [this](platform::Event& e) {
+            auto* report = dynamic_cast<DeviceNotificationEvent*>(&e);
+            // The first report only tells the state the headset was in.
+            if (!std::exchange(headsetSeen_, true) || report == nullptr) {
+                return;
+            }
+            report->level == "true" ? showPopup() : hidePopup();
+        });
+    lowBattery_ = bus.addEventListener(DeviceNotificationEvent::LOW_BATTERY_RECEIVED,
+                                       [this](platform::Event&) { showPopup(); });
+    charging_ =
+        bus.addEventListener(DeviceNotificationEvent::BATTERY_CHARGING_RECEIVED, [this](platform::Event& e) {
+            if (auto* report = dynamic_cast<DeviceNotificationEvent*>(&e);
+                report && report->level == "true") {
+                hidePopup();
+            }
+        });
+}
+
+void GamePausedPopupManager::showPopup() {
+    if (!isGamePlaying || !isGameNotInSplashScreen) {
+        return;
+    }
+    auto& queue = r51core::popups::PopupManager::instance();
+    // On screen is among the staged popups, whatever their layer (this one is not the queue's).
+    const auto& staged = queue.stagedPopUps();
+    if (alertPopup &&
+        (std::find(staged.begin(), staged.end(), alertPopup) != staged.end() || queue.isQueued(alertPopup))) {
+        return;
+    }
+    auto alert = r51core::ui::UIComponent::create<AlertPopup>(
+        generic("GAME_PAUSED_POPUP_TITLE"), generic("GAME_PAUSED_POPUP_MESSAGE"),
+        std::vector<std::string>{generic("RESUME")}, "", false, false);
+    alert->setLayer(ui::LayerEnum::superPriorityLayer());
+    alert->setCallBackAt(0, [this] { hidePopup(); });
+    std::weak_ptr<AlertPopup> weak = alert;
+    alert->onAddedToLayerCallback = [this, weak] { onAlertAdded(weak); };
+    alert->onRemovedFromLayerCallback = [this] { restore(); };
+    alertPopup = alert;
+    queue.displayIndependantPopup(alert, true);
+}
+
+void GamePausedPopupManager::hidePopup() {
+    if (!isGamePlaying || !alertPopup) {
+        return;
+    }
+    // Staged or still waiting in a paused queue: either way it goes, and never comes back.
+    auto alert = std::exchange(alertPopup, nullptr);
+    (void)r51core::popups::PopupManager::instance().killPopup(alert);
+}
+
+void GamePausedPopupManager::onAlertAdded(const std::weak_ptr<AlertPopup>& alert) {
+    cancelPendingPause();
+    pendingPause_ = platform::MainLoop::instance().callAfter(PAUSE_DELAY_MS, [this, alert] {
+        pendingPause_ = 0;
+        // Only an alert still on its layer freezes the game.
+        if (auto shown = alert.lock(); shown && shown->parent() != nullptr) {
+            pause();
+        }
+    });
+}
+
+void GamePausedPopupManager::cancelPendingPause() {
+    if (pendingPause_ != 0) {
+        platform::MainLoop::instance().cancel(pendingPause_);
+        pendingPause_ = 0;
+    }
+}
+
+void GamePausedPopupManager::pause() {
+    if (frozen_) {
+        return;
+    }
+    frozen_ = true;
+    if (auto* stage = r51core::device::StageReference::stage()) {
+        savedMouseChildren_ = stage->mouseChildren();
+        stage->setMouseChildren(true);
+        savedFrameRate_ = stage->frameRate();
+        stage->setFrameRate(PAUSED_FRAME_RATE);
+    }
+    if (auto* gpu = gpuStage()) {
+        gpu->stop();
+    }
+    auto& audio = audio::AudioManager::instance();
+    audio.isGameActive(false);
+    audio.Mute(audio::AudioConstants::ALL);
+}
+
+void GamePausedPopupManager::restore() {
+    // An alert that leaves before its pause ran cancels the pause: the game was never frozen.
+    cancelPendingPause();
+    auto& audio = audio::AudioManager::instance();
+    audio.isGameActive(true);
+    if (device::mobile::MobileDeviceAudio::instance().isExternalMusicPlaying()) {
+        audio.Mute(audio::AudioConstants::ALL);
+    } else {
+        audio.RestoreSettings();
+    }
+    if (!std::exchange(frozen_, false)) {
+        return;
+    }
+    if (auto* stage = r51core::device::StageReference::stage()) {
+        stage->setFrameRate(savedFrameRate_);
+        stage->setMouseChildren(savedMouseChildren_);
+    }
+    if (auto* gpu = gpuStage()) {
+        gpu->start();
+    }
+}
+
+} // namespace vess::managers

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace vess::ui::popups {
+class VessPopup;
+}
+
+namespace vess::managers {
+
+// The fixed table of the popups that server data may name as idle popups, by full class name: how
+// to make one, and its class-side test, when it has one. A name outside the table names nothing:
+// server data never reaches any other class. The popups register here as they are built.
+class IdlePopupRegistry {
+public:
+    struct Entry {
+        std::function<std::shared_ptr<ui::popups::VessPopup>()> make;
+        // None: the popup may always be shown.
+        std::function<bool()> canShowPopup;
+    };
+
+    static IdlePopupRegistry& instance();
+
+    // Replaces an earlier entry of the name.
+    void add(const std::string& fullClassName, Entry entry);
+    void remove(const std::string& fullClassName);
+    [[nodiscard]] const Entry* find(const std::string& fullClassName) const;
+
+private:
+    std::map<std::string, Entry> entries_;
+};
+
+} // namespace vess::managers

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "backend/seams/IViewUI.h"
+#include "platform/core/EventDispatcher.h"
+#include "platform/display/Rectangle.h"
+
+namespace platform {
+class DisplayObjectContainer;
+class MouseEvent;
+class Sprite;
+} // namespace platform
+namespace platform::gpu {
+class Sprite;
+}
+namespace r51core::ui {
+class LayerManager;
+class UIComponent;
+} // namespace r51core::ui
+namespace vess::stage3DUI::layering {
+class Stage3DLayerManager;
+}
+
+namespace vess::ui {
+
+// The game's UI root: at every start it stacks both layer tables on the new roots and makes a new
+// full-screen input blocker, which callers switch on and off by counted requests; it puts the
+// world HUD and the friends panel on screen in the map views and holds back ordinary popups in the
+// scene views; and it hides the whole display list while a device video plays.
+class VessUIManager final : public backend::seams::IViewUI {
+    struct Token {
+        explicit Token() = default;
+    };
+
+public:
+    static constexpr const char* UNDERFLOW_MESSAGE =
+        "ERROR: VessUIManager trying to disable UIblocker but it's not enabled.Make sure your code works "
+        "with reference counting\n";
+
+    explicit VessUIManager(Token);
+    ~VessUIManager() override;
+    static VessUIManager& instance();
+
+    // Once per start, on the new display-list root and GPU root: outstanding blocker requests of an
+    // earlier start are forgotten.
+    void initializeUI(const std::shared_ptr<platform::DisplayObjectContainer>& rootDOB,
+                      const std::shared_ptr<platform::gpu::Sprite>& rootDOBStage3D);
+    [[nodiscard]] r51core::ui::LayerManager* layerManager() const;
+    [[nodiscard]] stage3DUI::layering::Stage3DLayerManager* stage3DLayerManager() const;
+
+    // One request more (true) or fewer (false); the blocker is up exactly while some are open.
+    void enableUIBlocker(bool yes);
+    // Down whatever the count; the count becomes 0.
+    void removeUIBlocker();
+    [[nodiscard]] int enabledCount() const { return enabledCount_; }
+    [[nodiscard]] const std::shared_ptr<r51core::ui::UIComponent>& blocker() const { return blocker_; }
+
+    // A listener of clicks on the blocker, held until it is removed with the id returned.
+    int addBlockerClickCallback(std::function<void(platform::MouseEvent&)> callback);
+    void removeBlockerClickCallback(int id);
+    // While set, a click strictly inside `clickBounds` (stage UI scale applied) calls `clickFunct`.
+    void enableSelectiveClickOnBlocker(const platform::Rectangle& clickBounds,
+                                       std::function<void()> clickFunct);
+    void resetSelectiveClickOnBlocker();
+
+    // The view switch's two steps, for the current and for the previous view.
+    void addUIForCurrentView() override;
+    void removeUIForPreviousView() override;
+
+    void toggleNativeDisplay(bool yes);
+
+private:
+    void drawBlocker();
+    void onBlockerClick(platform::MouseEvent& event);
+
+    std::shared_ptr<platform::DisplayObjectContainer> root_;
+    std::shared_ptr<platform::gpu::Sprite> rootStage3D_;
+    std::shared_ptr<platform::Sprite> blockerSprite_;
+    std::shared_ptr<r51core::ui::UIComponent> blocker_;
+    int enabledCount_ = 0;
+    std::optional<platform::Rectangle> selectiveBounds_;
+    std::function<void()> selectiveFunct_;
+    platform::ScopedListener selectiveListener_;
+    platform::ScopedListener resizeListener_;
+    std::vector<std::pair<int, platform::ScopedListener>> clickCallbacks_;
+    int nextCallbackId_ = 1;
+};
+
+} // namespace vess::ui

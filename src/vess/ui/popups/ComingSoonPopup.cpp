@@ -1,0 +1,25 @@
+#include "vess/ui/popups/ComingSoonPopup.h"
+
+#include <utility>
+
+#include "platform/core/ClassRegistry.h"
+#include "vess/ui/popups/ComingSoonPopupView.h"
+
+namespace vess::ui::popups {
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+    platform::ClassRegistry::instance().registerClass<ComingSoonPopup>(ComingSoonPopup::QUALIFIED_NAME, {});
+    return true;
+}();
+} // namespace
+
+ComingSoonPopup::ComingSoonPopup(ConstructionKey key, std::string feature)
+    : VessPopup(key), feature_(std::move(feature)) {}
+
+void ComingSoonPopup::render() {
+    display(r51core::assets::WaitingForAssetsSprite::create<ComingSoonPopupView>(feature_));
+    VessPopup::render();
+}
+
+} // namespace vess::ui::popups

@@ -1,0 +1,156 @@
+#include "vess/managers/GamePausedPopupManager.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "../ui/popups/PopupArtFixture.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/gpu/Sprite.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "vess/audio/AudioConstants.h"
+#include "vess/audio/AudioManager.h"
+#include "vess/events/DeviceNotificationEvent.h"
+#include "vess/ui/LayerEnum.h"
+#include "vess/ui/buttons/GenericLabelButton.h"
+#include "vess/ui/popups/AlertPopup.h"
+#include "vess/ui/popups/AlertView.h"
+
+namespace {
+
+using vess::audio::AudioConstants;
+using vess::audio::AudioManager;
+using vess::events::DeviceNotificationEvent;
+using vess::managers::GamePausedPopupManager;
+using vess::ui::LayerEnum;
+
+// The alert's art served, both layer stacks on a 30 fps stage whose input was switched off, the
+// queue on the popup layer, and a manager past the splash with its device hooks armed.
+class GamePausedPopupManagerTest : public popuptest::PopupArtFixture {
+protected:
+    void SetUp() override {
+        PopupArtFixture::SetUp();
+        r51core::device::StageReference::setStage(stage.get());
+        stage->setFrameRate(30);
+        stage->setMouseChildren(false);
+        stage->addChild(displayRoot);
+        LayerEnum::initialize(nullptr);
+        LayerEnum::initializeStage3D(gpuRoot);
+        LayerEnum::stackLayers(displayRoot, gpuRoot);
+        queue.initialize(LayerEnum::popupLayer(), std::make_shared<r51core::popups::Transition>());
+        serveArt();
+        pause.isGamePlaying = true;
+        pause.isGameNotInSplashScreen = true;
+        pause.alertPopup = nullptr;
+        pause.armDeviceHooks();
+        AudioManager::instance().UnMute(AudioConstants::ALL);
+    }
+    void TearDown() override {
+        queue.killAll();
+        pump(50);
+        LayerEnum::layerManager()->removeAllLayers();
+        r51core::device::StageReference::setStage(nullptr);
+        PopupArtFixture::TearDown();
+    }
+    void report(const char* type, const char* level) {
+        DeviceNotificationEvent e(type, level);
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
+    }
+    [[nodiscard]] bool frozen() const {
+        return stage->frameRate() == GamePausedPopupManager::PAUSED_FRAME_RATE && pause.isFrozen() &&
+               AudioManager::instance().IsMuted(AudioConstants::ALL) && stage->mouseChildren();
+    }
+    [[nodiscard]] bool running() const {
+        return stage->frameRate() == 30 && !pause.isFrozen() && !stage->mouseChildren() &&
+               AudioManager::instance().isGameActive();
+    }
+
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
+    std::shared_ptr<platform::Sprite> displayRoot = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::gpu::Sprite> gpuRoot = std::make_shared<platform::gpu::Sprite>();
+    r51core::popups::PopupManager& queue = r51core::popups::PopupManager::instance();
+    GamePausedPopupManager& pause = GamePausedPopupManager::instance();
+};
+
+TEST_F(GamePausedPopupManagerTest, LowBatteryFreezesAfterAHundredMillisecondsAndResumeRestores) {
+    report(DeviceNotificationEvent::LOW_BATTERY_RECEIVED, "true");
+    ASSERT_TRUE(pause.alertPopup);
+    pump(60, 10);
+    ASSERT_EQ(pause.alertPopup->parent(), LayerEnum::superPriorityLayer().get());
+    EXPECT_FALSE(pause.isFrozen()) << "not yet";
+    pump(500, 10);
+    EXPECT_TRUE(frozen());
+
+    auto first = pause.alertPopup;
+    report(DeviceNotificationEvent::LOW_BATTERY_RECEIVED, "true");
+    EXPECT_EQ(pause.alertPopup, first) << "a second notification shows no second alert";
+
+    auto view = std::dynamic_pointer_cast<vess::ui::popups::AlertView>(first->display());
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->buttons().size(), 1u);
+    view->buttons()[0]->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    pump(100, 10);
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_TRUE(running());
+    EXPECT_FALSE(AudioManager::instance().IsMuted(AudioConstants::ALL));
+}
+
+// An alert that leaves before its pause ran: the pause is cancelled and the game never freezes.
+TEST_F(GamePausedPopupManagerTest, AnEarlyCloseCancelsThePause) {
+    pause.showPopup();
+    pump(20, 10);
+    ASSERT_EQ(pause.alertPopup->parent(), LayerEnum::superPriorityLayer().get());
+    pause.hidePopup();
+    pump(500, 10);
+    EXPECT_TRUE(running());
+    EXPECT_EQ(pause.alertPopup, nullptr);
+}
+
+TEST_F(GamePausedPopupManagerTest, TheHeadsetAndChargingReportsOpenAndCloseIt) {
+    report(DeviceNotificationEvent::HEADSET_UNPLUG_RECEIVED, "true");
+    EXPECT_EQ(pause.alertPopup, nullptr) << "the first report only tells the headset's state";
+    report(DeviceNotificationEvent::HEADSET_UNPLUG_RECEIVED, "true");
+    ASSERT_TRUE(pause.alertPopup);
+    pump(300, 10);
+    EXPECT_TRUE(frozen());
+    report(DeviceNotificationEvent::HEADSET_UNPLUG_RECEIVED, "false");
+    pump(100, 10);
+    EXPECT_TRUE(running());
+
+    report(DeviceNotificationEvent::LOW_BATTERY_RECEIVED, "true");
+    pump(300, 10);
+    report(DeviceNotificationEvent::BATTERY_CHARGING_RECEIVED, "false");
+    EXPECT_TRUE(frozen());
+    report(DeviceNotificationEvent::BATTERY_CHARGING_RECEIVED, "true");
+    pump(100, 10);
+    EXPECT_TRUE(running());
+}
+
+TEST_F(GamePausedPopupManagerTest, NothingShowsBeforeTheSplashOrWhileNotPlaying) {
+    pause.isGameNotInSplashScreen = false;
+    pause.showPopup();
+    EXPECT_EQ(pause.alertPopup, nullptr);
+    pause.isGameNotInSplashScreen = true;
+    pause.isGamePlaying = false;
+    pause.showPopup();
+    EXPECT_EQ(pause.alertPopup, nullptr);
+}
+
+// A paused queue keeps the alert waiting; hiding it takes it out, so it never shows later.
+TEST_F(GamePausedPopupManagerTest, HidingAnAlertStillWaitingInAPausedQueueDropsIt) {
+    queue.disable();
+    pause.showPopup();
+    auto waiting = pause.alertPopup;
+    ASSERT_TRUE(waiting);
+    pump(100, 10);
+    pause.hidePopup();
+    queue.enable();
+    pump(500, 10);
+    EXPECT_EQ(waiting->parent(), nullptr);
+    EXPECT_FALSE(queue.isQueued(waiting));
+    EXPECT_TRUE(running());
+}
+
+} // namespace

@@ -1,0 +1,331 @@
+#include "vess/ui/VessUIManager.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "backend/seams/IWorldHud.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/gpu/Sprite.h"
+#include "r51core/Game.h"
+#include "r51core/R51.h"
+#include "r51core/assets/AssetTestSupport.h"
+#include "r51core/device/StageReference.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/popups/Transition.h"
+#include "r51core/ui/core/Screen.h"
+#include "r51core/ui/core/View.h"
+#include "r51core/ui/layering/Layer.h"
+#include "r51core/ui/layering/LayerManager.h"
+#include "r51core/ui/managers/ViewManager.h"
+#include "support/VirtualTime.h"
+#include "vess/datatypes/VessPopupCategoryEnum.h"
+#include "vess/ui/LayerEnum.h"
+#include "vess/ui/popups/VessPopup.h"
+
+namespace {
+
+using vess::ui::LayerEnum;
+using vess::ui::VessUIManager;
+using Log = std::vector<std::string>;
+
+// A HUD piece that writes down when it joins and leaves a layer.
+class Piece : public r51core::ui::UIComponent {
+public:
+    static constexpr const char* QUALIFIED_NAME = "vessuimanagertest::Piece";
+    Piece(ConstructionKey key, Log* log, std::string name)
+        : UIComponent(key, std::make_shared<platform::Sprite>()), log_(log), name_(std::move(name)) {}
+
+protected:
+    void onAddedToLayer() override { log_->push_back(name_ + " in"); }
+    void onRemovedFromLayer() override { log_->push_back(name_ + " out"); }
+
+private:
+    Log* log_;
+    std::string name_;
+};
+
+class FakeHud : public backend::seams::IWorldHud {
+public:
+    std::shared_ptr<r51core::ui::UIComponent> worldHud() override { return hud; }
+    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return friends; }
+    [[nodiscard]] std::string viewMode() const override { return {}; }
+    void setViewMode(const std::string& m, std::function<void()> onApplied) override {
+        static_cast<void>(m);
+        if (onApplied) {
+            onApplied();
+        }
+    }
+    [[nodiscard]] std::pair<double, double> getCoordsOfComponentByType(const std::string&) const override {
+        return {0, 0};
+    }
+    void showQuestClosingFlowAnimation(std::function<void()> onDone) override {
+        if (onDone) {
+            onDone();
+        }
+    }
+    std::shared_ptr<r51core::ui::UIComponent> hud, friends;
+};
+
+// A screen that takes its view's UI off and on as the GPU screens do in their switch steps.
+class ShellScreen : public r51core::ui::Screen {
+public:
+    void hide() override {}
+    void show() override {}
+    void preSwitchTo(SwitchCallback callback) override { callback(*this); }
+    void postSwitchTo() override { VessUIManager::instance().addUIForCurrentView(); }
+    void preSwitchFrom(SwitchCallback callback) override {
+        VessUIManager::instance().removeUIForPreviousView();
+        callback(*this);
+    }
+    void postSwitchFrom() override {}
+    void refresh() override {}
+    void dispose() override {}
+    void handleMouseWheel(double) override {}
+    void setTouchable(bool) override {}
+    void setOwnerView(r51core::ui::View* view) override { owner_ = view; }
+    [[nodiscard]] r51core::ui::View* ownerView() const override { return owner_; }
+
+private:
+    r51core::ui::View* owner_ = nullptr;
+};
+
+class VessUIManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ClassRegistry::instance().registerClass<Piece>(Piece::QUALIFIED_NAME, {});
+        r51core::device::StageReference::setStage(stage.get());
+        stage->setFrameRate(60);
+        r51core::Game::setAppWidth(960);
+        r51core::Game::setAppHeight(640);
+        r51core::R51::setLogger(logger);
+        LayerEnum::initialize(nullptr);
+        LayerEnum::initializeStage3D(gpuRoot);
+        ui.initializeUI(displayRoot, gpuRoot);
+        hud->hud = r51core::ui::UIComponent::create<Piece>(&log, "hud");
+        hud->friends = r51core::ui::UIComponent::create<Piece>(&log, "friends");
+        backend::seams::SeamRegistry::instance().set<backend::seams::IWorldHud>(hud);
+    }
+    void TearDown() override {
+        r51core::popups::PopupManager::instance().killAll();
+        r51core::ui::ViewManager::instance().reset();
+        LayerEnum::layerManager()->removeAllLayers();
+        backend::seams::SeamRegistry::instance().restoreDefaults();
+        r51core::device::StageReference::setStage(nullptr);
+    }
+
+    [[nodiscard]] bool blockerUp() const {
+        return ui.blocker()->parent() == LayerEnum::screenBlockLayer().get();
+    }
+    [[nodiscard]] int underflows() const {
+        int n = 0;
+        for (const auto& l : logger->lines) {
+            n += l.message == VessUIManager::UNDERFLOW_MESSAGE ? 1 : 0;
+        }
+        return n;
+    }
+    void clickBlocker(double x, double y) {
+        platform::MouseEvent click(platform::MouseEvent::CLICK, true, false, x, y);
+        ui.blocker()->display()->dispatchEvent(click);
+    }
+    void registerView(const std::string& key) {
+        auto view = std::make_shared<r51core::ui::View>(
+            std::vector<std::shared_ptr<r51core::ui::Screen>>{std::make_shared<ShellScreen>()});
+        views.push_back(view);
+        ASSERT_TRUE(r51core::ui::ViewManager::instance().registerView(key, view));
+    }
+    void switchTo(const std::string& key) {
+        ASSERT_TRUE(r51core::ui::ViewManager::instance().switchToView(key));
+    }
+
+    testsupport::VirtualTime time;
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
+    std::shared_ptr<platform::Sprite> displayRoot = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::gpu::Sprite> gpuRoot = std::make_shared<platform::gpu::Sprite>();
+    std::shared_ptr<assettest::CapturingLogger> logger = std::make_shared<assettest::CapturingLogger>();
+    std::shared_ptr<FakeHud> hud = std::make_shared<FakeHud>();
+    std::vector<std::shared_ptr<r51core::ui::View>> views;
+    Log log;
+    VessUIManager& ui = VessUIManager::instance();
+};
+
+TEST_F(VessUIManagerTest, TheBlockerIsUpExactlyWhileRequestsAreOpen) {
+    ui.enableUIBlocker(true);
+    ui.enableUIBlocker(true);
+    EXPECT_TRUE(blockerUp());
+    ui.enableUIBlocker(false);
+    EXPECT_TRUE(blockerUp()) << "one holder is left";
+    ui.enableUIBlocker(false);
+    EXPECT_FALSE(blockerUp());
+    EXPECT_EQ(ui.enabledCount(), 0);
+    EXPECT_EQ(underflows(), 0);
+
+    // A release without a request: logged, the count stays 0, the blocker stays down.
+    ui.enableUIBlocker(false);
+    EXPECT_EQ(underflows(), 1);
+    EXPECT_EQ(ui.enabledCount(), 0);
+    EXPECT_FALSE(blockerUp());
+    ui.enableUIBlocker(true);
+    EXPECT_TRUE(blockerUp()) << "the next request raises it again";
+}
+
+TEST_F(VessUIManagerTest, RemoveUIBlockerForgetsEveryRequest) {
+    for (int i = 0; i < 3; ++i) {
+        ui.enableUIBlocker(true);
+    }
+    ui.removeUIBlocker();
+    EXPECT_FALSE(blockerUp());
+    EXPECT_EQ(ui.enabledCount(), 0);
+    ui.enableUIBlocker(false);
+    ui.enableUIBlocker(false);
+    EXPECT_EQ(underflows(), 2) << "each later release underflows";
+}
+
+TEST_F(VessUIManagerTest, ARestartStartsWithoutBlockerAndWithoutItsSelectiveClick) {
+    int called = 0;
+    ui.enableUIBlocker(true);
+    ui.enableSelectiveClickOnBlocker({0, 0, 100, 100}, [&] { ++called; });
+    auto newRoot = std::make_shared<platform::Sprite>();
+    auto newGpuRoot = std::make_shared<platform::gpu::Sprite>();
+    LayerEnum::initializeStage3D(newGpuRoot);
+    ui.initializeUI(newRoot, newGpuRoot);
+    EXPECT_EQ(ui.enabledCount(), 0);
+    EXPECT_FALSE(blockerUp());
+    EXPECT_EQ(LayerEnum::layerManager()->nativeParent(), newRoot);
+    ui.enableUIBlocker(true);
+    clickBlocker(50, 50);
+    EXPECT_EQ(called, 0);
+    ui.enableUIBlocker(false);
+    ui.enableUIBlocker(false);
+    EXPECT_EQ(underflows(), 1) << "a late release of an old holder";
+}
+
+// Points in the blocker's coordinates, the stage's UI scale applied; the rectangle is open.
+TEST_F(VessUIManagerTest, TheSelectiveClickCountsOnlyPointsStrictlyInside) {
+    struct Case {
+        double x, y, scale;
+        bool called;
+    };
+    const Case cases[] = {
+        {100, 150, 1, false}, // on the left edge
+        {101, 151, 1, true},  // just inside
+        {300, 200, 1, false}, // on the right edge
+        {299, 249, 1, true},  // just inside the bottom right corner
+        {299, 250, 1, false}, // on the bottom edge
+        {60, 100, 2, true},   // (120, 200) once scaled
+        {150, 100, 2, false}, // (300, 200): the right edge once scaled
+    };
+    ui.enableUIBlocker(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " x" + std::to_string(c.scale));
+        r51core::device::StageReference::setStageUIscaleX(c.scale);
+        r51core::device::StageReference::setStageUIscaleY(c.scale);
+        int called = 0;
+        ui.enableSelectiveClickOnBlocker({100, 150, 200, 100}, [&] { ++called; });
+        clickBlocker(c.x, c.y);
+        EXPECT_EQ(called, c.called ? 1 : 0);
+    }
+    r51core::device::StageReference::setStageUIscaleX(1);
+    r51core::device::StageReference::setStageUIscaleY(1);
+
+    int called = 0;
+    ui.enableSelectiveClickOnBlocker({100, 150, 200, 100}, [&] { ++called; });
+    ui.resetSelectiveClickOnBlocker();
+    clickBlocker(150, 200);
+    EXPECT_EQ(called, 0) << "reset";
+
+    std::vector<double> heard;
+    const int id = ui.addBlockerClickCallback([&](platform::MouseEvent& e) { heard.push_back(e.localX); });
+    clickBlocker(7, 7);
+    ui.removeBlockerClickCallback(id);
+    clickBlocker(8, 8);
+    EXPECT_EQ(heard, (std::vector<double>{7}));
+}
+
+TEST_F(VessUIManagerTest, TheBlockerCoversTheWholeWindowAfterAResize) {
+    ui.enableUIBlocker(true);
+    EXPECT_EQ(ui.blocker()->display()->width(), 960);
+    EXPECT_EQ(ui.blocker()->display()->height(), 640);
+    r51core::Game::setAppWidth(1280);
+    r51core::Game::setAppHeight(800);
+    stage->dispatchEvent(platform::Event(platform::Event::RESIZE));
+    EXPECT_EQ(ui.blocker()->display()->width(), 1280);
+    EXPECT_EQ(ui.blocker()->display()->height(), 800);
+    EXPECT_TRUE(blockerUp());
+}
+
+TEST_F(VessUIManagerTest, MapViewsShowTheHudFirstAndTakeTheFriendsPanelOffFirst) {
+    registerView("world_view");
+    registerView("game_island_view");
+    registerView("hog_view");
+    switchTo("world_view");
+    EXPECT_EQ(log, (Log{"hud in", "friends in"}));
+    log.clear();
+    switchTo("game_island_view");
+    EXPECT_EQ(log, (Log{"friends out", "hud out", "hud in", "friends in"}));
+    log.clear();
+    switchTo("hog_view");
+    EXPECT_EQ(log, (Log{"friends out", "hud out"})) << "a scene view shows neither";
+    EXPECT_EQ(hud->hud->parent(), nullptr);
+    log.clear();
+    switchTo("world_view");
+    EXPECT_EQ(log, (Log{"hud in", "friends in"}));
+    EXPECT_EQ(hud->hud->parent(), LayerEnum::hudLayer().get());
+}
+
+TEST_F(VessUIManagerTest, SceneViewsHoldBackNormalPopupsOnly) {
+    using vess::datatypes::VessPopupCategoryEnum;
+    using vess::ui::popups::VessPopup;
+    auto& queue = r51core::popups::PopupManager::instance();
+    queue.initialize(LayerEnum::popupLayer(), std::make_shared<r51core::popups::Transition>());
+    auto box = [] {
+        auto s = std::make_shared<platform::Sprite>();
+        s->graphics()->beginFill(0xffffff);
+        s->graphics()->drawRect(0, 0, 100, 50);
+        s->graphics()->endFill();
+        return s;
+    };
+    registerView("world_view");
+    registerView("hog_view");
+    switchTo("world_view");
+    auto normal = r51core::ui::UIComponent::create<VessPopup>(std::nullopt, box());
+    auto important = r51core::ui::UIComponent::create<VessPopup>(
+        VessPopup::CategoryList{&VessPopupCategoryEnum::VERY_IMPORTANT_CATEGORY}, box());
+    queue.displayPopup(normal);
+    queue.displayIndependantPopup(important);
+    time.advance(100);
+    ASSERT_TRUE(queue.isStaged(normal));
+    ASSERT_TRUE(queue.isStaged(important));
+
+    switchTo("hog_view");
+    time.advance(100);
+    EXPECT_FALSE(queue.isStaged(normal)) << "closed on entering the scene";
+    EXPECT_TRUE(queue.isStaged(important));
+    auto during = r51core::ui::UIComponent::create<VessPopup>(std::nullopt, box());
+    queue.displayPopup(during);
+    queue.killPopup(important);
+    time.advance(500);
+    EXPECT_FALSE(queue.isStaged(during)) << "not shown during the scene";
+
+    switchTo("world_view");
+    time.advance(100);
+    EXPECT_EQ(queue.numStaged(), 1) << "one popup at a time, as usual";
+    EXPECT_TRUE(queue.isStaged(normal) || queue.isStaged(during));
+}
+
+TEST_F(VessUIManagerTest, HidingTheDisplayListLeavesTheGpuLayers) {
+    ui.toggleNativeDisplay(false);
+    EXPECT_FALSE(displayRoot->visible());
+    EXPECT_TRUE(gpuRoot->visible());
+    ui.toggleNativeDisplay(true);
+    EXPECT_TRUE(displayRoot->visible());
+}
+
+} // namespace
