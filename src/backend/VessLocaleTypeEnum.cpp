@@ -7,8 +7,8 @@ namespace backend {
 
 const std::vector<std::pair<std::string, std::string>>& VessLocaleTypeEnum::localeMap() {
     static const std::vector<std::pair<std::string, std::string>> table = {
-        {"en", ENGLISH}, {"es", SPANISH}, {"de", GERMAN},  {"it", ITALIAN}, {"pt", BRAZILIAN_PORTUGUESE},
-        {"ru", RUSSIAN}, {"zh", CHINESE}, {"ja", JAPANESE}, {"ko", KOREAN}, {"fr", FRENCH},
+        {"en", ENGLISH}, {"es", SPANISH}, {"de", GERMAN},   {"it", ITALIAN}, {"pt", BRAZILIAN_PORTUGUESE},
+        {"ru", RUSSIAN}, {"zh", CHINESE}, {"ja", JAPANESE}, {"ko", KOREAN},  {"fr", FRENCH},
     };
     return table;
 }
@@ -23,7 +23,8 @@ std::string VessLocaleTypeEnum::getValidGameLocale(const std::string& locale) {
     }
     const std::string language = text.substr(0, text.find('_'));
     const auto& table = localeMap();
-    const auto it = std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.first == language; });
+    const auto it =
+        std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.first == language; });
     return it != table.end() ? it->second : std::string(ENGLISH);
 }
 

@@ -59,29 +59,67 @@ char32_t simpleUpper(char32_t c) {
         return c - 0x20;
     }
     switch (c) {
-    case 0xB5: return 0x39C;  // micro sign
-    case 0xFF: return 0x178;  // y with diaeresis
-    case 0x131: return U'I';  // dotless i
-    case 0x17F: return U'S';  // long s
-    case 0x180: return 0x243;
-    case 0x183: case 0x185: case 0x188: case 0x18C: case 0x192: case 0x199: case 0x1A1: case 0x1A3:
-    case 0x1A5: case 0x1A8: case 0x1AD: case 0x1B0: case 0x1B4: case 0x1B6: case 0x1B9: case 0x1BD:
+    case 0xB5:
+        return 0x39C; // micro sign
+    case 0xFF:
+        return 0x178; // y with diaeresis
+    case 0x131:
+        return U'I'; // dotless i
+    case 0x17F:
+        return U'S'; // long s
+    case 0x180:
+        return 0x243;
+    case 0x183:
+    case 0x185:
+    case 0x188:
+    case 0x18C:
+    case 0x192:
+    case 0x199:
+    case 0x1A1:
+    case 0x1A3:
+    case 0x1A5:
+    case 0x1A8:
+    case 0x1AD:
+    case 0x1B0:
+    case 0x1B4:
+    case 0x1B6:
+    case 0x1B9:
+    case 0x1BD:
         return c - 1;
-    case 0x195: return 0x1F6;
-    case 0x19A: return 0x23D;
-    case 0x19E: return 0x220;
-    case 0x1BF: return 0x1F7;
-    case 0x1C5: case 0x1C6: return 0x1C4;
-    case 0x1C8: case 0x1C9: return 0x1C7;
-    case 0x1CB: case 0x1CC: return 0x1CA;
-    case 0x1DD: return 0x18E;
-    case 0x1F2: case 0x1F3: return 0x1F1;
-    case 0x1F5: return 0x1F4;
-    case 0x23C: return 0x23B;
-    case 0x242: return 0x241;
-    case 0x1E9B: return 0x1E60;
-    case 0x4CF: return 0x4C0;  // Cyrillic palochka
-    default: break;
+    case 0x195:
+        return 0x1F6;
+    case 0x19A:
+        return 0x23D;
+    case 0x19E:
+        return 0x220;
+    case 0x1BF:
+        return 0x1F7;
+    case 0x1C5:
+    case 0x1C6:
+        return 0x1C4;
+    case 0x1C8:
+    case 0x1C9:
+        return 0x1C7;
+    case 0x1CB:
+    case 0x1CC:
+        return 0x1CA;
+    case 0x1DD:
+        return 0x18E;
+    case 0x1F2:
+    case 0x1F3:
+        return 0x1F1;
+    case 0x1F5:
+        return 0x1F4;
+    case 0x23C:
+        return 0x23B;
+    case 0x242:
+        return 0x241;
+    case 0x1E9B:
+        return 0x1E60;
+    case 0x4CF:
+        return 0x4C0; // Cyrillic palochka
+    default:
+        break;
     }
     if (inPairRange(c, 0x100, 0x12F, true) || inPairRange(c, 0x132, 0x137, true) ||
         inPairRange(c, 0x139, 0x148, false) || inPairRange(c, 0x14A, 0x177, true) ||
@@ -111,21 +149,37 @@ char32_t simpleUpper(char32_t c) {
 // Characters whose upper case is more than one character.
 const char* specialUpper(char32_t c) {
     switch (c) {
-    case 0xDF: return "SS";                 // sharp s
-    case 0x149: return "\u02BCN";           // n preceded by apostrophe
-    case 0x1F0: return "J\u030C";           // j with caron
-    case 0x1E96: return "H\u0331";
-    case 0x1E97: return "T\u0308";
-    case 0x1E98: return "W\u030A";
-    case 0x1E99: return "Y\u030A";
-    case 0x1E9A: return "A\u02BE";
-    case 0xFB00: return "FF";
-    case 0xFB01: return "FI";
-    case 0xFB02: return "FL";
-    case 0xFB03: return "FFI";
-    case 0xFB04: return "FFL";
-    case 0xFB05: case 0xFB06: return "ST";
-    default: return nullptr;
+    case 0xDF:
+        return "SS"; // sharp s
+    case 0x149:
+        return "\u02BCN"; // n preceded by apostrophe
+    case 0x1F0:
+        return "J\u030C"; // j with caron
+    case 0x1E96:
+        return "H\u0331";
+    case 0x1E97:
+        return "T\u0308";
+    case 0x1E98:
+        return "W\u030A";
+    case 0x1E99:
+        return "Y\u030A";
+    case 0x1E9A:
+        return "A\u02BE";
+    case 0xFB00:
+        return "FF";
+    case 0xFB01:
+        return "FI";
+    case 0xFB02:
+        return "FL";
+    case 0xFB03:
+        return "FFI";
+    case 0xFB04:
+        return "FFL";
+    case 0xFB05:
+    case 0xFB06:
+        return "ST";
+    default:
+        return nullptr;
     }
 }
 

@@ -6,11 +6,20 @@ namespace vess::datatypes {
 
 const std::vector<std::pair<std::string, std::string>>& LanguageTypeEnum::localeMap() {
     static const std::vector<std::pair<std::string, std::string>> table = {
-        {ENGLISH, "English"},     {SPANISH, "Español"},     {GERMAN, "Deutsch"},
-        {ITALIAN, "Italiano"},    {BRAZILIAN_PORTUGUESE, "Português"},
-        {RUSSIAN, "Русский"},     {CHINESE, "中文"},         {JAPANESE, "日本語"},
-        {KOREAN, "한국어"},       {DUTCH, "Dutch"},          {TURKISH, "Turkish"},
-        {FRENCH, "Français"},     {POLISH, "Polski"},        {NORWEGIAN, "Norsk"},
+        {ENGLISH, "English"},
+        {SPANISH, "Español"},
+        {GERMAN, "Deutsch"},
+        {ITALIAN, "Italiano"},
+        {BRAZILIAN_PORTUGUESE, "Português"},
+        {RUSSIAN, "Русский"},
+        {CHINESE, "中文"},
+        {JAPANESE, "日本語"},
+        {KOREAN, "한국어"},
+        {DUTCH, "Dutch"},
+        {TURKISH, "Turkish"},
+        {FRENCH, "Français"},
+        {POLISH, "Polski"},
+        {NORWEGIAN, "Norsk"},
     };
     return table;
 }

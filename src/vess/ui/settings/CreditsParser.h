@@ -37,7 +37,8 @@ public:
     // Loads the file (a new request each time) and calls `onComplete` once it is parsed; a file
     // that cannot be loaded or read calls `onFailed` with the failure text instead. A parser gone
     // by then calls nothing.
-    void initialize(Callback onComplete = nullptr, std::function<void(const std::string&)> onFailed = nullptr);
+    void initialize(Callback onComplete = nullptr,
+                    std::function<void(const std::string&)> onFailed = nullptr);
 
     // The tables from a parsed document, replacing what was read before.
     void parseDocument(const platform::XmlNode& root);
