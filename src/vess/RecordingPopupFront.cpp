@@ -3,6 +3,7 @@
 #include "backend/VessClientErrorReportManager.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
+#include "r51core/popups/PopupManager.h"
 
 namespace vess {
 
@@ -39,6 +40,10 @@ void RecordingPopupFront::showAndroidSplashPopup() {
 void RecordingPopupFront::showLowStoragePopup() {
     lowStorageShown_ = true;
     log("low storage popup");
+}
+
+bool RecordingPopupFront::isPopupQueueInitialized() const {
+    return r51core::popups::PopupManager::instance().initialized();
 }
 
 void RecordingPopupFront::clear() {

@@ -34,7 +34,8 @@ public:
     void showAndroidSplashPopup() override;
     void closeAndroidSplashPopupIfLast() override {}
     void showLowStoragePopup() override;
-    [[nodiscard]] bool isPopupQueueInitialized() const override { return true; }
+    // The game's popup queue itself answers.
+    [[nodiscard]] bool isPopupQueueInitialized() const override;
     [[nodiscard]] bool isLowStoragePopupActive() const override { return false; }
     [[nodiscard]] bool lowStorageWarningShownThisRun() const override { return lowStorageShown_; }
 

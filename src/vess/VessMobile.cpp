@@ -16,6 +16,7 @@
 #include "vess/device/MobileEntry.h"
 #include "vess/device/mobile/MobileDeviceAudio.h"
 #include "vess/managers/MobileBackendConfigManager.h"
+#include "vess/ui/popups/managers/PopupBackKeyContext.h"
 
 namespace vess {
 
@@ -32,18 +33,22 @@ class VessMobile::BackKeyContextSlot final : public device::IBackKeyContext {
 public:
     device::IBackKeyContext* installed = nullptr;
     device::NoBackKeyContext none;
+    // The popups answer for themselves; the installed context answers for the overlay and the scene.
+    ui::popups::PopupBackKeyContext popups{none};
 
     [[nodiscard]] bool isLoadingOverlayHidden() const override { return get().isLoadingOverlayHidden(); }
-    [[nodiscard]] device::StagedPopupKind kindOf(const PopupPtr& p) const override { return get().kindOf(p); }
+    [[nodiscard]] device::StagedPopupKind kindOf(const PopupPtr& p) const override {
+        return popups.kindOf(p);
+    }
     [[nodiscard]] bool pagedPopupHasView(const PopupPtr& p) const override {
-        return get().pagedPopupHasView(p);
+        return popups.pagedPopupHasView(p);
     }
     [[nodiscard]] int pagedPopupHistoryLength(const PopupPtr& p) const override {
-        return get().pagedPopupHistoryLength(p);
+        return popups.pagedPopupHistoryLength(p);
     }
-    void showLastView(const PopupPtr& p) override { get().showLastView(p); }
+    void showLastView(const PopupPtr& p) override { popups.showLastView(p); }
     [[nodiscard]] bool closableByBackKey(const PopupPtr& p) const override {
-        return get().closableByBackKey(p);
+        return popups.closableByBackKey(p);
     }
     [[nodiscard]] bool checkSceneRunning() const override { return get().checkSceneRunning(); }
     void resumeSceneAndroid() override { get().resumeSceneAndroid(); }

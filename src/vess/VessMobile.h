@@ -46,8 +46,8 @@ public:
     // The world map is ready: the optional update for the latest version, with one button.
     void worldLoaded();
 
-    // The subsystems' answers to the back key, once they exist; null puts the default back.
-    // `context` must outlive its use.
+    // The loading overlay's and the scene's answers to the back key, once they exist; null puts the
+    // default back. The popups answer for themselves. `context` must outlive its use.
     void setBackKeyContext(device::IBackKeyContext* context);
 
     [[nodiscard]] device::UpdatePrompts& updatePrompts() { return updatePrompts_; }

@@ -11,6 +11,7 @@
 #include "backend/VessUserLoadProfileEnum.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IPopupFront.h"
+#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
 #include "platform/amf/ClassAliasRegistry.h"
@@ -66,6 +67,7 @@
 #include "vess/managers/UserP0DataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/VessAssetsDownloadManager.h"
+#include "vess/managers/VessPopupPriorityManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
@@ -76,6 +78,8 @@
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/popups/managers/GamePopupQueue.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 #include "vess/viz/VIZManager.h"
 
@@ -249,6 +253,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
         {"UserState::reset", [](VessSharedGame&) { vess::UserState::instance().reset(); }},
+        {"PopupManagerBV::dispose", [](VessSharedGame&) { vess::ui::popups::PopupManagerBV::dispose(); }},
         {"ProcessManager::reset", [](VessSharedGame&) { rm::ProcessManager::instance().reset(); }},
         {"MasterTextureManager::reset",
          [](VessSharedGame&) { assets::textures::MasterTextureManager::instance().reset(); }},
@@ -313,6 +318,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         {"Profiler::enter initMainManagers",
          [](VessSharedGame&) { r51core::debug::Profiler::enter("initMainManagers"); }},
         {"Game::initMainManagers", [](VessSharedGame& g) { g.Game::initMainManagers(); }},
+        {"VessPopupPriorityManager", [](VessSharedGame&) { vm::VessPopupPriorityManager priorities; }},
         // Only the first activation of a process takes effect: a soft restart keeps the tooltips.
         {"TooltipManager::activate", [](VessSharedGame&) { vess::ui::VessTooltipFunction::activate(); }},
         {"PromotionalEventDataManager::initialize",
@@ -407,6 +413,10 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
       popupFront_(std::make_shared<RecordingPopupFront>()) {
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(popupFront_);
+    // The popups not built yet stay with the implementation replaced.
+    auto earlier = seams.set<backend::seams::IPopupQueue>(nullptr);
+    seams.set<backend::seams::IPopupQueue>(
+        std::make_shared<vess::ui::popups::GamePopupQueue>(std::move(earlier)));
     runTable(*this, constructionSteps());
 }
 
@@ -423,6 +433,7 @@ VessSharedGame::~VessSharedGame() {
     }
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(nullptr);
+    seams.set<backend::seams::IPopupQueue>(nullptr);
     seams.set<backend::seams::IGameRoot>(nullptr);
     if (appRoot_ && appRoot_->parent() != nullptr) {
         stage_.removeChild(appRoot_);
@@ -668,8 +679,8 @@ void VessSharedGame::setInitMode() {
 }
 
 void VessSharedGame::initPopupManager() {
-    // The popup queue on the popup layer comes with the popup framework and the layer stacks;
-    // until then the recording popup front stands in for every popup.
+    // Paused: popups asked for from now on wait until the loading overlay enables the queue.
+    vess::ui::popups::PopupManagerBV::instance().initialize();
 }
 
 void VessSharedGame::initGameXmlStaticDataManager() {

@@ -26,6 +26,7 @@
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
+#include "backend/seams/IWorkshopHeader.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/core/ProcessReset.h"
@@ -314,6 +315,24 @@ public:
     }
 };
 
+// No workshop: its header shows no buttons and no sign, and no page is a workshop page.
+class NullWorkshopHeader final : public IWorkshopHeader {
+public:
+    std::shared_ptr<platform::DisplayObject> makeSuppliesButton() override {
+        dropped("IWorkshopHeader", "makeSuppliesButton (none made)");
+        return nullptr;
+    }
+    std::shared_ptr<platform::DisplayObject> makeInventoryButton() override {
+        dropped("IWorkshopHeader", "makeInventoryButton (none made)");
+        return nullptr;
+    }
+    std::shared_ptr<platform::DisplayObject> makeSlotsSign() override {
+        dropped("IWorkshopHeader", "makeSlotsSign (none made)");
+        return nullptr;
+    }
+    [[nodiscard]] PageKind pageKind(const platform::DisplayObject&) const override { return {}; }
+};
+
 } // namespace
 
 SeamRegistry& SeamRegistry::instance() {
@@ -336,7 +355,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
                 std::make_shared<NullSettingsPages>(), std::make_shared<NullTracker>(),
                 std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullQuests>(),
-                std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>()),
+                std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>(),
+                std::make_shared<NullWorkshopHeader>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

@@ -27,6 +27,7 @@ class ISettingsPages;
 class ITracker;
 class ITutorialProbe;
 class IWorkshop;
+class IWorkshopHeader;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
 // interface per subsystem, each with a default that does the least harm and logs, at the most
@@ -58,16 +59,15 @@ public:
 private:
     SeamRegistry();
 
-    using Seams =
-        std::tuple<std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>,
-                   std::shared_ptr<IConversationArt>, std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>,
-                   std::shared_ptr<IHubSync>, std::shared_ptr<IHud>, std::shared_ptr<IIslandData>,
-                   std::shared_ptr<IKingdomScenes>, std::shared_ptr<ILinkRouter>,
-                   std::shared_ptr<INewspaperView>, std::shared_ptr<IPlayerStructures>,
-                   std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
-                   std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
-                   std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>,
-                   std::shared_ptr<IHudQuestColumn>, std::shared_ptr<IWorkshop>>;
+    using Seams = std::tuple<
+        std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IConversationArt>,
+        std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>,
+        std::shared_ptr<IHud>, std::shared_ptr<IIslandData>, std::shared_ptr<IKingdomScenes>,
+        std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>, std::shared_ptr<IPlayerStructures>,
+        std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
+        std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
+        std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
+        std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

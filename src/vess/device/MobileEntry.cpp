@@ -14,12 +14,12 @@ void MobileEntry::initDCM() {
 }
 
 std::string MobileEntry::probeUrl(const std::string& builtIn) {
-    const std::string text =
-        r51core::managers::I18nManager::instance().getTextFromKeyGroup("NETWORK_TEST_CONNECT_URL", "generic");
-    if (text.empty() || text.find("Text not found") != std::string::npos) {
+    // The lookup's fallbacks ("Text Error: ...", "Text not found: ...") are no address.
+    auto& texts = r51core::managers::I18nManager::instance();
+    if (!texts.hasData() || !texts.checkIfKeyExists("NETWORK_TEST_CONNECT_URL", "generic")) {
         return builtIn;
     }
-    return text;
+    return texts.getGenericText("NETWORK_TEST_CONNECT_URL");
 }
 
 } // namespace vess::device

@@ -335,7 +335,8 @@ TEST(ContentGenerator, textsOfBothLocalesCarryTheSameKeys) {
         auto other = read(locale);
         EXPECT_EQ(en.size(), other.size()) << locale;
         for (const auto& [key, text] : en) {
-            EXPECT_FALSE(text.empty()) << key;
+            // The probe address is empty on purpose: the start-up's own setting then holds.
+            EXPECT_TRUE(!text.empty() || key == "NETWORK_TEST_CONNECT_URL|generic") << key;
             EXPECT_TRUE(other.count(key)) << locale << " " << key;
             EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(key[0])) || key[0] == '_') << key;
         }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "PageArt.h"
+#include "PopupArt.h"
 #include "SheetArt.h"
 #include "platform/gpu/ParticleDescription.h"
 
@@ -42,8 +44,13 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             out.spec.file += ".clip";
         }
         for (const auto& label : lib.labels) {
-            out.spec.symbols.push_back({label, {}, false});
+            auto designed = pageArtSymbol(label);
+            if (!designed) {
+                designed = popupArtSymbol(label);
+            }
+            out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
+        addPopupArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

@@ -100,9 +100,12 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
         const float w = s.width > 0 ? static_cast<float>(s.width) : WIDTH;
         const float h = s.height > 0 ? static_cast<float>(s.height) : HEIGHT;
         const auto extra = named ? static_cast<std::uint32_t>(s.children.size()) : 0;
+        const auto shapes = named ? static_cast<std::uint32_t>(s.parts.size()) : 0;
+        const auto texts = named ? static_cast<std::uint32_t>(s.texts.size()) : 0;
+        const auto nested = static_cast<std::uint32_t>(s.nested.size());
         const bool label = named && !s.labelField.empty();
         const std::uint32_t parts = s.plain ? 1 : 3 + static_cast<std::uint32_t>(s.labels.size());
-        o.u32(parts + extra + (label ? 1 : 0) + static_cast<std::uint32_t>(s.parts.size()));
+        o.u32(parts + extra + shapes + texts + nested + (label ? 1 : 0));
         head(o, SHAPE, 1, frames, named ? "background" : "");
         o.u8(0); // rectangle
         o.u32(s.fill);
@@ -122,7 +125,7 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
             // there, and the display list builds a timeline child that code took off again on the
             // next frame that places it, which would show the authored label beside its replacement.
             const float k = s.labelScale;
-            head(o, TEXT, 1, 1, s.labelField, 8, h / 2 - 10, k);
+            head(o, TEXT, 1, 1, s.labelField, 8, s.labelY < 0 ? h / 2 - 10 : s.labelY, k);
             for (float v : {0.0f, 0.0f, (w - 16) / k, 20 / k})
                 o.f32(v);
             o.str(s.name);
@@ -138,13 +141,35 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
             o.f32(CHILD);
             o.f32(CHILD);
         }
-        for (const auto& part : s.parts) {
-            auto at = std::find_if(spec.symbols.begin(), spec.symbols.end(),
-                                   [&](const ClipSymbolSpec& other) { return other.name == part.symbol; });
-            if (at == spec.symbols.end())
-                throw std::runtime_error("clip library: no symbol " + part.symbol + " for part " + part.name);
-            head(o, CLIP, 1, frames, named ? part.name : "", part.x, part.y);
-            o.u32(static_cast<std::uint32_t>(at - spec.symbols.begin()));
+        for (std::uint32_t p = 0; p < shapes; ++p) {
+            const auto& part = s.parts[p];
+            head(o, SHAPE, 1, frames, part.name, part.x, part.y);
+            o.u8(0);
+            o.u32(part.fill);
+            o.f32(part.width);
+            o.f32(part.height);
+        }
+        for (std::uint32_t t = 0; t < texts; ++t) {
+            const auto& field = s.texts[t];
+            head(o, TEXT, 1, 1, field.name, field.x, field.y);
+            for (float v : {0.0f, 0.0f, field.width, field.height})
+                o.f32(v);
+            o.str(field.text);
+            o.str("Museo Slab 500");
+            o.f32(field.size);
+            o.u32(field.color);
+            o.u8(field.align);
+        }
+        for (std::uint32_t c = 0; c < nested; ++c) {
+            const auto& inner = s.nested[c];
+            std::uint32_t index = n;
+            for (std::uint32_t k = 0; k < n; ++k)
+                if (spec.symbols[k].name == inner.symbol)
+                    index = k;
+            if (index == n || index == i)
+                throw std::runtime_error("clip library: " + s.name + " nests unknown symbol " + inner.symbol);
+            head(o, CLIP, 1, frames, named ? inner.name : "", inner.x, inner.y);
+            o.u32(index);
         }
     }
 

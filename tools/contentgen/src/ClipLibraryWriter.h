@@ -33,14 +33,36 @@ struct ClipSymbolSpec {
     // showing the symbol's name, drawn at `labelScale` (its own box is the visible one divided by it).
     std::string labelField;
     float labelScale = 1;
-    // Instances of other symbols of the same library on every frame, each under its name (a tab's
-    // "on_mc" and "off_mc"); the broken variant leaves their names out.
+    // The label field's top; negative centres it on the background.
+    float labelY = -1;
+    // Named plain shapes of the art (a clasp, a paper sheet) at their own place, size and colour,
+    // over everything else; the broken variant leaves them out like the children above.
     struct Part {
+        std::string name;
+        float x = 0, y = 0, width = 16, height = 16;
+        std::uint32_t fill = 0xFFB03020;
+    };
+    std::vector<Part> parts;
+    // Named authored text fields (a title, a message) over the parts; the broken variant leaves
+    // them out. Their box starts at the placement, so the field itself carries the name.
+    struct Text {
+        std::string name;
+        float x = 0, y = 0, width = 100, height = 20;
+        std::string text;
+        float size = 16;
+        std::uint32_t color = 0x202020;
+        std::uint8_t align = 1; // 0 left, 1 centred
+    };
+    std::vector<Text> texts;
+    // Instances of other symbols of the same library on every frame, each under its name (a button,
+    // a picture holder, a tab's "on_mc" and "off_mc"), on top; the broken variant leaves their names
+    // out.
+    struct Nested {
         std::string name;
         std::string symbol;
         float x = 0, y = 0;
     };
-    std::vector<Part> parts;
+    std::vector<Nested> nested;
 };
 
 struct ClipLibrarySpec {

@@ -1,6 +1,8 @@
 #include "ContentGenerator.h"
 
+#include <cctype>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +15,8 @@
 #include "ToneWav.h"
 #include "WidgetArt.h"
 #include "WorldLayout.h"
+#include "vess/datatypes/I18nGroupsEnum.h"
+#include "vess/datatypes/I18nKeysEnum.h"
 
 namespace contentgen {
 
@@ -170,6 +174,84 @@ Value obj(const std::string& type, std::initializer_list<std::pair<const char*, 
     return v;
 }
 
+// A readable English text for a key the game looks up: its words in sentence case, unless the
+// screens need a particular wording.
+std::string textForKey(const std::string& key) {
+    static const std::map<std::string, std::string> wordings = {
+        {"AM", "AM"},
+        {"PM", "PM"},
+        {"OKAY_MSG", "Okay"},
+        {"YES", "Yes"},
+        {"NO", "No"},
+        {"ARE_YOU_SURE", "Are you sure?"},
+        {"ASSETS_LOAD_FAIL", "Some pictures could not be loaded. Please refresh."},
+        {"XP", "XP"},
+        {"QA", "QA"},
+        {"ART_UI", "Art and UI"},
+        {"davave_island", "Davave Island"},
+        {"tab_title_", "Tab"},
+        {"COMING_SOON_", "Coming soon"},
+    };
+    if (auto it = wordings.find(key); it != wordings.end())
+        return it->second;
+    std::string upper = key;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (auto it = wordings.find(upper); it != wordings.end())
+        return it->second;
+    std::string out;
+    for (char c : key) {
+        if (c == '_') {
+            out += ' ';
+        } else {
+            const bool first = out.empty();
+            out += static_cast<char>(first ? std::toupper(static_cast<unsigned char>(c))
+                                           : std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+// Where else than "generic" a key is read, by its first letters.
+std::vector<std::string> groupsForKey(const std::string& key) {
+    namespace G = vess::datatypes;
+    static const std::vector<std::pair<std::string, std::string>> prefixes = {
+        {"TOOLTIP_", G::I18nGroupsEnum::TOOLTIP},
+        {"SOCIAL", G::I18nGroupsEnum::SOCIAL},
+        {"MESSAGE_CENTER_", G::I18nGroupsEnum::SOCIAL},
+        {"StrangerFriendTab_", G::I18nGroupsEnum::SOCIAL},
+        {"CRAFT", G::I18nGroupsEnum::CRAFTING},
+        {"CATEGORY_", G::I18nGroupsEnum::CRAFTING},
+        {"SPEED", G::I18nGroupsEnum::CRAFTING},
+        {"TRADE", G::I18nGroupsEnum::TRADING},
+        {"BUY_", G::I18nGroupsEnum::TRADING},
+        {"ANDROID_", G::I18nGroupsEnum::NOTIFICATIONS},
+        {"android_", G::I18nGroupsEnum::NOTIFICATIONS},
+        {"SCENE_", G::I18nGroupsEnum::SCENES},
+        {"LSD_", G::I18nGroupsEnum::SCENES},
+        {"TOO_MANY_CLICKS", G::I18nGroupsEnum::SCENES},
+        {"QUEST_", G::I18nGroupsEnum::QUEST_TEXT},
+        {"NEWSPAPER_", G::I18nGroupsEnum::NEWSPAPER},
+        {"davave_island", G::I18nGroupsEnum::NEWSPAPER},
+        {"DAVAVE_", G::I18nGroupsEnum::DAVAVE_HOUSE},
+        {"KINGDOM_PROGRESS", G::I18nGroupsEnum::DAVAVE_HOUSE},
+        {"INVENTORY_TITLE", G::I18nGroupsEnum::INVENTORY},
+        {"tab_title_", G::I18nGroupsEnum::INVENTORY},
+    };
+    static const std::set<std::string> credits = {"ART_UI",       "QA",     "PARTNERS",   "ENGINEERING",
+                                                  "DESIGN",       "AUDIO",  "PRODUCTION", "ABOUT",
+                                                  "LOCALIZATION", "CREDITS"};
+    std::vector<std::string> out;
+    for (const auto& [prefix, group] : prefixes)
+        if (key.rfind(prefix, 0) == 0)
+            out.push_back(group);
+    if (credits.count(key))
+        out.push_back(G::I18nGroupsEnum::CREDITS);
+    return out;
+}
+
 } // namespace
 
 ContentGenerator::ContentGenerator(std::uint32_t seed) : state_(seed * 2654435761u + 1u) {
@@ -206,6 +288,14 @@ void ContentGenerator::buildWorld() {
                      {"NET_ISSUE_HEADER", "Slow connection"},
                      {"NET_ISSUE_BODY", "The game server is not answering. Please refresh."},
                      {"REFRESH", "Refresh"}};
+    // A text for every key the game looks up, in "generic" and in the groups that read it too; the
+    // connection probe's address stays empty so that the start-up's own probe setting holds.
+    for (const char* key : vess::datatypes::I18nKeysEnum::ALL) {
+        const std::string text = std::string(key) == "NETWORK_TEST_CONNECT_URL" ? "" : textForKey(key);
+        en["generic"].emplace(key, text);
+        for (const auto& group : groupsForKey(key))
+            en[group].emplace(key, text);
+    }
 
     // Kingdoms: the hub, then two picked by the seed.
     kingdoms_ = {"davave"};
@@ -587,6 +677,11 @@ void ContentGenerator::buildWorld() {
                                             {"viral_image", S("level_up")},
                                             {"description_text", S("level_up_desc")}}));
     addRow("CityLayoutTypeVO", obj("CityLayoutTypeVO", {{"key", S("default")}, {"layout_url", S("")}}));
+
+    // Every text group of the game is in the file, also those no generated record reads.
+    for (const char* group : vess::datatypes::I18nGroupsEnum::ALL)
+        if (en[group].empty())
+            en[group].emplace(group, textForKey(group));
 }
 
 // Objects of a scene: symbol names (before the first "_") unique in the scene, the difficulties in
@@ -754,7 +849,8 @@ void ContentGenerator::write(const fs::path& out) {
         for (const auto& [group, entries] : texts_en_) {
             xml += "<" + group + ">";
             for (const auto& [key, text] : entries) {
-                std::string t = locale == "en_us" ? text : "[" + locale.substr(0, 2) + "] " + text;
+                std::string t =
+                    locale == "en_us" || text.empty() ? text : "[" + locale.substr(0, 2) + "] " + text;
                 xml += "<" + key + "><![CDATA[" + t + "]]></" + key + ">";
             }
             xml += "</" + group + ">\n";

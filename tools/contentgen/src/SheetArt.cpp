@@ -30,7 +30,7 @@ std::vector<ClipSymbolSpec> paperTab(bool titled) {
     tab.height = 36;
     tab.plain = true;
     tab.fill = 0x00000000;
-    tab.parts = {{"size_mc", "PaperTabSize"}, {"off_mc", "PaperTabOff"}, {"on_mc", "PaperTabOn"}};
+    tab.nested = {{"size_mc", "PaperTabSize"}, {"off_mc", "PaperTabOff"}, {"on_mc", "PaperTabOn"}};
     return {size, off, on, tab};
 }
 

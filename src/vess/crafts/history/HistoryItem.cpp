@@ -1,0 +1,12 @@
+#include "vess/crafts/history/HistoryItem.h"
+
+#include "vess/ui/popups/views/base/PopupSubview.h"
+
+namespace vess::crafts::history {
+
+HistoryItem::HistoryItem(std::shared_ptr<ui::popups::PopupSubview> view_, PageData data_,
+                         SubviewClass viewClass_)
+    : data(std::move(data_)), view(std::move(view_)),
+      viewClass(viewClass_ ? viewClass_ : SubviewClass::ofInstance(view.get())) {}
+
+} // namespace vess::crafts::history

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "vess/crafts/history/PageData.h"
+#include "vess/ui/base/WidgetClass.h"
+
+namespace vess::ui::popups {
+class PopupSubview;
+}
+
+namespace vess::crafts::history {
+
+using SubviewClass = ui::WidgetClass<ui::popups::PopupSubview>;
+
+// One entry of a page history: the page itself, or only what it takes to make it again (its class
+// and its data). Entries are shared: a copied history holds the same entries as its source.
+class HistoryItem {
+public:
+    // Without a class, the class of `view`.
+    explicit HistoryItem(std::shared_ptr<ui::popups::PopupSubview> view, PageData data = {},
+                         SubviewClass viewClass = {});
+
+    PageData data;
+    std::shared_ptr<ui::popups::PopupSubview> view;
+    SubviewClass viewClass;
+};
+
+} // namespace vess::crafts::history

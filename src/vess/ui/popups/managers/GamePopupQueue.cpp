@@ -1,0 +1,24 @@
+#include "vess/ui/popups/managers/GamePopupQueue.h"
+
+#include "r51core/popups/PopupManager.h"
+#include "vess/ui/VessPopupTemplateSmall.h"
+
+namespace vess::ui::popups {
+
+void GamePopupQueue::showSmallPopup(const std::string& message, const std::string& buttonText) {
+    auto popup = r51core::ui::UIComponent::create<VessPopupTemplateSmall>();
+    popup->configureMessage(message);
+    std::weak_ptr<VessPopupTemplateSmall> weak = popup;
+    popup->configureDefaultButton(buttonText, [weak] {
+        if (auto p = weak.lock()) {
+            p->closePopup();
+        }
+    });
+    r51core::popups::PopupManager::instance().displayIndependantPopup(popup);
+}
+
+void GamePopupQueue::killActivePopups() {
+    r51core::popups::PopupManager::instance().killActivePopups();
+}
+
+} // namespace vess::ui::popups

@@ -1,0 +1,11 @@
+#include "vess/ui/popups/views/base/PopupViewData.h"
+
+namespace vess::ui::popups {
+
+bool PopupViewData::equals(const crafts::history::PageRecord& other) const {
+    const auto* o = dynamic_cast<const PopupViewData*>(&other);
+    return o != nullptr && type == o->type && viewType == o->viewType &&
+           crafts::history::PageData::sameValue(data, o->data);
+}
+
+} // namespace vess::ui::popups

@@ -1,0 +1,135 @@
+// The page shell drawn from the art the content generator writes, downloaded from the local game
+// server's CDN, compared with a stored picture (VESS_UPDATE_GOLDEN=1 writes it again after a
+// deliberate change; look at it before committing it).
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "backend/GatewayFixture.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/codec/Xml.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Sprite.h"
+#include "platform/render/DisplayRenderer.h"
+#include "platform/render/RenderWindow.h"
+#include "platform/render/Renderer.h"
+#include "r51core/Game.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/AssetsContentManager.h"
+#include "r51core/assets/LocalCdnFixture.h"
+#include "r51core/ui/base/text/CustomTextField.h"
+#include "support/PixelCompare.h"
+#include "vess/ui/base/managers/UILayoutManager.h"
+#include "vess/ui/popups/views/base/PopupPageHolderView.h"
+#include "vess/ui/popups/views/base/PopupSubview.h"
+
+namespace {
+
+using r51core::assets::WaitingForAssetsSprite;
+using vess::ui::popups::PopupPageHolderView;
+using vess::ui::popups::PopupSubview;
+
+// A page that fills its rectangle, less a margin, with one colour under its own title.
+class ColourPage : public PopupSubview {
+public:
+    using PopupSubview::PopupSubview;
+    [[nodiscard]] std::string getTitle() const override { return "Workshop"; }
+
+protected:
+    void updateLayout() override {
+        PopupSubview::updateLayout();
+        graphics()->clear();
+        graphics()->beginFill(data().text() && *data().text() == "second" ? 0x4F8F3A : 0x2D5F9A);
+        graphics()->drawRect(40, 20, viewBounds().width - 80, viewBounds().height - 60);
+        graphics()->endFill();
+    }
+};
+
+class PageShellScreenshotTest : public assettest::LocalCdnFixture {
+protected:
+    void SetUp() override {
+        LocalCdnFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        r51core::assets::AssetsCatalog::instance().addCatalogAssetsXml(
+            platform::Xml::parse(readFile(cdn_->content() / cdn_->catalogPath())));
+        r51core::assets::AssetsContentManager::instance().activate(true);
+        backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
+        r51core::ui::CustomTextField::setDefaultFonts("Museo Slab 500", "Museo Slab 700");
+        r51core::Game::setAppWidth(960);
+        r51core::Game::setAppHeight(640);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        platform::render::RenderWindowOptions o;
+        o.width = 480;
+        o.height = 320;
+        o.headless = true;
+        o.resizable = false;
+        o.vsync = false;
+        window_ = std::make_unique<platform::render::RenderWindow>(o);
+        renderer_ = std::make_unique<platform::render::Renderer>(*window_);
+    }
+    void TearDown() override {
+        renderer_.reset();
+        window_.reset();
+        backend::seams::SeamRegistry::instance().restoreDefaults();
+    }
+    template <class F> bool runUntil(F done, int ms = 15000) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            pump(10, 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+
+    std::shared_ptr<gatewaytest::RecordingPopups> popups = std::make_shared<gatewaytest::RecordingPopups>();
+    std::unique_ptr<platform::render::RenderWindow> window_;
+    std::unique_ptr<platform::render::Renderer> renderer_;
+};
+
+TEST_F(PageShellScreenshotTest, TheShellWithTwoPagesAndItsBackButton) {
+    auto holder = WaitingForAssetsSprite::create<PopupPageHolderView>();
+    holder->showSubViewByClass(vess::crafts::history::SubviewClass::of<ColourPage>(), "first");
+    holder->showSubViewByClass(vess::crafts::history::SubviewClass::of<ColourPage>(), "second");
+    ASSERT_TRUE(runUntil([&] { return holder->isAllReady(); })) << "the art never came";
+    ASSERT_TRUE(popups->refreshes.empty()) << "the art is complete";
+    vess::ui::UILayoutManager::instance().validateStack();
+
+    auto root = std::make_shared<platform::Sprite>();
+    root->setScaleX(0.5);
+    root->setScaleY(0.5);
+    root->addChild(holder);
+    platform::render::DisplayRenderer display(*renderer_);
+    display.renderFrame(*root, 0xFFFFFF);
+    auto shot = renderer_->readFrame();
+
+    const auto golden = std::filesystem::path(VESS_TESTS_DIR) / "vess/ui/popups/golden/page_shell.png";
+    if (std::getenv("VESS_UPDATE_GOLDEN") != nullptr) {
+        std::filesystem::create_directories(golden.parent_path());
+        ASSERT_TRUE(shot.savePng(golden.string()));
+    }
+    std::string error;
+    auto expected = platform::render::PixelImage::loadPng(golden.string(), &error);
+    ASSERT_EQ(expected.width, shot.width) << error;
+    ASSERT_EQ(expected.height, shot.height);
+    int off = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            if (!testsupport::pixelNear(shot, x, y, expected.at(x, y), 4)) {
+                if (++off <= 3) {
+                    ADD_FAILURE() << testsupport::pixelNear(shot, x, y, expected.at(x, y), 4).message();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(off, 0) << "pixels off the stored picture";
+    holder->dispose();
+}
+
+} // namespace
