@@ -63,6 +63,19 @@ std::shared_ptr<platform::DisplayObject> AlertView::optionalPart(const char* nam
     return part;
 }
 
+void AlertView::artFailed() {
+    if (auto host = std::dynamic_pointer_cast<VessPopup>(hostPopup.lock())) {
+        host->onArtIncomplete();
+    } else {
+        showAssetFailurePopup();
+    }
+}
+
+void AlertView::assetDownloadingFailed(platform::Event&) {
+    log(r51core::R51LogLevel::LOG_LEVEL_ERROR, "the alert's art could not be loaded");
+    artFailed();
+}
+
 void AlertView::onAssetsArrived() {
     template_ = getSpriteAsset(datatypes::VessAssetDescriptorEnum::genericPopup1(), nullptr, false);
     if (template_) {
@@ -76,11 +89,7 @@ void AlertView::onAssetsArrived() {
     if (!template_ || !background_ || !titleTf_ || !bodyTf_) {
         log(r51core::R51LogLevel::LOG_LEVEL_ERROR,
             "GenericPopup1 lacks \"background\", \"title_text\" or \"body_text\"");
-        if (auto host = std::dynamic_pointer_cast<VessPopup>(hostPopup.lock())) {
-            host->onArtIncomplete();
-        } else {
-            showAssetFailurePopup();
-        }
+        artFailed();
         if (template_) {
             addChild(template_);
         }

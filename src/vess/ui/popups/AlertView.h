@@ -46,6 +46,8 @@ public:
 
 protected:
     void addAssetsRequired() override;
+    // Through the popup holding the view, so that the refresh alert never asks for itself.
+    void assetDownloadingFailed(platform::Event& evt) override;
     void onAssetsArrived() override;
     void updateLayout() override;
     virtual void loadImage();
@@ -58,6 +60,7 @@ protected:
 private:
     // A named child of the art, logged when an optional one is missing.
     std::shared_ptr<platform::DisplayObject> optionalPart(const char* name) const;
+    void artFailed();
     void centreRowOnBand();
 
     std::optional<std::string> message_;

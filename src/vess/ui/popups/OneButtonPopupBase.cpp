@@ -19,7 +19,13 @@ OneButtonPopupBase::OneButtonPopupBase(ConstructionKey key, PopupCallback onClos
 
 void OneButtonPopupBase::init() {
     VessPopupTemplateSmall::init();
-    configureDefaultButton(getButtonText(), [this](platform::Event& e) { onButtonClicked(&e); });
+    // The button's art may outlive the popup; a click then reaches nothing.
+    std::weak_ptr<UIComponent> weak = weak_from_this();
+    configureDefaultButton(getButtonText(), [this, weak](platform::Event& e) {
+        if (auto self = weak.lock()) {
+            onButtonClicked(&e);
+        }
+    });
     configureMessage(getBodyText(), getTitleText());
 }
 

@@ -19,10 +19,22 @@ TwoButtonPopupBase::TwoButtonPopupBase(ConstructionKey key, PopupCallback onClos
 
 void TwoButtonPopupBase::init() {
     VessPopupTemplateSmall::init();
+    // The buttons may outlive the popup; a click then reaches nothing.
+    std::weak_ptr<UIComponent> weak = weak_from_this();
     configureTwoButton(
         _button1Sprite, _button2Sprite, _button1LabelName, _button2LabelName, getButton1Text(),
-        getButton2Text(), [this](platform::Event& e) { onButton1Clicked(&e); },
-        [this](platform::Event& e) { onButton2Clicked(&e); }, true);
+        getButton2Text(),
+        [this, weak](platform::Event& e) {
+            if (auto self = weak.lock()) {
+                onButton1Clicked(&e);
+            }
+        },
+        [this, weak](platform::Event& e) {
+            if (auto self = weak.lock()) {
+                onButton2Clicked(&e);
+            }
+        },
+        true);
     configureMessage(getBodyText(), getTitleText());
 }
 

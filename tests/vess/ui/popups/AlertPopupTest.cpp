@@ -257,4 +257,29 @@ TEST_F(AlertPopupTest, MissingPartsOfTheArt) {
     }
 }
 
+// The refresh alert itself never asks for itself again, whether its art lacks a part or the whole
+// symbol; any other alert without its symbol ends in the refresh popup, without a crash.
+class RefreshLikeAlert : public AlertPopup {
+public:
+    static constexpr const char* QUALIFIED_NAME = "alerttest::RefreshLikeAlert";
+    explicit RefreshLikeAlert(ConstructionKey key) : AlertPopup(key, std::string("Refresh")) {
+        refreshOnAssetFailure_ = false;
+    }
+};
+
+TEST_F(AlertPopupTest, TheRefreshAlertNeverAsksForItselfAndAMissingSymbolDoesNotCrash) {
+    platform::ClassRegistry::instance().registerClass<RefreshLikeAlert>(RefreshLikeAlert::QUALIFIED_NAME, {});
+    serveArt(without({"GenericPopup1"}));
+    auto refresh = r51core::ui::UIComponent::create<RefreshLikeAlert>();
+    queue.displayPopup(refresh);
+    pump(500);
+    EXPECT_TRUE(popups->refreshes.empty());
+    refresh->closePopup();
+
+    auto alert = show({"OK"});
+    EXPECT_EQ(refreshCode(), 1);
+    EXPECT_EQ(popups->refreshes.size(), 1U);
+    alert->closePopup();
+}
+
 } // namespace

@@ -88,6 +88,22 @@ TEST_F(PopupManagerBVTest, PagesShareOneShellWhileItIsUp) {
     EXPECT_EQ(historySize(fresh), 1U);
 }
 
+// A page instance goes into the active shell, or into a new one made for it; a shell that exists
+// is not handed to the queue again.
+TEST_F(PopupManagerBVTest, APageInstanceGoesIntoTheActiveShell) {
+    auto page = r51core::assets::WaitingForAssetsSprite::create<FrontPageA>();
+    auto shell = front.setActiveSubView(page);
+    ASSERT_TRUE(shell);
+    EXPECT_EQ(front.activePopup(), shell);
+    auto other = r51core::assets::WaitingForAssetsSprite::create<FrontPageB>();
+    EXPECT_EQ(front.setActiveSubView(other), shell);
+    pump(500);
+    EXPECT_EQ(shellsStaged(), 1);
+    EXPECT_EQ(queue.numQueued(), 0);
+    EXPECT_EQ(shell->view()->subView(), other);
+    EXPECT_EQ(historySize(shell), 2U);
+}
+
 TEST_F(PopupManagerBVTest, WithoutAClassThePageHolderFailsAfterTheShellIsObtained) {
     EXPECT_THROW(front.showSubviewClass(SubviewClass{}), platform::Error);
     EXPECT_TRUE(front.activePopup());
