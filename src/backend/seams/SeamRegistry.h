@@ -5,7 +5,9 @@
 
 namespace backend::seams {
 
+class IAccountNotices;
 class IAdZones;
+class ICategoryTitles;
 class IConnectionTexts;
 class IConversationArt;
 class IGameRoot;
@@ -14,17 +16,22 @@ class IHubSync;
 class IHud;
 class IHudQuestColumn;
 class IKingdomScenes;
+class ILeaveAppGate;
 class IIslandData;
 class ILinkRouter;
 class INewspaperView;
+class IPlayerSettings;
 class IPlayerStructures;
 class IPopupFront;
 class IPopupQueue;
 class IQuestFlow;
 class IQuests;
 class IQuestTables;
+class IRvtAnalytics;
 class ISettingsPages;
+class ISocialNetworks;
 class ITracker;
+class ITutorialArrow;
 class ITutorialProbe;
 class IWorkshop;
 class IWorkshopHeader;
@@ -67,7 +74,11 @@ private:
         std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
         std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
         std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
-        std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>>;
+        std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>,
+        // The settings pages' later subsystems.
+        std::shared_ptr<IPlayerSettings>, std::shared_ptr<ISocialNetworks>, std::shared_ptr<IAccountNotices>,
+        std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>, std::shared_ptr<ILeaveAppGate>,
+        std::shared_ptr<IRvtAnalytics>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

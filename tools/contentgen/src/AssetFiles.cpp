@@ -4,6 +4,7 @@
 
 #include "PageArt.h"
 #include "PopupArt.h"
+#include "SettingsArt.h"
 #include "SheetArt.h"
 #include "platform/gpu/ParticleDescription.h"
 
@@ -47,6 +48,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             auto designed = pageArtSymbol(label);
             if (!designed) {
                 designed = popupArtSymbol(label);
+            }
+            if (!designed) {
+                designed = settingsArtSymbol(label);
             }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
