@@ -7,11 +7,6 @@
 #include "backend/seams/IAccountNotices.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/ICategoryTitles.h"
-#include "backend/seams/ILeaveAppGate.h"
-#include "backend/seams/IPlayerSettings.h"
-#include "backend/seams/IRvtAnalytics.h"
-#include "backend/seams/ISocialNetworks.h"
-#include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/IGameRoot.h"
@@ -21,26 +16,31 @@
 #include "backend/seams/IHudQuestColumn.h"
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomScenes.h"
+#include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/ILinkRouter.h"
 #include "backend/seams/INewspaperView.h"
+#include "backend/seams/IPlayerSettings.h"
 #include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
+#include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISettingsPages.h"
+#include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/ITracker.h"
+#include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
 #include "korvex/KorvexHub.h"
+#include "korvex/logging/FormattedLogger.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
-#include "korvex/logging/FormattedLogger.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/Game.h"
 
 namespace backend::seams {
@@ -358,8 +358,12 @@ public:
     [[nodiscard]] bool showFBHighlight() const override { return highlight_; }
     void setShowFBHighlight(bool show) override { highlight_ = show; }
     void setXpromoTilePoint(double, double) override { dropped("IPlayerSettings", "setXpromoTilePoint"); }
-    void setMusicAndSave(bool on) override { dropped("IPlayerSettings", std::string("setMusicAndSave ") + (on ? "1" : "0")); }
-    void setSoundAndSave(bool on) override { dropped("IPlayerSettings", std::string("setSoundAndSave ") + (on ? "1" : "0")); }
+    void setMusicAndSave(bool on) override {
+        dropped("IPlayerSettings", std::string("setMusicAndSave ") + (on ? "1" : "0"));
+    }
+    void setSoundAndSave(bool on) override {
+        dropped("IPlayerSettings", std::string("setSoundAndSave ") + (on ? "1" : "0"));
+    }
     void showLanguageSelectionView() override { dropped("IPlayerSettings", "showLanguageSelectionView"); }
     void showCreditsView() override { dropped("IPlayerSettings", "showCreditsView"); }
     void muteAll() override { dropped("IPlayerSettings", "muteAll"); }
@@ -387,7 +391,9 @@ private:
 class NullAccountNotices final : public IAccountNotices {
 public:
     bool tryShowAndroidRestrictedAccessPopup() override { return false; }
-    void showLogoutPopup(int bit) override { dropped("IAccountNotices", "showLogoutPopup " + std::to_string(bit)); }
+    void showLogoutPopup(int bit) override {
+        dropped("IAccountNotices", "showLogoutPopup " + std::to_string(bit));
+    }
 };
 
 // An arrow-shaped triangle, so a highlight still points somewhere.
@@ -419,7 +425,9 @@ public:
 
 class NullLeaveAppGate final : public ILeaveAppGate {
 public:
-    void showNavigateURLGate(const std::string& url) override { dropped("ILeaveAppGate", "showNavigateURLGate " + url); }
+    void showNavigateURLGate(const std::string& url) override {
+        dropped("ILeaveAppGate", "showNavigateURLGate " + url);
+    }
 };
 
 class NullRvtAnalytics final : public IRvtAnalytics {

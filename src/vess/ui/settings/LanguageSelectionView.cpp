@@ -1,0 +1,124 @@
+#include "vess/ui/settings/LanguageSelectionView.h"
+
+#include <set>
+
+#include "backend/VessLocaleTypeEnum.h"
+#include "r51core/Game.h"
+#include "r51core/assets/content/WaitingForAssetsSprite.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/I18nManager.h"
+#include "r51core/utils/UnicodeCase.h"
+#include "vess/events/LanguageEvent.h"
+#include "vess/ui/base/HTileSheet.h"
+#include "vess/ui/layout/ScrollContainer.h"
+#include "vess/ui/settings/LanguageTile.h"
+#include "vess/ui/settings/LocaleChangeRequest.h"
+#include "vess/ui/settings/SettingsPageCleanup.h"
+
+namespace vess::ui::settings {
+
+LanguageSelectionView::LanguageSelectionView(ConstructionKey key)
+    : PopupSubview(key), runningLocale_(r51core::Game::getFlashVars().get("appLocale").asString()) {
+    hideUntilAssetsLoad = true;
+}
+
+std::string LanguageSelectionView::getTitle() const {
+    return r51core::utils::UnicodeCase::toUpperCase(
+        r51core::managers::I18nManager::instance().getTextByKeyAndGroup("LANGUAGE_SELECTION_TITLE",
+                                                                        "generic"));
+}
+
+std::vector<TileCreationData> LanguageSelectionView::getLanguageData() {
+    // Ordered as text, by character code.
+    std::set<std::string> locales;
+    for (const auto& [language, locale] : backend::VessLocaleTypeEnum::localeMap()) {
+        locales.insert(locale);
+    }
+    std::vector<TileCreationData> records;
+    for (const auto& locale : locales) {
+        records.emplace_back([] { return r51core::assets::WaitingForAssetsSprite::create<LanguageTile>(); },
+                             platform::amf::Value(locale));
+    }
+    return records;
+}
+
+void LanguageSelectionView::onAssetsArrived() {
+    PopupSubview::onAssetsArrived();
+    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
+    doNextFrame("buildSheet", [this, weak] {
+        if (auto self = weak.lock(); self && !isDisposed()) {
+            buildSheet();
+        }
+    });
+}
+
+void LanguageSelectionView::buildSheet() {
+    if (built_) {
+        return;
+    }
+    built_ = true;
+    records_ = getLanguageData();
+    sheet_ = r51core::assets::WaitingForAssetsSprite::create<HTileSheet>(
+        2, static_cast<int>(TILE_PADDING_X * scaleFactor), 10,
+        static_cast<int>(TILE_PADDING_Y * scaleFactor));
+    sheet_->fillDirection = std::string(ScrollContainer::Y_AXIS);
+    sheet_->autoAdjust = true;
+    sheet_->includeScrollBarHeight = true;
+    sheet_->enableSwipeAction();
+    showTiles(records_);
+    addChild(sheet_);
+    toggleListener_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+        events::LanguageEvent::LANGUAGE_TOGGLE, [this](platform::Event& e) { onLanguageToggle(e); });
+}
+
+void LanguageSelectionView::showTiles(const std::vector<TileCreationData>& records) {
+    if (!sheet_) {
+        return;
+    }
+    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
+    sheet_->render(records, std::nullopt, [this, weak](TileSheet&) {
+        if (auto self = weak.lock(); self && !isDisposed()) {
+            invalidate();
+        }
+    });
+}
+
+void LanguageSelectionView::onLanguageToggle(platform::Event& event) {
+    const auto* language = dynamic_cast<const events::LanguageEvent*>(&event);
+    if (language == nullptr || !sheet_) {
+        return;
+    }
+    chosenLocale_ = language->data;
+    for (const auto& tile : sheet_->renderedTiles()) {
+        if (auto languageTile = std::dynamic_pointer_cast<LanguageTile>(tile)) {
+            languageTile->setCheckmark(false);
+        }
+    }
+}
+
+void LanguageSelectionView::updateLayout() {
+    PopupSubview::updateLayout();
+    if (sheet_) {
+        sheet_->setX((width() - sheet_->width()) / 2);
+        sheet_->setY((height() - sheet_->height()) / 2);
+    }
+}
+
+void LanguageSelectionView::dispose() {
+    if (isDisposed()) {
+        return;
+    }
+    toggleListener_ = platform::ScopedListener();
+    auto holder = parentHolder();
+    PopupSubview::dispose();
+    if (sheet_) {
+        sheet_->dispose();
+        sheet_.reset();
+    }
+    if (chosenLocale_ && !chosenLocale_->empty() && *chosenLocale_ != runningLocale_) {
+        LocaleChangeRequest::instance().restartWhenAnswered();
+    }
+    SettingsPageCleanup::closeHeldPagesOf(holder, this);
+}
+
+} // namespace vess::ui::settings
