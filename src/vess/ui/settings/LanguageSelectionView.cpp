@@ -61,6 +61,7 @@ void LanguageSelectionView::buildSheet() {
     sheet_ = r51core::assets::WaitingForAssetsSprite::create<HTileSheet>(
         2, static_cast<int>(TILE_PADDING_X * scaleFactor), 10,
         static_cast<int>(TILE_PADDING_Y * scaleFactor));
+    // Row by row: tile i in column i mod 2, row i div 2.
     sheet_->fillDirection = std::string(ScrollContainer::Y_AXIS);
     sheet_->autoAdjust = true;
     sheet_->includeScrollBarHeight = true;
@@ -76,7 +77,12 @@ void LanguageSelectionView::showTiles(const std::vector<TileCreationData>& recor
         return;
     }
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-    sheet_->render(records, std::nullopt, [this, weak](TileSheet&) {
+    // The sheet fits its columns into the page's area.
+    std::optional<platform::Rectangle> area;
+    if (width() > 0 && height() > 0) {
+        area = platform::Rectangle(0, 0, width(), height());
+    }
+    sheet_->render(records, area, [this, weak](TileSheet&) {
         if (auto self = weak.lock(); self && !isDisposed()) {
             invalidate();
         }

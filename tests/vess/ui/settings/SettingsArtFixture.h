@@ -21,7 +21,9 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/MouseEvent.h"
+#include "r51core/events/TimeElapsedEvent.h"
 #include "r51core/managers/DeviceConfigManager.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
 
 namespace settingstest {
@@ -160,6 +162,13 @@ protected:
         FAIL() << "the generator writes no " << file;
     }
 
+    // One frame of the game loop: the deferred calls of the next frame, then the loads and layouts.
+    void frame() {
+        r51core::events::TimeElapsedEvent e(0.016, 16, 0);
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
+        pump();
+        validate();
+    }
     static void tap(const std::shared_ptr<platform::DisplayObject>& target, double stageX = 0,
                     double stageY = 0) {
         platform::MouseEvent e(platform::MouseEvent::CLICK, true);
