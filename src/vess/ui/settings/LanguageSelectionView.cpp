@@ -20,6 +20,10 @@ namespace vess::ui::settings {
 LanguageSelectionView::LanguageSelectionView(ConstructionKey key)
     : PopupSubview(key), runningLocale_(r51core::Game::getFlashVars().get("appLocale").asString()) {
     hideUntilAssetsLoad = true;
+    // Only the sheet's tiles send it, so hearing it from the start changes nothing for them, and a
+    // choice made before the sheet exists still counts.
+    toggleListener_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+        events::LanguageEvent::LANGUAGE_TOGGLE, [this](platform::Event& e) { onLanguageToggle(e); });
 }
 
 std::string LanguageSelectionView::getTitle() const {
@@ -68,8 +72,6 @@ void LanguageSelectionView::buildSheet() {
     sheet_->enableSwipeAction();
     showTiles(records_);
     addChild(sheet_);
-    toggleListener_ = r51core::managers::GlobalEventManager::instance().addEventListener(
-        events::LanguageEvent::LANGUAGE_TOGGLE, [this](platform::Event& e) { onLanguageToggle(e); });
 }
 
 void LanguageSelectionView::showTiles(const std::vector<TileCreationData>& records) {
@@ -91,10 +93,13 @@ void LanguageSelectionView::showTiles(const std::vector<TileCreationData>& recor
 
 void LanguageSelectionView::onLanguageToggle(platform::Event& event) {
     const auto* language = dynamic_cast<const events::LanguageEvent*>(&event);
-    if (language == nullptr || !sheet_) {
+    if (language == nullptr) {
         return;
     }
     chosenLocale_ = language->data;
+    if (!sheet_) {
+        return;
+    }
     for (const auto& tile : sheet_->renderedTiles()) {
         if (auto languageTile = std::dynamic_pointer_cast<LanguageTile>(tile)) {
             languageTile->setCheckmark(false);
