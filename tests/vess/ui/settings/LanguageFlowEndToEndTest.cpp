@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include "backend/GatewayFixture.h"
 #include "backend/VessDataManager.h"
@@ -78,6 +79,23 @@ protected:
                    net.batchInFlight() == nullptr;
         });
     }
+    std::string storedLocale() const {
+        sqlite3* db = nullptr;
+        std::string locale = "(none)";
+        if (sqlite3_open_v2((serverData.path() / "players.sqlite3").string().c_str(), &db,
+                            SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            const std::string sql =
+                std::string("SELECT app_locale FROM players WHERE device_id = '") + DEVICE + "'";
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW) {
+                locale = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return locale;
+    }
     std::string nextLocale() { return launchConfiguration(DEVICE).get("appLocale").asString(); }
     void failLocaleCalls() const {
         httplib::Client control("127.0.0.1", port);
@@ -118,7 +136,7 @@ TEST_F(LanguageFlowEndToEnd, NothingRestartsWithoutADifferentLanguageTheServerKe
         const char* kept;
     };
     const Case cases[] = {
-        {"leaving without a tap", {}, false, "en_us"},
+        {"leaving without a tap", {}, false, ""},
         {"a tap back to the running language", {"de_de", "en_us"}, false, "en_us"},
         {"a failure reply", {"ja_jp"}, true, "en_us"},
         {"a locale outside the ten", {"nl_nl"}, false, "en_us"},
@@ -133,13 +151,13 @@ TEST_F(LanguageFlowEndToEnd, NothingRestartsWithoutADifferentLanguageTheServerKe
             tapTile(locale);
         }
         page->dispose();
-        ASSERT_TRUE(settle()) << backend::VessDataManager::instance().pendingCount() << " "
-                              << NetController::instance().queueSize() << " "
-                              << (NetController::instance().batchInFlight() != nullptr);
+        ASSERT_TRUE(settle());
         runUntil([] { return false; }, 0.3); // a restart would be asked for by now
         EXPECT_EQ(root->restarts, 0);
         EXPECT_FALSE(LocaleChangeRequest::instance().restartWaiting());
-        EXPECT_EQ(nextLocale(), c.kept);
+        // Read from the server's store: a configuration fetch here would start a new session
+        // under the client's feet.
+        EXPECT_EQ(storedLocale(), c.kept);
     }
 }
 
