@@ -4,6 +4,7 @@
 
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/display/Capabilities.h"
 #include "platform/text/TextFormat.h"
@@ -88,6 +89,7 @@ void GameCreditsView::startParser() {
 
 void GameCreditsView::onLoadFailed(const std::string& message) {
     // Nothing retries: the page keeps its title only, and the console's error log has the cause.
+    platform::trace("GameCreditsView: " + message);
     const platform::Error error(message);
     viz::VIZManager::instance().logError(1, &error, message);
 }
