@@ -16,6 +16,7 @@
 #include "vess/device/MobileEntry.h"
 #include "vess/device/mobile/MobileDeviceAudio.h"
 #include "vess/managers/MobileBackendConfigManager.h"
+#include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/popups/managers/PopupBackKeyContext.h"
 
 namespace vess {
@@ -36,7 +37,11 @@ public:
     // The popups answer for themselves; the installed context answers for the overlay and the scene.
     ui::popups::PopupBackKeyContext popups{none};
 
-    [[nodiscard]] bool isLoadingOverlayHidden() const override { return get().isLoadingOverlayHidden(); }
+    // An installed context answers for the overlay (tests stand in for it); else the splash does.
+    [[nodiscard]] bool isLoadingOverlayHidden() const override {
+        return installed ? installed->isLoadingOverlayHidden()
+                         : ui::overlays::SplashOverlayComponent::_isHide();
+    }
     [[nodiscard]] device::StagedPopupKind kindOf(const PopupPtr& p) const override {
         return popups.kindOf(p);
     }
@@ -173,6 +178,7 @@ void VessMobile::afterConsents() {
 }
 
 void VessMobile::worldLoaded() {
+    VessSharedGame::worldLoaded();
     if (!r51core::Game::flashVarsInited()) {
         return;
     }

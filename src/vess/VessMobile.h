@@ -28,9 +28,9 @@ namespace vess {
 // first-run consents (on iOS and Android) and the required-version gate between the configuration
 // reply and the framework sequence, and offers the optional update once the world is loaded.
 //
-// Until the popup framework, the loading overlay, the scene HUD and the audio manager exist, their
-// parts are answered by defaults that do the least harm: the back key stops at its loading-overlay
-// rule, so it never leaves the game, and the exit alert is only logged.
+// Until the popup framework, the scene HUD and the audio manager exist, their parts are answered by
+// defaults that do the least harm: the back key does nothing while the splash is up, and the exit
+// alert is only logged.
 class VessMobile final : public VessSharedGame,
                          private device::IConsentChainHost,
                          private device::IUpdatePromptHost,
@@ -43,8 +43,9 @@ public:
 
     [[nodiscard]] std::string getAppVersion() const override;
 
-    // The world map is ready: the optional update for the latest version, with one button.
-    void worldLoaded();
+    // The world map is ready: the splash is told, then the optional update for the latest
+    // version, with one button.
+    void worldLoaded() override;
 
     // The loading overlay's and the scene's answers to the back key, once they exist; null puts the
     // default back. The popups answer for themselves. `context` must outlive its use.

@@ -52,7 +52,9 @@
 #include "vess/RecordingPopupFront.h"
 #include "vess/UserState.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/managers/AnimationManager.h"
 #include "vess/managers/ConsoleCommandManager.h"
+#include "vess/managers/EffectsManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/MaterialManager.h"
@@ -77,6 +79,9 @@
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
+#include "vess/ui/overlays/MobileIntroSplashOverlay.h"
+#include "vess/ui/overlays/SplashOverlayComponent.h"
+#include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
@@ -152,6 +157,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::addedToStageSteps() {
         {"DeviceConfigManager::initStage",
          [](VessSharedGame& g) { rm::DeviceConfigManager::instance().initStage(&g.stage_); }},
         {"stage size and UI scale", [](VessSharedGame& g) { g.computeStageSize(); }},
+        {"StaticSplashOverlay", [](VessSharedGame& g) { g.showStaticSplash(); }},
         {"initialise 50 ms later",
          [](VessSharedGame& g) {
              std::weak_ptr<VessSharedGame> weak = g.weak_from_this();
@@ -170,6 +176,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::addedToStageSteps() {
                      // Only the stage's own resize: a child's event of the same name changes nothing.
                      if (e.target() == &g.stage_) {
                          g.computeStageSize();
+                         if (g.splashOverlay_) {
+                             g.splashOverlay_->resize();
+                         }
                      }
                  },
                  false, INT_MAX);
@@ -238,6 +247,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"StaticDataABTestManager::reset",
          [](VessSharedGame&) { vm::StaticDataABTestManager::instance().reset(); }},
         {"ABTestManager::reset", [](VessSharedGame&) { rm::ABTestManager::instance().reset(); }},
+        {"AnimationManager::reset", [](VessSharedGame&) { vm::AnimationManager::instance().reset(); }},
         {"ViewManager::reset", [](VessSharedGame&) { r51core::ui::ViewManager::instance().reset(); }},
         {"PopupManager::killAll",
          [](VessSharedGame&) { r51core::popups::PopupManager::instance().killAll(); }},
@@ -253,6 +263,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
         {"UserState::reset", [](VessSharedGame&) { vess::UserState::instance().reset(); }},
+        {"EffectsManager::reset", [](VessSharedGame&) { vm::EffectsManager::instance().reset(); }},
         {"PopupManagerBV::dispose", [](VessSharedGame&) { vess::ui::popups::PopupManagerBV::dispose(); }},
         {"ProcessManager::reset", [](VessSharedGame&) { rm::ProcessManager::instance().reset(); }},
         {"MasterTextureManager::reset",
@@ -278,6 +289,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         // Until the UI shell takes it over in its initializeUI.
         {"LayerEnum::stackLayers",
          [](VessSharedGame& g) { vess::ui::LayerEnum::stackLayers(g.displayRoot_, g.gpuRoot_); }},
+        {"loading overlay", [](VessSharedGame& g) { g.createLoadingOverlay(); }},
         {"preloader glue", [](VessSharedGame& g) { g.beginPreloaderGlue(); }},
         {"console command restart",
          [](VessSharedGame&) {
@@ -339,9 +351,12 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
          [](VessSharedGame&) { vm::UserInventoryManager::instance().initialize(); }},
         {"StructuresFSMDescription::initialize",
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().initialize(); }},
+        {"EffectsManager::init", [](VessSharedGame&) { vm::EffectsManager::instance().init(); }},
         {"UserState::initialize", [](VessSharedGame&) { vess::UserState::instance().initialize(); }},
         {"ConsoleCommandManager::initialize",
          [](VessSharedGame&) { vm::ConsoleCommandManager::instance().initialize(); }},
+        {"AnimationManager::initialize",
+         [](VessSharedGame&) { vm::AnimationManager::instance().initialize(); }},
         {"FrameManager::init", [](VessSharedGame& g) { rm::FrameManager::instance().init(&g.stage_); }},
         {"Profiler::exit initMainManagers",
          [](VessSharedGame&) {
@@ -431,6 +446,19 @@ VessSharedGame::~VessSharedGame() {
             views.setCurrentView(nullptr);
         }
     }
+    // The splash layer is the process's; the splash of this game goes with the game.
+    if (splashOverlay_) {
+        if (auto* layer = splashOverlay_->parent()) {
+            layer->removeComponent(*splashOverlay_);
+        }
+        if (!splashOverlay_->overlay()->isDisposed()) {
+            splashOverlay_->overlay()->dispose();
+        }
+        splashOverlay_.reset();
+    }
+    if (staticSplash_ && staticSplash_->parent() != nullptr) {
+        staticSplash_->parent()->removeChild(staticSplash_.get());
+    }
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IPopupFront>(nullptr);
     seams.set<backend::seams::IPopupQueue>(nullptr);
@@ -482,6 +510,46 @@ void VessSharedGame::computeStageSize() {
     }
 }
 
+void VessSharedGame::showStaticSplash() {
+    const auto rect = appRoot_ && appRoot_->scrollRect() ? *appRoot_->scrollRect()
+                                                         : platform::Rectangle(0, 0, appWidth(), appHeight());
+    staticSplash_ = std::make_shared<ui::overlays::StaticSplashOverlay>(stage_.fullScreenWidth(),
+                                                                        stage_.fullScreenHeight(), rect);
+    stage_.addChild(staticSplash_);
+}
+
+void VessSharedGame::createLoadingOverlay() {
+    if (staticSplash_) {
+        if (staticSplash_->parent() != nullptr) {
+            staticSplash_->parent()->removeChild(staticSplash_.get());
+        }
+        staticSplash_.reset();
+    }
+    // A restart before the previous splash went: that one is taken down without its hide, which
+    // would tell the rest of the game that the start is over.
+    if (splashOverlay_) {
+        if (auto& old = splashOverlay_->overlay(); old && !old->isHidden() && !old->isDisposed()) {
+            old->dispose();
+        }
+        splashOverlay_.reset();
+    }
+    auto overlay = r51core::assets::WaitingForAssetsSprite::create<ui::overlays::MobileIntroSplashOverlay>();
+    splashOverlay_ = r51core::ui::UIComponent::create<ui::overlays::SplashOverlayComponent>(overlay);
+    ui::LayerEnum::splashLayer()->addComponent(splashOverlay_);
+}
+
+void VessSharedGame::hideLoadingOverlay() {
+    if (splashOverlay_) {
+        splashOverlay_->forceHide();
+    }
+}
+
+void VessSharedGame::worldLoaded() {
+    if (auto splash = std::move(splashOverlay_)) {
+        splash->worldReady();
+    }
+}
+
 platform::DisplayObject* VessSharedGame::mainObject() {
     return appRoot_.get();
 }
@@ -492,6 +560,11 @@ std::int32_t VessSharedGame::gpuAppWidth() {
 
 std::int32_t VessSharedGame::gpuAppHeight() {
     return rootState().gpuAppHeight;
+}
+
+void VessSharedGame::setGpuAppSize(std::int32_t width, std::int32_t height) {
+    rootState().gpuAppWidth = width;
+    rootState().gpuAppHeight = height;
 }
 
 const std::string& VessSharedGame::GameStatus() {
@@ -635,8 +708,11 @@ void VessSharedGame::preInitialize() {
 }
 
 void VessSharedGame::onLaunchParameters(bool fromServer) {
-    (void)fromServer;
     onPreInitialize();
+    // The offline set leads to the connection popup, which must be seen.
+    if (!fromServer) {
+        hideLoadingOverlay();
+    }
 }
 
 void VessSharedGame::onPreInitialize() {

@@ -26,6 +26,11 @@ namespace r51core::ui {
 class View;
 }
 
+namespace vess::ui::overlays {
+class SplashOverlayComponent;
+class StaticSplashOverlay;
+} // namespace vess::ui::overlays
+
 namespace vess {
 
 class RecordingPopupFront;
@@ -85,7 +90,19 @@ public:
     // backend::seams::IGameRoot
     [[nodiscard]] bool isGameFullyLoaded() const override { return isGameFullyLoadedNow(); }
     void forceGameRefresh() override { requestGameRefresh(); }
-    void hideLoadingOverlay() override {}
+    // Forces the start's splash off, when the root still holds it.
+    void hideLoadingOverlay() override;
+
+    // The splash component of the current start, from its making until `worldLoaded`; else null.
+    [[nodiscard]] const std::shared_ptr<ui::overlays::SplashOverlayComponent>& splashOverlay() const {
+        return splashOverlay_;
+    }
+    // The splash of the first frames while it is on the stage; else null.
+    [[nodiscard]] const std::shared_ptr<ui::overlays::StaticSplashOverlay>& staticSplash() const {
+        return staticSplash_;
+    }
+    // The world map is ready: the splash is told so and the root lets go of it.
+    virtual void worldLoaded();
 
     // The start sequence: the first start and every soft restart.
     void startReinitialize();
@@ -103,6 +120,8 @@ public:
     [[nodiscard]] const std::shared_ptr<platform::gpu::Stage>& gpuStage() const { return gpuStage_; }
     [[nodiscard]] static std::int32_t gpuAppWidth();
     [[nodiscard]] static std::int32_t gpuAppHeight();
+    // The GPU area's size where no game root sizes it from its stage (the UI gallery, tests).
+    static void setGpuAppSize(std::int32_t width, std::int32_t height);
     [[nodiscard]] double uiScale() const { return uiScale_; }
 
     // The popup front installed until the popup framework exists.
@@ -163,6 +182,9 @@ protected:
 private:
     static void runTable(VessSharedGame& game, const std::vector<Step>& steps);
     void computeStageSize();
+    void showStaticSplash();
+    // The intro splash of this start on the splash layer, in place of the static one.
+    void createLoadingOverlay();
     void afterStaticData();
     void waitForTexts();
 
@@ -174,6 +196,8 @@ private:
     std::shared_ptr<platform::Sprite> displayRoot_;
     std::shared_ptr<platform::gpu::Sprite> gpuRoot_;
     std::shared_ptr<RecordingPopupFront> popupFront_;
+    std::shared_ptr<ui::overlays::StaticSplashOverlay> staticSplash_;
+    std::shared_ptr<ui::overlays::SplashOverlayComponent> splashOverlay_;
     r51core::ui::View* ownerView_ = nullptr;
     // The view "initial_view" of the last `startup`; it points at the root without owning it.
     std::shared_ptr<r51core::ui::View> initialView_;

@@ -21,12 +21,14 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/URLMonitor.h"
 #include "r51core/managers/DeviceConfigManager.h"
+#include "r51core/managers/GlobalGpuEventManager.h"
 #include "server/GameServer.h"
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
 #include "vess/RecordingPopupFront.h"
 #include "vess/managers/UserInitialDataManager.h"
+#include "vess/ui/overlays/SplashOverlayComponent.h"
 
 namespace {
 
@@ -125,4 +127,15 @@ TEST_F(VessMobileRun, AnOlderOrSameMinorRequiredVersionStartsAndTheLatestIsOffer
 
     game->worldLoaded(); // a returning player: the first tutorial counts as played
     EXPECT_EQ(updateRequests(), 1);
+    // The splash waits for the world HUD as well; once it has gone the back key asks to leave.
+    EXPECT_FALSE(game->splashOverlay());
+    EXPECT_FALSE(vess::ui::overlays::SplashOverlayComponent::_isHide());
+    runtime->stage().handleKey(true, platform::Keyboard::BACK);
+    EXPECT_FALSE(game->exitConfirmation().isExitConfirm());
+    r51core::managers::GlobalGpuEventManager::instance().dispatchEventWith(
+        vess::ui::overlays::SplashOverlayComponent::WORLD_HUD_READY);
+    EXPECT_TRUE(vess::ui::overlays::SplashOverlayComponent::_isHide());
+    runtime->stage().handleKey(true, platform::Keyboard::BACK);
+    EXPECT_TRUE(game->exitConfirmation().isExitConfirm());
+    EXPECT_FALSE(platform::NativeApplication::instance().exitRequested());
 }

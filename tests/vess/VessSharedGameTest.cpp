@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,29 +19,40 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/display/Capabilities.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
+#include "platform/text/TextField.h"
 #include "r51core/Game.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/TooltipManager.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
 #include "server/GameServer.h"
+#include "support/PixelCompare.h"
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
 #include "vess/RecordingPopupFront.h"
+#include "vess/managers/AnimationManager.h"
+#include "vess/managers/EffectsManager.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
 #include "vess/stage3DUI/layering/Stage3DLayerManager.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/base/components/ProgressBarComponent.h"
+#include "vess/ui/overlays/KingdomLoadingProgressBar.h"
+#include "vess/ui/overlays/MobileIntroSplashOverlay.h"
+#include "vess/ui/overlays/SplashOverlayComponent.h"
+#include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/viz/VIZManager.h"
 
@@ -48,6 +60,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using vess::VessSharedGame;
+using vess::ui::overlays::MobileIntroSplashOverlay;
 
 class GameRootRun : public ::testing::Test {
 protected:
@@ -86,8 +99,11 @@ protected:
         platform::DebugOutput::setSink(std::move(oldSink));
     }
 
-    void startServer() {
+    void startServer(std::function<void(gameserver::ServerOptions&)> adjust = nullptr) {
         gameserver::ServerOptions options;
+        if (adjust) {
+            adjust(options);
+        }
         options.dataDir = data.path();
         options.contentDir = content.path();
         server = std::make_unique<gameserver::GameServer>(options);
@@ -98,8 +114,18 @@ protected:
         std::ofstream(app.path() / "base_config_url.txt") << base << "\n";
     }
 
-    void startGame() {
+    void startGame(int width = 320, int height = 200) {
         runtime = desktopgametest::headlessRuntime(app, storage);
+        if (width != 320 || height != 200) {
+            platform::desktop::DesktopOptions o;
+            o.headless = true;
+            o.width = width;
+            o.height = height;
+            o.appDir = app.str();
+            o.storageDir = storage.str();
+            runtime.reset();
+            runtime = std::make_unique<platform::desktop::DesktopRuntime>(o);
+        }
         game = std::make_shared<VessSharedGame>(runtime->stage(), [this] { return runtime->gpuStagePtr(); });
         sampler = platform::MainLoop::instance().addFrameHandler(platform::FramePhase::Present, [this] {
             if (progress.empty() || progress.back() != game->progressShown()) {
@@ -138,7 +164,7 @@ protected:
     }
 };
 
-TEST_F(GameRootRun, StartsToStartupOnTheBareWhiteStage) {
+TEST_F(GameRootRun, StartsToStartupUnderTheSplash) {
     startServer();
     startGame();
     ASSERT_TRUE(reachesStartup(1)) << "progress " << (progress.empty() ? -1 : progress.back()) << " assets "
@@ -156,25 +182,113 @@ TEST_F(GameRootRun, StartsToStartupOnTheBareWhiteStage) {
     EXPECT_EQ(progress.back(), 100);
     EXPECT_EQ(std::count(progress.begin(), progress.end(), 100), 1);
     EXPECT_EQ(notImplemented(), std::vector<std::string>{});
-    // The root's last addition: the large spinner has arrived and waits off screen.
-    EXPECT_TRUE(vess::ui::overlays::WorldLoadingScreen::instance().largeSpinner());
+    // The root's last addition: the large spinner has arrived and waits off screen, it and the
+    // clips inside it stopped.
+    const auto& large = vess::ui::overlays::WorldLoadingScreen::instance().largeSpinner();
+    ASSERT_TRUE(large);
+    std::vector<const platform::MovieClip*> clips;
+    std::function<void(const platform::DisplayObject&)> collect = [&](const platform::DisplayObject& o) {
+        if (const auto* clip = dynamic_cast<const platform::MovieClip*>(&o)) {
+            clips.push_back(clip);
+        }
+        if (const auto* c = dynamic_cast<const platform::DisplayObjectContainer*>(&o)) {
+            for (const auto& child : c->children()) {
+                collect(*child);
+            }
+        }
+    };
+    collect(*large);
+    EXPECT_GE(clips.size(), 3u) << "the spinner, its ring and the ring's light";
+    for (const auto* clip : clips) {
+        EXPECT_FALSE(clip->isPlaying()) << clip->name();
+    }
+    // The small spinners are the packaged ones: eight frames, the lit dot moving.
+    platform::Sprite holder;
+    auto small = vess::ui::overlays::WorldLoadingScreen::showSimpleLoaderOn(holder);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->totalFrames(), 8);
+    EXPECT_TRUE(small->isPlaying());
+    vess::ui::overlays::WorldLoadingScreen::removeLoader(small);
+    // The download bar's art arrives from the generated world with its three children.
+    auto& downloadBar = vess::ui::overlays::KingdomLoadingProgressBar::instance();
+    ASSERT_TRUE(runUntil([&] { return downloadBar.bar() != nullptr; }, 5));
+    for (const char* child : {"backgroundBar", "progress", "percentText"}) {
+        EXPECT_TRUE(downloadBar.bar()->getChildByName(child)) << child;
+    }
 
-    // Nothing is drawn yet: the display list is empty and the GPU stage is white.
-    EXPECT_EQ(game->displayRoot()->numChildren(), 0);
-    EXPECT_EQ(game->gpuStage()->color(), 0xFFFFFFu);
+    // The intro splash stands in for the static one and stays until a world view reports ready.
+    EXPECT_FALSE(game->staticSplash());
+    ASSERT_TRUE(game->splashOverlay());
+    EXPECT_EQ(game->splashOverlay()->parent(), vess::ui::LayerEnum::splashLayer().get());
+    EXPECT_FALSE(vess::ui::overlays::SplashOverlayComponent::_isHide());
+    // It covers the window: the white GPU stage shows nowhere.
     testsupport::TempDir shots;
     const std::string shot = (shots.path() / "start.png").string();
     runUntil([] { return false; }, 0.1);
     runtime->drawFrame();
     ASSERT_TRUE(runtime->renderer().screenshot(shot));
     auto img = platform::render::PixelImage::loadPng(shot);
-    int off = 0;
+    int white = 0;
     for (int y = 0; y < img.height; y += 5) {
         for (int x = 0; x < img.width; x += 5) {
-            off += (img.at(x, y) & 0xFFFFFF) == 0xFFFFFF ? 0 : 1;
+            white += (img.at(x, y) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
         }
     }
-    EXPECT_EQ(off, 0) << "pixels that are not white";
+    EXPECT_LT(white, img.width * img.height / 25 / 20) << "white pixels of the bare stage";
+}
+
+// The splash in a full start, drawn as the window shows it, against its golden picture within the
+// shared tolerance (VESS_UPDATE_GOLDEN=1 writes them again; look at them before committing). The
+// start's progress moves on its own, so once the launch parameters are in the frames stop and the
+// splash is given the percentage of the picture.
+TEST_F(GameRootRun, TheSplashAt0And50PercentMatchesItsPictures) {
+    startServer([](gameserver::ServerOptions& o) {
+        o.splashLoading = "Chargement percentage";
+        o.splashSubtitle = "Les Royaumes";
+    });
+    const auto languages = platform::Capabilities::languages();
+    platform::Capabilities::setLanguages({"en-GB"}); // not US English: the subtitle shows
+    startGame(480, 320);
+    // The static splash covers the window before the first start has begun.
+    ASSERT_TRUE(game->staticSplash());
+    EXPECT_EQ(game->staticSplash()->parent(), &runtime->stage());
+    ASSERT_TRUE(runUntil([&] {
+        const auto& splash = game->splashOverlay();
+        return splash && splash->overlay()->percentText() && splash->overlay()->bar()->visible();
+    }));
+    EXPECT_FALSE(game->staticSplash());
+    auto overlay = game->splashOverlay()->overlay();
+    ASSERT_LT(game->progressShown(), MobileIntroSplashOverlay::TICKER_FROM);
+    // No frame runs from here: the gauge is set without its animation.
+    overlay->gauge()->animate = false;
+    const fs::path golden = fs::path(VESS_TESTS_DIR) / "vess" / "golden";
+    testsupport::TempDir shots;
+    for (const int percent : {0, 50}) {
+        SCOPED_TRACE(percent);
+        overlay->showProgress(percent);
+        EXPECT_EQ(overlay->percentText()->text(), "Chargement " + std::to_string(percent) + "%");
+        EXPECT_EQ(overlay->subtitleText()->text(), "Les Royaumes");
+        const std::string name = "splash_" + std::to_string(percent) + ".png";
+        const std::string shot = (shots.path() / name).string();
+        runtime->drawFrame();
+        ASSERT_TRUE(runtime->renderer().screenshot(shot));
+        auto img = platform::render::PixelImage::loadPng(shot);
+        if (std::getenv("VESS_UPDATE_GOLDEN") != nullptr) {
+            fs::create_directories(golden);
+            ASSERT_TRUE(img.savePng((golden / name).string()));
+        }
+        auto expected = platform::render::PixelImage::loadPng((golden / name).string());
+        ASSERT_EQ(expected.width, img.width);
+        ASSERT_EQ(expected.height, img.height);
+        int off = 0;
+        for (int y = 0; y < img.height; ++y) {
+            for (int x = 0; x < img.width; ++x) {
+                off += testsupport::pixelNear(img, x, y, expected.at(x, y), 8) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(off, 0) << "pixels beyond the tolerance of " << name;
+    }
+    platform::Capabilities::setLanguages(languages);
 }
 
 TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
@@ -183,6 +297,10 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     ASSERT_TRUE(reachesStartup(1));
     auto& net = r51core::backend::NetController::instance();
     auto displayRoot = game->displayRoot();
+    // The buildings' animation rows, in once the rules are.
+    auto& animations = vess::managers::AnimationManager::instance();
+    ASSERT_TRUE(animations.animationsVO() && !animations.animationsVO()->empty());
+    const std::size_t animationRows = animations.animationsVO()->size();
     // Once the start has settled, every repeating timer of the game is running; the first start
     // may still have downloads of its later stages under way, later starts find them done.
     runUntil([] { return false; }, 0.5);
@@ -192,12 +310,21 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     auto screenLayer = vess::ui::LayerEnum::stage3DScreenLayer();
     for (int restart = 1; restart <= 2; ++restart) {
         const int begun = game->startsBegun();
+        const auto oldSplash = game->splashOverlay();
+        ASSERT_TRUE(oldSplash);
         game->forceGameRefresh();
         // Never inside the caller's stack.
         EXPECT_EQ(game->startsBegun(), begun);
         ASSERT_TRUE(runUntil([&] { return game->startsBegun() == begun + 1; }, 5));
         EXPECT_EQ(VessSharedGame::GameStatus(), VessSharedGame::RELOADING);
         EXPECT_NE(game->displayRoot(), displayRoot) << "a new display-list root at every start";
+        // A new splash on the splash layer; the one that never went is taken down, not hidden.
+        ASSERT_TRUE(game->splashOverlay());
+        EXPECT_NE(game->splashOverlay(), oldSplash);
+        EXPECT_EQ(game->splashOverlay()->parent(), vess::ui::LayerEnum::splashLayer().get());
+        EXPECT_TRUE(oldSplash->overlay()->isDisposed());
+        EXPECT_EQ(oldSplash->parent(), nullptr);
+        EXPECT_FALSE(vess::ui::overlays::SplashOverlayComponent::_isHide());
         displayRoot = game->displayRoot();
         // The same display-list layers stacked on the new root, new GPU layers on the new GPU root.
         EXPECT_EQ(vess::ui::LayerEnum::hudLayer(), hudLayer);
@@ -208,6 +335,9 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
         EXPECT_EQ(screenLayer->layerManager(), vess::ui::LayerEnum::stage3DLayerManager());
         ASSERT_TRUE(reachesStartup(1 + restart)) << "restart " << restart;
         EXPECT_EQ(game->startsBegun(), begun + 1) << "one start per restart";
+        ASSERT_TRUE(animations.animationsVO());
+        EXPECT_EQ(animations.animationsVO()->size(), animationRows) << "asked for again, never twice";
+        EXPECT_TRUE(vess::managers::EffectsManager::instance().isInitialized());
         runUntil([] { return false; }, 0.5);
         timersAfterRestart.push_back(platform::MainLoop::instance().scheduledCount());
     }
@@ -242,10 +372,12 @@ TEST_F(GameRootRun, TheDebugOverlayStandsInTheConsoleLayerAboveEveryOtherLayer) 
     auto below = r51core::ui::UIComponent::create(std::make_shared<platform::Sprite>());
     vess::ui::LayerEnum::superPriorityLayer()->addComponent(below);
 
+    // The splash is up as well, on its own layer below.
+    ASSERT_EQ(game->splashOverlay()->parent(), vess::ui::LayerEnum::splashLayer().get());
     backquote();
     ASSERT_EQ(overlay->parent(), consoleLayer.get());
-    ASSERT_EQ(game->displayRoot()->numChildren(), 2);
-    EXPECT_EQ(game->displayRoot()->getChildAt(1), overlay->display()) << "the overlay is on top";
+    ASSERT_EQ(game->displayRoot()->numChildren(), 3);
+    EXPECT_EQ(game->displayRoot()->getChildAt(2), overlay->display()) << "the overlay is on top";
     // A second show in a row does nothing.
     overlay->showVIZ();
     EXPECT_EQ(consoleLayer->components().size(), 1u);
@@ -253,7 +385,7 @@ TEST_F(GameRootRun, TheDebugOverlayStandsInTheConsoleLayerAboveEveryOtherLayer) 
     backquote();
     EXPECT_EQ(overlay->parent(), nullptr);
     EXPECT_TRUE(consoleLayer->components().empty());
-    EXPECT_EQ(game->displayRoot()->numChildren(), 1);
+    EXPECT_EQ(game->displayRoot()->numChildren(), 2);
     overlay->hideVIZ(); // a second hide in a row does nothing either
 
     backquote();
@@ -298,6 +430,11 @@ TEST_F(GameRootRun, TheOfflineSetWhenTheConfigurationPageIsDownNeverReachesAServ
               vess::managers::LaunchConfiguration::OFFLINE_BASE_URL);
     EXPECT_EQ(r51core::Game::getFlashVars().get("socialNetwork").asString(), "iOS");
     EXPECT_EQ(game->startupsReached(), 0);
+    // The splash went at once, so that the popup can be seen.
+    EXPECT_TRUE(vess::ui::overlays::SplashOverlayComponent::_isHide());
+    ASSERT_TRUE(game->splashOverlay());
+    EXPECT_EQ(game->splashOverlay()->parent(), nullptr);
+    EXPECT_FALSE(game->splashOverlay()->isFinallyHidden());
 }
 
 TEST_F(GameRootRun, ACatalogueThatCannotBeLoadedStopsTheStartWithCodeOne) {
@@ -314,6 +451,8 @@ TEST_F(GameRootRun, ACatalogueThatCannotBeLoadedStopsTheStartWithCodeOne) {
     EXPECT_EQ(game->popupFront().blockingPopups().front().code, 1);
     EXPECT_EQ(game->startupsReached(), 0);
     EXPECT_FALSE(vess::managers::UserInitialDataManager::instance().isP1Ready());
+    // The blocking popup forced the splash off first.
+    EXPECT_TRUE(vess::ui::overlays::SplashOverlayComponent::_isHide());
 }
 
 TEST_F(GameRootRun, ACatalogueThatIsNotXmlStopsTheStartWithCodeOne) {
@@ -375,6 +514,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "HogStaticDataManager::reset",
                                         "StaticDataABTestManager::reset",
                                         "ABTestManager::reset",
+                                        "AnimationManager::reset",
                                         "ViewManager::reset",
                                         "PopupManager::killAll",
                                         "VessXmlStaticDataManager::reset",
@@ -385,6 +525,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "ItemTransactionManager::reset",
                                         "NewspaperManager::reset",
                                         "UserState::reset",
+                                        "EffectsManager::reset",
                                         "PopupManagerBV::dispose",
                                         "ProcessManager::reset",
                                         "MasterTextureManager::reset",
@@ -398,18 +539,30 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "display-list root",
                                         "initializeGpuLayer",
                                         "LayerEnum::stackLayers",
+                                        "loading overlay",
                                         "preloader glue",
                                         "console command restart"}));
     EXPECT_EQ(names(VessSharedGame::mainManagerSteps()),
-              (std::vector<std::string>{"Profiler::enter initMainManagers", "Game::initMainManagers",
-                                        "VessPopupPriorityManager", "TooltipManager::activate",
-                                        "PromotionalEventDataManager::initialize", "RuleManager::initialize",
-                                        "UserInitialDataManager::initialize", "HogMasteryManager::initialize",
-                                        "MaterialManager::initialize", "ItemTransactionManager::initialize",
-                                        "UserUnlocksManager::initialize", "UserInventoryManager::initialize",
-                                        "StructuresFSMDescription::initialize", "UserState::initialize",
-                                        "ConsoleCommandManager::initialize", "FrameManager::init",
-                                        "Profiler::exit initMainManagers", "NewspaperManager::initialize"}));
+              (std::vector<std::string>{"Profiler::enter initMainManagers",
+                                        "Game::initMainManagers",
+                                        "VessPopupPriorityManager",
+                                        "TooltipManager::activate",
+                                        "PromotionalEventDataManager::initialize",
+                                        "RuleManager::initialize",
+                                        "UserInitialDataManager::initialize",
+                                        "HogMasteryManager::initialize",
+                                        "MaterialManager::initialize",
+                                        "ItemTransactionManager::initialize",
+                                        "UserUnlocksManager::initialize",
+                                        "UserInventoryManager::initialize",
+                                        "StructuresFSMDescription::initialize",
+                                        "EffectsManager::init",
+                                        "UserState::initialize",
+                                        "ConsoleCommandManager::initialize",
+                                        "AnimationManager::initialize",
+                                        "FrameManager::init",
+                                        "Profiler::exit initMainManagers",
+                                        "NewspaperManager::initialize"}));
     EXPECT_EQ(names(VessSharedGame::startupSteps()),
               (std::vector<std::string>{
                   "Gantry::startup unless started", "Profiler::enter App.startup",
@@ -421,6 +574,11 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
               (std::vector<std::string>{"alm_storage_low listener", "loader file types atf, ba, pex",
                                         "initializeVIZConsole", "AssetsCatalog macro values",
                                         "startReinitialize"}));
+    EXPECT_EQ(
+        names(VessSharedGame::addedToStageSteps()),
+        (std::vector<std::string>{"StageReference: stage, align TL, scale mode noScale",
+                                  "DeviceConfigManager::initStage", "stage size and UI scale",
+                                  "StaticSplashOverlay", "initialise 50 ms later", "stage resize listener"}));
     EXPECT_EQ(names(VessSharedGame::constructionSteps()),
               (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
                                         "role classes: VessTrackerEventPriorityManager, PlayerStatsTracker",

@@ -17,6 +17,9 @@
 #include "ContentGenerator.h"
 #include "SheetsPage.h"
 #include "WidgetArt.h"
+#include "assets/loader/BaseAssetLoader.h"
+#include "assets/textures/MasterTextureManager.h"
+#include "assets/utils/TimeWindowUtils.h"
 #include "backend/seams/IHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
@@ -30,6 +33,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Sprite.h"
+#include "platform/gpu/Stage.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/FileStore.h"
@@ -52,8 +56,11 @@
 #include "r51core/ui/core/UIComponent.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
+#include "r51core/ui/managers/ViewManager.h"
 #include "support/PixelCompare.h"
+#include "vess/VessSharedGame.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/screens/map/TestMapScreen.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/BaseIcon.h"
 #include "vess/ui/base/BaseIconColumn.h"
@@ -78,8 +85,12 @@ constexpr int HEIGHT = 480;
 constexpr double FRAME_MS = 1000.0 / 60;
 const char* const LIBRARY = "flash/swf/toolkit/1x/ToolkitFixtures.clip";
 const char* const BUTTONS = "flash/swf/toolkit/1x/ToolkitButtons.clip";
-const std::vector<std::string> PAGES = {"layers",   "popups",  "text",  "buttons",
-                                        "tooltips", "widgets", "sheets"};
+const std::vector<std::string> PAGES = {"layers",   "popups",  "text",   "buttons",
+                                        "tooltips", "widgets", "sheets", "map"};
+// The map page's pictures are compared loosely: a channel may differ by this much on all pixels but
+// the given share of them (the GPU's filtering of zoomed pictures varies by a little more).
+constexpr int MAP_CHANNEL_TOLERANCE = 8;
+constexpr double MAP_OUTLIER_SHARE = 0.005;
 // The game locales, in the order the text page lists them.
 const std::vector<std::string> LOCALES = {"en_us", "fr_fr", "pt_br", "it_it", "de_de",
                                           "es_la", "ru_ru", "ja_jp", "zh_tw", "ko_kr"};
@@ -92,6 +103,7 @@ struct Options {
     std::string golden;
     bool updateGolden = false;
     std::string content;
+    std::uint32_t seed = 1;
 };
 
 struct Step {
@@ -103,9 +115,9 @@ struct Step {
 
 std::string usage() {
     return std::string("usage: ") + PROGRAM +
-           " --page layers|popups|text|buttons|tooltips|widgets|sheets [--headless] [--script FILE] "
+           " --page layers|popups|text|buttons|tooltips|widgets|sheets|map [--headless] [--script FILE] "
            "[--golden DIR [--update-golden]] "
-           "[--content DIR]";
+           "[--content DIR] [--seed N]";
 }
 
 // Every line is checked before anything runs, so a bad script fails without a window.
@@ -116,8 +128,9 @@ bool parseScript(const std::string& path, std::vector<Step>& steps, std::string&
         return false;
     }
     // move, press and release are the parts of a tap, for hover, held and dragged-out looks.
-    const std::map<std::string, std::size_t> arity = {{"tap", 2},  {"drag", 5},  {"wait", 1},
-                                                      {"move", 2}, {"press", 2}, {"release", 2}};
+    // wheel x y units: the wheel over a point; units may be negative (towards the user).
+    const std::map<std::string, std::size_t> arity = {{"tap", 2},   {"drag", 5},    {"wait", 1}, {"move", 2},
+                                                      {"press", 2}, {"release", 2}, {"wheel", 3}};
     std::string text;
     for (int n = 1; std::getline(in, text); ++n) {
         std::istringstream words(text);
@@ -137,7 +150,10 @@ bool parseScript(const std::string& path, std::vector<Step>& steps, std::string&
             double v = 0;
             while (s.args.size() < it->second && words >> v)
                 s.args.push_back(v);
-            bool negative = std::any_of(s.args.begin(), s.args.end(), [](double a) { return a < 0; });
+            const std::size_t signedFrom = s.verb == "wheel" ? 2 : s.args.size();
+            bool negative = std::any_of(s.args.begin(),
+                                        s.args.begin() + std::ptrdiff_t(std::min(signedFrom, s.args.size())),
+                                        [](double a) { return a < 0; });
             if (s.args.size() != it->second || (words >> extra) || negative) {
                 error = path + ":" + std::to_string(n) + ": bad line: " + text;
                 return false;
@@ -203,6 +219,8 @@ struct Page {
     std::vector<platform::ListenerHandle> handles;
     // The widgets page's controllers, which hold display objects living in the root.
     std::vector<std::shared_ptr<platform::DisplayObject>> widgets;
+    // The map page's screen, also held by its view.
+    std::vector<std::shared_ptr<vess::screens::WorldScreen>> screens;
 };
 
 std::shared_ptr<platform::Sprite> box(double x, double y, double w, double h, std::uint32_t colour) {
@@ -574,6 +592,49 @@ void buildWidgetsPage(Page& page) {
     page.root->addChild(labelButton);
 }
 
+// The test map screen on the generated world: the world backdrop, the islands of the kingdoms and
+// two buildings of each, on a map twice the window's size; pannable by drag, zoomable by the
+// wheel (and Ctrl+wheel or two fingers) in every display state.
+void buildMapPage(Page& page, platform::desktop::DesktopRuntime& runtime,
+                  const contentgen::ContentGenerator& gen) {
+    auto& gpuStage = runtime.gpuStage();
+    assets::utils::TimeWindowUtils::setStage(runtime.gpuStagePtr());
+    assets::loader::BaseAssetLoader::registerClasses();
+    vess::VessSharedGame::setGpuAppSize(WIDTH, HEIGHT);
+    auto gpuRoot = std::make_shared<platform::gpu::Sprite>();
+    gpuStage.addChild(gpuRoot);
+    vess::ui::LayerEnum::initialize(nullptr);
+    vess::ui::LayerEnum::initializeStage3D(gpuRoot);
+    vess::ui::LayerEnum::stackLayers(page.root, gpuRoot);
+
+    using vess::screens::map::TestMapObject;
+    std::vector<TestMapObject> objects;
+    const double mapW = WIDTH * 2, mapH = HEIGHT * 2;
+    const auto& kingdoms = gen.kingdoms();
+    for (std::size_t k = 0; k < kingdoms.size(); ++k) {
+        // Islands along a zig-zag over the sea below the header, buildings beside them.
+        const double x = 80 + double(k % 4) * 300 + (k / 4 % 2) * 150;
+        const double y = 170 + double(k / 4) * 300 + (k % 2) * 60;
+        objects.push_back({"$CATALOG$/assets/islands/" + kingdoms[k] + "/$OS$/$SCALE$/", x, y,
+                           vess::screens::WorldScreen::CONTENT_OBJECT, int(k) * 10});
+        auto it = gen.buildings().find(kingdoms[k]);
+        if (it == gen.buildings().end())
+            continue;
+        for (std::size_t b = 0; b < it->second.size() && b < 2; ++b)
+            objects.push_back({"$CATALOG$/assets/structures/" + it->second[b] + "/$OS$/$SCALE$/",
+                               x - 10 + double(b) * 90, y + 110, vess::screens::WorldScreen::CONTENT_OBJECT,
+                               int(k) * 10 + 1 + int(b)});
+    }
+    auto screen = std::make_shared<vess::screens::map::TestMapScreen>(objects, mapW, mapH);
+    screen->setParentDOC(gpuRoot);
+    screen->build();
+    auto& views = r51core::ui::ViewManager::instance();
+    views.registerView("map_view", std::make_shared<r51core::ui::View>(
+                                       std::vector<std::shared_ptr<r51core::ui::Screen>>{screen}));
+    views.switchToView("map_view");
+    page.screens.push_back(screen);
+}
+
 void registerClasses() {
     auto& registry = platform::ClassRegistry::instance();
     registry.registerClass<GalleryPanel>("uigallery::GalleryPanel", {});
@@ -582,32 +643,43 @@ void registerClasses() {
 
 // Compares a shot with its golden; returns the largest channel difference, or -1 when there is
 // no golden of the same size. `within` says whether every pixel is inside the render tests'
-// tolerance.
+// tolerance or, with `outliers` given (the map page), whether at most MAP_OUTLIER_SHARE of the
+// pixels have a channel beyond MAP_CHANNEL_TOLERANCE; `outliers` receives their count.
 int compare(const platform::render::PixelImage& shot, const platform::render::PixelImage& golden,
-            bool& within) {
+            bool& within, int* outliers = nullptr) {
     within = false;
     if (golden.width != shot.width || golden.height != shot.height)
         return -1;
     within = true;
     int largest = 0;
+    int beyond = 0;
     for (int y = 0; y < shot.height; ++y) {
         for (int x = 0; x < shot.width; ++x) {
             std::uint32_t a = shot.at(x, y);
             std::uint32_t b = golden.at(x, y);
             if (a == b)
                 continue;
+            int pixel = 0;
             for (int shift = 0; shift < 32; shift += 8)
-                largest = std::max(largest, std::abs(static_cast<int>((a >> shift) & 0xFF) -
-                                                     static_cast<int>((b >> shift) & 0xFF)));
-            within = within && testsupport::pixelNear(shot, x, y, b);
+                pixel = std::max(pixel, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                                 static_cast<int>((b >> shift) & 0xFF)));
+            largest = std::max(largest, pixel);
+            beyond += pixel > MAP_CHANNEL_TOLERANCE ? 1 : 0;
+            if (outliers == nullptr)
+                within = within && testsupport::pixelNear(shot, x, y, b);
         }
+    }
+    if (outliers != nullptr) {
+        *outliers = beyond;
+        within = beyond <= static_cast<int>(MAP_OUTLIER_SHARE * shot.width * shot.height);
     }
     return largest;
 }
 
 class Gallery {
 public:
-    Gallery(const Options& options, fs::path content) : options_(options), content_(std::move(content)) {}
+    Gallery(const Options& options, fs::path content, const contentgen::ContentGenerator& generator)
+        : options_(options), content_(std::move(content)), generator_(generator) {}
 
     int run(const std::vector<Step>& steps) {
         auto& loop = platform::MainLoop::instance();
@@ -683,6 +755,8 @@ public:
                 buildTextPage(page, content_);
             else if (options_.page == "buttons")
                 buildButtonsPage(page, stage);
+            else if (options_.page == "map")
+                buildMapPage(page, runtime, generator_);
             else
                 buildTooltipsPage(page);
         };
@@ -768,6 +842,10 @@ private:
                 stage.handlePointerMove(s.args[0], s.args[1]);
                 stage.handlePointerUp(s.args[0], s.args[1]);
                 advance(FRAME_MS);
+            } else if (s.verb == "wheel") {
+                stage.handlePointerMove(s.args[0], s.args[1]);
+                stage.handleWheel(s.args[0], s.args[1], static_cast<int>(s.args[2]));
+                advance(FRAME_MS);
             } else if (s.verb == "wait") {
                 wait(s.args[0]);
             } else if (s.verb == "shot") {
@@ -777,8 +855,13 @@ private:
                     bad = true;
             }
         }
-        if (!options_.golden.empty() && !options_.updateGolden)
-            std::printf("largest difference: %d\n", largest);
+        if (!options_.golden.empty() && !options_.updateGolden) {
+            if (options_.page == "map")
+                std::printf("pixels beyond %d: %d, at most %d allowed\n", MAP_CHANNEL_TOLERANCE,
+                            mostOutliers_, static_cast<int>(MAP_OUTLIER_SHARE * WIDTH * HEIGHT));
+            else
+                std::printf("largest difference: %d\n", largest);
+        }
         return bad ? 1 : 0;
     }
 
@@ -803,19 +886,24 @@ private:
         }
         auto golden = platform::render::PixelImage::loadPng(file.string(), &why);
         bool within = false;
-        int diff = compare(shot, golden, within);
+        int outliers = 0;
+        int diff = compare(shot, golden, within, options_.page == "map" ? &outliers : nullptr);
         if (diff < 0) {
             std::fprintf(stderr, "%s: %s: golden is %dx%d, shot is %dx%d\n", PROGRAM, name.c_str(),
                          golden.width, golden.height, shot.width, shot.height);
             return false;
         }
         largest = std::max(largest, diff);
+        mostOutliers_ = std::max(mostOutliers_, outliers);
         std::printf("%s: largest difference %d%s\n", name.c_str(), diff,
                     within ? "" : " (beyond the tolerance)");
         return within;
     }
 
     void finish(platform::Stage& stage) {
+        r51core::ui::ViewManager::instance().reset();
+        assets::textures::MasterTextureManager::instance().reset();
+        assets::utils::TimeWindowUtils::setStage(nullptr);
         r51core::managers::TooltipManager::instance().reset();
         backend::seams::SeamRegistry::instance().restoreDefaults();
         r51core::popups::PopupManager::instance().reset();
@@ -827,6 +915,8 @@ private:
 
     const Options& options_;
     fs::path content_;
+    const contentgen::ContentGenerator& generator_;
+    int mostOutliers_ = 0;
 };
 
 } // namespace
@@ -855,7 +945,12 @@ int main(int argc, char** argv) {
             ok = value(o.golden);
         else if (a == "--content")
             ok = value(o.content);
-        else if (a == "--help" || a == "-h") {
+        else if (a == "--seed") {
+            std::string n;
+            ok = value(n) && !n.empty() && n.find_first_not_of("0123456789") == std::string::npos;
+            if (ok)
+                o.seed = static_cast<std::uint32_t>(std::stoul(n));
+        } else if (a == "--help" || a == "-h") {
             std::puts(usage().c_str());
             return 0;
         } else
@@ -894,7 +989,7 @@ int main(int argc, char** argv) {
                 throw std::runtime_error("cannot make a temporary folder");
             content = pattern;
         }
-        contentgen::ContentGenerator generator(1);
+        contentgen::ContentGenerator generator(o.seed);
         std::vector<contentgen::ClipLibrarySpec> libraries = {
             contentgen::toolkitFixtureLibrary(), contentgen::toolkitButtonLibrary(),
             contentgen::tooltipLibrary("1x"), contentgen::tooltipLibrary("2x"),
@@ -903,7 +998,7 @@ int main(int argc, char** argv) {
             libraries.push_back(std::move(lib));
         generator.setClipLibraries(std::move(libraries));
         generator.write(content);
-        int rc = Gallery(o, content).run(steps);
+        int rc = Gallery(o, content, generator).run(steps);
         if (temporary) {
             std::error_code ec;
             fs::remove_all(content, ec);

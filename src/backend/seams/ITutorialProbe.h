@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace backend::seams {
 
-// What the tutorial tells the rest of the game before it acts.
+// What the tutorial tells the rest of the game before it acts, and the first intro video it plays
+// for a new player.
 class ITutorialProbe {
 public:
     virtual ~ITutorialProbe() = default;
@@ -10,6 +14,17 @@ public:
     // A tutorial is running now. Until the tutorial is built none ever runs, which is why this one
     // answer has its body here rather than in every probe.
     [[nodiscard]] virtual bool isTutorialPlaying() const { return false; }
+    // A plain event of `type` on the tutorial's bus, where its steps wait for the game's moves.
+    // Sent only while a tutorial plays, so until the tutorial is built nobody is there to hear it.
+    virtual void dispatchTutorialEvent(const std::string& type) { static_cast<void>(type); }
+    // Plays the new player's first intro video and calls `onStarted` once it has started (also at
+    // once when it cannot play or is skipped). Until the tutorial is built there is no video, so
+    // the call comes at once, as for a skipped one.
+    virtual void playFirstIntroVideo(std::function<void()> onStarted) {
+        if (onStarted) {
+            onStarted();
+        }
+    }
 };
 
 } // namespace backend::seams

@@ -9,7 +9,9 @@
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
+#include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/IGameRoot.h"
+#include "backend/seams/IHogLoaderPopups.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHud.h"
@@ -27,11 +29,13 @@
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
 #include "backend/seams/IRvtAnalytics.h"
+#include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IViewUI.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
 #include "korvex/KorvexHub.h"
@@ -278,6 +282,15 @@ public:
 
 // Until the tutorial answers itself: its progress mask of new users, the launch parameter
 // `tutorialNewUser`, has both bit 2 and bit 4 set.
+class NullGamePausedPopup final : public IGamePausedPopup {
+public:
+    void setGameNotInSplashScreen(bool value) override {
+        dropped("IGamePausedPopup", std::string("setGameNotInSplashScreen ") + (value ? "true" : "false"));
+    }
+    void showPopup() override { dropped("IGamePausedPopup", "showPopup"); }
+    void hidePopup() override { dropped("IGamePausedPopup", "hidePopup"); }
+};
+
 class LaunchParameterTutorialProbe final : public ITutorialProbe {
 public:
     [[nodiscard]] bool isFirstTutorialPlayed() const override {
@@ -315,6 +328,26 @@ public:
     void showQuestBookBanner(const std::string& key) override {
         dropped("IHudQuestColumn", "showQuestBookBanner " + key);
     }
+};
+
+// No transition runs and no kingdom downloads are followed: there is nothing to end.
+class NullScreenTransitions final : public IScreenTransitions {
+public:
+    void transitionComplete() override { dropped("IScreenTransitions", "transitionComplete"); }
+    void removeKingdomProgressBar() override { dropped("IScreenTransitions", "removeKingdomProgressBar"); }
+};
+
+// No HUD or scene UI exists to add or remove.
+class NullViewUI final : public IViewUI {
+public:
+    void addUIForCurrentView() override { dropped("IViewUI", "addUIForCurrentView"); }
+    void removeUIForPreviousView() override { dropped("IViewUI", "removeUIForPreviousView"); }
+};
+
+// No scene has ever opened its loading popup.
+class NullHogLoaderPopups final : public IHogLoaderPopups {
+public:
+    void killHOGLoaderPopups() override { dropped("IHogLoaderPopups", "killHOGLoaderPopups"); }
 };
 
 // No recipe is known and no workshop opens.
@@ -463,7 +496,9 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullSettingsPages>(), std::make_shared<NullTracker>(),
                 std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullQuests>(),
                 std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>(),
-                std::make_shared<NullWorkshopHeader>(), std::make_shared<NullPlayerSettings>(),
+                std::make_shared<NullWorkshopHeader>(), std::make_shared<NullScreenTransitions>(),
+                std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>(),
+                std::make_shared<NullGamePausedPopup>(), std::make_shared<NullPlayerSettings>(),
                 std::make_shared<NullSocialNetworks>(), std::make_shared<NullAccountNotices>(),
                 std::make_shared<NullTutorialArrow>(), std::make_shared<NullCategoryTitles>(),
                 std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>()),

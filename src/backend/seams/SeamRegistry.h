@@ -10,10 +10,12 @@ class IAdZones;
 class ICategoryTitles;
 class IConnectionTexts;
 class IConversationArt;
+class IGamePausedPopup;
 class IGameRoot;
 class IHubIsland;
 class IHubSync;
 class IHud;
+class IHogLoaderPopups;
 class IHudQuestColumn;
 class IKingdomScenes;
 class ILeaveAppGate;
@@ -28,11 +30,13 @@ class IQuestFlow;
 class IQuests;
 class IQuestTables;
 class IRvtAnalytics;
+class IScreenTransitions;
 class ISettingsPages;
 class ISocialNetworks;
 class ITracker;
 class ITutorialArrow;
 class ITutorialProbe;
+class IViewUI;
 class IWorkshop;
 class IWorkshopHeader;
 
@@ -74,7 +78,8 @@ private:
         std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
         std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
         std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
-        std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>,
+        std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<IScreenTransitions>,
+        std::shared_ptr<IViewUI>, std::shared_ptr<IHogLoaderPopups>, std::shared_ptr<IGamePausedPopup>,
         // The settings pages' later subsystems.
         std::shared_ptr<IPlayerSettings>, std::shared_ptr<ISocialNetworks>, std::shared_ptr<IAccountNotices>,
         std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>, std::shared_ptr<ILeaveAppGate>,

@@ -185,6 +185,10 @@ void Stage::updatePointerShape(const std::shared_ptr<DisplayObject>& over) {
             break;
         }
     }
+    setPointerShape(shape);
+}
+
+void Stage::setPointerShape(const std::string& shape) {
     if (shape != pointerShape_) {
         pointerShape_ = shape;
         if (onPointerShape_) {

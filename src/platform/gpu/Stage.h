@@ -59,6 +59,9 @@ public:
     [[nodiscard]] bool hitsObjectAt(double x, double y);
     // "button" over an object (or ancestor) using the hand cursor, else "arrow".
     [[nodiscard]] const std::string& pointerShape() const { return pointerShape_; }
+    // The shape as the program sets it, where its own routing decides what lies under the pointer
+    // (the map screens); the next hover works it out again from the tree.
+    void setPointerShape(const std::string& shape);
     void setPointerShapeListener(std::function<void(const std::string&)> fn) {
         onPointerShape_ = std::move(fn);
     }

@@ -98,7 +98,10 @@ void Renderer::beginFrame(std::uint32_t backgroundRgb) {
     if (underlay_) {
         underlay_(*this);
         batcher_->flush();
-        // The underlay may have changed any state; bind ours again.
+        // The underlay may have changed any state; bind ours again. The display list sets a blend
+        // mode only where it is not the normal one, so the underlay's last mode (its background
+        // is copied) must not be left behind: every alpha of the display list would be lost.
+        batcher_->setBlendMode(BlendMode::Normal);
         bind(targets_.back());
     }
 }

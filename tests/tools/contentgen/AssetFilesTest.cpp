@@ -104,8 +104,8 @@ TEST_F(AssetFilesTest, PathsAreTheCataloguesExpansionOfEveryAssetID) {
 
 TEST_F(AssetFilesTest, EveryLibrarySoundParticleAndPackagedFileIsWrittenWithItsCatalogueRow) {
     auto manifest = VessAssetDescriptorEnum::contentManifest();
-    // The tooltip file comes at both UI scales.
-    ASSERT_EQ(files().libraries.size(), manifest.clipLibraries.size() + 1);
+    // The tooltip file and the download bar's come at both UI scales.
+    ASSERT_EQ(files().libraries.size(), manifest.clipLibraries.size() + 2);
     EXPECT_EQ(std::count_if(files().libraries.begin(), files().libraries.end(),
                             [](const auto& lib) {
                                 return lib.spec.file.find("/ToolTips.clip") != std::string::npos &&
@@ -169,6 +169,58 @@ TEST_F(AssetFilesTest, GeneratedLibrariesReadBackWithEveryListedLabel) {
             EXPECT_TRUE(std::any_of(doc.exports.begin(), doc.exports.end(), [&](const auto& e) {
                 return e.name == symbol.name;
             })) << symbol.name;
+        }
+    }
+}
+
+// The art whose named children widgets look up carries them, a text field where the widget makes
+// a text of it.
+TEST_F(AssetFilesTest, ArtWithNamedChildrenCarriesThemAtEveryScale) {
+    using Kind = platform::media::ClipLibraryDocument::Placement::Kind;
+    struct Case {
+        std::string file;
+        std::string symbol;
+        std::vector<std::pair<std::string, Kind>> children;
+    } cases[] = {
+        {"flash/embed/common/loader/1x/KingdomLoadingProgressBar.clip",
+         "LoadingBar",
+         {{"backgroundBar", Kind::Shape}, {"progress", Kind::Shape}, {"percentText", Kind::TextField}}},
+        {"flash/embed/common/loader/2x/KingdomLoadingProgressBar.clip",
+         "LoadingBar",
+         {{"backgroundBar", Kind::Shape}, {"progress", Kind::Shape}, {"percentText", Kind::TextField}}},
+        // Packaged only: the splash's bar and the small spinners.
+        {"app/flash/embed/splash/SplashProgressBar.clip",
+         "SplashProgressBar",
+         {{"gauge", Kind::Shape}, {"percentText", Kind::TextField}, {"gameNameText", Kind::TextField}}},
+        {"app/flash/embed/loader/1x/MiniLoader.clip",
+         "mini_loader_simple",
+         {{"dot1", Kind::Shape}, {"dot8_lit", Kind::Shape}}},
+        {"app/flash/embed/loader/2x/MiniLoader.clip",
+         "mini_loader_simple",
+         {{"dot1", Kind::Shape}, {"dot8_lit", Kind::Shape}}},
+        // The large spinner holds a clip that holds another.
+        {"flash/swf/shared/1x/Loader_rainbowring_zeppelin_large.clip",
+         "mini_loader",
+         {{"spinner_ring", Kind::Clip}}},
+        {"flash/swf/shared/1x/Loader_rainbowring_zeppelin_large.clip",
+         "spinner_ring",
+         {{"spinner_light", Kind::Clip}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto bytes = readFile(root() / c.file);
+        platform::media::ClipLibraryDocument doc;
+        ASSERT_NO_THROW(doc = platform::media::ClipLibraryReader::read(
+                            reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        auto e = std::find_if(doc.exports.begin(), doc.exports.end(),
+                              [&](const auto& x) { return x.name == c.symbol; });
+        ASSERT_NE(e, doc.exports.end());
+        const auto& placements = doc.symbols.at(e->symbol).placements;
+        for (const auto& [name, kind] : c.children) {
+            auto p = std::find_if(placements.begin(), placements.end(),
+                                  [&](const auto& x) { return x.name == name; });
+            ASSERT_NE(p, placements.end()) << name;
+            EXPECT_EQ(p->kind, kind) << name;
         }
     }
 }

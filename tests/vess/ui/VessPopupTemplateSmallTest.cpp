@@ -221,7 +221,7 @@ TEST_F(VessPopupTemplateSmallTest, MissingPartsOfTheArt) {
 
 TEST_F(VessPopupTemplateSmallTest, ARequiredPartMissingOpensTheRefreshPopup) {
     serveArt(small([](contentgen::ClipSymbolSpec& s) {
-        std::erase_if(s.texts, [](const auto& t) { return t.name == "body_text"; });
+        std::erase_if(s.boxes, [](const auto& t) { return t.name == "body_text"; });
     }));
     auto popup = show();
     EXPECT_EQ(refreshCode(), 1);

@@ -22,6 +22,25 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
     }
 }
 
+// The large spinner's clip plays, and holds a playing ring that holds a playing light.
+void addSpinnerParts(ClipLibrarySpec& spec) {
+    for (auto& symbol : spec.symbols) {
+        symbol.plays = true;
+        symbol.nested = {{"spinner_ring", "spinner_ring", 8, 8}};
+    }
+    ClipSymbolSpec ring{"spinner_ring", {"a", "b", "c", "d"}, true};
+    ring.width = 48;
+    ring.height = 32;
+    ring.nested = {{"spinner_light", "spinner_light", 8, 8}};
+    ClipSymbolSpec light{"spinner_light", {"on", "off"}, true};
+    light.width = 16;
+    light.height = 16;
+    light.plain = true;
+    light.fill = 0xFFFFE070;
+    spec.symbols.push_back(std::move(ring));
+    spec.symbols.push_back(std::move(light));
+}
+
 } // namespace
 
 std::string contentPath(const std::string& assetID) {
@@ -61,6 +80,15 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         if (out.spec.file == tooltipLibrary("1x").file) {
             out.spec = tooltipLibrary("1x");
             files.libraries.push_back({tooltipLibrary("2x"), lib.packaged});
+        }
+        // The large spinner turns with clips inside it, which the client stops until it shows it.
+        if (out.spec.file == "flash/swf/shared/1x/Loader_rainbowring_zeppelin_large.clip") {
+            addSpinnerParts(out.spec);
+        }
+        // The download bar needs its three named children, at both UI scales.
+        if (out.spec.file == loadingBarLibrary("1x").file) {
+            out.spec = loadingBarLibrary("1x");
+            files.libraries.push_back({loadingBarLibrary("2x"), lib.packaged});
         }
         files.libraries.push_back(std::move(out));
     }

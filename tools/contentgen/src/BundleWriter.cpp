@@ -243,19 +243,39 @@ void structureBundle(const fs::path& folder, const std::string& key) {
                true);
 }
 
-// An island: its ground picture with the surfaces the world engine reads.
+// A grid of `rows` × `columns` cells of `size` pixels, every cell solid.
+NodePtr solidGrid(int rows, int columns, int size) {
+    auto g = object(GRID);
+    g->set("rows", integer(rows));
+    g->set("columns", integer(columns));
+    g->set("pixelGridSize", integer(size));
+    auto cells = array();
+    for (int i = 0; i < rows * columns; ++i)
+        cells->elements.push_back(boolean(true));
+    g->set("imageContourDataArray", cells);
+    return g;
+}
+
+// An island: its ground picture (128 x 96) with the three surfaces the world engine reads, side by
+// side over its whole height: grass over x 0 to 40, ground (dirt) over 40 to 88, water over 88 to
+// 128, in cells of 8.
 void islandBundle(const fs::path& folder, const std::string& kingdom) {
     const std::string master = kingdom + "_ground";
     Image art = drawPlaceholder(master, 128, 96);
     auto root = node(NODE, kingdom);
     children(root) = {imageNode("ground", master, 0, 0)};
     auto collisions = dictionary();
-    for (const char* surface : {"collision_ground", "collision_water", "collision_grass"}) {
+    struct Band {
+        const char* surface;
+        int x, columns;
+    };
+    for (const Band& b :
+         {Band{"collision_grass", 0, 5}, Band{"collision_ground", 40, 6}, Band{"collision_water", 88, 5}}) {
         auto shape = object(SHAPE);
-        shape->set("_contourStartX", number(0));
+        shape->set("_contourStartX", number(b.x));
         shape->set("_contourStartY", number(0));
-        shape->set("_contourData", grid(12, 16, 8));
-        collisions->set(surface, shape);
+        shape->set("_contourData", solidGrid(12, b.columns, 8));
+        collisions->set(b.surface, shape);
     }
     root->set("_collisionData", collisions);
     // Raw (not zlib-wrapped) in the map: the reader takes it as stored.
@@ -481,6 +501,43 @@ void cloudBundle(const fs::path& folder) {
     saveBundle(folder, m, true);
 }
 
+// A clip of `frames` frames at 24 fps: the child on the first, fading out over the others.
+NodePtr shortClip(const std::string& name, const NodePtr& child, int frames) {
+    auto c = node(CLIP, name);
+    c->set("_fps", number(24));
+    const std::string childName = child->members.front().second->text;
+    auto add = object(ADD);
+    add->set("_name", string(childName));
+    add->set("_assetData", child);
+    std::vector<NodePtr> childChanges{vector(MOD, {add})};
+    std::vector<NodePtr> selfChanges{null()};
+    for (int f = 1; f < frames; ++f) {
+        auto fade = object(ALPHA);
+        fade->set("_name", string(childName));
+        fade->set("_alpha", number(1 - double(f) / frames));
+        childChanges.push_back(vector(MOD, {fade}));
+        selfChanges.push_back(null());
+    }
+    c->set("_frameChildrenChanges", array(childChanges));
+    c->set("_frameSelfChanges", array(selfChanges));
+    c->set("_frameIndexes", object());
+    return c;
+}
+
+// A ground-tap effect: one picture shown by short clips of the given lengths (frames at 24 fps).
+void tapEffectBundle(const fs::path& folder, const std::string& name, const std::vector<int>& clipFrames) {
+    const std::string master = name + "_art";
+    auto root = node(NODE, name);
+    for (std::size_t i = 0; i < clipFrames.size(); ++i)
+        children(root).push_back(shortClip(name + "_clip" + std::to_string(i),
+                                           imageNode("spray", master, double(i) * 8, 0), clipFrames[i]));
+    root->set("isDescandentAnimating", boolean(true));
+    saveBundle(folder,
+               meta(3, "atf", root, {imageRecord(master, master, 32, 24)}, dictionary(),
+                    {{master, zlib(container(drawPlaceholder(master, 32, 24)))}}),
+               true);
+}
+
 // A folder that never loads: its description names a texture beside it that is not there.
 void failingBundle(const fs::path& folder) {
     auto root = node(NODE, "failing");
@@ -516,11 +573,61 @@ void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
     }
     cloudBundle(assets / "world/background/clouds/web/1x");
     failingBundle(assets / "test/failing/web/1x");
+    // The ground-tap effects: grass and water one clip each, dust two (the shorter ends it).
+    tapEffectBundle(assets / "effects/particles/GrassTouch/web/1x", "grass_touch", {4});
+    tapEffectBundle(assets / "effects/particles/DustTouch/web/1x", "dust_touch", {3, 8});
+    tapEffectBundle(assets / "effects/particles/WaterTouch/web/1x", "water_touch", {5});
     for (const auto& s : scenes)
         sceneBundle(assets / "scenes" / s / "jxr/1x", s);
     symbolBundle(assets / "gpu_symbols/web/1x");
     besideBundle(assets / "effects/sparkle/web/1x", "sparkle");
     gpuTreeBundle(assets / "test/gpu_tree/web/1x");
+}
+
+void writeBenchmarkBundles(const fs::path& out, std::uint32_t seed) {
+    const fs::path root = out / "catalog/assets/benchworld";
+    std::uint32_t state = seed * 2246822519u + 374761393u;
+    auto unit = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return double(state >> 8) / double(1u << 24);
+    };
+    auto two = [](int i) { return (i < 10 ? "0" : "") + std::to_string(i); };
+    for (int l = 0; l < 20; ++l) {
+        const std::string name = "layer_" + two(l);
+        const std::string master = name + "_atlas";
+        std::vector<NodePtr> images;
+        auto tree = node(NODE, name);
+        for (int i = 0; i < 15; ++i) {
+            const std::string key = name + "_" + two(i);
+            auto record = imageRecord(key, master, 64, 64);
+            for (auto& [field, v] : record->members)
+                if (field == "targetBounds")
+                    v = rect(double(i % 4) * 64, double(i / 4) * 64, 64, 64);
+            images.push_back(record);
+            children(tree).push_back(imageNode(key, key, unit() * (1920 - 64), unit() * (1280 - 64)));
+        }
+        saveBundle(root / name / "web/1x",
+                   meta(3, "atf", tree, images, dictionary(),
+                        {{master, zlib(container(drawPlaceholder(master, 256, 256)))}}),
+                   true);
+    }
+    for (int c = 0; c < 30; ++c) {
+        const std::string name = "clip_" + two(c);
+        const std::string master = name + "_art";
+        auto tree = node(NODE, name);
+        children(tree) = {clip("loop", imageNode("frame", master, 0, 0))};
+        tree->set("isDescandentAnimating", boolean(true));
+        saveBundle(root / name / "web/1x",
+                   meta(3, "atf", tree, {imageRecord(master, master, 64, 64)}, dictionary(),
+                        {{master, zlib(container(drawPlaceholder(master, 64, 64)))}}),
+                   true);
+    }
+    auto mover = node(NODE, "mover");
+    children(mover) = {imageNode("body", "mover_art", 0, 0)};
+    saveBundle(root / "mover/web/1x",
+               meta(3, "atf", mover, {imageRecord("mover_art", "mover_art", 32, 32)}, dictionary(),
+                    {{"mover_art", zlib(container(drawPlaceholder("mover_art", 32, 32)))}}),
+               true);
 }
 
 } // namespace contentgen

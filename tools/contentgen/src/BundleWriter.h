@@ -1,11 +1,12 @@
 #pragma once
 // Asset bundles (`scene_definition.ba`) for the CDN: the GPU art of structures, islands, hidden-
 // object scenes, the GPU symbol folder, the world map's pictures of islands and building levels
-// ("thumb_1x" folders), its clouds, a folder that never loads and a test tree for the client, as plain AMF3
-// values built from the format's field names. Textures go inside the file (revision 3: our compressed
-// container or PNG) or beside it (revision 1: `<name>.atf` next to the file). The catalogue lists them like
-// every other file.
+// ("thumb_1x" folders), its clouds, the ground-tap effects, a folder that never loads and a test tree for the
+// client, as plain AMF3 values built from the format's field names. Textures go inside the file (revision 3:
+// our compressed container or PNG) or beside it (revision 1: `<name>.atf` next to the file). The catalogue
+// lists them like every other file.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,5 +18,10 @@ namespace contentgen {
 void writeBundles(const std::filesystem::path& out, const std::vector<std::string>& kingdoms,
                   const std::map<std::string, std::vector<std::string>>& buildings,
                   const std::vector<std::string>& scenes);
+
+// The benchmark world's folders below `out`/catalog/assets/benchworld/ (see MapArt.h): 20 layers
+// of 15 pictures of one 256 x 256 atlas each, at places drawn from the seed over a 1920 x 1280
+// map; 30 two-frame clips; one small picture that the 200 moving objects share.
+void writeBenchmarkBundles(const std::filesystem::path& out, std::uint32_t seed);
 
 } // namespace contentgen

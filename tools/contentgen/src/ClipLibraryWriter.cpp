@@ -1,6 +1,7 @@
 #include "ClipLibraryWriter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <tuple>
@@ -68,7 +69,33 @@ constexpr int WIDTH = 96;
 constexpr int HEIGHT = 64;
 constexpr float CHILD = 16; // a declared child's square
 
+ClipSymbolSpec::Box box(const std::string& name, float x, float y, float w, float h, std::uint32_t fill,
+                        int firstFrame = 0, int lastFrame = 0) {
+    return shapeBox(name, x, y, w, h, fill, firstFrame, lastFrame);
+}
+
+ClipSymbolSpec::Box field(const char* name, float x, float y, float w, float h, float size) {
+    auto f = shapeBox(name, x, y, w, h, 0xFFFFFFFF);
+    f.text = true;
+    f.fontSize = size;
+    return f;
+}
+
 } // namespace
+
+ClipSymbolSpec::Box shapeBox(const std::string& name, float x, float y, float w, float h, std::uint32_t fill,
+                             int firstFrame, int lastFrame) {
+    ClipSymbolSpec::Box b;
+    b.name = name;
+    b.x = x;
+    b.y = y;
+    b.width = w;
+    b.height = h;
+    b.fill = fill;
+    b.firstFrame = firstFrame;
+    b.lastFrame = lastFrame;
+    return b;
+}
 
 std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
     Out o;
@@ -100,12 +127,11 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
         const float w = s.width > 0 ? static_cast<float>(s.width) : WIDTH;
         const float h = s.height > 0 ? static_cast<float>(s.height) : HEIGHT;
         const auto extra = named ? static_cast<std::uint32_t>(s.children.size()) : 0;
-        const auto shapes = named ? static_cast<std::uint32_t>(s.parts.size()) : 0;
-        const auto texts = named ? static_cast<std::uint32_t>(s.texts.size()) : 0;
         const auto nested = static_cast<std::uint32_t>(s.nested.size());
         const bool label = named && !s.labelField.empty();
         const std::uint32_t parts = s.plain ? 1 : 3 + static_cast<std::uint32_t>(s.labels.size());
-        o.u32(parts + extra + shapes + texts + nested + (label ? 1 : 0));
+        const auto boxes = named ? static_cast<std::uint32_t>(s.boxes.size()) : 0;
+        o.u32(parts + extra + boxes + nested + (label ? 1 : 0));
         head(o, SHAPE, 1, frames, named ? "background" : "");
         o.u8(0); // rectangle
         o.u32(s.fill);
@@ -141,24 +167,26 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
             o.f32(CHILD);
             o.f32(CHILD);
         }
-        for (std::uint32_t p = 0; p < shapes; ++p) {
-            const auto& part = s.parts[p];
-            head(o, SHAPE, 1, frames, part.name, part.x, part.y);
-            o.u8(0);
-            o.u32(part.fill);
-            o.f32(part.width);
-            o.f32(part.height);
-        }
-        for (std::uint32_t t = 0; t < texts; ++t) {
-            const auto& field = s.texts[t];
-            head(o, TEXT, 1, 1, field.name, field.x, field.y);
-            for (float v : {0.0f, 0.0f, field.width, field.height})
-                o.f32(v);
-            o.str(field.text);
-            o.str("Museo Slab 500");
-            o.f32(field.size);
-            o.u32(field.color);
-            o.u8(field.align);
+        for (std::uint32_t c = 0; c < boxes; ++c) {
+            const auto& box = s.boxes[c];
+            const auto first = box.firstFrame > 0 ? static_cast<std::uint32_t>(box.firstFrame) : 1;
+            const auto last = box.lastFrame > 0 ? static_cast<std::uint32_t>(box.lastFrame) : frames;
+            if (box.text) {
+                head(o, TEXT, first, last, box.name, box.x, box.y);
+                for (float v : {0.0f, 0.0f, box.width, box.height})
+                    o.f32(v);
+                o.str(box.caption);
+                o.str(box.font);
+                o.f32(box.fontSize);
+                o.u32(box.fill & 0xFFFFFF);
+                o.u8(box.align);
+                continue;
+            }
+            head(o, SHAPE, first, last, box.name, box.x, box.y);
+            o.u8(box.ellipse ? 1 : 0);
+            o.u32(box.fill);
+            o.f32(box.width);
+            o.f32(box.height);
         }
         for (std::uint32_t c = 0; c < nested; ++c) {
             const auto& inner = s.nested[c];
@@ -247,6 +275,61 @@ ClipLibrarySpec tooltipLibrary(const std::string& uiScale) {
     arrow.plain = true;
     arrow.fill = 0xFF8A5A2B;
     lib.symbols = {body, arrow};
+    return lib;
+}
+
+ClipLibrarySpec loadingBarLibrary(const std::string& uiScale) {
+    const int k = uiScale == "2x" ? 2 : 1;
+    ClipLibrarySpec lib{"flash/embed/common/loader/" + uiScale + "/KingdomLoadingProgressBar.clip", {}};
+    const auto f = static_cast<float>(k);
+    ClipSymbolSpec bar{"LoadingBar"};
+    bar.width = 200 * k;
+    bar.height = 48 * k;
+    bar.plain = true;
+    bar.fill = 0x00000000;
+    // "progress" is a marker that slides 164 points along the track, from 18 to 182.
+    bar.boxes = {box("backgroundBar", 0, 24 * f, 200 * f, 20 * f, 0xFF3A2A1A),
+                 box("progress", 18 * f, 27 * f, 14 * f, 14 * f, 0xFF6FBF3A),
+                 field("percentText", 0, 0, 200 * f, 22 * f, 14 * f)};
+    lib.symbols = {bar};
+    return lib;
+}
+
+ClipLibrarySpec splashBarLibrary() {
+    ClipLibrarySpec lib{"flash/embed/splash/SplashProgressBar.clip", {}};
+    ClipSymbolSpec bar{"SplashProgressBar"};
+    bar.width = 640;
+    bar.height = 120;
+    bar.plain = true;
+    bar.fill = 0xFF141A2E; // a dark plate under the texts
+    bar.boxes = {box("track", 20, 48, 600, 28, 0xFF2A1E14), box("gauge", 24, 52, 592, 20, 0xFFE0B040),
+                 field("gameNameText", 0, 0, 640, 46, 34), field("percentText", 0, 78, 640, 40, 32)};
+    lib.symbols = {bar};
+    return lib;
+}
+
+ClipLibrarySpec miniLoaderLibrary(const std::string& uiScale) {
+    const float k = uiScale == "2x" ? 2.0f : 1.0f;
+    ClipLibrarySpec lib{"flash/embed/loader/" + uiScale + "/MiniLoader.clip", {}};
+    // Stopped when made: whoever shows it starts it.
+    ClipSymbolSpec spinner{"mini_loader_simple", {"f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8"}, false};
+    spinner.width = static_cast<int>(24 * k);
+    spinner.height = static_cast<int>(24 * k);
+    spinner.plain = true;
+    spinner.fill = 0x00000000;
+    // Eight dots on a ring; on frame f the dot f is lit.
+    const float r = 12 * k, dot = 4 * k;
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 3.14159265358979 / 4;
+        const auto x = static_cast<float>(r + (r - dot) * std::cos(a) - dot / 2);
+        const auto y = static_cast<float>(r + (r - dot) * std::sin(a) - dot / 2);
+        const std::string name = "dot" + std::to_string(i + 1);
+        spinner.boxes.push_back(box(name, x, y, dot, dot, 0x66FFFFFF));
+        spinner.boxes.push_back(box(name + "_lit", x, y, dot, dot, 0xFFFFFFFF, i + 1, i + 1));
+        spinner.boxes[spinner.boxes.size() - 2].ellipse = true;
+        spinner.boxes.back().ellipse = true;
+    }
+    lib.symbols = {spinner};
     return lib;
 }
 

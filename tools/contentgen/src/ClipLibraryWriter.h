@@ -35,25 +35,24 @@ struct ClipSymbolSpec {
     float labelScale = 1;
     // The label field's top; negative centres it on the background.
     float labelY = -1;
-    // Named plain shapes of the art (a clasp, a paper sheet) at their own place, size and colour,
-    // over everything else; the broken variant leaves them out like the children above.
-    struct Part {
+    // Named parts at given places, above the rest; the broken variant leaves them out like the
+    // children above: a rectangle (or the ellipse in its box) in `fill` (ARGB), or, with `text`, an
+    // authored text field showing `caption` in `fill`'s colour. Its box starts at the placement, so
+    // the field itself carries the name.
+    struct Box {
         std::string name;
-        float x = 0, y = 0, width = 16, height = 16;
-        std::uint32_t fill = 0xFFB03020;
-    };
-    std::vector<Part> parts;
-    // Named authored text fields (a title, a message) over the parts; the broken variant leaves
-    // them out. Their box starts at the placement, so the field itself carries the name.
-    struct Text {
-        std::string name;
-        float x = 0, y = 0, width = 100, height = 20;
-        std::string text;
-        float size = 16;
-        std::uint32_t color = 0x202020;
+        float x = 0, y = 0, width = 0, height = 0;
+        std::uint32_t fill = 0xFFFFFFFF;
+        bool text = false;
+        std::string caption;
+        float fontSize = 14;
+        int firstFrame = 0; // the span of frames it stands on; 0: every frame
+        int lastFrame = 0;
+        bool ellipse = false;
+        std::string font = "Museo Slab 700";
         std::uint8_t align = 1; // 0 left, 1 centred
     };
-    std::vector<Text> texts;
+    std::vector<Box> boxes;
     // Instances of other symbols of the same library on every frame, each under its name (a button,
     // a picture holder, a tab's "on_mc" and "off_mc"), on top; the broken variant leaves their names
     // out.
@@ -64,6 +63,10 @@ struct ClipSymbolSpec {
     };
     std::vector<Nested> nested;
 };
+
+// A named shape of `fill` (ARGB) over the frames given (0: from the first, to the last).
+ClipSymbolSpec::Box shapeBox(const std::string& name, float x, float y, float w, float h, std::uint32_t fill,
+                             int firstFrame = 0, int lastFrame = 0);
 
 struct ClipLibrarySpec {
     std::string file; // below the content root, with the ".clip" extension
@@ -85,6 +88,16 @@ struct ClipLibrarySpec {
 // The UI components' tooltip file with "ToolTip_Body" and "Down_Arrow", at UI scale "1x" or "2x"
 // (twice the size).
 [[nodiscard]] ClipLibrarySpec tooltipLibrary(const std::string& uiScale);
+// The kingdom download bar's file with "LoadingBar" ("backgroundBar", "progress" and the text field
+// "percentText"), at UI scale "1x" or "2x" (twice the size).
+[[nodiscard]] ClipLibrarySpec loadingBarLibrary(const std::string& uiScale);
+// The start-up splash's packaged bar, one size drawn for UI scale 2: "SplashProgressBar" with the
+// gauge that scales ("gauge", its left edge fixed) and the text fields "percentText" and
+// "gameNameText".
+[[nodiscard]] ClipLibrarySpec splashBarLibrary();
+// The compiled-in small spinner, at UI scale "1x" or "2x" (twice the size): "mini_loader_simple",
+// a ring of eight dots whose lit dot moves one step in each of its eight frames.
+[[nodiscard]] ClipLibrarySpec miniLoaderLibrary(const std::string& uiScale);
 // `spec` with every symbol written as its broken variant (withoutNamedChildren).
 [[nodiscard]] ClipLibrarySpec withoutNamedChildren(ClipLibrarySpec spec);
 

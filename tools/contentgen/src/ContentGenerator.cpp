@@ -11,6 +11,7 @@
 #include <zlib.h>
 
 #include "BundleWriter.h"
+#include "MapArt.h"
 #include "PngWriter.h"
 #include "ToneWav.h"
 #include "WidgetArt.h"
@@ -285,7 +286,7 @@ std::vector<std::string> groupsForKey(const std::string& key) {
 
 } // namespace
 
-ContentGenerator::ContentGenerator(std::uint32_t seed) : state_(seed * 2654435761u + 1u) {
+ContentGenerator::ContentGenerator(std::uint32_t seed) : seed_(seed), state_(seed * 2654435761u + 1u) {
     buildWorld();
 }
 
@@ -318,7 +319,9 @@ void ContentGenerator::buildWorld() {
                      {"MULTIPLE_GAME_BODY", "The game was opened in another session."},
                      {"NET_ISSUE_HEADER", "Slow connection"},
                      {"NET_ISSUE_BODY", "The game server is not answering. Please refresh."},
-                     {"REFRESH", "Refresh"}};
+                     {"REFRESH", "Refresh"},
+                     {"loading_text", "Loading %percentage%"},
+                     {"one_moment", "One moment"}};
     // A text for every key the game looks up, in "generic" and in the groups that read it too; the
     // connection probe's address stays empty so that the start-up's own probe setting holds.
     for (const char* key : vess::datatypes::I18nKeysEnum::ALL) {
@@ -701,6 +704,26 @@ void ContentGenerator::buildWorld() {
                                                       {"action_type", S("loop")},
                                                       {"parent_key", S("")},
                                                       {"click_sound", S("")}}));
+    // The first building of the first kingdom after the hub animates its picture's parts: taps on
+    // "body" (listed twice: the later label is the one the part's map gives) and "smoke", idle
+    // animations with their wait ranges in seconds (one reversed), and a row whose action only
+    // shares "rand" with the idle kind.
+    {
+        const std::string& base = buildings_.at(kingdoms_.at(1)).front();
+        struct Anim {
+            const char* part;
+            const char* label;
+            const char* action;
+        };
+        for (const Anim& a : {Anim{"body", "shake", "click"}, Anim{"smoke", "puff", "click"},
+                              Anim{"body", "bounce", "click"}, Anim{"smoke", "drift", "random_2|6"},
+                              Anim{"body", "blink", "random_10|4"}, Anim{"smoke", "swirl", "randing"}})
+            addRow("AnimationTypeVO", obj("AnimationTypeVO", {{"object_name", S(a.part)},
+                                                              {"animation_type", S(a.label)},
+                                                              {"action_type", S(a.action)},
+                                                              {"parent_key", S(base)},
+                                                              {"click_sound", S("")}}));
+    }
     addRow("VessViralTemplateVO", obj("VessViralTemplateVO", {{"key", S("level_up")}}));
     addRow("VazViralVO", obj("VazViralVO", {{"viral_type", S("story")},
                                             {"key", S("level_up")},
@@ -952,6 +975,27 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& lib : clipLibraries_)
         writeLibrary(lib, false);
 
+    // The start-up splash's art, compiled into the package only: it must show before anything
+    // has been downloaded. Pictures at 1x and 2x, the bar clip in one size.
+    for (int k : {1, 2}) {
+        const fs::path dir = out / "app/flash/embed/splash" / (std::to_string(k) + "x");
+        Image background(480 * k, 320 * k);
+        for (int y = 0; y < background.height; ++y) {
+            const double t = static_cast<double>(y) / (background.height - 1);
+            const auto r = static_cast<std::uint32_t>(24 + 40 * t),
+                       g = static_cast<std::uint32_t>(40 + 60 * t),
+                       b = static_cast<std::uint32_t>(88 + 70 * t);
+            for (int x = 0; x < background.width; ++x)
+                background.set(x, y, r << 24 | g << 16 | b << 8 | 0xFF);
+        }
+        writeFile(dir / "background.png", encodePng(background));
+        writeFile(dir / "gameLogo.png", encodePng(drawPlaceholder("game logo", 240 * k, 120 * k)));
+        writeFile(dir / "makerLogo.png", encodePng(drawPlaceholder("maker logo", 160 * k, 80 * k)));
+    }
+    writeFile(out / "app" / splashBarLibrary().file, writeClipLibrary(splashBarLibrary()));
+    for (const char* scale : {"1x", "2x"})
+        writeFile(out / "app" / miniLoaderLibrary(scale).file, writeClipLibrary(miniLoaderLibrary(scale)));
+
     // The files of the game's asset table.
     auto assetFile = [&](const std::string& file) {
         fs::path rel(file);
@@ -990,6 +1034,9 @@ void ContentGenerator::write(const fs::path& out) {
 
     // GPU asset bundles of the kingdoms, buildings and scenes.
     writeBundles(out, kingdoms_, buildings_, scenes_);
+    // The map screens' backdrops and the benchmark world.
+    writeBackdrops(out, seed_);
+    writeBenchmarkBundles(out, seed_);
     writeFile(out / "catalog/assets/world/world_layout_v2.fla.xml", worldLayoutXml(kingdoms_));
     // The map's selection effect and its texture (".jxr" names carry PNG bytes).
     writeFile(out / "catalog/assets/effects/pex/1x/circles_flowingupwards.pex",

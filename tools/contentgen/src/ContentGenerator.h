@@ -33,6 +33,13 @@ public:
     // below flash/, so that both catalogues list it. None until set.
     void setAssetFiles(AssetFiles files) { assetFiles_ = std::move(files); }
 
+    [[nodiscard]] std::uint32_t seed() const { return seed_; }
+    // Kingdom keys, the hub first, and each kingdom's structure base keys.
+    [[nodiscard]] const std::vector<std::string>& kingdoms() const { return kingdoms_; }
+    [[nodiscard]] const std::map<std::string, std::vector<std::string>>& buildings() const {
+        return buildings_;
+    }
+
     // The static-data tables by type key, as they go into the data files.
     [[nodiscard]] const std::map<std::string, std::vector<toolamf::Value>>& tables() const { return tables_; }
 
@@ -43,6 +50,7 @@ private:
     void addSceneVocabulary();
     std::uint32_t next();
 
+    std::uint32_t seed_;
     std::uint32_t state_;
     std::map<std::string, std::vector<toolamf::Value>> tables_;
     std::vector<std::string> kingdoms_;                         // kingdom keys; the hub first

@@ -18,11 +18,11 @@ ClipSymbolSpec plain(const char* name, int w, int h, std::uint32_t fill) {
 const std::vector<ClipSymbolSpec>& pageArtSymbols() {
     static const std::vector<ClipSymbolSpec> symbols = [] {
         auto header = plain("PopupMetalHeader", 960, 64, 0xFF6E7680);
-        header.parts = {{"ClaspLeft_mc", 0, 0, 48, 64, 0xFF3C4148},
-                        {"ClaspRight_mc", 912, 0, 48, 64, 0xFF3C4148}};
+        header.boxes = {shapeBox("ClaspLeft_mc", 0, 0, 48, 64, 0xFF3C4148),
+                        shapeBox("ClaspRight_mc", 912, 0, 48, 64, 0xFF3C4148)};
         // Only the sheet is shown; the symbol around it stays invisible.
         auto paper = plain("PaperMc", 960, 640, 0x00000000);
-        paper.parts = {{"clip_mc", 0, 84, 960, 540, 0xFFF3E9D2}};
+        paper.boxes = {shapeBox("clip_mc", 0, 84, 960, 540, 0xFFF3E9D2)};
         auto background = plain("PopupBackground", 960, 640, 0xFF6B4A2E);
         background.labelField = "title_tf";
         background.labelY = 20;

@@ -237,6 +237,12 @@ struct GameServer::Impl {
             cfg["desktopGameVersion"] = opt.requiredVersion;
             cfg["desktopLatestGameVersion"] = opt.latestVersion;
             cfg["desktopUpdateUrl"] = base() + "files/update.html";
+            if (opt.splashLoading)
+                cfg["loading"] = *opt.splashLoading;
+            if (opt.splashOneMoment)
+                cfg["oneMoment"] = *opt.splashOneMoment;
+            if (opt.splashSubtitle)
+                cfg["subtitle"] = *opt.splashSubtitle;
             cfg["FORCE_UPDATE_HEADER"] = "Update required";
             cfg["FORCE_UPDATE_BODY"] =
                 "A new version of the game is required to keep playing. Please update.";

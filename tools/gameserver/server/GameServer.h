@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -31,6 +32,8 @@ struct ServerOptions {
     std::string latestVersion = "0.0";
     // Serves a tracking app tag with its settings, so that the client tracks to `/track/`.
     bool tracking = false;
+    // The start-up splash's texts; an unset one is left out of the reply (the client's defaults).
+    std::optional<std::string> splashLoading, splashOneMoment, splashSubtitle;
     ConnectionLimits connection;
 };
 

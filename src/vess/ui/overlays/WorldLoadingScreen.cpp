@@ -1,6 +1,7 @@
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/core/Error.h"
@@ -9,10 +10,13 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "r51core/R51.h"
+#include "r51core/R51LogLevel.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/ui/base/align/Align.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/ui/utils/PackagedClips.h"
 
 namespace vess::ui::overlays {
 
@@ -80,6 +84,21 @@ void WorldLoadingScreen::onAssetsArrived() {
 std::shared_ptr<platform::MovieClip> WorldLoadingScreen::makeSmallSpinner() {
     auto& device = r51core::managers::DeviceConfigManager::instance();
     const bool twice = device.getIsRunningInRetina() || device.getUIScaleFactor() == 2;
+    std::string why;
+    const std::string file = std::string(SMALL_SPINNER_FOLDER) + (twice ? "2x" : "1x") + "/MiniLoader.clip";
+    if (auto packaged = PackagedClips::make(file, SMALL_SPINNER_NAME, why)) {
+        packaged->setName(SMALL_SPINNER_NAME);
+        return packaged;
+    }
+    // A package without it still gets spinners: drawn here, without the turning dot.
+    static bool logged = false;
+    if (!logged) {
+        logged = true;
+        r51core::R51::logger().log(r51core::R51LogLevel::LOG_LEVEL_ERROR, "WorldLoadingScreen",
+                                   "small spinner " + file + " cannot be read (" + why +
+                                       "); drawn ones stand in",
+                                   "makeSmallSpinner");
+    }
     const double size = twice ? 48 : 24;
     // Eight frames, the ring's lit dot one step further in each.
     std::vector<platform::MovieClip::Frame> frames(8);

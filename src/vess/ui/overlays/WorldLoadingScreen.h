@@ -18,6 +18,8 @@ namespace vess::ui::overlays {
 class WorldLoadingScreen : public UIComponentSprite {
 public:
     static constexpr const char* SMALL_SPINNER_NAME = "mini_loader_simple";
+    // The compiled-in small spinners: <folder>1x/MiniLoader.clip and 2x/MiniLoader.clip.
+    static constexpr const char* SMALL_SPINNER_FOLDER = "app:/flash/embed/loader/";
 
     // Created on first use; creating it requests the large spinner's asset.
     [[nodiscard]] static WorldLoadingScreen& instance();

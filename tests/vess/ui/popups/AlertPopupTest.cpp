@@ -228,9 +228,8 @@ TEST_F(AlertPopupTest, MissingPartsOfTheArt) {
                 if (s.name != "GenericPopup1") {
                     continue;
                 }
-                std::erase_if(s.texts, [&](const auto& t) { return t.name == part; });
+                std::erase_if(s.boxes, [&](const auto& b) { return b.name == part; });
                 std::erase_if(s.nested, [&](const auto& n) { return n.name == part; });
-                std::erase_if(s.parts, [&](const auto& p) { return p.name == part; });
             }
         };
     };

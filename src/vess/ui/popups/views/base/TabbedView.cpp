@@ -7,6 +7,7 @@
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/ui/base/tabs/TabContainer.h"
 #include "vess/ui/layout/LayoutContainer.h"
 
 namespace vess::ui::popups {
@@ -20,7 +21,7 @@ TabbedView::TabbedView(ConstructionKey key, const TabContainerClass& tabClass) :
 }
 
 void TabbedView::createTabContainer(const TabContainerClass& tabClass) {
-    tabContainer_ = tabClass ? tabClass() : WaitingForAssetsSprite::create<RowContainer>();
+    tabContainer_ = tabClass ? tabClass() : WaitingForAssetsSprite::create<TabContainer>(LayoutContainer::DIR_X);
     if (!tabContainer_) {
         return;
     }

@@ -15,9 +15,9 @@ namespace vess::ui::popups {
 
 // A page with a row of tabs above a paper background; a tab change plays the tab sound.
 //
-// The tab container is whatever `createTabContainer` is given: a row that dispatches "change"
-// once its selected tab has changed. The toolkit has no tab container of its own yet, so without
-// one the page gets a plain row, which the subclass fills and which reports no changes itself.
+// The tab container is whatever `createTabContainer` is given (the toolkit's horizontal
+// `TabContainer` without one): a row that dispatches "change" once its selected tab has changed.
+// The subclass fills it with tabs and adds it.
 class TabbedView : public PopupSubview {
 public:
     using TabContainerClass = std::function<std::shared_ptr<LayoutContainer>()>;

@@ -1,0 +1,209 @@
+// The test map screen on the generator's benchmark world (20 baked layers of 15 pictures, 30
+// animated clips, 200 objects on endless tweens), measured as the GPU layer's scene is: whole
+// headless frames, and our CPU work alone with the batches dropped before GL.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "ContentGenerator.h"
+#include "MapArt.h"
+#include "assets/data/AssetClip.h"
+#include "assets/loader/BaseAssetLoader.h"
+#include "assets/textures/MasterTextureManager.h"
+#include "assets/utils/TimeWindowUtils.h"
+#include "platform/core/MainLoop.h"
+#include "platform/gpu/ContextRegistry.h"
+#include "platform/gpu/Juggler.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/gpu/Stage.h"
+#include "platform/gpu/Tween.h"
+#include "platform/render/RenderWindow.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/FileStore.h"
+#include "r51core/Game.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "vess/VessSharedGame.h"
+#include "vess/screens/map/TestMapScreen.h"
+#include "vess/ui/LayerEnum.h"
+#include "vess/worldengine/WorldObjectRenderer.h"
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+constexpr int W = 960;
+constexpr int H = 640;
+
+struct Gl {
+    std::unique_ptr<render::RenderWindow> window;
+    std::unique_ptr<render::Renderer> renderer;
+    Gl() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        render::RenderWindowOptions o;
+        o.width = W;
+        o.height = H;
+        o.headless = true;
+        o.vsync = false;
+        o.resizable = false;
+        window = std::make_unique<render::RenderWindow>(o);
+        renderer = std::make_unique<render::Renderer>(*window);
+        gpu::ContextRegistry::instance().attach(*renderer);
+    }
+    ~Gl() {
+        assets::textures::MasterTextureManager::instance().reset();
+        gpu::ContextRegistry::instance().reset();
+    }
+};
+
+// The generated world on disk, read by the asset pipeline through file URLs.
+struct World {
+    fs::path dir = fs::temp_directory_path() / "vess-bench-worldmap";
+    World() {
+        contentgen::ContentGenerator(1).write(dir);
+        auto& files = FileStore::instance();
+        for (auto root : {FileRoot::Application, FileRoot::Storage, FileRoot::Cache, FileRoot::Documents}) {
+            fs::create_directories(dir / ".bench");
+            files.setRoot(root, dir / ".bench");
+        }
+        files.setRoot(FileRoot::Application, dir / "app");
+        auto vars = amf::Value::object();
+        vars.set("cdnURL", "file://" + fs::absolute(dir).string() + "/");
+        vars.set("cdnCount", 1);
+        vars.set("appLocale", "en_us");
+        vars.set("bypass_versioning", true);
+        r51core::Game::setFlashVars(vars);
+        auto& catalog = r51core::assets::AssetsCatalog::instance();
+        catalog.uiScaleString = "1x";
+        catalog.scaleString = "1x";
+        catalog.initialize();
+        r51core::assets::AssetsLoaderManager::instance().initialize(
+            [](const r51core::assets::IAssetDescriptor& ad) {
+                return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
+            });
+        assets::loader::BaseAssetLoader::registerClasses();
+    }
+    ~World() {
+        r51core::assets::AssetsLoaderManager::instance().reset();
+        r51core::assets::AssetsCatalog::instance().reset();
+        FileStore::instance().waitForWorker();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+struct Map {
+    std::shared_ptr<gpu::Stage> stage = std::make_shared<gpu::Stage>(W, H, 0x336699);
+    std::shared_ptr<gpu::Sprite> root = std::make_shared<gpu::Sprite>();
+    std::shared_ptr<vess::screens::map::TestMapScreen> screen;
+
+    bool load() {
+        stage->addChild(root);
+        assets::utils::TimeWindowUtils::setStage(stage);
+        vess::ui::LayerEnum::initializeStage3D(root);
+        vess::VessSharedGame::setGpuAppSize(W, H);
+        using vess::screens::WorldScreen;
+        using vess::screens::map::TestMapObject;
+        const auto world = contentgen::benchmarkWorld(1);
+        std::vector<TestMapObject> objects;
+        for (const auto& o : world.layers)
+            objects.push_back({o.folder, o.x, o.y, WorldScreen::BACKGROUND_OBJECT, o.layerIndex});
+        for (const auto& o : world.clips)
+            objects.push_back({o.folder, o.x, o.y, WorldScreen::CONTENT_OBJECT, o.layerIndex});
+        for (const auto& o : world.movers)
+            objects.push_back({o.folder, o.x, o.y, WorldScreen::FOREGROUND_OBJECT, o.layerIndex});
+        screen = std::make_shared<vess::screens::map::TestMapScreen>(objects, world.width, world.height);
+        screen->setParentDOC(root);
+        screen->build();
+        root->addChild(screen);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!screen->isLoaded() && std::chrono::steady_clock::now() < deadline) {
+            MainLoop::instance().iterate();
+            FileStore::instance().waitForWorker();
+            stage->advanceTime(1.0 / 60);
+        }
+        if (!screen->isLoaded())
+            return false;
+        screen->flattenLayer(WorldScreen::BACKGROUND_OBJECT);
+        screen->setScale(0.5);
+        // The clips loop, the objects wander on endless tweens.
+        for (const auto& e : screen->entities())
+            if (auto clip = std::dynamic_pointer_cast<assets::data::AssetClip>(
+                    e->renderer()->getChildForName("loop", true)))
+                clip->play(true);
+        int i = 0;
+        for (const auto& r : screen->plainRenderers()) {
+            if (r->url().find("/mover/") == std::string::npos)
+                continue;
+            auto t = std::make_shared<gpu::Tween>(std::static_pointer_cast<gpu::DisplayObject>(r), 2.0,
+                                                  "easeInOut");
+            t->animate("x", double((i * 97) % int(world.width)))
+                .animate("y", double((i * 61) % int(world.height)));
+            t->setRepeatCount(0);
+            t->setReverse(true);
+            stage->juggler().add(t);
+            ++i;
+        }
+        return i == contentgen::BenchmarkWorld::MOVERS;
+    }
+    ~Map() {
+        if (screen)
+            screen->dispose();
+        screen.reset();
+        stage->removeChildren(0, -1, true);
+        assets::utils::TimeWindowUtils::setStage(nullptr);
+    }
+};
+
+void runFrames(benchmark::State& state, bool discard) {
+    std::unique_ptr<Gl> gl;
+    try {
+        gl = std::make_unique<Gl>();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    // Written and set up once for the process.
+    static World world;
+    {
+        Map map;
+        if (!map.load()) {
+            state.SkipWithError("the benchmark world did not load");
+            return;
+        }
+        map.stage->attachTo(*gl->renderer);
+        gl->renderer->batcher().setDiscard(discard);
+        for (auto _ : state) {
+            map.stage->advanceTime(1.0 / 60);
+            gl->renderer->beginFrame(0);
+            gl->renderer->endFrame();
+            if (!discard)
+                gl->renderer->present();
+        }
+        state.counters["draw_calls/frame"] =
+            benchmark::Counter(double(gl->renderer->batcher().drawCalls()) / double(state.iterations()));
+        gl->renderer->setUnderlay(nullptr);
+    }
+}
+
+// Whole frames, GL included.
+void BM_TestMapFrameHeadless(benchmark::State& state) {
+    runFrames(state, false);
+}
+// Our CPU work only: tweens, clips, the tree walk, transforms and batching; batches are dropped.
+void BM_TestMapCpuOnlyHeadless(benchmark::State& state) {
+    runFrames(state, true);
+}
+
+} // namespace
+
+BENCHMARK(BM_TestMapFrameHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestMapCpuOnlyHeadless)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

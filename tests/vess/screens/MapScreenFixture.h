@@ -1,0 +1,168 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "backend/seams/IHogLoaderPopups.h"
+#include "backend/seams/IScreenTransitions.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IViewUI.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/gpu/FrameDriver.h"
+#include "platform/gpu/InputRouter.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/gpu/Stage.h"
+#include "platform/storage/FileStore.h"
+#include "r51core/Game.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "r51core/device/StageReference.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/GlobalGpuEventManager.h"
+#include "support/TempDir.h"
+#include "support/VirtualTime.h"
+#include "vess/VessSharedGame.h"
+#include "vess/ui/LayerEnum.h"
+
+namespace mapscreentest {
+
+constexpr int W = 960;
+constexpr int H = 640;
+
+// Every call a map screen makes into the subsystems that are not built, in one log.
+struct Recorder : backend::seams::IViewUI,
+                  backend::seams::IScreenTransitions,
+                  backend::seams::IHogLoaderPopups,
+                  backend::seams::ITutorialProbe {
+    std::vector<std::string>* log;
+    bool tutorialPlaying = false;
+    explicit Recorder(std::vector<std::string>* l) : log(l) {}
+    void addUIForCurrentView() override { log->push_back("addUIForCurrentView"); }
+    void removeUIForPreviousView() override { log->push_back("removeUIForPreviousView"); }
+    void transitionComplete() override { log->push_back("transitionComplete"); }
+    void removeKingdomProgressBar() override { log->push_back("removeProgressBar"); }
+    void killHOGLoaderPopups() override { log->push_back("killHOGLoaderPopups"); }
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+    [[nodiscard]] bool isTutorialPlaying() const override { return tutorialPlaying; }
+    void dispatchTutorialEvent(const std::string& type) override { log->push_back("tutorial " + type); }
+};
+
+// The runtime stage and the GPU stage on virtual time, pointer input routed from the one to the
+// other, the game's layer stacks on a GPU root, and the seams recorded. Pointer helpers act on the
+// runtime stage, as the desktop does.
+class MapScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        time = std::make_unique<testsupport::VirtualTime>();
+        platform::MainLoop::instance().setFrameRate(60);
+        display = std::make_shared<platform::Stage>(W, H);
+        r51core::device::StageReference::setStage(display.get());
+        gpu = std::make_shared<platform::gpu::Stage>(W, H);
+        router = std::make_unique<platform::gpu::InputRouter>(display, gpu);
+        driver = std::make_unique<platform::gpu::FrameDriver>(*gpu);
+        gpuRoot = std::make_shared<platform::gpu::Sprite>();
+        gpu->addChild(gpuRoot);
+        displayRoot = std::make_shared<platform::Sprite>();
+        display->addChild(displayRoot);
+        vess::ui::LayerEnum::initialize(nullptr);
+        vess::ui::LayerEnum::initializeStage3D(gpuRoot);
+        vess::ui::LayerEnum::stackLayers(displayRoot, gpuRoot);
+        vess::VessSharedGame::setGpuAppSize(W, H);
+        // The large spinner's asset is nowhere: the indicator has no clip to show.
+        auto& files = platform::FileStore::instance();
+        for (auto root : {platform::FileRoot::Application, platform::FileRoot::Storage,
+                          platform::FileRoot::Cache, platform::FileRoot::Documents}) {
+            files.setRoot(root, folders.path());
+        }
+        std::ofstream(folders.path() / "flashAssets.xml") << "<allAssets/>";
+        auto vars = platform::amf::Value::object();
+        vars.set("cdnURL", "file:///nonexistent/");
+        vars.set("cdnCount", 1);
+        vars.set("appLocale", "en_us");
+        vars.set("bypass_versioning", true);
+        r51core::Game::setFlashVars(vars);
+        r51core::assets::AssetsCatalog::instance().initialize();
+        r51core::assets::AssetsLoaderManager::instance().initialize(
+            [](const r51core::assets::IAssetDescriptor& ad) {
+                return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
+            });
+        recorder = std::make_shared<Recorder>(&log);
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::IViewUI>(recorder);
+        seams.set<backend::seams::IScreenTransitions>(recorder);
+        seams.set<backend::seams::IHogLoaderPopups>(recorder);
+        seams.set<backend::seams::ITutorialProbe>(recorder);
+        for (const char* type : {"pan_started", "pan_ended"}) {
+            busHandles.push_back(r51core::managers::GlobalEventManager::instance().addEventListener(
+                type, [this, type](platform::Event&) { log.push_back(type); }));
+        }
+        gpuBusHandle = r51core::managers::GlobalGpuEventManager::instance().addEventListener(
+            "STRUCTURE_TRANSITION_COMPLETED", [this](platform::Event&) {
+                log.push_back("STRUCTURE_TRANSITION_COMPLETED at " + std::to_string(now()));
+            });
+    }
+    void TearDown() override {
+        for (auto& h : busHandles) {
+            r51core::managers::GlobalEventManager::instance().removeEventListener(h);
+        }
+        gpuBusHandle.remove();
+        backend::seams::SeamRegistry::instance().restoreDefaults();
+        vess::VessSharedGame::setGpuAppSize(0, 0);
+        r51core::assets::AssetsLoaderManager::instance().reset();
+        r51core::assets::AssetsCatalog::instance().reset();
+        platform::FileStore::instance().waitForWorker();
+        platform::FileStore::instance().reset();
+        r51core::device::StageReference::setStage(nullptr);
+        driver.reset();
+        router.reset();
+        time.reset();
+    }
+
+    [[nodiscard]] long now() { return static_cast<long>(time->clock().nowMs() - start); }
+    void advance(double ms) { time->advance(ms); }
+    void press(double x, double y) {
+        display->handlePointerMove(x, y);
+        display->handlePointerDown(x, y);
+    }
+    void moveTo(double x, double y) { display->handlePointerMove(x, y); }
+    void release(double x, double y) { display->handlePointerUp(x, y); }
+    // A drag along x, then along y, in steps of at most `step` pixels.
+    void drag(double x0, double y0, double x1, double y1, double step = 20) {
+        press(x0, y0);
+        double x = x0, y = y0;
+        auto toward = [step](double from, double to) {
+            return to > from ? std::min(to, from + step) : std::max(to, from - step);
+        };
+        while (x != x1) {
+            moveTo(x = toward(x, x1), y);
+        }
+        while (y != y1) {
+            moveTo(x, y = toward(y, y1));
+        }
+        release(x1, y1);
+    }
+
+    testsupport::TempDir folders;
+    std::unique_ptr<testsupport::VirtualTime> time;
+    double start = 0;
+    std::shared_ptr<platform::Stage> display;
+    std::shared_ptr<platform::gpu::Stage> gpu;
+    std::unique_ptr<platform::gpu::InputRouter> router;
+    std::unique_ptr<platform::gpu::FrameDriver> driver;
+    std::shared_ptr<platform::gpu::Sprite> gpuRoot;
+    std::shared_ptr<platform::Sprite> displayRoot;
+    std::shared_ptr<Recorder> recorder;
+    std::vector<std::string> log;
+    std::vector<platform::ListenerHandle> busHandles;
+    platform::ListenerHandle gpuBusHandle;
+};
+
+} // namespace mapscreentest
