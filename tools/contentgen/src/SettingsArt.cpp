@@ -25,15 +25,19 @@ std::optional<ClipSymbolSpec> settingsArtSymbol(const std::string& name) {
     }
     if (name == "SettingsIconBtn") {
         auto s = plain("SettingsIconBtn", 120, 150, 0xFFD8CCB0);
-        s.parts = {{"sliderOff_mc", 10, 104, 100, 36, 0xFF8A8A8A},
-                   {"sliderOn_mc", 10, 104, 100, 36, 0xFF3F8F3A},
-                   {"IconHolder_mc", 35, 20, 50, 50, 0x00000000}};
+        s.boxes = {shapeBox("sliderOff_mc", 10, 104, 100, 36, 0xFF8A8A8A),
+                   shapeBox("sliderOn_mc", 10, 104, 100, 36, 0xFF3F8F3A),
+                   shapeBox("IconHolder_mc", 35, 20, 50, 50, 0x00000000)};
         return s;
     }
     if (name == "LanguageButton") {
         auto s = plain("LanguageButton", 260, 70, 0xFFE8DCC0);
-        s.parts = {{"checkMark", 222, 20, 28, 28, 0xFF2F9F3A}};
-        s.texts = {{"language", 16, 14, 196, 42, "Language", 24, INK, 1}};
+        auto name = shapeBox("language", 16, 14, 196, 42, INK);
+        name.text = true;
+        name.caption = "Language";
+        name.fontSize = 24;
+        name.font = "Museo Slab 500";
+        s.boxes = {shapeBox("checkMark", 222, 20, 28, 28, 0xFF2F9F3A), name};
         return s;
     }
     struct Icon {
