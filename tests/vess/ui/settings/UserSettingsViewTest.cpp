@@ -2,6 +2,7 @@
 // the links, the Facebook highlight and its closing steps.
 #include "vess/ui/settings/UserSettingsView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,7 +13,11 @@
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/ui/popups/FullScreenPopupPageHolder.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/settings/SettingsLabelButton.h"
+#include "vess/ui/settings/SettingsPages.h"
 #include "vess/ui/settings/SettingsPopupSubview.h"
 #include "vess/ui/settings/toggles/NetworkToggle.h"
 
@@ -239,6 +244,52 @@ TEST_F(UserSettingsViewTest, ClosingRestoresAudioAndClearsTheFlagsAndTakesTheCat
     EXPECT_FALSE(page->isOpen());
     page->dispose();
     EXPECT_EQ(settings->log.size(), 2u) << "once";
+}
+
+TEST_F(UserSettingsViewTest, TheShellsCleanUpClosesTheSettingsPageItsHistoryHolds) {
+    startQueue();
+    SettingsPages pages;
+    auto& front = vess::ui::popups::PopupManagerBV::instance();
+    auto restores = [&] { return std::count(settings->log.begin(), settings->log.end(), "restore audio"); };
+    struct Case {
+        const char* name;
+        void (SettingsPages::*over)();
+    };
+    const Case cases[] = {{"the language page on top", &SettingsPages::showLanguageSelectionView},
+                          {"the credits page on top", &SettingsPages::showCreditsView},
+                          {"the settings page on top", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->log.clear();
+        settings->open = true;
+        pages.showSettingsView();
+        pump(500);
+        frame();
+        auto shell = front.activePopup();
+        ASSERT_TRUE(shell);
+        auto page = std::dynamic_pointer_cast<UserSettingsView>(shell->view()->subView());
+        ASSERT_TRUE(page);
+        if (c.over != nullptr) {
+            (pages.*c.over)();
+            pump(500);
+            frame();
+            ASSERT_NE(shell->view()->subView(), page);
+            // Going back keeps the settings page: nothing closes.
+            shell->view()->showLastView();
+            EXPECT_EQ(shell->view()->subView(), page);
+            EXPECT_FALSE(page->isDisposed());
+            EXPECT_EQ(restores(), 0);
+            (pages.*c.over)();
+            pump(500);
+            frame();
+        }
+        shell->closePopup();
+        pump(500);
+        EXPECT_TRUE(page->isDisposed());
+        EXPECT_EQ(restores(), 1) << "its closing steps, once";
+        EXPECT_FALSE(settings->open);
+    }
+    vess::ui::popups::PopupManagerBV::dispose();
 }
 
 } // namespace
