@@ -1,5 +1,6 @@
 #include "vess/ui/settings/LanguageSelectionView.h"
 
+#include <algorithm>
 #include <set>
 
 #include "backend/VessLocaleTypeEnum.h"
@@ -110,8 +111,9 @@ void LanguageSelectionView::onLanguageToggle(platform::Event& event) {
 void LanguageSelectionView::updateLayout() {
     PopupSubview::updateLayout();
     if (sheet_) {
+        // Measured by what it shows: a sheet page of ten rows holds five here.
         sheet_->setX((width() - sheet_->width()) / 2);
-        sheet_->setY((height() - sheet_->height()) / 2);
+        sheet_->setY(std::max(0.0, (height() - sheet_->actualHeight()) / 2));
     }
 }
 

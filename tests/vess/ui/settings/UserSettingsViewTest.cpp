@@ -100,6 +100,9 @@ TEST_F(UserSettingsViewTest, ShowsItsLinesAndLogsOneImpressionPerPage) {
         auto page = open();
         EXPECT_EQ(page->versionLine()->text(), "Version: 1.2.3");
         EXPECT_EQ(page->userIdLine()->text(), "User ID: P100042");
+        // The user id line stands below the version line; the links side by side.
+        EXPECT_GE(page->userIdLine()->y(), page->versionLine()->y() + page->versionLine()->height());
+        EXPECT_GE(page->privacyLink()->x(), page->termsLink()->x() + page->termsLink()->width());
         EXPECT_EQ(page->getTitle(), "SETTINGS");
         EXPECT_EQ(page->column()->languageButton()->title(),
                   std::string(locale) == "en_us" ? "English" : "日本語");
