@@ -25,6 +25,12 @@ public:
             onStarted();
         }
     }
+    // Whether the tutorial of that name has been played. Until the tutorial is built there is none
+    // to play, so none is owed and nothing waits for one.
+    [[nodiscard]] virtual bool isTutorialPlayed(const std::string& name) const {
+        static_cast<void>(name);
+        return true;
+    }
 };
 
 } // namespace backend::seams

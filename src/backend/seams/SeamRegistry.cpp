@@ -20,6 +20,7 @@
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/ILinkRouter.h"
+#include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPlayerSettings.h"
 #include "backend/seams/IPlayerStructures.h"
@@ -29,10 +30,13 @@
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
 #include "backend/seams/IRvtAnalytics.h"
+#include "backend/seams/ISceneRun.h"
+#include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/ITracker.h"
+#include "backend/seams/ITradingPost.h"
 #include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IViewUI.h"
@@ -112,6 +116,21 @@ public:
 class NullHud final : public IHud {
 public:
     void restartEnergyTimer() override { dropped("IHud", "restartEnergyTimer"); }
+};
+
+class NullLocalNotifications final : public ILocalNotifications {
+public:
+    void scheduleLocalNotification(const std::string& code, const std::string&, double) override {
+        dropped("ILocalNotifications", "scheduleLocalNotification " + code);
+    }
+};
+
+class NullTradingPost final : public ITradingPost {
+public:
+    void showTradingPostPopup(const std::string& viewType, const std::string& tradeType,
+                              const std::string&) override {
+        dropped("ITradingPost", "showTradingPostPopup " + viewType + " " + tradeType);
+    }
 };
 
 // Hidden, locked and unplayable: offering a scene nobody decided on would open a scene the player
@@ -350,6 +369,31 @@ public:
     void killHOGLoaderPopups() override { dropped("IHogLoaderPopups", "killHOGLoaderPopups"); }
 };
 
+// No module runs: no special tile is shown, no cross, no combo; the time-out has no target.
+class NullSceneTopHud final : public ISceneTopHud {
+public:
+    [[nodiscard]] platform::EventDispatcher* topHogHud() override { return nullptr; }
+    void makeAObjectSpecial(bool, std::int32_t interval, const std::string& symbolName) override {
+        dropped("ISceneTopHud", "makeAObjectSpecial " + symbolName + " " + std::to_string(interval));
+    }
+    void markSpecialObjectAsFound(const std::string& symbolName, const std::string& state) override {
+        dropped("ISceneTopHud", "markSpecialObjectAsFound " + symbolName + " " + state);
+    }
+    void showLsdCrossSprite() override { dropped("ISceneTopHud", "showLsdCrossSprite"); }
+    void setComboDoneCB(std::function<void()>) override { dropped("ISceneTopHud", "setComboDoneCB"); }
+    [[nodiscard]] std::int32_t maximumMultiplier() const override { return 0; }
+};
+
+// No scene runs: the ordinary slot count, and no object has a title.
+class NullSceneRun final : public ISceneRun {
+public:
+    [[nodiscard]] std::int32_t getMaxVisibleTiles() const override { return 4; }
+    [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string& name) const override {
+        dropped("ISceneRun", "getSceneObjectTitle " + name + " (none given)");
+        return std::nullopt;
+    }
+};
+
 // No recipe is known and no workshop opens.
 class NullWorkshop final : public IWorkshop {
 public:
@@ -498,7 +542,9 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>(),
                 std::make_shared<NullWorkshopHeader>(), std::make_shared<NullScreenTransitions>(),
                 std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>(),
-                std::make_shared<NullGamePausedPopup>(), std::make_shared<NullPlayerSettings>(),
+                std::make_shared<NullGamePausedPopup>(), std::make_shared<NullLocalNotifications>(),
+                std::make_shared<NullTradingPost>(), std::make_shared<NullSceneTopHud>(),
+                std::make_shared<NullSceneRun>(), std::make_shared<NullPlayerSettings>(),
                 std::make_shared<NullSocialNetworks>(), std::make_shared<NullAccountNotices>(),
                 std::make_shared<NullTutorialArrow>(), std::make_shared<NullCategoryTitles>(),
                 std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>()),

@@ -31,6 +31,8 @@ class IQuests;
 class IQuestTables;
 class IRvtAnalytics;
 class IScreenTransitions;
+class ISceneRun;
+class ISceneTopHud;
 class ISettingsPages;
 class ISocialNetworks;
 class ITracker;
@@ -39,6 +41,8 @@ class ITutorialProbe;
 class IViewUI;
 class IWorkshop;
 class IWorkshopHeader;
+class ILocalNotifications;
+class ITradingPost;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
 // interface per subsystem, each with a default that does the least harm and logs, at the most
@@ -80,6 +84,8 @@ private:
         std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
         std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<IScreenTransitions>,
         std::shared_ptr<IViewUI>, std::shared_ptr<IHogLoaderPopups>, std::shared_ptr<IGamePausedPopup>,
+        std::shared_ptr<ILocalNotifications>, std::shared_ptr<ITradingPost>, std::shared_ptr<ISceneTopHud>,
+        std::shared_ptr<ISceneRun>,
         // The settings pages' later subsystems.
         std::shared_ptr<IPlayerSettings>, std::shared_ptr<ISocialNetworks>, std::shared_ptr<IAccountNotices>,
         std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>, std::shared_ptr<ILeaveAppGate>,

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "HudArt.h"
 #include "PageArt.h"
 #include "PopupArt.h"
 #include "SettingsArt.h"
@@ -69,11 +70,15 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
                 designed = popupArtSymbol(label);
             }
             if (!designed) {
+                designed = hudArtSymbol(label);
+            }
+            if (!designed) {
                 designed = settingsArtSymbol(label);
             }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
+        addHudArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

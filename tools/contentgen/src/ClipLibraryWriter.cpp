@@ -97,6 +97,17 @@ ClipSymbolSpec::Box shapeBox(const std::string& name, float x, float y, float w,
     return b;
 }
 
+ClipSymbolSpec::Box textBox(const std::string& name, float x, float y, float w, float h,
+                            const std::string& caption, float size, std::uint32_t color, std::uint8_t align) {
+    auto field = shapeBox(name, x, y, w, h, color, 1, 1);
+    field.text = true;
+    field.caption = caption;
+    field.fontSize = size;
+    field.font = "Museo Slab 500";
+    field.align = align;
+    return field;
+}
+
 std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
     Out o;
     const auto n = static_cast<std::uint32_t>(spec.symbols.size());

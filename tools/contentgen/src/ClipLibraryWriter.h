@@ -67,6 +67,10 @@ struct ClipSymbolSpec {
 // A named shape of `fill` (ARGB) over the frames given (0: from the first, to the last).
 ClipSymbolSpec::Box shapeBox(const std::string& name, float x, float y, float w, float h, std::uint32_t fill,
                              int firstFrame = 0, int lastFrame = 0);
+// A named authored text field showing `caption` in `color` (RGB), on the first frame only.
+ClipSymbolSpec::Box textBox(const std::string& name, float x, float y, float w, float h,
+                            const std::string& caption, float size, std::uint32_t color,
+                            std::uint8_t align = 1);
 
 struct ClipLibrarySpec {
     std::string file; // below the content root, with the ".clip" extension

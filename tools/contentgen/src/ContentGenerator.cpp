@@ -30,6 +30,11 @@ using toolamf::Value;
 namespace {
 
 const std::string GAME_VERSION = "1.0.0";
+// The energy meter's rules, which the local game server regenerates with too.
+constexpr int MAXIMUM_ENERGY = 30;
+constexpr int ENERGY_REGENERATE_AMOUNT = 1;
+constexpr int ENERGY_REGENERATE_INTERVAL = 300; // seconds
+constexpr int NEW_PLAYER_ENERGY = 20;
 // The ten game locales.
 const std::vector<std::string> LOCALES = {"en_us", "fr_fr", "pt_br", "it_it", "de_de",
                                           "es_la", "ru_ru", "ja_jp", "zh_tw", "ko_kr"};
@@ -656,6 +661,9 @@ void ContentGenerator::buildWorld() {
     for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
              {"energy_regen_secs", "180"},
              {"max_energy", "100"},
+             {"maximum_energy_mobile", std::to_string(MAXIMUM_ENERGY)},
+             {"energy_regenerate_amount_mobile", std::to_string(ENERGY_REGENERATE_AMOUNT)},
+             {"energy_regenerate_interval_mobile", std::to_string(ENERGY_REGENERATE_INTERVAL)},
              {"craft_speedup_gold_per_min", "1"},
              {"client_triggered_categories", "scene_complete,structure_upgrade"}})
         addRow("RuleVO", obj("RuleVO", {{"id", N(ruleId++)},
@@ -691,6 +699,11 @@ void ContentGenerator::buildWorld() {
                                          {"notification_text", S("crafting_complete")},
                                          {"blackout", S("send_after_blackout")}}));
     en["notifications"]["crafting_complete"] = "Your crafting is complete!";
+    // The energy meter's countdown ("+1 in 04:59") and the counters' tooltips.
+    en["generic"]["HUD_IN"] = "in";
+    en["tooltip"]["TOOLTIP_TEXT_EXPERIENCE"] = "%x% XP to the next level";
+    en["tooltip"]["TOOLTIP_TEXT_ENERGY_BAR"] = "Energy: tap for more";
+    en["tooltip"]["TOOLTIP_TEXT_GEMS_BAR"] = "Gems: tap for more";
     addRow("BurstlyInfoVO", obj("BurstlyInfoVO", {{"zone_key", S("none")}, {"zone_id", S("")}}));
     addRow("IdlePopupVO", obj("IdlePopupVO", {{"key", S("idle_hint")},
                                               {"no_of_times_per_session", N(1)},
@@ -854,9 +867,10 @@ void ContentGenerator::addSceneVocabulary() {
         ruleRow("mission_mastery", tier, shares);
         ruleRow("lsd_object", tier, shares);
     }
-    for (const auto& [tier, factor] : std::vector<std::pair<std::string, std::string>>{
-             {"none", "1"}, {"bronze", "0.9"}, {"silver", "0.8"}, {"gold", "0.7"}, {"platinum", "0.6"}})
-        ruleRow("lsd_time", tier, factor);
+    // One time factor a whole mastery level; the special scenes' limits shrink as the player masters them.
+    for (const auto& [level, factor] : std::vector<std::pair<std::string, std::string>>{
+             {"1", "1"}, {"2", "0.9"}, {"3", "0.8"}, {"4", "0.7"}, {"5", "0.6"}})
+        ruleRow("lsd_time", "level_" + level + "_timer_factor", factor);
     ruleRow("lsd_scene", "lsd_banner_timer", "3");
     ruleRow("scene_block", "tap_duration", "2");
     ruleRow("scene_block", "tap_count", "5");
@@ -1075,7 +1089,13 @@ void ContentGenerator::write(const fs::path& out) {
                                       {"real_cash_cost", std::stod(row.str("real_cash_cost"))},
                                       {"max_limit", row.num("max_limit")}});
     nlohmann::json np;
-    np["stats"] = {{"ingame_cash", 1000}, {"real_cash", 50}, {"level", 1}, {"xp", 0}, {"energy", 100}};
+    // The server regenerates with the client's rules; a new player starts below the maximum, so
+    // the meter counts down from the first minute.
+    world["energy"] = {{"maximum", MAXIMUM_ENERGY},
+                       {"amount", ENERGY_REGENERATE_AMOUNT},
+                       {"interval", ENERGY_REGENERATE_INTERVAL}};
+    np["stats"] = {
+        {"ingame_cash", 1000}, {"real_cash", 50}, {"level", 1}, {"xp", 0}, {"energy", NEW_PLAYER_ENERGY}};
     np["city_name"] = "Davave";
     np["structures"] = nlohmann::json::array();
     for (const auto& base : buildings_["davave"])

@@ -17,18 +17,6 @@ ClipSymbolSpec plain(const char* name, int w, int h, std::uint32_t fill,
     return s;
 }
 
-// An authored text field of the message boxes, on the first frame only.
-ClipSymbolSpec::Box textField(const char* name, float x, float y, float w, float h, const char* caption,
-                              float size, std::uint32_t color, std::uint8_t align) {
-    auto field = shapeBox(name, x, y, w, h, color, 1, 1);
-    field.text = true;
-    field.caption = caption;
-    field.fontSize = size;
-    field.font = "Museo Slab 500";
-    field.align = align;
-    return field;
-}
-
 ClipSymbolSpec labelButton(const char* name, int w, int h, std::uint32_t fill) {
     auto s = plain(name, w, h, fill, {"_up", "_over", "_disabled"});
     s.labelField = "label_tf";
@@ -52,16 +40,16 @@ std::optional<ClipSymbolSpec> popupArtSymbol(const std::string& name) {
     if (name == "GenericPopup1") {
         auto s = plain("GenericPopup1", 600, 380, 0xFFE8DCC0);
         s.boxes = {shapeBox("buttonContainer_mc", 0, 280, 600, 80, 0x00000000),
-                   textField("title_text", 40, 24, 520, 40, "Title", 28, INK, 1),
-                   textField("body_text", 180, 90, 380, 150, "Message", 20, INK, 0)};
+                   textBox("title_text", 40, 24, 520, 40, "Title", 28, INK, 1),
+                   textBox("body_text", 180, 90, 380, 150, "Message", 20, INK, 0)};
         s.nested = {{"imageHolder_mc", "AlertImageHolder", 40, 90},
                     {"close_btn", "AlertCloseButton", 556, 4}};
         return s;
     }
     if (name == "GenericPopup") {
         auto s = plain("GenericPopup", 480, 300, 0xFFE8DCC0);
-        s.boxes = {textField("title_text", 30, 20, 420, 36, "Title", 26, INK, 1),
-                   textField("body_text", 30, 70, 420, 130, "Message", 20, INK, 1)};
+        s.boxes = {textBox("title_text", 30, 20, 420, 36, "Title", 26, INK, 1),
+                   textBox("body_text", 30, 70, 420, 130, "Message", 20, INK, 1)};
         s.nested = {{"lock", "SmallPopupLock", 220, 196}, {"button", "SmallPopupButton", 160, 232}};
         return s;
     }

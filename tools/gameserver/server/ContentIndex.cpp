@@ -60,6 +60,10 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
         for (const auto& m : world.at("materials"))
             materials_.push_back(
                 {m.at("key").get<std::string>(), m.value("real_cash_cost", 0.0), m.value("max_limit", 0.0)});
+        if (world.contains("energy")) {
+            const auto& e = world.at("energy");
+            energyRules_ = {e.value("maximum", 0.0), e.value("amount", 0.0), e.value("interval", 0.0)};
+        }
         const auto& np = world.at("newPlayer");
         const auto& st = np.at("stats");
         seed_.stats = {st.at("ingame_cash").get<double>(), st.at("real_cash").get<double>(),

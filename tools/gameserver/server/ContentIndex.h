@@ -30,6 +30,13 @@ struct MaterialRow {
     double max_limit = 0;
 };
 
+// The energy rules the generator wrote beside its rule table; all 0 (no regeneration) when absent.
+struct EnergyRules {
+    double maximum = 0;
+    double amount = 0;
+    double interval = 0; // seconds
+};
+
 class ContentIndex {
 public:
     // Reads server/manifest.json, server/world.json and both catalogues. Throws ContentError.
@@ -43,6 +50,7 @@ public:
     [[nodiscard]] bool hasLocale(const std::string& l) const;
     [[nodiscard]] const NewPlayerSeed& seed() const { return seed_; }
     [[nodiscard]] const std::vector<LevelRow>& levels() const { return levels_; }
+    [[nodiscard]] const EnergyRules& energyRules() const { return energyRules_; }
     [[nodiscard]] const MaterialRow* material(const std::string& key) const;
     // The A/B test values every player is given, by test key.
     [[nodiscard]] const std::map<std::string, std::string>& abTests() const { return abTests_; }
@@ -63,6 +71,7 @@ private:
     std::vector<std::string> locales_;
     NewPlayerSeed seed_;
     std::vector<LevelRow> levels_;
+    EnergyRules energyRules_;
     std::vector<MaterialRow> materials_;
     std::map<std::string, long> revisions_;
     std::map<std::string, std::string> abTests_;

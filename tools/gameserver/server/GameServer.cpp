@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
@@ -292,8 +293,30 @@ struct GameServer::Impl {
 
     // ---- records of the player --------------------------------------------------------------
 
+    // The client's own regeneration rule: whole intervals between the whole seconds of the stamp
+    // and now, A units each up to the maximum; the stamp moves to now, dropping the part of an
+    // interval already elapsed. Rules that are missing or not positive regenerate nothing.
+    void regenerateEnergy(std::int64_t uid, Stats& s) {
+        const EnergyRules& rules = content.energyRules();
+        const auto interval = static_cast<std::int64_t>(rules.interval);
+        if (rules.maximum <= 0 || rules.amount <= 0 || interval <= 0)
+            return;
+        const double now = nowSeconds();
+        const std::int64_t elapsed =
+            (static_cast<std::int64_t>(now) - static_cast<std::int64_t>(s.last_energy_regen_timestamp)) /
+            interval;
+        if (elapsed <= 0)
+            return;
+        s.last_energy_regen_timestamp = now;
+        if (s.energy < rules.maximum)
+            s.energy =
+                std::min(s.energy + static_cast<double>(elapsed) * rules.amount, std::floor(rules.maximum));
+        store.setStats(uid, s);
+    }
+
     Value statsVO(std::int64_t uid) {
         Stats s = store.stats(uid);
+        regenerateEnergy(uid, s);
         Value v = rec("UserStatsVO");
         v.set("ingame_cash", N(s.ingame_cash));
         v.set("real_cash", N(s.real_cash));

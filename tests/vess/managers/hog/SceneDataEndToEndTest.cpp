@@ -16,9 +16,11 @@
 #include "platform/core/ProcessReset.h"
 #include "platform/core/Random.h"
 #include "support/net/LocalServerDataChain.h"
+#include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/hog/LSDSceneHelper.h"
 #include "vess/managers/hog/RandomObjectSelector.h"
 #include "vess/managers/hog/SceneInfoCommand.h"
 
@@ -191,6 +193,37 @@ TEST_F(SceneDataRun, SceneInfoReadsTheGeneratedChain) {
             << lines[i];
     }
     EXPECT_EQ(lines, vm::hog::SceneInfoCommand::describe({chainStart, "3", "7"}));
+}
+
+// The special scenes' settings and the time-factor rules as the generator writes them.
+TEST_F(SceneDataRun, TheGeneratedSpecialScenesReadTheirSettings) {
+    run();
+    ASSERT_FALSE(HasFailure());
+    std::map<std::string, std::string> infoByKind;
+    std::string timedScene;
+    for (const auto& row : world->tables().at("SceneVO")) {
+        infoByKind[row.str("kind")] = row.str("lsd_info");
+        if (row.str("kind") == "lsd_timed") {
+            timedScene = row.str("name");
+        }
+    }
+    const vm::hog::LSDSceneHelper timed(infoByKind["lsd_timed"], "lsd_timed");
+    EXPECT_EQ(60, timed.numberParameter("probability"));
+    ASSERT_FALSE(timedScene.empty());
+    // No record of the scene: level 0, the first rule, which the generator sets to 1.
+    const double factor =
+        vm::hog::LSDSceneHelper::lsdTimerFactor(*HogStaticDataManager::instance().getSceneVO(timedScene));
+    EXPECT_DOUBLE_EQ(1, factor);
+    EXPECT_EQ((std::vector<std::int32_t>{30, 45}), timed.timeLimits(factor));
+    for (int level = 1; level <= 5; ++level) {
+        EXPECT_TRUE(
+            vm::RuleManager::instance().getRule("lsd_time", vm::hog::LSDSceneHelper::timerFactorKey(level)))
+            << level;
+    }
+    EXPECT_EQ(2,
+              vm::hog::LSDSceneHelper(infoByKind["lsd_keyword"], "lsd_keyword").numberParameter("objCount"));
+    EXPECT_EQ(3, vm::hog::LSDSceneHelper(infoByKind["lsd_combo_trigger"], "lsd_combo_trigger")
+                     .numberParameter("combo"));
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace backend::seams {
+
+// The top HUD of the running scene module, as the special-object triggers and the object tiles see
+// it. Scene play builds the HUD; until then nothing shows the special objects.
+class ISceneTopHud {
+public:
+    // Dispatched on `topHogHud()` by a tile whose special object's time ran out.
+    static constexpr const char* SPECIAL_OBJECT_TIME_EXPIRED = "SPECIAL_OBJECT_TIME_EXPIRED";
+
+    virtual ~ISceneTopHud() = default;
+    // The HUD as the target of the time-out event; null while no module runs.
+    [[nodiscard]] virtual platform::EventDispatcher* topHogHud() = 0;
+    // `interval` in whole seconds, -1 without a limit.
+    virtual void makeAObjectSpecial(bool timed, std::int32_t interval, const std::string& symbolName) = 0;
+    virtual void markSpecialObjectAsFound(const std::string& symbolName, const std::string& state) = 0;
+    virtual void showLsdCrossSprite() = 0;
+    // Called once, the first time a find extends a running combo, then forgotten.
+    virtual void setComboDoneCB(std::function<void()> callback) = 0;
+    [[nodiscard]] virtual std::int32_t maximumMultiplier() const = 0;
+};
+
+} // namespace backend::seams
