@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "backend/ServiceEnum.h"
+#include "backend/VessLocaleTypeEnum.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IPopupFront.h"
@@ -144,23 +145,7 @@ void VessClientErrorReportManager::showAssetLoadingFailedPopup() {
 }
 
 std::string VessClientErrorReportManager::gameLocaleOf(const std::string& deviceLocale) {
-    std::string language;
-    for (char c : deviceLocale) {
-        if (c == '-' || c == '_') {
-            break;
-        }
-        language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    static const std::pair<const char*, const char*> kByLanguage[] = {
-        {"en", "en_us"}, {"es", "es_la"}, {"de", "de_de"}, {"it", "it_it"}, {"pt", "pt_br"},
-        {"ru", "ru_ru"}, {"zh", "zh_tw"}, {"ja", "ja_jp"}, {"ko", "ko_kr"}, {"fr", "fr_fr"},
-    };
-    for (const auto& [lang, locale] : kByLanguage) {
-        if (language == lang) {
-            return locale;
-        }
-    }
-    return "en_us";
+    return VessLocaleTypeEnum::getValidGameLocale(deviceLocale);
 }
 
 std::string VessClientErrorReportManager::refreshLabelFor(const std::string& gameLocale) {

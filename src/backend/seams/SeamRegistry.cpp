@@ -4,8 +4,10 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
+#include "backend/seams/IAccountNotices.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
+#include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/ICraftSlots.h"
@@ -21,9 +23,11 @@
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
+#include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/ILinkRouter.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/INewspaperView.h"
+#include "backend/seams/IPlayerSettings.h"
 #include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
@@ -31,13 +35,16 @@
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
+#include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISceneHints.h"
 #include "backend/seams/ISceneRun.h"
 #include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
+#include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITradingPost.h"
+#include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUIBlocker.h"
 #include "backend/seams/IViewUI.h"
@@ -48,7 +55,11 @@
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/core/Event.h"
+#include "platform/core/EventDispatcher.h"
 #include "platform/core/ProcessReset.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
 #include "r51core/Game.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
@@ -68,6 +79,11 @@ class NullAdZones final : public IAdZones {
 public:
     [[nodiscard]] bool isBurstlyEnabled() const override { return false; }
     void hideZone(const std::string& zoneName) override { dropped("IAdZones", "hideZone " + zoneName); }
+    [[nodiscard]] bool hasZone(const std::string&) const override { return false; }
+    void showZone(const std::string& zoneName, double x, double y) override {
+        dropped("IAdZones", "showZone " + zoneName + " at " + std::to_string(x) + ", " + std::to_string(y));
+    }
+    [[nodiscard]] std::string getBundleID() const override { return {}; }
 };
 
 class NullConnectionTexts final : public IConnectionTexts {
@@ -653,7 +669,97 @@ public:
     [[nodiscard]] PageKind pageKind(const platform::DisplayObject&) const override { return {}; }
 };
 
-// No splash to take down.
+// The player settings and audio without their service: flags kept here so the pages still read back
+// what they set; saves, page changes and audio changes dropped.
+class NullPlayerSettings final : public IPlayerSettings {
+public:
+    [[nodiscard]] bool isSettingsPopupOpen() const override { return open_; }
+    void setSettingsPopupOpen(bool open) override { open_ = open; }
+    [[nodiscard]] bool showFBHighlight() const override { return highlight_; }
+    void setShowFBHighlight(bool show) override { highlight_ = show; }
+    void setXpromoTilePoint(double, double) override { dropped("IPlayerSettings", "setXpromoTilePoint"); }
+    void setMusicAndSave(bool on) override {
+        dropped("IPlayerSettings", std::string("setMusicAndSave ") + (on ? "1" : "0"));
+    }
+    void setSoundAndSave(bool on) override {
+        dropped("IPlayerSettings", std::string("setSoundAndSave ") + (on ? "1" : "0"));
+    }
+    void showLanguageSelectionView() override { dropped("IPlayerSettings", "showLanguageSelectionView"); }
+    void showCreditsView() override { dropped("IPlayerSettings", "showCreditsView"); }
+    void muteAll() override { dropped("IPlayerSettings", "muteAll"); }
+    void restoreAudioSettings() override { dropped("IPlayerSettings", "restoreAudioSettings"); }
+    void setGameActive(bool) override { dropped("IPlayerSettings", "setGameActive"); }
+
+private:
+    bool open_ = false;
+    bool highlight_ = false;
+};
+
+// No network is logged in and none can be: a log-in never ends, as the switch's own rule allows.
+class NullSocialNetworks final : public ISocialNetworks {
+public:
+    [[nodiscard]] bool isSocialInterfaceAuthenticated(int) const override { return false; }
+    void connectToSocialNetwork(int bit) override {
+        dropped("ISocialNetworks", "connectToSocialNetwork " + std::to_string(bit));
+    }
+    platform::EventDispatcher& interfaces() override { return events_; }
+
+private:
+    platform::EventDispatcher events_;
+};
+
+class NullAccountNotices final : public IAccountNotices {
+public:
+    bool tryShowAndroidRestrictedAccessPopup() override { return false; }
+    void showLogoutPopup(int bit) override {
+        dropped("IAccountNotices", "showLogoutPopup " + std::to_string(bit));
+    }
+};
+
+// An arrow-shaped triangle, so a highlight still points somewhere.
+class NullTutorialArrow final : public ITutorialArrow {
+public:
+    std::shared_ptr<platform::DisplayObject> makeArrow() override {
+        auto arrow = std::make_shared<platform::Sprite>();
+        auto& g = *arrow->graphics();
+        g.beginFill(0xF0C020);
+        g.moveTo(0, 0);
+        g.lineTo(20, 30);
+        g.lineTo(-20, 30);
+        g.lineTo(0, 0);
+        g.endFill();
+        return arrow;
+    }
+};
+
+// The label alone, so the credits keep their titles.
+class NullCategoryTitles final : public ICategoryTitles {
+public:
+    std::shared_ptr<platform::DisplayObject> makeCategoryTitle(const std::string& label) override {
+        auto field = std::make_shared<platform::TextField>();
+        field->setText(label);
+        field->setAutoSize("center");
+        return field;
+    }
+};
+
+class NullLeaveAppGate final : public ILeaveAppGate {
+public:
+    void showNavigateURLGate(const std::string& url) override {
+        dropped("ILeaveAppGate", "showNavigateURLGate " + url);
+    }
+};
+
+class NullRvtAnalytics final : public IRvtAnalytics {
+public:
+    void logAnalyticsEventWithContext(const std::string& event, const Context&) override {
+        dropped("IRvtAnalytics", "logAnalyticsEventWithContext " + event);
+    }
+    void showReferralStore(const std::string& bundleId, const std::string&) override {
+        dropped("IRvtAnalytics", "showReferralStore " + bundleId);
+    }
+};
+
 } // namespace
 
 SeamRegistry& SeamRegistry::instance() {
@@ -686,7 +792,10 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
                 std::make_shared<NullFriendVisits>(), std::make_shared<NullKingdomRevisits>(),
-                std::make_shared<NullUIBlocker>()),
+                std::make_shared<NullUIBlocker>(), std::make_shared<NullPlayerSettings>(),
+                std::make_shared<NullSocialNetworks>(), std::make_shared<NullAccountNotices>(),
+                std::make_shared<NullTutorialArrow>(), std::make_shared<NullCategoryTitles>(),
+                std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

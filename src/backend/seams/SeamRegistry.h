@@ -6,7 +6,9 @@
 namespace backend::seams {
 
 class IAchievements;
+class IAccountNotices;
 class IAdZones;
+class ICategoryTitles;
 class IConnectionTexts;
 class IConversationArt;
 class ICraftSlots;
@@ -21,10 +23,12 @@ class IHogSceneFlow;
 class IHudQuestColumn;
 class IKingdomRevisits;
 class IKingdomScenes;
+class ILeaveAppGate;
 class IIslandData;
 class ILinkRouter;
 class ILocalNotifications;
 class INewspaperView;
+class IPlayerSettings;
 class IPlayerStructures;
 class IPopupFront;
 class IPopupQueue;
@@ -32,12 +36,15 @@ class IQuestFlow;
 class IQuestProgress;
 class IQuests;
 class IQuestTables;
+class IRvtAnalytics;
 class IScreenTransitions;
 class ISceneRun;
 class ISceneTopHud;
 class ISceneHints;
 class ISettingsPages;
+class ISocialNetworks;
 class ITracker;
+class ITutorialArrow;
 class ITutorialProbe;
 class IUIBlocker;
 class IViewUI;
@@ -92,7 +99,11 @@ private:
         // The islands, buildings and transitions reach these.
         std::shared_ptr<IWorldEngine>, std::shared_ptr<IWorldHud>, std::shared_ptr<IQuestProgress>,
         std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,
-        std::shared_ptr<IFriendVisits>, std::shared_ptr<IKingdomRevisits>, std::shared_ptr<IUIBlocker>>;
+        std::shared_ptr<IFriendVisits>, std::shared_ptr<IKingdomRevisits>, std::shared_ptr<IUIBlocker>,
+        // The settings pages' later subsystems.
+        std::shared_ptr<IPlayerSettings>, std::shared_ptr<ISocialNetworks>, std::shared_ptr<IAccountNotices>,
+        std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>, std::shared_ptr<ILeaveAppGate>,
+        std::shared_ptr<IRvtAnalytics>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

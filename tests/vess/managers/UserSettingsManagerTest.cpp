@@ -33,6 +33,9 @@ public:
     void showCreditsView() override { log.emplace_back("credits page"); }
     [[nodiscard]] bool isBurstlyEnabled() const override { return adsEnabled; }
     void hideZone(const std::string& zone) override { log.push_back("hide " + zone); }
+    [[nodiscard]] bool hasZone(const std::string&) const override { return true; }
+    void showZone(const std::string& zone, double, double) override { log.push_back("show " + zone); }
+    [[nodiscard]] std::string getBundleID() const override { return {}; }
 };
 
 class DeviceNative : public platform::NativeExtension {

@@ -5,6 +5,7 @@
 #include "HudArt.h"
 #include "PageArt.h"
 #include "PopupArt.h"
+#include "SettingsArt.h"
 #include "SheetArt.h"
 #include "platform/gpu/ParticleDescription.h"
 
@@ -70,6 +71,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             }
             if (!designed) {
                 designed = hudArtSymbol(label);
+            }
+            if (!designed) {
+                designed = settingsArtSymbol(label);
             }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }

@@ -61,6 +61,37 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> GALLERY_TEXT
       "在時間結束前找出場景中所有隱藏的物品。", "시간이 다 되기 전에 장면에 숨겨진 모든 물건을 찾으세요."}},
 };
 
+// The texts of the settings pages in every game locale, in the order of LOCALES; every other
+// text of a locale is the English one behind the language's own name, so each file is in its own
+// script and a page shows which locale it runs in.
+const std::vector<std::string> OWN_NAMES = {"English", "Français", "Português", "Italiano", "Deutsch",
+                                            "Español", "Русский", "日本語",   "中文",     "한국어"};
+const std::vector<std::pair<std::string, std::vector<std::string>>> SETTINGS_TEXTS = {
+    {"SETTINGS_TITLE",
+     {"Settings", "Paramètres", "Configurações", "Impostazioni", "Einstellungen", "Configuración", "Настройки",
+      "設定", "設定", "설정"}},
+    {"LANGUAGE_SELECTION_TITLE",
+     {"Language", "Langue", "Idioma", "Lingua", "Sprache", "Idioma", "Язык", "言語", "語言", "언어"}},
+    {"CREDITS",
+     {"Credits", "Crédits", "Créditos", "Riconoscimenti", "Mitwirkende", "Créditos", "Авторы", "クレジット",
+      "製作群", "크레딧"}},
+    {"SUPPORT",
+     {"Support", "Assistance", "Suporte", "Assistenza", "Hilfe", "Soporte", "Поддержка", "サポート", "支援",
+      "지원"}},
+    {"TERMS",
+     {"Terms of Use", "Conditions d'utilisation", "Termos de uso", "Termini d'uso", "Nutzungsbedingungen",
+      "Términos de uso", "Условия использования", "利用規約", "使用條款", "이용 약관"}},
+    {"PRIVACY",
+     {"Privacy Policy", "Confidentialité", "Privacidade", "Privacy", "Datenschutz", "Privacidad",
+      "Конфиденциальность", "プライバシー", "隱私權", "개인정보"}},
+    {"VERSION",
+     {"Version", "Version", "Versão", "Versione", "Version", "Versión", "Версия", "バージョン", "版本", "버전"}},
+    {"USER_ID",
+     {"User ID", "ID joueur", "ID do usuário", "ID utente", "Spieler-ID", "ID de usuario", "ID игрока",
+      "ユーザーID", "使用者ID", "사용자 ID"}},
+    {"ABOUT", {"About", "À propos", "Sobre", "Informazioni", "Über", "Acerca de", "О игре", "概要", "關於", "정보"}},
+};
+
 // Which data file carries which types. One type may only live in one file here, though the
 // client would merge a type spread over several.
 const std::vector<std::pair<std::string, std::vector<std::string>>> DATA_FILES = {
@@ -951,16 +982,19 @@ void ContentGenerator::write(const fs::path& out) {
               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<xmlMeta><xml_list>" + metaList +
                   "</xml_list></xmlMeta>\n");
 
-    // Texts: English, the other locales with the same keys, marked by their language; the
-    // gallery's labels translated.
+    // Texts: English, the other locales with the same keys in their own script (the settings
+    // pages' translated, the others marked by the language's own name); the gallery's labels
+    // translated.
     for (std::size_t l = 0; l < LOCALES.size(); ++l) {
         const std::string& locale = LOCALES[l];
         std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<texts>";
         for (const auto& [group, entries] : texts_en_) {
             xml += "<" + group + ">";
             for (const auto& [key, text] : entries) {
-                std::string t =
-                    locale == "en_us" || text.empty() ? text : "[" + locale.substr(0, 2) + "] " + text;
+                std::string t = locale == "en_us" || text.empty() ? text : "[" + OWN_NAMES[l] + "] " + text;
+                for (const auto& [settingsKey, texts] : SETTINGS_TEXTS)
+                    if (settingsKey == key && !text.empty())
+                        t = texts[l];
                 xml += "<" + key + "><![CDATA[" + t + "]]></" + key + ">";
             }
             xml += "</" + group + ">\n";
@@ -972,6 +1006,16 @@ void ContentGenerator::write(const fs::path& out) {
         xml += "</texts>\n";
         writeFile(out / "catalog/xml" / locale / "text_manager_server.xml", xml);
     }
+
+    // The credits: the about category, then two more whose entries run over several groups.
+    writeFile(out / "catalog/xml/credits/credits.xml",
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<credits>\n"
+              "<category key=\"About\"><group><entry>Vess\\nA hidden-object game</entry></group></category>\n"
+              "<category key=\"ENGINEERING\"><group><entry>Ada Lindqvist</entry><entry>Bram Oyelaran</entry>"
+              "</group><group><entry>Chen Wei</entry></group></category>\n"
+              "<category key=\"ART_UI\"><group><entry>Dalia Moreau</entry></group><group>"
+              "<entry>Emil Sarkisian</entry><entry>Farah Quist</entry></group></category>\n"
+              "</credits>\n");
 
     // Pictures in the desktop's folders (UI scale 1x); ".jxr" names carry PNG bytes.
     auto picture = [&](const fs::path& rel, const std::string& name, int w, int h) {

@@ -213,6 +213,9 @@ struct GameServer::Impl {
             cfg["baseUrl"] = base();
             cfg["queryString"] = "session=" + sess.token;
             cfg["clientSSTS"] = sess.client_ssts;
+            // A locale the player chose in the game outranks the device's.
+            if (!p->app_locale.empty() && content.hasLocale(p->app_locale))
+                locale = p->app_locale;
             cfg["appLocale"] = content.hasLocale(locale) ? locale : std::string("en_us");
             cfg["cdnURL"] = cdn;
             cfg["cdnCount"] = opt.cdnCount;
@@ -695,6 +698,20 @@ struct GameServer::Impl {
         return true;
     }
 
+    // "user.setLocale": one of the ten game locales a player may pick, kept for the player and
+    // handed out as appLocale by the next launch configuration. Anything else is refused and
+    // nothing is stored.
+    void saveLocale(CallContext& ctx, const std::vector<Value>& a) {
+        static const char* const kOffered[] = {"de_de", "en_us", "es_la", "fr_fr", "it_it",
+                                               "ja_jp", "ko_kr", "pt_br", "ru_ru", "zh_tw"};
+        const bool offered = a.size() == 1 && a[0].isString() &&
+                             std::any_of(std::begin(kOffered), std::end(kOffered),
+                                         [&](const char* l) { return a[0].asString() == l; });
+        if (!offered)
+            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for user.setLocale: one of the ten game locales"};
+        store.setAppLocale(ctx.player.user_id, a[0].asString());
+    }
+
     Value handle(CallContext& ctx, const std::string& cmd, const std::vector<Value>& a) {
         const std::int64_t uid = ctx.player.user_id;
         Value payload = Value::object();
@@ -831,6 +848,8 @@ struct GameServer::Impl {
         } else if (cmd == "structure.upgrade" || cmd == "structure.upgradeWithRealCash") {
             upgradeStructure(ctx, payload, cmd, a);
         } else if (saveProfileSwitch(ctx, cmd, a)) {
+        } else if (cmd == "user.setLocale") {
+            saveLocale(ctx, a);
         } else if (cmd == "appRequest.getAllPendingRequests") {
             payload.set("requestEntityList", Value::array());
             payload.set("senderSnfDetailsList", Value::array());

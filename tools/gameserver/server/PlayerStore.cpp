@@ -187,6 +187,14 @@ void PlayerStore::migrate() {
             exec(SCHEMA_V1);
             exec("PRAGMA user_version = 1");
         });
+        version = 1;
+    }
+    if (version == 1) {
+        // The locale the player chose; empty until one is chosen, so the device's locale holds.
+        transaction([&] {
+            exec("ALTER TABLE players ADD COLUMN app_locale TEXT NOT NULL DEFAULT ''");
+            exec("PRAGMA user_version = 2");
+        });
     }
 }
 
@@ -214,11 +222,12 @@ Player readPlayer(const Stmt& s) {
     p.music_on = static_cast<int>(s.i64(7));
     p.sound_on = static_cast<int>(s.i64(8));
     p.quality_high = static_cast<int>(s.i64(9));
+    p.app_locale = s.text(10);
     return p;
 }
 constexpr const char* PLAYER_COLUMNS =
     "SELECT user_id, device_id, play_id, create_timestamp, last_login_date, tutorial_new_user, "
-    "tutorial_interactive, music_on, sound_on, quality_high FROM players ";
+    "tutorial_interactive, music_on, sound_on, quality_high, app_locale FROM players ";
 } // namespace
 
 std::optional<Player> PlayerStore::findByDevice(const std::string& deviceId) {
@@ -311,6 +320,11 @@ void PlayerStore::setProfileSwitch(std::int64_t userId, const std::string& colum
         throw StoreError("not a profile switch: " + column);
     Stmt s(db_, sql);
     s.bind(1, on != 0 ? 1 : 0).bind(2, userId).run();
+}
+
+void PlayerStore::setAppLocale(std::int64_t userId, const std::string& locale) {
+    Stmt s(db_, "UPDATE players SET app_locale = ? WHERE user_id = ?");
+    s.bind(1, locale).bind(2, userId).run();
 }
 
 Stats PlayerStore::stats(std::int64_t userId) {

@@ -39,6 +39,8 @@ struct Player {
     int music_on = 1;
     int sound_on = 1;
     int quality_high = 1;
+    // The game locale chosen in the game ("user.setLocale"); empty when none was.
+    std::string app_locale;
 };
 
 struct City {
@@ -120,7 +122,7 @@ struct NewPlayerSeed {
 
 class PlayerStore {
 public:
-    static constexpr int SCHEMA_VERSION = 1;
+    static constexpr int SCHEMA_VERSION = 2;
 
     explicit PlayerStore(const std::filesystem::path& file);
     ~PlayerStore();
@@ -138,6 +140,7 @@ public:
     // One of the player's switches ("sound_on", "music_on", "quality_high"), 1 or 0; any other
     // column is a StoreError.
     void setProfileSwitch(std::int64_t userId, const std::string& column, int on);
+    void setAppLocale(std::int64_t userId, const std::string& locale);
 
     [[nodiscard]] Stats stats(std::int64_t userId);
     void setStats(std::int64_t userId, const Stats& s);

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace backend::seams {
+
+// The social networks manager and the social interfaces behind it, as the network switches see
+// them. Networks are named by their bit (1 Facebook, 2 Game Center, 128 Google Plus).
+class ISocialNetworks {
+public:
+    virtual ~ISocialNetworks() = default;
+    [[nodiscard]] virtual bool isSocialInterfaceAuthenticated(int networkBit) const = 0;
+    // Starts a log-in; "isready" on the global bus or "snauthenticationfailed" on `interfaces()`
+    // tells how it ended.
+    virtual void connectToSocialNetwork(int networkBit) = 0;
+    // Where "snauthenticationfailed" is dispatched (the social interfaces manager).
+    [[nodiscard]] virtual platform::EventDispatcher& interfaces() = 0;
+};
+
+} // namespace backend::seams

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "backend/seams/ISettingsPages.h"
+
+namespace vess::ui::settings {
+
+// The settings pages in the shared page shell: the settings page by class, the language and
+// credits pages as new pages over it, so that it stays in the back history.
+class SettingsPages final : public backend::seams::ISettingsPages {
+public:
+    void showSettingsView() override;
+    void showLanguageSelectionView() override;
+    void showCreditsView() override;
+};
+
+} // namespace vess::ui::settings

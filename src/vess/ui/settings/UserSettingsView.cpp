@@ -1,0 +1,352 @@
+#include "vess/ui/settings/UserSettingsView.h"
+
+#include <cmath>
+#include <utility>
+
+#include "backend/VO/UserVO.h"
+#include "backend/VessDataManager.h"
+#include "backend/seams/IAccountNotices.h"
+#include "backend/seams/IAdZones.h"
+#include "backend/seams/ILeaveAppGate.h"
+#include "backend/seams/IPlayerSettings.h"
+#include "backend/seams/IRvtAnalytics.h"
+#include "backend/seams/ITutorialArrow.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/display/Capabilities.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextFormat.h"
+#include "r51core/Game.h"
+#include "r51core/assets/content/WaitingForAssetsSprite.h"
+#include "r51core/device/StageReference.h"
+#include "r51core/managers/DeviceConfigManager.h"
+#include "r51core/managers/I18nManager.h"
+#include "r51core/ui/core/UIComponent.h"
+#include "r51core/ui/layering/Layer.h"
+#include "r51core/utils/UnicodeCase.h"
+#include "vess/UserState.h"
+#include "vess/datatypes/FontFamilyEnum.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/ui/LayerEnum.h"
+#include "vess/ui/base/text/GameText.h"
+#include "vess/ui/buttons/VessButton.h"
+#include "vess/ui/settings/SettingsPopupSubview.h"
+#include "vess/ui/settings/toggles/NetworkToggle.h"
+
+namespace vess::ui::settings {
+
+namespace {
+
+using backend::seams::SeamRegistry;
+using r51core::assets::WaitingForAssetsSprite;
+
+std::string generic(const char* key) {
+    return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, "generic");
+}
+
+backend::seams::IPlayerSettings& playerSettings() {
+    return SeamRegistry::instance().get<backend::seams::IPlayerSettings>();
+}
+
+std::string playId() {
+    const auto& user = UserState::instance().userVO();
+    return user && user->playId ? *user->playId : std::string();
+}
+
+std::string appLocale() {
+    return r51core::Game::getFlashVars().get("appLocale").asString();
+}
+
+// The highlight's invisible screen cover.
+class TapCatcher : public r51core::ui::UIComponent {
+public:
+    static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.ui.settings::TapCatcher";
+    TapCatcher(ConstructionKey key, std::shared_ptr<platform::Sprite> cover) : UIComponent(key, cover) {}
+};
+
+[[maybe_unused]] const bool registered = [] {
+    platform::ClassRegistry::instance().registerClass<TapCatcher>(TapCatcher::QUALIFIED_NAME, {});
+    return true;
+}();
+
+} // namespace
+
+UserSettingsView::UserSettingsView(ConstructionKey key) : PopupSubview(key) {
+    SeamRegistry::instance().get<backend::seams::IRvtAnalytics>().logAnalyticsEventWithContext(
+        "ad_action", {{"player_id", playId()},
+                      {"creative", "Main_Button"},
+                      {"placement", "More_Orvane"},
+                      {"type", "Impression"},
+                      {"locale", appLocale()},
+                      {"EventDesc", "This event tracks the impressions on More Orvane Button"}});
+}
+
+std::string UserSettingsView::getTitle() const {
+    return r51core::utils::UnicodeCase::toUpperCase(generic("SETTINGS_TITLE"));
+}
+
+std::string UserSettingsView::xPromoZone() {
+    return r51core::managers::DeviceConfigManager::instance().deviceIsiOS() ? "xpromo_tile"
+                                                                            : "goo_xpromo_tile";
+}
+
+std::shared_ptr<platform::Sprite> UserSettingsView::tapCatcher() const {
+    return catcher_ ? catcher_->display() : nullptr;
+}
+
+void UserSettingsView::addAssetsRequired() {
+    PopupSubview::addAssetsRequired();
+    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
+    SettingsPopupSubview::Links links;
+    links.language = [] { playerSettings().showLanguageSelectionView(); };
+    links.credits = [] { playerSettings().showCreditsView(); };
+    links.support = [this, weak] {
+        if (auto self = weak.lock(); self && !isDisposed()) {
+            openLink(SUPPORT_URL);
+        }
+    };
+    column_ = WaitingForAssetsSprite::create<SettingsPopupSubview>(std::move(links));
+    column_->setExplicitWidth(r51core::Game::appWidth());
+    (void)waitForChild(column_);
+    using E = datatypes::VessAssetDescriptorEnum;
+    for (const auto& ad : {E::settingsTitle(), E::settingsOrvaneBtn(), E::settingsBG(), E::xPromoTile()}) {
+        addAssetToDownload(ad);
+    }
+}
+
+std::shared_ptr<platform::TextField> UserSettingsView::makeText(const std::string& text, double size,
+                                                                bool underline) {
+    auto field = std::make_shared<platform::TextField>();
+    platform::TextFormat format;
+    format.size = std::floor(size * scaleFactor);
+    format.font = datatypes::FontFamilyEnum::getLocaleCompatibleFont();
+    format.align = "center";
+    format.bold = false;
+    format.underline = underline;
+    field->setDefaultTextFormat(format);
+    field->setAutoSize("center");
+    field->setText(text);
+    if (auto fitted = GameText::createFromTextField(field, "", false)) {
+        return fitted;
+    }
+    return field;
+}
+
+void UserSettingsView::listenClick(const std::shared_ptr<platform::DisplayObject>& target,
+                                   std::function<void()> onClick) {
+    if (!target) {
+        return;
+    }
+    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
+    clicks_.emplace_back(
+        target->addEventListener(platform::MouseEvent::CLICK, [this, weak, onClick](platform::Event&) {
+            if (auto self = weak.lock(); self && !isDisposed()) {
+                onClick();
+            }
+        }));
+}
+
+void UserSettingsView::onAssetsArrived() {
+    using E = datatypes::VessAssetDescriptorEnum;
+    orvane_ = getSpriteBitmapCached(E::settingsOrvaneBtn(), nullptr, false);
+    tile_ = getSpriteBitmapCached(E::xPromoTile(), nullptr, false);
+    if (!orvane_ || !tile_) {
+        showAssetFailurePopup();
+        PopupSubview::onAssetsArrived();
+        return;
+    }
+    (void)VessButton::convertToButton(orvane_);
+    listenClick(orvane_, [this] { onOrvaneTapped(); });
+
+    terms_ = makeText(generic("TERMS"), 25, true);
+    privacy_ = makeText(generic("PRIVACY"), 25, true);
+    auto connector = makeText("&", 25, false);
+    version_ =
+        makeText(generic("VERSION") + ": " + platform::Capabilities::applicationVersionNumber(), 19, false);
+    userId_ = makeText(generic("USER_ID") + ": " + playId(), 19, false);
+    listenClick(terms_, [this] { openLink(TERMS_URL); });
+    listenClick(privacy_, [this] { openLink(PRIVACY_URL); });
+
+    xPromoRow_ = WaitingForAssetsSprite::create<RowContainer>();
+    xPromoRow_->setSpacing(40 * scaleFactor);
+    xPromoRow_->addChild(orvane_);
+    xPromoRow_->addChild(tile_);
+    linksRow_ = WaitingForAssetsSprite::create<RowContainer>();
+    linksRow_->setSpacing(5 * scaleFactor);
+    linksRow_->addChild(terms_);
+    linksRow_->addChild(connector);
+    linksRow_->addChild(privacy_);
+    infoColumn_ = WaitingForAssetsSprite::create<ColumnContainer>();
+    infoColumn_->addChild(version_);
+    infoColumn_->addChild(userId_);
+    column_->leftColumn()->addChild(infoColumn_);
+    column_->rightColumn()->addChild(xPromoRow_);
+    column_->rightColumn()->addChild(linksRow_);
+    addChild(column_);
+    if (playerSettings().showFBHighlight()) {
+        createHighlight();
+    }
+    PopupSubview::onAssetsArrived();
+}
+
+void UserSettingsView::updateLayout() {
+    PopupSubview::updateLayout();
+    if (column_ && column_->parent() == this) {
+        column_->setX((width() - column_->width()) / 2);
+        column_->setY((height() - column_->height()) / 2);
+        for (const auto& row : {xPromoRow_, linksRow_}) {
+            if (row && column_->rightColumn()) {
+                row->setX((column_->rightColumn()->width() - row->width()) / 2);
+            }
+        }
+    }
+    updateAdZone();
+    if (arrow_ && column_ && column_->FBButton() && stage() != nullptr) {
+        const auto& toggle = column_->FBButton();
+        const platform::Rectangle inPage = toggle->getBounds(this);
+        arrow_->setX(inPage.x + inPage.width / 2);
+        arrow_->setY(inPage.y);
+        arrow_->setRotation(-90);
+        catcherTarget_ = toggle->getBounds(stage());
+    }
+}
+
+void UserSettingsView::updateAdZone() {
+    auto& ads = SeamRegistry::instance().get<backend::seams::IAdZones>();
+    if (!ads.isBurstlyEnabled()) {
+        return;
+    }
+    const std::string zone = xPromoZone();
+    if (!zoneFetched_) {
+        zoneFetched_ = true;
+        hasZone_ = ads.hasZone(zone);
+    }
+    if (!isAllReady() || !open_ || !tile_) {
+        ads.hideZone(zone);
+        return;
+    }
+    const platform::Point point = tile_->localToGlobal({0, 0});
+    if (point.x != lastTilePoint_.x || point.y != lastTilePoint_.y) {
+        lastTilePoint_ = point;
+        return;
+    }
+    if (!hasZone_) {
+        return;
+    }
+    playerSettings().setXpromoTilePoint(point.x, point.y);
+    auto& device = r51core::managers::DeviceConfigManager::instance();
+    const bool asMeasured = device.dpi() < 200 || device.deviceIsAndroid();
+    ads.showZone(zone, asMeasured ? point.x : std::floor(point.x / 2),
+                 asMeasured ? point.y : std::floor(point.y / 2));
+}
+
+void UserSettingsView::openLink(const std::string& url) {
+    if (SeamRegistry::instance()
+            .get<backend::seams::IAccountNotices>()
+            .tryShowAndroidRestrictedAccessPopup()) {
+        return;
+    }
+    SeamRegistry::instance().get<backend::seams::ILeaveAppGate>().showNavigateURLGate(url);
+}
+
+void UserSettingsView::onOrvaneTapped() {
+    auto& device = r51core::managers::DeviceConfigManager::instance();
+    if (!device.checkNetwork()) {
+        backend::VessDataManager::instance().showSuccessivePingFailPopup();
+        return;
+    }
+    const std::string deviceId = device.deviceUid();
+    const std::string bundleId = SeamRegistry::instance().get<backend::seams::IAdZones>().getBundleID();
+    if (bundleId.empty()) {
+        return;
+    }
+    playerSettings().setGameActive(false);
+    playerSettings().muteAll();
+    SeamRegistry::instance().get<backend::seams::IRvtAnalytics>().showReferralStore(bundleId, deviceId);
+}
+
+void UserSettingsView::createHighlight() {
+    arrow_ = SeamRegistry::instance().get<backend::seams::ITutorialArrow>().makeArrow();
+    if (arrow_) {
+        addChild(arrow_);
+    }
+    auto cover = std::make_shared<platform::Sprite>();
+    const double w = stage() != nullptr ? stage()->stageWidth() : r51core::Game::appWidth();
+    const double h = stage() != nullptr ? stage()->stageHeight() : r51core::Game::appHeight();
+    cover->graphics()->beginFill(0x000000, 0);
+    cover->graphics()->drawRect(0, 0, w, h);
+    cover->graphics()->endFill();
+    catcher_ = r51core::ui::UIComponent::create<TapCatcher>(cover);
+    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
+    catcherClick_ = cover->addEventListener(platform::MouseEvent::CLICK, [this, weak](platform::Event& e) {
+        if (auto self = weak.lock(); self && !isDisposed()) {
+            onCatcherTapped(e);
+        }
+    });
+    if (const auto& layer = LayerEnum::popupTooltipLayer()) {
+        layer->addComponent(catcher_);
+    } else if (auto* stageRoot = r51core::device::StageReference::stage()) {
+        stageRoot->addChild(cover);
+    }
+}
+
+void UserSettingsView::removeHighlight() {
+    catcherClick_ = platform::ScopedListener();
+    if (catcher_) {
+        if (const auto& layer = LayerEnum::popupTooltipLayer();
+            layer && catcher_->display() && catcher_->display()->parent()) {
+            layer->removeComponent(*catcher_);
+        }
+        if (const auto& cover = catcher_->display(); cover && cover->parent()) {
+            cover->parent()->removeChild(cover);
+        }
+        catcher_.reset();
+    }
+    if (arrow_) {
+        arrow_->setVisible(false);
+    }
+}
+
+void UserSettingsView::onCatcherTapped(platform::Event& event) {
+    const auto* mouse = dynamic_cast<const platform::MouseEvent*>(&event);
+    const bool onToggle = mouse != nullptr && mouse->stageX > catcherTarget_.x &&
+                          mouse->stageX < catcherTarget_.right() && mouse->stageY > catcherTarget_.y &&
+                          mouse->stageY < catcherTarget_.bottom();
+    removeHighlight();
+    if (onToggle && column_ && column_->FBButton()) {
+        column_->FBButton()->callClickHandler(event);
+    }
+}
+
+void UserSettingsView::dispose() {
+    if (isDisposed()) {
+        return;
+    }
+    open_ = false;
+    auto& settings = playerSettings();
+    settings.setGameActive(true);
+    settings.restoreAudioSettings();
+    // The catcher would otherwise stay over the screen after a close by the back key.
+    removeHighlight();
+    clicks_.clear();
+    if (column_) {
+        column_->dispose();
+    }
+    PopupSubview::dispose();
+    settings.setSettingsPopupOpen(false);
+    settings.setShowFBHighlight(false);
+    auto& ads = SeamRegistry::instance().get<backend::seams::IAdZones>();
+    if (ads.isBurstlyEnabled()) {
+        ads.hideZone(xPromoZone());
+    }
+    zoneFetched_ = false;
+    hasZone_ = false;
+    column_.reset();
+    arrow_.reset();
+}
+
+} // namespace vess::ui::settings

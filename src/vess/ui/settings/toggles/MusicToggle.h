@@ -1,0 +1,12 @@
+#pragma once
+
+#include "vess/ui/settings/toggles/AudioToggle.h"
+
+namespace vess::ui::settings {
+
+class MusicToggle : public AudioToggle {
+public:
+    explicit MusicToggle(ConstructionKey key);
+};
+
+} // namespace vess::ui::settings

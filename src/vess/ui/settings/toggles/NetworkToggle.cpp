@@ -1,0 +1,96 @@
+#include "vess/ui/settings/toggles/NetworkToggle.h"
+
+#include "backend/seams/IAccountNotices.h"
+#include "backend/seams/IAdZones.h"
+#include "backend/seams/ISocialNetworks.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Sprite.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/events/SocialEvent.h"
+#include "vess/managers/UserSettingsManager.h"
+#include "vess/ui/buttons/VessButton.h"
+
+namespace vess::ui::settings {
+
+namespace {
+using backend::seams::SeamRegistry;
+} // namespace
+
+NetworkToggle::NetworkToggle(ConstructionKey key, Kind kind)
+    : ToggleIconComponent(key, kind.icon), kind_(kind) {
+    auto& social = SeamRegistry::instance().get<backend::seams::ISocialNetworks>();
+    setActive(social.isSocialInterfaceAuthenticated(kind_.networkBit));
+    auto onEvent = [this](platform::Event& e, bool connected) {
+        const auto* social = dynamic_cast<const events::SocialEvent*>(&e);
+        if (social != nullptr && social->sn == kind_.networkBit) {
+            loginEnded(connected);
+        }
+    };
+    readyListener_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+        events::SocialEvent::IS_READY, [onEvent](platform::Event& e) { onEvent(e, true); });
+    failedListener_ = social.interfaces().addEventListener(
+        events::SocialEvent::SN_AUTHENTICATION_FAILED, [onEvent](platform::Event& e) { onEvent(e, false); });
+}
+
+void NetworkToggle::onClicked(platform::Event&) {
+    auto& seams = SeamRegistry::instance();
+    if (kind_.restrictedCheck &&
+        seams.get<backend::seams::IAccountNotices>().tryShowAndroidRestrictedAccessPopup()) {
+        return;
+    }
+    if (kind_.hidesXPromoZone) {
+        auto& ads = seams.get<backend::seams::IAdZones>();
+        if (ads.isBurstlyEnabled()) {
+            ads.hideZone(managers::UserSettingsManager::XPROMO_TILE_ZONE);
+        }
+    }
+    if (active()) {
+        seams.get<backend::seams::IAccountNotices>().showLogoutPopup(kind_.networkBit);
+        return;
+    }
+    if (switchArt()) {
+        VessButton::disableButton(switchArt(), kind_.disableStyle);
+    }
+    seams.get<backend::seams::ISocialNetworks>().connectToSocialNetwork(kind_.networkBit);
+    if (kind_.spinner && switchArt() && !spinner_) {
+        spinner_ = VessButton::showLoaderOnButton(switchArt());
+    }
+}
+
+void NetworkToggle::loginEnded(bool connected) {
+    setActive(connected);
+    if (switchArt()) {
+        VessButton::enableButton(switchArt());
+    }
+    removeSpinner();
+}
+
+void NetworkToggle::removeSpinner() {
+    if (spinner_ && spinner_->parent()) {
+        spinner_->parent()->removeChild(spinner_);
+    }
+    spinner_.reset();
+}
+
+void NetworkToggle::dispose() {
+    readyListener_ = platform::ScopedListener();
+    failedListener_ = platform::ScopedListener();
+    removeSpinner();
+    ToggleIconComponent::dispose();
+}
+
+FaceBookToggle::FaceBookToggle(ConstructionKey key)
+    : NetworkToggle(key, {datatypes::VessAssetDescriptorEnum::settingsFBIcon(), 1, true, true,
+                          "disable_touch", true}) {}
+
+GameCenterToggle::GameCenterToggle(ConstructionKey key)
+    : NetworkToggle(key, {datatypes::VessAssetDescriptorEnum::settingsGCIcon(), 2, false, false,
+                          "disable_touch", true}) {}
+
+GooglePlusToggle::GooglePlusToggle(ConstructionKey key)
+    : NetworkToggle(key, {datatypes::VessAssetDescriptorEnum::settingsGPIcon(), 128, true, false,
+                          "disable_darken", false}) {}
+
+} // namespace vess::ui::settings

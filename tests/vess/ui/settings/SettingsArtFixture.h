@@ -1,0 +1,193 @@
+#pragma once
+// The settings pages on the art the content generator writes, served through the catalogue and the
+// loader manager on the scripted transport, with recording doubles of the subsystems they reach.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../popups/PopupArtFixture.h"
+#include "backend/VO/UserProfileVO.h"
+#include "backend/VO/UserVO.h"
+#include "backend/seams/IAccountNotices.h"
+#include "backend/seams/IAdZones.h"
+#include "backend/seams/ICategoryTitles.h"
+#include "backend/seams/ILeaveAppGate.h"
+#include "backend/seams/IPlayerSettings.h"
+#include "backend/seams/IRvtAnalytics.h"
+#include "backend/seams/ISocialNetworks.h"
+#include "platform/core/EventDispatcher.h"
+#include "platform/display/Capabilities.h"
+#include "platform/display/MouseEvent.h"
+#include "r51core/events/TimeElapsedEvent.h"
+#include "r51core/managers/DeviceConfigManager.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "vess/UserState.h"
+
+namespace settingstest {
+
+// Everything the pages ask of the player settings service and the audio manager, in order.
+class RecordingSettings : public backend::seams::IPlayerSettings {
+public:
+    std::vector<std::string> log;
+    bool open = false;
+    bool highlight = false;
+    std::vector<std::pair<double, double>> tilePoints;
+    [[nodiscard]] bool isSettingsPopupOpen() const override { return open; }
+    void setSettingsPopupOpen(bool v) override { open = v; }
+    [[nodiscard]] bool showFBHighlight() const override { return highlight; }
+    void setShowFBHighlight(bool v) override { highlight = v; }
+    void setXpromoTilePoint(double x, double y) override { tilePoints.emplace_back(x, y); }
+    void setMusicAndSave(bool on) override { log.push_back(std::string("music ") + (on ? "1" : "0")); }
+    void setSoundAndSave(bool on) override { log.push_back(std::string("sound ") + (on ? "1" : "0")); }
+    void showLanguageSelectionView() override { log.emplace_back("language page"); }
+    void showCreditsView() override { log.emplace_back("credits page"); }
+    void muteAll() override { log.emplace_back("mute all"); }
+    void restoreAudioSettings() override { log.emplace_back("restore audio"); }
+    void setGameActive(bool active) override {
+        log.push_back(std::string("game active ") + (active ? "1" : "0"));
+    }
+};
+
+class FakeSocial : public backend::seams::ISocialNetworks {
+public:
+    std::set<int> authenticated;
+    std::vector<int> connects;
+    platform::EventDispatcher events;
+    [[nodiscard]] bool isSocialInterfaceAuthenticated(int bit) const override {
+        return authenticated.count(bit) > 0;
+    }
+    void connectToSocialNetwork(int bit) override { connects.push_back(bit); }
+    platform::EventDispatcher& interfaces() override { return events; }
+};
+
+class RecordingNotices : public backend::seams::IAccountNotices {
+public:
+    bool restricted = false;
+    int restrictedShown = 0;
+    std::vector<int> logouts;
+    bool tryShowAndroidRestrictedAccessPopup() override {
+        restrictedShown += restricted ? 1 : 0;
+        return restricted;
+    }
+    void showLogoutPopup(int bit) override { logouts.push_back(bit); }
+};
+
+class RecordingGate : public backend::seams::ILeaveAppGate {
+public:
+    std::vector<std::string> urls;
+    void showNavigateURLGate(const std::string& url) override { urls.push_back(url); }
+};
+
+class RecordingAnalytics : public backend::seams::IRvtAnalytics {
+public:
+    std::vector<std::pair<std::string, Context>> events;
+    std::vector<std::pair<std::string, std::string>> stores;
+    void logAnalyticsEventWithContext(const std::string& e, const Context& c) override {
+        events.emplace_back(e, c);
+    }
+    void showReferralStore(const std::string& bundle, const std::string& device) override {
+        stores.emplace_back(bundle, device);
+    }
+};
+
+class RecordingAds : public backend::seams::IAdZones {
+public:
+    bool enabled = false;
+    std::string bundle;
+    std::vector<std::tuple<std::string, double, double>> shows;
+    std::vector<std::string> hides;
+    int zoneLookups = 0;
+    [[nodiscard]] bool isBurstlyEnabled() const override { return enabled; }
+    void hideZone(const std::string& zone) override { hides.push_back(zone); }
+    [[nodiscard]] bool hasZone(const std::string&) const override {
+        ++const_cast<RecordingAds*>(this)->zoneLookups;
+        return true;
+    }
+    void showZone(const std::string& zone, double x, double y) override { shows.emplace_back(zone, x, y); }
+    [[nodiscard]] std::string getBundleID() const override { return bundle; }
+};
+
+class SettingsArtFixture : public popuptest::PopupArtFixture {
+protected:
+    void SetUp() override {
+        PopupArtFixture::SetUp();
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::IPlayerSettings>(settings);
+        seams.set<backend::seams::ISocialNetworks>(social);
+        seams.set<backend::seams::IAccountNotices>(notices);
+        seams.set<backend::seams::ILeaveAppGate>(gate);
+        seams.set<backend::seams::IRvtAnalytics>(analytics);
+        seams.set<backend::seams::IAdZones>(ads);
+        platform::Capabilities::setOs("Linux");
+        platform::Capabilities::setManufacturer("Vess desktop");
+        r51core::managers::DeviceConfigManager::instance().reset();
+        arrive(1, 0);
+    }
+    // The player's data arrives with these switches.
+    static void arrive(int music, int sound) {
+        auto p = platform::amf::Value::object();
+        p.set("sound_on", sound);
+        p.set("music_on", music);
+        auto user = platform::amf::Value::object();
+        user.set("user_id", 77);
+        user.set("playId", "P100042");
+        user.set("userProfileVO", p);
+        vess::UserState::instance().onUserMeta(user);
+    }
+    void TearDown() override {
+        vess::UserState::instance().reset();
+        r51core::managers::DeviceConfigManager::instance().reset();
+        PopupArtFixture::TearDown();
+    }
+
+    // The settings library as the generator writes it, beside the popup libraries.
+    void serveSettingsArt() {
+        serveArt();
+        using vess::datatypes::VessAssetDescriptorEnum;
+        const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
+        const auto& ad = VessAssetDescriptorEnum::settingsLabelBtn();
+        std::string file = contentgen::contentPath(ad->assetID());
+        for (const auto& lib : files.libraries) {
+            if (lib.spec.file != file) {
+                continue;
+            }
+            auto bytes = contentgen::writeClipLibrary(lib.spec);
+            http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
+                        platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
+            return;
+        }
+        FAIL() << "the generator writes no " << file;
+    }
+
+    // One frame of the game loop: the deferred calls of the next frame, then the loads and layouts.
+    void frame() {
+        r51core::events::TimeElapsedEvent e(0.016, 16, 0);
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
+        pump();
+        validate();
+    }
+    static void tap(const std::shared_ptr<platform::DisplayObject>& target, double stageX = 0,
+                    double stageY = 0) {
+        platform::MouseEvent e(platform::MouseEvent::CLICK, true);
+        e.stageX = stageX;
+        e.stageY = stageY;
+        target->dispatchEvent(e);
+    }
+    static void setAppLocale(const std::string& locale) {
+        auto vars = r51core::Game::getFlashVars();
+        vars.set("appLocale", locale);
+        r51core::Game::setFlashVars(vars);
+    }
+
+    std::shared_ptr<RecordingSettings> settings = std::make_shared<RecordingSettings>();
+    std::shared_ptr<FakeSocial> social = std::make_shared<FakeSocial>();
+    std::shared_ptr<RecordingNotices> notices = std::make_shared<RecordingNotices>();
+    std::shared_ptr<RecordingGate> gate = std::make_shared<RecordingGate>();
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<RecordingAds> ads = std::make_shared<RecordingAds>();
+};
+
+} // namespace settingstest

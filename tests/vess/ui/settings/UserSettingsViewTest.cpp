@@ -1,0 +1,298 @@
+// The settings page on generated art: the platform's network switches, its lines, the ad zone,
+// the links, the Facebook highlight and its closing steps.
+#include "vess/ui/settings/UserSettingsView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "SettingsArtFixture.h"
+#include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
+#include "r51core/managers/I18nManager.h"
+#include "vess/ui/popups/FullScreenPopupPageHolder.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/ui/popups/views/base/PopupPageHolderView.h"
+#include "vess/ui/settings/SettingsLabelButton.h"
+#include "vess/ui/settings/SettingsPages.h"
+#include "vess/ui/settings/SettingsPopupSubview.h"
+#include "vess/ui/settings/toggles/NetworkToggle.h"
+
+namespace {
+
+using r51core::assets::WaitingForAssetsSprite;
+using namespace vess::ui::settings;
+
+class UserSettingsViewTest : public settingstest::SettingsArtFixture {
+protected:
+    void SetUp() override {
+        SettingsArtFixture::SetUp();
+        serveSettingsArt();
+        r51core::managers::I18nManager::instance().parse(
+            "<texts><generic><VERSION>Version</VERSION><USER_ID>User ID</USER_ID><SETTINGS_TITLE>Settings"
+            "</SETTINGS_TITLE><TERMS>Terms</TERMS><PRIVACY>Privacy</PRIVACY></generic></texts>");
+        platform::Capabilities::setApplicationVersion("1.2.3", "1.2.3");
+        r51core::device::StageReference::setStage(stage.get());
+    }
+    void TearDown() override {
+        r51core::device::StageReference::setStage(nullptr);
+        r51core::managers::I18nManager::instance().reset();
+        platform::Capabilities::setServerString("");
+        SettingsArtFixture::TearDown();
+    }
+    static void device(const char* os, const char* manufacturer, int dpi = 0) {
+        platform::Capabilities::setOs(os);
+        platform::Capabilities::setManufacturer(manufacturer);
+        platform::Capabilities::setServerString(dpi > 0 ? "A=t&DP=" + std::to_string(dpi) : "");
+        r51core::managers::DeviceConfigManager::instance().reset();
+    }
+    std::shared_ptr<UserSettingsView> open() {
+        auto page = WaitingForAssetsSprite::create<UserSettingsView>();
+        page->setSize(960, 560);
+        stage->addChild(page);
+        pump();
+        frame();
+        return page;
+    }
+    // One layout pass of the page.
+    void pass(const std::shared_ptr<UserSettingsView>& page) {
+        page->invalidate();
+        validate();
+    }
+};
+
+TEST_F(UserSettingsViewTest, TheSecondNetworkSwitchIsThePlatformsOwn) {
+    struct Case {
+        const char* name;
+        const char* os;
+        const char* manufacturer;
+        const std::type_info* second;
+    };
+    const Case cases[] = {
+        {"iOS", "iPhone OS 9.3 iPhone7,2", "Apple", &typeid(GameCenterToggle)},
+        {"Android", "Linux", "Android Linux", &typeid(GooglePlusToggle)},
+        {"desktop", "Linux", "Vess desktop", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        device(c.os, c.manufacturer);
+        auto page = open();
+        ASSERT_TRUE(page->isAllReady());
+        const auto& column = page->column();
+        ASSERT_TRUE(column->FBButton());
+        if (c.second == nullptr) {
+            EXPECT_EQ(column->platformToggle(), nullptr);
+        } else {
+            ASSERT_TRUE(column->platformToggle());
+            EXPECT_EQ(typeid(*column->platformToggle()), *c.second);
+        }
+        page->dispose();
+    }
+}
+
+TEST_F(UserSettingsViewTest, ShowsItsLinesAndLogsOneImpressionPerPage) {
+    for (const char* locale : {"en_us", "ja_jp"}) {
+        SCOPED_TRACE(locale);
+        setAppLocale(locale);
+        auto page = open();
+        EXPECT_EQ(page->versionLine()->text(), "Version: 1.2.3");
+        EXPECT_EQ(page->userIdLine()->text(), "User ID: P100042");
+        // The user id line stands below the version line; the links side by side.
+        EXPECT_GE(page->userIdLine()->y(), page->versionLine()->y() + page->versionLine()->height());
+        EXPECT_GE(page->privacyLink()->x(), page->termsLink()->x() + page->termsLink()->width());
+        EXPECT_EQ(page->getTitle(), "SETTINGS");
+        EXPECT_EQ(page->column()->languageButton()->title(),
+                  std::string(locale) == "en_us" ? "English" : "日本語");
+        ASSERT_TRUE(page->column()->languageButton()->label());
+        EXPECT_EQ(page->column()->languageButton()->label()->text(),
+                  page->column()->languageButton()->title());
+        page->dispose();
+    }
+    ASSERT_EQ(analytics->events.size(), 2u);
+    const auto& [event, context] = analytics->events[1];
+    EXPECT_EQ(event, "ad_action");
+    const settingstest::RecordingAnalytics::Context expected = {
+        {"player_id", "P100042"},
+        {"creative", "Main_Button"},
+        {"placement", "More_Orvane"},
+        {"type", "Impression"},
+        {"locale", "ja_jp"},
+        {"EventDesc", "This event tracks the impressions on More Orvane Button"}};
+    EXPECT_EQ(context, expected);
+}
+
+TEST_F(UserSettingsViewTest, TheAdZoneShowsOnlyOnceTheTileKeptItsPlace) {
+    struct Case {
+        const char* name;
+        const char* os;
+        const char* manufacturer;
+        const char* zone;
+        double x, y;
+    };
+    const Case cases[] = {
+        {"iOS at 326 dpi: halved", "iPhone OS 9.3 iPhone7,2", "Apple", "xpromo_tile", 200, 150},
+        {"Android: as measured", "Linux", "Android Linux", "goo_xpromo_tile", 401, 300},
+    };
+    ads->enabled = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        device(c.os, c.manufacturer, 326);
+        ads->shows.clear();
+        settings->tilePoints.clear();
+        auto page = open();
+        ASSERT_TRUE(page->isAllReady());
+        pass(page);
+        pass(page);
+        ads->shows.clear();
+        settings->tilePoints.clear();
+        // The page moved so that the tile's corner stands at (401, 300) of the stage.
+        const auto at = page->xPromoTile()->localToGlobal({0, 0});
+        page->setX(page->x() + 401 - at.x);
+        page->setY(page->y() + 300 - at.y);
+        pass(page);
+        EXPECT_TRUE(ads->shows.empty()) << "the first pass at a new place only measures";
+        pass(page);
+        ASSERT_EQ(ads->shows.size(), 1u);
+        EXPECT_EQ(std::get<0>(ads->shows[0]), c.zone);
+        EXPECT_DOUBLE_EQ(std::get<1>(ads->shows[0]), c.x);
+        EXPECT_DOUBLE_EQ(std::get<2>(ads->shows[0]), c.y);
+        ASSERT_EQ(settings->tilePoints.size(), 1u);
+        EXPECT_DOUBLE_EQ(settings->tilePoints[0].first, 401);
+        EXPECT_EQ(ads->zoneLookups, 1) << "the zone record is fetched once";
+        ads->zoneLookups = 0;
+        page->dispose();
+        ASSERT_FALSE(ads->hides.empty());
+        EXPECT_EQ(ads->hides.back(), c.zone);
+    }
+}
+
+TEST_F(UserSettingsViewTest, LinksAskTheLeaveAppGateUnlessTheProfileIsRestricted) {
+    auto page = open();
+    tap(page->termsLink());
+    tap(page->privacyLink());
+    tap(page->column()->supportButton()->art());
+    EXPECT_EQ(gate->urls,
+              (std::vector<std::string>{UserSettingsView::TERMS_URL, UserSettingsView::PRIVACY_URL,
+                                        UserSettingsView::SUPPORT_URL}));
+    EXPECT_NE(UserSettingsView::PRIVACY_URL.find("/corporate/pp.html"), std::string::npos);
+    EXPECT_NE(UserSettingsView::SUPPORT_URL.find("/hidden-faq.php"), std::string::npos);
+    notices->restricted = true;
+    tap(page->termsLink());
+    EXPECT_EQ(gate->urls.size(), 3u);
+    EXPECT_EQ(notices->restrictedShown, 1);
+
+    tap(page->column()->languageButton()->art());
+    tap(page->column()->creditsButton()->art());
+    EXPECT_EQ(settings->log, (std::vector<std::string>{"language page", "credits page"}));
+
+    // The cross-promotion button: nothing without a bundle id, else the store with audio muted.
+    settings->log.clear();
+    tap(page->orvaneButton());
+    EXPECT_TRUE(analytics->stores.empty());
+    ads->bundle = "com.example.vess";
+    tap(page->orvaneButton());
+    if (r51core::managers::DeviceConfigManager::instance().checkNetwork()) {
+        EXPECT_EQ(settings->log, (std::vector<std::string>{"game active 0", "mute all"}));
+        ASSERT_EQ(analytics->stores.size(), 1u);
+        EXPECT_EQ(analytics->stores[0].first, "com.example.vess");
+    }
+}
+
+TEST_F(UserSettingsViewTest, TheHighlightsCatcherActsOnTheToggleOnlyWhenTappedOnIt) {
+    struct Case {
+        const char* name;
+        bool onToggle;
+        std::vector<int> connects;
+    };
+    const Case cases[] = {{"a tap outside", false, {}}, {"a tap on the toggle", true, {1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        social->connects.clear();
+        settings->highlight = true;
+        auto page = open();
+        pass(page);
+        ASSERT_TRUE(page->highlightArrow());
+        auto catcher = page->tapCatcher();
+        ASSERT_TRUE(catcher);
+        ASSERT_TRUE(catcher->parent()) << "over the whole screen";
+        EXPECT_DOUBLE_EQ(page->highlightArrow()->rotation(), -90);
+        const auto bounds = page->column()->FBButton()->getBounds(stage.get());
+        const double x = c.onToggle ? bounds.x + bounds.width / 2 : bounds.right() + 50;
+        const double y = c.onToggle ? bounds.y + bounds.height / 2 : bounds.y + bounds.height / 2;
+        tap(catcher, x, y);
+        EXPECT_EQ(page->tapCatcher(), nullptr);
+        EXPECT_EQ(catcher->parent(), nullptr);
+        EXPECT_FALSE(page->highlightArrow()->visible());
+        EXPECT_EQ(social->connects, c.connects);
+        page->dispose();
+    }
+}
+
+TEST_F(UserSettingsViewTest, ClosingRestoresAudioAndClearsTheFlagsAndTakesTheCatcherAlong) {
+    settings->highlight = true;
+    settings->open = true;
+    ads->enabled = true;
+    auto page = open();
+    auto catcher = page->tapCatcher();
+    ASSERT_TRUE(catcher && catcher->parent());
+    settings->log.clear();
+    page->dispose(); // as the back key closes it, the arrow still up
+    EXPECT_EQ(catcher->parent(), nullptr) << "no catcher left over the screen";
+    EXPECT_EQ(settings->log, (std::vector<std::string>{"game active 1", "restore audio"}));
+    EXPECT_FALSE(settings->open);
+    EXPECT_FALSE(settings->highlight);
+    EXPECT_FALSE(page->isOpen());
+    page->dispose();
+    EXPECT_EQ(settings->log.size(), 2u) << "once";
+}
+
+TEST_F(UserSettingsViewTest, TheShellsCleanUpClosesTheSettingsPageItsHistoryHolds) {
+    startQueue();
+    SettingsPages pages;
+    auto& front = vess::ui::popups::PopupManagerBV::instance();
+    auto restores = [&] { return std::count(settings->log.begin(), settings->log.end(), "restore audio"); };
+    struct Case {
+        const char* name;
+        void (SettingsPages::*over)();
+    };
+    const Case cases[] = {{"the language page on top", &SettingsPages::showLanguageSelectionView},
+                          {"the credits page on top", &SettingsPages::showCreditsView},
+                          {"the settings page on top", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->log.clear();
+        settings->open = true;
+        pages.showSettingsView();
+        pump(500);
+        frame();
+        auto shell = front.activePopup();
+        ASSERT_TRUE(shell);
+        auto page = std::dynamic_pointer_cast<UserSettingsView>(shell->view()->subView());
+        ASSERT_TRUE(page);
+        if (c.over != nullptr) {
+            (pages.*c.over)();
+            pump(500);
+            frame();
+            ASSERT_NE(shell->view()->subView(), page);
+            // Going back keeps the settings page: nothing closes.
+            shell->view()->showLastView();
+            EXPECT_EQ(shell->view()->subView(), page);
+            EXPECT_FALSE(page->isDisposed());
+            EXPECT_EQ(restores(), 0);
+            (pages.*c.over)();
+            pump(500);
+            frame();
+        }
+        shell->closePopup();
+        pump(500);
+        EXPECT_TRUE(page->isDisposed());
+        EXPECT_EQ(restores(), 1) << "its closing steps, once";
+        EXPECT_FALSE(settings->open);
+    }
+    vess::ui::popups::PopupManagerBV::dispose();
+}
+
+} // namespace
