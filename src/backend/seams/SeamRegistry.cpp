@@ -63,7 +63,7 @@
 #include "r51core/Game.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
-#include "r51core/ui/core/Screen.h"
+#include "r51core/ui/core/InstantScreen.h"
 
 namespace backend::seams {
 
@@ -360,24 +360,7 @@ public:
 // --- what the islands, buildings and transitions reach ---------------------------------------
 
 // A screen with nothing on it that answers every switch at once: the map screens' stand-in.
-class BlankScreen final : public r51core::ui::Screen {
-public:
-    void hide() override {}
-    void show() override {}
-    void preSwitchTo(SwitchCallback callback) override { callback(*this); }
-    void postSwitchTo() override {}
-    void preSwitchFrom(SwitchCallback callback) override { callback(*this); }
-    void postSwitchFrom() override {}
-    void refresh() override {}
-    void dispose() override {}
-    void handleMouseWheel(double) override {}
-    void setTouchable(bool) override {}
-    void setOwnerView(r51core::ui::View* view) override { owner_ = view; }
-    [[nodiscard]] r51core::ui::View* ownerView() const override { return owner_; }
-
-private:
-    r51core::ui::View* owner_ = nullptr;
-};
+class BlankScreen final : public r51core::ui::InstantScreen {};
 
 // A map that is shown as soon as anyone asks. An island map reports loaded at once, so that the
 // switches run to their end without the world engine; the world map never does, so that without

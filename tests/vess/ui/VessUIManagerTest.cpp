@@ -20,7 +20,7 @@
 #include "r51core/device/StageReference.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/Transition.h"
-#include "r51core/ui/core/Screen.h"
+#include "r51core/ui/core/InstantScreen.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
@@ -75,26 +75,13 @@ public:
 };
 
 // A screen that takes its view's UI off and on as the GPU screens do in their switch steps.
-class ShellScreen : public r51core::ui::Screen {
+class ShellScreen : public r51core::ui::InstantScreen {
 public:
-    void hide() override {}
-    void show() override {}
-    void preSwitchTo(SwitchCallback callback) override { callback(*this); }
     void postSwitchTo() override { VessUIManager::instance().addUIForCurrentView(); }
     void preSwitchFrom(SwitchCallback callback) override {
         VessUIManager::instance().removeUIForPreviousView();
         callback(*this);
     }
-    void postSwitchFrom() override {}
-    void refresh() override {}
-    void dispose() override {}
-    void handleMouseWheel(double) override {}
-    void setTouchable(bool) override {}
-    void setOwnerView(r51core::ui::View* view) override { owner_ = view; }
-    [[nodiscard]] r51core::ui::View* ownerView() const override { return owner_; }
-
-private:
-    r51core::ui::View* owner_ = nullptr;
 };
 
 class VessUIManagerTest : public ::testing::Test {

@@ -29,7 +29,7 @@
 #include "backend/seams/IWorldHud.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
-#include "r51core/ui/core/Screen.h"
+#include "r51core/ui/core/InstantScreen.h"
 #include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
@@ -69,22 +69,7 @@ public:
     void destroy() override { destroyed = true; }
 };
 
-class FakeScreen : public r51core::ui::Screen {
-public:
-    void hide() override {}
-    void show() override {}
-    void preSwitchTo(SwitchCallback c) override { c(*this); }
-    void postSwitchTo() override {}
-    void preSwitchFrom(SwitchCallback c) override { c(*this); }
-    void postSwitchFrom() override {}
-    void refresh() override {}
-    void dispose() override {}
-    void handleMouseWheel(double) override {}
-    void setTouchable(bool) override {}
-    void setOwnerView(r51core::ui::View* v) override { owner = v; }
-    [[nodiscard]] r51core::ui::View* ownerView() const override { return owner; }
-    r51core::ui::View* owner = nullptr;
-};
+class FakeScreen : public r51core::ui::InstantScreen {};
 
 class FakeMap : public backend::seams::IMapScreen {
 public:

@@ -18,7 +18,7 @@
 #include "r51core/device/StageReference.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/Transition.h"
-#include "r51core/ui/core/Screen.h"
+#include "r51core/ui/core/InstantScreen.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
@@ -133,20 +133,8 @@ private:
 };
 
 // A map screen that counts its pauses.
-class FakeWorldScreen : public r51core::ui::Screen, public vess::screens::IWorldScreen {
+class FakeWorldScreen : public r51core::ui::InstantScreen, public vess::screens::IWorldScreen {
 public:
-    void hide() override {}
-    void show() override {}
-    void preSwitchTo(SwitchCallback callback) override { callback(*this); }
-    void postSwitchTo() override {}
-    void preSwitchFrom(SwitchCallback callback) override { callback(*this); }
-    void postSwitchFrom() override {}
-    void refresh() override {}
-    void dispose() override {}
-    void handleMouseWheel(double) override {}
-    void setTouchable(bool) override {}
-    void setOwnerView(r51core::ui::View* view) override { owner_ = view; }
-    [[nodiscard]] r51core::ui::View* ownerView() const override { return owner_; }
     void pause() override {
         paused = true;
         ++pauses;
@@ -154,9 +142,6 @@ public:
     void resume() override { paused = false; }
     bool paused = false;
     int pauses = 0;
-
-private:
-    r51core::ui::View* owner_ = nullptr;
 };
 
 // A 960 x 640 game area on a 60 fps stage, the game's popup layer on a container, the queue
