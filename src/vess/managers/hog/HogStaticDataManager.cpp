@@ -61,38 +61,15 @@ HogStaticDataManager& HogStaticDataManager::instance() {
 }
 
 void HogStaticDataManager::initialize() {
-    withdrawRequests();
+    requests_.withdraw();
     locationsLoaded_ = false;
     scenesLoaded_ = false;
-    request(datatypes::VOEnum::LOCATIONS, &HogStaticDataManager::onLocations);
-    request(datatypes::VOEnum::SCENE_OBJECT, &HogStaticDataManager::onSceneObjects);
-}
-
-void HogStaticDataManager::request(std::string_view type, Handler handler) {
-    // The registry may answer inside `giveMe`; only a request still waiting afterwards is kept.
-    auto answered = std::make_shared<bool>(false);
-    const std::string key(type);
-    const auto id = VessXmlStaticDataManager::instance().giveMe(
-        type, [this, answered, key, handler](const Records& rows) {
-            *answered = true;
-            requests_.erase(key);
-            (this->*handler)(rows);
-        });
-    if (!*answered) {
-        requests_[key] = id;
-    }
-}
-
-void HogStaticDataManager::withdrawRequests() {
-    auto pending = std::move(requests_);
-    requests_.clear();
-    for (const auto& [type, id] : pending) {
-        VessXmlStaticDataManager::instance().removeMe(type, id);
-    }
+    requests_.request(datatypes::VOEnum::LOCATIONS, this, &HogStaticDataManager::onLocations);
+    requests_.request(datatypes::VOEnum::SCENE_OBJECT, this, &HogStaticDataManager::onSceneObjects);
 }
 
 void HogStaticDataManager::reset() {
-    withdrawRequests();
+    requests_.withdraw();
     locationsLoaded_ = false;
     scenesLoaded_ = false;
     scenesDict_.clear();
@@ -116,7 +93,7 @@ void HogStaticDataManager::onLocations(const Records& rows) {
     }
     locationsLoaded_ = true;
     // Scenes are asked for only now, so that they find the location table built.
-    request(datatypes::VOEnum::SCENES, &HogStaticDataManager::onScenes);
+    requests_.request(datatypes::VOEnum::SCENES, this, &HogStaticDataManager::onScenes);
 }
 
 void HogStaticDataManager::onScenes(const Records& rows) {
@@ -165,7 +142,7 @@ void HogStaticDataManager::onScenes(const Records& rows) {
         }
     }
     scenesLoaded_ = true;
-    request(datatypes::VOEnum::SCENE_REWARD, &HogStaticDataManager::onSceneRewards);
+    requests_.request(datatypes::VOEnum::SCENE_REWARD, this, &HogStaticDataManager::onSceneRewards);
 }
 
 void HogStaticDataManager::onSceneRewards(const Records& rows) {

@@ -12,6 +12,7 @@
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
 #include "vess/managers/ISingleton.h"
+#include "vess/managers/StaticDataRequests.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 
 namespace vess::managers::hog {
@@ -77,14 +78,11 @@ public:
 
 private:
     using Records = VessXmlStaticDataManager::RecordListPtr;
-    using Handler = void (HogStaticDataManager::*)(const Records&);
 
-    void request(std::string_view type, Handler handler);
     void onLocations(const Records& rows);
     void onScenes(const Records& rows);
     void onSceneRewards(const Records& rows);
     void onSceneObjects(const Records& rows);
-    void withdrawRequests();
 
     std::map<std::string, Scene> scenesDict_;
     std::map<std::string, SceneList> scenesDictByTheme_;
@@ -98,7 +96,7 @@ private:
     bool locationsLoaded_ = false;
     bool scenesLoaded_ = false;
     // Waiting registry requests by type key, withdrawn by a reset.
-    std::map<std::string, VessXmlStaticDataManager::CallbackId> requests_;
+    StaticDataRequests requests_;
 };
 
 } // namespace vess::managers::hog

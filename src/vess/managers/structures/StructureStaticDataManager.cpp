@@ -49,7 +49,7 @@ StructureStaticDataManager& StructureStaticDataManager::instance() {
 }
 
 void StructureStaticDataManager::initialize() {
-    withdrawRequests();
+    requests_.withdraw();
     ready_ = false;
     baseTypes_.clear();
     types_.clear();
@@ -60,36 +60,15 @@ void StructureStaticDataManager::initialize() {
     baseTypesIn_ = false;
     typesIn_ = false;
     // Base types first: a level whose base type is not stored yet stays out of every list.
-    request(datatypes::VOEnum::STRUCTURE_BASE_TYPE, &StructureStaticDataManager::onStructureBaseData);
-    request(datatypes::VOEnum::STRUCTURE_TYPE, &StructureStaticDataManager::onStructureData);
-    request(datatypes::VOEnum::DAVAVE_BUILDING, &StructureStaticDataManager::onDavaveBuildingData);
-}
-
-void StructureStaticDataManager::request(std::string_view type, Handler handler) {
-    // The registry may answer inside `giveMe`; only a request still waiting afterwards is kept.
-    auto answered = std::make_shared<bool>(false);
-    const std::string key(type);
-    const auto id = VessXmlStaticDataManager::instance().giveMe(
-        type, [this, answered, key, handler](const Records& rows) {
-            *answered = true;
-            requests_.erase(key);
-            (this->*handler)(rows);
-        });
-    if (!*answered) {
-        requests_[key] = id;
-    }
-}
-
-void StructureStaticDataManager::withdrawRequests() {
-    auto pending = std::move(requests_);
-    requests_.clear();
-    for (const auto& [type, id] : pending) {
-        VessXmlStaticDataManager::instance().removeMe(type, id);
-    }
+    requests_.request(datatypes::VOEnum::STRUCTURE_BASE_TYPE, this,
+                      &StructureStaticDataManager::onStructureBaseData);
+    requests_.request(datatypes::VOEnum::STRUCTURE_TYPE, this, &StructureStaticDataManager::onStructureData);
+    requests_.request(datatypes::VOEnum::DAVAVE_BUILDING, this,
+                      &StructureStaticDataManager::onDavaveBuildingData);
 }
 
 void StructureStaticDataManager::reset() {
-    withdrawRequests();
+    requests_.withdraw();
     ready_ = false;
     baseTypesIn_ = false;
     typesIn_ = false;

@@ -10,6 +10,7 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "vess/managers/ISingleton.h"
+#include "vess/managers/StaticDataRequests.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/util/common/ItemAmount.h"
 
@@ -85,10 +86,7 @@ public:
 
 private:
     using Records = VessXmlStaticDataManager::RecordListPtr;
-    using Handler = void (StructureStaticDataManager::*)(const Records&);
 
-    void request(std::string_view type, Handler handler);
-    void withdrawRequests();
     void onStructureBaseData(const Records& rows);
     void onStructureData(const Records& rows);
     void onDavaveBuildingData(const Records&) {}
@@ -105,7 +103,7 @@ private:
     bool ready_ = false;
     bool baseTypesIn_ = false;
     bool typesIn_ = false;
-    std::map<std::string, VessXmlStaticDataManager::CallbackId> requests_;
+    StaticDataRequests requests_;
 };
 
 } // namespace vess::managers::structures
