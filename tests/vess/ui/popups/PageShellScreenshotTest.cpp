@@ -25,6 +25,7 @@
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "support/PixelCompare.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
+#include "vess/ui/popups/PopupScreenshotFixture.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/views/base/PopupSubview.h"
 
@@ -50,35 +51,8 @@ protected:
     }
 };
 
-class PageShellScreenshotTest : public assettest::LocalCdnFixture {
+class PageShellScreenshotTest : public popuptest::PopupScreenshotFixture {
 protected:
-    void SetUp() override {
-        LocalCdnFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        r51core::assets::AssetsCatalog::instance().addCatalogAssetsXml(
-            platform::Xml::parse(readFile(cdn_->content() / cdn_->catalogPath())));
-        r51core::assets::AssetsContentManager::instance().activate(true);
-        backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
-        r51core::ui::CustomTextField::setDefaultFonts("Museo Slab 500", "Museo Slab 700");
-        r51core::Game::setAppWidth(960);
-        r51core::Game::setAppHeight(640);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        platform::render::RenderWindowOptions o;
-        o.width = 480;
-        o.height = 320;
-        o.headless = true;
-        o.resizable = false;
-        o.vsync = false;
-        window_ = std::make_unique<platform::render::RenderWindow>(o);
-        renderer_ = std::make_unique<platform::render::Renderer>(*window_);
-    }
-    void TearDown() override {
-        renderer_.reset();
-        window_.reset();
-        backend::seams::SeamRegistry::instance().restoreDefaults();
-    }
     template <class F> bool runUntil(F done, int ms = 15000) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (!done() && std::chrono::steady_clock::now() < deadline) {
@@ -87,10 +61,6 @@ protected:
         }
         return done();
     }
-
-    std::shared_ptr<gatewaytest::RecordingPopups> popups = std::make_shared<gatewaytest::RecordingPopups>();
-    std::unique_ptr<platform::render::RenderWindow> window_;
-    std::unique_ptr<platform::render::Renderer> renderer_;
 };
 
 TEST_F(PageShellScreenshotTest, TheShellWithTwoPagesAndItsBackButton) {

@@ -34,6 +34,7 @@
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/layout/ColumnScrollContainer.h"
+#include "vess/ui/popups/PopupScreenshotFixture.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/settings/GameCreditsView.h"
 #include "vess/ui/settings/LanguageSelectionView.h"
@@ -46,37 +47,19 @@ using vess::crafts::history::SubviewClass;
 using vess::ui::popups::PopupPageHolderView;
 using namespace vess::ui::settings;
 
-class SettingsScreenshotTest : public assettest::LocalCdnFixture {
+class SettingsScreenshotTest : public popuptest::PopupScreenshotFixture {
 protected:
     void SetUp() override {
-        LocalCdnFixture::SetUp();
+        PopupScreenshotFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        r51core::assets::AssetsCatalog::instance().addCatalogAssetsXml(
-            platform::Xml::parse(readFile(cdn_->content() / cdn_->catalogPath())));
-        r51core::assets::AssetsContentManager::instance().activate(true);
-        backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
-        r51core::ui::CustomTextField::setDefaultFonts("Museo Slab 500", "Museo Slab 700");
-        r51core::Game::setAppWidth(960);
-        r51core::Game::setAppHeight(640);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        platform::render::RenderWindowOptions o;
-        o.width = 480;
-        o.height = 320;
-        o.headless = true;
-        o.resizable = false;
-        o.vsync = false;
-        window_ = std::make_unique<platform::render::RenderWindow>(o);
-        renderer_ = std::make_unique<platform::render::Renderer>(*window_);
         r51core::device::StageReference::setStage(stage_.get());
     }
     void TearDown() override {
         r51core::device::StageReference::setStage(nullptr);
-        renderer_.reset();
-        window_.reset();
         r51core::managers::I18nManager::instance().reset();
-        backend::seams::SeamRegistry::instance().restoreDefaults();
+        PopupScreenshotFixture::TearDown();
     }
     // Frames of the game loop (deferred calls, downloads, layouts) until `done`.
     template <class F> bool runUntil(F done, int ms = 15000) {
@@ -133,9 +116,6 @@ protected:
         EXPECT_LE(off, shot.width * shot.height / 500) << "pixels off the stored picture " << name;
     }
 
-    std::shared_ptr<gatewaytest::RecordingPopups> popups = std::make_shared<gatewaytest::RecordingPopups>();
-    std::unique_ptr<platform::render::RenderWindow> window_;
-    std::unique_ptr<platform::render::Renderer> renderer_;
     std::shared_ptr<platform::Stage> stage_ = std::make_shared<platform::Stage>(480, 320);
 };
 

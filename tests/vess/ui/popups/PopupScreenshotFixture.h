@@ -1,0 +1,58 @@
+#pragma once
+// Popup art from the generated world on the local game server's CDN, drawn headless into a 480 x 320
+// window (a 960 x 640 game area at half size): the set-up of the popup and page screenshots.
+#include <cstdlib>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "backend/GatewayFixture.h"
+#include "backend/seams/IPopupFront.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/codec/Xml.h"
+#include "platform/render/RenderWindow.h"
+#include "platform/render/Renderer.h"
+#include "r51core/Game.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/AssetsContentManager.h"
+#include "r51core/assets/LocalCdnFixture.h"
+#include "r51core/ui/base/text/CustomTextField.h"
+
+namespace popuptest {
+
+class PopupScreenshotFixture : public assettest::LocalCdnFixture {
+protected:
+    void SetUp() override {
+        LocalCdnFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        r51core::assets::AssetsCatalog::instance().addCatalogAssetsXml(
+            platform::Xml::parse(readFile(cdn_->content() / cdn_->catalogPath())));
+        r51core::assets::AssetsContentManager::instance().activate(true);
+        backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
+        r51core::ui::CustomTextField::setDefaultFonts("Museo Slab 500", "Museo Slab 700");
+        r51core::Game::setAppWidth(960);
+        r51core::Game::setAppHeight(640);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        platform::render::RenderWindowOptions o;
+        o.width = 480;
+        o.height = 320;
+        o.headless = true;
+        o.resizable = false;
+        o.vsync = false;
+        window_ = std::make_unique<platform::render::RenderWindow>(o);
+        renderer_ = std::make_unique<platform::render::Renderer>(*window_);
+    }
+    void TearDown() override {
+        renderer_.reset();
+        window_.reset();
+        backend::seams::SeamRegistry::instance().restoreDefaults();
+    }
+
+    std::shared_ptr<gatewaytest::RecordingPopups> popups = std::make_shared<gatewaytest::RecordingPopups>();
+    std::unique_ptr<platform::render::RenderWindow> window_;
+    std::unique_ptr<platform::render::Renderer> renderer_;
+};
+
+} // namespace popuptest
