@@ -9,6 +9,10 @@ namespace backend::VO {
 class UserProfileVO;
 }
 
+namespace backend::seams {
+class IPlayerSettings;
+}
+
 namespace vess::managers {
 
 // The player's sound, music and quality settings, kept by the server in the profile: applied when
@@ -34,6 +38,10 @@ public:
     void showSettings();
     void showLanguageSelectionView();
     void showCreditsView();
+
+    // This manager and the audio manager as the settings pages reach them; it holds no state of
+    // its own, so one made per start is the same as any other.
+    [[nodiscard]] static std::shared_ptr<backend::seams::IPlayerSettings> playerSettings();
 
     // Shared with the settings page and its neighbours.
     std::optional<platform::Point> xpromoTilePoint;
