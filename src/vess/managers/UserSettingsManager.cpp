@@ -12,6 +12,7 @@
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/core/ProcessReset.h"
+#include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
 #include "vess/audio/AudioConstants.h"
@@ -187,10 +188,15 @@ void UserSettingsManager::showSettings() {
     SeamRegistry::instance().get<backend::seams::ISettingsPages>().showSettingsView();
 }
 
+std::string UserSettingsManager::xPromoTileZone() {
+    return r51core::managers::DeviceConfigManager::instance().deviceIsiOS() ? "xpromo_tile"
+                                                                            : "goo_xpromo_tile";
+}
+
 void UserSettingsManager::hideXPromoZone() {
     auto& ads = SeamRegistry::instance().get<backend::seams::IAdZones>();
     if (ads.isBurstlyEnabled()) {
-        ads.hideZone(XPROMO_TILE_ZONE);
+        ads.hideZone(xPromoTileZone());
     }
 }
 

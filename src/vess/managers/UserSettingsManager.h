@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/display/Point.h"
 
@@ -20,8 +21,8 @@ namespace vess::managers {
 // one, and the settings pages opened. Made once per process; a soft restart keeps it.
 class UserSettingsManager {
 public:
-    // The ad zone of the settings page's cross-promotion tile.
-    static constexpr const char* XPROMO_TILE_ZONE = "xPromoTile";
+    // The ad zone of the settings page's cross-promotion tile on the running platform.
+    [[nodiscard]] static std::string xPromoTileZone();
 
     static UserSettingsManager& instance();
 
