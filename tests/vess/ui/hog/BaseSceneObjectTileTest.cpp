@@ -15,10 +15,12 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "vess/HOG/SceneViewFixture.h"
 #include "vess/audio/IAudioManager.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
+#include "vess/ui/hog/SceneObjectTile.h"
 
 namespace {
 
@@ -67,6 +69,19 @@ std::shared_ptr<platform::MovieClip> tileClip() {
         {{"exit"}, {border, bg, anim()}},
         {{"empty"}, {border, bg}},
     });
+}
+
+// The name tile's clip: the plain label and the clock beside the tile clip's own children.
+std::shared_ptr<platform::MovieClip> nameTileClip() {
+    auto clip = tileClip();
+    auto label = std::make_shared<platform::TextField>();
+    label->setName("item_name");
+    label->setWidth(400);
+    clip->addChild(label);
+    auto clock = box(10, 10);
+    clock->setName("clock");
+    clip->addChild(clock);
+    return clip;
 }
 
 std::shared_ptr<platform::MovieClip> specialClip() {
@@ -149,6 +164,17 @@ protected:
 
 private:
     bool special_;
+};
+
+class NameTile : public vess::ui::hog::SceneObjectTile {
+public:
+    NameTile(ConstructionKey key, BaseObjectListLayOut* parent, vess::audio::IAudioManager* audio)
+        : SceneObjectTile(key, parent, audio) {}
+    using SceneObjectTile::onAssetsArrived;
+
+protected:
+    std::shared_ptr<platform::MovieClip> makeTileUI() override { return nameTileClip(); }
+    std::shared_ptr<platform::MovieClip> makeSpecialTileUI() override { return specialClip(); }
 };
 
 // A tutorial that plays, with the special-object tutorial's state.
@@ -410,6 +436,41 @@ TEST_F(TileTest, GlowIsOneTintOverTheClip) {
     EXPECT_EQ(t.tileUI()->numChildren(), children + 1);
     t.removeGlow();
     EXPECT_EQ(t.tileUI()->numChildren(), children);
+}
+
+TEST_F(TileTest, TheNameTileShowsTitleAndCountOrWhileSpecialItsClock) {
+    struct Unplayed : backend::seams::ITutorialProbe {
+        [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+        [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
+            return name != "lsd_scene_tutorial";
+        }
+    };
+    backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(
+        std::make_shared<Unplayed>());
+    std::vector<BaseSceneObjectTile*> appeared;
+    auto heard = r51core::managers::GlobalEventManager::instance().addEventListener(
+        vess::ui::hog::SceneObjectTile::SPECIAL_TILE_APPEARED, [&appeared](platform::Event& e) {
+            appeared.push_back(
+                static_cast<vess::ui::hog::SceneObjectTile::SpecialTileAppearedEvent&>(e).tile);
+        });
+    auto t = WaitingForAssetsSprite::create<NameTile>(list.get(), &sounds);
+    t->onAssetsArrived();
+    t->addObjectNameToTile("cup1");
+    EXPECT_EQ(t->itemName()->text(), "Title of cup1");
+    t->addObjectNameToTile("cup2");
+    EXPECT_EQ(t->itemName()->text(), "Title of cup1 x2");
+    t->animIn();
+    EXPECT_TRUE(appeared.empty());
+    EXPECT_TRUE(t->itemName()->visible());
+    EXPECT_FALSE(t->clock()->visible());
+    t->makeObjectTileSpecial(false, -1);
+    EXPECT_FALSE(t->itemName()->visible());
+    // The clock stands on the tile clip, which the special clip has replaced for now.
+    EXPECT_TRUE(t->clock()->visible());
+    t->animIn();
+    EXPECT_EQ(appeared, std::vector<BaseSceneObjectTile*>{t.get()});
+    heard.remove();
+    t->dispose();
 }
 
 } // namespace
