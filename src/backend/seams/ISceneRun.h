@@ -21,6 +21,12 @@ public:
     // The gameplay controller makes `region` the active quadrant (4: the whole scene) and refills
     // the object list from it. Until scene play is built no controller fills a list: hence the body.
     virtual void cullItemsInRegion(std::int32_t region) { static_cast<void>(region); }
+    // The material key of the reward the `itemsFound`-th find of the module drops, or none. Until
+    // the flow is built no scene draws rewards: hence the body.
+    [[nodiscard]] virtual std::optional<std::string> getInkColorForObject(std::int32_t itemsFound) const {
+        static_cast<void>(itemsFound);
+        return std::nullopt;
+    }
 };
 
 } // namespace backend::seams

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
+class DisplayObject;
 class EventDispatcher;
-}
+} // namespace platform
 
 namespace backend::seams {
 
@@ -33,6 +35,9 @@ public:
     virtual void resizeHandler() = 0;
     // Marks the quadrant in view on the scene HUD's mini map (4, the whole scene, marks none).
     virtual void setSelectedMiniMapRegion(std::int32_t region) = 0;
+    // The object list's tile that shows the object of that name; null when none does.
+    [[nodiscard]] virtual std::shared_ptr<platform::DisplayObject>
+    findSlotWithItemName(const std::string& name) = 0;
 };
 
 } // namespace backend::seams

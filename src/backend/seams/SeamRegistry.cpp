@@ -613,6 +613,9 @@ public:
     void setSelectedMiniMapRegion(std::int32_t region) override {
         dropped("ISceneTopHud", "setSelectedMiniMapRegion " + std::to_string(region));
     }
+    [[nodiscard]] std::shared_ptr<platform::DisplayObject> findSlotWithItemName(const std::string&) override {
+        return nullptr;
+    }
 };
 
 // No scene runs: the ordinary slot count, and no object has a title.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,16 @@ struct SceneSeams : backend::seams::ISceneTopHud, backend::seams::ISceneRun {
     void resizeHandler() override { log->push_back("hud resize"); }
     void setSelectedMiniMapRegion(std::int32_t region) override {
         log->push_back("minimap " + std::to_string(region));
+    }
+    std::map<std::string, std::shared_ptr<platform::DisplayObject>> tiles;
+    std::shared_ptr<platform::DisplayObject> findSlotWithItemName(const std::string& name) override {
+        auto it = tiles.find(name);
+        return it == tiles.end() ? nullptr : it->second;
+    }
+    std::map<std::int32_t, std::string> inks;
+    [[nodiscard]] std::optional<std::string> getInkColorForObject(std::int32_t itemsFound) const override {
+        auto it = inks.find(itemsFound);
+        return it == inks.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
     [[nodiscard]] std::int32_t getMaxVisibleTiles() const override { return 4; }
     [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string& name) const override {

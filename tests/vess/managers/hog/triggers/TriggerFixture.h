@@ -38,6 +38,9 @@ public:
     [[nodiscard]] double getHudHeight() const override { return 0; }
     void resizeHandler() override {}
     void setSelectedMiniMapRegion(std::int32_t) override {}
+    std::shared_ptr<platform::DisplayObject> findSlotWithItemName(const std::string&) override {
+        return nullptr;
+    }
 
     void expire() {
         platform::Event e(SPECIAL_OBJECT_TIME_EXPIRED);
