@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "ContentGenerator.h"
+#include "SceneTileArt.h"
+#include "ScenePage.h"
 #include "SheetsPage.h"
 #include "WidgetArt.h"
 #include "assets/loader/BaseAssetLoader.h"
@@ -86,7 +88,7 @@ constexpr double FRAME_MS = 1000.0 / 60;
 const char* const LIBRARY = "flash/swf/toolkit/1x/ToolkitFixtures.clip";
 const char* const BUTTONS = "flash/swf/toolkit/1x/ToolkitButtons.clip";
 const std::vector<std::string> PAGES = {"layers",   "popups",  "text",   "buttons",
-                                        "tooltips", "widgets", "sheets", "map"};
+                                        "tooltips", "widgets", "sheets", "map", "scene"};
 // The map page's pictures are compared loosely: a channel may differ by this much on all pixels but
 // the given share of them (the GPU's filtering of zoomed pictures varies by a little more).
 constexpr int MAP_CHANNEL_TOLERANCE = 8;
@@ -115,7 +117,7 @@ struct Step {
 
 std::string usage() {
     return std::string("usage: ") + PROGRAM +
-           " --page layers|popups|text|buttons|tooltips|widgets|sheets|map [--headless] [--script FILE] "
+           " --page layers|popups|text|buttons|tooltips|widgets|sheets|map|scene [--headless] [--script FILE] "
            "[--golden DIR [--update-golden]] "
            "[--content DIR] [--seed N]";
 }
@@ -635,6 +637,16 @@ void buildMapPage(Page& page, platform::desktop::DesktopRuntime& runtime,
     page.screens.push_back(screen);
 }
 
+void buildScenePage(Page& page, platform::desktop::DesktopRuntime& runtime) {
+    auto& gpuStage = runtime.gpuStage();
+    assets::utils::TimeWindowUtils::setStage(runtime.gpuStagePtr());
+    assets::loader::BaseAssetLoader::registerClasses();
+    vess::VessSharedGame::setGpuAppSize(WIDTH, HEIGHT);
+    auto gpuRoot = std::make_shared<platform::gpu::Sprite>();
+    gpuStage.addChild(gpuRoot);
+    uigallery::buildScenePage(*page.root, gpuRoot);
+}
+
 void registerClasses() {
     auto& registry = platform::ClassRegistry::instance();
     registry.registerClass<GalleryPanel>("uigallery::GalleryPanel", {});
@@ -757,6 +769,8 @@ public:
                 buildButtonsPage(page, stage);
             else if (options_.page == "map")
                 buildMapPage(page, runtime, generator_);
+            else if (options_.page == "scene")
+                buildScenePage(page, runtime);
             else
                 buildTooltipsPage(page);
         };
@@ -901,6 +915,7 @@ private:
     }
 
     void finish(platform::Stage& stage) {
+        uigallery::disposeScenePage();
         r51core::ui::ViewManager::instance().reset();
         assets::textures::MasterTextureManager::instance().reset();
         assets::utils::TimeWindowUtils::setStage(nullptr);
@@ -993,7 +1008,7 @@ int main(int argc, char** argv) {
         std::vector<contentgen::ClipLibrarySpec> libraries = {
             contentgen::toolkitFixtureLibrary(), contentgen::toolkitButtonLibrary(),
             contentgen::tooltipLibrary("1x"), contentgen::tooltipLibrary("2x"),
-            contentgen::widgetArtLibrary()};
+            contentgen::widgetArtLibrary(), contentgen::sceneTilesLibrary(), contentgen::quadrantGridLibrary()};
         for (auto& lib : uigallery::sheetsPageLibraries())
             libraries.push_back(std::move(lib));
         generator.setClipLibraries(std::move(libraries));

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
+class DisplayObject;
 class EventDispatcher;
-}
+} // namespace platform
 
 namespace backend::seams {
 
@@ -27,6 +29,15 @@ public:
     // Called once, the first time a find extends a running combo, then forgotten.
     virtual void setComboDoneCB(std::function<void()> callback) = 0;
     [[nodiscard]] virtual std::int32_t maximumMultiplier() const = 0;
+    // The height of the HUD's background on the stage from its top; 0 before its art arrived.
+    [[nodiscard]] virtual double getHudHeight() const = 0;
+    // Lays the HUD out again in the stage's new visible rectangle.
+    virtual void resizeHandler() = 0;
+    // Marks the quadrant in view on the scene HUD's mini map (4, the whole scene, marks none).
+    virtual void setSelectedMiniMapRegion(std::int32_t region) = 0;
+    // The object list's tile that shows the object of that name; null when none does.
+    [[nodiscard]] virtual std::shared_ptr<platform::DisplayObject>
+    findSlotWithItemName(const std::string& name) = 0;
 };
 
 } // namespace backend::seams

@@ -31,6 +31,10 @@ public:
         static_cast<void>(name);
         return true;
     }
+    // Where the special-object tutorial stands ("TRIGGERED" once a timed tile completed its step).
+    // It is only asked while a tutorial plays, which until the tutorial is built never happens.
+    [[nodiscard]] virtual std::string lsdTutorialState() const { return {}; }
+    virtual void setLsdTutorialState(const std::string& state) { static_cast<void>(state); }
 };
 
 } // namespace backend::seams

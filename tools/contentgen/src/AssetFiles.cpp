@@ -1,5 +1,7 @@
 #include "AssetFiles.h"
 
+#include "SceneTileArt.h"
+
 #include <utility>
 
 #include "HudArt.h"
@@ -94,6 +96,13 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         if (out.spec.file == loadingBarLibrary("1x").file) {
             out.spec = loadingBarLibrary("1x");
             files.libraries.push_back({loadingBarLibrary("2x"), lib.packaged});
+        }
+        // The scene view's tiles and mini map play and look up their authored frames and parts.
+        if (out.spec.file == sceneTilesLibrary().file) {
+            out.spec = sceneTilesLibrary();
+        }
+        if (out.spec.file == quadrantGridLibrary().file) {
+            out.spec = quadrantGridLibrary();
         }
         files.libraries.push_back(std::move(out));
     }

@@ -208,7 +208,9 @@ std::vector<std::uint8_t> writeClipLibrary(const ClipLibrarySpec& spec) {
                     index = k;
             if (index == n || index == i)
                 throw std::runtime_error("clip library: " + s.name + " nests unknown symbol " + inner.symbol);
-            head(o, CLIP, 1, frames, named ? inner.name : "", inner.x, inner.y);
+            const auto first = inner.firstFrame > 0 ? static_cast<std::uint32_t>(inner.firstFrame) : 1;
+            const auto last = inner.lastFrame > 0 ? static_cast<std::uint32_t>(inner.lastFrame) : frames;
+            head(o, CLIP, first, last, named ? inner.name : "", inner.x, inner.y);
             o.u32(index);
         }
     }

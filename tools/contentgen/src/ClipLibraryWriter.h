@@ -60,6 +60,8 @@ struct ClipSymbolSpec {
         std::string name;
         std::string symbol;
         float x = 0, y = 0;
+        int firstFrame = 0; // the span of frames it stands on; 0: every frame
+        int lastFrame = 0;
     };
     std::vector<Nested> nested;
 };

@@ -1145,6 +1145,16 @@ void ContentGenerator::write(const fs::path& out) {
     writeFile(out / "catalog/assets/effects/pex/1x/circle_blurred1.jxr",
               encodePng(drawPlaceholder("circle_blurred1", 16, 16)));
 
+    // The found-object burst (ordinary and special) and trail, with their textures.
+    for (const auto& [pex, texture] : std::vector<std::pair<std::string, std::string>>{
+             {"object_found", "object_effect"},
+             {"object_found_special", "object_effect_special"},
+             {"object_trail", "object_effect"}}) {
+        writeFile(out / ("catalog/assets/effects/pex/1x/" + pex + ".pex"), particleDescription(texture + ".jxr"));
+        writeFile(out / ("catalog/assets/effects/pex/1x/" + texture + ".jxr"),
+                  encodePng(drawPlaceholder(texture, 16, 16)));
+    }
+
     // The sounds of the islands, buildings, transitions and upgrades.
     {
         auto mp3 = silentMp3();
@@ -1155,6 +1165,11 @@ void ContentGenerator::write(const fs::path& out) {
             "UI/BV_UI_CloudTransition_in.mp3",    "UI/BV_UI_CloudTransition_out.mp3",
             "SFX/BV_SFX_LockClickMeLoop.mp3",     "SFX/BV_SFX_CoinXpReward.mp3",
             "Music/BV_MUS_MainMenu_Ethereal.mp3", "Ambience/BV_AMB_Stratosphere.mp3"};
+        // The special objects' countdown: four start sounds, the ticking loop, success and failure.
+        for (const char* timer : {"HOGTimer_start", "HOGTimer_start_01", "HOGTimer_start_02", "HOGTimer_start_03",
+                                  "HOGTimer", "HOGTimer_success", "HOGTimer_fail"}) {
+            sounds.push_back(std::string("SFX/BV_SFX_") + timer + ".mp3");
+        }
         for (const auto& k : allIslands) {
             sounds.push_back("Music/" + k + "_music.mp3");
             sounds.push_back("Ambience/" + k + "_ambience.mp3");

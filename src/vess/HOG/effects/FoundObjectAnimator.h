@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class DisplayObject;
+}
+namespace platform::gpu {
+class DisplayObject;
+class GlowFilter;
+class Stage;
+class Tween;
+} // namespace platform::gpu
+
+namespace vess::HOG::effects {
+
+class HogParticleEffects;
+
+// The flight of a found object: it lifts out of the scene enlarged and glowing in the colour of the
+// ink its find drops, over a burst; half a second later it flies to its tile with a trail, shrinking
+// until its larger side is 50 points times the content scale, and then leaves the display with its
+// scale and alpha as they were. Nothing keeps the animator: it holds itself until its end.
+class FoundObjectAnimator : public std::enable_shared_from_this<FoundObjectAnimator> {
+public:
+    static constexpr double EFFECT_DUR_SECS = 1;
+    static constexpr double LIFT_SCALE = 1.4;
+    static constexpr double TRAIL_DELAY_SECS = 0.5;
+    static constexpr double FLIGHT_SECS = 1;
+    static constexpr double FINAL_SIDE = 50;
+
+    // Starts the animation of the `itemFound`-th find of the module. `contentScale` is the device's
+    // content scale factor unless given.
+    static std::shared_ptr<FoundObjectAnimator>
+    start(const std::shared_ptr<platform::gpu::DisplayObject>& dob, std::int32_t itemFound,
+          double contentScale = 0);
+    virtual ~FoundObjectAnimator();
+    FoundObjectAnimator(const FoundObjectAnimator&) = delete;
+    FoundObjectAnimator& operator=(const FoundObjectAnimator&) = delete;
+
+    // The burst first, the trail second.
+    [[nodiscard]] const std::vector<std::shared_ptr<HogParticleEffects>>& effects() const { return _effects; }
+    [[nodiscard]] std::uint32_t inkColour() const { return _colour; }
+    [[nodiscard]] bool finished() const { return _finished; }
+
+protected:
+    FoundObjectAnimator(std::shared_ptr<platform::gpu::DisplayObject> dob, std::int32_t itemFound,
+                        double contentScale);
+    // The burst: the ordinary one here.
+    [[nodiscard]] virtual std::shared_ptr<HogParticleEffects> getDefaultEffect() const;
+    void run();
+
+    template <class T>
+    static std::shared_ptr<T> startAs(const std::shared_ptr<platform::gpu::DisplayObject>& dob,
+                                      std::int32_t itemFound, double contentScale) {
+        std::shared_ptr<T> animator(new T(dob, itemFound, contentScale));
+        animator->run();
+        return animator;
+    }
+
+private:
+    void startTrail();
+    void finish();
+
+    std::shared_ptr<platform::gpu::DisplayObject> _dob;
+    std::vector<std::shared_ptr<HogParticleEffects>> _effects;
+    std::int32_t _itemFound;
+    std::weak_ptr<platform::DisplayObject> _tile;
+    double _scaleX = 1, _scaleY = 1;
+    double _alpha = 1;
+    double _contentScale;
+    std::uint32_t _colour = 0xFFFFFF;
+    std::shared_ptr<platform::gpu::GlowFilter> _glow;
+    std::weak_ptr<platform::gpu::DisplayObject> _stage;
+    std::shared_ptr<platform::gpu::Tween> _flight;
+    // Held from the start to the end: nobody else keeps the animator.
+    std::shared_ptr<FoundObjectAnimator> _self;
+    bool _finished = false;
+};
+
+// The flight of a special object: the special burst, the ordinary trail.
+class FoundSpecialObjectAnimator : public FoundObjectAnimator {
+public:
+    static std::shared_ptr<FoundSpecialObjectAnimator>
+    start(const std::shared_ptr<platform::gpu::DisplayObject>& dob, std::int32_t itemFound,
+          double contentScale = 0) {
+        return startAs<FoundSpecialObjectAnimator>(dob, itemFound, contentScale);
+    }
+
+protected:
+    friend class FoundObjectAnimator;
+    using FoundObjectAnimator::FoundObjectAnimator;
+    [[nodiscard]] std::shared_ptr<HogParticleEffects> getDefaultEffect() const override;
+};
+
+} // namespace vess::HOG::effects

@@ -1,0 +1,43 @@
+#include "vess/HOG/effects/HogParticleEffects.h"
+
+#include <utility>
+
+#include "platform/gpu/DisplayObjectContainer.h"
+#include "platform/gpu/ParticleSystem.h"
+
+namespace vess::HOG::effects {
+
+HogParticleEffects::HogParticleEffects(ConstructionKey key,
+                                       r51core::assets::AssetDescriptorPtr pexAssetDescriptor,
+                                       r51core::assets::AssetDescriptorPtr pngAssetDescriptor)
+    : PexParticleEffect(key, pexAssetDescriptor, std::move(pngAssetDescriptor)),
+      _pexKey(pexAssetDescriptor ? pexAssetDescriptor->assetID() : std::string()) {}
+
+void HogParticleEffects::showEffectAt(double x, double y, double time) {
+    if (time == 0 && _duration) {
+        time = *_duration;
+    }
+    PexParticleEffect::showEffectAt(x, y, time);
+    updateAngle(_angle);
+}
+
+void HogParticleEffects::updateAngle(double angle) {
+    _angle = angle;
+    if (_particleSys && angle != NO_ANGLE) {
+        _particleSys->setEmitAngle(angle);
+    }
+}
+
+void HogParticleEffects::applyEffect(platform::gpu::DisplayObjectContainer& container, double x, double y,
+                                     double time) {
+    _duration = time;
+    container.addChild(shared_from_this());
+    showEffectAt(x, y, time);
+}
+
+void HogParticleEffects::dispose() {
+    removeFromParent();
+    PexParticleEffect::dispose();
+}
+
+} // namespace vess::HOG::effects

@@ -1,0 +1,72 @@
+#include "vess/ui/hog/SceneObjectTile.h"
+
+#include "backend/seams/ISceneRun.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/display/MovieClip.h"
+#include "platform/text/TextField.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/ui/base/text/GameText.h"
+#include "vess/ui/hog/BaseObjectListLayOut.h"
+
+namespace vess::ui::hog {
+
+SceneObjectTile::SceneObjectTile(ConstructionKey key, BaseObjectListLayOut* parent,
+                                 audio::IAudioManager* audio)
+    : BaseSceneObjectTile(key, parent, audio) {
+    assetDesc = datatypes::VessAssetDescriptorEnum::sceneObjTile();
+    specialAssetDesc = datatypes::VessAssetDescriptorEnum::specialSceneObjTile();
+}
+
+void SceneObjectTile::onAssetsArrived() {
+    BaseSceneObjectTile::onAssetsArrived();
+    if (_tileUI) {
+        _itemNameTf = std::dynamic_pointer_cast<platform::TextField>(_tileUI->getChildByName("item_name"));
+        _clock = _tileUI->getChildByName("clock");
+    }
+    refreshUI();
+    setTileReady();
+}
+
+std::string SceneObjectTile::labelText() const {
+    const auto name = currentItemName();
+    if (!name) {
+        return {};
+    }
+    const auto title =
+        backend::seams::SeamRegistry::instance().get<backend::seams::ISceneRun>().getSceneObjectTitle(*name);
+    std::string text = title.value_or(*name);
+    if (numItems() > 1) {
+        text += " x" + std::to_string(numItems());
+    }
+    return text;
+}
+
+void SceneObjectTile::refreshUI() {
+    BaseSceneObjectTile::refreshUI();
+    if (!_tileUI) {
+        return;
+    }
+    const bool flipping = isFlipping();
+    if (_itemNameTf) {
+        const double width = _itemNameTf->width();
+        _itemNameTf->setText(labelText());
+        GameText::shrinkTextSizeToWidth(*_itemNameTf, width);
+        _itemNameTf->setVisible(!isMarkedSpecial() && !flipping);
+    }
+    if (_clock) {
+        _clock->setVisible(isMarkedSpecial() && !flipping);
+    }
+}
+
+void SceneObjectTile::showMainLayer() {
+    BaseSceneObjectTile::showMainLayer();
+    auto& tutorial = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    if (isMarkedSpecial() && !tutorial.isTutorialPlaying() &&
+        !tutorial.isTutorialPlayed(BaseObjectListLayOut::LSD_SCENE_TUTORIAL)) {
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(SpecialTileAppearedEvent(this));
+    }
+}
+
+} // namespace vess::ui::hog

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Event.h"
+#include "vess/ui/hog/BaseSceneObjectTile.h"
+
+namespace platform {
+class TextField;
+}
+
+namespace vess::ui::hog {
+
+// The name tile of the object list: the object's title with an "x2"-style count, and while special
+// the special clip's title and the tile clip's clock.
+class SceneObjectTile : public BaseSceneObjectTile {
+public:
+    static constexpr const char* SPECIAL_TILE_APPEARED = "special_tile_appeared";
+
+    // Announced on the global bus when a special tile appears before the special-object tutorial
+    // was played; the tutorial points at `tile`.
+    class SpecialTileAppearedEvent : public platform::EventBase<SpecialTileAppearedEvent> {
+    public:
+        explicit SpecialTileAppearedEvent(BaseSceneObjectTile* t)
+            : EventBase(SPECIAL_TILE_APPEARED), tile(t) {}
+        BaseSceneObjectTile* tile;
+    };
+
+    SceneObjectTile(ConstructionKey key, BaseObjectListLayOut* parent, audio::IAudioManager* audio = nullptr);
+
+    [[nodiscard]] const std::shared_ptr<platform::TextField>& itemName() const { return _itemNameTf; }
+    [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& clock() const { return _clock; }
+    // The plain label's text: the title, and " x<n>" for n objects of it.
+    [[nodiscard]] std::string labelText() const;
+
+protected:
+    void onAssetsArrived() override;
+    void refreshUI() override;
+    void showMainLayer() override;
+
+private:
+    std::shared_ptr<platform::TextField> _itemNameTf;
+    std::shared_ptr<platform::DisplayObject> _clock;
+};
+
+} // namespace vess::ui::hog
