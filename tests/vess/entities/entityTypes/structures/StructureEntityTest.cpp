@@ -22,6 +22,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/NormalStructureGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/StandInOverlay.h"
+#include "vess/managers/islands/UserIslandManager.h"
 #include "vess/worldengine/clickHandlers/EntityClickHandler.h"
 
 namespace {
@@ -308,17 +309,23 @@ TEST_F(StructureEntityTest, ShowMeOnTheIslandShownZoomsNowAndShowsTheSelectionAn
         playUntil([&] { return std::abs(s->scale() - StructureEntity::SHOW_ME_SCALE) < 1e-6; }, 8000));
 }
 
-TEST_F(StructureEntityTest, ShowMeForAnotherIslandWaitsForItsLoadAndForgetsALoadOfAnotherIsland) {
+TEST_F(StructureEntityTest, ShowMeFromAnotherMapAsksForTheIslandAndWaitsOnceForItsLoad) {
     auto s = makeScreen("game_island_screen_other");
     auto e = building("davave_house", 2);
     ASSERT_TRUE(showOn(*e, *s));
-    e->showMe(true, true);
-    EXPECT_EQ(e->selectionEffect(), nullptr) << "it waits for its island's map";
-    // Another island's load starts (the switch to this one never came): the show-me is dropped,
-    // so a later load zooms nothing and opens nothing.
     auto& bus = r51core::managers::GlobalEventManager::instance();
-    bus.dispatchEvent(platform::Event(vess::events::UserIslandsEvent::ISLAND_LOAD_STARTED));
-    bus.dispatchEvent(platform::Event(vess::events::UserIslandsEvent::ISLAND_LOAD_STARTED));
+    const auto* loadStarted = vess::events::UserIslandsEvent::ISLAND_LOAD_STARTED;
+    ASSERT_FALSE(bus.hasEventListener(loadStarted));
+    e->showMe(true, true);
+    EXPECT_EQ(vess::managers::islands::UserIslandManager::instance().getActiveIsland(),
+              std::optional<std::string>("davave"))
+        << "the switch to the building's island was asked for";
+    EXPECT_TRUE(bus.hasEventListener(loadStarted));
+    EXPECT_EQ(e->selectionEffect(), nullptr) << "it waits for its island's map";
+    // The load starts: the entity stops listening; with no island map to wait on, nothing zooms and
+    // nothing opens.
+    bus.dispatchEvent(platform::Event(loadStarted));
+    EXPECT_FALSE(bus.hasEventListener(loadStarted));
     s->setIsLoaded(true);
     settle();
     EXPECT_EQ(e->selectionEffect(), nullptr);
