@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace platform {
 class EventDispatcher;
 }
@@ -17,6 +20,9 @@ public:
     virtual void connectToSocialNetwork(int networkBit) = 0;
     // Where "snauthenticationfailed" is dispatched (the social interfaces manager).
     [[nodiscard]] virtual platform::EventDispatcher& interfaces() = 0;
+    // The user ids of every friend of the social friend data; none without it. There is no friend
+    // data until the social networks are built, which is why this has its body here.
+    [[nodiscard]] virtual std::vector<std::string> allFriendUserIds() const { return {}; }
 };
 
 } // namespace backend::seams

@@ -31,6 +31,8 @@ public:
         static_cast<void>(name);
         return true;
     }
+    // Starts the tutorial of that name when it is due. None is ever due until the tutorial is built.
+    virtual void tryLaunchingTutorial(const std::string& name) { static_cast<void>(name); }
 };
 
 } // namespace backend::seams

@@ -12,6 +12,7 @@ class ICategoryTitles;
 class IConnectionTexts;
 class IConversationArt;
 class ICraftSlots;
+class IFeaturePopups;
 class IFriendVisits;
 class IGamePausedPopup;
 class IGameRoot;
@@ -37,6 +38,7 @@ class IQuestProgress;
 class IQuests;
 class IQuestTables;
 class IRvtAnalytics;
+class ITierKingdoms;
 class IScreenTransitions;
 class ISceneRun;
 class ISceneTopHud;
@@ -103,7 +105,9 @@ private:
         // The settings pages' later subsystems.
         std::shared_ptr<IPlayerSettings>, std::shared_ptr<ISocialNetworks>, std::shared_ptr<IAccountNotices>,
         std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>, std::shared_ptr<ILeaveAppGate>,
-        std::shared_ptr<IRvtAnalytics>>;
+        std::shared_ptr<IRvtAnalytics>,
+        // The hub and island controllers' later subsystems.
+        std::shared_ptr<IFeaturePopups>, std::shared_ptr<ITierKingdoms>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;
