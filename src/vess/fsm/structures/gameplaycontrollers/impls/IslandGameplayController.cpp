@@ -236,6 +236,9 @@ void IslandGameplayController::refreshQuestOverlay() {
 }
 
 void IslandGameplayController::dispose() {
+    if (isDisposed()) {
+        return;
+    }
     questsRefreshed_ = platform::ScopedListener();
     _lockOverlay->dispose();
     questOverlay_->dispose();
