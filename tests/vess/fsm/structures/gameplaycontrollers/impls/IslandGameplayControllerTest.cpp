@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "r51core/utils/SharedObjectUtils.h"
+#include "vess/datatypes/VessSharedObjectEnum.h"
 #include "vess/fsm/structures/gameplaycontrollers/HubFixture.h"
 #include "vess/managers/UserUnlocksManager.h"
 
@@ -18,6 +20,9 @@ class IslandController : public HubFixture {
 protected:
     void SetUp() override {
         HubFixture::SetUp();
+        // No kingdom visited yet, whatever an earlier test of the process stored.
+        r51core::utils::SharedObjectUtils::setSharedObject(
+            std::string(vess::datatypes::VessSharedObjectEnum::LAST_VISITED_ISLAND), "kingdom", Value(""));
         putWorld({islandtest::island("davave", 1, 0), islandtest::island("ashvale", 1, 2),
                   islandtest::island("coldmere", 1, 1, "amber*3"), islandtest::island("sunreach", 2, 3),
                   islandtest::island("mistral", 3, 4), islandtest::island("hollow", 4, 5)});
