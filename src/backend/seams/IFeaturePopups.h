@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace backend::seams {
@@ -10,8 +9,6 @@ namespace backend::seams {
 class IFeaturePopups {
 public:
     virtual ~IFeaturePopups() = default;
-    // The unlock popup of a locked building, named by its server id.
-    virtual void showBuildingUnlockPopup(std::uint32_t structureId) = 0;
     // The coming-soon popup of a feature ("achievements", "t3_theater").
     virtual void showComingSoonPopup(const std::string& feature) = 0;
     // The unlock popups of a kingdom: tier 2's, and tier 1's for every other tier.

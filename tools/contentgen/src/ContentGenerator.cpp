@@ -1139,6 +1139,7 @@ void ContentGenerator::write(const fs::path& out) {
         const std::string silent(mp3.begin(), mp3.end());
         std::vector<std::string> sounds = {
             "UI/BV_UI_IslandClick.mp3",           "UI/BV_UI_LevelUp.mp3",
+            "UI/BV_UI_ClickLock.mp3",
             "UI/BV_UI_CloudTransition_in.mp3",    "UI/BV_UI_CloudTransition_out.mp3",
             "SFX/BV_SFX_LockClickMeLoop.mp3",     "SFX/BV_SFX_CoinXpReward.mp3",
             "Music/BV_MUS_MainMenu_Ethereal.mp3", "Ambience/BV_AMB_Stratosphere.mp3"};

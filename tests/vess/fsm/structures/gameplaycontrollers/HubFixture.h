@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backend/VO/CraftingSlotVO.h"
+#include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/ISocialNetworks.h"
@@ -309,13 +310,28 @@ public:
 class RecordingFeaturePopups final : public backend::seams::IFeaturePopups {
 public:
     Keys shown;
-    void showBuildingUnlockPopup(std::uint32_t id) override {
-        shown.push_back("building unlock " + std::to_string(id));
-    }
     void showComingSoonPopup(const std::string& f) override { shown.push_back("coming soon " + f); }
     void showT1UnlockPopup(const std::string& k) override { shown.push_back("t1 " + k); }
     void showT2UnlockPopup(const std::string& k) override { shown.push_back("t2 " + k); }
     void showT3IntroPopup(const std::string& s) override { shown.push_back("t3 intro " + s); }
+};
+
+// The locked building's popups share the feature popups' record, in one order.
+class RecordingBuildingPopups final : public backend::seams::IBuildingPopups {
+public:
+    explicit RecordingBuildingPopups(Keys& shown) : shown_(shown) {}
+    void showBuildingUnlockPopup(backend::seams::IStructureEntity& b) override {
+        shown_.push_back("building unlock " + std::to_string(b.structureId()));
+    }
+    void showCompleteMoreQuestsToUnlockPopup(const std::string& k) override {
+        shown_.push_back("more quests " + k);
+    }
+    void showCraftingCharacterLockPopup(const std::string& k) override {
+        shown_.push_back("character lock " + k);
+    }
+
+private:
+    Keys& shown_;
 };
 
 class FakeTiers final : public backend::seams::ITierKingdoms {
@@ -370,6 +386,8 @@ protected:
     std::shared_ptr<StatusCraftSlots> slots = std::make_shared<StatusCraftSlots>();
     std::shared_ptr<FriendVisit> visit = std::make_shared<FriendVisit>();
     std::shared_ptr<RecordingFeaturePopups> popups = std::make_shared<RecordingFeaturePopups>();
+    std::shared_ptr<RecordingBuildingPopups> buildingPopups =
+        std::make_shared<RecordingBuildingPopups>(popups->shown);
     std::shared_ptr<FakeTiers> tiers = std::make_shared<FakeTiers>();
     std::shared_ptr<FriendsData> social = std::make_shared<FriendsData>();
     std::shared_ptr<KingdomQuests> kingdomQuests = std::make_shared<KingdomQuests>();
@@ -388,6 +406,7 @@ protected:
         seams.set<backend::seams::ICraftSlots>(slots);
         seams.set<backend::seams::IFriendVisits>(visit);
         seams.set<backend::seams::IFeaturePopups>(popups);
+        seams.set<backend::seams::IBuildingPopups>(buildingPopups);
         seams.set<backend::seams::ITierKingdoms>(tiers);
         seams.set<backend::seams::ISocialNetworks>(social);
         seams.set<backend::seams::IQuestProgress>(kingdomQuests);

@@ -1,5 +1,6 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/AchievementGameplayController.h"
 
+#include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -36,7 +37,10 @@ void AchievementGameplayController::performActionOnClick() {
 void AchievementGameplayController::showClickUI() {
     auto& popups = SeamRegistry::instance().get<backend::seams::IFeaturePopups>();
     if (isLocked()) {
-        popups.showBuildingUnlockPopup(structureEntity ? structureEntity->structureId() : 0);
+        if (structureEntity != nullptr) {
+            SeamRegistry::instance().get<backend::seams::IBuildingPopups>().showBuildingUnlockPopup(
+                *structureEntity);
+        }
     } else {
         popups.showComingSoonPopup(FEATURE);
     }

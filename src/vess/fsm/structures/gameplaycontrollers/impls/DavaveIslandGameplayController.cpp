@@ -11,6 +11,7 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/IStructureEntity.h"
+#include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "platform/core/DebugOutput.h"
@@ -44,11 +45,6 @@ std::string overlayClassOf(const BaseGameplayController::OverlayPtr& overlay) {
         return hubOverlay->kind();
     }
     return "Stage3DBaseWorldObjectOverlay";
-}
-
-// The full-screen upgrade effect; `onClose` runs when it closes.
-void showUpgradeBuildingEffect(const std::function<void()>& onClose) {
-    onClose();
 }
 
 } // namespace
@@ -123,7 +119,7 @@ void DavaveIslandGameplayController::onSpecialUpgrade(std::uint32_t id,
     }
     SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
     structureEntity->showMe(false, true);
-    showUpgradeBuildingEffect(guarded([this] {
+    SeamRegistry::instance().get<backend::seams::IUpgradeEffects>().playUpgradeBuildingEffect(guarded([this] {
         if (structureEntity != nullptr) {
             structureEntity->changeRenderVO();
         }

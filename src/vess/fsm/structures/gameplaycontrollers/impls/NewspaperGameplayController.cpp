@@ -1,6 +1,6 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/NewspaperGameplayController.h"
 
-#include "backend/seams/IFeaturePopups.h"
+#include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
@@ -52,8 +52,10 @@ void NewspaperGameplayController::performActionOnClick() {
 void NewspaperGameplayController::showClickUI() {
     playSound(SOUND);
     if (isLocked()) {
-        SeamRegistry::instance().get<backend::seams::IFeaturePopups>().showBuildingUnlockPopup(
-            structureEntity ? structureEntity->structureId() : 0);
+        if (structureEntity != nullptr) {
+            SeamRegistry::instance().get<backend::seams::IBuildingPopups>().showBuildingUnlockPopup(
+                *structureEntity);
+        }
     } else {
         managers::NewspaperManager::instance().launchNewspaperPopup();
     }

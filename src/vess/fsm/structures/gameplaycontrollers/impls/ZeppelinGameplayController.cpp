@@ -1,6 +1,6 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/ZeppelinGameplayController.h"
 
-#include "backend/seams/IFeaturePopups.h"
+#include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/SeamRegistry.h"
@@ -24,8 +24,10 @@ ZeppelinGameplayController::ZeppelinGameplayController(entities::WorldObjectEnti
 
 void ZeppelinGameplayController::showClickUI() {
     if (isLocked()) {
-        SeamRegistry::instance().get<backend::seams::IFeaturePopups>().showBuildingUnlockPopup(
-            structureEntity ? structureEntity->structureId() : 0);
+        if (structureEntity != nullptr) {
+            SeamRegistry::instance().get<backend::seams::IBuildingPopups>().showBuildingUnlockPopup(
+                *structureEntity);
+        }
     } else {
         SeamRegistry::instance().get<backend::seams::IHubIsland>().launchDavaveHousePopup();
     }
