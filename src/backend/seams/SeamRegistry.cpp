@@ -709,6 +709,10 @@ public:
         dropped("ISocialNetworks", "connectToSocialNetwork " + std::to_string(bit));
     }
     platform::EventDispatcher& interfaces() override { return events_; }
+    bool disconnectSocialNetwork(int bit, std::function<void(LogoutReply)>) override {
+        dropped("ISocialNetworks", "disconnectSocialNetwork " + std::to_string(bit) + " (not logged in)");
+        return false;
+    }
 
 private:
     platform::EventDispatcher events_;

@@ -356,6 +356,7 @@ public:
     void connectToSocialNetwork(int) override {}
     [[nodiscard]] platform::EventDispatcher& interfaces() override { return dispatcher; }
     [[nodiscard]] std::vector<std::string> allFriendUserIds() const override { return friends; }
+    bool disconnectSocialNetwork(int, std::function<void(LogoutReply)>) override { return false; }
 };
 
 class KingdomQuests final : public islandtest::RecordingQuests {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/VO/SceneVO.h"
+#include "backend/VessDataManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/events/StructureEntityEvent.h"
@@ -253,6 +254,42 @@ TEST_F(StructureGameplayControllerTest, TheUpgradePageIsTheWorkshopsUpgradeViewO
     log.clear();
     c->openUpgradeStructurePopup();
     EXPECT_EQ(log, (Log{"showCraftingPopup upgrade_details_view b none"}));
+}
+
+TEST_F(StructureGameplayControllerTest, BuildStampsReadTheRecordAgainstTheServerClock) {
+    backend::VessDataManager::instance().setServerTime(1000);
+    struct Row {
+        std::string name;
+        bool record;
+        std::uint32_t stamp;
+        bool crafterAtWork;
+        double remaining, toBuild, completion;
+    };
+    const std::vector<Row> rows = {
+        {"ahead", true, 1030, false, 30, 1030, 1030},
+        {"behind", true, 900, false, 0, 900, 900},
+        {"no stamp", true, 0, false, 0, 0, 0},
+        {"no record", false, 1030, false, 0, 0, 0},
+        // A crafter at work answers its own completion time, 0 in the building controller.
+        {"crafter at work", true, 1030, true, 30, 1030, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::shared_ptr<TestStructureEntity> e;
+        auto c = controllerFor<PlainStructureController>(e, 1, row.crafterAtWork ? "crafter" : "normal");
+        e->vo->build_completion_timestamp = row.stamp;
+        if (row.crafterAtWork) {
+            c->description = vess::fsm::StructuresFSMDescription::instance().researchFSMDescription();
+            c->setCurrentState("idle_forever");
+            ASSERT_TRUE(c->setCurrentState("work"));
+        }
+        if (!row.record) {
+            e->vo = nullptr;
+        }
+        EXPECT_DOUBLE_EQ(c->timeRemainingToBuild(), row.remaining);
+        EXPECT_DOUBLE_EQ(c->timeToBuild(), row.toBuild);
+        EXPECT_DOUBLE_EQ(c->structureCompletionTimeStamp(), row.completion);
+    }
 }
 
 } // namespace
