@@ -8,7 +8,9 @@
 #include "r51core/utils/SharedObjectUtils.h"
 #include "vess/datatypes/VessSharedObjectEnum.h"
 #include "vess/fsm/structures/gameplaycontrollers/HubFixture.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/TheaterGameplayController.h"
 #include "vess/managers/UserUnlocksManager.h"
+#include "vess/screens/WorldScreen.h"
 
 namespace hubtest {
 namespace {
@@ -207,6 +209,42 @@ TEST_F(IslandController, NothingReachesADisposedIsland) {
                              IslandGameplayController::ZEPPELIN_OVERLAY}) {
         EXPECT_EQ(1, std::count(overlays->log.begin(), overlays->log.end(), std::string(kind) + " dispose"))
             << kind;
+    }
+}
+
+} // namespace
+} // namespace hubtest
+
+namespace hubtest {
+namespace {
+
+// A hub building's overlay is hidden on the world map, an island's shown there only.
+TEST_F(IslandController, HubOverlaysHideOnTheWorldMapWhereIslandOverlaysShow) {
+    auto worldMap = std::make_shared<vess::screens::WorldScreen>(
+        vess::ui::ScreenData{"world_map_screen", false, false}, 0.5, 2);
+    auto kingdom = std::make_shared<vess::screens::WorldScreen>(
+        vess::ui::ScreenData{"game_island_screen_davave", false, false}, 0.5, 2);
+    struct Row {
+        vess::screens::WorldScreen* screen;
+        bool onWorldMap;
+    };
+    for (const Row& row : {Row{worldMap.get(), true}, Row{kingdom.get(), false}}) {
+        SCOPED_TRACE(row.screen->type().type);
+        auto theatre = building("davave_theater", "theatre", 1);
+        theatre->setScreen(row.screen, true);
+        theatre->controller->screenRefreshed();
+        auto hubOverlay = overlays->last(gc::TheaterGameplayController::OVERLAY);
+        ASSERT_TRUE(hubOverlay->visible);
+        EXPECT_EQ(!row.onWorldMap, *hubOverlay->visible);
+
+        auto coldmere = islandEntity("coldmere");
+        coldmere->setScreen(row.screen, !row.onWorldMap);
+        coldmere->controller->screenRefreshed();
+        auto lock = overlays->last(IslandGameplayController::LOCK_OVERLAY);
+        ASSERT_TRUE(lock->visible);
+        EXPECT_EQ(row.onWorldMap, *lock->visible);
+        theatre->setScreen(nullptr, true);
+        coldmere->setScreen(nullptr, !row.onWorldMap);
     }
 }
 
