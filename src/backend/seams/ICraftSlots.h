@@ -20,6 +20,9 @@ public:
     checkRequirementsCraftingState(const std::vector<std::string>& requirementKeys) const = 0;
     // Finishes the slots of a reply's `completedCraftSlotVOList`.
     virtual void onIntermediateCraftsComplete(const platform::amf::Value& completedCraftSlotVOList) = 0;
+    // 2 when any of the player's slots is complete, else 1 when any is crafting, else 0. No slot
+    // crafts until the slots are built, which is why this has its body here.
+    [[nodiscard]] virtual int getGlobalCraftStatus() const { return 0; }
 };
 
 } // namespace backend::seams

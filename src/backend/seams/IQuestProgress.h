@@ -30,6 +30,13 @@ public:
                              std::pair<double, double> to) = 0;
     // The flow controller drops its pending quest dialogues.
     virtual void disposeDialogues() = 0;
+    // The player's active macro quests of a kingdom, the first the one its island shows. There is
+    // none until the quest manager is built, which is why this has its body here.
+    [[nodiscard]] virtual std::vector<MacroQuest>
+    getActiveUserMacroQuestsForKingdom(const std::string& kingdom) const {
+        static_cast<void>(kingdom);
+        return {};
+    }
 };
 
 } // namespace backend::seams

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 class EventDispatcher;
@@ -33,6 +35,9 @@ public:
     // sent, when the player is not logged in to it or it is not among the saved networks;
     // `answered` then never runs.
     virtual bool disconnectSocialNetwork(int networkBit, std::function<void(LogoutReply)> answered) = 0;
+    // The user ids of every friend of the social friend data; none without it. There is no friend
+    // data until the social networks are built, which is why this has its body here.
+    [[nodiscard]] virtual std::vector<std::string> allFriendUserIds() const { return {}; }
 };
 
 } // namespace backend::seams

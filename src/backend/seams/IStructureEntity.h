@@ -49,6 +49,10 @@ public:
     virtual void changeRenderVO() = 0;
     // Its kingdom renderer lets the ink smoke over a locked building disperse.
     virtual void showInkDisperseAnimation() = 0;
+    // Both its renderers load their folder with the suffix (the hub buildings' "_1" look; "" the
+    // plain one). A building without an alternate look has nothing to switch, which is why this
+    // has its body here.
+    virtual void refreshStructure(const std::string& sub) { static_cast<void>(sub); }
 };
 
 } // namespace backend::seams

@@ -35,6 +35,8 @@ public:
     // It is only asked while a tutorial plays, which until the tutorial is built never happens.
     [[nodiscard]] virtual std::string lsdTutorialState() const { return {}; }
     virtual void setLsdTutorialState(const std::string& state) { static_cast<void>(state); }
+    // Starts the tutorial of that name when it is due. None is ever due until the tutorial is built.
+    virtual void tryLaunchingTutorial(const std::string& name) { static_cast<void>(name); }
 };
 
 } // namespace backend::seams

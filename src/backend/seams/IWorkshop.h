@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,13 @@ public:
     // with the recipe as the page's data (null: none).
     virtual void showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
                                    const std::shared_ptr<VO::CraftingRecipeBaseVO>& recipe) = 0;
+    // The hub's crafting building asks for these. Until the workshop is built there is no slot
+    // page to open and no building to remember, which is why they have their bodies here.
+    //
+    // The popup of the player's crafting slots.
+    virtual void showActiveCraftPopup() {}
+    // The building whose overlay shows the crafts (the hub's, or the friend's on a visit).
+    virtual void registerCraftHouse(std::uint32_t structureId) { static_cast<void>(structureId); }
 };
 
 } // namespace backend::seams

@@ -11,6 +11,9 @@
 namespace r51core::ui {
 class UIComponent;
 }
+namespace platform {
+class DisplayObjectContainer;
+}
 
 namespace backend::seams {
 
@@ -35,6 +38,9 @@ public:
     // Closing it dispatches "WORLD_HUD_CONTEXT_MENU_HIDDEN" on the GPU event bus.
     virtual void showContextOptions(const std::vector<ContextMenuTile>& tiles) = 0;
     virtual void hideContextOptions() = 0;
+    // The hub button, where the zeppelin of the last kingdom visited stands when that was the hub;
+    // null while there is none. The world HUD issue wires it, which is why it has its body here.
+    [[nodiscard]] virtual std::shared_ptr<platform::DisplayObjectContainer> davaveButton() { return nullptr; }
 };
 
 } // namespace backend::seams

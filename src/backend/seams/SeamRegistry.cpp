@@ -1,5 +1,7 @@
 #include "backend/seams/SeamRegistry.h"
 
+#include <optional>
+
 #include "backend/VO/LevelTypeVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
@@ -15,6 +17,7 @@
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
+#include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/IGameRoot.h"
@@ -46,6 +49,7 @@
 #include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ISocialNetworks.h"
+#include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITradingPost.h"
 #include "backend/seams/ITutorialArrow.h"
@@ -778,6 +782,37 @@ public:
     }
 };
 
+// The hub and island controllers' seams.
+class NullFeaturePopups final : public IFeaturePopups {
+public:
+    void showComingSoonPopup(const std::string& feature) override {
+        dropped("IFeaturePopups", "showComingSoonPopup " + feature);
+    }
+    void showT1UnlockPopup(const std::string& islandKey) override {
+        dropped("IFeaturePopups", "showT1UnlockPopup " + islandKey);
+    }
+    void showT2UnlockPopup(const std::string& islandKey) override {
+        dropped("IFeaturePopups", "showT2UnlockPopup " + islandKey);
+    }
+    void showT3IntroPopup(const std::string& sceneName) override {
+        dropped("IFeaturePopups", "showT3IntroPopup " + sceneName);
+    }
+};
+
+// No tier-3 scene is ever active and no tier-4 sequence runs; the manager counts as initialised,
+// so the theatre reads its (empty) state at once.
+class NullTierKingdoms final : public ITierKingdoms {
+public:
+    [[nodiscard]] bool t3InitDone() const override { return true; }
+    [[nodiscard]] std::optional<std::string> getActiveT3Scene() const override { return std::nullopt; }
+    void launchT3ScenePopup() override { dropped("ITierKingdoms", "launchT3ScenePopup"); }
+    [[nodiscard]] platform::EventDispatcher& t3Events() override { return events_; }
+    [[nodiscard]] std::string activeT4IslandKey() const override { return {}; }
+
+private:
+    platform::EventDispatcher events_;
+};
+
 } // namespace
 
 SeamRegistry& SeamRegistry::instance() {
@@ -895,7 +930,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
                 std::make_shared<NullBuildingQuests>(), std::make_shared<NullBuildingPopups>(),
                 std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
-                std::make_shared<NullCraftingBuildings>()),
+                std::make_shared<NullCraftingBuildings>(), std::make_shared<NullFeaturePopups>(),
+                std::make_shared<NullTierKingdoms>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

@@ -15,6 +15,7 @@ class IConnectionTexts;
 class IConversationArt;
 class ICraftSlots;
 class ICraftingBuildings;
+class IFeaturePopups;
 class IFriendVisits;
 class IGamePausedPopup;
 class IGameRoot;
@@ -40,6 +41,7 @@ class IQuestProgress;
 class IQuests;
 class IQuestTables;
 class IRvtAnalytics;
+class ITierKingdoms;
 class IScreenTransitions;
 class ISceneRun;
 class ISceneTopHud;
@@ -111,7 +113,9 @@ private:
         std::shared_ptr<IRvtAnalytics>,
         // The kingdom buildings' controllers reach these.
         std::shared_ptr<IBuildingQuests>, std::shared_ptr<IBuildingPopups>, std::shared_ptr<IVazPosts>,
-        std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>>;
+        std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
+        // The hub and island controllers' later subsystems.
+        std::shared_ptr<IFeaturePopups>, std::shared_ptr<ITierKingdoms>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -113,8 +113,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> DATA_FILES =
 const std::vector<std::string> HUB_BUILDINGS = {"davave_house",    "davave_village", "davave_theater",
                                                 "davave_zeppelin", "davave_social",  "davave_messages",
                                                 "davave_trophy"};
-const std::vector<std::string> HUB_TYPES = {"normal", "normal",   "theatre", "zeppelin",
-                                            "social", "messages", "trophy"};
+const std::vector<std::string> HUB_TYPES = {"trading_post", "crafter",  "theatre", "zeppelin",
+                                            "social",       "messages", "trophy"};
 const std::vector<std::string> KINGDOM_POOL = {"ashvale", "briarholt", "coldmere",
                                                "duskfen", "emberly",   "fernwick"};
 const std::vector<std::string> BUILDING_POOL = {"mill", "tower", "chapel", "forge", "library", "harbour"};
@@ -1189,6 +1189,15 @@ void ContentGenerator::write(const fs::path& out) {
             writeFile(out / "catalog/sounds" / sound, silent);
     }
 
+    // The hub buildings' tap sounds.
+    {
+        auto mp3 = silentMp3();
+        const std::string silent(mp3.begin(), mp3.end());
+        for (const char* sound : {"UI/BV_UI_OpenCraft.mp3", "UI/BV_UI_Davave_OpenSocialMeter.mp3",
+                                  "UI/BV_UI_Davave_OpenGameProgress.mp3", "UI/BV_UI_Davave_OpenDailyBuzz.mp3"})
+            writeFile(out / "catalog/sounds" / sound, silent);
+    }
+
     // Catalogues: the packaged one lists flash/, the downloaded one catalog/ and is published
     // under a folder named after its own content.
     std::string flashXml = catalogueXml(out / "flash", {});
@@ -1279,6 +1288,10 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& row : tables_.at("IslandTypeVO"))
         world["islands"].push_back(
             {{"key", row.str("key")}, {"unlock_requirements", row.str("unlock_requirements")}});
+    // The hub's social ink meter: the ink of "ink_social" each level asks and what it pays.
+    world["socialMeter"] = {{{"ink", 1}, {"reward", "silver*50"}},
+                            {{"ink", 2}, {"reward", materials_[0] + "*1"}},
+                            {{"ink", 4}, {"reward", "silver*200"}}};
     writeFile(out / "server/world.json", world.dump(2) + "\n");
 }
 

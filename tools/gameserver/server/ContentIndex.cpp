@@ -65,6 +65,10 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
             const auto& e = world.at("energy");
             energyRules_ = {e.value("maximum", 0.0), e.value("amount", 0.0), e.value("interval", 0.0)};
         }
+        for (const auto& m : world.value("socialMeter", nlohmann::json::array()))
+            meterLevels_.push_back({m.at("ink").get<double>(), m.value("reward", std::string())});
+        std::stable_sort(meterLevels_.begin(), meterLevels_.end(),
+                         [](const MeterLevel& a, const MeterLevel& b) { return a.ink < b.ink; });
         for (const auto& t : world.value("structureTypes", nlohmann::json::array()))
             structureTypes_.push_back({t.at("key").get<std::string>(), t.at("base").get<std::string>(),
                                        t.at("island").get<std::string>(), t.at("level").get<int>(),

@@ -47,6 +47,12 @@ struct StructureTypeRow {
     std::string upgrade_rewards;      // item notation, the general upgrade reward included
 };
 
+// One level of the hub's social ink meter: paid once the player's "ink_social" reaches `ink`.
+struct MeterLevel {
+    double ink = 0;
+    std::string reward; // item notation
+};
+
 struct IslandRow {
     std::string key;
     std::string unlock_requirements; // item notation; the first entry is the unlock material
@@ -66,6 +72,8 @@ public:
     [[nodiscard]] const NewPlayerSeed& seed() const { return seed_; }
     [[nodiscard]] const std::vector<LevelRow>& levels() const { return levels_; }
     [[nodiscard]] const EnergyRules& energyRules() const { return energyRules_; }
+    // The social meter's levels by rising ink; none when the content has no meter.
+    [[nodiscard]] const std::vector<MeterLevel>& meterLevels() const { return meterLevels_; }
     [[nodiscard]] const MaterialRow* material(const std::string& key) const;
     [[nodiscard]] const StructureTypeRow* structureType(const std::string& key) const;
     [[nodiscard]] const IslandRow* island(const std::string& key) const;
@@ -91,6 +99,7 @@ private:
     NewPlayerSeed seed_;
     std::vector<LevelRow> levels_;
     EnergyRules energyRules_;
+    std::vector<MeterLevel> meterLevels_;
     std::vector<MaterialRow> materials_;
     std::vector<StructureTypeRow> structureTypes_;
     std::vector<IslandRow> islands_;

@@ -155,6 +155,9 @@ struct GameServer::Impl {
     std::vector<nlohmann::json> records;
     std::vector<FaultRule> faults;
     int nextFaultId = 1;
+    // The ink of the social meter paid out so far, by player: the meter pays each level once.
+    // Kept for the server's run only, as the helpers' lists are.
+    std::map<std::int64_t, double> meterPaid;
 
     std::mutex stopMu;
     std::condition_variable stopCv;
@@ -425,7 +428,8 @@ struct GameServer::Impl {
         d.set("socialSceneName", S(""));
         d.set("socialSceneTimeLeft", N(0));
         d.set("meterInventoryVOList", Value::array());
-        d.set("lastMeterPercentLevel", N(0));
+        const auto paid = meterPaid.find(uid);
+        d.set("lastMeterPercentLevel", N(paid == meterPaid.end() ? 0 : paid->second));
         d.set("dailyBonusRedeemed", B(false));
         d.set("comeback_count", N(1));
         return d;
@@ -664,6 +668,113 @@ struct GameServer::Impl {
         ctx.topLevel.set("userStatsVO", statsVO(uid));
     }
 
+    // "structure.upgradeSpecialStructure" (city, id[, extra]) raises a hub building one level
+    // without a cost: its score is the client's to judge. The game-progress house carries the whole
+    // mastery sum and the social meter the list of the friends' user ids; any other building none.
+    void upgradeSpecialStructure(CallContext& ctx, Value& payload, const std::string& cmd,
+                                 const std::vector<Value>& a) {
+        const auto uid = ctx.player.user_id;
+        if (a.size() < 2 || !a[1].isNumber())
+            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for " + cmd};
+        const auto id = static_cast<std::int64_t>(a[1].asNumber());
+        std::optional<Structure> found;
+        for (const auto& s : store.structures(uid))
+            if (s.structure_id == id)
+                found = s;
+        if (!found)
+            throw CallError{ERR_BAD_ARGUMENTS, "no building " + std::to_string(id)};
+        const StructureTypeRow* type = content.structureType(found->structure_type_key);
+        if (!type || type->island != "davave")
+            throw CallError{ERR_BAD_ARGUMENTS, "building " + std::to_string(id) + " is not a hub building"};
+        bool extraOk = a.size() == 2;
+        if (type->base == "davave_house") {
+            extraOk = a.size() == 3 && a[2].isNumber() &&
+                      a[2].asNumber() == static_cast<double>(static_cast<std::int64_t>(a[2].asNumber()));
+        } else if (type->base == "davave_social") {
+            extraOk = a.size() == 3 && a[2].isArray();
+        }
+        if (!extraOk)
+            throw CallError{ERR_BAD_ARGUMENTS, "bad extra argument for " + cmd + " of " + type->base};
+        if (type->upgrade_to.empty())
+            throw CallError{ERR_BAD_ARGUMENTS, "building " + std::to_string(id) + " cannot be upgraded"};
+        const auto now = nowWhole();
+        store.setStructureType(uid, id, type->upgrade_to, now);
+        found->structure_type_key = type->upgrade_to;
+        found->last_action_timestamp = now;
+        payload.set("upgradedStructureVO", structureVO(*found));
+    }
+
+    // The friend named by the one argument of the help calls: a list holding one user id.
+    static std::string helpedFriend(const std::vector<Value>& a, const std::string& cmd) {
+        if (a.size() != 1 || !a[0].isArray() || a[0].items().size() != 1)
+            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for " + cmd + ": a list of one friend user id"};
+        const Value& id = a[0].items()[0];
+        if (id.isNumber())
+            return fmtNumber(id.asNumber());
+        if (id.isString() && !id.asString().empty())
+            return id.asString();
+        throw CallError{ERR_BAD_ARGUMENTS, "bad friend user id for " + cmd};
+    }
+
+    // The "socialHelp" calls. The meter's ink is the player's "ink_social"; a friend is generated
+    // from the id the call names, with one craft running for a minute.
+    void socialHelp(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
+        const auto uid = ctx.player.user_id;
+        if (cmd == "socialHelp.resetCraftHelpers" || cmd == "socialHelp.resetMeterHelpers") {
+            if (!a.empty())
+                throw CallError{ERR_BAD_ARGUMENTS, cmd + " takes no arguments"};
+            payload.set("status", B(true));
+        } else if (cmd == "socialHelp.rewardMeter") {
+            if (!a.empty())
+                throw CallError{ERR_BAD_ARGUMENTS, cmd + " takes no arguments"};
+            const double ink =
+                store.inventoryItem(uid, "material", "ink_social").value_or(InventoryItem{}).amount;
+            const double paid = meterPaid.count(uid) ? meterPaid.at(uid) : 0;
+            Value rewards = Value::array();
+            Stats st = store.stats(uid);
+            for (const auto& level : content.meterLevels()) {
+                if (level.ink > paid && level.ink <= ink) {
+                    rewards.push(S(level.reward));
+                    grantReward(ctx, st, level.reward);
+                }
+            }
+            const bool pays = !rewards.items().empty();
+            payload.set("status", B(pays));
+            payload.set("lastPercentage", N(pays ? ink : paid));
+            payload.set("rewardList", rewards);
+            if (pays) {
+                store.setStats(uid, st);
+                ctx.topLevel.set("userStatsVO", statsVO(uid));
+                meterPaid[uid] = ink;
+            }
+        } else if (cmd == "socialHelp.helpCraft") {
+            const std::string friendId = helpedFriend(a, cmd);
+            Value slot = rec("CraftingSlotVO");
+            slot.set("slot_id", N(1));
+            slot.set("crafting_recipe_type_key", S("recipe_general"));
+            slot.set("crafting_type_enum_key", S("general"));
+            slot.set("crafting_state", N(1));
+            // The help takes a minute off the friend's craft.
+            slot.set("crafting_start_time", N(static_cast<double>(nowWhole() - 120)));
+            slot.set("city_id", N(0));
+            slot.set("user_id", S(friendId));
+            payload.set("friendCraftingSlotVO", slot);
+            payload.set("userCraftList", craftingSlotList(uid));
+        } else if (cmd == "socialHelp.helpMeter") {
+            (void)helpedFriend(a, cmd);
+            // Filling a friend's meter gives the helper one ink of their own.
+            InventoryItem item = store.inventoryItem(uid, "material", "ink_social")
+                                     .value_or(InventoryItem{"material", "ink_social", 0, 0, "social_help"});
+            item.amount += 1;
+            item.unviewed_amount += 1;
+            store.setInventoryItem(uid, item);
+            addModified(ctx, item);
+            payload.set("userInventoryVOList", Value::array({inventoryVO(item)}));
+        } else {
+            throw CallError{ERR_NOT_IMPLEMENTED, "the local game server does not implement " + cmd + " yet"};
+        }
+    }
+
     // Adds the rewards of an item-notation text ("silver*50,amber*2"): stats to `st`, which the
     // caller stores, materials to the inventory. Ranges ("key*1:3") give their upper bound.
     void grantReward(CallContext& ctx, Stats& st, const std::string& notation) {
@@ -867,6 +978,10 @@ struct GameServer::Impl {
             unlockScene(ctx, a);
         } else if (cmd == "structure.upgrade" || cmd == "structure.upgradeWithRealCash") {
             upgradeStructure(ctx, payload, cmd, a);
+        } else if (cmd == "structure.upgradeSpecialStructure") {
+            upgradeSpecialStructure(ctx, payload, cmd, a);
+        } else if (cmd.rfind("socialHelp.", 0) == 0) {
+            socialHelp(ctx, payload, cmd, a);
         } else if (saveProfileSwitch(ctx, cmd, a)) {
         } else if (cmd == "user.setLocale") {
             saveLocale(ctx, a);

@@ -240,11 +240,9 @@ TEST_F(BaseGameplayControllerTest, TheFactoryChoosesByTypeAndIsland) {
         bool character;
     };
     const std::vector<Row> rows = {
-        {"character", false, true},   {"character_revisit", false, true},
-        {"character", true, false},   {"character_revisit", true, false},
-        {"normal", false, false},     {"crafter", false, false},
-        {"theatre", true, false},     {"", false, false},
-        {"unheard_of", false, false},
+        // The hub's and the friend's-island rows are the hub controllers' tests'.
+        {"character", false, true}, {"character_revisit", false, true}, {"normal", false, false},
+        {"", false, false},         {"unheard_of", false, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.type + (row.friendIsland ? " on a friend's island" : ""));

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "platform/amf/Value.h"
+#include "platform/core/Event.h"
+
+namespace vess::events {
+
+// A crafting slot's timer changed from outside the slot's own countdown: `data` carries what the
+// crafting-slot manager applies (the player's crafting slots after a help on a friend's island).
+class CraftTimerUpdateEvent : public platform::EventBase<CraftTimerUpdateEvent> {
+public:
+    static constexpr const char* CRAFT_FRIEND_SPEED_UP_EVENT = "craft_friend_speed_up_event";
+
+    CraftTimerUpdateEvent(std::string type, std::int32_t slotId_, platform::amf::Value data_)
+        : EventBase(std::move(type)), slotId(slotId_), data(std::move(data_)) {}
+    std::int32_t slotId = 0;
+    platform::amf::Value data;
+};
+
+} // namespace vess::events

@@ -1,0 +1,49 @@
+#include "vess/fsm/structures/gameplaycontrollers/impls/AchievementGameplayController.h"
+
+#include "backend/seams/IBuildingPopups.h"
+#include "backend/seams/IFeaturePopups.h"
+#include "backend/seams/IStructureEntity.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/SeamRegistry.h"
+#include "korvex/injection/ClassDescriptor.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
+
+namespace vess::fsm::gameplaycontrollers {
+
+using backend::seams::SeamRegistry;
+
+const korvex::injection::TypeDescription& AchievementGameplayController::describeStatic() {
+    return korvex::injection::describe<AchievementGameplayController>(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::AchievementGameplayController",
+        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+}
+
+AchievementGameplayController::AchievementGameplayController(entities::WorldObjectEntity* owner)
+    : DavaveIslandGameplayController(owner) {
+    description = StructuresFSMDescription::instance().normalFSMDescription();
+}
+
+void AchievementGameplayController::registerOverlay(const OverlayPtr& overlay, bool showAllOverlays) {
+    if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(TUTORIAL)) {
+        DavaveIslandGameplayController::registerOverlay(overlay, showAllOverlays);
+    }
+}
+
+void AchievementGameplayController::performActionOnClick() {
+    DavaveIslandGameplayController::performActionOnClick();
+    SeamRegistry::instance().get<backend::seams::ITutorialProbe>().tryLaunchingTutorial(TUTORIAL);
+}
+
+void AchievementGameplayController::showClickUI() {
+    auto& popups = SeamRegistry::instance().get<backend::seams::IFeaturePopups>();
+    if (isLocked()) {
+        if (structureEntity != nullptr) {
+            SeamRegistry::instance().get<backend::seams::IBuildingPopups>().showBuildingUnlockPopup(
+                *structureEntity);
+        }
+    } else {
+        popups.showComingSoonPopup(FEATURE);
+    }
+}
+
+} // namespace vess::fsm::gameplaycontrollers

@@ -1,0 +1,64 @@
+#include "vess/fsm/structures/gameplaycontrollers/impls/NewspaperGameplayController.h"
+
+#include "backend/seams/IBuildingPopups.h"
+#include "backend/seams/IStructureEntity.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/SeamRegistry.h"
+#include "korvex/injection/ClassDescriptor.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
+#include "vess/managers/NewspaperManager.h"
+
+namespace vess::fsm::gameplaycontrollers {
+
+using backend::seams::SeamRegistry;
+
+namespace {
+bool tutorialPlayed(const char* name) {
+    return SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(name);
+}
+} // namespace
+
+const korvex::injection::TypeDescription& NewspaperGameplayController::describeStatic() {
+    return korvex::injection::describe<NewspaperGameplayController>(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::NewspaperGameplayController",
+        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+}
+
+NewspaperGameplayController::NewspaperGameplayController(entities::WorldObjectEntity* owner)
+    : DavaveIslandGameplayController(owner) {
+    description = StructuresFSMDescription::instance().normalFSMDescription();
+    createSound(SOUND);
+}
+
+void NewspaperGameplayController::constructed() {
+    if (!tutorialPlayed(TUTORIAL)) {
+        registerOverlay(HubStandInOverlay::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
+    }
+}
+
+void NewspaperGameplayController::registerOverlay(const OverlayPtr& overlay, bool showAllOverlays) {
+    if (!tutorialPlayed(TUTORIAL)) {
+        DavaveIslandGameplayController::registerOverlay(overlay, showAllOverlays);
+    }
+}
+
+void NewspaperGameplayController::performActionOnClick() {
+    DavaveIslandGameplayController::performActionOnClick();
+    SeamRegistry::instance().get<backend::seams::ITutorialProbe>().tryLaunchingTutorial(TUTORIAL);
+}
+
+void NewspaperGameplayController::showClickUI() {
+    playSound(SOUND);
+    if (isLocked()) {
+        if (structureEntity != nullptr) {
+            SeamRegistry::instance().get<backend::seams::IBuildingPopups>().showBuildingUnlockPopup(
+                *structureEntity);
+        }
+    } else {
+        managers::NewspaperManager::instance().launchNewspaperPopup();
+    }
+}
+
+} // namespace vess::fsm::gameplaycontrollers

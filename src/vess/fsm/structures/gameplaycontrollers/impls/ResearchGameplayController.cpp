@@ -1,0 +1,99 @@
+#include "vess/fsm/structures/gameplaycontrollers/impls/ResearchGameplayController.h"
+
+#include "backend/VessDataManager.h"
+#include "backend/seams/ICraftSlots.h"
+#include "backend/seams/IHubIsland.h"
+#include "backend/seams/IStructureEntity.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IWorkshop.h"
+#include "backend/seams/SeamRegistry.h"
+#include "korvex/injection/ClassDescriptor.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
+
+namespace vess::fsm::gameplaycontrollers {
+
+using backend::seams::SeamRegistry;
+
+const korvex::injection::TypeDescription& ResearchGameplayController::describeStatic() {
+    return korvex::injection::describe<ResearchGameplayController>(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::ResearchGameplayController",
+        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+}
+
+ResearchGameplayController::ResearchGameplayController(entities::WorldObjectEntity* owner)
+    : DavaveIslandGameplayController(owner) {
+    description = StructuresFSMDescription::instance().researchFSMDescription();
+    createSound(SOUND);
+}
+
+void ResearchGameplayController::constructed() {
+    registerOverlay(HubStandInOverlay::makeDavave(OVERLAY, _owner));
+    if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(TUTORIAL)) {
+        registerOverlay(HubStandInOverlay::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
+    }
+    SeamRegistry::instance().get<backend::seams::IWorkshop>().registerCraftHouse(
+        structureEntity ? structureEntity->structureId() : 0);
+    onCraftStateChange();
+    keepListening(r51core::managers::GlobalEventManager::instance().addEventListener(
+        CRAFT_SLOT_UPDATE, guarded([this](platform::Event&) { onCraftStateChange(); })));
+}
+
+std::string ResearchGameplayController::getEntityStateEnumByCraftState(int craftState) {
+    return craftState == 1 ? "work" : craftState == 2 ? "work_complete" : "idle_forever";
+}
+
+void ResearchGameplayController::onCraftStateChange() {
+    if (isDisposed()) {
+        return;
+    }
+    const int status = SeamRegistry::instance().get<backend::seams::ICraftSlots>().getGlobalCraftStatus();
+    if (status == 1) {
+        _activeCraft = true;
+        toggleStructure(true);
+    } else if (_activeCraft) {
+        // The mark stays: every later update without a running craft reloads the plain art.
+        toggleStructure(false);
+    }
+    const std::string state = getEntityStateEnumByCraftState(status);
+    if (state != currentStateName()) {
+        setCurrentStateName(state);
+    }
+}
+
+bool ResearchGameplayController::applyServerState() {
+    (void)StructureGameplayController::applyServerState();
+    return true;
+}
+
+void ResearchGameplayController::showClickUI() {
+    playSound(SOUND);
+    helperReset();
+    SeamRegistry::instance().get<backend::seams::ITutorialProbe>().tryLaunchingTutorial(TUTORIAL);
+    const std::string state = currentStateName();
+    auto& workshop = SeamRegistry::instance().get<backend::seams::IWorkshop>();
+    if (state == "work" || state == "work_complete") {
+        workshop.showActiveCraftPopup();
+    } else {
+        workshop.showCraftingPopup(std::nullopt, "", nullptr);
+    }
+}
+
+void ResearchGameplayController::helperReset() {
+    if (SeamRegistry::instance().get<backend::seams::IHubIsland>().craftHelpers().empty()) {
+        return;
+    }
+    backend::VessDataManager::instance().send(
+        RESET_CRAFT_HELPERS,
+        // The server has forgotten the helpers, whether or not this building is still there.
+        [](const r51core::backend::VO::TransportVOPtr& reply) {
+            if (reply && reply->payload.get("status").asBool()) {
+                SeamRegistry::instance().get<backend::seams::IHubIsland>().setCraftHelpers({});
+            }
+        },
+        nullptr);
+}
+
+} // namespace vess::fsm::gameplaycontrollers

@@ -1,0 +1,93 @@
+#include "vess/fsm/structures/gameplaycontrollers/impls/TheaterGameplayController.h"
+
+#include "backend/seams/IFeaturePopups.h"
+#include "backend/seams/ITierKingdoms.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/SeamRegistry.h"
+#include "korvex/injection/ClassDescriptor.h"
+#include "platform/core/EventDispatcher.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
+
+namespace vess::fsm::gameplaycontrollers {
+
+using backend::seams::ITierKingdoms;
+using backend::seams::SeamRegistry;
+
+namespace {
+constexpr const char* SHOW_T3_ICON = "show_t3_icon";
+constexpr const char* HIDE_T3_ICON = "hide_t3_icon";
+
+ITierKingdoms& tiers() {
+    return SeamRegistry::instance().get<ITierKingdoms>();
+}
+} // namespace
+
+const korvex::injection::TypeDescription& TheaterGameplayController::describeStatic() {
+    return korvex::injection::describe<TheaterGameplayController>(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::TheaterGameplayController",
+        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+}
+
+TheaterGameplayController::TheaterGameplayController(entities::WorldObjectEntity* owner)
+    : DavaveIslandGameplayController(owner) {
+    description = StructuresFSMDescription::instance().researchFSMDescription();
+}
+
+void TheaterGameplayController::constructed() {
+    registerOverlay(HubStandInOverlay::makeDavave(OVERLAY, _owner));
+    if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(TUTORIAL)) {
+        registerOverlay(HubStandInOverlay::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
+    }
+    auto& events = tiers().t3Events();
+    keepListening(events.addEventListener(ITierKingdoms::NEW_T3_SCENE,
+                                          guarded([this](platform::Event&) { updateState(); })));
+    keepListening(events.addEventListener(ITierKingdoms::SCENE_EXPIRED,
+                                          guarded([this](platform::Event&) { updateState(); })));
+    if (tiers().t3InitDone()) {
+        updateState();
+        return;
+    }
+    // Once: the handle goes with the first "init_done".
+    auto once = std::make_shared<platform::ListenerHandle>();
+    *once = events.addEventListener(ITierKingdoms::INIT_DONE, guarded([this, once](platform::Event&) {
+                                        once->remove();
+                                        updateState();
+                                    }));
+    keepListening(*once);
+}
+
+void TheaterGameplayController::updateState() {
+    subState_ = tiers().getActiveT3Scene() ? SHOW_T3_ICON : HIDE_T3_ICON;
+    const std::string state = subState_ == SHOW_T3_ICON ? "work" : "idle_forever";
+    if (state != currentStateName()) {
+        setCurrentStateName(state);
+    }
+}
+
+bool TheaterGameplayController::applyServerState() {
+    (void)StructureGameplayController::applyServerState();
+    return true;
+}
+
+void TheaterGameplayController::showClickUI() {
+    if (SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlaying()) {
+        return;
+    }
+    if (tiers().getActiveT3Scene()) {
+        tiers().launchT3ScenePopup();
+    } else {
+        showNoAdUI();
+    }
+}
+
+void TheaterGameplayController::showNoAdUI() {
+    SeamRegistry::instance().get<backend::seams::IFeaturePopups>().showComingSoonPopup(NO_AD_FEATURE);
+}
+
+void TheaterGameplayController::showUI(const std::string& sceneName) {
+    SeamRegistry::instance().get<backend::seams::IFeaturePopups>().showT3IntroPopup(sceneName);
+}
+
+} // namespace vess::fsm::gameplaycontrollers

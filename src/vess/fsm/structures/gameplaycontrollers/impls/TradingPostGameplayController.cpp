@@ -1,0 +1,87 @@
+#include "vess/fsm/structures/gameplaycontrollers/impls/TradingPostGameplayController.h"
+
+#include "backend/seams/IHubIsland.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/SeamRegistry.h"
+#include "korvex/injection/ClassDescriptor.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
+
+namespace vess::fsm::gameplaycontrollers {
+
+using backend::seams::SeamRegistry;
+
+namespace {
+constexpr const char* UPGRADE_READY = "upgrade_ready";
+constexpr const char* UPGRADE_VALUE_CHANGE = "upgrade_value_change";
+constexpr const char* NO_UPGRADE = "no_upgrade";
+} // namespace
+
+const korvex::injection::TypeDescription& TradingPostGameplayController::describeStatic() {
+    return korvex::injection::describe<TradingPostGameplayController>(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::TradingPostGameplayController",
+        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+}
+
+TradingPostGameplayController::TradingPostGameplayController(entities::WorldObjectEntity* owner)
+    : DavaveIslandGameplayController(owner) {
+    description = StructuresFSMDescription::instance().researchFSMDescription();
+    createSound(SOUND);
+}
+
+void TradingPostGameplayController::constructed() {
+    registerOverlay(HubStandInOverlay::makeDavave(OVERLAY, _owner));
+    if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(TUTORIAL)) {
+        registerOverlay(HubStandInOverlay::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
+    }
+    onUpgrade();
+    keepListening(r51core::managers::GlobalEventManager::instance().addEventListener(
+        UPGRADE_EVENT, guarded([this](platform::Event&) { onUpgrade(); })));
+}
+
+bool TradingPostGameplayController::applyServerState() {
+    (void)StructureGameplayController::applyServerState();
+    return true;
+}
+
+void TradingPostGameplayController::onUpgrade() {
+    int count = 0;
+    auto& buildings = managers::structures::PlayerStructureManager::instance();
+    const auto& hubIsland = SeamRegistry::instance().get<backend::seams::IHubIsland>();
+    if (const auto* onHub = std::as_const(buildings).getStructureEntitiesOnIsland(
+            managers::islands::UserIslandManager::DAVAVE)) {
+        for (const auto& [baseKey, entity] : *onHub) {
+            if (hubIsland.checkIfUpgradeReady(baseKey)) {
+                ++count;
+            }
+        }
+    }
+    upradeLevel_ = count;
+    if (count <= 0) {
+        subState_ = NO_UPGRADE;
+    } else {
+        subState_ = subState_ == UPGRADE_READY ? UPGRADE_VALUE_CHANGE : UPGRADE_READY;
+    }
+    const std::string state = subState_ == UPGRADE_READY          ? "work_complete"
+                              : subState_ == UPGRADE_VALUE_CHANGE ? "work"
+                                                                  : "idle_forever";
+    if (state != currentStateName()) {
+        setCurrentStateName(state);
+    }
+}
+
+void TradingPostGameplayController::performActionOnClick() {
+    DavaveIslandGameplayController::performActionOnClick();
+    SeamRegistry::instance().get<backend::seams::ITutorialProbe>().tryLaunchingTutorial(TUTORIAL);
+}
+
+void TradingPostGameplayController::showClickUI() {
+    playSound(SOUND);
+    SeamRegistry::instance().get<backend::seams::IHubIsland>().launchDavaveHousePopup();
+}
+
+} // namespace vess::fsm::gameplaycontrollers

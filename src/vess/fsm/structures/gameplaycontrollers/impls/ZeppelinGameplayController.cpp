@@ -1,0 +1,36 @@
+#include "vess/fsm/structures/gameplaycontrollers/impls/ZeppelinGameplayController.h"
+
+#include "backend/seams/IBuildingPopups.h"
+#include "backend/seams/IHubIsland.h"
+#include "backend/seams/IStructureEntity.h"
+#include "backend/seams/SeamRegistry.h"
+#include "korvex/injection/ClassDescriptor.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
+
+namespace vess::fsm::gameplaycontrollers {
+
+using backend::seams::SeamRegistry;
+
+const korvex::injection::TypeDescription& ZeppelinGameplayController::describeStatic() {
+    return korvex::injection::describe<ZeppelinGameplayController>(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::ZeppelinGameplayController",
+        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+}
+
+ZeppelinGameplayController::ZeppelinGameplayController(entities::WorldObjectEntity* owner)
+    : DavaveIslandGameplayController(owner) {
+    description = StructuresFSMDescription::instance().normalFSMDescription();
+}
+
+void ZeppelinGameplayController::showClickUI() {
+    if (isLocked()) {
+        if (structureEntity != nullptr) {
+            SeamRegistry::instance().get<backend::seams::IBuildingPopups>().showBuildingUnlockPopup(
+                *structureEntity);
+        }
+    } else {
+        SeamRegistry::instance().get<backend::seams::IHubIsland>().launchDavaveHousePopup();
+    }
+}
+
+} // namespace vess::fsm::gameplaycontrollers

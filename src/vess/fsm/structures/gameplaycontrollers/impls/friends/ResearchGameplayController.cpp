@@ -1,0 +1,104 @@
+#include "vess/fsm/structures/gameplaycontrollers/impls/friends/ResearchGameplayController.h"
+
+#include "backend/VO/CraftingSlotVO.h"
+#include "backend/VessDataManager.h"
+#include "backend/seams/ICraftSlots.h"
+#include "backend/seams/IFriendVisits.h"
+#include "backend/seams/IStructureEntity.h"
+#include "backend/seams/IWorkshop.h"
+#include "backend/seams/SeamRegistry.h"
+#include "korvex/injection/ClassDescriptor.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "vess/events/CraftTimerUpdateEvent.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/ResearchGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
+
+namespace vess::fsm::gameplaycontrollers::friends {
+
+using backend::seams::SeamRegistry;
+
+namespace {
+backend::seams::IFriendVisits& visit() {
+    return SeamRegistry::instance().get<backend::seams::IFriendVisits>();
+}
+} // namespace
+
+const korvex::injection::TypeDescription& ResearchGameplayController::describeStatic() {
+    return korvex::injection::describe<ResearchGameplayController>(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls.friends::ResearchGameplayController",
+        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+}
+
+ResearchGameplayController::ResearchGameplayController(entities::WorldObjectEntity* owner)
+    : DavaveIslandGameplayController(owner) {
+    description = StructuresFSMDescription::instance().researchFSMDescription();
+}
+
+void ResearchGameplayController::constructed() {
+    overlay_ =
+        HubStandInOverlay::makeDavave(gameplaycontrollers::ResearchGameplayController::OVERLAY, _owner, true);
+    if (canRegisterOverlay()) {
+        registerOverlay(overlay_);
+    }
+    SeamRegistry::instance().get<backend::seams::IWorkshop>().registerCraftHouse(
+        structureEntity ? structureEntity->structureId() : 0);
+    onCraftStateChange();
+    keepListening(r51core::managers::GlobalEventManager::instance().addEventListener(
+        gameplaycontrollers::ResearchGameplayController::CRAFT_SLOT_UPDATE,
+        guarded([this](platform::Event&) { onCraftStateChange(); })));
+}
+
+bool ResearchGameplayController::canRegisterOverlay() {
+    return visit().activeLongestCraft() != nullptr && visit().canAssistCraft();
+}
+
+void ResearchGameplayController::onCraftStateChange() {
+    if (isDisposed()) {
+        return;
+    }
+    // The player's own slots, without the art switch of the hub's building.
+    const std::string state = gameplaycontrollers::ResearchGameplayController::getEntityStateEnumByCraftState(
+        SeamRegistry::instance().get<backend::seams::ICraftSlots>().getGlobalCraftStatus());
+    if (state != currentStateName()) {
+        setCurrentState(state);
+    }
+}
+
+bool ResearchGameplayController::applyServerState() {
+    if (!StructureGameplayController::applyServerState()) {
+        (void)setCurrentState("idle_forever");
+    }
+    return true;
+}
+
+void ResearchGameplayController::showClickUI() {
+    if (!canRegisterOverlay()) {
+        if (overlay_) {
+            overlay_->removeOverlay();
+        }
+        return;
+    }
+    std::vector<platform::amf::Value> friendId = {platform::amf::Value(visit().currentFriendUserId())};
+    backend::VessDataManager::instance().send(
+        HELP_CRAFT, guarded([this](const r51core::backend::VO::TransportVOPtr& reply) {
+            onHelped(reply ? reply->payload : platform::amf::Value());
+        }),
+        nullptr, {platform::amf::Value::array(std::move(friendId))});
+    // At once: a second tap during the call must not help twice.
+    visit().setCanAssistCraft(false);
+}
+
+void ResearchGameplayController::onHelped(const platform::amf::Value& payload) {
+    if (!payload.isObject()) {
+        return;
+    }
+    if (auto slot = backend::VO::CraftingSlotVO::from(payload.get("friendCraftingSlotVO"))) {
+        visit().setActiveLongestCraft(std::move(slot));
+    }
+    events::CraftTimerUpdateEvent event(events::CraftTimerUpdateEvent::CRAFT_FRIEND_SPEED_UP_EVENT, 0,
+                                        payload.get("userCraftList"));
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(event);
+}
+
+} // namespace vess::fsm::gameplaycontrollers::friends

@@ -1,0 +1,160 @@
+// The local game server's hub calls: the special upgrade of a hub building with the extra argument
+// its kind carries, the social meter paid from the player's "ink_social", the helper resets and
+// the help given on a generated friend's island.
+#include <map>
+#include <string>
+
+#include "ServerHarness.h"
+
+namespace toolstest {
+namespace {
+
+using GameServerHub = ServerFixture;
+
+Value firstRet(const Value& reply) {
+    return reply.get("rets")->items()[0];
+}
+
+// The player's building ids by level key, from P1.
+std::map<std::string, double> hubIds(Launch& l, double seq) {
+    Value r = l.batch(seq, {{"user.getP1Data", {}}});
+    std::map<std::string, double> out;
+    for (const auto& s :
+         payloadOf(r.get("rets")->items()[0]).get("userStructures")->get("structure_list")->items())
+        out[s.str("structure_type_key")] = s.num("structure_id");
+    return out;
+}
+
+TEST_F(GameServerHub, SpecialUpgradeTakesTheExtraArgumentOfItsBuildingOnly) {
+    Launch l(port_, "dev-hub-upgrade");
+    double seq = 1;
+    const auto ids = hubIds(l, seq++);
+    ASSERT_EQ(ids.count("davave_house_1"), 1U);
+    ASSERT_EQ(ids.count("davave_social_1"), 1U);
+    ASSERT_EQ(ids.count("davave_trophy_1"), 1U);
+    const double house = ids.at("davave_house_1");
+    const double social = ids.at("davave_social_1");
+    const double trophy = ids.at("davave_trophy_1");
+    std::string kingdomLevel;
+    for (const auto& [key, id] : ids)
+        if (key.rfind("davave", 0) != 0)
+            kingdomLevel = key;
+    ASSERT_FALSE(kingdomLevel.empty());
+
+    struct Case {
+        const char* what;
+        std::vector<Value> args;
+        double code;
+    } refused[] = {
+        {"house without the mastery sum", {N(1), N(house)}, 400},
+        {"house with a fraction", {N(1), N(house), N(12.5)}, 400},
+        {"social without the friends", {N(1), N(social)}, 400},
+        {"social with a number", {N(1), N(social), N(3)}, 400},
+        {"trophy with an extra", {N(1), N(trophy), N(3)}, 400},
+        {"a kingdom building", {N(1), N(ids.at(kingdomLevel))}, 400},
+        {"no such building", {N(1), N(99999)}, 400},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(errorCodeOf(firstRet(l.batch(seq++, {{"structure.upgradeSpecialStructure", c.args}}))),
+                  c.code);
+    }
+    EXPECT_EQ(hubIds(l, seq++).count("davave_house_1"), 1U) << "a refused upgrade changes nothing";
+
+    struct Accepted {
+        std::vector<Value> args;
+        const char* next;
+    } accepted[] = {
+        {{N(1), N(house), N(1200)}, "davave_house_2"},
+        {{N(1), N(social), Value::array({S("11"), S("12")})}, "davave_social_2"},
+        {{N(1), N(social), Value::array()}, "davave_social_3"},
+        {{N(1), N(trophy)}, "davave_trophy_2"},
+    };
+    for (const auto& c : accepted) {
+        SCOPED_TRACE(c.next);
+        const Value rec = firstRet(l.batch(seq++, {{"structure.upgradeSpecialStructure", c.args}}));
+        ASSERT_EQ(errorCodeOf(rec), 0) << rec.get("errorVO")->str("message");
+        EXPECT_EQ(payloadOf(rec).get("upgradedStructureVO")->str("structure_type_key"), c.next);
+        EXPECT_EQ(hubIds(l, seq++).count(c.next), 1U) << "recorded";
+    }
+}
+
+TEST_F(GameServerHub, TheMeterPaysEachLevelOnceFromTheInkTheHelpsBrought) {
+    Launch l(port_, "dev-hub-meter");
+    double seq = 1;
+    // No ink yet: nothing to pay.
+    Value none = payloadOf(firstRet(l.batch(seq++, {{"socialHelp.rewardMeter", {}}})));
+    EXPECT_FALSE(none.get("status")->asBool());
+    EXPECT_TRUE(none.get("rewardList")->items().empty());
+
+    // Each help on a friend's meter gives one ink of the player's own.
+    for (int i = 0; i < 2; ++i) {
+        Value r = l.batch(seq++, {{"socialHelp.helpMeter", {Value::array({N(900 + i)})}}});
+        const Value list = *payloadOf(firstRet(r)).get("userInventoryVOList");
+        ASSERT_EQ(list.items().size(), 1U);
+        EXPECT_EQ(list.items()[0].str("item_type_key"), "ink_social");
+        EXPECT_EQ(list.items()[0].num("amount"), i + 1);
+    }
+    // Two ink pay the levels at 1 and 2, in order; the level at 4 waits.
+    Value paid = l.batch(seq++, {{"socialHelp.rewardMeter", {}}});
+    const Value payload = payloadOf(firstRet(paid));
+    EXPECT_TRUE(payload.get("status")->asBool());
+    EXPECT_EQ(payload.num("lastPercentage"), 2);
+    ASSERT_EQ(payload.get("rewardList")->items().size(), 2U);
+    EXPECT_EQ(payload.get("rewardList")->items()[0].asString(), "silver*50");
+    EXPECT_EQ(paid.get("userStatsVO")->num("ingame_cash"), 1050) << "the silver is granted";
+
+    Value again = payloadOf(firstRet(l.batch(seq++, {{"socialHelp.rewardMeter", {}}})));
+    EXPECT_FALSE(again.get("status")->asBool()) << "a level is paid once";
+    EXPECT_EQ(again.num("lastPercentage"), 2);
+    Value p1 = payloadOf(firstRet(l.batch(seq++, {{"user.getP1Data", {}}})));
+    EXPECT_EQ(p1.get("davaveIsland")->num("lastMeterPercentLevel"), 2) << "the hub data knows the payout";
+}
+
+TEST_F(GameServerHub, HelpCallsNameOneFriendAndResetsTakeNothing) {
+    Launch l(port_, "dev-hub-help");
+    double seq = 1;
+    Value craft =
+        payloadOf(firstRet(l.batch(seq++, {{"socialHelp.helpCraft", {Value::array({S("4242")})}}})));
+    ASSERT_TRUE(craft.get("friendCraftingSlotVO"));
+    EXPECT_EQ(craft.get("friendCraftingSlotVO")->str("user_id"), "4242");
+    EXPECT_EQ(craft.get("friendCraftingSlotVO")->num("crafting_state"), 1);
+    EXPECT_TRUE(craft.get("userCraftList")->isArray());
+    for (const char* reset : {"socialHelp.resetCraftHelpers", "socialHelp.resetMeterHelpers"}) {
+        SCOPED_TRACE(reset);
+        EXPECT_TRUE(payloadOf(firstRet(l.batch(seq++, {{reset, {}}}))).get("status")->asBool());
+        EXPECT_EQ(errorCodeOf(firstRet(l.batch(seq++, {{reset, {N(1)}}}))), 400);
+    }
+    struct Case {
+        const char* what;
+        std::vector<Value> args;
+    } refused[] = {
+        {"no argument", {}},
+        {"a bare id", {N(4242)}},
+        {"two friends", {Value::array({N(1), N(2)})}},
+        {"an empty id", {Value::array({S("")})}},
+    };
+    for (const char* call : {"socialHelp.helpCraft", "socialHelp.helpMeter"}) {
+        for (const auto& c : refused) {
+            SCOPED_TRACE(std::string(call) + ": " + c.what);
+            EXPECT_EQ(errorCodeOf(firstRet(l.batch(seq++, {{call, c.args}}))), 400);
+        }
+    }
+}
+
+TEST_F(GameServerHub, EveryHubCallCanBeToldToFail) {
+    Launch l(port_, "dev-hub-faults");
+    double seq = 1;
+    for (const char* call : {"socialHelp.rewardMeter", "socialHelp.resetMeterHelpers", "socialHelp.helpMeter",
+                             "structure.upgradeSpecialStructure"}) {
+        SCOPED_TRACE(call);
+        addFault({{"target", call}, {"kind", "errorRecord"}, {"code", 500}});
+        EXPECT_EQ(errorCodeOf(firstRet(l.batch(seq++, {{call, {Value::array({N(1)})}}}))), 500);
+    }
+    Value ink = payloadOf(firstRet(l.batch(seq++, {{"inventory.getInventory", {}}})));
+    for (const auto& item : ink.get("inventory_list")->items())
+        EXPECT_NE(item.str("item_type_key"), "ink_social") << "a failed help gives no ink";
+}
+
+} // namespace
+} // namespace toolstest

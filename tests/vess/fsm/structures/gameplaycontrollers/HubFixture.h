@@ -1,0 +1,466 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "backend/VO/CraftingSlotVO.h"
+#include "backend/seams/IBuildingPopups.h"
+#include "backend/seams/IFeaturePopups.h"
+#include "backend/seams/IHubIsland.h"
+#include "backend/seams/ISocialNetworks.h"
+#include "backend/seams/ITierKingdoms.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IWorkshop.h"
+#include "gantry/engine/Gantry.h"
+#include "gantry/engine/core/ProcessManager.h"
+#include "platform/display/Sprite.h"
+#include "vess/entities/WorldObjectEntity.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/GameplayControllerFactory.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/IIslandControllerOwner.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/IDavaveBuildingOverlay.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/IIslandOverlays.h"
+#include "vess/managers/structures/IslandFixture.h"
+
+namespace hubtest {
+
+using islandtest::Keys;
+using platform::amf::Value;
+using vess::fsm::gameplaycontrollers::BaseGameplayController;
+using vess::fsm::gameplaycontrollers::IDavaveBuildingOverlay;
+
+// A building on a map as the controllers see it: its records are set by the test, and what the
+// controller asks of it is written into `log`.
+class HubBuilding : public vess::entities::WorldObjectEntity, public backend::seams::IStructureEntity {
+public:
+    std::shared_ptr<backend::VO::StructureVO> record = std::make_shared<backend::VO::StructureVO>();
+    std::shared_ptr<backend::VO::StructureTypeVO> type;
+    std::shared_ptr<backend::VO::StructureBaseTypeVO> baseType;
+    std::shared_ptr<BaseGameplayController> controller;
+    Keys log;
+    std::optional<std::pair<double, double>> centre;
+
+    // The controller of the base type, as the entity makes it, then the first server refresh.
+    void make(bool onFriendIsland = false) {
+        controller = vess::fsm::gameplaycontrollers::GameplayControllerFactory::createStructureController(
+            this, backend::VO::textOf(baseType->type), onFriendIsland);
+        _gameplayCtrl = controller;
+        (void)controller->applyServerState();
+    }
+
+    void setEntityReadyListener(std::function<void()>) override {}
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureVO> structureVO() const override { return record; }
+    [[nodiscard]] std::string currentState() const override {
+        return controller ? controller->currentStateName() : "";
+    }
+    void showLock() override {}
+    void showUnlockHint() override {}
+    void serverDataChanged() override {
+        log.push_back("serverDataChanged");
+        if (controller) {
+            (void)controller->applyServerState();
+        }
+    }
+    void setAnimationsActive(bool) override {}
+    [[nodiscard]] std::optional<std::pair<double, double>> screenCentre() const override { return centre; }
+    void destroy() override {}
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureTypeVO> structureTypeVO() const override {
+        return type;
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureBaseTypeVO> structureBaseTypeVO() const override {
+        return baseType;
+    }
+    [[nodiscard]] std::uint32_t structureId() const override { return record->structure_id; }
+    void showMe(bool click, bool effect) override {
+        log.push_back(std::string("showMe") + (click ? " click" : "") + (effect ? " effect" : ""));
+    }
+    void showMeForUpgrade() override { log.push_back("showMeForUpgrade"); }
+    void changeRenderVO() override { log.push_back("changeRenderVO"); }
+    void showInkDisperseAnimation() override {}
+    void refreshStructure(const std::string& sub) override { log.push_back("refresh '" + sub + "'"); }
+};
+
+// An island entity with its key and record.
+class HubIsland : public vess::entities::WorldObjectEntity,
+                  public vess::fsm::gameplaycontrollers::IIslandControllerOwner {
+public:
+    std::shared_ptr<backend::VO::IslandTypeVO> record;
+    std::shared_ptr<BaseGameplayController> controller;
+
+    void make() {
+        controller = vess::fsm::gameplaycontrollers::GameplayControllerFactory::createIslandController(this);
+        _gameplayCtrl = controller;
+        (void)controller->applyServerState();
+    }
+    [[nodiscard]] std::string islandKey() const override { return backend::VO::textOf(record->key); }
+    [[nodiscard]] std::shared_ptr<const backend::VO::IslandTypeVO> islandTypeVO() const override {
+        return record;
+    }
+};
+
+// Every overlay the controllers make: what it is told is written into the shared `log` as
+// "<kind> <what>"; a tap answers as the hub's overlays do.
+class RecordingOverlay final : public IDavaveBuildingOverlay,
+                               public vess::fsm::gameplaycontrollers::IIslandOverlay {
+public:
+    RecordingOverlay(std::string kind, int priority, Keys& log)
+        : kind_(std::move(kind)), priority_(priority), log_(log) {}
+
+    std::vector<std::string> faces;
+    bool touchable = true;
+    bool visit = false;
+    std::optional<bool> visible;
+    std::pair<double, double> position{0, 0};
+
+    [[nodiscard]] int priority() const override { return priority_; }
+    void onStateChange(const std::string& state) override { note("state " + state); }
+    void removeMe() override { note("removeMe"); }
+    void setPosition(double x, double y) override { position = {x, y}; }
+    void setVisible(bool v) override { visible = v; }
+    [[nodiscard]] std::shared_ptr<vess::worldengine::WorldObjectRenderer> displayObject() const override {
+        return nullptr;
+    }
+    void dispose() override { note("dispose"); }
+    [[nodiscard]] const std::string& kind() const override { return kind_; }
+    TouchAnswer touch() override {
+        note("touch");
+        if (!touchable) {
+            return TouchAnswer::Ignored;
+        }
+        if (!faces.empty() && !visit) {
+            faces.clear();
+            return TouchAnswer::FacepileCleared;
+        }
+        return TouchAnswer::Open;
+    }
+    void refreshFacepileData(const std::vector<std::string>& urls) override { faces = urls; }
+    [[nodiscard]] bool visitMode() const override { return visit; }
+    void setVisitMode(bool v) override { visit = v; }
+    void removeOverlay() override {
+        touchable = false;
+        note("removeOverlay");
+    }
+    void disableEvent() override {
+        touchable = false;
+        note("disableEvent");
+    }
+    void showRedeemAnimation() override { note("showRedeemAnimation"); }
+    void setPriority(int p) override { priority_ = p; }
+    void setScale(double x, double) override { note("scale " + std::to_string(static_cast<int>(x * 10))); }
+    void moveBy(double, double dy) override { position.second += dy; }
+    void playUnlockAnimation(std::function<void()> onComplete) override {
+        note("playUnlockAnimation");
+        if (holdUnlock) {
+            pendingUnlock = std::move(onComplete);
+        } else if (onComplete) {
+            onComplete();
+        }
+    }
+    void setMacroQuest(std::shared_ptr<const backend::VO::VessMacroQuestTypeVO> quest) override {
+        note("quest " + (quest ? backend::VO::textOf(quest->key) : std::string("none")));
+    }
+
+    bool holdUnlock = false;
+    std::function<void()> pendingUnlock;
+
+private:
+    void note(const std::string& what) { log_.push_back(kind_ + " " + what); }
+    std::string kind_;
+    int priority_;
+    Keys& log_;
+};
+
+class RecordingOverlays final : public vess::fsm::gameplaycontrollers::GameplayOverlays::Maker {
+public:
+    Keys log;
+    std::vector<std::shared_ptr<RecordingOverlay>> made;
+    std::shared_ptr<vess::fsm::gameplaycontrollers::IWorldObjectOverlay>
+    create(const std::string& kind, vess::entities::WorldObjectEntity*) override {
+        const int priority = kind == vess::fsm::gameplaycontrollers::GameplayOverlays::BUILDING_INFO
+                                 ? vess::fsm::gameplaycontrollers::GameplayOverlays::BUILDING_INFO_PRIORITY
+                                 : 0;
+        made.push_back(std::make_shared<RecordingOverlay>(kind, priority, log));
+        return made.back();
+    }
+    // The last one made of `kind`.
+    [[nodiscard]] std::shared_ptr<RecordingOverlay> last(const std::string& kind) const {
+        for (auto it = made.rbegin(); it != made.rend(); ++it) {
+            if ((*it)->kind() == kind) {
+                return *it;
+            }
+        }
+        return nullptr;
+    }
+    // The log lines of one kind, without the kind.
+    [[nodiscard]] Keys of(const std::string& kind) const {
+        Keys out;
+        for (const auto& line : log) {
+            if (line.rfind(kind + " ", 0) == 0) {
+                out.push_back(line.substr(kind.size() + 1));
+            }
+        }
+        return out;
+    }
+};
+
+class RecordingHub final : public backend::seams::IHubIsland {
+public:
+    Keys log;
+    std::set<std::string> ready;
+    std::vector<std::string> crafters, meterHelpers;
+    bool socialSceneReady = false;
+    bool rewardsDue = false;
+    std::vector<std::pair<std::int32_t, std::string>> firstRewardKeys;
+    std::optional<double> initialInk;
+
+    void upgradeDavaveIslandStructure(const std::string&, std::int32_t) override {}
+    void registerOverlay(const std::string& cls, const std::shared_ptr<void>&) override {
+        log.push_back("file " + cls);
+    }
+    void deregisterOverlay(const std::string& cls, const std::shared_ptr<void>&) override {
+        log.push_back("unfile " + cls);
+    }
+    void launchDavaveHousePopup() override { log.push_back("house page"); }
+    [[nodiscard]] bool checkIfUpgradeReady(const std::string& key) const override {
+        return ready.count(key) > 0;
+    }
+    [[nodiscard]] std::vector<std::string> craftHelpers() const override { return crafters; }
+    void setCraftHelpers(std::vector<std::string> ids) override { crafters = std::move(ids); }
+    [[nodiscard]] std::vector<std::string> socialHelpers() const override { return meterHelpers; }
+    void setSocialHelpers(std::vector<std::string> ids) override { meterHelpers = std::move(ids); }
+    [[nodiscard]] bool canPlaySocialScene() const override { return socialSceneReady; }
+    [[nodiscard]] bool checkForRewards(double ink) const override {
+        const_cast<RecordingHub*>(this)->log.push_back("checkForRewards " +
+                                                       std::to_string(static_cast<int>(ink)));
+        return rewardsDue;
+    }
+    void setInitialInk(double ink) override { initialInk = ink; }
+    [[nodiscard]] std::vector<std::pair<std::int32_t, std::string>> meterFirstRewardKeys() const override {
+        return firstRewardKeys;
+    }
+    void showSocialMeterView() override { log.push_back("meter page"); }
+    void updateSocialInkInfo(const std::vector<std::string>& keys) override {
+        std::string all;
+        for (const auto& k : keys) {
+            all += " " + k;
+        }
+        log.push_back("ink info" + all);
+    }
+};
+
+class RecordingTutorial final : public backend::seams::ITutorialProbe {
+public:
+    std::set<std::string> unplayed;
+    bool playing = false;
+    Keys launched;
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+    [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
+    [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
+        return unplayed.count(name) == 0;
+    }
+    void tryLaunchingTutorial(const std::string& name) override { launched.push_back(name); }
+};
+
+class RecordingWorkshop final : public backend::seams::IWorkshop {
+public:
+    Keys log;
+    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
+    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
+        return nullptr;
+    }
+    void showCraftingPopup(const std::optional<std::string>& view, const std::string& craftType,
+                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) override {
+        log.push_back("workshop " + view.value_or("default") + " " + craftType);
+    }
+    void showActiveCraftPopup() override { log.push_back("slots"); }
+    void registerCraftHouse(std::uint32_t id) override { log.push_back("craft house " + std::to_string(id)); }
+};
+
+class StatusCraftSlots final : public islandtest::RecordingCraftSlots {
+public:
+    int status = 0;
+    [[nodiscard]] int getGlobalCraftStatus() const override { return status; }
+};
+
+class FriendVisit final : public islandtest::FakeVisits {
+public:
+    std::string friendId = "4242";
+    bool assistCraft = false, assistMeter = false;
+    std::shared_ptr<backend::VO::CraftingSlotVO> longest;
+    [[nodiscard]] std::string currentFriendUserId() const override { return friendId; }
+    [[nodiscard]] bool canAssistCraft() const override { return assistCraft; }
+    void setCanAssistCraft(bool v) override { assistCraft = v; }
+    [[nodiscard]] bool canAssistMeter() const override { return assistMeter; }
+    void setCanAssistMeter(bool v) override { assistMeter = v; }
+    [[nodiscard]] std::shared_ptr<backend::VO::CraftingSlotVO> activeLongestCraft() const override {
+        return longest;
+    }
+    void setActiveLongestCraft(std::shared_ptr<backend::VO::CraftingSlotVO> s) override {
+        longest = std::move(s);
+    }
+};
+
+class RecordingFeaturePopups final : public backend::seams::IFeaturePopups {
+public:
+    Keys shown;
+    void showComingSoonPopup(const std::string& f) override { shown.push_back("coming soon " + f); }
+    void showT1UnlockPopup(const std::string& k) override { shown.push_back("t1 " + k); }
+    void showT2UnlockPopup(const std::string& k) override { shown.push_back("t2 " + k); }
+    void showT3IntroPopup(const std::string& s) override { shown.push_back("t3 intro " + s); }
+};
+
+// The locked building's popups share the feature popups' record, in one order.
+class RecordingBuildingPopups final : public backend::seams::IBuildingPopups {
+public:
+    explicit RecordingBuildingPopups(Keys& shown) : shown_(shown) {}
+    void showBuildingUnlockPopup(backend::seams::IStructureEntity& b) override {
+        shown_.push_back("building unlock " + std::to_string(b.structureId()));
+    }
+    void showCompleteMoreQuestsToUnlockPopup(const std::string& k) override {
+        shown_.push_back("more quests " + k);
+    }
+    void showCraftingCharacterLockPopup(const std::string& k) override {
+        shown_.push_back("character lock " + k);
+    }
+
+private:
+    Keys& shown_;
+};
+
+class FakeTiers final : public backend::seams::ITierKingdoms {
+public:
+    bool initDone = true;
+    std::optional<std::string> activeScene;
+    std::string t4;
+    int t3Pages = 0;
+    platform::EventDispatcher events;
+    [[nodiscard]] bool t3InitDone() const override { return initDone; }
+    [[nodiscard]] std::optional<std::string> getActiveT3Scene() const override { return activeScene; }
+    void launchT3ScenePopup() override { ++t3Pages; }
+    [[nodiscard]] platform::EventDispatcher& t3Events() override { return events; }
+    [[nodiscard]] std::string activeT4IslandKey() const override { return t4; }
+};
+
+class FriendsData final : public backend::seams::ISocialNetworks {
+public:
+    std::vector<std::string> friends;
+    platform::EventDispatcher dispatcher;
+    [[nodiscard]] bool isSocialInterfaceAuthenticated(int) const override { return false; }
+    void connectToSocialNetwork(int) override {}
+    [[nodiscard]] platform::EventDispatcher& interfaces() override { return dispatcher; }
+    [[nodiscard]] std::vector<std::string> allFriendUserIds() const override { return friends; }
+    bool disconnectSocialNetwork(int, std::function<void(LogoutReply)>) override { return false; }
+};
+
+class KingdomQuests final : public islandtest::RecordingQuests {
+public:
+    std::map<std::string, std::vector<MacroQuest>> active;
+    [[nodiscard]] std::vector<MacroQuest>
+    getActiveUserMacroQuestsForKingdom(const std::string& k) const override {
+        const auto it = active.find(k);
+        return it == active.end() ? std::vector<MacroQuest>{} : it->second;
+    }
+};
+
+class ButtonHud final : public islandtest::RecordingHud {
+public:
+    std::shared_ptr<platform::Sprite> button = std::make_shared<platform::Sprite>();
+    [[nodiscard]] std::shared_ptr<platform::DisplayObjectContainer> davaveButton() override { return button; }
+};
+
+// The player's data, the gateway and the structure managers of the islands' fixture, the framework
+// started with the descriptions read, and recording doubles of every later subsystem the hub and
+// island controllers reach.
+class HubFixture : public islandtest::IslandFixture {
+protected:
+    std::shared_ptr<RecordingOverlays> overlays = std::make_shared<RecordingOverlays>();
+    std::shared_ptr<RecordingHub> hub = std::make_shared<RecordingHub>();
+    std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>();
+    std::shared_ptr<RecordingWorkshop> workshop = std::make_shared<RecordingWorkshop>();
+    std::shared_ptr<StatusCraftSlots> slots = std::make_shared<StatusCraftSlots>();
+    std::shared_ptr<FriendVisit> visit = std::make_shared<FriendVisit>();
+    std::shared_ptr<RecordingFeaturePopups> popups = std::make_shared<RecordingFeaturePopups>();
+    std::shared_ptr<RecordingBuildingPopups> buildingPopups =
+        std::make_shared<RecordingBuildingPopups>(popups->shown);
+    std::shared_ptr<FakeTiers> tiers = std::make_shared<FakeTiers>();
+    std::shared_ptr<FriendsData> social = std::make_shared<FriendsData>();
+    std::shared_ptr<KingdomQuests> kingdomQuests = std::make_shared<KingdomQuests>();
+    std::shared_ptr<ButtonHud> buttonHud = std::make_shared<ButtonHud>();
+    std::vector<std::shared_ptr<HubBuilding>> made;
+
+    void SetUp() override {
+        IslandFixture::SetUp();
+        gantry::Gantry::startup();
+        vess::fsm::StructuresFSMDescription::instance().initialize();
+        vess::fsm::gameplaycontrollers::GameplayOverlays::set(overlays);
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::IHubIsland>(hub);
+        seams.set<backend::seams::ITutorialProbe>(tutorial);
+        seams.set<backend::seams::IWorkshop>(workshop);
+        seams.set<backend::seams::ICraftSlots>(slots);
+        seams.set<backend::seams::IFriendVisits>(visit);
+        seams.set<backend::seams::IFeaturePopups>(popups);
+        seams.set<backend::seams::IBuildingPopups>(buildingPopups);
+        seams.set<backend::seams::ITierKingdoms>(tiers);
+        seams.set<backend::seams::ISocialNetworks>(social);
+        seams.set<backend::seams::IQuestProgress>(kingdomQuests);
+        seams.set<backend::seams::IWorldHud>(buttonHud);
+    }
+    void TearDown() override {
+        for (const auto& b : made) {
+            if (b->controller) {
+                b->controller->dispose();
+            }
+        }
+        made.clear();
+        vess::fsm::gameplaycontrollers::GameplayOverlays::set(nullptr);
+        IslandFixture::TearDown();
+    }
+
+    // A building of base `baseKey` and `type` at `level` with server id `id`, with its controller.
+    std::shared_ptr<HubBuilding> building(const std::string& baseKey, const std::string& type, int level,
+                                          std::uint32_t id = 5, bool onFriendIsland = false,
+                                          std::int32_t buildSecs = 0) {
+        auto b = std::make_shared<HubBuilding>();
+        b->record->structure_id = id;
+        b->record->structure_type_key = baseKey + "_" + std::to_string(level);
+        b->type = islandtest::level(baseKey, level);
+        b->type->build_duration_secs = buildSecs;
+        b->baseType = islandtest::base(baseKey, "davave", type);
+        b->make(onFriendIsland);
+        made.push_back(b);
+        return b;
+    }
+
+    template <class T> static T& as(const std::shared_ptr<HubBuilding>& b) {
+        return dynamic_cast<T&>(*b->controller);
+    }
+
+    // Whole ticks of virtual time until at least `ms` have passed.
+    static void runVirtual(double ms) {
+        auto& pm = *gantry::Gantry::processManager();
+        const auto end = pm.virtualTime() + static_cast<std::int64_t>(ms);
+        while (pm.virtualTime() <= end) {
+            pm.testAdvance(gantry::ProcessManager::TICK_RATE_MS);
+        }
+    }
+
+    [[nodiscard]] std::vector<gamedata2::SentCall> sentOf(const std::string& command) const {
+        std::vector<gamedata2::SentCall> out;
+        for (const auto& c : sent()) {
+            if (c.command == command) {
+                out.push_back(c);
+            }
+        }
+        return out;
+    }
+};
+
+} // namespace hubtest

@@ -1,0 +1,135 @@
+// The hub's server calls through the real client stack to the local game server on a loopback
+// port: the help on a friend's meter brings the player ink, the hub's meter pays it out, and the
+// special upgrades carry the arguments the server checks.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "backend/VessDataManager.h"
+#include "r51core/backend/NetController.h"
+#include "support/net/LocalServerDataChain.h"
+#include "vess/fsm/structures/gameplaycontrollers/HubFixture.h"
+#include "vess/managers/UserInitialDataManager.h"
+#include "vess/managers/UserInventoryManager.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
+
+namespace hubtest {
+namespace {
+
+namespace vm = vess::managers;
+
+class HubCallsEndToEnd : public testsupport::LocalServerDataChain {
+protected:
+    void SetUp() override {
+        LocalServerDataChain::SetUp();
+        gantry::Gantry::startup();
+        vess::fsm::StructuresFSMDescription::instance().reset();
+        vess::fsm::StructuresFSMDescription::instance().initialize();
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::IHubIsland>(hub);
+        seams.set<backend::seams::IFriendVisits>(visit);
+        seams.set<backend::seams::ISocialNetworks>(social);
+        seams.set<backend::seams::ITutorialProbe>(tutorial);
+    }
+    void TearDown() override {
+        for (const auto& b : made) {
+            b->controller->dispose();
+        }
+        backend::seams::SeamRegistry::instance().restoreDefaults();
+        LocalServerDataChain::TearDown();
+    }
+    void run() {
+        ASSERT_NO_FATAL_FAILURE(useLaunchConfiguration("hub-calls-device"));
+        ASSERT_NO_FATAL_FAILURE(runDataChain({
+            .withStaticData = [] { vm::structures::StructureStaticDataManager::instance().initialize(); },
+            .withStartUpData = [] { startPlayerManagers(); },
+        }));
+    }
+    bool settle() {
+        auto& net = r51core::backend::NetController::instance();
+        return runUntil([&] {
+            return backend::VessDataManager::instance().pendingCount() == 0 && net.queueSize() == 0 &&
+                   net.batchInFlight() == nullptr;
+        });
+    }
+    // A hub building of the player's start-up data, by its level key.
+    std::shared_ptr<HubBuilding> fromStartUp(const std::string& typeKey, bool onFriendIsland = false) {
+        std::uint32_t id = 0;
+        auto request = vm::UserInitialDataManager::instance().giveMe(
+            vm::UserInitialDataManager::USER_STRUCTURES, [&](const platform::amf::Value& data) {
+                const auto list = data.get("structure_list");
+                for (std::size_t i = 0; i < list.size(); ++i) {
+                    if (list.at(i).get("structure_type_key").asString() == typeKey) {
+                        id = static_cast<std::uint32_t>(list.at(i).get("structure_id").asNumber());
+                    }
+                }
+            });
+        vm::UserInitialDataManager::instance().removeMe(vm::UserInitialDataManager::USER_STRUCTURES, request);
+        auto& structures = vm::structures::StructureStaticDataManager::instance();
+        auto b = std::make_shared<HubBuilding>();
+        b->record->structure_id = id;
+        b->record->structure_type_key = typeKey;
+        b->type = structures.getStructureTypeByKey(typeKey);
+        b->baseType = b->type
+                          ? structures.getStructureBaseTypeByKey(backend::VO::textOf(b->type->base_structure))
+                          : nullptr;
+        if (!b->type || !b->baseType || id == 0) {
+            return nullptr;
+        }
+        b->make(onFriendIsland);
+        made.push_back(b);
+        return b;
+    }
+    [[nodiscard]] static std::int64_t ink() {
+        return vm::UserInventoryManager::instance().getCountInInventory("material", "ink_social");
+    }
+
+    std::shared_ptr<RecordingHub> hub = std::make_shared<RecordingHub>();
+    std::shared_ptr<FriendVisit> visit = std::make_shared<FriendVisit>();
+    std::shared_ptr<FriendsData> social = std::make_shared<FriendsData>();
+    std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>();
+    std::vector<std::shared_ptr<HubBuilding>> made;
+};
+
+TEST_F(HubCallsEndToEnd, TheHelpsFillTheMeterThatPaysOutAndTheSpecialUpgradesAreAccepted) {
+    ASSERT_NO_FATAL_FAILURE(run());
+    ASSERT_EQ(0, ink());
+
+    // Two helps on friends' meters, each on a visit of its own.
+    for (int i = 0; i < 2; ++i) {
+        visit->assistMeter = true;
+        visit->friendId = std::to_string(900 + i);
+        auto friendsMeter = fromStartUp("davave_social_1", true);
+        ASSERT_TRUE(friendsMeter);
+        friendsMeter->controller->performActionOnClick();
+        ASSERT_TRUE(settle());
+    }
+    EXPECT_EQ(2, std::count(hub->log.begin(), hub->log.end(), "ink info ink_social"));
+    EXPECT_EQ(2, ink()) << "the server's inventory change reached the player";
+
+    // The hub's meter pays the two levels the ink reached.
+    hub->rewardsDue = true;
+    auto meter = fromStartUp("davave_social_1");
+    ASSERT_TRUE(meter);
+    meter->controller->performActionOnClick();
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(hub->initialInk);
+    EXPECT_EQ(2, *hub->initialInk);
+    ASSERT_TRUE(runUntil([&] { return std::count(hub->log.begin(), hub->log.end(), "meter page") == 1; }));
+
+    // The special upgrades: the server refuses a wrong extra argument, so acceptance shows it.
+    social->friends = {"11", "12"};
+    auto house = fromStartUp("davave_house_1");
+    ASSERT_TRUE(house);
+    house->controller->upgradeStructure(2, "davave_house");
+    meter->controller->upgradeStructure(2, "davave_social");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ("davave_house_2", backend::VO::textOf(house->record->structure_type_key));
+    EXPECT_EQ("davave_social_2", backend::VO::textOf(meter->record->structure_type_key));
+}
+
+} // namespace
+} // namespace hubtest
