@@ -1,0 +1,97 @@
+// The top HUD and the hint controller on the HUD library the content generator writes, loaded
+// through the catalogue and the loader as the game loads it.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "SceneHudArt.h"
+#include "platform/display/MovieClip.h"
+#include "vess/HOG/controllers/HintController.h"
+#include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
+#include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/popups/PopupArtFixture.h"
+
+namespace {
+
+using vess::datatypes::VessAssetDescriptorEnum;
+using vess::HOG::ui::hud::BaseHOGSceneTopHud;
+using vess::HOG::ui::hud::SceneTopHudInfo;
+
+class GeneratedHud : public BaseHOGSceneTopHud {
+public:
+    GeneratedHud(ConstructionKey key, SceneTopHudInfo info)
+        : BaseHOGSceneTopHud(key, std::move(info), nullptr) {
+        setHogHudBGAssetName(VessAssetDescriptorEnum::hogHudBG());
+    }
+};
+
+class SceneHudArt : public popuptest::PopupArtFixture {
+protected:
+    void TearDown() override {
+        if (hud) {
+            hud->dispose();
+        }
+        hud.reset();
+        BaseHOGSceneTopHud::resetAndroidState();
+        vess::ui::ToolkitJuggler::reset();
+        PopupArtFixture::TearDown();
+    }
+    void serveHudArt() {
+        const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
+        const auto& ad = VessAssetDescriptorEnum::hogHudBG();
+        std::string file = contentgen::contentPath(ad->assetID());
+        if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
+            file += ".clip";
+        }
+        for (const auto& lib : files.libraries) {
+            if (lib.spec.file == file) {
+                auto bytes = contentgen::writeClipLibrary(lib.spec);
+                http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
+                            platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
+                return;
+            }
+        }
+        FAIL() << "the generator writes no " << file;
+    }
+
+    std::shared_ptr<GeneratedHud> hud;
+};
+
+TEST_F(SceneHudArt, EveryNamedPartIsFoundAndTheCoolDownClipHasItsHundredProgressFrames) {
+    serveHudArt();
+    startQueue();
+    vess::HOG::controllers::HintController hints;
+    SceneTopHudInfo info;
+    info.title = "The Attic";
+    info.totalItems = 12;
+    info.sceneType = "lsd_timed";
+    info.hints = &hints;
+    hud = r51core::assets::WaitingForAssetsSprite::create<GeneratedHud>(info);
+    pump(500);
+    ASSERT_TRUE(hud->isAllReady());
+    EXPECT_EQ(refreshCode(), 0);
+    ASSERT_TRUE(hud->headerBG());
+    EXPECT_EQ(hud->headerBG()->width(), contentgen::SCENE_HUD_WIDTH);
+    EXPECT_TRUE(hud->hintBtn());
+    EXPECT_TRUE(hud->comboBar());
+    EXPECT_TRUE(hud->closeBtn());
+    EXPECT_TRUE(hud->counter());
+    EXPECT_TRUE(hud->counter()->visible());
+    EXPECT_EQ(hud->foundCountText(), "0/12");
+    EXPECT_EQ(hud->counterText(), "0/1");
+    EXPECT_TRUE(BaseHOGSceneTopHud::checkSceneRunning());
+
+    ASSERT_TRUE(hints.coolDownAnimation());
+    EXPECT_GE(hints.coolDownAnimation()->totalFrames(), 100);
+    EXPECT_FALSE(hints.coolDownAnimation()->visible());
+    ASSERT_EQ(hints.hintInstances().size(), 1U);
+
+    // The generated bar has no mask: it scales itself to its fill.
+    hud->removeSceneItem("clock");
+    hud->addToCombo();
+    EXPECT_NEAR(hud->comboFill(), 0.2, 1e-9);
+    EXPECT_EQ(hud->comboBar()->getChildByName("progressBar")->scaleX(), hud->comboFill());
+}
+
+} // namespace
