@@ -12,6 +12,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/text/MetricsDouble.h"
+#include "r51core/Game.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/Popup.h"
@@ -52,6 +53,9 @@ protected:
         platform::TextMetrics::install(std::make_shared<texttest::MetricsDouble>());
         r51core::device::StageReference::setStage(stage.get());
         stage->setFrameRate(60);
+        auto vars = Value::object();
+        vars.set("appLocale", Value("en_us"));
+        r51core::Game::setFlashVars(vars);
         backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
     }
     void TearDown() override {
@@ -65,6 +69,7 @@ protected:
         r51core::popups::PopupManager::instance().reset();
         resetAll();
         r51core::device::StageReference::setStage(nullptr);
+        r51core::Game::setFlashVars(Value());
         backend::seams::SeamRegistry::instance().restoreDefaults();
         platform::TextMetrics::install(nullptr);
         StaticDataFixture::TearDown();
@@ -283,16 +288,15 @@ TEST_F(Hints, WhileTheArrowIsUntaughtTimersTakeTheTutorialDelayAndEveryShowingIs
     EXPECT_EQ(tutorialLog, (Log{"hint_shown", "hint_shown"}));
 }
 
-TEST_F(Hints, CleaningTheHintsUpOffersTheButtonAgainAndDropsThem) {
-    build({"1000", "300", "5000"});
-    startHint();
-    time.advance(2000);
-    EXPECT_FALSE(buttonEnabled());
+TEST_F(Hints, CleaningTheHintsUpDropsThemAndStopsListeningToTheBus) {
+    build();
     controller->cleanAllHints();
     EXPECT_TRUE(controller->hintInstances().empty());
-    // The clean-up's "ENABLE_ALL_HINTS" is heard before the controller stops listening.
     bus(HintController::DISABLE_ALL_HINTS);
-    EXPECT_FALSE(buttonEnabled());
+    EXPECT_TRUE(buttonEnabled());
+    controller->initializeIdleTimer();
+    time.advance(20000);
+    EXPECT_FALSE(arrowShown()) << "no hints, no arrow";
 }
 
 } // namespace

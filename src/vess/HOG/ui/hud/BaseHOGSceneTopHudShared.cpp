@@ -71,6 +71,14 @@ std::shared_ptr<T> part(const platform::DisplayObjectContainer* root, const std:
     return typed;
 }
 
+// The locale's compatible font, so the digits and the label show in every script.
+void useLocaleFont(platform::TextField& field) {
+    auto format = field.defaultTextFormat();
+    format.font = vess::datatypes::FontFamilyEnum::getLocaleCompatibleFont();
+    field.setDefaultTextFormat(format);
+    field.setTextFormat(format);
+}
+
 void takeOut(const std::shared_ptr<platform::DisplayObject>& child) {
     if (child && child->parent()) {
         child->parent()->removeChild(child);
@@ -219,6 +227,7 @@ void BaseHOGSceneTopHudShared::initTextFields() {
     _objectsFound = 0;
     _currentScore = _scoreAtLastFrame = _scoreIncrement = _frameCount = scoreTarget_ = 0;
     if (itemNumber_) {
+        useLocaleFont(*itemNumber_);
         itemNumber_->setText("");
     }
     if (score_) {
@@ -228,6 +237,7 @@ void BaseHOGSceneTopHudShared::initTextFields() {
     if (hintBtn_) {
         if (auto label =
                 std::dynamic_pointer_cast<platform::TextField>(findPart(hintBtn_.get(), "label_tf"))) {
+            useLocaleFont(*label);
             label->setText(texts.getTextByKeyAndGroup("HINT_TEXT", "scenes"));
             vess::ui::GameText::shrinkTextSizeToWidth(*label, label->width() - 5);
         }
