@@ -76,6 +76,12 @@ ClipSymbolSpec comboBar() {
 } // namespace
 
 std::optional<ClipSymbolSpec> sceneHudArtSymbol(const std::string& name) {
+    if (name == "too_many_clicks") {
+        auto s = plainSymbol("too_many_clicks", 360, 160, 0xF0302020);
+        s.boxes = {textBox("slowdown_text", 20, 16, 320, 80, "slow down", 20, INK),
+                   textBox("timer", 150, 104, 60, 40, "5", 28, INK)};
+        return s;
+    }
     if (name == "hudBG") {
         auto s = plainSymbol("hudBG", SCENE_HUD_WIDTH, 96, 0x00000000);
         s.nested = {{"bg_mc", "SceneHudHeader", 0, 0}};

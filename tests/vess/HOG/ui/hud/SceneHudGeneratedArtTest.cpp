@@ -7,8 +7,11 @@
 
 #include "SceneHudArt.h"
 #include "platform/display/MovieClip.h"
+#include "platform/text/TextField.h"
+#include "r51core/managers/I18nManager.h"
 #include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
+#include "vess/HOG/ui/hud/TooManyClicks.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/popups/PopupArtFixture.h"
 
@@ -35,17 +38,22 @@ protected:
         hud.reset();
         BaseHOGSceneTopHud::resetAndroidState();
         vess::ui::ToolkitJuggler::reset();
+        r51core::device::StageReference::setStageUIscaleX(1);
+        r51core::managers::I18nManager::instance().reset();
         PopupArtFixture::TearDown();
     }
-    void serveHudArt() {
+    void serveHudArt(const r51core::assets::AssetDescriptorPtr& ad = VessAssetDescriptorEnum::hogHudBG(),
+                     const Edit& edit = {}) {
         const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
-        const auto& ad = VessAssetDescriptorEnum::hogHudBG();
         std::string file = contentgen::contentPath(ad->assetID());
         if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
             file += ".clip";
         }
-        for (const auto& lib : files.libraries) {
+        for (auto lib : files.libraries) {
             if (lib.spec.file == file) {
+                if (edit) {
+                    edit(lib.spec);
+                }
                 auto bytes = contentgen::writeClipLibrary(lib.spec);
                 http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
                             platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
@@ -92,6 +100,45 @@ TEST_F(SceneHudArt, EveryNamedPartIsFoundAndTheCoolDownClipHasItsHundredProgress
     hud->addToCombo();
     EXPECT_NEAR(hud->comboFill(), 0.2, 1e-9);
     EXPECT_EQ(hud->comboBar()->getChildByName("progressBar")->scaleX(), hud->comboFill());
+}
+
+TEST_F(SceneHudArt, TheSlowDownPanelIsBuiltHiddenWithItsTextsAndSitsCentredBelowTheMiddle) {
+    r51core::managers::I18nManager::instance().parse(
+        "<texts><scenes><TOO_MANY_CLICKS_NEW>Slow down!</TOO_MANY_CLICKS_NEW></scenes></texts>");
+    r51core::device::StageReference::setStageUIscaleX(2);
+    serveHudArt(VessAssetDescriptorEnum::tooManyClicks());
+    startQueue();
+    int ready = 0;
+    auto panel =
+        r51core::assets::WaitingForAssetsSprite::create<vess::HOG::ui::hud::TooManyClicks>([&] { ++ready; });
+    pump(500);
+    ASSERT_TRUE(panel->isAllReady());
+    EXPECT_EQ(ready, 1);
+    ASSERT_TRUE(panel->panel());
+    EXPECT_FALSE(panel->panel()->visible());
+    ASSERT_TRUE(panel->slowDownText());
+    EXPECT_EQ(panel->slowDownText()->text(), "Slow down!");
+    EXPECT_TRUE(panel->slowDownText()->wordWrap());
+    ASSERT_TRUE(panel->getTimerTxt());
+    EXPECT_EQ(panel->scaleX(), 2);
+    EXPECT_NEAR(panel->x(), (960 - 720) / 2.0, 1e-6);
+    EXPECT_NEAR(panel->y(), (640 + 200 - 320) / 2.0, 1e-6);
+    panel->showTooManyClicksSprite();
+    EXPECT_TRUE(panel->panel()->visible());
+    panel->dispose();
+}
+
+TEST_F(SceneHudArt, ASlowDownPanelWhoseArtLacksItsTextsStillReportsReadyWithoutACountdownField) {
+    serveHudArt(VessAssetDescriptorEnum::tooManyClicks(), withoutParts());
+    startQueue();
+    int ready = 0;
+    auto panel =
+        r51core::assets::WaitingForAssetsSprite::create<vess::HOG::ui::hud::TooManyClicks>([&] { ++ready; });
+    pump(500);
+    EXPECT_EQ(ready, 1);
+    EXPECT_FALSE(panel->getTimerTxt());
+    panel->showTooManyClicksSprite();
+    panel->dispose();
 }
 
 } // namespace
