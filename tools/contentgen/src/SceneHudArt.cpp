@@ -82,6 +82,9 @@ std::optional<ClipSymbolSpec> sceneHudArtSymbol(const std::string& name) {
                    textBox("timer", 150, 104, 60, 40, "5", 28, INK)};
         return s;
     }
+    if (name == "inkPot") {
+        return plainSymbol("inkPot", 120, 140, 0xFF203060);
+    }
     if (name == "hudBG") {
         auto s = plainSymbol("hudBG", SCENE_HUD_WIDTH, 96, 0x00000000);
         s.nested = {{"bg_mc", "SceneHudHeader", 0, 0}};

@@ -19,6 +19,7 @@ inline constexpr int SCENE_HUD_WIDTH = 1200;
 // "combo" and the bar "progressBar", which scales to its fill from its left edge), the close
 // button "close_btn", the special-object counter "timer_mc" ("label_tf", "check", "cross"), the
 // list's area "item_layout_mc" and the texts "item_number", "scene_name" and "score".
+// "inkPot" (120 x 140), the pot the reward bottles fly into.
 // "too_many_clicks" (360 x 160): the texts "slowdown_text" and "timer" of the slow-down panel.
 [[nodiscard]] std::optional<ClipSymbolSpec> sceneHudArtSymbol(const std::string& name);
 // Adds the symbols "hudBG" nests to a library that holds it.

@@ -14,6 +14,7 @@
 #include "platform/gpu/Juggler.h"
 #include "platform/gpu/Tween.h"
 #include "platform/text/TextField.h"
+#include "r51core/Game.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/device/StageReference.h"
@@ -101,10 +102,18 @@ BaseHOGSceneTopHudShared::BaseHOGSceneTopHudShared(ConstructionKey key, SceneTop
                                                    std::function<void()> onUIReadyCB)
     : UIComponentSprite(key), info_(std::move(info)), _onUIReadyCB(std::move(onUIReadyCB)) {
     ComboBarTimerInfoParser::parseRule(combo_bar_time_intervals);
-    if (auto* stage = r51core::device::StageReference::stage()) {
-        viewBounds = platform::Rectangle{0, 0, static_cast<double>(stage->stageWidth()),
-                                         static_cast<double>(stage->stageHeight())};
+    viewBounds = visibleArea();
+}
+
+platform::Rectangle BaseHOGSceneTopHudShared::visibleArea() {
+    if (r51core::Game::appWidth() > 0 && r51core::Game::appHeight() > 0) {
+        return platform::Rectangle{0, 0, r51core::Game::appWidth(), r51core::Game::appHeight()};
     }
+    if (auto* stage = r51core::device::StageReference::stage()) {
+        return platform::Rectangle{0, 0, static_cast<double>(stage->stageWidth()),
+                                   static_cast<double>(stage->stageHeight())};
+    }
+    return {};
 }
 
 BaseHOGSceneTopHudShared::~BaseHOGSceneTopHudShared() {

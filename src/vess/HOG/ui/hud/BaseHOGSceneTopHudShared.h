@@ -125,6 +125,10 @@ public:
     [[nodiscard]] const std::shared_ptr<platform::TextField>& scoreField() const { return score_; }
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& counter() const { return timer_; }
 
+    // The application's visible area: its design-space size once the start-up has set it, else the
+    // stage's.
+    [[nodiscard]] static platform::Rectangle visibleArea();
+
     // --- the back key while a scene runs
     // False while no scene is ready for it (or on any error); else opens the exit confirmation.
     static bool exitSceneAndroid();

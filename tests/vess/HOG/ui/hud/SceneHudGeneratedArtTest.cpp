@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "SceneHudArt.h"
+#include "backend/seams/ITutorialProbe.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
+#include "vess/HOG/ui/hud/HogInkPot.h"
 #include "vess/HOG/ui/hud/TooManyClicks.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/popups/PopupArtFixture.h"
@@ -139,6 +141,72 @@ TEST_F(SceneHudArt, ASlowDownPanelWhoseArtLacksItsTextsStillReportsReadyWithoutA
     EXPECT_FALSE(panel->getTimerTxt());
     panel->showTooManyClicksSprite();
     panel->dispose();
+}
+
+struct TutorialEvents : backend::seams::ITutorialProbe {
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+    void dispatchTutorialEvent(const std::string& type) override { events.push_back(type); }
+    std::vector<std::string> events;
+};
+
+class InkPot : public SceneHudArt {
+protected:
+    void SetUp() override {
+        SceneHudArt::SetUp();
+        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
+        serveHudArt(VessAssetDescriptorEnum::hogInkPot());
+        startQueue();
+        pot = r51core::assets::WaitingForAssetsSprite::create<vess::HOG::ui::hud::HogInkPot>();
+        pump(500);
+    }
+    void TearDown() override {
+        pot->dispose();
+        SceneHudArt::TearDown();
+    }
+    std::shared_ptr<TutorialEvents> tutorial = std::make_shared<TutorialEvents>();
+    std::shared_ptr<vess::HOG::ui::hud::HogInkPot> pot;
+};
+
+TEST_F(InkPot, RestsHiddenBeyondTheRightEdgeAndSlidesInByItsWidthAndBackOutWithTheBottle) {
+    ASSERT_TRUE(pot->pot());
+    EXPECT_FALSE(pot->pot()->visible());
+    // 960 wide visible area, a 120 wide pot: its left edge 0.1 of its width beyond the edge.
+    EXPECT_NEAR(pot->restX(), 972, 1e-6);
+    EXPECT_NEAR(pot->y(), 0.3 * 640, 1e-6);
+    pot->moveLeftAnimation(false);
+    EXPECT_TRUE(pot->pot()->visible());
+    pump(500, 10);
+    EXPECT_NEAR(pot->x(), 912, 2);
+    pump(520, 10);
+    auto bottle = std::make_shared<platform::Sprite>();
+    bottle->setName(vess::HOG::ui::hud::HogInkPot::BOTTLE);
+    pot->addChild(bottle);
+    EXPECT_LT(pot->x(), 852 + 4);
+    pump(1100, 10);
+    EXPECT_NEAR(pot->x(), 972, 1e-6);
+    EXPECT_FALSE(pot->pot()->visible());
+    EXPECT_FALSE(pot->getChildByName("bottle"));
+    EXPECT_TRUE(tutorial->events.empty());
+}
+
+TEST_F(InkPot, TheInkDropMomentHoldsThePotInUntilTheTutorialLetsItGo) {
+    pot->moveLeftAnimation(true);
+    pump(1100, 10);
+    EXPECT_NEAR(pot->x(), 852, 1e-6);
+    EXPECT_EQ(tutorial->events, (std::vector<std::string>{"ink_drop"}));
+    EXPECT_TRUE(pot->waitingForTutorial());
+    pump(3000, 10);
+    EXPECT_NEAR(pot->x(), 852, 1e-6);
+    pot->moveRightAnimation();
+    pump(1100, 10);
+    EXPECT_NEAR(pot->x(), 972, 1e-6);
+    EXPECT_FALSE(pot->waitingForTutorial());
+}
+
+TEST_F(InkPot, RealigningAgainstAnotherAreaRestsItJustAtThatEdge) {
+    pot->realignRect(platform::Rectangle{0, 0, 1280, 800});
+    EXPECT_NEAR(pot->restX(), 1280, 1e-6);
+    EXPECT_NEAR(pot->y(), 240, 1e-6);
 }
 
 } // namespace
