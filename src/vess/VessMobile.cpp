@@ -10,6 +10,7 @@
 #include "r51core/R51.h"
 #include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/managers/DeviceConfigManager.h"
+#include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 #include "vess/UserState.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
@@ -56,13 +57,22 @@ public:
     [[nodiscard]] bool closableByBackKey(const PopupPtr& p) const override {
         return popups.closableByBackKey(p);
     }
-    [[nodiscard]] bool checkSceneRunning() const override { return get().checkSceneRunning(); }
-    void resumeSceneAndroid() override { get().resumeSceneAndroid(); }
-    bool exitSceneAndroid() override { return get().exitSceneAndroid(); }
-
-private:
-    [[nodiscard]] device::IBackKeyContext& get() const {
-        return installed != nullptr ? *installed : const_cast<device::NoBackKeyContext&>(none);
+    // An installed context answers for the scene too (tests stand in for it); else the scene's top
+    // HUD does, whose class-wide state says whether a scene is ready for the back key.
+    [[nodiscard]] bool checkSceneRunning() const override {
+        return installed ? installed->checkSceneRunning()
+                         : HOG::ui::hud::BaseHOGSceneTopHudShared::checkSceneRunning();
+    }
+    void resumeSceneAndroid() override {
+        if (installed) {
+            installed->resumeSceneAndroid();
+        } else {
+            HOG::ui::hud::BaseHOGSceneTopHudShared::resumeSceneAndroid();
+        }
+    }
+    bool exitSceneAndroid() override {
+        return installed ? installed->exitSceneAndroid()
+                         : HOG::ui::hud::BaseHOGSceneTopHudShared::exitSceneAndroid();
     }
 };
 

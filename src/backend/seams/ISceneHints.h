@@ -7,6 +7,7 @@ namespace backend::seams {
 class ISceneHints {
 public:
     virtual ~ISceneHints() = default;
+    virtual void lockIdleTimer() = 0;
     virtual void releaseIdleTimer() = 0;
 };
 

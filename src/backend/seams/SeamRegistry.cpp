@@ -613,6 +613,7 @@ public:
 // No hint controller runs, so no idle arrow waits.
 class NullSceneHints final : public ISceneHints {
 public:
+    void lockIdleTimer() override { dropped("ISceneHints", "lockIdleTimer"); }
     void releaseIdleTimer() override { dropped("ISceneHints", "releaseIdleTimer"); }
 };
 

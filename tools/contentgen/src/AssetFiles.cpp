@@ -7,6 +7,7 @@
 #include "HudArt.h"
 #include "PageArt.h"
 #include "PopupArt.h"
+#include "SceneHudArt.h"
 #include "SettingsArt.h"
 #include "SheetArt.h"
 #include "platform/gpu/ParticleDescription.h"
@@ -77,10 +78,14 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = settingsArtSymbol(label);
             }
+            if (!designed) {
+                designed = sceneHudArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
         addHudArtHelpers(out.spec);
+        addSceneHudArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

@@ -977,10 +977,17 @@ void ContentGenerator::addSceneVocabulary() {
         addStructureIslandTexts(en, islands);
     }
     ruleRow("hint", "circle_radius", "60");
-    ruleRow("hint", "tick_interval", "0.5");
-    ruleRow("combo_bar", "time_intervals", "3,5,8");
+    ruleRow("hint", "tick_interval", "100");
+    ruleRow("combo_bar", "time_intervals", "4,3,3,2,2");
     ruleRow("tutorial", "tutorial_scene", buildings_[kingdom][0] + "_location_scene1");
     ruleRow("tutorial", "hint_idle_time_interval", "10");
+    ruleRow("game", "hint_idle_time_interval", "10");
+    // The hint's length and its cool-down in ms, by the scene key the hint controller reads: every
+    // scene's, and the tutorial scene's.
+    for (const auto& key : {std::string("default_scene"), buildings_[kingdom][0] + "_location_scene1"}) {
+        ruleRow("hint_duration_timer", key, "5000");
+        ruleRow("hint_cooldown_timer", key, "3000");
+    }
 }
 
 void ContentGenerator::write(const fs::path& out) {

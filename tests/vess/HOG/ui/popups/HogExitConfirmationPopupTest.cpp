@@ -35,6 +35,7 @@ struct RecordingSceneFlow : backend::seams::IHogSceneFlow {
 
 struct RecordingHints : backend::seams::ISceneHints {
     explicit RecordingHints(Log& l) : log(l) {}
+    void lockIdleTimer() override { log.push_back("lockIdleTimer"); }
     void releaseIdleTimer() override { log.push_back("releaseIdleTimer"); }
     Log& log;
 };

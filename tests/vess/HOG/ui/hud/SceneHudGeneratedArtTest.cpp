@@ -1,0 +1,212 @@
+// The top HUD and the hint controller on the HUD library the content generator writes, loaded
+// through the catalogue and the loader as the game loads it.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "SceneHudArt.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "platform/display/MovieClip.h"
+#include "platform/text/TextField.h"
+#include "r51core/managers/I18nManager.h"
+#include "vess/HOG/controllers/HintController.h"
+#include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
+#include "vess/HOG/ui/hud/HogInkPot.h"
+#include "vess/HOG/ui/hud/TooManyClicks.h"
+#include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/popups/PopupArtFixture.h"
+
+namespace {
+
+using vess::datatypes::VessAssetDescriptorEnum;
+using vess::HOG::ui::hud::BaseHOGSceneTopHud;
+using vess::HOG::ui::hud::SceneTopHudInfo;
+
+class GeneratedHud : public BaseHOGSceneTopHud {
+public:
+    GeneratedHud(ConstructionKey key, SceneTopHudInfo info)
+        : BaseHOGSceneTopHud(key, std::move(info), nullptr) {
+        setHogHudBGAssetName(VessAssetDescriptorEnum::hogHudBG());
+    }
+};
+
+class SceneHudArt : public popuptest::PopupArtFixture {
+protected:
+    void TearDown() override {
+        if (hud) {
+            hud->dispose();
+        }
+        hud.reset();
+        BaseHOGSceneTopHud::resetAndroidState();
+        vess::ui::ToolkitJuggler::reset();
+        r51core::device::StageReference::setStageUIscaleX(1);
+        r51core::managers::I18nManager::instance().reset();
+        PopupArtFixture::TearDown();
+    }
+    void serveHudArt(const r51core::assets::AssetDescriptorPtr& ad = VessAssetDescriptorEnum::hogHudBG(),
+                     const Edit& edit = {}) {
+        const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
+        std::string file = contentgen::contentPath(ad->assetID());
+        if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
+            file += ".clip";
+        }
+        for (auto lib : files.libraries) {
+            if (lib.spec.file == file) {
+                if (edit) {
+                    edit(lib.spec);
+                }
+                auto bytes = contentgen::writeClipLibrary(lib.spec);
+                http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
+                            platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
+                return;
+            }
+        }
+        FAIL() << "the generator writes no " << file;
+    }
+
+    std::shared_ptr<GeneratedHud> hud;
+};
+
+TEST_F(SceneHudArt, EveryNamedPartIsFoundAndTheCoolDownClipHasItsHundredProgressFrames) {
+    serveHudArt();
+    startQueue();
+    vess::HOG::controllers::HintController hints;
+    SceneTopHudInfo info;
+    info.title = "The Attic";
+    info.totalItems = 12;
+    info.sceneType = "lsd_timed";
+    info.hints = &hints;
+    hud = r51core::assets::WaitingForAssetsSprite::create<GeneratedHud>(info);
+    pump(500);
+    ASSERT_TRUE(hud->isAllReady());
+    EXPECT_EQ(refreshCode(), 0);
+    ASSERT_TRUE(hud->headerBG());
+    EXPECT_EQ(hud->headerBG()->width(), contentgen::SCENE_HUD_WIDTH);
+    EXPECT_TRUE(hud->hintBtn());
+    EXPECT_TRUE(hud->comboBar());
+    EXPECT_TRUE(hud->closeBtn());
+    EXPECT_TRUE(hud->counter());
+    EXPECT_TRUE(hud->counter()->visible());
+    EXPECT_EQ(hud->foundCountText(), "0/12");
+    EXPECT_EQ(hud->counterText(), "0/1");
+    EXPECT_TRUE(BaseHOGSceneTopHud::checkSceneRunning());
+
+    ASSERT_TRUE(hints.coolDownAnimation());
+    EXPECT_GE(hints.coolDownAnimation()->totalFrames(), 100);
+    EXPECT_FALSE(hints.coolDownAnimation()->visible());
+    ASSERT_EQ(hints.hintInstances().size(), 1U);
+
+    // The generated bar has no mask: it scales itself to its fill.
+    hud->removeSceneItem("clock");
+    hud->addToCombo();
+    EXPECT_NEAR(hud->comboFill(), 0.2, 1e-9);
+    EXPECT_EQ(hud->comboBar()->getChildByName("progressBar")->scaleX(), hud->comboFill());
+}
+
+TEST_F(SceneHudArt, TheSlowDownPanelIsBuiltHiddenWithItsTextsAndSitsCentredBelowTheMiddle) {
+    r51core::managers::I18nManager::instance().parse(
+        "<texts><scenes><TOO_MANY_CLICKS_NEW>Slow down!</TOO_MANY_CLICKS_NEW></scenes></texts>");
+    r51core::device::StageReference::setStageUIscaleX(2);
+    serveHudArt(VessAssetDescriptorEnum::tooManyClicks());
+    startQueue();
+    int ready = 0;
+    auto panel =
+        r51core::assets::WaitingForAssetsSprite::create<vess::HOG::ui::hud::TooManyClicks>([&] { ++ready; });
+    pump(500);
+    ASSERT_TRUE(panel->isAllReady());
+    EXPECT_EQ(ready, 1);
+    ASSERT_TRUE(panel->panel());
+    EXPECT_FALSE(panel->panel()->visible());
+    ASSERT_TRUE(panel->slowDownText());
+    EXPECT_EQ(panel->slowDownText()->text(), "Slow down!");
+    EXPECT_TRUE(panel->slowDownText()->wordWrap());
+    ASSERT_TRUE(panel->getTimerTxt());
+    EXPECT_EQ(panel->scaleX(), 2);
+    EXPECT_NEAR(panel->x(), (960 - 720) / 2.0, 1e-6);
+    EXPECT_NEAR(panel->y(), (640 + 200 - 320) / 2.0, 1e-6);
+    panel->showTooManyClicksSprite();
+    EXPECT_TRUE(panel->panel()->visible());
+    panel->dispose();
+}
+
+TEST_F(SceneHudArt, ASlowDownPanelWhoseArtLacksItsTextsStillReportsReadyWithoutACountdownField) {
+    serveHudArt(VessAssetDescriptorEnum::tooManyClicks(), withoutParts());
+    startQueue();
+    int ready = 0;
+    auto panel =
+        r51core::assets::WaitingForAssetsSprite::create<vess::HOG::ui::hud::TooManyClicks>([&] { ++ready; });
+    pump(500);
+    EXPECT_EQ(ready, 1);
+    EXPECT_FALSE(panel->getTimerTxt());
+    panel->showTooManyClicksSprite();
+    panel->dispose();
+}
+
+struct TutorialEvents : backend::seams::ITutorialProbe {
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+    void dispatchTutorialEvent(const std::string& type) override { events.push_back(type); }
+    std::vector<std::string> events;
+};
+
+class InkPot : public SceneHudArt {
+protected:
+    void SetUp() override {
+        SceneHudArt::SetUp();
+        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
+        serveHudArt(VessAssetDescriptorEnum::hogInkPot());
+        startQueue();
+        pot = r51core::assets::WaitingForAssetsSprite::create<vess::HOG::ui::hud::HogInkPot>();
+        pump(500);
+    }
+    void TearDown() override {
+        pot->dispose();
+        SceneHudArt::TearDown();
+    }
+    std::shared_ptr<TutorialEvents> tutorial = std::make_shared<TutorialEvents>();
+    std::shared_ptr<vess::HOG::ui::hud::HogInkPot> pot;
+};
+
+TEST_F(InkPot, RestsHiddenBeyondTheRightEdgeAndSlidesInByItsWidthAndBackOutWithTheBottle) {
+    ASSERT_TRUE(pot->pot());
+    EXPECT_FALSE(pot->pot()->visible());
+    // 960 wide visible area, a 120 wide pot: its left edge 0.1 of its width beyond the edge.
+    EXPECT_NEAR(pot->restX(), 972, 1e-6);
+    EXPECT_NEAR(pot->y(), 0.3 * 640, 1e-6);
+    pot->moveLeftAnimation(false);
+    EXPECT_TRUE(pot->pot()->visible());
+    pump(500, 10);
+    EXPECT_NEAR(pot->x(), 912, 2);
+    pump(520, 10);
+    auto bottle = std::make_shared<platform::Sprite>();
+    bottle->setName(vess::HOG::ui::hud::HogInkPot::BOTTLE);
+    pot->addChild(bottle);
+    EXPECT_LT(pot->x(), 852 + 4);
+    pump(1100, 10);
+    EXPECT_NEAR(pot->x(), 972, 1e-6);
+    EXPECT_FALSE(pot->pot()->visible());
+    EXPECT_FALSE(pot->getChildByName("bottle"));
+    EXPECT_TRUE(tutorial->events.empty());
+}
+
+TEST_F(InkPot, TheInkDropMomentHoldsThePotInUntilTheTutorialLetsItGo) {
+    pot->moveLeftAnimation(true);
+    pump(1100, 10);
+    EXPECT_NEAR(pot->x(), 852, 1e-6);
+    EXPECT_EQ(tutorial->events, (std::vector<std::string>{"ink_drop"}));
+    EXPECT_TRUE(pot->waitingForTutorial());
+    pump(3000, 10);
+    EXPECT_NEAR(pot->x(), 852, 1e-6);
+    pot->moveRightAnimation();
+    pump(1100, 10);
+    EXPECT_NEAR(pot->x(), 972, 1e-6);
+    EXPECT_FALSE(pot->waitingForTutorial());
+}
+
+TEST_F(InkPot, RealigningAgainstAnotherAreaRestsItJustAtThatEdge) {
+    pot->realignRect(platform::Rectangle{0, 0, 1280, 800});
+    EXPECT_NEAR(pot->restX(), 1280, 1e-6);
+    EXPECT_NEAR(pot->y(), 240, 1e-6);
+}
+
+} // namespace
