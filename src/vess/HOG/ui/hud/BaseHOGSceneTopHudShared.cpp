@@ -29,6 +29,7 @@
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
+#include "vess/ui/hog/BaseSceneObjectTile.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/ui/utils/DisplayUtils.h"
 
@@ -568,14 +569,28 @@ void BaseHOGSceneTopHudShared::stopScoreRollUp() {
     }
 }
 
-double BaseHOGSceneTopHudShared::getHudHeight() {
-    scaleHUGBG();
+double BaseHOGSceneTopHudShared::getHudHeight() const {
+    // The background's stretch depends on the stage, which may have changed since the last layout.
+    const_cast<BaseHOGSceneTopHudShared*>(this)->scaleHUGBG();
     if (!_headerBG) {
         return 0;
     }
     const auto* stage = _headerBG->stage();
     const auto rect = _headerBG->getRect(stage ? static_cast<const platform::DisplayObject*>(stage) : this);
     return rect.y + rect.height;
+}
+
+void BaseHOGSceneTopHudShared::setSelectedMiniMapRegion(std::int32_t region) {
+    static_cast<void>(region);
+}
+
+std::shared_ptr<platform::DisplayObject>
+BaseHOGSceneTopHudShared::findSlotWithItemName(const std::string& name) {
+    if (!_objListLayOut) {
+        return nullptr;
+    }
+    auto* tile = _objListLayOut->findSlotWithItemName(name);
+    return tile ? tile->shared_from_this() : nullptr;
 }
 
 void BaseHOGSceneTopHudShared::makeAObjectSpecial(bool timed, std::int32_t interval,

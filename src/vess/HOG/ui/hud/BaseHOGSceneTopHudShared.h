@@ -83,8 +83,6 @@ public:
     void setScore(std::int32_t value);
     void pauseComboBarTween();
     void resumeComboBarTween();
-    // Distance from the stage's top to the bottom of the background; 0 before the art is in.
-    [[nodiscard]] double getHudHeight();
     void populate();
     void setTotalTriggerWordCount(std::int32_t value) { totalTriggerWords = value; }
 
@@ -97,6 +95,13 @@ public:
     [[nodiscard]] std::int32_t maximumMultiplier() const override {
         return static_cast<std::int32_t>(maxMultiplier);
     }
+    // Distance from the stage's top to the bottom of the background; 0 before the art is in.
+    [[nodiscard]] double getHudHeight() const override;
+    void resizeHandler() override { updateLayout(); }
+    // The mini map belongs to the scene HUD's layout, which this bar does not hold.
+    void setSelectedMiniMapRegion(std::int32_t region) override;
+    [[nodiscard]] std::shared_ptr<platform::DisplayObject>
+    findSlotWithItemName(const std::string& name) override;
 
     // --- read by the hints, the input handler and the tutorial
     [[nodiscard]] const std::shared_ptr<vess::ui::hog::BaseObjectListLayOut>& objListLayOut() const {

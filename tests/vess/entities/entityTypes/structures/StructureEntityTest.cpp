@@ -20,6 +20,8 @@
 #include "vess/events/UserIslandsEvent.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/CharacterGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/NormalStructureGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/TheaterGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/friends/NormalStructureGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/StandInOverlay.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -110,18 +112,39 @@ protected:
     }
 };
 
+template <class C> bool is(const std::shared_ptr<vess::fsm::gameplaycontrollers::BaseGameplayController>& c) {
+    return std::dynamic_pointer_cast<C>(c) != nullptr;
+}
+
+std::string controllerKind(const std::shared_ptr<vess::fsm::gameplaycontrollers::BaseGameplayController>& c) {
+    namespace gc = vess::fsm::gameplaycontrollers;
+    if (is<CharacterGameplayController>(c)) {
+        return "character";
+    }
+    if (is<gc::TheaterGameplayController>(c)) {
+        return "theatre";
+    }
+    if (is<gc::friends::NormalStructureGameplayController>(c)) {
+        return "friend's ordinary";
+    }
+    if (is<NormalStructureGameplayController>(c)) {
+        return "ordinary";
+    }
+    return "other";
+}
+
 TEST_F(StructureEntityTest, TheKindChoosesTheControllerAndCharactersDrawAboveTheirLayer) {
     struct Case {
         const char* base;
         bool friendIsland;
-        bool character; // a character's controller, else an ordinary building's
+        const char* controller;
         int layerIndex;
     };
     const std::vector<Case> cases = {
-        {"davave_house", false, false, 1020},
-        {"davave_village", false, true, 1120},
-        {"davave_theater", false, false, 1020},
-        {"davave_village", true, false, 1120},
+        {"davave_house", false, "ordinary", 1020},
+        {"davave_village", false, "character", 1120},
+        {"davave_theater", false, "theatre", 1020},
+        {"davave_village", true, "friend's ordinary", 1120},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.base) + (c.friendIsland ? " on a friend's island" : ""));
@@ -135,9 +158,7 @@ TEST_F(StructureEntityTest, TheKindChoosesTheControllerAndCharactersDrawAboveThe
         EXPECT_EQ(e->getCollisionSpaceName(), std::string("collision_") + c.base);
         auto controller = e->controller();
         ASSERT_TRUE(controller);
-        EXPECT_EQ(std::dynamic_pointer_cast<CharacterGameplayController>(controller) != nullptr, c.character);
-        EXPECT_NE(std::dynamic_pointer_cast<NormalStructureGameplayController>(controller) != nullptr,
-                  c.character);
+        EXPECT_EQ(controllerKind(controller), c.controller);
         EXPECT_EQ(controller->ownerEntity(), e.get());
         EXPECT_NE(e->currentState(), "") << "the controller took its state from the record at once";
         EXPECT_EQ(e->structureId(), 7u);
