@@ -218,14 +218,26 @@ void saveBundle(const fs::path& folder, const NodePtr& root, bool versionWord) {
     save(folder / "scene_definition.ba", file);
 }
 
-// A building: its picture, a tap area `collision_<key>`, a smoke clip and a name plate.
-void structureBundle(const fs::path& folder, const std::string& key) {
+// Where the `slot`-th building of an island stands on it, in the island picture's units at the
+// island map's scale: three to a row over the 128 x 96 ground. The world map's pictures are
+// half that size.
+double slotX(std::size_t slot, double scale) {
+    return static_cast<double>(slot % 3) * 36 * scale;
+}
+double slotY(std::size_t slot, double scale) {
+    return static_cast<double>(slot / 3) * 28 * scale;
+}
+
+// A building: its picture, a tap area `collision_<key>`, a smoke clip and a name plate, the whole
+// tree moved to the building's place on its island.
+void structureBundle(const fs::path& folder, const std::string& key, std::size_t slot = 0) {
     const std::string master = key + "_atlas";
     const std::string imageKey = key + "_body";
     Image art = drawPlaceholder(imageKey, 64, 64);
     auto body = imageNode("body", imageKey, 0, 0);
     auto smoke = clip("smoke", imageNode("puff", imageKey, 8, -8));
     auto root = node(NODE, key);
+    root->set("_transformMatrix", matrix(slotX(slot, 1), slotY(slot, 1)));
     children(root) = {body, smoke, textBox("plate", key)};
     auto shape = object(SHAPE);
     shape->set("_contourStartX", number(0));
@@ -263,7 +275,10 @@ void islandBundle(const fs::path& folder, const std::string& kingdom) {
     const std::string master = kingdom + "_ground";
     Image art = drawPlaceholder(master, 128, 96);
     auto root = node(NODE, kingdom);
-    children(root) = {imageNode("ground", master, 0, 0)};
+    // The place of the name label, an empty marker: its centre is where the label stands.
+    auto name = node(NODE, "island_name");
+    name->set("_transformMatrix", matrix(64, 80));
+    children(root) = {imageNode("ground", master, 0, 0), name};
     auto collisions = dictionary();
     struct Band {
         const char* surface;
@@ -495,13 +510,18 @@ void islandThumbBundle(const fs::path& folder, const std::string& kingdom, std::
     const std::string master = kingdom + "_thumb";
     auto root = node(NODE, kingdom);
     auto ground = imageNode("ground", master, 0, 0);
+    // The name's place and the centre marker, both taken out by the island renderer.
+    auto name = node(NODE, "island_name");
+    name->set("_transformMatrix", matrix(32, 40));
+    auto centre = node(NODE, "center_point");
+    centre->set("_transformMatrix", matrix(32, 24));
     if (index % 2 == 0) {
-        children(root) = {ground};
+        children(root) = {ground, name, centre};
         auto collisions = dictionary();
         collisions->set("collision_ground", profile(-30, 16, cells(2, 5, 8, {1, 1, 1, 1, 0, 1, 1, 1, 1, 1})));
         root->set("_collisionData", collisions);
     } else {
-        children(root) = {ground, clip("waves", imageNode("crest", master, 4, 4))};
+        children(root) = {ground, clip("waves", imageNode("crest", master, 4, 4)), name, centre};
         root->set("isDescandentAnimating", boolean(true));
     }
     auto contours = dictionary();
@@ -516,9 +536,10 @@ void islandThumbBundle(const fs::path& folder, const std::string& kingdom, std::
 // index with a profile "collision_<base>" over the picture (4 x 4 cells of 8), the others with a
 // smoke clip.
 void structureThumbBundle(const fs::path& folder, const std::string& base, const std::string& key,
-                          std::size_t index) {
+                          std::size_t index, std::size_t slot = 0) {
     const std::string master = key + "_thumb";
     auto root = node(NODE, key);
+    root->set("_transformMatrix", matrix(slotX(slot, 0.5), slotY(slot, 0.5)));
     auto body = imageNode("body", master, 0, 0);
     if (index % 2 == 0) {
         children(root) = {body};
@@ -534,6 +555,19 @@ void structureThumbBundle(const fs::path& folder, const std::string& base, const
     saveBundle(folder,
                meta(3, "atf", root, {imageRecord(master, master, 32, 32)}, contours,
                     {{master, zlib(container(drawPlaceholder(master, 32, 32)))}}),
+               true);
+}
+
+// The world map's coming-soon banner: a 96 x 32 picture with the box of its text, "comingSoonText".
+void comingSoonBundle(const fs::path& folder) {
+    const std::string master = "coming_soon_banner";
+    auto root = node(NODE, "ComingSoon_v2");
+    auto text = textBox("comingSoonText", "");
+    text->set("_transformMatrix", matrix(18, 6));
+    children(root) = {imageNode("banner", master, 0, 0), text};
+    saveBundle(folder,
+               meta(3, "atf", root, {imageRecord(master, master, 96, 32)}, dictionary(),
+                    {{master, zlib(container(drawPlaceholder(master, 96, 32)))}}),
                true);
 }
 
@@ -618,17 +652,19 @@ void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
         islandThumbBundle(assets / "islands" / k / "web/thumb_1x", k, ki);
         auto it = buildings.find(k);
         if (it != buildings.end())
-            for (const auto& base : it->second) {
-                structureBundle(assets / "structures" / base / "web/1x", base);
+            for (std::size_t slot = 0; slot < it->second.size(); ++slot) {
+                const auto& base = it->second[slot];
+                structureBundle(assets / "structures" / base / "web/1x", base, slot);
                 for (int level = 0; level <= 4; ++level) {
                     const std::string key = base + "_" + std::to_string(level);
                     structureThumbBundle(assets / "structures" / base / key / "web/thumb_1x", base, key,
-                                         buildingIndex);
+                                         buildingIndex, slot);
                 }
                 ++buildingIndex;
             }
     }
     cloudBundle(assets / "world/background/clouds/web/1x");
+    comingSoonBundle(assets / "symbols/ComingSoon_v2/web/1x");
     failingBundle(assets / "test/failing/web/1x");
     // The ground-tap effects: grass and water one clip each, dust two (the shorter ends it).
     tapEffectBundle(assets / "effects/particles/GrassTouch/web/1x", "grass_touch", {4});
