@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "backend/seams/ContextMenuTile.h"
 
 namespace r51core::ui {
 class UIComponent;
@@ -28,6 +31,10 @@ public:
     // The one world HUD and the one friends panel; null while they do not exist.
     [[nodiscard]] virtual std::shared_ptr<r51core::ui::UIComponent> worldHud() = 0;
     [[nodiscard]] virtual std::shared_ptr<r51core::ui::UIComponent> friendsPanel() = 0;
+    // A building's context menu: the play tiles fill its pages, the upgrade tile stands apart.
+    // Closing it dispatches "WORLD_HUD_CONTEXT_MENU_HIDDEN" on the GPU event bus.
+    virtual void showContextOptions(const std::vector<ContextMenuTile>& tiles) = 0;
+    virtual void hideContextOptions() = 0;
 };
 
 } // namespace backend::seams

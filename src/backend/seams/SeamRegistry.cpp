@@ -3,6 +3,7 @@
 #include "backend/VO/LevelTypeVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
+#include "backend/VO/StructureVO.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/seams/IAccountNotices.h"
 #include "backend/seams/IAchievements.h"
@@ -411,6 +412,15 @@ public:
         return std::nullopt;
     }
     void destroy() override {}
+    [[nodiscard]] std::shared_ptr<VO::StructureTypeVO> structureTypeVO() const override { return nullptr; }
+    [[nodiscard]] std::shared_ptr<VO::StructureBaseTypeVO> structureBaseTypeVO() const override {
+        return nullptr;
+    }
+    [[nodiscard]] std::uint32_t structureId() const override { return record_ ? record_->structure_id : 0; }
+    void showMe(bool, bool) override { dropped("IWorldEngine", "showMe"); }
+    void showMeForUpgrade() override { dropped("IWorldEngine", "showMeForUpgrade"); }
+    void changeRenderVO() override {}
+    void showInkDisperseAnimation() override {}
 
 private:
     std::shared_ptr<VO::StructureVO> record_;
@@ -482,6 +492,10 @@ public:
         return nullptr;
     }
     [[nodiscard]] std::string viewMode() const override { return mode_; }
+    void showContextOptions(const std::vector<ContextMenuTile>& tiles) override {
+        dropped("IWorldHud", "showContextOptions of " + std::to_string(tiles.size()) + " tiles");
+    }
+    void hideContextOptions() override { dropped("IWorldHud", "hideContextOptions"); }
 
 private:
     std::string mode_;

@@ -105,6 +105,8 @@ public:
     [[nodiscard]] bool isLowestConfigDevice();
     [[nodiscard]] bool getIsRunningInRetina();
     [[nodiscard]] double getContentScaleFactor();
+    // Fixes the factor (a device class the host cannot tell, and the tests); `reset` forgets it.
+    void setContentScaleFactor(double value) { contentScaleFactor_ = value; }
     [[nodiscard]] const std::string& getScaleFolder();
     [[nodiscard]] double getUIScaleFactor();
     void setUIScaleFactor(double value) { uiScaleFactor_ = value; }

@@ -66,7 +66,7 @@ WorldObjectRenderer::~WorldObjectRenderer() {
 void WorldObjectRenderer::runConstructorSteps() {
     addedToStage_ = addEventListener("addedToStage", [this](platform::Event&) { onStage(); });
     removedFromStage_ = addEventListener("removedFromStage", [this](platform::Event&) { onStageLost(); });
-    if (!constructionPath_.empty()) {
+    if (!constructionPath_.empty() || loadEmptyConstructionPath_) {
         loadFromUrl(std::exchange(constructionPath_, {}));
     }
 }

@@ -181,6 +181,9 @@ protected:
     int _loadStatus = LoadStatusEnum::NOT_LOADED;
     // Half the device's content scale factor.
     double scaleFactor = 1;
+    // Set by a subclass whose constructor path comes from records: an empty one (a record that
+    // names no safe folder) then fails through the failure path instead of waiting for a load.
+    bool loadEmptyConstructionPath_ = false;
 
 private:
     void runConstructorSteps();

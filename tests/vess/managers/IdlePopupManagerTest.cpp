@@ -37,6 +37,8 @@ public:
     std::shared_ptr<r51core::ui::UIComponent> worldHud() override { return nullptr; }
     std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return nullptr; }
     [[nodiscard]] std::string viewMode() const override { return mode; }
+    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>&) override {}
+    void hideContextOptions() override {}
     void setViewMode(const std::string& m, std::function<void()> onApplied) override {
         mode = m;
         if (onApplied) {

@@ -14,6 +14,7 @@
 #include "BundleWriter.h"
 #include "MapArt.h"
 #include "PngWriter.h"
+#include "StructureIslandArt.h"
 #include "ToneWav.h"
 #include "WidgetArt.h"
 #include "WorldLayout.h"
@@ -976,6 +977,13 @@ void ContentGenerator::addSceneVocabulary() {
         ruleRow("hint_duration_timer", tier, value);
         ruleRow("hint_cooldown_timer", tier, std::to_string(std::stoi(value) / 100));
     }
+    // The energy-reduction banner's amount and the texts of the map renderers.
+    ruleRow("game", "upgrade_energy_reduction", "2");
+    {
+        std::vector<std::string> islands = kingdoms_;
+        islands.insert(islands.end(), extraIslands_.begin(), extraIslands_.end());
+        addStructureIslandTexts(en, islands);
+    }
     ruleRow("hint", "circle_radius", "60");
     ruleRow("hint", "tick_interval", "0.5");
     ruleRow("combo_bar", "time_intervals", "3,5,8");
@@ -1143,6 +1151,7 @@ void ContentGenerator::write(const fs::path& out) {
 
     // GPU asset bundles of the kingdoms, buildings and scenes.
     writeBundles(out, allIslands, buildings_, scenes_, sceneSymbols_);
+    writeStructureIslandArt(out, allIslands, buildings_);
     // The map screens' backdrops and the benchmark world.
     writeBackdrops(out, seed_);
     writeBenchmarkBundles(out, seed_);

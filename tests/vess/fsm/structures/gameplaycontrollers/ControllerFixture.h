@@ -1,0 +1,301 @@
+#pragma once
+
+// What the gameplay controller tests share: recording overlays and their maker, a building entity
+// that implements the building interface over records the test sets, and a fixture with a started
+// framework, the machine descriptions and a world screen on the virtual clock.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/StructureTypeVO.h"
+#include "backend/VO/StructureVO.h"
+#include "backend/seams/IStructureEntity.h"
+#include "gantry/engine/Gantry.h"
+#include "gantry/engine/core/ProcessManager.h"
+#include "platform/gpu/Quad.h"
+#include "r51core/ui/core/View.h"
+#include "r51core/ui/managers/ViewManager.h"
+#include "vess/clickHandlers/IStructureClickOwner.h"
+#include "vess/entities/WorldObjectEntity.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/IBuildingLockOverlay.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/ISceneUnlockReadyOverlay.h"
+#include "vess/screens/MapScreenFixture.h"
+#include "vess/screens/WorldScreen.h"
+#include "vess/worldengine/WorldObjectRenderer.h"
+
+namespace controllertest {
+
+using Log = std::vector<std::string>;
+using vess::fsm::gameplaycontrollers::GameplayOverlays;
+using vess::worldengine::WorldObjectRenderer;
+
+// A renderer with a 40 x 20 picture, loaded from the start.
+class PictureRenderer : public WorldObjectRenderer {
+public:
+    PictureRenderer(ConstructionKey key, vess::entities::WorldObjectEntity* e) : WorldObjectRenderer(key, e) {
+        addChild(std::make_shared<platform::gpu::Quad>(40, 20));
+        _loadStatus = vess::worldengine::LoadStatusEnum::LOADED;
+    }
+    void loadFromUrl(const std::string& path) override { _urlPath = path; }
+};
+
+// Writes every call into the shared log as "<name> <call>". Its animations complete when the test
+// says so (`finish...`), unless `instant` is set.
+class RecordingOverlay : public vess::fsm::gameplaycontrollers::IBuildingLockOverlay,
+                         public vess::fsm::gameplaycontrollers::ISceneUnlockReadyOverlay {
+public:
+    RecordingOverlay(Log* log, std::string name, int priority, bool drawn)
+        : log_(log), name_(std::move(name)), priority_(priority) {
+        if (drawn) {
+            shown_ = WorldObjectRenderer::create(nullptr);
+            shown_->setName(name_);
+        }
+    }
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] int priority() const override { return priority_; }
+    void onStateChange(const std::string& state) override { note("state " + state); }
+    void removeMe() override {
+        note("removeMe");
+        if (shown_ && shown_->screen() != nullptr) {
+            shown_->screen()->removeWorldObject(shown_, vess::screens::WorldScreen::OVERLAY_OBJECT);
+        }
+    }
+    void setPosition(double x, double y) override {
+        x_ = x;
+        y_ = y;
+    }
+    void setVisible(bool v) override { visible = v; }
+    [[nodiscard]] std::shared_ptr<WorldObjectRenderer> displayObject() const override { return shown_; }
+    void dispose() override { note("dispose"); }
+
+    void playUnlockAnimation(std::function<void()> onComplete) override {
+        note("playUnlockAnimation");
+        unlockDone_ = std::move(onComplete);
+        if (instant) {
+            finishUnlock();
+        }
+    }
+    void playHintAnimation() override { note("playHintAnimation"); }
+    void setSceneData(std::shared_ptr<backend::VO::SceneVO> scene) override {
+        note("setSceneData");
+        scene_ = std::move(scene);
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::SceneVO> sceneData() const override { return scene_; }
+    void setCraftTileImage(std::shared_ptr<platform::BitmapData>) override { note("setCraftTileImage"); }
+    void playAnimation() override { note("playAnimation"); }
+    void setIsShowingInkingAnimation(bool showing) override {
+        note(std::string("inking ") + (showing ? "true" : "false"));
+    }
+    void playDropAnimation(const platform::Rectangle& d) override {
+        note("playDropAnimation " + std::to_string(int(d.x)) + "," + std::to_string(int(d.y)) + " " +
+             std::to_string(int(d.width)) + "x" + std::to_string(int(d.height)));
+    }
+
+    void finishUnlock() {
+        auto done = std::move(unlockDone_);
+        unlockDone_ = nullptr;
+        if (done) {
+            done();
+        }
+    }
+    [[nodiscard]] double x() const { return x_; }
+    [[nodiscard]] double y() const { return y_; }
+
+    bool instant = true;
+    bool visible = true;
+
+private:
+    void note(const std::string& what) { log_->push_back(name_ + " " + what); }
+
+    Log* log_;
+    std::string name_;
+    int priority_;
+    std::shared_ptr<WorldObjectRenderer> shown_;
+    std::shared_ptr<backend::VO::SceneVO> scene_;
+    std::function<void()> unlockDone_;
+    double x_ = 0, y_ = 0;
+};
+
+// Makes recording overlays named after their kind ("lock", "location", "ready", "info"), and keeps
+// the last of each kind.
+class RecordingOverlays : public GameplayOverlays::Maker {
+public:
+    explicit RecordingOverlays(Log* log) : log_(log) {}
+    std::shared_ptr<vess::fsm::gameplaycontrollers::IWorldObjectOverlay>
+    create(const std::string& kind, vess::entities::WorldObjectEntity*) override {
+        static const std::map<std::string, std::string> names = {
+            {GameplayOverlays::LOCK, "lock"},
+            {GameplayOverlays::LOCATION, "location"},
+            {GameplayOverlays::SCENE_UNLOCK_READY, "ready"},
+            {GameplayOverlays::BUILDING_INFO, "info"}};
+        auto it = names.find(kind);
+        const std::string name = it != names.end() ? it->second : kind;
+        auto o = std::make_shared<RecordingOverlay>(
+            log_, name,
+            kind == GameplayOverlays::BUILDING_INFO ? GameplayOverlays::BUILDING_INFO_PRIORITY : 0, true);
+        made[name] = o;
+        return o;
+    }
+    std::map<std::string, std::shared_ptr<RecordingOverlay>> made;
+
+private:
+    Log* log_;
+};
+
+// A building on a map, driven by the records the test sets: what the world engine's structure
+// entity will be. It owns its controller and writes the controller's calls on it into the log.
+class TestStructureEntity : public vess::entities::WorldObjectEntity,
+                            public backend::seams::IStructureEntity,
+                            public vess::clickHandlers::IStructureClickOwner {
+public:
+    explicit TestStructureEntity(Log* log) : log_(log) {}
+
+    std::shared_ptr<backend::VO::StructureVO> vo = std::make_shared<backend::VO::StructureVO>();
+    std::shared_ptr<backend::VO::StructureTypeVO> typeVO;
+    std::shared_ptr<backend::VO::StructureBaseTypeVO> baseTypeVO;
+    int stateChanges = 0;
+
+    void setController(std::shared_ptr<vess::fsm::gameplaycontrollers::BaseGameplayController> c) {
+        _gameplayCtrl = std::move(c);
+    }
+    [[nodiscard]] std::shared_ptr<vess::fsm::gameplaycontrollers::BaseGameplayController> controller() const {
+        return std::dynamic_pointer_cast<vess::fsm::gameplaycontrollers::BaseGameplayController>(
+            _gameplayCtrl);
+    }
+    // Sets the type record of `level` (key "<base>_<level>"), with an upgrade unless told not to.
+    void setLevel(std::uint32_t level, std::int32_t buildSecs = 0) {
+        typeVO = std::make_shared<backend::VO::StructureTypeVO>();
+        const std::string base = baseTypeVO ? backend::VO::textOf(baseTypeVO->key) : "b";
+        typeVO->key = base + "_" + std::to_string(level);
+        typeVO->base_structure = base;
+        typeVO->level = level;
+        typeVO->build_duration_secs = buildSecs;
+        vo->structure_type_key = typeVO->key;
+    }
+
+    void handleStateChange() override { ++stateChanges; }
+    void setEntityReadyListener(std::function<void()>) override {}
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureVO> structureVO() const override { return vo; }
+    [[nodiscard]] std::string currentState() const override {
+        auto c = controller();
+        return c ? c->currentStateName() : std::string();
+    }
+    void showLock() override { note("showLock"); }
+    void showUnlockHint() override { note("showUnlockHint"); }
+    void serverDataChanged() override {
+        if (auto c = controller()) {
+            c->applyServerState();
+        }
+    }
+    void setAnimationsActive(bool) override {}
+    [[nodiscard]] std::optional<std::pair<double, double>> screenCentre() const override {
+        return std::nullopt;
+    }
+    void destroy() override {
+        if (_gameplayCtrl) {
+            _gameplayCtrl->dispose();
+        }
+        WorldObjectEntity::destroy();
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureTypeVO> structureTypeVO() const override {
+        return typeVO;
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureBaseTypeVO> structureBaseTypeVO() const override {
+        return baseTypeVO;
+    }
+    [[nodiscard]] std::uint32_t structureId() const override { return vo ? vo->structure_id : 0; }
+    void showMe(bool simulateClick, bool selection) override {
+        note(std::string("showMe ") + (simulateClick ? "click" : "noclick") + " " +
+             (selection ? "effect" : "noeffect"));
+    }
+    void showMeForUpgrade() override { note("showMeForUpgrade"); }
+    void changeRenderVO() override {
+        note("changeRenderVO " + (typeVO ? backend::VO::textOf(typeVO->key) : std::string("none")));
+    }
+    void showInkDisperseAnimation() override { note("showInkDisperseAnimation"); }
+
+protected:
+    RendererPtr createZoomedRenderer() override { return WorldObjectRenderer::create<PictureRenderer>(this); }
+    RendererPtr createNonZoomedRenderer() override {
+        return WorldObjectRenderer::create<PictureRenderer>(this);
+    }
+
+private:
+    void note(const std::string& what) { log_->push_back("entity " + what); }
+    Log* log_;
+};
+
+// A started framework with its descriptions, a world screen, recording overlays, and the view
+// manager's view type under the test's control.
+class ControllerTest : public mapscreentest::MapScreenTest {
+protected:
+    void SetUp() override {
+        MapScreenTest::SetUp();
+        gantry::Gantry::startup();
+        vess::fsm::StructuresFSMDescription::instance().reset();
+        vess::fsm::StructuresFSMDescription::instance().initialize();
+        overlays = std::make_shared<RecordingOverlays>(&log);
+        GameplayOverlays::set(overlays);
+        screen =
+            std::make_shared<vess::screens::WorldScreen>(vess::ui::ScreenData{"map", false, false}, 0.5, 2);
+    }
+    void TearDown() override {
+        for (auto& e : entities) {
+            e->destroy();
+        }
+        entities.clear();
+        screen.reset();
+        GameplayOverlays::set(nullptr);
+        vess::fsm::StructuresFSMDescription::instance().reset();
+        MapScreenTest::TearDown();
+    }
+
+    // A building entity (base key "b", type "normal", level 1) not yet on a screen.
+    std::shared_ptr<TestStructureEntity> building(const std::string& type = "normal") {
+        auto e = std::make_shared<TestStructureEntity>(&log);
+        e->baseTypeVO = std::make_shared<backend::VO::StructureBaseTypeVO>();
+        e->baseTypeVO->key = "b";
+        e->baseTypeVO->type = type;
+        e->baseTypeVO->island_key = "isle";
+        e->vo->structure_id = 7;
+        e->setLevel(1);
+        entities.push_back(e);
+        return e;
+    }
+    void setViewType(const std::string& type) {
+        auto& views = r51core::ui::ViewManager::instance();
+        views.registerView(
+            type, std::make_shared<r51core::ui::View>(std::vector<std::shared_ptr<r51core::ui::Screen>>{}));
+        views.switchToView(type, false);
+    }
+    [[nodiscard]] bool inOverlayLayer(const std::shared_ptr<RecordingOverlay>& o) const {
+        const auto& holder = screen->getContainer()->children()[3]; // the overlay holder
+        return o && o->displayObject() && o->displayObject()->parent() == holder.get();
+    }
+    gantry::ProcessManager& pm() { return *gantry::Gantry::processManager(); }
+    // Log lines that start with `prefix`, in order.
+    [[nodiscard]] Log only(const std::string& prefix) const {
+        Log out;
+        for (const auto& line : log) {
+            if (line.rfind(prefix, 0) == 0) {
+                out.push_back(line);
+            }
+        }
+        return out;
+    }
+
+    std::shared_ptr<RecordingOverlays> overlays;
+    std::shared_ptr<vess::screens::WorldScreen> screen;
+    std::vector<std::shared_ptr<TestStructureEntity>> entities;
+};
+
+} // namespace controllertest

@@ -1,0 +1,415 @@
+#include "StructureIslandArt.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <zlib.h>
+
+#include "Amf3Writer.h"
+#include "PngWriter.h"
+
+namespace fs = std::filesystem;
+
+namespace contentgen {
+
+namespace {
+
+// The bundle format's aliases and the few node builders this art needs (the format is described
+// in BundleWriter; these are kept apart so that either file can change its own art freely).
+using namespace amf3;
+
+const std::string NODE = "com.tovrin.assets.data.AssetData";
+const std::string CLIP = "com.tovrin.assets.data.AnimatedAssetData";
+const std::string IMAGE = "com.tovrin.assets.data.ImageData";
+const std::string GRID = "com.tovrin.assets.data.ImageContourData";
+const std::string SHAPE = "com.tovrin.assets.data.CollisonObjectContourData";
+const std::string MOD = "com.tovrin.assets.data.FrameModification";
+const std::string ADD = "com.tovrin.assets.data.AddChildFrameModification";
+const std::string ALPHA = "com.tovrin.assets.data.NewAlphaFrameModification";
+const std::string META = "com.orvane.r51.assetdata.data.AssetMetaData";
+
+void save(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream f(p, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!f)
+        throw std::runtime_error("cannot write " + p.string());
+}
+
+std::vector<std::uint8_t> zlib(const std::vector<std::uint8_t>& in) {
+    uLongf len = compressBound(uLong(in.size()));
+    std::vector<std::uint8_t> out(len);
+    if (compress(out.data(), &len, in.data(), uLong(in.size())) != Z_OK)
+        throw std::runtime_error("zlib failed");
+    out.resize(len);
+    return out;
+}
+
+// The compressed-texture container of the client's GPU layer, premultiplied, zlib payload.
+std::vector<std::uint8_t> container(const Image& img) {
+    std::vector<std::uint8_t> p = img.rgba;
+    for (std::size_t i = 0; i + 3 < p.size(); i += 4) {
+        const unsigned a = p[i + 3];
+        for (int c = 0; c < 3; ++c)
+            p[i + c] = std::uint8_t((p[i + c] * a + 127) / 255);
+    }
+    const auto payload = zlib(p);
+    const auto w = std::uint32_t(img.width), h = std::uint32_t(img.height), n = std::uint32_t(payload.size());
+    std::vector<std::uint8_t> out = {'A',
+                                     'T',
+                                     'F',
+                                     1,
+                                     1,
+                                     0,
+                                     std::uint8_t(w >> 8),
+                                     std::uint8_t(w),
+                                     std::uint8_t(h >> 8),
+                                     std::uint8_t(h),
+                                     std::uint8_t(n >> 24),
+                                     std::uint8_t(n >> 16),
+                                     std::uint8_t(n >> 8),
+                                     std::uint8_t(n)};
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+}
+
+NodePtr point(double x, double y) {
+    auto p = object("flash.geom.Point");
+    p->set("x", number(x));
+    p->set("y", number(y));
+    return p;
+}
+
+NodePtr matrix(double tx, double ty, double a = 1, double d = 1) {
+    auto m = object("flash.geom.Matrix");
+    m->set("a", number(a));
+    m->set("d", number(d));
+    m->set("b", number(0));
+    m->set("c", number(0));
+    m->set("tx", number(tx));
+    m->set("ty", number(ty));
+    return m;
+}
+
+NodePtr rect(double x, double y, double w, double h) {
+    auto r = object("flash.geom.Rectangle");
+    r->set("x", number(x));
+    r->set("y", number(y));
+    r->set("width", number(w));
+    r->set("height", number(h));
+    return r;
+}
+
+NodePtr node(const std::string& alias, const std::string& name) {
+    auto n = object(alias);
+    n->set("_name", string(name));
+    n->set("_index", integer(0));
+    n->set("_alpha", number(1));
+    n->set("_drift", point(0, 0));
+    n->set("_position", point(0, 0));
+    n->set("_children", vector(NODE));
+    return n;
+}
+
+std::vector<NodePtr>& children(const NodePtr& n) {
+    for (auto& [name, v] : n->members)
+        if (name == "_children")
+            return v->elements;
+    throw std::runtime_error("node without children");
+}
+
+void setMember(const NodePtr& n, const std::string& member, NodePtr value) {
+    for (auto& [name, v] : n->members)
+        if (name == member) {
+            v = std::move(value);
+            return;
+        }
+    n->set(member, std::move(value));
+}
+
+NodePtr imageRecord(const std::string& key, const std::string& file, int w, int h, double x = 0,
+                    double y = 0) {
+    auto i = object(IMAGE);
+    i->set("fileName", string(file));
+    i->set("name", string(key));
+    i->set("index", integer(0));
+    i->set("storedScale", number(1));
+    i->set("frameBounds", rect(0, 0, w, h));
+    i->set("targetBounds", rect(x, y, w, h));
+    return i;
+}
+
+NodePtr imageNode(const std::string& name, const std::string& key, double x, double y, double a = 1,
+                  double d = 1) {
+    auto n = node(NODE, name);
+    n->set("_imageKey", string(key));
+    n->set("_transformMatrix", matrix(x, y, a, d));
+    return n;
+}
+
+NodePtr emptyNode(const std::string& name, double x, double y) {
+    auto n = node(NODE, name);
+    n->set("_transformMatrix", matrix(x, y));
+    return n;
+}
+
+// A grid of `rows` x `columns` cells of `size` pixels, solid inside an ellipse.
+NodePtr ellipseGrid(int rows, int columns, int size) {
+    auto g = object(GRID);
+    g->set("rows", integer(rows));
+    g->set("columns", integer(columns));
+    g->set("pixelGridSize", integer(size));
+    auto cells = array();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const double dx = (c + 0.5) / columns - 0.5, dy = (r + 0.5) / rows - 0.5;
+            cells->elements.push_back(boolean(dx * dx + dy * dy <= 0.25));
+        }
+    g->set("imageContourDataArray", cells);
+    return g;
+}
+
+// A clip of `frames` frames at `fps`: the child added on the first, its alpha stepping down over
+// the others; `labels` maps label to first frame (counted from 0).
+NodePtr frameClip(const std::string& name, const NodePtr& child, int frames, double fps,
+                  const std::vector<std::pair<std::string, int>>& labels = {}) {
+    auto c = node(CLIP, name);
+    c->set("_fps", number(fps));
+    const std::string childName = child->members.front().second->text;
+    auto add = object(ADD);
+    add->set("_name", string(childName));
+    add->set("_assetData", child);
+    std::vector<NodePtr> childChanges{vector(MOD, {add})};
+    std::vector<NodePtr> selfChanges{null()};
+    for (int f = 1; f < frames; ++f) {
+        auto fade = object(ALPHA);
+        fade->set("_name", string(childName));
+        fade->set("_alpha", number(1 - 0.5 * double(f) / frames));
+        childChanges.push_back(vector(MOD, {fade}));
+        selfChanges.push_back(null());
+    }
+    c->set("_frameChildrenChanges", array(childChanges));
+    c->set("_frameSelfChanges", array(selfChanges));
+    auto index = object();
+    for (const auto& [label, frame] : labels)
+        index->set(label, integer(frame));
+    c->set("_frameIndexes", index);
+    return c;
+}
+
+struct Texture {
+    std::string file;
+    std::vector<std::uint8_t> bytes;
+};
+
+NodePtr meta(const NodePtr& root, const std::vector<NodePtr>& images, const NodePtr& contours,
+             const std::vector<Texture>& textures, const NodePtr& symbols = nullptr) {
+    auto m = object(META);
+    m->set("revision", integer(3));
+    m->set("libVersion", integer(1));
+    m->set("type", string("atf"));
+    m->set("rootAssetData", root);
+    auto map = object();
+    for (const auto& t : textures)
+        map->set(t.file, bytes(t.bytes));
+    m->set("mapTxrs", map);
+    m->set("imageContourDataDict", contours ? contours : dictionary());
+    m->set("imgDataList", vector(IMAGE, images));
+    m->set("assetDataDict", symbols ? symbols : dictionary());
+    m->set("scaleFactor", string("1"));
+    m->set("texturesAreCompressed", boolean(true));
+    return m;
+}
+
+void saveBundle(const fs::path& folder, const NodePtr& metaRecord) {
+    std::vector<std::uint8_t> file = {0, 0, 0, 1};
+    auto body = encode(metaRecord);
+    file.insert(file.end(), body.begin(), body.end());
+    save(folder / "scene_definition.ba", file);
+}
+
+Texture texture(const std::string& name, int w, int h) {
+    return {name, zlib(container(drawPlaceholder(name, w, h)))};
+}
+
+// The kingdom look of one building level (see the header).
+void structureFullBundle(const fs::path& folder, const std::string& base, const std::string& key,
+                         const std::vector<int>& markers, bool focusArea) {
+    const std::string master = key + "_full";
+    const std::string bodyKey = key + "_full_body";
+    const std::string flagKey = key + "_full_flag";
+    auto root = node(NODE, key);
+    auto& kids = children(root);
+    kids = {imageNode("body", bodyKey, 0, 0),
+            frameClip("smoke", imageNode("puff", flagKey, 0, 0), 4, 12, {{"idle", 0}, {"click", 2}}),
+            frameClip("flag", imageNode("cloth", flagKey, 0, 0), 4, 12, {{"idle", 0}, {"click", 2}})};
+    setMember(kids[1], "_transformMatrix", matrix(8, -8));
+    setMember(kids[2], "_transformMatrix", matrix(70, 0));
+    for (int n : markers)
+        kids.push_back(emptyNode("ink_" + std::to_string(n), 8.0 * n, 4));
+    if (focusArea)
+        kids.push_back(imageNode("upgrade_location", bodyKey, -100, -60, 400.0 / 64, 200.0 / 64));
+    auto shape = object(SHAPE);
+    shape->set("_contourStartX", number(0));
+    shape->set("_contourStartY", number(0));
+    shape->set("_contourData", ellipseGrid(8, 8, 8));
+    auto collisions = dictionary();
+    collisions->set("collision_" + base, shape);
+    root->set("_collisionData", collisions);
+    root->set("isDescandentAnimating", boolean(true));
+    auto contours = dictionary();
+    contours->set(bodyKey, ellipseGrid(8, 8, 8));
+    contours->set(flagKey, ellipseGrid(2, 2, 8));
+    saveBundle(folder,
+               meta(root, {imageRecord(bodyKey, master, 64, 64), imageRecord(flagKey, master, 16, 16, 64, 0)},
+                    contours, {texture(master, 80, 64)}));
+}
+
+// One picture of `w` x `h` at (x, y) under the root `name`.
+void pictureBundle(const fs::path& folder, const std::string& name, const std::string& part, int w, int h,
+                   double x = 0, double y = 0) {
+    const std::string master = name + "_art";
+    auto root = node(NODE, name);
+    children(root) = {imageNode(part, master, x, y)};
+    auto contours = dictionary();
+    contours->set(master, ellipseGrid(h / 8, w / 8, 8));
+    saveBundle(folder, meta(root, {imageRecord(master, master, w, h)}, contours, {texture(master, w, h)}));
+}
+
+// The ink smoke: the root's first child is the clip "smoke", 6 frames.
+void inkDisperseBundle(const fs::path& folder) {
+    const std::string master = "ink_disperse_art";
+    auto root = node(NODE, "ink_disperse");
+    children(root) = {frameClip("smoke", imageNode("ink", master, -16, -16), 6, 24)};
+    root->set("isDescandentAnimating", boolean(true));
+    saveBundle(folder, meta(root, {imageRecord(master, master, 32, 32)}, nullptr, {texture(master, 32, 32)}));
+}
+
+// The island-name banner: the symbol "banner", a 128 x 32 plate centred on its origin.
+void islandNameBundle(const fs::path& folder) {
+    const std::string master = "island_name_banner";
+    auto banner = node(NODE, "banner");
+    children(banner) = {imageNode("plate", master, -64, -16)};
+    auto symbols = dictionary();
+    symbols->set("banner", banner);
+    saveBundle(folder, meta(node(NODE, "island_names"), {imageRecord(master, master, 128, 32)}, nullptr,
+                            {texture(master, 128, 32)}, symbols));
+}
+
+// The coming-soon banner: a 128 x 64 board and, one level down in "sign", the text box
+// "comingSoonText" (100 x 20 at (14, 22) of the sign, the sign at (0, 0)).
+void comingSoonBundle(const fs::path& folder) {
+    const std::string master = "coming_soon_art";
+    const std::string board = "coming_soon_board", box = "coming_soon_box";
+    auto sign = node(NODE, "sign");
+    children(sign) = {imageNode("comingSoonText", box, 14, 22, 100.0 / 16, 20.0 / 16)};
+    auto root = node(NODE, "coming_soon");
+    children(root) = {imageNode("board", board, 0, 0), sign};
+    saveBundle(folder,
+               meta(root, {imageRecord(board, master, 128, 64), imageRecord(box, master, 16, 16, 128, 0)},
+                    nullptr, {texture(master, 144, 64)}));
+}
+
+// The energy-reduction banner: the symbol "Energy_reduction_banner", a clip of 6 frames whose child
+// "energy_reduction_banner" holds the boxes "energy_reduction_amount" (64 x 48 at (8, 8)) and
+// "scene_name" (160 x 24 at (8, 64)) over a 176 x 96 plate.
+void energyReductionBundle(const fs::path& folder) {
+    const std::string master = "energy_reduction_art";
+    const std::string plate = "energy_plate", box = "energy_box";
+    auto inner = node(NODE, "energy_reduction_banner");
+    children(inner) = {imageNode("plate", plate, 0, 0),
+                       imageNode("energy_reduction_amount", box, 8, 8, 64.0 / 16, 48.0 / 16),
+                       imageNode("scene_name", box, 8, 64, 160.0 / 16, 24.0 / 16)};
+    auto banner = frameClip("Energy_reduction_banner", inner, 6, 24);
+    auto symbols = dictionary();
+    symbols->set("Energy_reduction_banner", banner);
+    saveBundle(folder, meta(node(NODE, "energy_reduction"),
+                            {imageRecord(plate, master, 176, 96), imageRecord(box, master, 16, 16, 176, 0)},
+                            nullptr, {texture(master, 192, 96)}, symbols));
+}
+
+// A test island: a 64 x 48 ground, "island_name" 48 x 16 at (8, 8), and "center_point" when asked.
+void namedIslandBundle(const fs::path& folder, const std::string& key, bool centerPoint) {
+    const std::string master = key + "_art";
+    const std::string ground = key + "_ground", plate = key + "_plate";
+    auto root = node(NODE, key);
+    children(root) = {imageNode("ground", ground, 0, 0), imageNode("island_name", plate, 8, 8, 3, 1)};
+    if (centerPoint)
+        children(root).push_back(emptyNode("center_point", 32, 24));
+    auto contours = dictionary();
+    contours->set(ground, ellipseGrid(6, 8, 8));
+    saveBundle(folder,
+               meta(root, {imageRecord(ground, master, 64, 48), imageRecord(plate, master, 16, 16, 64, 0)},
+                    contours, {texture(master, 80, 48)}));
+}
+
+} // namespace
+
+void writeStructureIslandArt(const fs::path& out, const std::vector<std::string>& islands,
+                             const std::map<std::string, std::vector<std::string>>& buildings) {
+    const fs::path assets = out / "catalog/assets";
+    std::size_t b = 0;
+    for (std::size_t ki = 0; ki < islands.size(); ++ki) {
+        const bool hub = ki == 0;
+        const auto& k = islands[ki];
+        save(assets / "island_thumbs" / k / "thumb.jxr", encodePng(drawPlaceholder(k + "_thumb", 128, 96)));
+        auto it = buildings.find(k);
+        if (it == buildings.end())
+            continue;
+        for (const auto& base : it->second) {
+            std::vector<int> markers;
+            if (b % 3 == 0)
+                markers = INK_MARKERS_124;
+            else if (b % 3 == 1)
+                for (int n = 1; n <= 20; ++n)
+                    markers.push_back(n);
+            for (int level = 0; level <= 4; ++level) {
+                const std::string key = base + "_" + std::to_string(level);
+                const fs::path folder = assets / "structures" / base;
+                std::vector<int> levelMarkers;
+                if (level == 0)
+                    levelMarkers = markers;
+                else if (level == 1 && b % 3 == 0)
+                    levelMarkers = {1, 2};
+                structureFullBundle(folder / key / "web/1x", base, key, levelMarkers, level >= 1);
+                if (level >= 1)
+                    pictureBundle(folder / (key + "_lights") / "web/1x", key + "_lights", "glow", 32, 32, 16,
+                                  16);
+                if (hub) {
+                    pictureBundle(folder / (key + "_1") / "web/1x", key + "_1", "body", 64, 64);
+                    pictureBundle(folder / (key + "_1") / "web/thumb_1x", key + "_1_thumb", "body", 32, 32);
+                }
+            }
+            ++b;
+        }
+    }
+    inkDisperseBundle(assets / "world/effects/InkDisperse/web/1x");
+    islandNameBundle(assets / "symbols/IslandNames/web/1x");
+    comingSoonBundle(assets / "symbols/ComingSoon_v2/web/1x");
+    energyReductionBundle(assets / "symbols/Energy_reduction_animation/web/1x");
+    for (const char* key : {NAMED_TEST_ISLAND, CENTERED_TEST_ISLAND}) {
+        const bool centered = std::string(key) == CENTERED_TEST_ISLAND;
+        namedIslandBundle(assets / "islands" / key / "web/1x", key, centered);
+        namedIslandBundle(assets / "islands" / key / "web/thumb_1x", key, centered);
+    }
+}
+
+void addStructureIslandTexts(std::map<std::string, std::map<std::string, std::string>>& en,
+                             const std::vector<std::string>& islands) {
+    auto& generic = en["generic"];
+    generic["COMING_SOON_BANNER"] = "Coming soon";
+    generic["off_text"] = "OFF";
+    generic["ENERGY_REDUCTION_ANIMATION_FORMAT"] = "%itemName% %scenes_text%";
+    generic["scenes_text"] = "scenes";
+    auto& names = en["inventory"];
+    for (const auto& k : islands) {
+        std::string name = k;
+        if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
+            name[0] = char(name[0] - 'a' + 'A');
+        names[k] = name + " Island";
+    }
+    names[NAMED_TEST_ISLAND] = "Named Island";
+    names[CENTERED_TEST_ISLAND] = "Centred Island";
+}
+
+} // namespace contentgen

@@ -1,0 +1,38 @@
+#pragma once
+// The map renderers' own art beside the world's bundles: the kingdom look of every building level
+// with its smoke markers, focus area and night lights, the hub buildings' alternate looks, the ink
+// smoke, the island-name banner, the coming-soon banner, the energy-reduction banner, the islands'
+// flat thumbnails, two small test islands that carry a name place, and the texts they show.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace contentgen {
+
+// What the folders hold, by building index (the order of writeBundles: kingdoms in order, each
+// kingdom's buildings in order; index b):
+// - ".../<base>/<key>/web/1x" for every level: a 64 x 64 "body" (profile "collision_<base>" over it,
+//   8 x 8 cells of 8 inside an ellipse), a clip "smoke" at (8, -8) with labels "idle" (frames 0-1)
+//   and "click" (2-3), and a clip "flag" at (70, 0), 16 x 16, outside the profile, with the same
+//   labels. Levels 1 to 4 carry "upgrade_location", 400 x 200 at (-100, -60). Level 0 carries the
+//   smoke markers "ink_<n>" (empty nodes at (8n, 4)): b % 3 == 0 the numbers 1, 2 and 4; b % 3 == 1
+//   the numbers 1 to 20; b % 3 == 2 none. Level 1 of b % 3 == 0 carries "ink_1" and "ink_2".
+// - ".../<base>/<key>_lights/web/1x" for levels 1 to 4: one 32 x 32 "glow" at (16, 16).
+// - hub buildings (the first kingdom's): ".../<key>_1/web/1x" (the body alone, no markers) and
+//   ".../<key>_1/web/thumb_1x" (a 32 x 32 body).
+inline const std::vector<int> INK_MARKERS_124 = {1, 2, 4};
+void writeStructureIslandArt(const std::filesystem::path& out, const std::vector<std::string>& islands,
+                             const std::map<std::string, std::vector<std::string>>& buildings);
+
+// The test islands (asset keys) whose world pictures carry "island_name" (48 x 16 at (8, 8), so its
+// centre is (32, 16)); the second also "center_point". Both have a kingdom folder with the same parts.
+inline const char* const NAMED_TEST_ISLAND = "test_named_island";
+inline const char* const CENTERED_TEST_ISLAND = "test_centered_island";
+
+// The banner texts in "generic" and every island's name (its key) in "inventory".
+void addStructureIslandTexts(std::map<std::string, std::map<std::string, std::string>>& en,
+                             const std::vector<std::string>& islands);
+
+} // namespace contentgen
