@@ -558,19 +558,6 @@ void structureThumbBundle(const fs::path& folder, const std::string& base, const
                true);
 }
 
-// The world map's coming-soon banner: a 96 x 32 picture with the box of its text, "comingSoonText".
-void comingSoonBundle(const fs::path& folder) {
-    const std::string master = "coming_soon_banner";
-    auto root = node(NODE, "ComingSoon_v2");
-    auto text = textBox("comingSoonText", "");
-    text->set("_transformMatrix", matrix(18, 6));
-    children(root) = {imageNode("banner", master, 0, 0), text};
-    saveBundle(folder,
-               meta(3, "atf", root, {imageRecord(master, master, 96, 32)}, dictionary(),
-                    {{master, zlib(container(drawPlaceholder(master, 96, 32)))}}),
-               true);
-}
-
 // The world map's clouds: symbols "cloud1" to "cloud7" of one 48 x 24 texture.
 void cloudBundle(const fs::path& folder) {
     const std::string master = "clouds_atlas";
@@ -664,7 +651,6 @@ void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
             }
     }
     cloudBundle(assets / "world/background/clouds/web/1x");
-    comingSoonBundle(assets / "symbols/ComingSoon_v2/web/1x");
     failingBundle(assets / "test/failing/web/1x");
     // The ground-tap effects: grass and water one clip each, dust two (the shorter ends it).
     tapEffectBundle(assets / "effects/particles/GrassTouch/web/1x", "grass_touch", {4});

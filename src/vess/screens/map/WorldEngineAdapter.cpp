@@ -11,6 +11,7 @@
 #include "assets/data/AssetClip.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/SeamRegistry.h"
@@ -20,6 +21,9 @@
 #include "r51core/ui/core/Screen.h"
 #include "vess/VessSharedGame.h"
 #include "vess/entities/WorldObjectEntity.h"
+#include "vess/entities/entityTypes/islands/ComingSoonRenderer.h"
+#include "vess/entities/entityTypes/islands/IslandRenderer.h"
+#include "vess/entities/entityTypes/structures/StructureRenderer.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
@@ -42,57 +46,30 @@ void dropped(const std::string& what) {
     platform::trace("WorldEngineAdapter: dropped " + what + " (the island and building entities come later)");
 }
 
-// A folder name from data that stays one folder: no separators, no dots.
-bool plainName(const std::string& name) {
-    return !name.empty() && name.find_first_of("/\\.:") == std::string::npos;
-}
-
 // --- stand-ins until the island and building entities are built --------------------------------
 
-// A building's picture has no side parts to wait for: it is complete as soon as it has loaded (or
-// failed), as a building without smoke or lights is.
-class PictureRenderer final : public WorldObjectRenderer {
+// A map object whose two renderers come from its owner: the stand-in of the island and building
+// entities, which draws them and does nothing more.
+class DrawnEntity final : public entities::WorldObjectEntity {
 public:
-    PictureRenderer(ConstructionKey key, entities::WorldObjectEntity* entity, std::string path)
-        : WorldObjectRenderer(key, entity, std::move(path)) {}
+    using Make = std::function<RendererPtr(entities::WorldObjectEntity*, bool zoomed)>;
+    explicit DrawnEntity(Make make) : make_(std::move(make)) {}
 
 protected:
-    void onAssetLoaded() override {
-        WorldObjectRenderer::onAssetLoaded();
-        if (!isDisposed()) {
-            dispatchEventWith(ASSET_FULLY_LOADED);
-        }
-    }
-};
-
-// A map object that shows its folder's picture and does nothing more: the zoomed renderer from the
-// "$SCALE$" folder, the world map's from "thumb_$SCALE$".
-class PictureEntity final : public entities::WorldObjectEntity {
-public:
-    PictureEntity(std::string zoomed, std::string thumb)
-        : zoomed_(std::move(zoomed)), thumb_(std::move(thumb)) {}
-
-protected:
-    [[nodiscard]] RendererPtr createZoomedRenderer() override {
-        return WorldObjectRenderer::create<PictureRenderer>(this, zoomed_);
-    }
-    [[nodiscard]] RendererPtr createNonZoomedRenderer() override {
-        return WorldObjectRenderer::create<PictureRenderer>(this, thumb_);
-    }
+    [[nodiscard]] RendererPtr createZoomedRenderer() override { return make_(this, true); }
+    [[nodiscard]] RendererPtr createNonZoomedRenderer() override { return make_(this, false); }
 
 private:
-    std::string zoomed_;
-    std::string thumb_;
+    Make make_;
 };
 
 class StandInIsland final : public IMapIsland {
 public:
     explicit StandInIsland(std::shared_ptr<const backend::VO::IslandTypeVO> type) : type_(std::move(type)) {
-        const std::string folder = type_->assetFolderName();
-        const std::string root =
-            folder.empty() ? std::string() : WorldObjectRenderer::ISLANDS_FOLDER + folder;
-        entity_ = std::make_shared<PictureEntity>(root.empty() ? root : root + "/$OS$/$SCALE$/",
-                                                  root.empty() ? root : root + "/$OS$/thumb_$SCALE$/");
+        entity_ = std::make_shared<DrawnEntity>([type = type_](entities::WorldObjectEntity* e, bool zoomed) {
+            return WorldObjectRenderer::create<entities::entityTypes::islands::IslandRenderer>(e, type,
+                                                                                               zoomed);
+        });
     }
     [[nodiscard]] std::shared_ptr<entities::WorldObjectEntity> entity() const override { return entity_; }
     [[nodiscard]] std::shared_ptr<const backend::VO::IslandTypeVO> islandType() const override {
@@ -103,23 +80,24 @@ public:
 
 private:
     std::shared_ptr<const backend::VO::IslandTypeVO> type_;
-    std::shared_ptr<PictureEntity> entity_;
+    std::shared_ptr<DrawnEntity> entity_;
 };
 
 class StandInStructure final : public IMapStructure, public backend::seams::IStructureEntity {
 public:
+    static constexpr int STRUCTURE_LAYER_INDEX = 1020;
+
     explicit StandInStructure(std::shared_ptr<backend::VO::StructureVO> record) : record_(std::move(record)) {
         const std::string typeKey = record_ ? textOf(record_->structure_type_key) : std::string();
-        base_ = managers::structures::StructureStaticDataManager::instance()
-                    .getStructureBaseTypeByStructureTypeKey(typeKey);
-        const std::string baseKey = base_ ? textOf(base_->key) : std::string();
-        std::string zoomed, thumb;
-        if (plainName(baseKey) && plainName(typeKey)) {
-            const std::string root = std::string("$CATALOG$/assets/structures/") + baseKey;
-            zoomed = root + "/$OS$/$SCALE$/";
-            thumb = root + "/" + typeKey + "/$OS$/thumb_$SCALE$/";
-        }
-        entity_ = std::make_shared<PictureEntity>(zoomed, thumb);
+        auto& data = managers::structures::StructureStaticDataManager::instance();
+        base_ = data.getStructureBaseTypeByStructureTypeKey(typeKey);
+        type_ = data.getStructureTypeByKey(typeKey);
+        entity_ = std::make_shared<DrawnEntity>([type = type_](entities::WorldObjectEntity* e, bool zoomed) {
+            return WorldObjectRenderer::create<entities::entityTypes::structures::StructureRenderer>(e, type,
+                                                                                                     zoomed);
+        });
+        // Over the islands, as the buildings stand.
+        entity_->setLayerIndex(STRUCTURE_LAYER_INDEX);
     }
     // IMapStructure
     [[nodiscard]] std::shared_ptr<entities::WorldObjectEntity> entity() const override { return entity_; }
@@ -161,11 +139,23 @@ public:
         ready_ = {};
         entity_->destroy();
     }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureTypeVO> structureTypeVO() const override {
+        return type_;
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureBaseTypeVO> structureBaseTypeVO() const override {
+        return base_;
+    }
+    [[nodiscard]] std::uint32_t structureId() const override { return record_ ? record_->structure_id : 0; }
+    void showMe(bool, bool) override { dropped("showMe"); }
+    void showMeForUpgrade() override { dropped("showMeForUpgrade"); }
+    void changeRenderVO() override {}
+    void showInkDisperseAnimation() override {}
 
 private:
     std::shared_ptr<backend::VO::StructureVO> record_;
     std::shared_ptr<backend::VO::StructureBaseTypeVO> base_;
-    std::shared_ptr<PictureEntity> entity_;
+    std::shared_ptr<backend::VO::StructureTypeVO> type_;
+    std::shared_ptr<DrawnEntity> entity_;
     platform::ScopedListener ready_;
 };
 
@@ -211,10 +201,7 @@ public:
             .isRevisitActive(key);
     }
     [[nodiscard]] std::shared_ptr<WorldObjectRenderer> createComingSoonBanner() override {
-        auto banner =
-            WorldObjectRenderer::create(nullptr, "$CATALOG$/assets/symbols/ComingSoon_v2/$OS$/$SCALE$/");
-        banner->setTouchable(false);
-        return banner;
+        return WorldObjectRenderer::create<entities::entityTypes::islands::ComingSoonRenderer>();
     }
     [[nodiscard]] double layoutScale() const override {
         return r51core::managers::DeviceConfigManager::instance().getContentScaleFactor() / 2;
