@@ -59,9 +59,9 @@ TEST_F(WorldLayoutReaderTest, AlphaAndLayerKeepTheirWholePart) {
         int alpha;
         int layer;
     };
-    for (const Case& c : {Case{"alpha=\"50\" layer=\"3\"", 50, 3}, Case{"alpha=\"50.9\" layer=\"3.7\"", 50, 3},
-                          Case{"alpha=\"-0.5\" layer=\"-2.5\"", 0, -2}, Case{"", 100, 0},
-                          Case{"alpha=\"half\"", 0, 0}}) {
+    for (const Case& c :
+         {Case{"alpha=\"50\" layer=\"3\"", 50, 3}, Case{"alpha=\"50.9\" layer=\"3.7\"", 50, 3},
+          Case{"alpha=\"-0.5\" layer=\"-2.5\"", 0, -2}, Case{"", 100, 0}, Case{"alpha=\"half\"", 0, 0}}) {
         SCOPED_TRACE(c.attributes);
         const auto e = read(std::string("<element type=\"cloud3\" ") + c.attributes + "/>");
         ASSERT_EQ(e.size(), 1u);
@@ -71,9 +71,10 @@ TEST_F(WorldLayoutReaderTest, AlphaAndLayerKeepTheirWholePart) {
 }
 
 TEST_F(WorldLayoutReaderTest, OnlyElementChildrenOfTheRootCountInDocumentOrder) {
-    const auto e = read("text<!-- note --><element name=\"document\" width=\"2000\" height=\"900\"/>"
-                        "<island name=\"ignored\"/><element type=\"cloud7\"><element name=\"nested\"/></element>"
-                        "<element name=\"comingSoon\" x=\"5\" y=\"6\"/>");
+    const auto e =
+        read("text<!-- note --><element name=\"document\" width=\"2000\" height=\"900\"/>"
+             "<island name=\"ignored\"/><element type=\"cloud7\"><element name=\"nested\"/></element>"
+             "<element name=\"comingSoon\" x=\"5\" y=\"6\"/>");
     ASSERT_EQ(e.size(), 3u);
     EXPECT_EQ(e[0].name, "document");
     EXPECT_EQ(e[0].width, 2000);
@@ -84,9 +85,14 @@ TEST_F(WorldLayoutReaderTest, OnlyElementChildrenOfTheRootCountInDocumentOrder) 
 }
 
 TEST_F(WorldLayoutReaderTest, CloudsAreTheSevenCloudTypesOnly) {
-    for (const auto& [type, cloud] : std::vector<std::pair<std::string, bool>>{
-             {"cloud1", true}, {"cloud7", true}, {"cloud0", false}, {"cloud8", false}, {"cloud", false},
-             {"Cloud1", false}, {"cloud11", false}, {"", false}}) {
+    for (const auto& [type, cloud] : std::vector<std::pair<std::string, bool>>{{"cloud1", true},
+                                                                               {"cloud7", true},
+                                                                               {"cloud0", false},
+                                                                               {"cloud8", false},
+                                                                               {"cloud", false},
+                                                                               {"Cloud1", false},
+                                                                               {"cloud11", false},
+                                                                               {"", false}}) {
         WorldLayoutElement e;
         e.type = type;
         EXPECT_EQ(e.isCloud(), cloud) << type;
@@ -94,8 +100,9 @@ TEST_F(WorldLayoutReaderTest, CloudsAreTheSevenCloudTypesOnly) {
 }
 
 TEST_F(WorldLayoutReaderTest, ADocumentWithADtdOrBrokenXmlGivesNothingAndALogLine) {
-    for (const char* text : {"<!DOCTYPE layout [<!ENTITY a \"aaaa\">]><layout><element name=\"&a;\"/></layout>",
-                             "<layout><element name=\"qel\"></layout>", ""}) {
+    for (const char* text :
+         {"<!DOCTYPE layout [<!ENTITY a \"aaaa\">]><layout><element name=\"&a;\"/></layout>",
+          "<layout><element name=\"qel\"></layout>", ""}) {
         SCOPED_TRACE(text);
         lines.clear();
         EXPECT_FALSE(WorldLayoutReader::readText(text));
