@@ -62,6 +62,9 @@ public:
     [[nodiscard]] virtual bool canSetNightMode(const std::string& key) const = 0;
     // The world map's coming-soon banner, made anew at each showing.
     [[nodiscard]] virtual std::shared_ptr<worldengine::WorldObjectRenderer> createComingSoonBanner() = 0;
+    // The world map and its island entities have gone (a soft restart or a change of city): what
+    // the islands shared across maps (the zeppelin picture requested for the hub button) goes too.
+    virtual void onWorldMapReset() = 0;
     // The layout scale: half the device's content scale factor.
     [[nodiscard]] virtual double layoutScale() const = 0;
 };

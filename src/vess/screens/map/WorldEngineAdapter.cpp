@@ -203,6 +203,10 @@ public:
     [[nodiscard]] std::shared_ptr<WorldObjectRenderer> createComingSoonBanner() override {
         return WorldObjectRenderer::create<entities::entityTypes::islands::ComingSoonRenderer>();
     }
+    void onWorldMapReset() override {
+        // The island controllers' shared zeppelin flag is cleared here once they exist.
+        dropped("onWorldMapReset");
+    }
     [[nodiscard]] double layoutScale() const override {
         return r51core::managers::DeviceConfigManager::instance().getContentScaleFactor() / 2;
     }

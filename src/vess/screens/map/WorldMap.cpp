@@ -76,6 +76,9 @@ void WorldMap::reset() {
         platform::MainLoop::instance().cancel(map->retry_);
         map->retry_ = 0;
     }
+    if (map->source_) {
+        map->source_->onWorldMapReset();
+    }
 }
 
 std::string WorldMap::getWorldObjectAssetURL(const std::string& key) {

@@ -112,11 +112,12 @@ public:
     void preSwitchFrom(SwitchCallback callback) override;
     void handleScreenResize(platform::Event* event = nullptr) override;
     void dispose() override;
+    // The map stays centred horizontally and within its height vertically; the zoom is not applied.
+    [[nodiscard]] platform::Point getCorrectedPosition(double x, double y) override;
 
 protected:
     void touched(const platform::gpu::Touch& touch) override;
     void rollOver(const platform::gpu::Touch& touch) override;
-    [[nodiscard]] platform::Point getCorrectedPosition(double x, double y) override;
     void onZoomGesture(platform::TransformGestureEvent&) override {}
     void onPan() override;
 
