@@ -10,6 +10,11 @@ public:
     virtual ~IKingdomRevisits() = default;
     virtual void initRevisitInfoForIsland(const std::string& islandKey) = 0;
     [[nodiscard]] virtual bool isRevisitActive(const std::string& islandKey) const = 0;
+    // Whether the island (and, when given, that building of it) shows its night look now.
+    [[nodiscard]] virtual bool canSetNightMode(const std::string& islandKey,
+                                               const std::string& baseKey = {}) const = 0;
+    // Whether what a revisit of the island waits for is under way.
+    [[nodiscard]] virtual bool isRevisitPrereqActive(const std::string& islandKey) const = 0;
 };
 
 } // namespace backend::seams

@@ -15,6 +15,8 @@ public:
     [[nodiscard]] virtual std::int32_t getMaxVisibleTiles() const = 0;
     // The localised title of a scene object; none for a name it does not know.
     [[nodiscard]] virtual std::optional<std::string> getSceneObjectTitle(const std::string& name) const = 0;
+    // Whether a scene's video is playing now (taps on the map wait for its end).
+    [[nodiscard]] virtual bool videoIsPlaying() const = 0;
 };
 
 } // namespace backend::seams

@@ -559,6 +559,7 @@ class NullFriendVisits final : public IFriendVisits {
 public:
     [[nodiscard]] bool visitMode() const override { return false; }
     void endVisitMode() override {}
+    [[nodiscard]] std::optional<std::string> getActiveIsland() const override { return std::nullopt; }
 };
 
 // No revisit is ever active.
@@ -566,6 +567,8 @@ class NullKingdomRevisits final : public IKingdomRevisits {
 public:
     void initRevisitInfoForIsland(const std::string&) override {}
     [[nodiscard]] bool isRevisitActive(const std::string&) const override { return false; }
+    [[nodiscard]] bool canSetNightMode(const std::string&, const std::string&) const override { return false; }
+    [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
 };
 
 // Without the UI shell's blocker input is never blocked; the count is only logged.
@@ -632,6 +635,7 @@ public:
         dropped("ISceneRun", "getSceneObjectTitle " + name + " (none given)");
         return std::nullopt;
     }
+    [[nodiscard]] bool videoIsPlaying() const override { return false; }
 };
 
 // No recipe is known and no workshop opens.

@@ -68,7 +68,7 @@ public:
 
     // In stage coordinates; one rectangle owned by the entity, overwritten by the next bounds
     // call of either kind: copy what you keep. Without a renderer, the previous answer.
-    const platform::Rectangle& getBounds(const worldengine::WorldObjectRenderer* renderer = nullptr);
+    virtual const platform::Rectangle& getBounds(const worldengine::WorldObjectRenderer* renderer = nullptr);
     // In the coordinates of the renderer's grandparent, the map container.
     const platform::Rectangle& getLocalBounds(const worldengine::WorldObjectRenderer* renderer = nullptr);
     // A collision profile whose grid gives the bounds in place of the picture's (buildings).

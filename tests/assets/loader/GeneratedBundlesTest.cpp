@@ -37,10 +37,14 @@ BaseAssetLoader::ReadResult readFile(const fs::path& p) {
 }
 
 fs::path firstBundle(const std::string& kind) {
-    for (const auto& e : fs::recursive_directory_iterator(world() / "catalog/assets" / kind)) {
-        // The full-scale folder of a kind, not the world map's small pictures beside it.
+    const fs::path root = world() / "catalog/assets" / kind;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        // The full-scale folder of a kind (<name>/<os>/<scale>/), not the world map's small
+        // pictures beside it nor the per-level folders one level deeper.
+        const auto rel = fs::relative(e.path(), root);
         if (e.path().filename() == "scene_definition.ba" &&
-            e.path().string().find("/thumb_") == std::string::npos) {
+            e.path().string().find("/thumb_") == std::string::npos &&
+            std::distance(rel.begin(), rel.end()) == 4) {
             return e.path();
         }
     }

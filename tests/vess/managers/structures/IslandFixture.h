@@ -301,6 +301,7 @@ public:
     bool on = false;
     [[nodiscard]] bool visitMode() const override { return on; }
     void endVisitMode() override { on = false; }
+    [[nodiscard]] std::optional<std::string> getActiveIsland() const override { return std::nullopt; }
 };
 
 class FakeHubSync : public backend::seams::IHubSync {

@@ -5,8 +5,11 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/ValueText.h"
 #include "platform/core/MainLoop.h"
+#include "vess/entities/WorldObjectEntity.h"
 #include "vess/entities/entityTypes/structures/LightRenderer.h"
 #include "vess/entities/entityTypes/structures/SmokeRenderer.h"
+#include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/IWorldObjectOverlay.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/screens/WorldScreen.h"
 #include "vess/worldengine/loaders/WorldObjectAssetLoader.h"
@@ -239,8 +242,14 @@ void StructureRenderer::setLoopIdle(bool value) {
 }
 
 StructureRenderer::HitObject StructureRenderer::getGlobalPointContainer(const platform::Point& globalPoint) {
-    if (overlayHitTest_ && overlayHitTest_(globalPoint)) {
-        return std::string(COLLISION_OVERLAY);
+    if (parentEntity != nullptr) {
+        auto controller = std::dynamic_pointer_cast<fsm::gameplaycontrollers::BaseGameplayController>(
+            parentEntity->gameplayController());
+        auto overlay = controller ? controller->overlay() : nullptr;
+        auto shown = overlay ? overlay->displayObject() : nullptr;
+        if (shown && !std::holds_alternative<std::monostate>(shown->getGlobalPointContainer(globalPoint))) {
+            return std::string(COLLISION_OVERLAY);
+        }
     }
     return WorldObjectRenderer::getGlobalPointContainer(globalPoint);
 }
@@ -255,7 +264,6 @@ void StructureRenderer::dispose() {
         auto lights = std::exchange(_lightRenderer, nullptr);
         detachAndDispose(lights);
     }
-    overlayHitTest_ = nullptr;
 }
 
 } // namespace vess::entities::entityTypes::structures

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,10 +42,6 @@ public:
     static constexpr const char* TOGGLE_SUFFIX = "_1";
     static constexpr double WORLD_MAP_LIGHTS_SCALE = 0.125;
 
-    // What the building's controller answers for a point of stage space: whether its active overlay
-    // shows something there. Set by the building entity; empty: no overlay.
-    using OverlayHitTest = std::function<bool(const platform::Point& globalPoint)>;
-
     // `entity` is not owned. Starts loading the "_1" look when `toggle` is set.
     StructureRenderer(ConstructionKey key, entities::WorldObjectEntity* entity, TypePtr typevo, bool zoomed,
                       bool toggle = false);
@@ -77,9 +72,9 @@ public:
     [[nodiscard]] bool zoomed() const { return _zoomed; }
     [[nodiscard]] bool isFullyLoaded() const { return smokeWaitingToLoaded == 0; }
     [[nodiscard]] const TypePtr& typeVO() const { return _typevo; }
-    void setOverlayHitTest(OverlayHitTest test) { overlayHitTest_ = std::move(test); }
 
-    // "collision_overlay" when the controller's active overlay shows something there, else the base.
+    // "collision_overlay" when the active overlay of the building's controller shows something
+    // there, else the base.
     [[nodiscard]] HitObject getGlobalPointContainer(const platform::Point& globalPoint) override;
     void dispose() override;
 
@@ -102,7 +97,6 @@ private:
     std::vector<SmokePtr> _smokeRenderers;
     std::shared_ptr<LightRenderer> _lightRenderer;
     std::optional<platform::Rectangle> _upgradeFocusRect;
-    OverlayHitTest overlayHitTest_;
 };
 
 } // namespace vess::entities::entityTypes::structures

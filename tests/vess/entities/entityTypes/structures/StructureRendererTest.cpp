@@ -330,12 +330,6 @@ TEST_F(StructureRendererTest, AnimationsPlayOnTheNamedClipAndIdleLoopsReachEvery
         ASSERT_TRUE(c);
         EXPECT_TRUE(c->loopIdle()) << name;
     }
-    // What the controller's overlay shows at a point counts before the art.
-    r->setOverlayHitTest([](const platform::Point& p) { return p.x < 5; });
-    EXPECT_EQ(std::get<std::string>(r->getGlobalPointContainer({1, 1})),
-              StructureRenderer::COLLISION_OVERLAY);
-    const auto elsewhere = r->getGlobalPointContainer({500, 500});
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(elsewhere)) << "nothing of the art there either";
 }
 
 TEST_F(StructureRendererTest, BothLooksOnScreenLookAsRecorded) {

@@ -1,0 +1,240 @@
+// Building entities on the generated hub art: the controller by kind, the layer index, random
+// animation delays and slots, taps on the overlay and on clickable parts, show-me and the upgrade
+// close-up.
+#include "vess/entities/entityTypes/structures/StructureEntity.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "assets/data/AssetClip.h"
+#include "assets/data/AssetObject.h"
+#include "backend/seams/IFriendVisits.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "vess/entities/entityTypes/EntityCdnFixture.h"
+#include "vess/entities/entityTypes/structures/StructureRenderer.h"
+#include "vess/events/UserIslandsEvent.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/CharacterGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/NormalStructureGameplayController.h"
+#include "vess/worldengine/clickHandlers/EntityClickHandler.h"
+
+namespace {
+
+using entitytest::animation;
+using vess::entities::entityTypes::structures::FriendStructureEntity;
+using vess::entities::entityTypes::structures::StructureEntity;
+using vess::entities::entityTypes::structures::StructureRenderer;
+using vess::fsm::gameplaycontrollers::CharacterGameplayController;
+using vess::fsm::gameplaycontrollers::NormalStructureGameplayController;
+
+class ActiveFriendIsland : public backend::seams::IFriendVisits {
+public:
+    [[nodiscard]] bool visitMode() const override { return true; }
+    void endVisitMode() override {}
+    [[nodiscard]] std::optional<std::string> getActiveIsland() const override { return "davave"; }
+};
+
+class StructureEntityTest : public entitytest::EntityCdnFixture {
+protected:
+    template <class T = StructureEntity>
+    std::shared_ptr<T> building(const std::string& base, std::uint32_t level) {
+        auto e = std::make_shared<T>(record(base, level));
+        entities.push_back(e);
+        return e;
+    }
+    // On an island map, its kingdom look loaded and complete.
+    bool showOn(StructureEntity& e, vess::screens::WorldScreen& s) {
+        e.setScreen(&s, true);
+        auto* r = e.structureRenderer();
+        return r != nullptr && runUntil([&] { return r->isLoaded() && r->isFullyLoaded(); });
+    }
+    std::shared_ptr<assets::data::AssetClip> part(StructureEntity& e, const std::string& name) {
+        return std::dynamic_pointer_cast<assets::data::AssetClip>(
+            e.structureRenderer()->rootObj()->getChildByName(name));
+    }
+};
+
+TEST_F(StructureEntityTest, TheKindChoosesTheControllerAndCharactersDrawAboveTheirLayer) {
+    struct Case {
+        const char* base;
+        bool friendIsland;
+        bool character; // a character's controller, else an ordinary building's
+        int layerIndex;
+    };
+    const std::vector<Case> cases = {
+        {"davave_house", false, false, 1020},
+        {"davave_village", false, true, 1120},
+        {"davave_theater", false, false, 1020},
+        {"davave_village", true, false, 1120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.base) + (c.friendIsland ? " on a friend's island" : ""));
+        std::shared_ptr<StructureEntity> e =
+            c.friendIsland
+                ? std::static_pointer_cast<StructureEntity>(building<FriendStructureEntity>(c.base, 1))
+                : building(c.base, 1);
+        EXPECT_EQ(e->layerIndex(), c.layerIndex);
+        e->setLayerIndex(5);
+        EXPECT_EQ(e->layerIndex(), c.layerIndex) << "derived, not set";
+        EXPECT_EQ(e->getCollisionSpaceName(), std::string("collision_") + c.base);
+        auto controller = e->controller();
+        ASSERT_TRUE(controller);
+        EXPECT_EQ(std::dynamic_pointer_cast<CharacterGameplayController>(controller) != nullptr, c.character);
+        EXPECT_NE(std::dynamic_pointer_cast<NormalStructureGameplayController>(controller) != nullptr,
+                  c.character);
+        EXPECT_EQ(controller->ownerEntity(), e.get());
+        EXPECT_NE(e->currentState(), "") << "the controller took its state from the record at once";
+        EXPECT_EQ(e->structureId(), 7u);
+    }
+    // A record whose type the static data lacks: no controller.
+    auto unknown = std::make_shared<StructureEntity>(record("nowhere", 1));
+    entities.push_back(unknown);
+    EXPECT_EQ(unknown->controller(), nullptr);
+    EXPECT_EQ(unknown->currentState(), "");
+}
+
+TEST_F(StructureEntityTest, DelayRangesAreReadFromTheActionType) {
+    struct Case {
+        const char* action;
+        double lo, hi;
+    };
+    for (const auto& c :
+         {Case{"random", 0, 10}, Case{"random_5", 0, 5}, Case{"random_20|5", 5, 20}, Case{"random_3|3", 3, 3},
+          Case{"random_x|y", 0, 10}, Case{"random_2|4|9", 2, 4}, Case{"random_1|6_extra", 1, 6}}) {
+        SCOPED_TRACE(c.action);
+        EXPECT_EQ(StructureEntity::delayRange(c.action), std::make_pair(c.lo, c.hi));
+    }
+    vess::managers::AnimationManager::instance().setAnimationsVO(
+        {animation("smoke", "click", "random_20|5", "davave_house"),
+         animation("flag", "idle", "random", "davave_house"),
+         animation("smoke", "click", "random_9", "davave_village")});
+    auto e = building("davave_house", 1);
+    EXPECT_EQ(e->randomAnimationRanges(), (std::vector<std::pair<double, double>>{{5, 20}, {0, 10}}));
+}
+
+TEST_F(StructureEntityTest, TwoRandomAnimationsOnOnePartRestartOnlyTheFirstSlot) {
+    vess::managers::AnimationManager::instance().setAnimationsVO(
+        {animation("smoke", "click", "random_3|3", "davave_house"),
+         animation("smoke", "idle", "random_5", "davave_house")});
+    auto s = makeScreen();
+    auto e = building("davave_house", 2);
+    ASSERT_TRUE(showOn(*e, *s));
+    EXPECT_TRUE(e->isRandomAnimationWaiting(0));
+    EXPECT_TRUE(e->isRandomAnimationWaiting(1));
+    // Both come due; the part plays the second's label last.
+    e->onTimeForRandomAnimation(0);
+    e->onTimeForRandomAnimation(1);
+    EXPECT_FALSE(e->isRandomAnimationWaiting(0));
+    EXPECT_FALSE(e->isRandomAnimationWaiting(1));
+    auto smoke = part(*e, "smoke");
+    ASSERT_TRUE(smoke);
+    EXPECT_EQ(smoke->currentLabel(), std::optional<std::string>("idle"));
+    ASSERT_TRUE(playUntil([&] { return e->isRandomAnimationWaiting(0) || e->isRandomAnimationWaiting(1); }));
+    settle();
+    EXPECT_TRUE(e->isRandomAnimationWaiting(0));
+    EXPECT_FALSE(e->isRandomAnimationWaiting(1)) << "only the first slot of that clip is scheduled again";
+
+    // Off the island map, and with the animation setting off, nothing waits.
+    e->setScreen(nullptr, true);
+    EXPECT_FALSE(e->isRandomAnimationWaiting(0));
+    vess::managers::structures::PlayerStructureManager::instance().animationsActive(false);
+    ASSERT_TRUE(showOn(*e, *s));
+    EXPECT_FALSE(e->isRandomAnimationWaiting(0));
+    EXPECT_FALSE(e->isRandomAnimationWaiting(1));
+    vess::managers::structures::PlayerStructureManager::instance().animationsActive(true);
+    e->setAnimationsActive(true);
+    EXPECT_TRUE(e->isRandomAnimationWaiting(0));
+    EXPECT_TRUE(e->isRandomAnimationWaiting(1));
+}
+
+TEST_F(StructureEntityTest, AnOverlayTapIsABuildingTapAndAClickablePartOutsideTheProfileLetsTheTapThrough) {
+    vess::managers::AnimationManager::instance().setAnimationsVO(
+        {animation("flag", "click", "click", "davave_house"),
+         animation("smoke", "click", "click", "davave_house_2")});
+    auto s = makeScreen();
+    auto e = building("davave_house", 2);
+    ASSERT_TRUE(showOn(*e, *s));
+    auto* handler =
+        dynamic_cast<vess::worldengine::clickHandlers::EntityClickHandler*>(e->clickHandler().get());
+    ASSERT_NE(handler, nullptr);
+
+    // The overlay's hit: the click handler acts and the tap ends here.
+    EXPECT_FALSE(e->handleClick(std::string(StructureRenderer::COLLISION_OVERLAY)));
+    EXPECT_TRUE(handler->isClicked());
+    // A profile hit plays the label of the building's own level on the part named like it.
+    EXPECT_FALSE(e->handleClick(std::string("smoke")));
+    EXPECT_EQ(part(*e, "smoke")->currentLabel(), std::optional<std::string>("click"));
+
+    // "flag" stands at (70, 0), 16 x 16, outside the building's profile: its click plays and the tap
+    // goes on to what lies below.
+    auto flag = part(*e, "flag");
+    ASSERT_TRUE(flag);
+    flag->gotoFrameByLabel("idle");
+    const platform::Point onFlag{75, 5};
+    EXPECT_TRUE(e->handleClick(std::monostate{}, &onFlag));
+    EXPECT_EQ(flag->currentLabel(), std::optional<std::string>("click"));
+    flag->gotoFrameByLabel("idle");
+    const platform::Point beside{30, 30};
+    EXPECT_TRUE(e->handleClick(std::monostate{}, &beside));
+    EXPECT_EQ(flag->currentLabel(), std::optional<std::string>("idle"))
+        << "a point off the part plays nothing";
+    EXPECT_TRUE(e->handleClick(std::monostate{}, nullptr)) << "without a point nothing is tested";
+}
+
+TEST_F(StructureEntityTest, ShowMeOnTheIslandShownZoomsNowAndShowsTheSelectionAnyway) {
+    backend::seams::SeamRegistry::instance().set<backend::seams::IFriendVisits>(
+        std::make_shared<ActiveFriendIsland>());
+    auto s = makeScreen("friend_island_screen");
+    s->setIsLoaded(true);
+    auto e = building<FriendStructureEntity>("davave_house", 2);
+    ASSERT_TRUE(showOn(*e, *s));
+    EXPECT_EQ(e->selectionEffect(), nullptr);
+    e->showMe(false, false);
+    EXPECT_NE(e->selectionEffect(), nullptr) << "shown whatever was asked";
+    ASSERT_TRUE(
+        playUntil([&] { return std::abs(s->scale() - StructureEntity::SHOW_ME_SCALE) < 1e-6; }, 8000));
+}
+
+TEST_F(StructureEntityTest, ShowMeForAnotherIslandWaitsForItsLoadAndForgetsALoadOfAnotherIsland) {
+    auto s = makeScreen("game_island_screen_other");
+    auto e = building("davave_house", 2);
+    ASSERT_TRUE(showOn(*e, *s));
+    e->showMe(true, true);
+    EXPECT_EQ(e->selectionEffect(), nullptr) << "it waits for its island's map";
+    // Another island's load starts (the switch to this one never came): the show-me is dropped,
+    // so a later load zooms nothing and opens nothing.
+    auto& bus = r51core::managers::GlobalEventManager::instance();
+    bus.dispatchEvent(platform::Event(vess::events::UserIslandsEvent::ISLAND_LOAD_STARTED));
+    bus.dispatchEvent(platform::Event(vess::events::UserIslandsEvent::ISLAND_LOAD_STARTED));
+    s->setIsLoaded(true);
+    settle();
+    EXPECT_EQ(e->selectionEffect(), nullptr);
+    EXPECT_DOUBLE_EQ(s->scale(), 1);
+}
+
+TEST_F(StructureEntityTest, TheUpgradeCloseUpFillsTheStageWidthWithTheFocusAreasLargerSide) {
+    const auto c = StructureEntity::upgradeCloseUp({0, 0, 400, 200}, 1024);
+    EXPECT_DOUBLE_EQ(c.scale, 2.56);
+    EXPECT_DOUBLE_EQ(c.x, 200);
+    EXPECT_DOUBLE_EQ(c.y, 100);
+    const auto odd = StructureEntity::upgradeCloseUp({1, 1, 5, 5}, 1024);
+    EXPECT_DOUBLE_EQ(odd.x, 3) << "centres are cut to whole numbers";
+
+    auto s = makeScreen();
+    auto e = building("davave_house", 1); // its art's focus area is 400 x 200
+    ASSERT_TRUE(showOn(*e, *s));
+    e->showMeForUpgrade();
+    ASSERT_TRUE(playUntil([&] { return std::abs(s->scale() - 2.56) < 1e-6; }, 8000)) << s->scale();
+
+    // Not on an island map: nothing.
+    auto world = makeScreen("world_map_screen");
+    auto other = building("davave_house", 1);
+    other->setScreen(world.get(), false);
+    other->showMeForUpgrade();
+    settle();
+    EXPECT_DOUBLE_EQ(world->scale(), 1);
+}
+
+} // namespace
