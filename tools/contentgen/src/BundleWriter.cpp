@@ -558,6 +558,24 @@ void structureThumbBundle(const fs::path& folder, const std::string& base, const
                true);
 }
 
+// An island's ambient animations in the kingdom view: a clickable two-frame clip "bird" (16 x 16 at
+// (96, 8), over the water) with a tap area "collision_bird" over it.
+void islandAnimationBundle(const fs::path& folder, const std::string& kingdom) {
+    const std::string master = kingdom + "_bird";
+    auto bird = clip("bird", imageNode("wing", master, 0, 0));
+    bird->set("_transformMatrix", matrix(96, 8));
+    auto root = node(NODE, kingdom + "_animations");
+    children(root) = {bird};
+    auto collisions = dictionary();
+    collisions->set("collision_bird", profile(96, 8, grid(2, 2, 8)));
+    root->set("_collisionData", collisions);
+    root->set("isDescandentAnimating", boolean(true));
+    saveBundle(folder,
+               meta(3, "atf", root, {imageRecord(master, master, 16, 16)}, dictionary(),
+                    {{master, zlib(container(drawPlaceholder(master, 16, 16)))}}),
+               true);
+}
+
 // The world map's clouds: symbols "cloud1" to "cloud7" of one 48 x 24 texture.
 void cloudBundle(const fs::path& folder) {
     const std::string master = "clouds_atlas";
@@ -637,6 +655,7 @@ void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
         const auto& k = kingdoms[ki];
         islandBundle(assets / "islands" / k / "web/1x", k);
         islandThumbBundle(assets / "islands" / k / "web/thumb_1x", k, ki);
+        islandAnimationBundle(assets / "animations" / k / "web/1x", k);
         auto it = buildings.find(k);
         if (it != buildings.end())
             for (std::size_t slot = 0; slot < it->second.size(); ++slot) {

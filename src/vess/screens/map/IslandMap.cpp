@@ -116,8 +116,7 @@ void IslandMap::refreshIslandPositions() {
             if (!building || building->exemptFromRendering() || !building->entity()) {
                 continue;
             }
-            if (std::find(orderedStructures_.begin(), orderedStructures_.end(), building) !=
-                orderedStructures_.end()) {
+            if (listed(building)) {
                 continue;
             }
             orderedStructures_.push_back(building);
@@ -135,6 +134,12 @@ void IslandMap::refreshIslandPositions() {
         ui::overlays::KingdomLoadingProgressBar::instance().attachProgressBarToStage(files_);
     }
     structuresReady_ = false;
+}
+
+bool IslandMap::listed(const std::shared_ptr<IMapStructure>& building) const {
+    const auto e = building->entity();
+    return std::any_of(orderedStructures_.begin(), orderedStructures_.end(),
+                       [&](const std::shared_ptr<IMapStructure>& b) { return b->entity() == e; });
 }
 
 void IslandMap::attachIsland() {
@@ -404,8 +409,7 @@ void IslandMap::tryShowingKingdomCompleteSeq() {
             continue;
         }
         // Counted and listed once: a revisit character is usually listed already.
-        if (std::find(orderedStructures_.begin(), orderedStructures_.end(), building) !=
-            orderedStructures_.end()) {
+        if (listed(building)) {
             continue;
         }
         building->entity()->setScreen(this, true);

@@ -112,6 +112,8 @@ protected:
     void loadDone(const void* key);
     void attachIsland();
     void detachAll();
+    // Whether that building's entity is in the building list already.
+    [[nodiscard]] bool listed(const std::shared_ptr<IMapStructure>& building) const;
 
     std::shared_ptr<const backend::VO::IslandTypeVO> type_;
     std::shared_ptr<IMapEntitySource> source_;

@@ -22,7 +22,10 @@
 #include "vess/VessSharedGame.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/entities/entityTypes/islands/ComingSoonRenderer.h"
+#include "vess/entities/entityTypes/islands/InteractiveEntity.h"
+#include "vess/entities/entityTypes/islands/IslandEntity.h"
 #include "vess/entities/entityTypes/islands/IslandRenderer.h"
+#include "vess/entities/entityTypes/structures/StructureEntity.h"
 #include "vess/entities/entityTypes/structures/StructureRenderer.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
@@ -159,15 +162,57 @@ private:
     platform::ScopedListener ready_;
 };
 
+// The island entity as the maps see it.
+class GameIsland final : public IMapIsland {
+public:
+    explicit GameIsland(std::shared_ptr<const backend::VO::IslandTypeVO> type)
+        : type_(std::move(type)), entity_(entities::entityTypes::islands::IslandEntity::make(type_)) {}
+    [[nodiscard]] std::shared_ptr<entities::WorldObjectEntity> entity() const override { return entity_; }
+    [[nodiscard]] std::shared_ptr<const backend::VO::IslandTypeVO> islandType() const override {
+        return type_;
+    }
+    // The island controller's zeppelin rules come with that controller.
+    void addZeppelinToWorldView() override { dropped("addZeppelinToWorldView " + textOf(type_->key)); }
+    void destroy() override { entity_->destroy(); }
+
+private:
+    std::shared_ptr<const backend::VO::IslandTypeVO> type_;
+    std::shared_ptr<entities::entityTypes::islands::IslandEntity> entity_;
+};
+
+// A building entity of the structure manager as the maps see it.
+class GameStructure final : public IMapStructure {
+public:
+    explicit GameStructure(std::shared_ptr<entities::entityTypes::structures::StructureEntity> entity)
+        : entity_(std::move(entity)) {}
+    [[nodiscard]] std::shared_ptr<entities::WorldObjectEntity> entity() const override { return entity_; }
+    [[nodiscard]] std::string baseKey() const override {
+        const auto base = entity_->structureBaseTypeVO();
+        return base ? textOf(base->key) : std::string();
+    }
+    [[nodiscard]] std::string baseType() const override {
+        const auto base = entity_->structureBaseTypeVO();
+        return base ? textOf(base->type) : std::string();
+    }
+    [[nodiscard]] bool exemptFromRendering() const override {
+        return managers::structures::PlayerStructureManager::instance().exemptFromStructureRendering(entity_);
+    }
+    void toggleCharStructure(bool on) override { entity_->toggleCharStructure(on); }
+    void destroy() override { entity_->destroy(); }
+
+private:
+    std::shared_ptr<entities::entityTypes::structures::StructureEntity> entity_;
+};
+
 class GameEntitySource final : public IMapEntitySource {
 public:
     [[nodiscard]] std::shared_ptr<IMapIsland>
     createIslandEntity(const std::shared_ptr<const backend::VO::IslandTypeVO>& type) override {
-        return type ? std::make_shared<StandInIsland>(type) : nullptr;
+        return type ? std::make_shared<GameIsland>(type) : nullptr;
     }
     [[nodiscard]] std::shared_ptr<entities::WorldObjectEntity>
-    createInteractiveEntity(const std::string&) override {
-        return nullptr;
+    createInteractiveEntity(const std::string& islandKey) override {
+        return std::make_shared<entities::entityTypes::islands::InteractiveEntity>(islandKey);
     }
     [[nodiscard]] std::shared_ptr<IMapStructure>
     createFriendStructure(const std::shared_ptr<backend::VO::StructureVO>& record) override {
@@ -182,7 +227,10 @@ public:
         }
         if (const auto* island = buildings.getStructureEntitiesOnIsland(key)) {
             for (const auto& [base, entity] : *island) {
-                if (auto s = std::dynamic_pointer_cast<IMapStructure>(entity)) {
+                if (auto real = std::dynamic_pointer_cast<entities::entityTypes::structures::StructureEntity>(
+                        entity)) {
+                    out.push_back(std::make_shared<GameStructure>(real));
+                } else if (auto s = std::dynamic_pointer_cast<IMapStructure>(entity)) {
                     out.push_back(s);
                 }
             }
@@ -379,7 +427,7 @@ std::shared_ptr<IMapEntitySource> WorldEngineAdapter::gameEntitySource() {
 
 std::shared_ptr<backend::seams::IStructureEntity>
 WorldEngineAdapter::createStructureEntity(std::shared_ptr<backend::VO::StructureVO> record) {
-    return std::make_shared<StandInStructure>(std::move(record));
+    return std::make_shared<entities::entityTypes::structures::StructureEntity>(std::move(record));
 }
 
 std::shared_ptr<backend::seams::IMapScreen> WorldEngineAdapter::resetWorldMap() {
