@@ -275,10 +275,7 @@ void islandBundle(const fs::path& folder, const std::string& kingdom) {
     const std::string master = kingdom + "_ground";
     Image art = drawPlaceholder(master, 128, 96);
     auto root = node(NODE, kingdom);
-    // The place of the name label, an empty marker: its centre is where the label stands.
-    auto name = node(NODE, "island_name");
-    name->set("_transformMatrix", matrix(64, 80));
-    children(root) = {imageNode("ground", master, 0, 0), name};
+    children(root) = {imageNode("ground", master, 0, 0)};
     auto collisions = dictionary();
     struct Band {
         const char* surface;
@@ -510,18 +507,13 @@ void islandThumbBundle(const fs::path& folder, const std::string& kingdom, std::
     const std::string master = kingdom + "_thumb";
     auto root = node(NODE, kingdom);
     auto ground = imageNode("ground", master, 0, 0);
-    // The name's place and the centre marker, both taken out by the island renderer.
-    auto name = node(NODE, "island_name");
-    name->set("_transformMatrix", matrix(32, 40));
-    auto centre = node(NODE, "center_point");
-    centre->set("_transformMatrix", matrix(32, 24));
     if (index % 2 == 0) {
-        children(root) = {ground, name, centre};
+        children(root) = {ground};
         auto collisions = dictionary();
         collisions->set("collision_ground", profile(-30, 16, cells(2, 5, 8, {1, 1, 1, 1, 0, 1, 1, 1, 1, 1})));
         root->set("_collisionData", collisions);
     } else {
-        children(root) = {ground, clip("waves", imageNode("crest", master, 4, 4)), name, centre};
+        children(root) = {ground, clip("waves", imageNode("crest", master, 4, 4))};
         root->set("isDescandentAnimating", boolean(true));
     }
     auto contours = dictionary();
