@@ -636,9 +636,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
               (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
                                         "role classes: VessTrackerEventPriorityManager, PlayerStatsTracker",
                                         "StructureSeams::install", "WorldEngineAdapter::install",
-                                        "LayerEnum::initialize",
-                                        "BaseAssetLoader::registerClasses", "AssetsContentManager::activate",
-                                        "appName"}));
+                                        "LayerEnum::initialize", "BaseAssetLoader::registerClasses",
+                                        "AssetsContentManager::activate", "appName"}));
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gpu/Quad.h"
 #include "backend/VO/StructureVO.h"
+#include "platform/gpu/Quad.h"
 #include "r51core/ui/core/Screen.h"
 #include "vess/screens/map/FriendIslandMap.h"
 #include "vess/screens/map/MapFixture.h"

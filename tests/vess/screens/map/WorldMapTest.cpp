@@ -16,10 +16,10 @@
 namespace {
 
 using mapfixture::islandType;
-using vess::worldengine::WorldObjectRenderer;
 using vess::screens::WorldScreen;
 using vess::screens::map::WorldLayoutReader;
 using vess::screens::map::WorldMap;
+using vess::worldengine::WorldObjectRenderer;
 
 class WorldMapTest : public mapfixture::MapFixture {
 protected:
