@@ -8,6 +8,7 @@
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Juggler.h"
 #include "platform/gpu/Quad.h"
@@ -73,6 +74,10 @@ double clampAxis(double v, double app, double size, double c, double t, double m
 
 std::map<std::string, Bookmark>& IslandMap::bookmarkPositions() {
     static std::map<std::string, Bookmark> table;
+    // For the whole run: a soft restart keeps them, a fresh process starts without.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "vess::screens::map::IslandMap::bookmarkPositions", [] { table.clear(); },
+        platform::ProcessReset::Scope::Process);
     return table;
 }
 

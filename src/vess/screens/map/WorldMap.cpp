@@ -9,6 +9,7 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/IntConversion.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/gpu/Stage.h"
 #include "r51core/assets/loading/AssetContent.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
@@ -27,6 +28,9 @@ using worldengine::WorldObjectRenderer;
 
 std::shared_ptr<WorldMap>& single() {
     static std::shared_ptr<WorldMap> map;
+    // A soft restart resets the map through the island manager; a fresh process starts without one.
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "vess::screens::map::WorldMap", [] { WorldMap::reset(); }, platform::ProcessReset::Scope::Process);
     return map;
 }
 
@@ -402,9 +406,8 @@ void WorldMap::postSwitchTo() {
     if (!displayStillLoaded_) {
         refreshIslandPositions();
         if (!displayStillLoaded_) {
+            // The showing runs once, when the build has happened.
             callbackOnDisplayLoads_ = true;
-            // The base still shows the loading screen and the view's UI.
-            WorldScreen::postSwitchTo();
             return;
         }
     }
