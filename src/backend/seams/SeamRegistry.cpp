@@ -8,10 +8,13 @@
 #include "backend/seams/IAccountNotices.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
+#include "backend/seams/IBuildingPopups.h"
+#include "backend/seams/IBuildingQuests.h"
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/ICraftSlots.h"
+#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/IGameRoot.h"
@@ -48,6 +51,8 @@
 #include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUIBlocker.h"
+#include "backend/seams/IUpgradeEffects.h"
+#include "backend/seams/IVazPosts.h"
 #include "backend/seams/IViewUI.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
@@ -704,6 +709,10 @@ public:
         dropped("ISocialNetworks", "connectToSocialNetwork " + std::to_string(bit));
     }
     platform::EventDispatcher& interfaces() override { return events_; }
+    bool disconnectSocialNetwork(int bit, std::function<void(LogoutReply)>) override {
+        dropped("ISocialNetworks", "disconnectSocialNetwork " + std::to_string(bit) + " (not logged in)");
+        return false;
+    }
 
 private:
     platform::EventDispatcher events_;
@@ -772,6 +781,85 @@ SeamRegistry& SeamRegistry::instance() {
     return registry;
 }
 
+namespace {
+
+// No quest exists: no building can be unlocked by one, and no quest refers to a building.
+class NullBuildingQuests final : public IBuildingQuests {
+public:
+    [[nodiscard]] bool hasUnlockQuest(const std::string& islandKey, const std::string&) const override {
+        dropped("IBuildingQuests", "hasUnlockQuest " + islandKey);
+        return false;
+    }
+    [[nodiscard]] std::optional<std::uint32_t> referenceStructureId(const VO::QuestTypeVO&) const override {
+        return std::nullopt;
+    }
+};
+
+class NullBuildingPopups final : public IBuildingPopups {
+public:
+    void showBuildingUnlockPopup(IStructureEntity&) override {
+        dropped("IBuildingPopups", "showBuildingUnlockPopup");
+    }
+    void showCompleteMoreQuestsToUnlockPopup(const std::string& islandKey) override {
+        dropped("IBuildingPopups", "showCompleteMoreQuestsToUnlockPopup " + islandKey);
+    }
+    void showCraftingCharacterLockPopup(const std::string& kingdom) override {
+        dropped("IBuildingPopups", "showCraftingCharacterLockPopup " + kingdom);
+    }
+};
+
+class NullVazPosts final : public IVazPosts {
+public:
+    void vazStructureUnlocked(const std::string&, const std::string& key, const std::string&) override {
+        dropped("IVazPosts", "vazStructureUnlocked " + key);
+    }
+    void vazStructureUpgraded(const std::string&, const std::string& key, const std::string&) override {
+        dropped("IVazPosts", "vazStructureUpgraded " + key);
+    }
+    void vazSceneUnlocked(const std::string&, const std::string& name, const std::string&) override {
+        dropped("IVazPosts", "vazSceneUnlocked " + name);
+    }
+};
+
+// Nothing to show: each show ends at once, so that what follows it is not held up.
+class NullUpgradeEffects final : public IUpgradeEffects {
+public:
+    void playUpgradeBuildingEffect(std::function<void()> onClose) override {
+        dropped("IUpgradeEffects", "playUpgradeBuildingEffect");
+        if (onClose) {
+            onClose();
+        }
+    }
+    void playUpgradeCharacterEffect() override { dropped("IUpgradeEffects", "playUpgradeCharacterEffect"); }
+    void showEnergyReductionBanner(const std::string& title, std::function<void()> onPlayed) override {
+        dropped("IUpgradeEffects", "showEnergyReductionBanner " + title);
+        if (onPlayed) {
+            onPlayed();
+        }
+    }
+};
+
+// No crafting: no recipe, no slot, nothing craftable, no picture.
+class NullCraftingBuildings final : public ICraftingBuildings {
+public:
+    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO> getCraftForMaterial(const std::string&) const override {
+        return nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>
+    getCraftRecipeCharacterVOByCharacter(const std::string& key) const override {
+        dropped("ICraftingBuildings", "getCraftRecipeCharacterVOByCharacter " + key);
+        return nullptr;
+    }
+    [[nodiscard]] int getCraftSlotIDByCharacter(const std::string&) const override { return -1; }
+    [[nodiscard]] int getCharacterStatus(const VO::CraftingRecipeBaseVO&) const override { return 0; }
+    void drawCraftOutputTile(const std::shared_ptr<VO::CraftingRecipeBaseVO>&,
+                             std::function<void(std::shared_ptr<platform::BitmapData>)>) override {
+        dropped("ICraftingBuildings", "drawCraftOutputTile");
+    }
+};
+
+} // namespace
+
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
                 std::make_shared<NullConversationArt>(), std::make_shared<NullGameRoot>(),
@@ -796,7 +884,10 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullUIBlocker>(), std::make_shared<NullPlayerSettings>(),
                 std::make_shared<NullSocialNetworks>(), std::make_shared<NullAccountNotices>(),
                 std::make_shared<NullTutorialArrow>(), std::make_shared<NullCategoryTitles>(),
-                std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>()),
+                std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
+                std::make_shared<NullBuildingQuests>(), std::make_shared<NullBuildingPopups>(),
+                std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
+                std::make_shared<NullCraftingBuildings>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

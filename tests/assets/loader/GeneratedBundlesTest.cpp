@@ -39,12 +39,12 @@ BaseAssetLoader::ReadResult readFile(const fs::path& p) {
 fs::path firstBundle(const std::string& kind) {
     const fs::path root = world() / "catalog/assets" / kind;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
-        // The full-scale folder of a kind (<name>/<os>/<scale>/), not the world map's small
+        // The full-scale folder of a kind (at most <name>/<os>/<scale>/), not the world map's small
         // pictures beside it nor the per-level folders one level deeper.
         const auto rel = fs::relative(e.path(), root);
         if (e.path().filename() == "scene_definition.ba" &&
             e.path().string().find("/thumb_") == std::string::npos &&
-            std::distance(rel.begin(), rel.end()) == 4) {
+            std::distance(rel.begin(), rel.end()) <= 4) {
             return e.path();
         }
     }

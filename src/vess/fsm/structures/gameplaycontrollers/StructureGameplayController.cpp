@@ -128,7 +128,8 @@ void StructureGameplayController::openUpgradeStructurePopup() {
     if (!baseType) {
         return;
     }
-    // The page reads the base record it is given; the workshop's data slot takes recipes only.
+    // The workshop's page data takes recipes only: the upgrade page finds the building by the craft
+    // type, which is its base key.
     SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
         std::string("upgrade_details_view"), backend::VO::textOf(baseType->key), nullptr);
 }

@@ -12,12 +12,16 @@
 #include "assets/data/AssetClip.h"
 #include "assets/data/AssetObject.h"
 #include "backend/seams/IFriendVisits.h"
+#include "backend/seams/IKingdomRevisits.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/entities/entityTypes/EntityCdnFixture.h"
+#include "vess/entities/entityTypes/structures/LightRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureRenderer.h"
 #include "vess/events/UserIslandsEvent.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/CharacterGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/NormalStructureGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/StandInOverlay.h"
 #include "vess/worldengine/clickHandlers/EntityClickHandler.h"
 
 namespace {
@@ -28,12 +32,61 @@ using vess::entities::entityTypes::structures::StructureEntity;
 using vess::entities::entityTypes::structures::StructureRenderer;
 using vess::fsm::gameplaycontrollers::CharacterGameplayController;
 using vess::fsm::gameplaycontrollers::NormalStructureGameplayController;
+using vess::worldengine::LoadStatusEnum;
 
 class ActiveFriendIsland : public backend::seams::IFriendVisits {
 public:
     [[nodiscard]] bool visitMode() const override { return true; }
     void endVisitMode() override {}
     [[nodiscard]] std::optional<std::string> getActiveIsland() const override { return "davave"; }
+};
+
+// The location marker drawn as the hub island's world picture (64 x 48, solid inside an ellipse);
+// every other kind is the stand-in.
+class PictureOverlay : public vess::fsm::gameplaycontrollers::IWorldObjectOverlay {
+public:
+    PictureOverlay() : shown_(vess::worldengine::WorldObjectRenderer::create(nullptr, worldart::HUB_THUMB)) {}
+    [[nodiscard]] int priority() const override { return 0; }
+    void onStateChange(const std::string&) override {}
+    void removeMe() override {}
+    void setPosition(double x, double y) override {
+        shown_->setX(x);
+        shown_->setY(y);
+    }
+    void setVisible(bool v) override { shown_->setVisible(v); }
+    [[nodiscard]] std::shared_ptr<vess::worldengine::WorldObjectRenderer> displayObject() const override {
+        return shown_;
+    }
+    void dispose() override { shown_->dispose(); }
+
+private:
+    std::shared_ptr<vess::worldengine::WorldObjectRenderer> shown_;
+};
+
+class PictureOverlays : public vess::fsm::gameplaycontrollers::GameplayOverlays::Maker {
+public:
+    std::shared_ptr<vess::fsm::gameplaycontrollers::IWorldObjectOverlay>
+    create(const std::string& kind, vess::entities::WorldObjectEntity*) override {
+        if (kind == vess::fsm::gameplaycontrollers::GameplayOverlays::LOCATION) {
+            location = std::make_shared<PictureOverlay>();
+            return location;
+        }
+        return std::make_shared<vess::fsm::gameplaycontrollers::StandInOverlay>(kind, 0);
+    }
+    std::shared_ptr<PictureOverlay> location;
+};
+
+// A revisit of the hub under way: its night look shows.
+class NightOnTheHub : public backend::seams::IKingdomRevisits {
+public:
+    void initRevisitInfoForIsland(const std::string&) override {}
+    [[nodiscard]] bool isRevisitActive(const std::string& island) const override {
+        return island == "davave";
+    }
+    [[nodiscard]] bool canSetNightMode(const std::string& island, const std::string&) const override {
+        return island == "davave";
+    }
+    [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
 };
 
 class StructureEntityTest : public entitytest::EntityCdnFixture {
@@ -181,6 +234,64 @@ TEST_F(StructureEntityTest, AnOverlayTapIsABuildingTapAndAClickablePartOutsideTh
     EXPECT_EQ(flag->currentLabel(), std::optional<std::string>("idle"))
         << "a point off the part plays nothing";
     EXPECT_TRUE(e->handleClick(std::monostate{}, nullptr)) << "without a point nothing is tested";
+}
+
+TEST_F(StructureEntityTest, WhatTheActiveOverlayShowsUnderATapCountsAsTheOverlay) {
+    auto overlays = std::make_shared<PictureOverlays>();
+    vess::fsm::gameplaycontrollers::GameplayOverlays::set(overlays);
+    auto s = makeScreen();
+    auto e = building("davave_house", 2);
+    ASSERT_TRUE(showOn(*e, *s));
+    ASSERT_TRUE(overlays->location);
+    ASSERT_EQ(e->controller()->overlay(), overlays->location) << "an unlocked building shows its marker";
+    auto marker = overlays->location->displayObject();
+    ASSERT_TRUE(runUntil([&] { return marker->isLoaded(); }));
+    ASSERT_EQ(marker->loadStatus(), LoadStatusEnum::LOADED);
+    auto* sr = e->structureRenderer();
+    const auto onMarker = marker->localToGlobal({32, 24});
+    const auto hit = sr->getGlobalPointContainer(onMarker);
+    ASSERT_TRUE(std::holds_alternative<std::string>(hit));
+    EXPECT_EQ(std::get<std::string>(hit), StructureRenderer::COLLISION_OVERLAY);
+    // Away from the marker the building's own art answers.
+    const auto offMarker = sr->localToGlobal({2, 2});
+    const auto own = sr->getGlobalPointContainer(offMarker);
+    EXPECT_FALSE(std::holds_alternative<std::string>(own) &&
+                 std::get<std::string>(own) == StructureRenderer::COLLISION_OVERLAY);
+    e->destroy();
+    vess::fsm::gameplaycontrollers::GameplayOverlays::set(nullptr);
+}
+
+TEST_F(StructureEntityTest, LightsStandOverOrdinaryBuildingsAboveLevelZeroDuringARevisit) {
+    backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomRevisits>(
+        std::make_shared<NightOnTheHub>());
+    auto kingdom = makeScreen();
+    auto world = makeScreen("world_map_screen");
+    struct Case {
+        const char* base;
+        std::uint32_t level;
+        bool lights;
+    };
+    for (const auto& c : {Case{"davave_house", 2, true}, Case{"davave_house", 0, false},
+                          // Only ordinary buildings have lights.
+                          Case{"davave_village", 2, false}, Case{"davave_theater", 2, false}}) {
+        SCOPED_TRACE(std::string(c.base) + " " + std::to_string(c.level));
+        auto e = building(c.base, c.level);
+        e->setScreen(world.get(), false);
+        EXPECT_EQ(e->lightRenderer(), nullptr) << "none on the world map";
+        e->setScreen(kingdom.get(), true);
+        ASSERT_EQ(e->lightRenderer() != nullptr, c.lights);
+        if (c.lights) {
+            EXPECT_EQ(e->lightRenderer()->screen(), kingdom.get());
+            EXPECT_TRUE(e->lightRenderer()->visible());
+            e->toggleLights(false);
+            EXPECT_FALSE(e->lightRenderer()->visible());
+            auto lights = e->lightRenderer();
+            e->setScreen(nullptr, true);
+            EXPECT_EQ(e->lightRenderer(), nullptr);
+            EXPECT_TRUE(lights->isDisposed());
+            EXPECT_EQ(lights->screen(), nullptr) << "it left the screen with its building";
+        }
+    }
 }
 
 TEST_F(StructureEntityTest, ShowMeOnTheIslandShownZoomsNowAndShowsTheSelectionAnyway) {

@@ -264,3 +264,31 @@ TEST_F(BaseGameplayControllerTest, TheFactoryChoosesByTypeAndIsland) {
 }
 
 } // namespace
+
+namespace {
+
+// An ordinary building's shown overlay is hidden on the world map and shown on every other screen.
+TEST_F(BaseGameplayControllerTest, AnOrdinaryBuildingsOverlayIsHiddenOnTheWorldMapOnly) {
+    using vess::fsm::gameplaycontrollers::NormalStructureGameplayController;
+    auto worldMap = std::make_shared<vess::screens::WorldScreen>(
+        vess::ui::ScreenData{"world_map_screen", false, false}, 0.5, 2);
+    struct Row {
+        vess::screens::WorldScreen* screen;
+        bool visible;
+    };
+    for (const Row& row : {Row{worldMap.get(), false}, Row{screen.get(), true}}) {
+        SCOPED_TRACE(row.screen->type().type);
+        auto e = building();
+        auto c = std::make_shared<NormalStructureGameplayController>(e.get());
+        e->setController(c);
+        e->serverDataChanged(); // level 1: the marker
+        e->setScreen(row.screen, true);
+        auto marker = overlays->made.at("location");
+        ASSERT_EQ(c->overlay(),
+                  std::static_pointer_cast<vess::fsm::gameplaycontrollers::IWorldObjectOverlay>(marker));
+        EXPECT_EQ(marker->visible, row.visible);
+        e->destroy();
+    }
+}
+
+} // namespace

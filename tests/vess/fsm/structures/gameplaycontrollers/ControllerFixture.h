@@ -12,10 +12,22 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/VO/CraftingRecipeBaseVO.h"
+#include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
+#include "backend/seams/IBuildingPopups.h"
+#include "backend/seams/IBuildingQuests.h"
+#include "backend/seams/ICraftingBuildings.h"
+#include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IUpgradeEffects.h"
+#include "backend/seams/IVazPosts.h"
+#include "backend/seams/IWorkshop.h"
+#include "backend/seams/IWorldHud.h"
+#include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
 #include "gantry/engine/core/ProcessManager.h"
 #include "platform/gpu/Quad.h"
@@ -28,6 +40,8 @@
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IBuildingLockOverlay.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/ISceneUnlockReadyOverlay.h"
+#include "vess/managers/hog/HogFixture.h"
+#include "vess/managers/structures/StructureFixture.h"
 #include "vess/screens/MapScreenFixture.h"
 #include "vess/screens/WorldScreen.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
@@ -295,6 +309,218 @@ protected:
 
     std::shared_ptr<RecordingOverlays> overlays;
     std::shared_ptr<vess::screens::WorldScreen> screen;
+    std::vector<std::shared_ptr<TestStructureEntity>> entities;
+};
+
+// Every later subsystem the building controllers reach, written into one log. The effects and the
+// banner end when the test says so, unless `instantShows` is set.
+class RecordingSubsystems : public backend::seams::IBuildingQuests,
+                            public backend::seams::IBuildingPopups,
+                            public backend::seams::IVazPosts,
+                            public backend::seams::IUpgradeEffects,
+                            public backend::seams::ICraftingBuildings,
+                            public backend::seams::IWorldHud,
+                            public backend::seams::IWorkshop,
+                            public backend::seams::IPopupQueue,
+                            public backend::seams::ITutorialProbe {
+public:
+    explicit RecordingSubsystems(Log* log) : log_(log) {}
+
+    bool unlockQuest = false;
+    std::optional<std::uint32_t> referredBuilding;
+    bool firstTutorialPlayed = true;
+    std::string hudMode = "game_island_view";
+    std::shared_ptr<backend::VO::CraftingRecipeBaseVO> characterRecipe;
+    int characterSlot = -1;
+    int characterStatus = 0;
+    bool instantShows = true;
+    std::vector<std::function<void()>> heldShows;
+    std::function<void(std::shared_ptr<platform::BitmapData>)> pendingImage;
+    std::vector<backend::seams::ContextMenuTile> shownTiles;
+
+    void install() {
+        auto& seams = backend::seams::SeamRegistry::instance();
+        auto self = std::shared_ptr<RecordingSubsystems>(this, [](RecordingSubsystems*) {});
+        seams.set<backend::seams::IBuildingQuests>(self);
+        seams.set<backend::seams::IBuildingPopups>(self);
+        seams.set<backend::seams::IVazPosts>(self);
+        seams.set<backend::seams::IUpgradeEffects>(self);
+        seams.set<backend::seams::ICraftingBuildings>(self);
+        seams.set<backend::seams::IWorldHud>(self);
+        seams.set<backend::seams::IWorkshop>(self);
+        seams.set<backend::seams::IPopupQueue>(self);
+        seams.set<backend::seams::ITutorialProbe>(self);
+    }
+    // Ends the oldest held show.
+    void endShow() {
+        ASSERT_FALSE(heldShows.empty());
+        auto show = heldShows.front();
+        heldShows.erase(heldShows.begin());
+        show();
+    }
+
+    [[nodiscard]] bool hasUnlockQuest(const std::string& island,
+                                      const std::string& upgradeTo) const override {
+        note("hasUnlockQuest " + island + " " + upgradeTo);
+        return unlockQuest;
+    }
+    [[nodiscard]] std::optional<std::uint32_t>
+    referenceStructureId(const backend::VO::QuestTypeVO&) const override {
+        return referredBuilding;
+    }
+    void showBuildingUnlockPopup(backend::seams::IStructureEntity& b) override {
+        note("BuildingUnlockPopup " + std::to_string(b.structureId()));
+    }
+    void showCompleteMoreQuestsToUnlockPopup(const std::string& island) override {
+        note("CompleteMoreQuestsToUnlockPopup " + island);
+    }
+    void showCraftingCharacterLockPopup(const std::string& kingdom) override {
+        note("CraftingCharacterLockPopup " + kingdom);
+    }
+    void vazStructureUnlocked(const std::string& t, const std::string& k, const std::string& i) override {
+        note("vazStructureUnlocked " + t + "|" + k + "|" + i);
+    }
+    void vazStructureUpgraded(const std::string& t, const std::string& k, const std::string& i) override {
+        note("vazStructureUpgraded " + t + "|" + k + "|" + i);
+    }
+    void vazSceneUnlocked(const std::string& t, const std::string& n, const std::string& i) override {
+        note("vazSceneUnlocked " + t + "|" + n + "|" + i);
+    }
+    void playUpgradeBuildingEffect(std::function<void()> onClose) override {
+        note("UpgradeBuildingEffect");
+        hold(std::move(onClose));
+    }
+    void playUpgradeCharacterEffect() override { note("UpgradeCharacterEffect"); }
+    void showEnergyReductionBanner(const std::string& title, std::function<void()> onPlayed) override {
+        note("EnergyBanner " + title);
+        hold(std::move(onPlayed));
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
+    getCraftForMaterial(const std::string& key) const override {
+        note("getCraftForMaterial " + key);
+        return nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
+    getCraftRecipeCharacterVOByCharacter(const std::string&) const override {
+        return characterRecipe;
+    }
+    [[nodiscard]] int getCraftSlotIDByCharacter(const std::string&) const override { return characterSlot; }
+    [[nodiscard]] int getCharacterStatus(const backend::VO::CraftingRecipeBaseVO&) const override {
+        return characterStatus;
+    }
+    void drawCraftOutputTile(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&,
+                             std::function<void(std::shared_ptr<platform::BitmapData>)> onImage) override {
+        note("drawCraftOutputTile");
+        pendingImage = std::move(onImage);
+    }
+    void setViewMode(const std::string& mode, std::function<void()> onApplied) override {
+        hudMode = mode;
+        if (onApplied) {
+            onApplied();
+        }
+    }
+    [[nodiscard]] std::string viewMode() const override { return hudMode; }
+    [[nodiscard]] std::pair<double, double> getCoordsOfComponentByType(const std::string&) const override {
+        return {0, 0};
+    }
+    void showQuestClosingFlowAnimation(std::function<void()> onDone) override { onDone(); }
+    std::shared_ptr<r51core::ui::UIComponent> worldHud() override { return nullptr; }
+    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return nullptr; }
+    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>& tiles) override {
+        note("showContextOptions " + std::to_string(tiles.size()));
+        shownTiles = tiles;
+    }
+    void hideContextOptions() override { note("hideContextOptions"); }
+    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
+    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
+        return nullptr;
+    }
+    void showCraftingPopup(const std::optional<std::string>& view, const std::string& craftType,
+                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe) override {
+        note("showCraftingPopup " + view.value_or("none") + " " + craftType + (recipe ? " recipe" : " none"));
+    }
+    void showSmallPopup(const std::string&, const std::string&) override {}
+    void showBuyMoreGoldPopup(std::function<void()>) override {}
+    void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
+    void killActivePopups() override { note("killActivePopups"); }
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return firstTutorialPlayed; }
+
+private:
+    void note(const std::string& what) const { log_->push_back(what); }
+    void hold(std::function<void()> done) {
+        if (instantShows) {
+            if (done) {
+                done();
+            }
+        } else {
+            heldShows.push_back(std::move(done));
+        }
+    }
+    Log* log_;
+};
+
+// A started framework with its descriptions over static data of the test's choice (scenes,
+// locations and buildings), recording overlays and subsystems, and no screen.
+class DataControllerTest : public vess::testing::HogFixture {
+protected:
+    void SetUp() override {
+        HogFixture::SetUp();
+        gantry::Gantry::startup();
+        vess::fsm::StructuresFSMDescription::instance().reset();
+        vess::fsm::StructuresFSMDescription::instance().initialize();
+        overlays = std::make_shared<RecordingOverlays>(&log);
+        GameplayOverlays::set(overlays);
+        subsystems.install();
+    }
+    void TearDown() override {
+        for (auto& e : entities) {
+            e->destroy();
+        }
+        entities.clear();
+        GameplayOverlays::set(nullptr);
+        backend::seams::SeamRegistry::instance().restoreDefaults();
+        vess::fsm::StructuresFSMDescription::instance().reset();
+        vess::managers::structures::StructureStaticDataManager::instance().reset();
+        HogFixture::TearDown();
+    }
+    // Loads the tables, then the structure static data from them as well.
+    void loadWorld(std::initializer_list<std::pair<const char*, std::vector<platform::amf::Value>>> tables) {
+        load(tables);
+        vess::managers::structures::StructureStaticDataManager::instance().initialize();
+    }
+    // A building entity of base key "b" on island "isle" at `level`, its controller made by `make`
+    // and given its first server refresh, as the structure entity does.
+    template <class C>
+    std::shared_ptr<C> controllerFor(std::shared_ptr<TestStructureEntity>& e, std::uint32_t level,
+                                     const std::string& type = "normal", std::int32_t buildSecs = 0) {
+        e = std::make_shared<TestStructureEntity>(&log);
+        e->baseTypeVO = std::make_shared<backend::VO::StructureBaseTypeVO>();
+        e->baseTypeVO->key = "b";
+        e->baseTypeVO->type = type;
+        e->baseTypeVO->island_key = "isle";
+        e->vo->structure_id = 7;
+        e->setLevel(level, buildSecs);
+        entities.push_back(e);
+        auto c = std::make_shared<C>(e.get());
+        e->setController(c);
+        e->serverDataChanged();
+        return c;
+    }
+    void setViewType(const std::string& type) {
+        auto& views = r51core::ui::ViewManager::instance();
+        views.registerView(
+            type, std::make_shared<r51core::ui::View>(std::vector<std::shared_ptr<r51core::ui::Screen>>{}));
+        views.switchToView(type, false);
+    }
+    gantry::ProcessManager& pm() { return *gantry::Gantry::processManager(); }
+    [[nodiscard]] std::shared_ptr<RecordingOverlay> made(const std::string& name) const {
+        auto it = overlays->made.find(name);
+        return it == overlays->made.end() ? nullptr : it->second;
+    }
+
+    Log log;
+    std::shared_ptr<RecordingOverlays> overlays;
+    RecordingSubsystems subsystems{&log};
     std::vector<std::shared_ptr<TestStructureEntity>> entities;
 };
 

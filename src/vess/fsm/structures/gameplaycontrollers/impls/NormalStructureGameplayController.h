@@ -8,7 +8,8 @@
 
 namespace backend::VO {
 class QuestTypeVO;
-}
+class SceneVO;
+} // namespace backend::VO
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -68,6 +69,26 @@ protected:
     std::shared_ptr<ISceneUnlockReadyOverlay> _sceneUnlockReadyOverlay;
     std::shared_ptr<backend::VO::QuestTypeVO> _questTypeVO;
     bool _isUnlockAnimationPlayed = false;
+    // The crafted item's picture is being drawn for the badge.
+    bool _tile = false;
+
+private:
+    void onSceneUnlockReady(platform::Event& event);
+    void onDropStart();
+    void onDropComplete();
+    void onSceneUnlockReply(const std::shared_ptr<backend::VO::SceneVO>& scene);
+    static void stopLockLoopSound();
+    // The level-up event and the post, once the energy banner has played.
+    void finishUpgradeShow();
+    [[nodiscard]] std::string islandTitle() const;
+
+    // The constructor's handlers, and the waits of a tap and of the drop sequence; each removed
+    // when it is answered and at disposal.
+    platform::ListenerHandle sceneUnlockReadyHandle_, popupAddedHandle_, backToWorldHandle_,
+        hogStartedHandle_;
+    platform::ListenerHandle unlockPopupWait_, dropStartWait_, dropCompleteWait_, menuHiddenWait_;
+    // Grows at each drop, so that a picture asked for before it is not used.
+    unsigned tileGeneration_ = 0;
 };
 
 } // namespace vess::fsm::gameplaycontrollers
