@@ -46,13 +46,12 @@ using backend::VO::textOf;
 using worldengine::WorldObjectRenderer;
 
 void dropped(const std::string& what) {
-    platform::trace("WorldEngineAdapter: dropped " + what + " (the island and building entities come later)");
+    platform::trace("WorldEngineAdapter: dropped " + what + " (its subsystem comes later)");
 }
 
-// --- stand-ins until the island and building entities are built --------------------------------
+// --- the friend's buildings, drawn only, until a friend's building entity is built ------------
 
-// A map object whose two renderers come from its owner: the stand-in of the island and building
-// entities, which draws them and does nothing more.
+// A map object whose two renderers come from its owner: it draws them and does nothing more.
 class DrawnEntity final : public entities::WorldObjectEntity {
 public:
     using Make = std::function<RendererPtr(entities::WorldObjectEntity*, bool zoomed)>;
@@ -66,31 +65,12 @@ private:
     Make make_;
 };
 
-class StandInIsland final : public IMapIsland {
-public:
-    explicit StandInIsland(std::shared_ptr<const backend::VO::IslandTypeVO> type) : type_(std::move(type)) {
-        entity_ = std::make_shared<DrawnEntity>([type = type_](entities::WorldObjectEntity* e, bool zoomed) {
-            return WorldObjectRenderer::create<entities::entityTypes::islands::IslandRenderer>(e, type,
-                                                                                               zoomed);
-        });
-    }
-    [[nodiscard]] std::shared_ptr<entities::WorldObjectEntity> entity() const override { return entity_; }
-    [[nodiscard]] std::shared_ptr<const backend::VO::IslandTypeVO> islandType() const override {
-        return type_;
-    }
-    void addZeppelinToWorldView() override { dropped("addZeppelinToWorldView " + textOf(type_->key)); }
-    void destroy() override { entity_->destroy(); }
-
-private:
-    std::shared_ptr<const backend::VO::IslandTypeVO> type_;
-    std::shared_ptr<DrawnEntity> entity_;
-};
-
-class StandInStructure final : public IMapStructure, public backend::seams::IStructureEntity {
+class FriendStructureStandIn final : public IMapStructure, public backend::seams::IStructureEntity {
 public:
     static constexpr int STRUCTURE_LAYER_INDEX = 1020;
 
-    explicit StandInStructure(std::shared_ptr<backend::VO::StructureVO> record) : record_(std::move(record)) {
+    explicit FriendStructureStandIn(std::shared_ptr<backend::VO::StructureVO> record)
+        : record_(std::move(record)) {
         const std::string typeKey = record_ ? textOf(record_->structure_type_key) : std::string();
         auto& data = managers::structures::StructureStaticDataManager::instance();
         base_ = data.getStructureBaseTypeByStructureTypeKey(typeKey);
@@ -216,7 +196,7 @@ public:
     }
     [[nodiscard]] std::shared_ptr<IMapStructure>
     createFriendStructure(const std::shared_ptr<backend::VO::StructureVO>& record) override {
-        return record ? std::make_shared<StandInStructure>(record) : nullptr;
+        return record ? std::make_shared<FriendStructureStandIn>(record) : nullptr;
     }
     [[nodiscard]] std::vector<std::shared_ptr<IMapStructure>>
     structuresOfIsland(const std::string& key) override {
