@@ -92,6 +92,7 @@
 #include "vess/managers/structures/StructureSeams.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
+#include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -158,6 +159,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::constructionSteps() {
              vm::PlayerStatsTracker::install();
          }},
         {"StructureSeams::install", [](VessSharedGame&) { vm::structures::StructureSeams::install(); }},
+        {"WorldEngineAdapter::install",
+         [](VessSharedGame&) { vess::screens::map::WorldEngineAdapter::install(); }},
         {"LayerEnum::initialize", [](VessSharedGame& g) { vess::ui::LayerEnum::initialize(&g); }},
         {"BaseAssetLoader::registerClasses",
          [](VessSharedGame&) { assets::loader::BaseAssetLoader::registerClasses(); }},

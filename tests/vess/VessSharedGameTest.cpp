@@ -325,8 +325,8 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     auto screenLayer = vess::ui::LayerEnum::stage3DScreenLayer();
     for (int restart = 1; restart <= 2; ++restart) {
         const int begun = game->startsBegun();
+        // None once the world map has reported ready and the splash has gone.
         const auto oldSplash = game->splashOverlay();
-        ASSERT_TRUE(oldSplash);
         game->forceGameRefresh();
         // Never inside the caller's stack.
         EXPECT_EQ(game->startsBegun(), begun);
@@ -337,8 +337,10 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
         ASSERT_TRUE(game->splashOverlay());
         EXPECT_NE(game->splashOverlay(), oldSplash);
         EXPECT_EQ(game->splashOverlay()->parent(), vess::ui::LayerEnum::splashLayer().get());
-        EXPECT_TRUE(oldSplash->overlay()->isDisposed());
-        EXPECT_EQ(oldSplash->parent(), nullptr);
+        if (oldSplash) {
+            EXPECT_TRUE(oldSplash->overlay()->isDisposed());
+            EXPECT_EQ(oldSplash->parent(), nullptr);
+        }
         EXPECT_FALSE(vess::ui::overlays::SplashOverlayComponent::_isHide());
         displayRoot = game->displayRoot();
         // The same display-list layers stacked on the new root, new GPU layers on the new GPU root.
@@ -695,9 +697,9 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
     EXPECT_EQ(names(VessSharedGame::constructionSteps()),
               (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
                                         "role classes: VessTrackerEventPriorityManager, PlayerStatsTracker",
-                                        "StructureSeams::install", "LayerEnum::initialize",
-                                        "BaseAssetLoader::registerClasses", "AssetsContentManager::activate",
-                                        "appName"}));
+                                        "StructureSeams::install", "WorldEngineAdapter::install",
+                                        "LayerEnum::initialize", "BaseAssetLoader::registerClasses",
+                                        "AssetsContentManager::activate", "appName"}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
     std::string out;
     std::uint32_t seed = 1;
+    int kingdoms = 2;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--out" && i + 1 < argc) {
@@ -21,17 +22,27 @@ int main(int argc, char** argv) {
                 std::cerr << "vess-contentgen: --seed needs a non-negative number\n";
                 return 2;
             }
+        } else if (a == "--kingdoms" && i + 1 < argc) {
+            try {
+                kingdoms = std::stoi(argv[++i]);
+            } catch (const std::exception&) {
+                kingdoms = -1;
+            }
+            if (kingdoms < 2) {
+                std::cerr << "vess-contentgen: --kingdoms needs a number of at least 2\n";
+                return 2;
+            }
         } else {
-            std::cerr << "usage: vess-contentgen --out DIR [--seed N]\n";
+            std::cerr << "usage: vess-contentgen --out DIR [--seed N] [--kingdoms N]\n";
             return 2;
         }
     }
     if (out.empty()) {
-        std::cerr << "usage: vess-contentgen --out DIR [--seed N]\n";
+        std::cerr << "usage: vess-contentgen --out DIR [--seed N] [--kingdoms N]\n";
         return 2;
     }
     try {
-        contentgen::ContentGenerator generator(seed);
+        contentgen::ContentGenerator generator(seed, kingdoms);
         generator.setAssetFiles(
             contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest()));
         generator.write(out);

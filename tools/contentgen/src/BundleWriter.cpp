@@ -218,14 +218,26 @@ void saveBundle(const fs::path& folder, const NodePtr& root, bool versionWord) {
     save(folder / "scene_definition.ba", file);
 }
 
-// A building: its picture, a tap area `collision_<key>`, a smoke clip and a name plate.
-void structureBundle(const fs::path& folder, const std::string& key) {
+// Where the `slot`-th building of an island stands on it, in the island picture's units at the
+// island map's scale: three to a row over the 128 x 96 ground. The world map's pictures are
+// half that size.
+double slotX(std::size_t slot, double scale) {
+    return static_cast<double>(slot % 3) * 36 * scale;
+}
+double slotY(std::size_t slot, double scale) {
+    return static_cast<double>(slot / 3) * 28 * scale;
+}
+
+// A building: its picture, a tap area `collision_<key>`, a smoke clip and a name plate, the whole
+// tree moved to the building's place on its island.
+void structureBundle(const fs::path& folder, const std::string& key, std::size_t slot = 0) {
     const std::string master = key + "_atlas";
     const std::string imageKey = key + "_body";
     Image art = drawPlaceholder(imageKey, 64, 64);
     auto body = imageNode("body", imageKey, 0, 0);
     auto smoke = clip("smoke", imageNode("puff", imageKey, 8, -8));
     auto root = node(NODE, key);
+    root->set("_transformMatrix", matrix(slotX(slot, 1), slotY(slot, 1)));
     children(root) = {body, smoke, textBox("plate", key)};
     auto shape = object(SHAPE);
     shape->set("_contourStartX", number(0));
@@ -516,9 +528,10 @@ void islandThumbBundle(const fs::path& folder, const std::string& kingdom, std::
 // index with a profile "collision_<base>" over the picture (4 x 4 cells of 8), the others with a
 // smoke clip.
 void structureThumbBundle(const fs::path& folder, const std::string& base, const std::string& key,
-                          std::size_t index) {
+                          std::size_t index, std::size_t slot = 0) {
     const std::string master = key + "_thumb";
     auto root = node(NODE, key);
+    root->set("_transformMatrix", matrix(slotX(slot, 0.5), slotY(slot, 0.5)));
     auto body = imageNode("body", master, 0, 0);
     if (index % 2 == 0) {
         children(root) = {body};
@@ -534,6 +547,24 @@ void structureThumbBundle(const fs::path& folder, const std::string& base, const
     saveBundle(folder,
                meta(3, "atf", root, {imageRecord(master, master, 32, 32)}, contours,
                     {{master, zlib(container(drawPlaceholder(master, 32, 32)))}}),
+               true);
+}
+
+// An island's ambient animations in the kingdom view: a clickable two-frame clip "bird" (16 x 16 at
+// (96, 8), over the water) with a tap area "collision_bird" over it.
+void islandAnimationBundle(const fs::path& folder, const std::string& kingdom) {
+    const std::string master = kingdom + "_bird";
+    auto bird = clip("bird", imageNode("wing", master, 0, 0));
+    bird->set("_transformMatrix", matrix(96, 8));
+    auto root = node(NODE, kingdom + "_animations");
+    children(root) = {bird};
+    auto collisions = dictionary();
+    collisions->set("collision_bird", profile(96, 8, grid(2, 2, 8)));
+    root->set("_collisionData", collisions);
+    root->set("isDescandentAnimating", boolean(true));
+    saveBundle(folder,
+               meta(3, "atf", root, {imageRecord(master, master, 16, 16)}, dictionary(),
+                    {{master, zlib(container(drawPlaceholder(master, 16, 16)))}}),
                true);
 }
 
@@ -616,14 +647,16 @@ void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
         const auto& k = kingdoms[ki];
         islandBundle(assets / "islands" / k / "web/1x", k);
         islandThumbBundle(assets / "islands" / k / "web/thumb_1x", k, ki);
+        islandAnimationBundle(assets / "animations" / k / "web/1x", k);
         auto it = buildings.find(k);
         if (it != buildings.end())
-            for (const auto& base : it->second) {
-                structureBundle(assets / "structures" / base / "web/1x", base);
+            for (std::size_t slot = 0; slot < it->second.size(); ++slot) {
+                const auto& base = it->second[slot];
+                structureBundle(assets / "structures" / base / "web/1x", base, slot);
                 for (int level = 0; level <= 4; ++level) {
                     const std::string key = base + "_" + std::to_string(level);
                     structureThumbBundle(assets / "structures" / base / key / "web/thumb_1x", base, key,
-                                         buildingIndex);
+                                         buildingIndex, slot);
                 }
                 ++buildingIndex;
             }

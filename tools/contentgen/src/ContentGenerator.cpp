@@ -66,11 +66,11 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> GALLERY_TEXT
 // text of a locale is the English one behind the language's own name, so each file is in its own
 // script and a page shows which locale it runs in.
 const std::vector<std::string> OWN_NAMES = {"English", "Français", "Português", "Italiano", "Deutsch",
-                                            "Español", "Русский", "日本語",   "中文",     "한국어"};
+                                            "Español", "Русский",  "日本語",    "中文",     "한국어"};
 const std::vector<std::pair<std::string, std::vector<std::string>>> SETTINGS_TEXTS = {
     {"SETTINGS_TITLE",
-     {"Settings", "Paramètres", "Configurações", "Impostazioni", "Einstellungen", "Configuración", "Настройки",
-      "設定", "設定", "설정"}},
+     {"Settings", "Paramètres", "Configurações", "Impostazioni", "Einstellungen", "Configuración",
+      "Настройки", "設定", "設定", "설정"}},
     {"LANGUAGE_SELECTION_TITLE",
      {"Language", "Langue", "Idioma", "Lingua", "Sprache", "Idioma", "Язык", "言語", "語言", "언어"}},
     {"CREDITS",
@@ -86,11 +86,13 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> SETTINGS_TEX
      {"Privacy Policy", "Confidentialité", "Privacidade", "Privacy", "Datenschutz", "Privacidad",
       "Конфиденциальность", "プライバシー", "隱私權", "개인정보"}},
     {"VERSION",
-     {"Version", "Version", "Versão", "Versione", "Version", "Versión", "Версия", "バージョン", "版本", "버전"}},
+     {"Version", "Version", "Versão", "Versione", "Version", "Versión", "Версия", "バージョン", "版本",
+      "버전"}},
     {"USER_ID",
      {"User ID", "ID joueur", "ID do usuário", "ID utente", "Spieler-ID", "ID de usuario", "ID игрока",
       "ユーザーID", "使用者ID", "사용자 ID"}},
-    {"ABOUT", {"About", "À propos", "Sobre", "Informazioni", "Über", "Acerca de", "О игре", "概要", "關於", "정보"}},
+    {"ABOUT",
+     {"About", "À propos", "Sobre", "Informazioni", "Über", "Acerca de", "О игре", "概要", "關於", "정보"}},
 };
 
 // Which data file carries which types. One type may only live in one file here, though the
@@ -115,6 +117,10 @@ const std::vector<std::string> HUB_BUILDINGS = {"davave_house",    "davave_villa
                                                 "davave_trophy"};
 const std::vector<std::string> HUB_TYPES = {"trading_post", "crafter",  "theatre", "zeppelin",
                                             "social",       "messages", "trophy"};
+// An island's size in layout units (pixels of the 2x design): its generated 128 x 96 picture.
+constexpr double ISLAND_WIDTH = 256;
+constexpr double ISLAND_HEIGHT = 192;
+
 const std::vector<std::string> KINGDOM_POOL = {"ashvale", "briarholt", "coldmere",
                                                "duskfen", "emberly",   "fernwick"};
 const std::vector<std::string> BUILDING_POOL = {"mill", "tower", "chapel", "forge", "library", "harbour"};
@@ -293,7 +299,8 @@ std::vector<std::string> groupsForKey(const std::string& key) {
 
 } // namespace
 
-ContentGenerator::ContentGenerator(std::uint32_t seed) : seed_(seed), state_(seed * 2654435761u + 1u) {
+ContentGenerator::ContentGenerator(std::uint32_t seed, int kingdomCount)
+    : seed_(seed), state_(seed * 2654435761u + 1u), kingdomCount_(kingdomCount < 2 ? 2 : kingdomCount) {
     buildWorld();
 }
 
@@ -327,8 +334,8 @@ void ContentGenerator::addTimedAndHiddenIslands() {
                                                     {"music_loop", N(1)},
                                                     {"ambience", S(k + "_ambience")},
                                                     {"ambience_loop", N(1)},
-                                                    {"island_width", N(2048)},
-                                                    {"island_height", N(1536)},
+                                                    {"island_width", N(ISLAND_WIDTH)},
+                                                    {"island_height", N(ISLAND_HEIGHT)},
                                                     {"revisit_music", S("")},
                                                     {"revisit_music_loop", N(0)},
                                                     {"revisit_ambience", S("")},
@@ -416,10 +423,15 @@ void ContentGenerator::buildWorld() {
     en["scenes"].emplace("exit_hog_confirm_body", "What you found in this scene will be lost.");
     en["scenes"].emplace("SCENE_LOADING_TEXT", "Loading the scene");
 
-    // Kingdoms: the hub, then two picked by the seed.
+    // Kingdoms: the hub, then two picked by the seed, then (for a large world) the rest of the
+    // pool in the seed's order and numbered realms beyond it.
     kingdoms_ = {"davave"};
     std::vector<std::string> pool = KINGDOM_POOL;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kingdomCount_; ++i) {
+        if (pool.empty()) {
+            kingdoms_.push_back("realm" + std::to_string(i));
+            continue;
+        }
         std::size_t k = next() % pool.size();
         kingdoms_.push_back(pool[k]);
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(k));
@@ -490,8 +502,8 @@ void ContentGenerator::buildWorld() {
                                     {"music_loop", N(1)},
                                     {"ambience", S(k + "_ambience")},
                                     {"ambience_loop", N(1)},
-                                    {"island_width", N(2048)},
-                                    {"island_height", N(1536)},
+                                    {"island_width", N(ISLAND_WIDTH)},
+                                    {"island_height", N(ISLAND_HEIGHT)},
                                     {"revisit_music", S("")},
                                     {"revisit_music_loop", N(0)},
                                     {"revisit_ambience", S("")},
@@ -802,6 +814,14 @@ void ContentGenerator::buildWorld() {
                                                       {"action_type", S("loop")},
                                                       {"parent_key", S("")},
                                                       {"click_sound", S("")}}));
+    // A hub building that waves now and then (every 20 to 25 seconds) and nods when tapped.
+    for (const auto& [label, action] : {std::pair<const char*, const char*>{"wave", "random_20|5"},
+                                        std::pair<const char*, const char*>{"nod", "click"}})
+        addRow("AnimationTypeVO", obj("AnimationTypeVO", {{"object_name", S("body")},
+                                                          {"animation_type", S(label)},
+                                                          {"action_type", S(action)},
+                                                          {"parent_key", S("davave_village")},
+                                                          {"click_sound", S("")}}));
     // The first building of the first kingdom after the hub animates its picture's parts: taps on
     // "body" (listed twice: the later label is the one the part's map gives) and "smoke", idle
     // animations with their wait ranges in seconds (one reversed), and a row whose action only
@@ -1155,6 +1175,9 @@ void ContentGenerator::write(const fs::path& out) {
     writeBackdrops(out, seed_);
     writeBenchmarkBundles(out, seed_);
     writeFile(out / "catalog/assets/world/world_layout_v2.fla.xml", worldLayoutXml(allIslands));
+    // The zeppelin on the hub button: a fixed platform folder, not the one of the device.
+    writeFile(out / "catalog/assets/symbols/zeppelin/iOS/1x/bitmap1.jxr",
+              encodePng(drawPlaceholder("zeppelin", 48, 32)));
     // The map's selection effect and its texture (".jxr" names carry PNG bytes).
     writeFile(out / "catalog/assets/effects/pex/1x/circles_flowingupwards.pex",
               circlesFlowingUpwards("circle_blurred1.jxr"));

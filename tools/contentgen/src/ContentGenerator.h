@@ -17,7 +17,8 @@ namespace contentgen {
 
 class ContentGenerator {
 public:
-    explicit ContentGenerator(std::uint32_t seed);
+    // `kingdomCount` kingdoms besides the hub (at least 2): more make a large world.
+    explicit ContentGenerator(std::uint32_t seed, int kingdomCount = 2);
 
     // Writes the world below `out`, replacing an earlier generated world there. Throws
     // std::runtime_error when a file cannot be written.
@@ -53,6 +54,7 @@ private:
 
     std::uint32_t seed_;
     std::uint32_t state_;
+    int kingdomCount_;
     std::map<std::string, std::vector<toolamf::Value>> tables_;
     std::vector<std::string> kingdoms_;                         // kingdom keys; the hub first
     std::map<std::string, std::vector<std::string>> buildings_; // kingdom -> structure base keys

@@ -7,8 +7,11 @@
 
 namespace contentgen {
 
-// The layout of `kingdoms` (the hub first): the map's size, the banner, seven clouds on three
-// layers and one island per kingdom along a gentle zig-zag, so that no two islands overlap.
+// The layout of `kingdoms` (the hub first), the hidden ones included (the game decides what it
+// hides): the map's size, the banner, and one island per kingdom, four to a row in a gentle
+// zig-zag so that no two overlap and a large world grows downwards (the map pans vertically). The
+// islands stand on layers 10 and up; the clouds "cloud1" to "cloud4" on layers 1 to 4, below them,
+// "cloud5" to "cloud7" on layers 40 to 42, over them, one of each group with a fractional alpha.
 [[nodiscard]] std::string worldLayoutXml(const std::vector<std::string>& kingdoms);
 
 } // namespace contentgen

@@ -1,0 +1,92 @@
+#include "vess/screens/map/FriendIslandMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backend/VO/IslandTypeVO.h"
+#include "platform/core/DebugOutput.h"
+#include "vess/VessSharedGame.h"
+#include "vess/entities/WorldObjectEntity.h"
+#include "vess/viz/VIZManager.h"
+#include "vess/worldengine/WorldObjectRenderer.h"
+
+namespace vess::screens::map {
+
+FriendIslandMap::FriendIslandMap(platform::amf::Value friendInfo,
+                                 std::shared_ptr<const backend::VO::IslandTypeVO> type,
+                                 std::vector<std::shared_ptr<backend::VO::StructureVO>> structreEntities,
+                                 std::shared_ptr<IMapEntitySource> source)
+    : IslandMap(std::move(type), std::move(source)), friend_(std::move(friendInfo)),
+      friendStructureEntities_(std::move(structreEntities)) {
+    bookmarkEnabled_ = false;
+}
+
+void FriendIslandMap::refreshIslandPositions() {
+    orderedStructures_.clear();
+    files_.clear();
+    if (source_) {
+        for (const auto& record : friendStructureEntities_) {
+            if (!record) {
+                continue;
+            }
+            auto building = source_->createFriendStructure(record);
+            if (!building || !building->entity()) {
+                continue;
+            }
+            orderedStructures_.push_back(building);
+            building->entity()->setScreen(this, true);
+        }
+    }
+    attachIsland();
+}
+
+void FriendIslandMap::onIslandReady() {
+    auto held = std::move(islandReady_);
+    const auto& c = getContainer();
+    const double w = c->width();
+    const double h = c->height();
+    const double m = std::min(VessSharedGame::gpuAppWidth() / w, VessSharedGame::gpuAppHeight() / h);
+    if (w > 0 && h > 0 && std::isfinite(m) && m > 0) {
+        setMinScale(m);
+    } else {
+        platform::trace("FriendIslandMap: the island has no usable size; the minimum scale stays " +
+                        std::to_string(minScale()));
+    }
+    for (const auto& building : orderedStructures_) {
+        const auto e = building->entity();
+        const auto& r = e ? e->renderer() : nullptr;
+        if (!r || r->isLoaded()) {
+            continue;
+        }
+        const void* key = r.get();
+        watch(key, r->addEventListener(worldengine::WorldObjectRenderer::ASSET_FULLY_LOADED,
+                                       [this, key](platform::Event&) { loadDone(key); }));
+    }
+    makeBackgrounds();
+    islandReported_ = true;
+    checkLoaded();
+}
+
+void FriendIslandMap::preSwitchFrom(SwitchCallback callback) {
+    IslandMap::preSwitchFrom(std::move(callback));
+    for (const auto& building : orderedStructures_) {
+        if (auto e = building->entity()) {
+            e->setScreen(nullptr, true);
+        }
+        building->destroy();
+    }
+    orderedStructures_.clear();
+}
+
+std::shared_ptr<IMapStructure> FriendIslandMap::getStructureEntity(const std::string& name) const {
+    for (std::size_t i = 0; i < orderedStructures_.size(); ++i) {
+        const auto& building = orderedStructures_[i];
+        if (building && building->baseKey() == name) {
+            return building;
+        }
+    }
+    viz::VIZManager::instance().Trace({MISSING_STRUCTURE});
+    return nullptr;
+}
+
+} // namespace vess::screens::map

@@ -1,0 +1,434 @@
+#include "vess/screens/map/WorldEngineAdapter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assets/data/AssetClip.h"
+#include "backend/VO/IslandTypeVO.h"
+#include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/StructureTypeVO.h"
+#include "backend/VO/StructureVO.h"
+#include "backend/seams/IKingdomRevisits.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/core/DebugOutput.h"
+#include "platform/core/MainLoop.h"
+#include "r51core/managers/DeviceConfigManager.h"
+#include "r51core/ui/core/Screen.h"
+#include "vess/VessSharedGame.h"
+#include "vess/entities/WorldObjectEntity.h"
+#include "vess/entities/entityTypes/islands/ComingSoonRenderer.h"
+#include "vess/entities/entityTypes/islands/InteractiveEntity.h"
+#include "vess/entities/entityTypes/islands/IslandEntity.h"
+#include "vess/entities/entityTypes/islands/IslandRenderer.h"
+#include "vess/entities/entityTypes/structures/StructureEntity.h"
+#include "vess/entities/entityTypes/structures/StructureRenderer.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/screens/map/FriendIslandMap.h"
+#include "vess/screens/map/IslandMap.h"
+#include "vess/screens/map/WorldMap.h"
+#include "vess/stage3DUI/Stage3DUIComponent.h"
+#include "vess/stage3DUI/layering/Stage3DLayer.h"
+#include "vess/ui/LayerEnum.h"
+#include "vess/worldengine/WorldObjectRenderer.h"
+
+namespace vess::screens::map {
+
+namespace {
+
+using backend::VO::textOf;
+using worldengine::WorldObjectRenderer;
+
+void dropped(const std::string& what) {
+    platform::trace("WorldEngineAdapter: dropped " + what + " (its subsystem comes later)");
+}
+
+// --- the friend's buildings, drawn only, until a friend's building entity is built ------------
+
+// A map object whose two renderers come from its owner: it draws them and does nothing more.
+class DrawnEntity final : public entities::WorldObjectEntity {
+public:
+    using Make = std::function<RendererPtr(entities::WorldObjectEntity*, bool zoomed)>;
+    explicit DrawnEntity(Make make) : make_(std::move(make)) {}
+
+protected:
+    [[nodiscard]] RendererPtr createZoomedRenderer() override { return make_(this, true); }
+    [[nodiscard]] RendererPtr createNonZoomedRenderer() override { return make_(this, false); }
+
+private:
+    Make make_;
+};
+
+class FriendStructureStandIn final : public IMapStructure, public backend::seams::IStructureEntity {
+public:
+    static constexpr int STRUCTURE_LAYER_INDEX = 1020;
+
+    explicit FriendStructureStandIn(std::shared_ptr<backend::VO::StructureVO> record)
+        : record_(std::move(record)) {
+        const std::string typeKey = record_ ? textOf(record_->structure_type_key) : std::string();
+        auto& data = managers::structures::StructureStaticDataManager::instance();
+        base_ = data.getStructureBaseTypeByStructureTypeKey(typeKey);
+        type_ = data.getStructureTypeByKey(typeKey);
+        entity_ = std::make_shared<DrawnEntity>([type = type_](entities::WorldObjectEntity* e, bool zoomed) {
+            return WorldObjectRenderer::create<entities::entityTypes::structures::StructureRenderer>(e, type,
+                                                                                                     zoomed);
+        });
+        // Over the islands, as the buildings stand.
+        entity_->setLayerIndex(STRUCTURE_LAYER_INDEX);
+    }
+    // IMapStructure
+    [[nodiscard]] std::shared_ptr<entities::WorldObjectEntity> entity() const override { return entity_; }
+    [[nodiscard]] std::string baseKey() const override { return base_ ? textOf(base_->key) : std::string(); }
+    [[nodiscard]] std::string baseType() const override {
+        return base_ ? textOf(base_->type) : std::string();
+    }
+    [[nodiscard]] bool exemptFromRendering() const override {
+        const std::string t = baseType();
+        return t == "character" && base_ &&
+               !managers::islands::UserIslandManager::instance().isIslandCompleted(textOf(base_->island_key));
+    }
+    void toggleCharStructure(bool) override {}
+    // IStructureEntity
+    void setEntityReadyListener(std::function<void()> listener) override {
+        ready_ = {};
+        if (!listener) {
+            return;
+        }
+        ready_ = entity_->addEventListener(entities::WorldObjectEntity::ENTITY_READY,
+                                           [listener](platform::Event&) { listener(); });
+        // Buildings load only once a map shows them: they count as ready at once.
+        listener();
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureVO> structureVO() const override { return record_; }
+    [[nodiscard]] std::string currentState() const override { return {}; }
+    void showLock() override { dropped("showLock"); }
+    void showUnlockHint() override { dropped("showUnlockHint"); }
+    void serverDataChanged() override {}
+    void setAnimationsActive(bool) override {}
+    [[nodiscard]] std::optional<std::pair<double, double>> screenCentre() const override {
+        if (!entity_->screen() || !entity_->renderer()) {
+            return std::nullopt;
+        }
+        const auto& b = entity_->getBounds();
+        return std::make_pair(b.x + b.width / 2, b.y + b.height / 2);
+    }
+    void destroy() override {
+        ready_ = {};
+        entity_->destroy();
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureTypeVO> structureTypeVO() const override {
+        return type_;
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureBaseTypeVO> structureBaseTypeVO() const override {
+        return base_;
+    }
+    [[nodiscard]] std::uint32_t structureId() const override { return record_ ? record_->structure_id : 0; }
+    void showMe(bool, bool) override { dropped("showMe"); }
+    void showMeForUpgrade() override { dropped("showMeForUpgrade"); }
+    void changeRenderVO() override {}
+    void showInkDisperseAnimation() override {}
+
+private:
+    std::shared_ptr<backend::VO::StructureVO> record_;
+    std::shared_ptr<backend::VO::StructureBaseTypeVO> base_;
+    std::shared_ptr<backend::VO::StructureTypeVO> type_;
+    std::shared_ptr<DrawnEntity> entity_;
+    platform::ScopedListener ready_;
+};
+
+// The island entity as the maps see it.
+class GameIsland final : public IMapIsland {
+public:
+    explicit GameIsland(std::shared_ptr<const backend::VO::IslandTypeVO> type)
+        : type_(std::move(type)), entity_(entities::entityTypes::islands::IslandEntity::make(type_)) {}
+    [[nodiscard]] std::shared_ptr<entities::WorldObjectEntity> entity() const override { return entity_; }
+    [[nodiscard]] std::shared_ptr<const backend::VO::IslandTypeVO> islandType() const override {
+        return type_;
+    }
+    // The island controller's zeppelin rules come with that controller.
+    void addZeppelinToWorldView() override { dropped("addZeppelinToWorldView " + textOf(type_->key)); }
+    void destroy() override { entity_->destroy(); }
+
+private:
+    std::shared_ptr<const backend::VO::IslandTypeVO> type_;
+    std::shared_ptr<entities::entityTypes::islands::IslandEntity> entity_;
+};
+
+// A building entity of the structure manager as the maps see it.
+class GameStructure final : public IMapStructure {
+public:
+    explicit GameStructure(std::shared_ptr<entities::entityTypes::structures::StructureEntity> entity)
+        : entity_(std::move(entity)) {}
+    [[nodiscard]] std::shared_ptr<entities::WorldObjectEntity> entity() const override { return entity_; }
+    [[nodiscard]] std::string baseKey() const override {
+        const auto base = entity_->structureBaseTypeVO();
+        return base ? textOf(base->key) : std::string();
+    }
+    [[nodiscard]] std::string baseType() const override {
+        const auto base = entity_->structureBaseTypeVO();
+        return base ? textOf(base->type) : std::string();
+    }
+    [[nodiscard]] bool exemptFromRendering() const override {
+        return managers::structures::PlayerStructureManager::instance().exemptFromStructureRendering(entity_);
+    }
+    void toggleCharStructure(bool on) override { entity_->toggleCharStructure(on); }
+    void destroy() override { entity_->destroy(); }
+
+private:
+    std::shared_ptr<entities::entityTypes::structures::StructureEntity> entity_;
+};
+
+class GameEntitySource final : public IMapEntitySource {
+public:
+    [[nodiscard]] std::shared_ptr<IMapIsland>
+    createIslandEntity(const std::shared_ptr<const backend::VO::IslandTypeVO>& type) override {
+        return type ? std::make_shared<GameIsland>(type) : nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<entities::WorldObjectEntity>
+    createInteractiveEntity(const std::string& islandKey) override {
+        return std::make_shared<entities::entityTypes::islands::InteractiveEntity>(islandKey);
+    }
+    [[nodiscard]] std::shared_ptr<IMapStructure>
+    createFriendStructure(const std::shared_ptr<backend::VO::StructureVO>& record) override {
+        return record ? std::make_shared<FriendStructureStandIn>(record) : nullptr;
+    }
+    [[nodiscard]] std::vector<std::shared_ptr<IMapStructure>>
+    structuresOfIsland(const std::string& key) override {
+        std::vector<std::shared_ptr<IMapStructure>> out;
+        const auto& buildings = managers::structures::PlayerStructureManager::instance();
+        if (key.empty()) {
+            return out;
+        }
+        if (const auto* island = buildings.getStructureEntitiesOnIsland(key)) {
+            for (const auto& [base, entity] : *island) {
+                if (auto real = std::dynamic_pointer_cast<entities::entityTypes::structures::StructureEntity>(
+                        entity)) {
+                    out.push_back(std::make_shared<GameStructure>(real));
+                } else if (auto s = std::dynamic_pointer_cast<IMapStructure>(entity)) {
+                    out.push_back(s);
+                }
+            }
+        }
+        return out;
+    }
+    [[nodiscard]] bool canShowIsland(const std::string& key) const override {
+        return managers::islands::UserIslandManager::instance().canShowIsland(key);
+    }
+    [[nodiscard]] bool isIslandCompleted(const std::string& key) const override {
+        return managers::islands::UserIslandManager::instance().isIslandCompleted(key);
+    }
+    [[nodiscard]] bool canSetNightMode(const std::string& key) const override {
+        return backend::seams::SeamRegistry::instance()
+            .get<backend::seams::IKingdomRevisits>()
+            .isRevisitActive(key);
+    }
+    [[nodiscard]] std::shared_ptr<WorldObjectRenderer> createComingSoonBanner() override {
+        return WorldObjectRenderer::create<entities::entityTypes::islands::ComingSoonRenderer>();
+    }
+    void onWorldMapReset() override {
+        // The island controllers' shared zeppelin flag is cleared here once they exist.
+        dropped("onWorldMapReset");
+    }
+    [[nodiscard]] double layoutScale() const override {
+        return r51core::managers::DeviceConfigManager::instance().getContentScaleFactor() / 2;
+    }
+};
+
+// --- the seam's map screens and clouds -----------------------------------------------------------
+
+// A map screen as the island manager drives it.
+template <class Map> class MapHandle final : public backend::seams::IMapScreen {
+public:
+    explicit MapHandle(std::shared_ptr<Map> map) : map_(std::move(map)) {}
+    [[nodiscard]] std::shared_ptr<r51core::ui::Screen> screen() const override { return map_; }
+    void loadLayout() override {
+        if constexpr (std::is_same_v<Map, WorldMap>) {
+            map_->loadWorldLayout();
+        }
+    }
+    void
+    createIslands(const std::vector<std::shared_ptr<const backend::VO::IslandTypeVO>>& islands) override {
+        if constexpr (std::is_same_v<Map, WorldMap>) {
+            map_->createIslands(islands);
+        }
+    }
+    void placeIslands() override { map_->refreshIslandPositions(); }
+    void setReadyListener(std::function<void()> onReady) override {
+        ready_ = {};
+        if (!onReady) {
+            return;
+        }
+        ready_ = map_->addEventListener(WorldScreen::READY, [onReady](platform::Event&) { onReady(); });
+        if (map_->isLoaded()) {
+            onReady();
+        }
+    }
+    void addShownCallback(std::function<void()> onShown) override {
+        if (!onShown) {
+            return;
+        }
+        (void)map_->appendOnShownCBF(
+            [onShown] {
+                onShown();
+                return true;
+            },
+            0);
+    }
+    void setTouchable(bool touchable) override { map_->setTouchable(touchable); }
+    void deactivateDragging() override { map_->deactivateDragging(); }
+
+private:
+    std::shared_ptr<Map> map_;
+    platform::ScopedListener ready_;
+};
+
+// The cloud clip of the transitions on the GPU stage's transition layer, stretched over the stage:
+// its four labels play in turn, each two frames long, and their ends are reported by timer.
+class CloudClip final : public backend::seams::ICloudRenderer {
+public:
+    static constexpr const char* FOLDER = "$CATALOG$/assets/world/transitions/cloud_transition/$OS$/$SCALE$/";
+    static constexpr double LABEL_MS = 2 * 1000.0 / 12;
+
+    CloudClip() {
+        renderer_ = WorldObjectRenderer::create(nullptr);
+        renderer_->setTouchable(false);
+        loaded_ = renderer_->addEventListener(WorldObjectRenderer::ASSET_LOADED, [this](platform::Event&) {
+            ready_ = renderer_->loadStatus() == worldengine::LoadStatusEnum::LOADED;
+            report(ready_ ? "clouds_ready" : "clouds_failed");
+        });
+        renderer_->initialize("clouds", FOLDER);
+    }
+    ~CloudClip() override { dispose(); }
+    void setListener(std::function<void(const std::string&)> listener) override {
+        listener_ = std::move(listener);
+        if (renderer_ && renderer_->isLoaded()) {
+            report(ready_ ? "clouds_ready" : "clouds_failed");
+        }
+    }
+    void playZoomInStart() override { play("zoomin_in", "idle_started"); }
+    void playZoomOutStart() override { play("zoomout_in", "idle_started"); }
+    void playZoomInComplete() override { play("zoomin_out", "outro_complete", true); }
+    void playZoomOutComplete() override { play("zoomout_out", "outro_complete", true); }
+    void dispose() override {
+        if (task_ != 0) {
+            platform::MainLoop::instance().cancel(task_);
+            task_ = 0;
+        }
+        loaded_ = {};
+        if (component_) {
+            if (const auto& layer = ui::LayerEnum::stage3DTransitionLayer()) {
+                layer->removeComponent(*component_);
+            }
+            component_ = nullptr;
+        }
+        if (renderer_) {
+            renderer_->removeFromParent();
+            renderer_->dispose();
+            renderer_ = nullptr;
+        }
+        listener_ = nullptr;
+    }
+
+private:
+    void report(const std::string& type) {
+        if (auto copy = listener_) {
+            copy(type);
+        }
+    }
+    void play(const std::string& label, const std::string& endEvent, bool hideAtEnd = false) {
+        if (!renderer_) {
+            return;
+        }
+        show();
+        if (auto clip = std::dynamic_pointer_cast<assets::data::AssetClip>(renderer_->rootObj())) {
+            clip->gotoFrameAndPlay(label, false, true);
+        }
+        if (task_ != 0) {
+            platform::MainLoop::instance().cancel(task_);
+        }
+        task_ = platform::MainLoop::instance().callAfter(LABEL_MS, [this, endEvent, hideAtEnd] {
+            task_ = 0;
+            if (hideAtEnd && renderer_) {
+                renderer_->setVisible(false);
+            }
+            report(endEvent);
+        });
+    }
+    void show() {
+        const double w = VessSharedGame::gpuAppWidth();
+        const double h = VessSharedGame::gpuAppHeight();
+        renderer_->setScaleX(1);
+        renderer_->setScaleY(1);
+        const double bw = renderer_->width();
+        const double bh = renderer_->height();
+        if (bw > 0 && bh > 0 && w > 0 && h > 0) {
+            const double s = std::max(w / bw, h / bh);
+            renderer_->setScaleX(s);
+            renderer_->setScaleY(s);
+        }
+        renderer_->setVisible(true);
+        if (!component_) {
+            if (const auto& layer = ui::LayerEnum::stage3DTransitionLayer()) {
+                component_ = std::make_shared<stage3DUI::Stage3DUIComponent>(renderer_);
+                layer->addComponent(component_);
+            }
+        }
+    }
+
+    std::shared_ptr<WorldObjectRenderer> renderer_;
+    std::shared_ptr<stage3DUI::Stage3DUIComponent> component_;
+    platform::ScopedListener loaded_;
+    std::function<void(const std::string&)> listener_;
+    platform::MainLoop::TaskId task_ = 0;
+    bool ready_ = false;
+};
+
+} // namespace
+
+WorldEngineAdapter::WorldEngineAdapter(std::shared_ptr<IMapEntitySource> source)
+    : source_(std::move(source)) {}
+
+void WorldEngineAdapter::install() {
+    auto source = gameEntitySource();
+    WorldMap::setEntitySource(source);
+    backend::seams::SeamRegistry::instance().set<backend::seams::IWorldEngine>(
+        std::make_shared<WorldEngineAdapter>(source));
+}
+
+std::shared_ptr<IMapEntitySource> WorldEngineAdapter::gameEntitySource() {
+    return std::make_shared<GameEntitySource>();
+}
+
+std::shared_ptr<backend::seams::IStructureEntity>
+WorldEngineAdapter::createStructureEntity(std::shared_ptr<backend::VO::StructureVO> record) {
+    return std::make_shared<entities::entityTypes::structures::StructureEntity>(std::move(record));
+}
+
+std::shared_ptr<backend::seams::IMapScreen> WorldEngineAdapter::resetWorldMap() {
+    WorldMap::reset();
+    WorldMap::setEntitySource(source_);
+    return std::make_shared<MapHandle<WorldMap>>(WorldMap::instance());
+}
+
+std::shared_ptr<backend::seams::IMapScreen>
+WorldEngineAdapter::createIslandMap(std::shared_ptr<const backend::VO::IslandTypeVO> island) {
+    if (!island) {
+        platform::trace("WorldEngineAdapter: no island record for the island map");
+        return nullptr;
+    }
+    auto map = std::make_shared<IslandMap>(island, source_);
+    map->refreshIslandPositions();
+    return std::make_shared<MapHandle<IslandMap>>(map);
+}
+
+std::shared_ptr<backend::seams::ICloudRenderer> WorldEngineAdapter::createCloudRenderer() {
+    return std::make_shared<CloudClip>();
+}
+
+} // namespace vess::screens::map

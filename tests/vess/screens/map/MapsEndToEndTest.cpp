@@ -1,0 +1,163 @@
+// The world engine in the running game against the local game server: the start ends on the world
+// map built from the generated layout (the splash told, the world view registered), the console's
+// `island davave` opens the hub island under the clouds, and both maps and the clouds between them
+// match their pictures within the shared tolerance (VESS_UPDATE_GOLDEN=1 writes them again; look at
+// them before committing).
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/MainLoop.h"
+#include "platform/desktop/DesktopRuntime.h"
+#include "platform/gpu/Texture.h"
+#include "platform/net/HttpClient.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/Renderer.h"
+#include "r51core/ui/managers/ViewManager.h"
+#include "server/GameServer.h"
+#include "support/PixelCompare.h"
+#include "support/RunUntil.h"
+#include "support/TempDir.h"
+#include "vess/DesktopGameRun.h"
+#include "vess/VessSharedGame.h"
+#include "vess/entities/WorldObjectEntity.h"
+#include "vess/managers/UserInitialDataManager.h"
+#include "vess/managers/islands/IslandCommands.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/screens/map/IslandMap.h"
+#include "vess/screens/map/WorldMap.h"
+#include "vess/ui/transitions/TransitionManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vess::managers::islands::UserIslandManager;
+using vess::screens::map::IslandMap;
+using vess::screens::map::WorldMap;
+
+class MapsEndToEnd : public ::testing::Test {
+protected:
+    testsupport::TempDir content, data, storage, app, shots;
+    std::unique_ptr<gameserver::GameServer> server;
+    std::unique_ptr<platform::desktop::DesktopRuntime> runtime;
+    std::shared_ptr<vess::VessSharedGame> game;
+
+    void SetUp() override {
+        desktopgametest::writeWorld(content, app);
+        gameserver::ServerOptions options;
+        options.dataDir = data.path();
+        options.contentDir = content.path();
+        server = std::make_unique<gameserver::GameServer>(options);
+        server->start();
+        std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
+        platform::desktop::DesktopOptions o;
+        o.headless = true;
+        o.width = 480;
+        o.height = 320;
+        o.appDir = app.str();
+        o.storageDir = storage.str();
+        runtime = std::make_unique<platform::desktop::DesktopRuntime>(o);
+        game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
+                                                      [this] { return runtime->gpuStagePtr(); });
+        game->addToStage();
+    }
+    void TearDown() override {
+        game.reset();
+        runtime.reset();
+        platform::net::HttpClient::instance().reset();
+        server.reset();
+    }
+    template <class Done> bool runUntil(Done done, double seconds = 30) {
+        return testsupport::runMainLoopUntil(done, seconds);
+    }
+    [[nodiscard]] static bool viewIs(const char* type) {
+        const auto& v = r51core::ui::ViewManager::instance().currentViewType();
+        return v && *v == type;
+    }
+    // A few frames for the tweens and loads that follow a switch.
+    void settle(double seconds = 0.5) {
+        runUntil([] { return false; }, seconds);
+    }
+    void matchesGolden(const std::string& name) {
+        runtime->drawFrame();
+        const std::string shot = (shots.path() / name).string();
+        ASSERT_TRUE(runtime->renderer().screenshot(shot));
+        auto img = platform::render::PixelImage::loadPng(shot);
+        const fs::path golden = fs::path(VESS_TESTS_DIR) / "vess" / "screens" / "map" / "golden";
+        if (std::getenv("VESS_UPDATE_GOLDEN") != nullptr) {
+            fs::create_directories(golden);
+            ASSERT_TRUE(img.savePng((golden / name).string()));
+        }
+        auto expected = platform::render::PixelImage::loadPng((golden / name).string());
+        ASSERT_EQ(expected.width, img.width) << name;
+        ASSERT_EQ(expected.height, img.height) << name;
+        int off = 0;
+        for (int y = 0; y < img.height; ++y) {
+            for (int x = 0; x < img.width; ++x) {
+                off += testsupport::pixelNear(img, x, y, expected.at(x, y), 8) ? 0 : 1;
+            }
+        }
+        // The clouds and the clips move on real time: a few pixels may differ by a frame.
+        EXPECT_LE(off, img.width * img.height / 100) << "pixels beyond the tolerance of " << name;
+    }
+};
+
+TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheClouds) {
+    ASSERT_TRUE(runUntil([&] { return game->startupsReached() >= 1; }));
+    // The world reports ready: the view is registered, the splash told and gone, the world shown.
+    ASSERT_TRUE(runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW) && !game->splashOverlay(); }));
+    ASSERT_TRUE(WorldMap::exists());
+    auto world = WorldMap::instance();
+    ASSERT_TRUE(runUntil([&] { return world->isLoaded() && !world->waitingToBeLoaded(); }));
+    EXPECT_GT(world->mapWidth(), 0);
+    EXPECT_FALSE(world->orderedIslands().empty());
+    EXPECT_FALSE(world->worldBackgroundRenderers().empty());
+    EXPECT_FALSE(world->worldForegroundRenderers().empty());
+    // The locked tier-4 island stays off the map, kept for its reveal.
+    bool hidden = false;
+    for (const auto& type : world->getIslandTypes()) {
+        if (type->isTier4()) {
+            EXPECT_TRUE(world->getHiddenIslandElementInfoByKey(*type->key)) << *type->key;
+            hidden = true;
+        }
+    }
+    EXPECT_TRUE(hidden) << "the generated world has a locked tier-4 island";
+    settle();
+    matchesGolden("world_map.png");
+
+    EXPECT_EQ(vess::managers::islands::IslandCommands::island({"davave"}).find("unknown"), std::string::npos);
+    auto& transitions = vess::ui::transitions::TransitionManager::instance();
+    ASSERT_TRUE(transitions.isTransitionActive());
+    // Mid-transition: the clouds stand over the world while the hub loads.
+    runUntil([] { return false; }, 0.1);
+    if (transitions.isTransitionActive()) {
+        matchesGolden("mid_transition.png");
+    }
+    ASSERT_TRUE(runUntil(
+        [&] { return viewIs(UserIslandManager::GAME_ISLAND_VIEW) && !transitions.isTransitionActive(); }));
+    auto hub =
+        std::dynamic_pointer_cast<IslandMap>(UserIslandManager::instance().activeIslandMap()->screen());
+    ASSERT_TRUE(hub);
+    ASSERT_TRUE(runUntil([&] { return hub->isLoaded(); }));
+    EXPECT_FALSE(hub->orderedStructures().empty()) << "the hub's buildings";
+    // The set-up retries every 300 ms until the map has loaded, then fits the island.
+    settle();
+    EXPECT_NEAR(hub->scale(), hub->minScale(), 1e-9) << "the first visit fits the island";
+    matchesGolden("hub_island.png");
+
+    // Back to the world: the hub's renderers go, the world's come again.
+    const auto texturesOnHub = platform::gpu::Texture::liveCount();
+    ASSERT_TRUE(UserIslandManager::instance().switchToWorldView());
+    ASSERT_TRUE(
+        runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW) && !transitions.isTransitionActive(); }));
+    ASSERT_TRUE(runUntil([&] { return world->isLoaded() && !world->waitingToBeLoaded(); }));
+    EXPECT_FALSE(hub->islandEntity() && hub->islandEntity()->entity()->zoomedRenderer())
+        << "the island's kingdom look went with its map";
+    static_cast<void>(texturesOnHub);
+}
+
+} // namespace
