@@ -30,6 +30,13 @@ public:
                              std::pair<double, double> to) = 0;
     // The flow controller drops its pending quest dialogues.
     virtual void disposeDialogues() = 0;
+    // The quest line with an active task of that category and data; none until the quests are built.
+    [[nodiscard]] virtual MacroQuest getMacroQuestByCategoryDataIfActive(const std::string& category,
+                                                                         const std::string& data) const {
+        static_cast<void>(category);
+        static_cast<void>(data);
+        return nullptr;
+    }
 };
 
 } // namespace backend::seams

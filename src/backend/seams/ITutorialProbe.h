@@ -1,7 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace backend::VO {
+class SceneRewardVO;
+}
 
 namespace backend::seams {
 
@@ -30,6 +37,16 @@ public:
     [[nodiscard]] virtual bool isTutorialPlayed(const std::string& name) const {
         static_cast<void>(name);
         return true;
+    }
+    // Starts the tutorial of that name when it can; until the tutorial is built there is none.
+    virtual void tryLaunchingTutorial(const std::string& name) { static_cast<void>(name); }
+    // The tutorial's fixed ink drops for a play of a scene (the player's play count of it); none
+    // until the tutorial is built, so the server's drawn rewards hold.
+    [[nodiscard]] virtual std::vector<std::shared_ptr<VO::SceneRewardVO>>
+    hardCodeNUFInkDrops(const std::string& sceneName, std::int32_t count) const {
+        static_cast<void>(sceneName);
+        static_cast<void>(count);
+        return {};
     }
 };
 

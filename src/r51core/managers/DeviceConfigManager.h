@@ -105,6 +105,8 @@ public:
     [[nodiscard]] bool isLowestConfigDevice();
     [[nodiscard]] bool getIsRunningInRetina();
     [[nodiscard]] double getContentScaleFactor();
+    // Fixes the factor (the gallery and the tests); the next reset reads the device again.
+    void setContentScaleFactor(double value) { contentScaleFactor_ = value; }
     [[nodiscard]] const std::string& getScaleFolder();
     [[nodiscard]] double getUIScaleFactor();
     void setUIScaleFactor(double value) { uiScaleFactor_ = value; }

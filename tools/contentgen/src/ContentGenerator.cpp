@@ -65,11 +65,11 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> GALLERY_TEXT
 // text of a locale is the English one behind the language's own name, so each file is in its own
 // script and a page shows which locale it runs in.
 const std::vector<std::string> OWN_NAMES = {"English", "Français", "Português", "Italiano", "Deutsch",
-                                            "Español", "Русский", "日本語",   "中文",     "한국어"};
+                                            "Español", "Русский",  "日本語",    "中文",     "한국어"};
 const std::vector<std::pair<std::string, std::vector<std::string>>> SETTINGS_TEXTS = {
     {"SETTINGS_TITLE",
-     {"Settings", "Paramètres", "Configurações", "Impostazioni", "Einstellungen", "Configuración", "Настройки",
-      "設定", "設定", "설정"}},
+     {"Settings", "Paramètres", "Configurações", "Impostazioni", "Einstellungen", "Configuración",
+      "Настройки", "設定", "設定", "설정"}},
     {"LANGUAGE_SELECTION_TITLE",
      {"Language", "Langue", "Idioma", "Lingua", "Sprache", "Idioma", "Язык", "言語", "語言", "언어"}},
     {"CREDITS",
@@ -85,11 +85,13 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> SETTINGS_TEX
      {"Privacy Policy", "Confidentialité", "Privacidade", "Privacy", "Datenschutz", "Privacidad",
       "Конфиденциальность", "プライバシー", "隱私權", "개인정보"}},
     {"VERSION",
-     {"Version", "Version", "Versão", "Versione", "Version", "Versión", "Версия", "バージョン", "版本", "버전"}},
+     {"Version", "Version", "Versão", "Versione", "Version", "Versión", "Версия", "バージョン", "版本",
+      "버전"}},
     {"USER_ID",
      {"User ID", "ID joueur", "ID do usuário", "ID utente", "Spieler-ID", "ID de usuario", "ID игрока",
       "ユーザーID", "使用者ID", "사용자 ID"}},
-    {"ABOUT", {"About", "À propos", "Sobre", "Informazioni", "Über", "Acerca de", "О игре", "概要", "關於", "정보"}},
+    {"ABOUT",
+     {"About", "À propos", "Sobre", "Informazioni", "Über", "Acerca de", "О игре", "概要", "關於", "정보"}},
 };
 
 // Which data file carries which types. One type may only live in one file here, though the
@@ -1242,6 +1244,30 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& row : tables_.at("IslandTypeVO"))
         world["islands"].push_back(
             {{"key", row.str("key")}, {"unlock_requirements", row.str("unlock_requirements")}});
+    // What the server needs of the scenes to start and finish them: the cost, the objects a
+    // module may hide and the reward rows it draws from.
+    std::map<std::string, int> objectsOfScene;
+    for (const auto& row : tables_.at("SceneObjectVO"))
+        ++objectsOfScene[row.str("scene")];
+    std::map<std::string, nlohmann::json> rewardsOfScene;
+    for (const auto& row : tables_.at("SceneRewardVO")) {
+        if (row.str("rewardTypeKey").empty())
+            continue;
+        rewardsOfScene[row.str("scene")].push_back({{"rewardTypeKey", row.str("rewardTypeKey")},
+                                                    {"min_amount", row.num("min_amount")},
+                                                    {"max_amount", row.num("max_amount")},
+                                                    {"probability", row.str("probability")}});
+    }
+    world["scenes"] = nlohmann::json::array();
+    for (const auto& row : tables_.at("SceneVO")) {
+        const std::string name = row.str("name");
+        world["scenes"].push_back(
+            {{"name", name},
+             {"requirements", row.str("requirements")},
+             {"objects", objectsOfScene[name]},
+             {"reward_base_score", row.str("reward_base_score")},
+             {"rewards", rewardsOfScene.count(name) ? rewardsOfScene[name] : nlohmann::json::array()}});
+    }
     writeFile(out / "server/world.json", world.dump(2) + "\n");
 }
 
