@@ -23,7 +23,8 @@ nlohmann::json worldJson() {
 
 // A scene of the generated world with an energy cost and objects.
 nlohmann::json anyScene() {
-    for (const auto& s : worldJson()["scenes"])
+    const auto world = worldJson();
+    for (const auto& s : world["scenes"])
         if (s["objects"].get<int>() >= 3 &&
             s["requirements"].get<std::string>().find("energy") != std::string::npos)
             return s;

@@ -15,6 +15,7 @@
 #include "vess/HOG/helper/HogSceneCacher.h"
 #include "vess/HOG/managers/ISceneScreen.h"
 #include "vess/HOG/managers/SceneFlowFixture.h"
+#include "vess/HOG/ui/SceneCompleteAnimation.h"
 
 namespace {
 
@@ -123,8 +124,11 @@ TEST_F(HogManagerTest, ARunGoesFromTheLoaderThroughPlayToTheResultsAndBackToTheM
 
     answer(finish, finishReply({120, 30}));
     EXPECT_FALSE(flow.isSceneActive());
-    // The banner of the generated content plays; the results follow it.
-    ASSERT_TRUE(runUntil([&] { return !popups->results.empty(); }, 12000));
+    // The banner of the generated content plays; the results follow its end.
+    ASSERT_TRUE(runUntil([&] { return flow.completeAnimation() && flow.completeAnimation()->animation(); }));
+    EXPECT_TRUE(popups->results.empty()) << "not before the banner has ended";
+    ASSERT_TRUE(waitForResults());
+    EXPECT_FALSE(flow.completeAnimation()) << "the banner is disposed";
     const auto& result = popups->results.back();
     ASSERT_EQ(result.resultVOList.size(), 2U);
     EXPECT_TRUE(result.showPlayAgainBtn);
@@ -300,7 +304,7 @@ TEST_F(HogManagerTest, AFinishReplyWithoutResultsCountsZero) {
     findAll();
     flow.endModule();
     answer(waitFor("scene.finish"), Value::object());
-    ASSERT_TRUE(runUntil([&] { return !popups->results.empty(); }, 12000));
+    ASSERT_TRUE(waitForResults());
     EXPECT_TRUE(popups->results.back().resultVOList.empty());
     const auto userScene = vess::managers::hog::HogMasteryManager::instance().getUserSceneVOByName("library");
     ASSERT_TRUE(userScene);
@@ -313,7 +317,7 @@ TEST_F(HogManagerTest, AReplayRestoresTheCachedTreeAndStartsWithoutASecondLoad) 
     findAll();
     flow.endModule();
     answer(waitFor("scene.finish"), finishReply({10}));
-    ASSERT_TRUE(runUntil([&] { return !popups->results.empty(); }, 12000));
+    ASSERT_TRUE(waitForResults());
     ASSERT_TRUE(popups->results.back().playAgainCB);
     log.clear();
     forgetCalls();

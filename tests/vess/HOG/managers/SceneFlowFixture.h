@@ -369,6 +369,15 @@ protected:
                 type, [this](platform::Event& e) { log.push_back("scene " + e.type()); }));
         }
     }
+    // Runs until the result popup shows, with the banner's frames advancing.
+    bool waitForResults() {
+        return runUntil(
+            [&] {
+                stage_->advanceTime(40);
+                return !popups->results.empty();
+            },
+            12000);
+    }
     // One frame tick of the frame clock, which runs no frames here.
     static void tick() {
         platform::Event event("time_elapsed");

@@ -41,6 +41,15 @@ protected:
         ASSERT_TRUE(banner->animation());
     }
 
+    // Runs the loop with the GPU stage's clips advanced 40 ms a turn, until `done`.
+    template <class F> bool playUntil(F done) {
+        return runUntil(
+            [&] {
+                stage_->advanceTime(40);
+                return done();
+            },
+            5000);
+    }
     std::shared_ptr<SceneCompleteAnimation> banner;
     int completions = 0;
     int failures = 0;
@@ -60,17 +69,23 @@ TEST_F(SceneCompleteAnimationTest, WithoutAutoPlayItIsBuiltHiddenAndPlaysOnlyWhe
     ASSERT_TRUE(banner->animation());
     EXPECT_EQ(ready, 1);
     EXPECT_FALSE(banner->animation()->visible());
-    settle(60);
+    for (int i = 0; i < 30; ++i) {
+        stage_->advanceTime(40);
+    }
     EXPECT_EQ(completions, 0) << "nothing plays until asked";
 
     banner->play();
     EXPECT_TRUE(banner->animation()->visible());
-    ASSERT_TRUE(runUntil([&] { return completions > 0; }, 5000));
-    settle(60);
+    ASSERT_TRUE(playUntil([&] { return completions > 0; }));
+    for (int i = 0; i < 30; ++i) {
+        stage_->advanceTime(40);
+    }
     EXPECT_EQ(completions, 1) << "once per played animation, not looping";
     banner->play();
-    ASSERT_TRUE(runUntil([&] { return completions > 1; }, 5000));
-    settle(60);
+    ASSERT_TRUE(playUntil([&] { return completions > 1; }));
+    for (int i = 0; i < 30; ++i) {
+        stage_->advanceTime(40);
+    }
     EXPECT_EQ(completions, 2);
 }
 
