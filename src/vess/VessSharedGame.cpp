@@ -420,7 +420,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vm::islands::UserIslandManager::instance().initialize(); }},
         {"HogStaticDataManager::initialize",
          [](VessSharedGame&) { vm::hog::HogStaticDataManager::instance().initialize(); }},
-        {"HogManager::initialize", [](VessSharedGame&) { vess::HOG::managers::HogManager::instance().initialize(); }},
+        {"HogManager::initialize",
+         [](VessSharedGame&) { vess::HOG::managers::HogManager::instance().initialize(); }},
         // On both consoles: the keyboard one of --console and, in debug mode, the overlay's.
         {"SceneInfoCommand::registerCommand",
          [](VessSharedGame&) { vm::hog::SceneInfoCommand::registerCommand(); }},

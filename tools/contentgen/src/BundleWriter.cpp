@@ -669,6 +669,11 @@ void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
 }
 
 void writeBenchmarkBundles(const fs::path& out, std::uint32_t seed) {
+    // The scene benchmark's scene: 300 objects over the backdrop, in rows of four.
+    std::vector<std::string> benchObjects;
+    for (int i = 0; i < 300; ++i)
+        benchObjects.push_back("benchobject" + std::to_string(i));
+    sceneBundle(out / "catalog/assets/scenes" / BENCH_SCENE / "jxr/1x", BENCH_SCENE, benchObjects);
     const fs::path root = out / "catalog/assets/benchworld";
     std::uint32_t state = seed * 2246822519u + 374761393u;
     auto unit = [&state] {

@@ -65,11 +65,11 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> GALLERY_TEXT
 // text of a locale is the English one behind the language's own name, so each file is in its own
 // script and a page shows which locale it runs in.
 const std::vector<std::string> OWN_NAMES = {"English", "Français", "Português", "Italiano", "Deutsch",
-                                            "Español", "Русский",  "日本語",    "中文",     "한국어"};
+                                            "Español", "Русский", "日本語",   "中文",     "한국어"};
 const std::vector<std::pair<std::string, std::vector<std::string>>> SETTINGS_TEXTS = {
     {"SETTINGS_TITLE",
-     {"Settings", "Paramètres", "Configurações", "Impostazioni", "Einstellungen", "Configuración",
-      "Настройки", "設定", "設定", "설정"}},
+     {"Settings", "Paramètres", "Configurações", "Impostazioni", "Einstellungen", "Configuración", "Настройки",
+      "設定", "設定", "설정"}},
     {"LANGUAGE_SELECTION_TITLE",
      {"Language", "Langue", "Idioma", "Lingua", "Sprache", "Idioma", "Язык", "言語", "語言", "언어"}},
     {"CREDITS",
@@ -85,13 +85,11 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> SETTINGS_TEX
      {"Privacy Policy", "Confidentialité", "Privacidade", "Privacy", "Datenschutz", "Privacidad",
       "Конфиденциальность", "プライバシー", "隱私權", "개인정보"}},
     {"VERSION",
-     {"Version", "Version", "Versão", "Versione", "Version", "Versión", "Версия", "バージョン", "版本",
-      "버전"}},
+     {"Version", "Version", "Versão", "Versione", "Version", "Versión", "Версия", "バージョン", "版本", "버전"}},
     {"USER_ID",
      {"User ID", "ID joueur", "ID do usuário", "ID utente", "Spieler-ID", "ID de usuario", "ID игрока",
       "ユーザーID", "使用者ID", "사용자 ID"}},
-    {"ABOUT",
-     {"About", "À propos", "Sobre", "Informazioni", "Über", "Acerca de", "О игре", "概要", "關於", "정보"}},
+    {"ABOUT", {"About", "À propos", "Sobre", "Informazioni", "Über", "Acerca de", "О игре", "概要", "關於", "정보"}},
 };
 
 // Which data file carries which types. One type may only live in one file here, though the

@@ -873,14 +873,16 @@ struct GameServer::Impl {
             for (const Value& time : listOf(r, "foundTimestampList").items()) {
                 const double ts = time.isNumber() ? time.asNumber() : -1;
                 if (ts < last || ts > static_cast<double>(nowWhole()) + 5)
-                    throw CallError{ERR_BAD_ARGUMENTS, "find times of " + name + " do not rise within the play"};
+                    throw CallError{ERR_BAD_ARGUMENTS,
+                                    "find times of " + name + " do not rise within the play"};
                 last = ts;
                 c.finds.push_back(ts);
             }
             if (row && static_cast<int>(c.finds.size()) > row->objects)
                 throw CallError{ERR_BAD_ARGUMENTS, "more finds than objects in " + name};
             std::multiset<std::pair<std::string, int>> sentRewards;
-            const std::multiset<std::pair<std::string, int>> drawn(module->second.begin(), module->second.end());
+            const std::multiset<std::pair<std::string, int>> drawn(module->second.begin(),
+                                                                   module->second.end());
             for (const Value& rw : listOf(r, "sceneRewardVOList").items())
                 sentRewards.emplace(rw.str("rewardTypeKey"), static_cast<int>(rw.num("amount")));
             if (sentRewards != drawn)
@@ -906,7 +908,7 @@ struct GameServer::Impl {
                 maxChain = std::max(maxChain, run);
             }
             const double took = c.finds.empty() ? 0 : c.finds.back() - static_cast<double>(session.startedAt);
-            const int timeBonus = c.finds.empty() ? 0 : std::max(0, 300 - static_cast<int>(took)) ;
+            const int timeBonus = c.finds.empty() ? 0 : std::max(0, 300 - static_cast<int>(took));
             const int hintBonus = c.finds.empty() || c.hints > 0 ? 0 : 100;
             result.set("sceneName", S(c.name));
             result.set("baseScore", N(baseScore));
@@ -1091,7 +1093,8 @@ struct GameServer::Impl {
         } else if (saveProfileSwitch(ctx, cmd, a)) {
         } else if (cmd == "user.setLocale") {
             saveLocale(ctx, a);
-        } else if (cmd == "scene.start" || cmd == "scene.startSocial" || cmd == "scene.startSocialWithRealCash") {
+        } else if (cmd == "scene.start" || cmd == "scene.startSocial" ||
+                   cmd == "scene.startSocialWithRealCash") {
             startScene(ctx, payload, cmd, a);
         } else if (cmd == "scene.unlock") {
             unlockScene(ctx, a);

@@ -50,7 +50,11 @@ std::string SceneCommands::scene(const std::vector<std::string>& args) {
         standIn()->onFinished = [](const std::string& name, std::int32_t total) {
             print("scene " + name + " " + FINISHED + " " + std::to_string(total));
         };
-        backend::seams::SeamRegistry::instance().set<backend::seams::IScenePlay>(standIn());
+    }
+    // Until scene play is built the console's runs play through the stand-in.
+    auto& seams = backend::seams::SeamRegistry::instance();
+    if (&seams.get<backend::seams::IScenePlay>() != standIn().get()) {
+        seams.set<backend::seams::IScenePlay>(standIn());
     }
     auto modules = record->isLsdScene() ? data.getLSDSceneSequence(args[0]) : HogManager::SceneList{record};
     if (modules.empty()) {

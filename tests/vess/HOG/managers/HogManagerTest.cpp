@@ -14,6 +14,7 @@
 #include "vess/HOG/helper/HogScene.h"
 #include "vess/HOG/helper/HogSceneCacher.h"
 #include "vess/HOG/managers/ISceneScreen.h"
+#include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/managers/SceneFlowFixture.h"
 #include "vess/HOG/ui/SceneCompleteAnimation.h"
 
@@ -348,4 +349,24 @@ TEST_F(HogManagerTest, AbortReportsTheModuleThenLeavesAndIsIgnoredAfterTheLastMo
     flow.abortScene();
     settle(20);
     EXPECT_EQ(sent().size(), before) << "no abort once every module has ended";
+}
+
+TEST_F(HogManagerTest, TheConsolesSceneRunFindsEveryObjectOneASecondAndReportsTheFinish) {
+    using vess::HOG::managers::SceneCommands;
+    EXPECT_EQ(SceneCommands::scene({"nowhere"}), "scene: no scene 'nowhere'");
+    EXPECT_EQ(SceneCommands::sceneEnd(), "scene_end: no scene is being played");
+    auto s = scene("library");
+    loadScenes({s});
+    forgetCalls();
+    EXPECT_EQ(SceneCommands::scene({"library"}), "scene: starting library");
+    answer(waitFor("scene.start"), startReply());
+    ASSERT_TRUE(runUntil([&] { return flow.currScene() && !loaderUp(); }));
+    EXPECT_EQ(SceneCommands::sceneEnd(), "scene_end: finding every object, one a second");
+    const auto finish = waitFor("scene.finish");
+    const auto record = backend::VO::SceneProgressVO::from(finish.args.at(0).at(0));
+    ASSERT_TRUE(record);
+    const auto& times = record->foundTimestampList;
+    ASSERT_EQ(times.size(), 4U) << "every chosen object";
+    EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
+    EXPECT_GE(times.back() - times.front(), 2) << "one a second";
 }
