@@ -358,6 +358,8 @@ TEST_F(HogManagerTest, TheConsolesSceneRunFindsEveryObjectOneASecondAndReportsTh
     auto s = scene("library");
     loadScenes({s});
     forgetCalls();
+    ASSERT_TRUE(vess::managers::hog::HogStaticDataManager::instance().initDone());
+    ASSERT_TRUE(vess::managers::hog::HogStaticDataManager::instance().getSceneVO("library"));
     EXPECT_EQ(SceneCommands::scene({"library"}), "scene: starting library");
     answer(waitFor("scene.start"), startReply());
     ASSERT_TRUE(runUntil([&] { return flow.currScene() && !loaderUp(); }));

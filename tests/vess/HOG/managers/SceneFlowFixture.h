@@ -14,6 +14,7 @@
 #include "assets/GpuCdnFixture.h"
 #include "backend/GatewayFixture.h"
 #include "backend/ServiceEnum.h"
+#include "backend/VO/LocationVO.h"
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/SceneObjectVO.h"
 #include "backend/VO/SceneVO.h"
@@ -293,7 +294,10 @@ protected:
         }
         putTable("RuleVO", std::vector<std::shared_ptr<backend::VO::RuleVO>>{});
         vess::managers::RuleManager::instance().initialize();
-        putTable("LocationVO", std::vector<std::shared_ptr<backend::VO::LocationVO>>{});
+        auto location = std::make_shared<backend::VO::LocationVO>();
+        location->name = "ashvale_library";
+        location->base_structure_key = "library_building"; // no building of the player's
+        putTable("LocationVO", std::vector<std::shared_ptr<backend::VO::LocationVO>>{location});
         putTable("SceneVO", scenes);
         putTable("SceneRewardVO", std::vector<std::shared_ptr<backend::VO::SceneRewardVO>>{});
         putTable("SceneObjectVO", objects);
