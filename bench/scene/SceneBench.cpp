@@ -25,6 +25,7 @@
 #include "platform/storage/FileStore.h"
 #include "r51core/Game.h"
 #include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/AssetsContentManager.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "vess/HOG/helper/AssetPaths.h"
 #include "vess/HOG/helper/HogScene.h"
@@ -84,6 +85,7 @@ struct Content {
                 return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
             });
         assets::loader::BaseAssetLoader::registerClasses();
+        r51core::assets::AssetsContentManager::instance().activate(true);
         if (!vess::HOG::helper::AssetPaths::HOG_SCENE_FOLDER)
             vess::HOG::helper::AssetPaths::initializePaths();
     }
@@ -106,14 +108,15 @@ backend::VO::SceneVO benchScene() {
 // Loads through the cacher and turns the loop until the tree is ready; false on a failure or after
 // 30 s.
 bool load(vess::HOG::helper::HogSceneCacher& cacher) {
-    bool ready = false, failed = false;
-    cacher.loadScene(benchScene(), [&] { ready = true; }, [&] { failed = true; });
+    // Held by the callbacks too: a load still running at the deadline may answer later.
+    auto ready = std::make_shared<bool>(false), failed = std::make_shared<bool>(false);
+    cacher.loadScene(benchScene(), [ready] { *ready = true; }, [failed] { *failed = true; });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!ready && !failed && std::chrono::steady_clock::now() < deadline) {
+    while (!*ready && !*failed && std::chrono::steady_clock::now() < deadline) {
         MainLoop::instance().iterate();
         FileStore::instance().waitForWorker();
     }
-    return ready;
+    return *ready;
 }
 
 void frame(Gl& gl, bool discard) {
