@@ -372,3 +372,37 @@ TEST_F(HogManagerTest, TheConsolesSceneRunFindsEveryObjectOneASecondAndReportsTh
     EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
     EXPECT_GE(times.back() - times.front(), 2) << "one a second";
 }
+
+TEST_F(HogManagerTest, ASocialRunFinishesSociallyAndOnlyATimedNextSceneIsKept) {
+    struct Case {
+        double timeLeft;
+        const char* expected; // "" for no next social scene
+    };
+    for (const Case c : {Case{0, ""}, Case{30, "nextSocial davave_next 30"}}) {
+        SCOPED_TRACE(c.timeLeft);
+        log.clear();
+        social->ink = 5;
+        auto s = scene("library");
+        s->location = "davave_social";
+        loadScenes({s});
+        forgetCalls();
+        flow.startScene({s}, true, false);
+        answer(waitFor("scene.startSocial"), startReply());
+        ASSERT_TRUE(runUntil([&] { return logged("userReady"); }));
+        findAll();
+        flow.endModule();
+        Value reply = finishReply({40});
+        reply.set("socialSceneName", Value("davave_next"));
+        reply.set("socialSceneTimeLeft", Value(c.timeLeft));
+        answer(waitFor("scene.finishSocial"), reply);
+        EXPECT_EQ(countOf("scene.finish"), 0);
+        const bool kept = std::any_of(log.begin(), log.end(),
+                                      [](const std::string& l) { return l.rfind("nextSocial", 0) == 0; });
+        EXPECT_EQ(kept, *c.expected != '\0');
+        if (*c.expected) {
+            EXPECT_TRUE(logged(c.expected));
+        }
+        flow.reset();
+        r51core::popups::PopupManager::instance().killAll();
+    }
+}
