@@ -10,7 +10,9 @@
 
 #include "backend/VO/SceneProgressVO.h"
 #include "backend/VO/UserSceneVO.h"
+#include "r51core/managers/ABTestManager.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/popups/events/PopupEvent.h"
 #include "vess/HOG/helper/HogScene.h"
 #include "vess/HOG/helper/HogSceneCacher.h"
 #include "vess/HOG/managers/ISceneScreen.h"
@@ -405,4 +407,44 @@ TEST_F(HogManagerTest, ASocialRunFinishesSociallyAndOnlyATimedNextSceneIsKept) {
         flow.reset();
         r51core::popups::PopupManager::instance().killAll();
     }
+}
+
+TEST_F(HogManagerTest, TheReadyPopupHoldsPlayOnlyForModuleZeroWithoutATutorial) {
+    struct Case {
+        const char* name;
+        const char* fullScreen;
+        bool tutorialPlaying;
+        bool popup;
+    };
+    const Case cases[] = {{"A/B 1", "1", false, true},
+                          {"A/B 0", "0", false, false},
+                          {"A/B 1 while a tutorial plays", "1", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        Value shards = Value::object();
+        shards.set("full_screen", Value(c.fullScreen));
+        r51core::managers::ABTestManager::instance().setAbTestShardList(shards);
+        tutorial->playing = c.tutorialPlaying;
+        startOne();
+        answer(waitFor("scene.start"), startReply());
+        ASSERT_TRUE(runUntil([&] { return logged("handlers regular"); }));
+        settle(5);
+        EXPECT_EQ(logged("readyPopup"), c.popup);
+        EXPECT_EQ(logged("hints initializeIdleTimer"), !c.popup) << "play starts at once without the popup";
+        if (c.popup) {
+            EXPECT_TRUE(logged("waitForUserReady"));
+            // Any popup that starts to close starts play; normally the ready popup's own.
+            platform::Event removed(r51core::popups::PopupEvent::POPUP_REMOVED);
+            r51core::managers::GlobalEventManager::instance().dispatchEvent(removed);
+            EXPECT_TRUE(logged("userReady"));
+            EXPECT_TRUE(logged("hints initializeIdleTimer"));
+        }
+        if (c.tutorialPlaying) {
+            EXPECT_FALSE(logged("userReady")) << "the tutorial starts the tiles itself";
+        }
+        flow.reset();
+        r51core::popups::PopupManager::instance().killAll();
+    }
+    r51core::managers::ABTestManager::instance().reset();
 }
