@@ -57,6 +57,8 @@
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/HOG/helper/AssetPaths.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/SceneCommands.h"
 #include "vess/UserState.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/managers/AnimationManager.h"
@@ -264,7 +266,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { backend::VessDataManager::instance().clearClientSSTS(); }},
         {"I18nManager::reset", [](VessSharedGame&) { rm::I18nManager::instance().reset(); }},
         {"MaterialManager::reset", [](VessSharedGame&) { vm::MaterialManager::instance().reset(); }},
-        // Of the scene manager only its scene records and the scene bus exist yet.
+        // The scene flow, then its scene records and the scene bus.
+        {"HogManager::reset", [](VessSharedGame&) { vess::HOG::managers::HogManager::instance().reset(); }},
         {"HogMasteryManager::reset", [](VessSharedGame&) { vm::hog::HogMasteryManager::instance().reset(); }},
         {"HOGEventManager::reset", [](VessSharedGame&) { vm::hog::HOGEventManager::instance().reset(); }},
         {"HogStaticDataManager::reset",
@@ -428,11 +431,15 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vm::islands::UserIslandManager::instance().initialize(); }},
         {"HogStaticDataManager::initialize",
          [](VessSharedGame&) { vm::hog::HogStaticDataManager::instance().initialize(); }},
+        {"HogManager::initialize",
+         [](VessSharedGame&) { vess::HOG::managers::HogManager::instance().initialize(); }},
         // On both consoles: the keyboard one of --console and, in debug mode, the overlay's.
         {"SceneInfoCommand::registerCommand",
          [](VessSharedGame&) { vm::hog::SceneInfoCommand::registerCommand(); }},
         {"IslandCommands::registerCommands",
          [](VessSharedGame&) { vm::islands::IslandCommands::registerCommands(); }},
+        {"SceneCommands::registerCommands",
+         [](VessSharedGame&) { vess::HOG::managers::SceneCommands::registerCommands(); }},
         {"stage scale mode noScale, quality high",
          [](VessSharedGame& g) {
              g.stage_.setScaleMode("noScale");

@@ -613,6 +613,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "VessDataManager::clearClientSSTS",
                                         "I18nManager::reset",
                                         "MaterialManager::reset",
+                                        "HogManager::reset",
                                         "HogMasteryManager::reset",
                                         "HOGEventManager::reset",
                                         "HogStaticDataManager::reset",
@@ -676,15 +677,15 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "NewspaperManager::initialize",
                                         "IdlePopupManager::intialize",
                                         "RateThisAppManager::initialize"}));
-    EXPECT_EQ(
-        names(VessSharedGame::startupSteps()),
-        (std::vector<std::string>{"Gantry::startup unless started", "Profiler::enter App.startup",
-                                  "UserIslandManager::initialize", "HogStaticDataManager::initialize",
-                                  "SceneInfoCommand::registerCommand", "IslandCommands::registerCommands",
-                                  "stage scale mode noScale, quality high", "ABTestManager::initialize",
-                                  "GameStatus GameLoaded", "Game::startup", "view initial_view",
-                                  "UserIslandManager::setCurrentCityId", "Profiler::exit App.startup",
-                                  "VessClientErrorReportManager::flushPendingErrors"}));
+    EXPECT_EQ(names(VessSharedGame::startupSteps()),
+              (std::vector<std::string>{"Gantry::startup unless started", "Profiler::enter App.startup",
+                                        "UserIslandManager::initialize", "HogStaticDataManager::initialize",
+                                        "HogManager::initialize", "SceneInfoCommand::registerCommand",
+                                        "IslandCommands::registerCommands", "SceneCommands::registerCommands",
+                                        "stage scale mode noScale, quality high", "ABTestManager::initialize",
+                                        "GameStatus GameLoaded", "Game::startup", "view initial_view",
+                                        "UserIslandManager::setCurrentCityId", "Profiler::exit App.startup",
+                                        "VessClientErrorReportManager::flushPendingErrors"}));
     EXPECT_EQ(names(VessSharedGame::initialisationSteps()),
               (std::vector<std::string>{"alm_storage_low listener", "loader file types atf, ba, pex",
                                         "initializeVIZConsole", "AssetsCatalog macro values",

@@ -37,6 +37,13 @@ public:
         static_cast<void>(kingdom);
         return {};
     }
+    // The quest line with an active task of that category and data; none until the quests are built.
+    [[nodiscard]] virtual MacroQuest getMacroQuestByCategoryDataIfActive(const std::string& category,
+                                                                         const std::string& data) const {
+        static_cast<void>(category);
+        static_cast<void>(data);
+        return nullptr;
+    }
 };
 
 } // namespace backend::seams

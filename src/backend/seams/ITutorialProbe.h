@@ -1,7 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace backend::VO {
+class SceneRewardVO;
+}
 
 namespace backend::seams {
 
@@ -37,6 +44,14 @@ public:
     virtual void setLsdTutorialState(const std::string& state) { static_cast<void>(state); }
     // Starts the tutorial of that name when it is due. None is ever due until the tutorial is built.
     virtual void tryLaunchingTutorial(const std::string& name) { static_cast<void>(name); }
+    // The tutorial's fixed ink drops for a play of a scene (the player's play count of it); none
+    // until the tutorial is built, so the server's drawn rewards hold.
+    [[nodiscard]] virtual std::vector<std::shared_ptr<VO::SceneRewardVO>>
+    hardCodeNUFInkDrops(const std::string& sceneName, std::int32_t count) const {
+        static_cast<void>(sceneName);
+        static_cast<void>(count);
+        return {};
+    }
 };
 
 } // namespace backend::seams

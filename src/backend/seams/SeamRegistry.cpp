@@ -22,7 +22,6 @@
 #include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHogLoaderPopups.h"
-#include "backend/seams/IHogSceneFlow.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHud.h"
@@ -44,12 +43,15 @@
 #include "backend/seams/IQuests.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISceneHints.h"
+#include "backend/seams/IScenePlay.h"
+#include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISceneRun.h"
 #include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/ITierKingdoms.h"
+#include "backend/seams/ISocialScenes.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITradingPost.h"
 #include "backend/seams/ITutorialArrow.h"
@@ -602,12 +604,31 @@ public:
     void removeUIForPreviousView() override { dropped("IViewUI", "removeUIForPreviousView"); }
 };
 
-// No scene has ever opened its loading popup.
-// No scene runs, so there is none to leave and no loot to forget.
-class NullHogSceneFlow final : public IHogSceneFlow {
+// No scene play is built: a HUD with nothing to load is ready at once; no handler or controller
+// runs, so no find ever comes; the camera never zooms.
+class NullScenePlay final : public IScenePlay {
 public:
-    void abortScene() override { dropped("IHogSceneFlow", "abortScene"); }
-    void resetLootRewardData() override { dropped("IHogSceneFlow", "resetLootRewardData"); }
+    void buildHud(const std::string& kind, std::function<void()> onReady) override {
+        dropped("IScenePlay", "buildHud " + kind + " (ready at once)");
+        if (onReady) {
+            onReady();
+        }
+    }
+    void disposeHud() override { dropped("IScenePlay", "disposeHud"); }
+    void setCloseButtonVisible(bool visible) override {
+        dropped("IScenePlay", std::string("setCloseButtonVisible ") + (visible ? "true" : "false"));
+    }
+    void createHandlers(const std::string& kind, double, double) override {
+        dropped("IScenePlay", "createHandlers " + kind);
+    }
+    void dropHandlers() override { dropped("IScenePlay", "dropHandlers"); }
+    void resetInputHandler() override { dropped("IScenePlay", "resetInputHandler"); }
+    void waitForUserReady() override { dropped("IScenePlay", "waitForUserReady"); }
+    void userReadyToStartScene() override { dropped("IScenePlay", "userReadyToStartScene"); }
+    [[nodiscard]] std::string getSpecialObjectName() const override { return {}; }
+    void setInputTutorialMode(bool) override { dropped("IScenePlay", "setInputTutorialMode"); }
+    [[nodiscard]] bool isZoomed() const override { return false; }
+    void toggleFullScene() override { dropped("IScenePlay", "toggleFullScene"); }
 };
 
 // No hint controller runs, so no idle arrow waits.
@@ -615,8 +636,48 @@ class NullSceneHints final : public ISceneHints {
 public:
     void lockIdleTimer() override { dropped("ISceneHints", "lockIdleTimer"); }
     void releaseIdleTimer() override { dropped("ISceneHints", "releaseIdleTimer"); }
+    void restartIdleTimer() override { dropped("ISceneHints", "restartIdleTimer"); }
+    void initializeIdleTimer() override { dropped("ISceneHints", "initializeIdleTimer"); }
+    void resetIdleTimer() override { dropped("ISceneHints", "resetIdleTimer"); }
+    void disposeIdleTimer() override { dropped("ISceneHints", "disposeIdleTimer"); }
+    void cleanAllHints() override { dropped("ISceneHints", "cleanAllHints"); }
 };
 
+// No progression popups: a refused entry and the ready popup show nothing; the result tally is
+// left at once by its continue button, so a run never stays in its results.
+class NullScenePopups final : public IScenePopups {
+public:
+    void showOutOfEnergyPopup(const std::string& triggerOrigin) override {
+        dropped("IScenePopups", "showOutOfEnergyPopup " + triggerOrigin);
+    }
+    void showReadyToStartPopup() override { dropped("IScenePopups", "showReadyToStartPopup"); }
+    void showSceneCompletePopup(SceneComplete popup) override {
+        dropped("IScenePopups", "showSceneCompletePopup (continued at once)");
+        if (popup.onContinueCB) {
+            popup.onContinueCB();
+        }
+    }
+};
+
+// No social features: no friends, no social ink, nothing posted or notified.
+class NullSocialScenes final : public ISocialScenes {
+public:
+    [[nodiscard]] std::vector<std::int32_t> friendServerIds() const override { return {}; }
+    [[nodiscard]] std::int32_t getSocialInk() const override { return 0; }
+    [[nodiscard]] std::int32_t getSocialInkNeededForNextScene() const override { return 0; }
+    [[nodiscard]] std::int32_t getGoldNeededToPlaySocialScene() const override { return 0; }
+    void setNextSocialSceneInfo(const std::string& sceneName, std::uint32_t timeLeft) override {
+        dropped("ISocialScenes", "setNextSocialSceneInfo " + sceneName + " " + std::to_string(timeLeft));
+    }
+    void vazFinishScene(const std::string&, const std::string& sceneName) override {
+        dropped("ISocialScenes", "vazFinishScene " + sceneName);
+    }
+    void removeNotification(const std::string& key) override {
+        dropped("ISocialScenes", "removeNotification " + key);
+    }
+};
+
+// No scene has ever opened its loading popup.
 class NullHogLoaderPopups final : public IHogLoaderPopups {
 public:
     void killHOGLoaderPopups() override { dropped("IHogLoaderPopups", "killHOGLoaderPopups"); }
@@ -920,7 +981,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>(),
                 std::make_shared<NullGamePausedPopup>(), std::make_shared<NullTradingPost>(),
                 std::make_shared<NullSceneTopHud>(), std::make_shared<NullSceneRun>(),
-                std::make_shared<NullHogSceneFlow>(), std::make_shared<NullSceneHints>(),
+                std::make_shared<NullScenePlay>(), std::make_shared<NullSceneHints>(),
+                std::make_shared<NullScenePopups>(), std::make_shared<NullSocialScenes>(),
                 std::make_shared<NullWorldEngine>(), std::make_shared<StandInWorldHud>(),
                 std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),

@@ -23,7 +23,6 @@ class IHubIsland;
 class IHubSync;
 class IHud;
 class IHogLoaderPopups;
-class IHogSceneFlow;
 class IHudQuestColumn;
 class IKingdomRevisits;
 class IKingdomScenes;
@@ -44,6 +43,9 @@ class IRvtAnalytics;
 class ITierKingdoms;
 class IScreenTransitions;
 class ISceneRun;
+class IScenePlay;
+class IScenePopups;
+class ISocialScenes;
 class ISceneTopHud;
 class ISceneHints;
 class ISettingsPages;
@@ -102,7 +104,8 @@ private:
         std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<IScreenTransitions>,
         std::shared_ptr<IViewUI>, std::shared_ptr<IHogLoaderPopups>, std::shared_ptr<IGamePausedPopup>,
         std::shared_ptr<ITradingPost>, std::shared_ptr<ISceneTopHud>, std::shared_ptr<ISceneRun>,
-        std::shared_ptr<IHogSceneFlow>, std::shared_ptr<ISceneHints>,
+        std::shared_ptr<IScenePlay>, std::shared_ptr<ISceneHints>, std::shared_ptr<IScenePopups>,
+        std::shared_ptr<ISocialScenes>,
         // The islands, buildings and transitions reach these.
         std::shared_ptr<IWorldEngine>, std::shared_ptr<IWorldHud>, std::shared_ptr<IQuestProgress>,
         std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,

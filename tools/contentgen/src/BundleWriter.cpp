@@ -625,6 +625,26 @@ void tapEffectBundle(const fs::path& folder, const std::string& name, const std:
                true);
 }
 
+// The end-of-scene banner: the symbol "Animation", a clip of 12 frames at 24 fps whose child
+// "textClip" holds the banner's text, 717.7 x 92 at this scale (1435.45 x 184 at scale 2), placed
+// off the clip's origin so that centring it has work to do.
+void sceneCompleteBundle(const fs::path& folder) {
+    const std::string master = "scene_complete_atlas";
+    auto text = node(NODE, "textClip");
+    auto art = imageNode("banner_text", "banner_text", 0, 0);
+    art->set("_transformMatrix", matrix(0, 0, 717.725 / 718, 1));
+    children(text) = {art};
+    text->set("_transformMatrix", matrix(40, 24));
+    auto symbols = dictionary();
+    symbols->set("Animation", shortClip("Animation", text, 12));
+    auto m = meta(3, "atf", node(NODE, "scene_complete"), {imageRecord("banner_text", master, 718, 92)},
+                  dictionary(), {{master, zlib(container(drawPlaceholder(master, 718, 92)))}});
+    for (auto& [name, v] : m->members)
+        if (name == "assetDataDict")
+            v = symbols;
+    saveBundle(folder, m, true);
+}
+
 // A folder that never loads: its description names a texture beside it that is not there.
 void failingBundle(const fs::path& folder) {
     auto root = node(NODE, "failing");
@@ -675,12 +695,18 @@ void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
     // A scene whose art never loads (its description names a texture that is not there).
     failingBundle(assets / "scenes/test_failing_scene/jxr/1x");
     symbolBundle(assets / "gpu_symbols/web/1x");
+    sceneCompleteBundle(assets / "symbols/Scene_Complete/web/1x");
     besideBundle(assets / "effects/sparkle/web/1x", "sparkle");
     cloudTransitionBundle(assets / "world/transitions/cloud_transition/web/1x");
     gpuTreeBundle(assets / "test/gpu_tree/web/1x");
 }
 
 void writeBenchmarkBundles(const fs::path& out, std::uint32_t seed) {
+    // The scene benchmark's scene: 300 objects over the backdrop, in rows of four.
+    std::vector<std::string> benchObjects;
+    for (int i = 0; i < 300; ++i)
+        benchObjects.push_back("benchobject" + std::to_string(i));
+    sceneBundle(out / "catalog/assets/scenes" / BENCH_SCENE / "jxr/1x", BENCH_SCENE, benchObjects);
     const fs::path root = out / "catalog/assets/benchworld";
     std::uint32_t state = seed * 2246822519u + 374761393u;
     auto unit = [&state] {

@@ -25,5 +25,7 @@ void writeBundles(const std::filesystem::path& out, const std::vector<std::strin
 // of 15 pictures of one 256 x 256 atlas each, at places drawn from the seed over a 1920 x 1280
 // map; 30 two-frame clips; one small picture that the 200 moving objects share.
 void writeBenchmarkBundles(const std::filesystem::path& out, std::uint32_t seed);
+// The scene folder of the scene benchmark (300 objects), below catalog/assets/scenes/.
+inline constexpr const char* BENCH_SCENE = "bench_scene_300";
 
 } // namespace contentgen

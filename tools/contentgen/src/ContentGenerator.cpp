@@ -1322,6 +1322,30 @@ void ContentGenerator::write(const fs::path& out) {
     world["socialMeter"] = {{{"ink", 1}, {"reward", "silver*50"}},
                             {{"ink", 2}, {"reward", materials_[0] + "*1"}},
                             {{"ink", 4}, {"reward", "silver*200"}}};
+    // What the server needs of the scenes to start and finish them: the cost, the objects a
+    // module may hide and the reward rows it draws from.
+    std::map<std::string, int> objectsOfScene;
+    for (const auto& row : tables_.at("SceneObjectVO"))
+        ++objectsOfScene[row.str("scene")];
+    std::map<std::string, nlohmann::json> rewardsOfScene;
+    for (const auto& row : tables_.at("SceneRewardVO")) {
+        if (row.str("rewardTypeKey").empty())
+            continue;
+        rewardsOfScene[row.str("scene")].push_back({{"rewardTypeKey", row.str("rewardTypeKey")},
+                                                    {"min_amount", row.num("min_amount")},
+                                                    {"max_amount", row.num("max_amount")},
+                                                    {"probability", row.str("probability")}});
+    }
+    world["scenes"] = nlohmann::json::array();
+    for (const auto& row : tables_.at("SceneVO")) {
+        const std::string name = row.str("name");
+        world["scenes"].push_back(
+            {{"name", name},
+             {"requirements", row.str("requirements")},
+             {"objects", objectsOfScene[name]},
+             {"reward_base_score", row.str("reward_base_score")},
+             {"rewards", rewardsOfScene.count(name) ? rewardsOfScene[name] : nlohmann::json::array()}});
+    }
     writeFile(out / "server/world.json", world.dump(2) + "\n");
 }
 

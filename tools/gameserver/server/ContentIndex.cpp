@@ -78,6 +78,29 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
         for (const auto& i : world.value("islands", nlohmann::json::array()))
             islands_.push_back(
                 {i.at("key").get<std::string>(), i.value("unlock_requirements", std::string())});
+        for (const auto& sc : world.value("scenes", nlohmann::json::array())) {
+            SceneRow row{sc.at("name").get<std::string>(),
+                         sc.value("requirements", std::string()),
+                         sc.value("objects", 0),
+                         0,
+                         {}};
+            try {
+                row.reward_base_score = std::stod(sc.value("reward_base_score", std::string("0")));
+            } catch (...) {
+                row.reward_base_score = 0;
+            }
+            for (const auto& r : sc.value("rewards", nlohmann::json::array())) {
+                SceneRewardRow reward{r.at("rewardTypeKey").get<std::string>(), r.value("min_amount", 0.0),
+                                      r.value("max_amount", 0.0), 1};
+                try {
+                    reward.probability = std::stod(r.value("probability", std::string("1")));
+                } catch (...) {
+                    reward.probability = 1;
+                }
+                row.rewards.push_back(reward);
+            }
+            scenes_.push_back(std::move(row));
+        }
         const auto& np = world.at("newPlayer");
         const auto& st = np.at("stats");
         seed_.stats = {st.at("ingame_cash").get<double>(), st.at("real_cash").get<double>(),
@@ -106,6 +129,13 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
         throw ContentError("catalogue path leaves the content folder");
     readCatalogue(root_ / "app" / "flashAssets.xml", "flash/");
     readCatalogue(root_ / catalogAssetsXml_, "catalog/");
+}
+
+const SceneRow* ContentIndex::scene(const std::string& name) const {
+    for (const auto& s : scenes_)
+        if (s.name == name)
+            return &s;
+    return nullptr;
 }
 
 const StructureTypeRow* ContentIndex::structureType(const std::string& key) const {

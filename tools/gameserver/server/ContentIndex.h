@@ -58,6 +58,21 @@ struct IslandRow {
     std::string unlock_requirements; // item notation; the first entry is the unlock material
 };
 
+struct SceneRewardRow {
+    std::string rewardTypeKey;
+    double min_amount = 0;
+    double max_amount = 0;
+    double probability = 1; // 0 to 1
+};
+
+struct SceneRow {
+    std::string name;
+    std::string requirements; // item notation
+    int objects = 0;          // object records of the scene
+    double reward_base_score = 0;
+    std::vector<SceneRewardRow> rewards;
+};
+
 class ContentIndex {
 public:
     // Reads server/manifest.json, server/world.json and both catalogues. Throws ContentError.
@@ -77,6 +92,7 @@ public:
     [[nodiscard]] const MaterialRow* material(const std::string& key) const;
     [[nodiscard]] const StructureTypeRow* structureType(const std::string& key) const;
     [[nodiscard]] const IslandRow* island(const std::string& key) const;
+    [[nodiscard]] const SceneRow* scene(const std::string& name) const;
     // The first level of each building of an island, in the static data's order.
     [[nodiscard]] std::vector<std::string> firstLevelsOfIsland(const std::string& island) const;
     // The A/B test values every player is given, by test key.
@@ -103,6 +119,7 @@ private:
     std::vector<MaterialRow> materials_;
     std::vector<StructureTypeRow> structureTypes_;
     std::vector<IslandRow> islands_;
+    std::vector<SceneRow> scenes_;
     std::map<std::string, long> revisions_;
     std::map<std::string, std::string> abTests_;
 };

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -841,6 +842,248 @@ struct GameServer::Impl {
         store.setAppLocale(ctx.player.user_id, a[0].asString());
     }
 
+    // ---- scenes -------------------------------------------------------------------------------
+
+    // One play session per player: the modules started in it with their drawn rewards. Held in
+    // memory: a restarted server forgets plays in progress, as a lost session does.
+    struct ScenePlay {
+        std::int64_t startedAt = 0;
+        std::map<std::string, std::vector<std::pair<std::string, int>>> modules; // name -> drawn rewards
+        std::vector<std::string> order;
+    };
+    std::map<std::int64_t, ScenePlay> scenePlays;
+    // Seeds the reward draws, so that a test's content seed and player reproduce a run.
+    std::uint64_t sceneDraws = 0;
+    // Control switch (with faults): finish replies leave out `sceneResultVOList`.
+    bool dropSceneResults = false;
+
+    Value userSceneVO(std::int64_t uid, const SceneState& s) {
+        Value v = rec("UserSceneVO");
+        v.set("serverId", N(static_cast<double>(uid)));
+        v.set("sceneId", N(0));
+        v.set("sceneName", S(s.scene_name));
+        v.set("count", N(static_cast<double>(s.count)));
+        v.set("startedAt", N(static_cast<double>(s.started_at)));
+        v.set("highestScore", N(s.highest_score));
+        v.set("totalScore", N(s.total_score));
+        v.set("progressState", N(static_cast<double>(s.progress_state)));
+        return v;
+    }
+
+    SceneState sceneState(std::int64_t uid, const std::string& name) {
+        for (const auto& s : store.scenes(uid))
+            if (s.scene_name == name)
+                return s;
+        SceneState fresh;
+        fresh.scene_name = name;
+        return fresh;
+    }
+
+    // "scene.start" (name, structure id or null, options), "scene.startSocial" (name, friends) and
+    // "scene.startSocialWithRealCash" (name, gold): the scene's cost is taken (energy, refused when
+    // short; gold for the last), a play session opens (a later module joins the open one), the
+    // rewards are drawn from the scene's reward rows, and the record and the friends' rows answer.
+    void startScene(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
+        const std::string name = argString(a, 0, cmd);
+        const SceneRow* row = content.scene(name);
+        if (!row)
+            throw CallError{ERR_BAD_ARGUMENTS, "unknown scene " + name};
+        const auto uid = ctx.player.user_id;
+        Stats st = store.stats(uid);
+        regenerateEnergy(uid, st);
+        double energy = 0;
+        for (const auto& [key, amount] : notationItems(row->requirements))
+            if (key == "energy")
+                energy += amount;
+        auto play = scenePlays.find(uid);
+        const bool laterModule = play != scenePlays.end() && !play->second.modules.empty() &&
+                                 play->second.modules.count(name) == 0;
+        if (!laterModule) {
+            if (energy > st.energy)
+                throw CallError{ERR_NOT_ENOUGH_ITEMS, "not enough energy for " + name};
+            st.energy -= energy;
+            if (cmd == "scene.startSocialWithRealCash") {
+                const double gold = argCount(a, 1, cmd);
+                if (gold > st.real_cash)
+                    throw CallError{ERR_NOT_ENOUGH_GOLD, "not enough gold"};
+                st.real_cash -= gold;
+            }
+            store.setStats(uid, st);
+            scenePlays[uid] = ScenePlay{nowWhole(), {}, {}};
+        }
+        ScenePlay& session = scenePlays[uid];
+        std::mt19937 rng(static_cast<std::uint32_t>(uid * 7919 + static_cast<std::int64_t>(++sceneDraws)));
+        std::vector<std::pair<std::string, int>> drawn;
+        Value rewards = Value::array();
+        for (const auto& r : row->rewards) {
+            if (std::uniform_real_distribution<double>(0, 1)(rng) >= r.probability)
+                continue;
+            const int lo = static_cast<int>(r.min_amount);
+            const int hi = std::max(lo, static_cast<int>(r.max_amount));
+            const int amount = std::uniform_int_distribution<int>(lo, hi)(rng);
+            if (amount <= 0)
+                continue;
+            drawn.emplace_back(r.rewardTypeKey, amount);
+            Value v = rec("SceneRewardVO");
+            v.set("scene", S(name));
+            v.set("rewardTypeKey", S(r.rewardTypeKey));
+            v.set("amount", N(amount));
+            rewards.push(v);
+        }
+        session.modules[name] = drawn;
+        session.order.push_back(name);
+        SceneState state = sceneState(uid, name);
+        state.started_at = nowWhole();
+        store.setScene(uid, state);
+        payload.set("userSceneVO", userSceneVO(uid, state));
+        payload.set("sceneRewardVOList", rewards);
+        Value board = Value::object();
+        Value scores = Value::array();
+        for (int i = 0; i < 3; ++i) {
+            Value score = rec("SceneLeaderBoardScoreVO");
+            score.set("sceneName", S(name));
+            score.set("score", N(static_cast<double>(1000 * (3 - i) + static_cast<int>(uid % 97))));
+            score.set("serverId", N(static_cast<double>(900 + i)));
+            scores.push(score);
+        }
+        board.set("scores", scores);
+        payload.set("leaderboardVO", board);
+        ctx.topLevel.set("userStatsVO", statsVO(uid));
+    }
+
+    // "scene.unlock" (name): the scene becomes the player's, with an empty record.
+    void unlockScene(CallContext& ctx, const std::vector<Value>& a) {
+        const std::string name = argString(a, 0, "scene.unlock");
+        if (!content.scene(name))
+            throw CallError{ERR_BAD_ARGUMENTS, "unknown scene " + name};
+        const auto uid = ctx.player.user_id;
+        store.addUnlock(uid, {2, name});
+        store.setScene(uid, sceneState(uid, name));
+        Value unlock = rec("UnlockedItemVO");
+        unlock.set("item_type_enum_id", N(2));
+        unlock.set("item_type_key", S(name));
+        ctx.topLevel.set("newUnlockedList", Value::array({unlock}));
+    }
+
+    // "scene.finish" / "scene.finishSocial" (progress records): each record must name a module
+    // started in the open session, its find times must rise within the session, its finds may not
+    // exceed the scene's objects and its rewards must be those drawn. The result of each module:
+    // a base share of the scene's base score per find, a chain bonus for finds within 6 s of the
+    // previous one, a time bonus for a quick module and a bonus for using no hint. Client mastery
+    // and scores are never read.
+    void finishScene(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
+        const auto uid = ctx.player.user_id;
+        auto play = scenePlays.find(uid);
+        if (play == scenePlays.end())
+            throw CallError{ERR_BAD_ARGUMENTS, cmd + " without a started scene"};
+        if (a.empty() || !a[0].isArray())
+            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for " + cmd};
+        const Value& records = a[0];
+        ScenePlay session = play->second;
+        struct Checked {
+            std::string name;
+            std::vector<double> finds;
+            int hints = 0;
+        };
+        std::vector<Checked> checked;
+        static const Value empty = Value::array();
+        auto listOf = [](const Value& record, const std::string& key) -> const Value& {
+            const Value* v = record.get(key);
+            return v && v->isArray() ? *v : empty;
+        };
+        for (const Value& r : records.items()) {
+            const std::string name = r.str("sceneName");
+            auto module = session.modules.find(name);
+            if (module == session.modules.end())
+                throw CallError{ERR_BAD_ARGUMENTS, "record names no started module: " + name};
+            const SceneRow* row = content.scene(name);
+            Checked c{name, {}, static_cast<int>(r.num("numHintsUsed"))};
+            double last = static_cast<double>(session.startedAt);
+            for (const Value& time : listOf(r, "foundTimestampList").items()) {
+                const double ts = time.isNumber() ? time.asNumber() : -1;
+                if (ts < last || ts > static_cast<double>(nowWhole()) + 5)
+                    throw CallError{ERR_BAD_ARGUMENTS,
+                                    "find times of " + name + " do not rise within the play"};
+                last = ts;
+                c.finds.push_back(ts);
+            }
+            if (row && static_cast<int>(c.finds.size()) > row->objects)
+                throw CallError{ERR_BAD_ARGUMENTS, "more finds than objects in " + name};
+            std::multiset<std::pair<std::string, int>> sentRewards;
+            const std::multiset<std::pair<std::string, int>> drawn(module->second.begin(),
+                                                                   module->second.end());
+            for (const Value& rw : listOf(r, "sceneRewardVOList").items())
+                sentRewards.emplace(rw.str("rewardTypeKey"), static_cast<int>(rw.num("amount")));
+            if (sentRewards != drawn)
+                throw CallError{ERR_BAD_ARGUMENTS, "rewards of " + name + " are not those drawn"};
+            checked.push_back(std::move(c));
+        }
+        scenePlays.erase(play);
+        Value results = Value::array();
+        for (const auto& c : checked) {
+            const SceneRow* row = content.scene(c.name);
+            const double base = row ? row->reward_base_score : 0;
+            const int objects = row && row->objects > 0 ? row->objects : 1;
+            Value result = rec("SceneResultVO");
+            const int baseScore = static_cast<int>(base * static_cast<double>(c.finds.size()) / objects);
+            int chain = 0, maxChain = 0, run = 0;
+            for (std::size_t i = 1; i < c.finds.size(); ++i) {
+                if (c.finds[i] - c.finds[i - 1] <= 6) {
+                    ++run;
+                    chain += 10 * run;
+                } else {
+                    run = 0;
+                }
+                maxChain = std::max(maxChain, run);
+            }
+            const double took = c.finds.empty() ? 0 : c.finds.back() - static_cast<double>(session.startedAt);
+            const int timeBonus = c.finds.empty() ? 0 : std::max(0, 300 - static_cast<int>(took));
+            const int hintBonus = c.finds.empty() || c.hints > 0 ? 0 : 100;
+            result.set("sceneName", S(c.name));
+            result.set("baseScore", N(baseScore));
+            result.set("chainBonus", N(chain));
+            result.set("timeBonus", N(timeBonus));
+            result.set("hintBonus", N(hintBonus));
+            result.set("hiddenGribbetBonus", N(0));
+            result.set("maxChain", N(maxChain));
+            const int score = baseScore + chain + timeBonus + hintBonus;
+            result.set("score", N(score));
+            results.push(result);
+            // The rewards drawn for the module are the player's.
+            for (const auto& [key, amount] : session.modules[c.name]) {
+                InventoryItem item = store.inventoryItem(uid, "material", key)
+                                         .value_or(InventoryItem{"material", key, 0, 0, "scene"});
+                item.amount += amount;
+                item.unviewed_amount += amount;
+                store.setInventoryItem(uid, item);
+                addModified(ctx, item);
+            }
+        }
+        // The record is module 0's: the first started module of the session.
+        const std::string first = session.order.empty() ? std::string() : session.order.front();
+        if (!first.empty()) {
+            int total = 0;
+            for (const Value& result : results.items())
+                total += static_cast<int>(result.num("score"));
+            SceneState state = sceneState(uid, first);
+            state.count += 1;
+            state.total_score += total;
+            state.highest_score = std::max(state.highest_score, static_cast<double>(total));
+            store.setScene(uid, state);
+        }
+        if (!dropSceneResults)
+            payload.set("sceneResultVOList", results);
+        payload.set("socialSceneName", S(""));
+        payload.set("socialSceneTimeLeft", N(0));
+        ctx.topLevel.set("userStatsVO", statsVO(uid));
+    }
+
+    // "scene.abort" (name): the open session closes; nothing is granted.
+    void abortScene(CallContext& ctx, const std::vector<Value>& a) {
+        static_cast<void>(argString(a, 0, "scene.abort"));
+        scenePlays.erase(ctx.player.user_id);
+    }
+
     Value handle(CallContext& ctx, const std::string& cmd, const std::vector<Value>& a) {
         const std::int64_t uid = ctx.player.user_id;
         Value payload = Value::object();
@@ -985,6 +1228,15 @@ struct GameServer::Impl {
         } else if (saveProfileSwitch(ctx, cmd, a)) {
         } else if (cmd == "user.setLocale") {
             saveLocale(ctx, a);
+        } else if (cmd == "scene.start" || cmd == "scene.startSocial" ||
+                   cmd == "scene.startSocialWithRealCash") {
+            startScene(ctx, payload, cmd, a);
+        } else if (cmd == "scene.unlock") {
+            unlockScene(ctx, a);
+        } else if (cmd == "scene.finish" || cmd == "scene.finishSocial") {
+            finishScene(ctx, payload, cmd, a);
+        } else if (cmd == "scene.abort") {
+            abortScene(ctx, a);
         } else if (cmd == "appRequest.getAllPendingRequests") {
             payload.set("requestEntityList", Value::array());
             payload.set("senderSnfDetailsList", Value::array());
@@ -1434,6 +1686,18 @@ struct GameServer::Impl {
             });
             http.Post("/__control/versions",
                       [this](const httplib::Request& q, httplib::Response& r) { handleVersions(q, r); });
+            // {"dropResults": true}: finish replies leave out their results.
+            http.Post("/__control/scenes", [this](const httplib::Request& q, httplib::Response& r) {
+                std::lock_guard lock(mu);
+                try {
+                    const auto body = nlohmann::json::parse(q.body);
+                    dropSceneResults = body.value("dropResults", false);
+                    r.set_content("{}", "application/json");
+                } catch (const nlohmann::json::exception&) {
+                    r.status = 400;
+                    r.set_content("bad json", "text/plain");
+                }
+            });
         }
         http.set_exception_handler([](const httplib::Request&, httplib::Response& r, std::exception_ptr) {
             r.status = 500;

@@ -417,6 +417,22 @@ std::vector<SceneState> PlayerStore::scenes(std::int64_t userId) {
     return out;
 }
 
+void PlayerStore::setScene(std::int64_t userId, const SceneState& st) {
+    Stmt s(
+        db_,
+        "INSERT INTO scenes(user_id, scene_name, count, highest_score, total_score, progress_state, "
+        "started_at) "
+        "VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(user_id, scene_name) DO UPDATE SET count = excluded.count, "
+        "highest_score = excluded.highest_score, total_score = excluded.total_score, "
+        "progress_state = excluded.progress_state, started_at = excluded.started_at");
+    s.bind(1, userId)
+        .bind(2, st.scene_name)
+        .bind(3, st.count)
+        .bind(4, st.highest_score)
+        .bind(5, st.total_score);
+    s.bind(6, st.progress_state).bind(7, st.started_at).run();
+}
+
 std::vector<QuestState> PlayerStore::quests(std::int64_t userId) {
     Stmt s(db_, "SELECT quest_type_key, macro_quest_type_key, count, status FROM quests WHERE user_id = ? "
                 "ORDER BY rowid");

@@ -152,6 +152,8 @@ public:
     void setInventoryItem(std::int64_t userId, const InventoryItem& item);
     [[nodiscard]] std::vector<Unlock> unlocks(std::int64_t userId);
     [[nodiscard]] std::vector<SceneState> scenes(std::int64_t userId);
+    // Inserts or replaces the player's record of `state.scene_name`.
+    void setScene(std::int64_t userId, const SceneState& state);
     [[nodiscard]] std::vector<QuestState> quests(std::int64_t userId);
     [[nodiscard]] std::vector<Structure> structures(std::int64_t userId);
     // A new building of the player; its id is the database's.

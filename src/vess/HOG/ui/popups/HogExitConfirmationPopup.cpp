@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "backend/seams/IHogSceneFlow.h"
 #include "backend/seams/ISceneHints.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
@@ -10,9 +9,11 @@
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/HOG/managers/HogManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
+#include "vess/managers/hog/HogLootRewardController.h"
 
 namespace vess::HOG::ui::popups {
 
@@ -101,9 +102,11 @@ void HogExitConfirmationPopup::onButton1Clicked(platform::Event*) {
     // The scene stops taking touches before the abort is on its way.
     vess::managers::hog::HOGEventManager::instance().dispatchEvent(
         vess::events::hog::HogEvent(vess::events::hog::HogEvent::MODULE_ENDED));
-    auto& seams = SeamRegistry::instance();
-    seams.get<backend::seams::IHogSceneFlow>().abortScene();
-    seams.get<backend::seams::IHogSceneFlow>().resetLootRewardData();
+    auto& flow = vess::HOG::managers::HogManager::instance();
+    flow.abortScene();
+    if (auto* loot = flow.lootRewardController()) {
+        loot->resetLootRewardData();
+    }
     closeThisPopup();
 }
 

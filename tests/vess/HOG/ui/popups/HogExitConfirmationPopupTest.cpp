@@ -1,16 +1,16 @@
-// The scene exit confirmation on the generated popup art, with the scene flow and the hint
-// controller as recording doubles.
+// The scene exit confirmation on the generated popup art, with the hint controller as a recording
+// double; the scene flow's side of the abort is in the scene flow's own tests.
 #include "vess/HOG/ui/popups/HogExitConfirmationPopup.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "backend/seams/IHogSceneFlow.h"
 #include "backend/seams/ISceneHints.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/MouseEvent.h"
+#include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/device/BackKeyHandler.h"
 #include "vess/device/ExitConfirmation.h"
@@ -26,17 +26,15 @@ namespace {
 using vess::HOG::ui::popups::HogExitConfirmationPopup;
 using Log = std::vector<std::string>;
 
-struct RecordingSceneFlow : backend::seams::IHogSceneFlow {
-    explicit RecordingSceneFlow(Log& l) : log(l) {}
-    void abortScene() override { log.push_back("abortScene"); }
-    void resetLootRewardData() override { log.push_back("resetLootRewardData"); }
-    Log& log;
-};
-
 struct RecordingHints : backend::seams::ISceneHints {
     explicit RecordingHints(Log& l) : log(l) {}
     void lockIdleTimer() override { log.push_back("lockIdleTimer"); }
     void releaseIdleTimer() override { log.push_back("releaseIdleTimer"); }
+    void restartIdleTimer() override {}
+    void initializeIdleTimer() override {}
+    void resetIdleTimer() override {}
+    void disposeIdleTimer() override {}
+    void cleanAllHints() override {}
     Log& log;
 };
 
@@ -60,7 +58,6 @@ protected:
     void SetUp() override {
         PopupArtFixture::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IHogSceneFlow>(std::make_shared<RecordingSceneFlow>(log));
         seams.set<backend::seams::ISceneHints>(std::make_shared<RecordingHints>(log));
         seams.set<backend::seams::ITutorialProbe>(std::make_shared<FirstTutorialPlayed>());
         r51core::managers::I18nManager::instance().parse(
@@ -70,9 +67,14 @@ protected:
         moduleEnded_ = vess::managers::hog::HOGEventManager::instance().addEventListener(
             vess::events::hog::HogEvent::MODULE_ENDED,
             [this](platform::Event&) { log.push_back("module_ended"); });
+        // The scene flow announces an abort that reaches it on the GPU bus.
+        aborted_ = r51core::managers::GlobalGpuEventManager::instance().addEventListener(
+            vess::events::hog::HogEvent::ABORT_SCENE,
+            [this](platform::Event&) { log.push_back("abort_scene"); });
     }
     void TearDown() override {
         moduleEnded_ = {};
+        aborted_ = {};
         r51core::device::StageReference::setStageUIscaleX(1);
         r51core::managers::I18nManager::instance().reset();
         PopupArtFixture::TearDown();
@@ -95,6 +97,7 @@ protected:
 
     Log log;
     platform::ScopedListener moduleEnded_;
+    platform::ScopedListener aborted_;
 };
 
 } // namespace
@@ -105,7 +108,7 @@ TEST_F(HogExitConfirmationPopupTest, ExitStopsTheScenesInputBeforeTheAbortThenFo
     ASSERT_TRUE(popup->exitButton());
     click(*popup->exitButton());
     pump(500);
-    EXPECT_EQ(log, (Log{"module_ended", "abortScene", "resetLootRewardData"}));
+    EXPECT_EQ(log, (Log{"module_ended", "abort_scene"}));
     EXPECT_TRUE(popup->isDisposed());
 }
 

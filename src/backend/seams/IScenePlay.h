@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace backend::seams {
+
+// Scene view and scene play as the scene flow drives a module: the module's HUD, its input handler
+// and gameplay controller (chosen by the scene kind), and the scene camera. The flow owns the run;
+// these own what is drawn and tapped.
+class IScenePlay {
+public:
+    virtual ~IScenePlay() = default;
+    // Builds the HUD of a module of `kind` and calls `onReady` once it is ready (within the call
+    // when it has nothing to wait for).
+    virtual void buildHud(const std::string& kind, std::function<void()> onReady) = 0;
+    // Disposes the module's HUD; nothing without one.
+    virtual void disposeHud() = 0;
+    // The top HUD's close button.
+    virtual void setCloseButtonVisible(bool visible) = 0;
+    // The input handler, then the gameplay controller, of a module of `kind` (one of the six kinds);
+    // the controller reads the running scene from the scene flow.
+    virtual void createHandlers(const std::string& kind, double width, double height) = 0;
+    // Drops the module's input handler and controller.
+    virtual void dropHandlers() = 0;
+    // The input handler's soft-restart reset.
+    virtual void resetInputHandler() = 0;
+    // The controller holds its tiles back until `userReadyToStartScene`.
+    virtual void waitForUserReady() = 0;
+    virtual void userReadyToStartScene() = 0;
+    // The title of the special-object controller's special object; "" in other modules.
+    [[nodiscard]] virtual std::string getSpecialObjectName() const = 0;
+    virtual void setInputTutorialMode(bool on) = 0;
+    [[nodiscard]] virtual bool isZoomed() const = 0;
+    virtual void toggleFullScene() = 0;
+};
+
+} // namespace backend::seams

@@ -1,0 +1,263 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/VO/SceneObjectVO.h"
+#include "backend/VO/SceneProgressVO.h"
+#include "backend/VO/SceneResultVO.h"
+#include "backend/VO/SceneRewardVO.h"
+#include "backend/VO/SceneVO.h"
+#include "backend/seams/ISceneRun.h"
+#include "platform/amf/Value.h"
+#include "platform/core/EventDispatcher.h"
+#include "platform/core/MainLoop.h"
+#include "r51core/backend/VO/CallbackPair.h"
+#include "r51core/backend/VO/TransportVO.h"
+#include "vess/datatypes/hog/SceneRun.h"
+
+namespace platform::gpu {
+class DisplayObject;
+class DisplayObjectContainer;
+} // namespace platform::gpu
+namespace assets::loader {
+class BackgroundAssetObjectLoader;
+}
+namespace r51core::ui {
+class View;
+}
+namespace vess::crafts::history {
+class HistoryItem;
+}
+namespace vess::managers::hog {
+class HogLootRewardController;
+}
+namespace vess::HOG::helper {
+class HogScene;
+class HogSceneCacher;
+} // namespace vess::HOG::helper
+namespace vess::HOG::ui {
+class SceneCompleteAnimation;
+}
+
+namespace vess::HOG::managers {
+
+class ISceneScreen;
+
+// Runs one hidden-object scene at a time, from the feature that asks for it until the player is
+// back on the island or the world map: entry checks, the loader, each module's start on the server,
+// objects, rewards, sounds, the scene art and the HUD, play, the finds, the end of each module and
+// of the run with its results, the exit and the abort. Everything inside a running scene reaches the
+// run through it.
+//
+// The steps a variant may override are virtual, in the order the flow calls them.
+class HogManager {
+public:
+    using Scene = std::shared_ptr<backend::VO::SceneVO>;
+    using SceneList = std::vector<Scene>;
+    using SceneObject = std::shared_ptr<backend::VO::SceneObjectVO>;
+    using Reward = std::shared_ptr<backend::VO::SceneRewardVO>;
+    using RewardList = std::vector<Reward>;
+    using DisplayObjectPtr = std::shared_ptr<platform::gpu::DisplayObject>;
+    using DisplayObjectList = std::vector<DisplayObjectPtr>;
+    using ScreenFactory = std::function<std::shared_ptr<ISceneScreen>()>;
+
+    static constexpr const char* EXIT_HOG = "exit_hog";
+    static constexpr const char* ON_COMPLETE_DEFAULT_SOUND = "BV_SFX_VALMO_PU_1";
+    static constexpr const char* HOG_VIEW = "hog_view";
+    static constexpr double EXIT_CLEANUP_DELAY_MS = 1000.0 / 30.0;
+    // A banner that has not ended by then gives way to the result popup.
+    static constexpr double COMPLETE_ANIMATION_TIMEOUT_MS = 10000;
+    static constexpr const char* STAR_TALLY_SOUND = "$CATALOG$/sounds/UI/BV_UI_HOGStarTally.mp3";
+    // The scenes whose first play counts as the significant event of the rate-the-app hook.
+    static const std::vector<std::string>& rateThisAppSceneKeys();
+
+    static HogManager& instance();
+    virtual ~HogManager();
+    HogManager(const HogManager&) = delete;
+    HogManager& operator=(const HogManager&) = delete;
+
+    // The screen of the scene view; until the scene view installs its own the stand-in screen.
+    static void setSceneScreenFactory(ScreenFactory factory);
+    // Where the completion banner goes where no game root offers its GPU stage (tests, gallery).
+    static void setCompleteAnimationParent(std::shared_ptr<platform::gpu::DisplayObjectContainer> parent);
+
+    // --- life cycle (1, 3, 23)
+    virtual void initialize();
+    virtual void startScene(SceneList sceneVOList, bool switchView = true, bool checkRequirements = true,
+                            std::optional<platform::amf::Value> extraParams = std::nullopt,
+                            std::function<void()> setPlaySceneTileStatus = nullptr);
+    virtual void reset();
+    [[nodiscard]] bool isSceneActive() const { return sceneActive; }
+
+    // --- queries of the scene parts
+    [[nodiscard]] Scene getCurrSceneVO() const { return getSceneVOAt(_run.index); }
+    [[nodiscard]] Scene getSceneVOAt(std::int32_t index) const { return _run.getSceneVOAt(index); }
+    [[nodiscard]] std::optional<std::string> getCurrSceneKind() const;
+    [[nodiscard]] std::string getCurrentSceneName() const;
+    [[nodiscard]] virtual std::string getCurrentSceneTitle() const;
+    [[nodiscard]] const SceneList& playedSceneVOList() const { return _playedSceneVOList; }
+    [[nodiscard]] const std::map<std::string, SceneObject>& sceneObjectsArray() const {
+        return _sceneObjectsToFindMap;
+    }
+    [[nodiscard]] SceneObject getSceneObjectVO(const std::string& symbolName) const;
+    [[nodiscard]] std::optional<std::string>
+    getSceneObjectTitle(const std::optional<std::string>& name) const;
+    [[nodiscard]] std::int32_t totalItemsInCurrScene() const { return _run.totalItemsInCurrScene; }
+    [[nodiscard]] DisplayObjectList& currObjects() { return _currObjects; }
+    DisplayObjectList lstAllRemainingObjects;
+    [[nodiscard]] bool isObjectActive(const DisplayObjectPtr& object) const;
+    void addToActiveObject(DisplayObjectPtr object) { _currObjects.push_back(std::move(object)); }
+    // Once per find: the object leaves the findable list and the find time is kept.
+    void makeObjectInactive(const DisplayObjectPtr& object);
+    [[nodiscard]] DisplayObjectPtr findSpecialObjectInScene(const std::string& name) const;
+    [[nodiscard]] const std::shared_ptr<helper::HogScene>& currScene() const { return _scene; }
+    [[nodiscard]] ::vess::managers::hog::HogLootRewardController* lootRewardController() const {
+        return _lootRewardController.get();
+    }
+    [[nodiscard]] std::uint32_t getMaxVisibleTiles() const;
+    [[nodiscard]] std::optional<std::string> getCurrentSceneItemSFX(std::int32_t item_no) const;
+    void addToHintsUsedCount();
+    [[nodiscard]] bool tutorialMode() const { return _tutorialMode; }
+    void tutorialMode(bool value);
+    [[nodiscard]] const std::string& getLastSpecialObjectTileName() const {
+        return _lastSpecialObjectTileName;
+    }
+    [[nodiscard]] const std::vector<platform::amf::Value>& getLeaderBoardVO() const { return _leaderBoardVO; }
+    [[nodiscard]] bool checkSceneForUnlock(const std::string& sceneName) const;
+    [[nodiscard]] std::vector<std::int32_t> friendServerIds() const;
+    void enableFullScreenButton();
+    void disableFullScreenButton();
+    void savePopupHistory();
+    virtual void activateHintArrow() {}
+    [[nodiscard]] const datatypes::hog::SceneRun& run() const { return _run; }
+    [[nodiscard]] const std::shared_ptr<ISceneScreen>& screen() const { return _screen; }
+    [[nodiscard]] helper::HogSceneCacher* sceneCacher() const { return _sceneCacher.get(); }
+    [[nodiscard]] bool isSceneEnding() const { return _ending; }
+    // The runtime's multi-touch mode as the flow last set it: gestures on or off.
+    [[nodiscard]] bool gesturesOn() const { return gesturesOn_; }
+
+    // --- end of a module and of the run, exit, abort
+    virtual void endModule();
+    virtual void endScene();
+    // Reports the abort and leaves; nothing once the last module has ended.
+    void abortScene();
+    virtual void exitHogGamePlay();
+    [[nodiscard]] const r51core::backend::VO::TransportVOPtr& lastData() const { return _lastData; }
+    [[nodiscard]] double masteryLevel() const { return _masteryLevel; }
+    [[nodiscard]] double prevMasteryLevel() const { return _prevMasteryLevel; }
+    [[nodiscard]] const std::vector<std::shared_ptr<backend::VO::SceneProgressVO>>&
+    sceneProgressVOList() const {
+        return _sceneProgressVOList;
+    }
+    [[nodiscard]] const std::vector<std::shared_ptr<backend::VO::SceneResultVO>>&
+    playedSceneResultVOList() const {
+        return _playedSceneResultVOList;
+    }
+    [[nodiscard]] bool playedNewScene() const { return _playedNewScene; }
+    [[nodiscard]] const std::shared_ptr<ui::SceneCompleteAnimation>& completeAnimation() const {
+        return _animation;
+    }
+    // The page history saved when the scene view was entered.
+    std::optional<std::vector<std::shared_ptr<crafts::history::HistoryItem>>> craftHistory;
+
+    // Clears the module's data (5).
+    virtual void resetLayerData(bool doRestore = true);
+
+protected:
+    HogManager();
+
+    // 2, 4, 6 to 13, 16 to 19, 21, 22, 24
+    virtual void registerHogView();
+    virtual void showLoaderPopup(bool exiting);
+    virtual void startModule();
+    virtual void addSceneViewSounds(const backend::VO::SceneVO& sceneVO);
+    virtual std::int32_t setTotalItemsInCurrScene();
+    virtual void initSFXList(const backend::VO::SceneVO& sceneVO);
+    virtual void onHogHudReady();
+    virtual void sceneRenderComplete();
+    virtual void playScene();
+    virtual void hideLoaderPopup();
+    virtual void zoomOutScene();
+    virtual void showCompleteAnimation(std::function<void()> onCompleteCB = nullptr);
+    virtual void onSceneAnimationComplete();
+    virtual void disposeCompleteAnimation();
+    virtual void cleanupHOG();
+    virtual void tryLaunchingRateThisAppPopup();
+    virtual void deregisterView();
+
+    datatypes::hog::SceneRun _run;
+    SceneList& _sceneVOList = _run.modules;
+    bool sceneActive = false;
+    std::optional<platform::amf::Value> _extraParams;
+    SceneList _playedSceneVOList;
+    std::vector<std::int64_t> _sceneStartTime;
+    std::map<std::string, SceneObject> _sceneObjectsToFindMap;
+    DisplayObjectList _currObjects;
+    std::shared_ptr<helper::HogScene> _scene;
+    std::shared_ptr<ISceneScreen> _screen;
+    std::shared_ptr<r51core::ui::View> _hogView;
+    bool hogHudReady = false;
+    bool hogSceneReady = false;
+    bool _hasHud = false;
+    bool _hasHandlers = false;
+    std::unique_ptr<::vess::managers::hog::HogLootRewardController> _lootRewardController;
+    std::unique_ptr<helper::HogSceneCacher> _sceneCacher;
+    std::optional<std::vector<std::string>> currentSceneSFX;
+    std::vector<platform::amf::Value> _leaderBoardVO;
+    std::string _lastSpecialObjectTileName;
+    bool _tutorialMode = false;
+    double _prevMasteryLevel = 0;
+    double _masteryLevel = 0;
+    bool _playedNewScene = false;
+    Scene sceneEnded;
+    std::vector<std::shared_ptr<backend::VO::SceneProgressVO>> _sceneProgressVOList;
+    std::vector<std::shared_ptr<backend::VO::SceneResultVO>> _playedSceneResultVOList;
+    r51core::backend::VO::TransportVOPtr _lastData;
+    std::shared_ptr<ui::SceneCompleteAnimation> _animation;
+
+private:
+    struct Token {};
+
+public:
+    explicit HogManager(Token) : HogManager() {}
+
+private:
+    void onPreloadDone(std::uint64_t runId, bool switchView);
+    void onStartReply(std::uint64_t runId, const r51core::backend::VO::TransportVOPtr& reply);
+    void onStartFailed(std::uint64_t runId);
+    void onFinishReply(const r51core::backend::VO::TransportVOPtr& reply);
+    void onFinishFailed();
+    void startPlay();
+    void playAgain();
+    void switchBack();
+    void disposeRunData();
+    void showResultPopup(bool showPlayAgain, bool withOptions);
+    void onPopupRemoved(platform::Event& event);
+    void onSpecialTileAppeared(platform::Event& event);
+    void stopListening(platform::ListenerHandle& handle);
+    [[nodiscard]] bool option(const std::string& key) const;
+    [[nodiscard]] static std::int64_t nowSeconds();
+
+    // One per started run, so that the replies of a run left early do nothing in the next.
+    std::uint64_t runId_ = 0;
+    SceneList pendingModules_;
+    std::shared_ptr<assets::loader::BackgroundAssetObjectLoader> preload_;
+    bool gesturesOn_ = true;
+    bool _ending = false;
+    bool _started = false;
+    std::string completeSound_;
+    platform::ListenerHandle popupRemoved_;
+    platform::ListenerHandle specialTile_;
+    platform::ListenerHandle timeElapsed_;
+    platform::MainLoop::TaskId cleanupTimer_ = 0;
+    platform::MainLoop::TaskId animationTimeout_ = 0;
+    std::shared_ptr<backend::seams::ISceneRun> sceneRunSeam_;
+};
+
+} // namespace vess::HOG::managers

@@ -1,0 +1,122 @@
+#include "vess/HOG/managers/SceneCommands.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "backend/seams/SeamRegistry.h"
+#include "r51core/debug/Console.h"
+#include "r51core/debug/LogReporter.h"
+#include "r51core/debug/Logger.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/ui/core/UIComponent.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/StandInScenePlay.h"
+#include "vess/HOG/ui/popups/HogExitConfirmationPopup.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/viz/VIZManager.h"
+
+namespace vess::HOG::managers {
+
+namespace {
+
+void print(const std::string& line) {
+    r51core::debug::Logger::print(r51core::debug::LogReporter::ofClass<SceneCommands>(), line);
+}
+
+// The stand-in play, installed by the first scene run of a process unless scene play is built.
+std::shared_ptr<StandInScenePlay>& standIn() {
+    static std::shared_ptr<StandInScenePlay> play;
+    return play;
+}
+
+} // namespace
+
+std::string SceneCommands::scene(const std::vector<std::string>& args) {
+    if (args.empty() || args[0].empty()) {
+        return "usage: scene NAME";
+    }
+    auto& data = vess::managers::hog::HogStaticDataManager::instance();
+    const auto record = data.getSceneVO(args[0]);
+    if (!record) {
+        return "scene: no scene '" + args[0] + "'";
+    }
+    auto& flow = HogManager::instance();
+    if (flow.isSceneActive()) {
+        return "scene: a scene runs already";
+    }
+    if (!standIn()) {
+        standIn() = std::make_shared<StandInScenePlay>();
+        standIn()->onFinished = [](const std::string& name, std::int32_t total) {
+            print("scene " + name + " " + FINISHED + " " + std::to_string(total));
+        };
+    }
+    // Until scene play is built the console's runs play through the stand-in.
+    auto& seams = backend::seams::SeamRegistry::instance();
+    if (&seams.get<backend::seams::IScenePlay>() != standIn().get()) {
+        seams.set<backend::seams::IScenePlay>(standIn());
+    }
+    auto modules = record->isLsdScene() ? data.getLSDSceneSequence(args[0]) : HogManager::SceneList{record};
+    if (modules.empty()) {
+        modules = {record};
+    }
+    flow.startScene(modules, true, false);
+    return flow.isSceneActive() ? "scene: starting " + args[0] : "scene: " + args[0] + " not started";
+}
+
+std::string SceneCommands::sceneEnd() {
+    if (!standIn() || !standIn()->findAll()) {
+        return "scene_end: no scene is being played";
+    }
+    return "scene_end: finding every object, one a second";
+}
+
+std::string SceneCommands::sceneExit() {
+    if (!HogManager::instance().isSceneActive()) {
+        return "scene_exit: no scene runs";
+    }
+    r51core::popups::PopupManager::instance().displayPopup(
+        r51core::ui::UIComponent::create<ui::popups::HogExitConfirmationPopup>());
+    return "scene_exit: the exit confirmation";
+}
+
+void SceneCommands::registerCommands() {
+    struct Command {
+        const char* name;
+        const char* docs;
+        std::size_t maxArgs;
+        std::function<std::string(const std::vector<std::string>&)> run;
+    };
+    const std::vector<Command> list = {
+        {SCENE, "NAME - Run a scene.", 1, [](const std::vector<std::string>& a) { return scene(a); }},
+        {SCENE_END, "- Find every object of the scene, one a second.", 0,
+         [](const std::vector<std::string>&) { return sceneEnd(); }},
+        {SCENE_EXIT, "- Ask to leave the scene.", 0,
+         [](const std::vector<std::string>&) { return sceneExit(); }},
+    };
+    for (const auto& command : list) {
+        const auto& known = r51core::debug::Console::getCommandList();
+        const bool registered =
+            std::any_of(known.begin(), known.end(),
+                        [&](const r51core::debug::ConsoleCommand& c) { return c.name == command.name; });
+        if (!registered) {
+            auto run = command.run;
+            r51core::debug::Console::registerCommand(
+                command.name, [run](const std::vector<std::string>& args) { print(run(args)); },
+                std::string(command.docs));
+        }
+        auto run = command.run;
+        viz::VIZManager::instance().registerConsoleCommand(
+            command.name,
+            [run](const viz::VIZCommandArgs& args) -> std::optional<std::string> {
+                std::vector<std::string> words;
+                for (std::size_t i = 0; i < args.size(); ++i) {
+                    words.push_back(args.text(i));
+                }
+                return run(words);
+            },
+            command.docs, viz::VIZCommandParams{0, command.maxArgs});
+    }
+}
+
+} // namespace vess::HOG::managers

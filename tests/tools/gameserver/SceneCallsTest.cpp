@@ -1,0 +1,188 @@
+// The local game server's scene calls: the start takes the cost and draws the rewards, the finish
+// checks the records against the play session and computes the results itself, the abort closes
+// the session.
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "ServerHarness.h"
+
+namespace toolstest {
+namespace {
+
+using GameServerScenes = ServerFixture;
+
+nlohmann::json worldJson() {
+    std::ifstream in(sharedContent() / "server/world.json");
+    return nlohmann::json::parse(in);
+}
+
+// A scene of the generated world with an energy cost and objects.
+nlohmann::json anyScene() {
+    const auto world = worldJson();
+    for (const auto& s : world["scenes"])
+        if (s["objects"].get<int>() >= 3 &&
+            s["requirements"].get<std::string>().find("energy") != std::string::npos)
+            return s;
+    return {};
+}
+
+double nowSeconds() {
+    return static_cast<double>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+}
+
+// One progress record as the client sends it.
+Value progress(const std::string& scene, std::vector<double> finds, const Value& rewards, int hints = 0) {
+    Value r = Value::object("com.tovrin.backend.VO.SceneProgressVO");
+    r.set("sceneName", S(scene));
+    r.set("numHintsUsed", N(hints));
+    r.set("hiddenGribbet", Value::boolean(false));
+    std::vector<Value> times;
+    for (const double f : finds)
+        times.push_back(N(f));
+    r.set("foundTimestampList", Value::array(times));
+    r.set("sceneRewardVOList", rewards);
+    r.set("sceneStartTime", N(finds.empty() ? 0 : finds.front()));
+    r.set("recordNumCombo", N(2));
+    return r;
+}
+
+Value rewardsOf(const Value& startRecord) {
+    const Value* list = payloadOf(startRecord).get("sceneRewardVOList");
+    return list ? *list : Value::array();
+}
+
+} // namespace
+
+TEST_F(GameServerScenes, AStartTakesTheEnergyAndAFinishScoresTheFindsAndKeepsTheRecord) {
+    const auto sc = anyScene();
+    ASSERT_FALSE(sc.is_null()) << "the generated world has a scene with a cost";
+    const std::string name = sc["name"];
+    Launch l(port_, "dev-scene");
+    double seq = 1;
+    Value started = l.batch(seq++, {{"scene.start", {S(name), Value::null()}}});
+    const Value& rec = started.get("rets")->items()[0];
+    ASSERT_EQ(errorCodeOf(rec), 0) << rec.get("errorVO")->str("message");
+    ASSERT_TRUE(payloadOf(rec).get("userSceneVO"));
+    EXPECT_EQ(payloadOf(rec).get("userSceneVO")->str("sceneName"), name);
+    ASSERT_TRUE(payloadOf(rec).get("leaderboardVO"));
+    EXPECT_FALSE(payloadOf(rec).get("leaderboardVO")->get("scores")->items().empty());
+    ASSERT_TRUE(started.get("userStatsVO"));
+
+    const double t = nowSeconds();
+    Value finished = l.batch(
+        seq++, {{"scene.finish", {Value::array({progress(name, {t, t + 2, t + 4}, rewardsOf(rec))})}}});
+    const Value& fin = finished.get("rets")->items()[0];
+    ASSERT_EQ(errorCodeOf(fin), 0) << fin.get("errorVO")->str("message");
+    const auto& results = payloadOf(fin).get("sceneResultVOList")->items();
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_GT(results[0].num("baseScore"), 0);
+    EXPECT_EQ(results[0].num("chainBonus"), 30) << "two finds within 6 s of the one before";
+    EXPECT_EQ(results[0].num("hintBonus"), 100);
+    EXPECT_EQ(results[0].num("score"), results[0].num("baseScore") + results[0].num("chainBonus") +
+                                           results[0].num("timeBonus") + results[0].num("hintBonus"));
+
+    Value p1 = l.batch(seq++, {{"user.getP1Data", {}}});
+    bool seen = false;
+    for (const auto& s :
+         payloadOf(p1.get("rets")->items()[0]).get("userScenes")->get("userSceneList")->items())
+        if (s.str("sceneName") == name) {
+            seen = true;
+            EXPECT_EQ(s.num("count"), 1);
+            EXPECT_EQ(s.num("totalScore"), results[0].num("score"));
+        }
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(GameServerScenes, AFinishThatDoesNotMatchThePlayIsRefused) {
+    const auto sc = anyScene();
+    ASSERT_FALSE(sc.is_null());
+    const std::string name = sc["name"];
+    const int objects = sc["objects"];
+    const double t = nowSeconds();
+    std::vector<double> tooMany;
+    for (int i = 0; i <= objects; ++i)
+        tooMany.push_back(t);
+    struct Case {
+        const char* what;
+        std::function<Value(const Value& rewards)> record;
+    };
+    const std::vector<Case> cases = {
+        {"a module never started", [&](const Value& r) { return progress("no_such_scene", {t}, r); }},
+        {"find times that fall",
+         [&](const Value& r) {
+             return progress(name, {t + 3, t + 1}, r);
+         }},
+        {"a find before the start", [&](const Value& r) { return progress(name, {t - 600}, r); }},
+        {"more finds than objects", [&](const Value& r) { return progress(name, tooMany, r); }},
+        {"rewards not drawn",
+         [&](const Value&) {
+             Value forged = Value::object();
+             forged.set("rewardTypeKey", S("gold_bar"));
+             forged.set("amount", N(99));
+             return progress(name, {t}, Value::array({forged}));
+         }},
+    };
+    double seq = 1;
+    int device = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Launch l(port_, "dev-forge-" + std::to_string(device++));
+        seq = 1;
+        Value started = l.batch(seq++, {{"scene.start", {S(name), Value::null()}}});
+        const Value& rec = started.get("rets")->items()[0];
+        ASSERT_EQ(errorCodeOf(rec), 0);
+        Value finished = l.batch(seq++, {{"scene.finish", {Value::array({c.record(rewardsOf(rec))})}}});
+        EXPECT_EQ(errorCodeOf(finished.get("rets")->items()[0]), 400);
+    }
+}
+
+TEST_F(GameServerScenes, StartsAreRefusedWhenShortAndAnAbortClosesThePlay) {
+    const auto sc = anyScene();
+    ASSERT_FALSE(sc.is_null());
+    const std::string name = sc["name"];
+    Launch l(port_, "dev-short");
+    double seq = 1;
+    // Start until the energy runs out: the last start is refused and takes nothing.
+    double lastCode = 0;
+    for (int i = 0; i < 50 && lastCode == 0; ++i) {
+        lastCode =
+            errorCodeOf(l.batch(seq++, {{"scene.start", {S(name), Value::null()}}}).get("rets")->items()[0]);
+        if (lastCode == 0)
+            l.batch(seq++, {{"scene.abort", {S(name)}}});
+    }
+    EXPECT_EQ(lastCode, 103) << "not enough energy";
+    // After an abort no finish is accepted.
+    const double t = nowSeconds();
+    Value finished =
+        l.batch(seq++, {{"scene.finish", {Value::array({progress(name, {t}, Value::array())})}}});
+    EXPECT_EQ(errorCodeOf(finished.get("rets")->items()[0]), 400);
+}
+
+TEST_F(GameServerScenes, TheControlSwitchLeavesTheResultsOut) {
+    const auto sc = anyScene();
+    ASSERT_FALSE(sc.is_null());
+    const std::string name = sc["name"];
+    httplib::Client c("localhost", port_);
+    auto res = c.Post("/__control/scenes", R"({"dropResults": true})", "application/json");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    Launch l(port_, "dev-noresults");
+    double seq = 1;
+    Value started = l.batch(seq++, {{"scene.start", {S(name), Value::null()}}});
+    const Value& rec = started.get("rets")->items()[0];
+    const double t = nowSeconds();
+    Value finished =
+        l.batch(seq++, {{"scene.finish", {Value::array({progress(name, {t}, rewardsOf(rec))})}}});
+    const Value& fin = finished.get("rets")->items()[0];
+    ASSERT_EQ(errorCodeOf(fin), 0);
+    EXPECT_FALSE(payloadOf(fin).get("sceneResultVOList"));
+}
+
+} // namespace toolstest

@@ -1,0 +1,450 @@
+// The scene flow from the entry to the return to the map, on the generated scene art.
+#include "vess/HOG/managers/HogManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "backend/VO/SceneProgressVO.h"
+#include "backend/VO/UserSceneVO.h"
+#include "r51core/managers/ABTestManager.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/popups/events/PopupEvent.h"
+#include "vess/HOG/helper/HogScene.h"
+#include "vess/HOG/helper/HogSceneCacher.h"
+#include "vess/HOG/managers/ISceneScreen.h"
+#include "vess/HOG/managers/SceneCommands.h"
+#include "vess/HOG/managers/SceneFlowFixture.h"
+#include "vess/HOG/ui/SceneCompleteAnimation.h"
+
+namespace {
+
+using sceneflowtest::Log;
+using sceneflowtest::SentCall;
+using Value = platform::amf::Value;
+using vess::HOG::managers::HogManager;
+
+Value reward(const std::string& key, int amount) {
+    Value r = Value::typedObject("com.tovrin.backend.VO.SceneRewardVO");
+    r.set("rewardTypeKey", Value(key));
+    r.set("amount", Value(amount));
+    return r;
+}
+
+Value startReply(std::vector<Value> rewards = {}, bool withUserScene = true) {
+    Value payload = Value::object();
+    if (withUserScene) {
+        Value us = Value::object();
+        us.set("sceneName", Value("library"));
+        us.set("count", Value(1));
+        payload.set("userSceneVO", us);
+    }
+    payload.set("sceneRewardVOList", Value::array(std::move(rewards)));
+    return payload;
+}
+
+Value finishReply(std::vector<int> scores) {
+    Value list = Value::array();
+    for (const int s : scores) {
+        Value r = Value::object();
+        r.set("sceneName", Value("library"));
+        r.set("score", Value(s));
+        list.push(r);
+    }
+    Value payload = Value::object();
+    payload.set("sceneResultVOList", list);
+    return payload;
+}
+
+class HogManagerTest : public sceneflowtest::SceneFlowFixture {
+protected:
+    // Starts "library" and answers its start; waits until play has begun.
+    void startAndPlay(Value reply = startReply(), const std::string& kind = "regular") {
+        startOne(kind);
+        answer(waitFor("scene.start"), std::move(reply));
+        ASSERT_TRUE(runUntil([&] { return logged("userReady"); })) << "play did not start";
+    }
+    void startOne(const std::string& kind = "regular") {
+        auto s = scene("library", kind);
+        module_ = s;
+        loadScenes({s});
+        forgetCalls();
+        flow.startScene({s});
+    }
+    // Finds every object of the module, one after the other, as a gameplay controller does.
+    void findAll() {
+        for (const auto& [name, vo] : flow.sceneObjectsArray()) {
+            static_cast<void>(vo);
+            flow.makeObjectInactive(nullptr);
+        }
+    }
+    [[nodiscard]] long countOf(const std::string& command) const {
+        const auto calls = sent();
+        return std::count_if(calls.begin(), calls.end(),
+                             [&](const SentCall& c) { return c.command == command; });
+    }
+    std::shared_ptr<backend::VO::SceneVO> module_;
+};
+
+} // namespace
+
+TEST_F(HogManagerTest, ARunGoesFromTheLoaderThroughPlayToTheResultsAndBackToTheMap) {
+    startOne();
+    EXPECT_TRUE(logged("scene hog_started"));
+    EXPECT_TRUE(loaderUp()) << "the entry loader";
+    EXPECT_TRUE(flow.isSceneActive());
+    const auto start = waitFor("scene.start");
+    EXPECT_EQ(start.args.at(0).asString(), "library");
+    EXPECT_TRUE(start.args.at(1).isNull()) << "no building of the location: null";
+    EXPECT_EQ(r51core::ui::ViewManager::instance().currentViewType(), std::optional<std::string>("hog_view"));
+
+    answer(start, startReply({reward("ink_red", 2)}));
+    ASSERT_TRUE(runUntil([&] { return logged("userReady"); }));
+    EXPECT_FALSE(loaderUp()) << "killed once art and HUD are ready";
+    ASSERT_TRUE(flow.currScene());
+    EXPECT_TRUE(flow.screen()->isShowing(*flow.currScene()));
+    EXPECT_EQ(flow.totalItemsInCurrScene(), 4);
+    EXPECT_TRUE(logged("handlers regular"));
+    EXPECT_TRUE(logged("closeBtn on"));
+
+    findAll();
+    flow.endModule();
+    EXPECT_TRUE(logged("global DISABLE_ALL_HINTS"));
+    EXPECT_TRUE(logged("story library")) << "posted at every module end";
+    EXPECT_TRUE(logged("closeBtn off"));
+    const auto finish = waitFor("scene.finish");
+    const Value records = finish.args.at(0);
+    ASSERT_EQ(records.size(), 1U);
+    const auto record = backend::VO::SceneProgressVO::from(records.at(0));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(backend::VO::textOf(record->sceneName), "library");
+    EXPECT_EQ(record->foundTimestampList.size(), 4U);
+    EXPECT_EQ(record->recordNumCombo, 3);
+    EXPECT_TRUE(flow.isSceneActive()) << "still set until the finish reply";
+
+    answer(finish, finishReply({120, 30}));
+    EXPECT_FALSE(flow.isSceneActive());
+    // The banner of the generated content plays; the results follow its end.
+    ASSERT_TRUE(runUntil([&] { return flow.completeAnimation() && flow.completeAnimation()->animation(); }));
+    EXPECT_TRUE(popups->results.empty()) << "not before the banner has ended";
+    ASSERT_TRUE(waitForResults());
+    EXPECT_FALSE(flow.completeAnimation()) << "the banner is disposed";
+    const auto& result = popups->results.back();
+    ASSERT_EQ(result.resultVOList.size(), 2U);
+    EXPECT_TRUE(result.showPlayAgainBtn);
+    const auto userScene = vess::managers::hog::HogMasteryManager::instance().getUserSceneVOByName("library");
+    ASSERT_TRUE(userScene);
+    EXPECT_EQ(userScene->highestScore, 150);
+    EXPECT_EQ(userScene->totalScore, 150);
+    EXPECT_TRUE(flow.playedNewScene());
+    EXPECT_EQ(backend::VO::textOf(module_->on_complete_sfx), HogManager::ON_COMPLETE_DEFAULT_SOUND)
+        << "the default sound, kept in the record";
+
+    result.onContinueCB();
+    EXPECT_TRUE(loaderUp()) << "the exit loader";
+    EXPECT_TRUE(flow.currScene()) << "the clean-up waits one frame at 30 frames a second";
+    ASSERT_TRUE(runUntil([&] { return !flow.currScene(); }, 3000));
+    EXPECT_FALSE(logged("global exit_hog")) << "the switch waits for the next tick";
+    tick();
+    EXPECT_TRUE(logged("global exit_hog"));
+    EXPECT_FALSE(flow.sceneCacher()->isCached("library"));
+}
+
+TEST_F(HogManagerTest, EntryChecksRefuseWithoutAnyChange) {
+    struct Case {
+        const char* name;
+        const char* kind;
+        const char* requirements;
+        bool checkRequirements;
+        const char* expected; // the one line logged, or "" for none
+    };
+    const Case cases[] = {
+        {"short of energy", "regular", "energy*5", true, "outOfEnergy ashvale_library:library"},
+        {"no check asked", "regular", "energy*5", false, ""},
+        {"a kind no scene plays", "arcade", "", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        auto s = scene("library", c.kind);
+        s->requirements = c.requirements;
+        loadScenes({s});
+        flow.startScene({s}, true, c.checkRequirements);
+        if (std::string(c.name) == "no check asked") {
+            EXPECT_TRUE(flow.isSceneActive());
+            flow.reset();
+            r51core::popups::PopupManager::instance().killAll();
+            continue;
+        }
+        EXPECT_FALSE(flow.isSceneActive());
+        EXPECT_FALSE(loaderUp());
+        EXPECT_FALSE(logged("scene hog_started"));
+        EXPECT_EQ(std::count(log.begin(), log.end(), std::string(c.expected)), *c.expected ? 1 : 0);
+        flow.reset();
+    }
+}
+
+TEST_F(HogManagerTest, ASecondStartWhileARunIsUnderWayDoesNothing) {
+    startOne();
+    waitFor("scene.start");
+    log.clear();
+    flow.startScene({scene("library")});
+    settle(20);
+    EXPECT_EQ(log, Log{});
+    EXPECT_EQ(countOf("scene.start"), 1);
+}
+
+TEST_F(HogManagerTest, TheCloseButtonIsHiddenOnlyForUnplayedKindTutorials) {
+    struct Case {
+        const char* kind;
+        const char* tutorial;
+        bool played;
+        bool hidden;
+    };
+    const Case cases[] = {{"lsd_timed", "lsd_scene_tutorial", false, true},
+                          {"lsd_timed", "lsd_scene_tutorial", true, false},
+                          {"std", "std_scene_tutorial", false, true},
+                          {"lsd_keyword", "lsd_scene_tutorial", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.played ? " played" : " unplayed"));
+        log.clear();
+        tutorial->played = {{c.tutorial, c.played}};
+        startAndPlay(startReply(), c.kind);
+        EXPECT_TRUE(logged(c.hidden ? "closeBtn off" : "closeBtn on"));
+        EXPECT_FALSE(logged(c.hidden ? "closeBtn on" : "closeBtn off"));
+        flow.reset();
+        r51core::popups::PopupManager::instance().killAll();
+        remote->clearScript();
+    }
+}
+
+TEST_F(HogManagerTest, SocialStartsPayWithInkOrGold) {
+    struct Case {
+        int ink;
+        const char* command;
+    };
+    for (const Case c : {Case{5, "scene.startSocial"}, Case{4, "scene.startSocialWithRealCash"}}) {
+        SCOPED_TRACE(c.command);
+        social->ink = c.ink;
+        auto s = scene("library");
+        s->location = "davave_social";
+        loadScenes({s});
+        forgetCalls();
+        flow.startScene({s}, true, false);
+        const auto call = waitFor(c.command);
+        EXPECT_EQ(call.args.at(0).asString(), "library");
+        if (c.ink >= 5) {
+            ASSERT_EQ(call.args.at(1).size(), 2U);
+            EXPECT_EQ(call.args.at(1).at(0).asNumber(), 11);
+        } else {
+            EXPECT_EQ(call.args.at(1).asNumber(), 7) << "the gold needed, as an int";
+        }
+        flow.reset();
+        r51core::popups::PopupManager::instance().killAll();
+    }
+}
+
+TEST_F(HogManagerTest, FindSoundsGoRoundTheListAndNoneBeforeTheFirstFind) {
+    auto s = scene("library");
+    s->object_sfx_list = "a,b,c";
+    module_ = s;
+    loadScenes({s});
+    flow.startScene({s});
+    answer(waitFor("scene.start"), startReply());
+    ASSERT_TRUE(runUntil([&] { return logged("userReady"); }));
+    std::vector<std::string> heard;
+    for (int find = 0; find <= 7; ++find) {
+        const auto sfx = flow.getCurrentSceneItemSFX(find);
+        heard.push_back(sfx ? sfx->substr(sfx.value().rfind('/') + 1) : "none");
+    }
+    const std::vector<std::string> expected = {"none", "a", "b", "c", "a", "b", "c", "a"};
+    ASSERT_EQ(heard.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NE(heard[i].find(expected[i]), std::string::npos) << i << ": " << heard[i];
+    }
+}
+
+TEST_F(HogManagerTest, QuestInkIsShownButNeverReported) {
+    startAndPlay(startReply({reward("ink_red", 2), reward("ink_black", 1)}));
+    findAll();
+    flow.endModule();
+    const auto finish = waitFor("scene.finish");
+    const auto record = backend::VO::SceneProgressVO::from(finish.args.at(0).at(0));
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->sceneRewardVOList.size(), 1U);
+    EXPECT_EQ(backend::VO::textOf(record->sceneRewardVOList[0]->rewardTypeKey), "ink_red");
+    EXPECT_EQ(flow.run().rewards.at(0).size(), 2U) << "the scene still shows both";
+}
+
+TEST_F(HogManagerTest, AnErrorReplyToTheStartLeavesTheSceneAndSaysSo) {
+    startOne();
+    answerFailure(waitFor("scene.start"));
+    EXPECT_FALSE(flow.isSceneActive());
+    EXPECT_FALSE(loaderUp());
+    EXPECT_EQ(front->slowShown, 1) << "the connection alert";
+    // A later start is accepted again.
+    log.clear();
+    flow.startScene({module_});
+    EXPECT_TRUE(flow.isSceneActive());
+}
+
+TEST_F(HogManagerTest, AnErrorReplyToTheFinishShowsTheAlertAndLeaves) {
+    startAndPlay();
+    findAll();
+    flow.endModule();
+    answerFailure(waitFor("scene.finish"));
+    EXPECT_EQ(front->slowShown, 1);
+    ASSERT_TRUE(leave());
+    EXPECT_FALSE(flow.isSceneActive());
+    EXPECT_TRUE(popups->results.empty());
+}
+
+TEST_F(HogManagerTest, AFinishReplyWithoutResultsCountsZero) {
+    startAndPlay();
+    findAll();
+    flow.endModule();
+    answer(waitFor("scene.finish"), Value::object());
+    ASSERT_TRUE(waitForResults());
+    EXPECT_TRUE(popups->results.back().resultVOList.empty());
+    const auto userScene = vess::managers::hog::HogMasteryManager::instance().getUserSceneVOByName("library");
+    ASSERT_TRUE(userScene);
+    EXPECT_EQ(userScene->totalScore, 0);
+}
+
+TEST_F(HogManagerTest, AReplayRestoresTheCachedTreeAndStartsWithoutASecondLoad) {
+    startAndPlay();
+    const auto tree = flow.currScene();
+    findAll();
+    flow.endModule();
+    answer(waitFor("scene.finish"), finishReply({10}));
+    ASSERT_TRUE(waitForResults());
+    ASSERT_TRUE(popups->results.back().playAgainCB);
+    log.clear();
+    forgetCalls();
+    popups->results.back().playAgainCB();
+    EXPECT_TRUE(flow.isSceneActive());
+    const auto restart = waitFor("scene.start");
+    EXPECT_EQ(countOf("scene.start"), 1);
+    answer(restart, startReply());
+    ASSERT_TRUE(runUntil([&] { return logged("userReady"); }));
+    EXPECT_EQ(flow.currScene(), tree) << "the cached tree";
+    EXPECT_FALSE(flow.playedNewScene()) << "a replay is no first play";
+}
+
+TEST_F(HogManagerTest, AbortReportsTheModuleThenLeavesAndIsIgnoredAfterTheLastModule) {
+    startAndPlay();
+    flow.abortScene();
+    const auto abort = waitFor("scene.abort");
+    EXPECT_EQ(abort.args.at(0).asString(), "library");
+    EXPECT_TRUE(loaderUp());
+    ASSERT_TRUE(leave());
+
+    log.clear();
+    startAndPlay();
+    findAll();
+    flow.endModule();
+    waitFor("scene.finish");
+    const auto before = sent().size();
+    flow.abortScene();
+    settle(20);
+    EXPECT_EQ(sent().size(), before) << "no abort once every module has ended";
+}
+
+TEST_F(HogManagerTest, TheConsolesSceneRunFindsEveryObjectOneASecondAndReportsTheFinish) {
+    using vess::HOG::managers::SceneCommands;
+    EXPECT_EQ(SceneCommands::scene({"nowhere"}), "scene: no scene 'nowhere'");
+    EXPECT_EQ(SceneCommands::sceneEnd(), "scene_end: no scene is being played");
+    auto s = scene("library");
+    loadScenes({s});
+    forgetCalls();
+    ASSERT_TRUE(vess::managers::hog::HogStaticDataManager::instance().initDone());
+    ASSERT_TRUE(vess::managers::hog::HogStaticDataManager::instance().getSceneVO("library"));
+    EXPECT_EQ(SceneCommands::scene({"library"}), "scene: starting library");
+    answer(waitFor("scene.start"), startReply());
+    ASSERT_TRUE(runUntil([&] { return flow.currScene() && !loaderUp(); }));
+    EXPECT_EQ(SceneCommands::sceneEnd(), "scene_end: finding every object, one a second");
+    const auto finish = waitFor("scene.finish");
+    const auto record = backend::VO::SceneProgressVO::from(finish.args.at(0).at(0));
+    ASSERT_TRUE(record);
+    const auto& times = record->foundTimestampList;
+    ASSERT_EQ(times.size(), 4U) << "every chosen object";
+    EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
+    EXPECT_GE(times.back() - times.front(), 2) << "one a second";
+}
+
+TEST_F(HogManagerTest, ASocialRunFinishesSociallyAndOnlyATimedNextSceneIsKept) {
+    struct Case {
+        double timeLeft;
+        const char* expected; // "" for no next social scene
+    };
+    for (const Case c : {Case{0, ""}, Case{30, "nextSocial davave_next 30"}}) {
+        SCOPED_TRACE(c.timeLeft);
+        log.clear();
+        social->ink = 5;
+        auto s = scene("library");
+        s->location = "davave_social";
+        loadScenes({s});
+        forgetCalls();
+        flow.startScene({s}, true, false);
+        answer(waitFor("scene.startSocial"), startReply());
+        ASSERT_TRUE(runUntil([&] { return logged("userReady"); }));
+        findAll();
+        flow.endModule();
+        Value reply = finishReply({40});
+        reply.set("socialSceneName", Value("davave_next"));
+        reply.set("socialSceneTimeLeft", Value(c.timeLeft));
+        answer(waitFor("scene.finishSocial"), reply);
+        EXPECT_EQ(countOf("scene.finish"), 0);
+        const bool kept = std::any_of(log.begin(), log.end(),
+                                      [](const std::string& l) { return l.rfind("nextSocial", 0) == 0; });
+        EXPECT_EQ(kept, *c.expected != '\0');
+        if (*c.expected) {
+            EXPECT_TRUE(logged(c.expected));
+        }
+        flow.reset();
+        r51core::popups::PopupManager::instance().killAll();
+    }
+}
+
+TEST_F(HogManagerTest, TheReadyPopupHoldsPlayOnlyForModuleZeroWithoutATutorial) {
+    struct Case {
+        const char* name;
+        const char* fullScreen;
+        bool tutorialPlaying;
+        bool popup;
+    };
+    const Case cases[] = {{"A/B 1", "1", false, true},
+                          {"A/B 0", "0", false, false},
+                          {"A/B 1 while a tutorial plays", "1", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        Value shards = Value::object();
+        shards.set("full_screen", Value(c.fullScreen));
+        r51core::managers::ABTestManager::instance().setAbTestShardList(shards);
+        tutorial->playing = c.tutorialPlaying;
+        startOne();
+        answer(waitFor("scene.start"), startReply());
+        ASSERT_TRUE(runUntil([&] { return logged("handlers regular"); }));
+        settle(5);
+        EXPECT_EQ(logged("readyPopup"), c.popup);
+        EXPECT_EQ(logged("hints initializeIdleTimer"), !c.popup) << "play starts at once without the popup";
+        if (c.popup) {
+            EXPECT_TRUE(logged("waitForUserReady"));
+            // Any popup that starts to close starts play; normally the ready popup's own.
+            platform::Event removed(r51core::popups::PopupEvent::POPUP_REMOVED);
+            r51core::managers::GlobalEventManager::instance().dispatchEvent(removed);
+            EXPECT_TRUE(logged("userReady"));
+            EXPECT_TRUE(logged("hints initializeIdleTimer"));
+        }
+        if (c.tutorialPlaying) {
+            EXPECT_FALSE(logged("userReady")) << "the tutorial starts the tiles itself";
+        }
+        flow.reset();
+        r51core::popups::PopupManager::instance().killAll();
+    }
+    r51core::managers::ABTestManager::instance().reset();
+}

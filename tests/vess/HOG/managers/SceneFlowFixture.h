@@ -1,0 +1,419 @@
+#pragma once
+// The scene flow on the generated scene art from the local game server's CDN, with the gateway
+// over the fake remoting transport (every call one batch, held until the test answers it) and
+// scene play, the hints, the progression popups and the social features as recording doubles.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "assets/GpuCdnFixture.h"
+#include "backend/GatewayFixture.h"
+#include "backend/ServiceEnum.h"
+#include "backend/VO/LocationVO.h"
+#include "backend/VO/RuleVO.h"
+#include "backend/VO/SceneObjectVO.h"
+#include "backend/VO/SceneVO.h"
+#include "backend/VessDataManager.h"
+#include "backend/seams/ISceneHints.h"
+#include "backend/seams/IScenePlay.h"
+#include "backend/seams/IScenePopups.h"
+#include "backend/seams/ISceneTopHud.h"
+#include "backend/seams/ISocialScenes.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/core/MainLoop.h"
+#include "platform/display/Stage.h"
+#include "r51core/assets/AssetsContentManager.h"
+#include "r51core/backend/NetController.h"
+#include "r51core/device/StageReference.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/ProcessManager.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/popups/Transition.h"
+#include "r51core/ui/layering/Layer.h"
+#include "r51core/ui/layering/LayerManager.h"
+#include "r51core/ui/managers/ViewManager.h"
+#include "support/net/FakeRemotingTransport.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/ui/popups/HOGLoaderPopup.h"
+#include "vess/events/hog/HogEvent.h"
+#include "vess/managers/RuleManager.h"
+#include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/hog/HOGEventManager.h"
+#include "vess/managers/hog/HogMasteryManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
+
+namespace sceneflowtest {
+
+using platform::amf::Value;
+using Log = std::vector<std::string>;
+
+// A generated scene: "backdrop", two decorations, then the objects apple0 ... hat7.
+inline const std::string ART = "ashvale_library_location_silhouette";
+inline const std::vector<std::string> OBJECTS = {"apple0", "bell1", "candle2", "dice3",
+                                                 "egg4",   "fan5",  "glove6",  "hat7"};
+
+class SilentLoader : public vess::managers::util::IStaticDataFileLoader {
+public:
+    void load(const std::string&, int, Loaded, Failed) override {}
+};
+
+struct RecordingPlay : backend::seams::IScenePlay {
+    explicit RecordingPlay(Log& l) : log(l) {}
+    Log& log;
+    bool holdHud = false;
+    std::function<void()> pendingHud;
+    bool zoomed = false;
+    void buildHud(const std::string& kind, std::function<void()> onReady) override {
+        log.push_back("buildHud " + kind);
+        if (holdHud) {
+            pendingHud = std::move(onReady);
+        } else if (onReady) {
+            onReady();
+        }
+    }
+    void disposeHud() override { log.push_back("disposeHud"); }
+    void setCloseButtonVisible(bool v) override {
+        log.push_back(std::string("closeBtn ") + (v ? "on" : "off"));
+    }
+    void createHandlers(const std::string& kind, double, double) override {
+        log.push_back("handlers " + kind);
+    }
+    void dropHandlers() override { log.push_back("dropHandlers"); }
+    void resetInputHandler() override { log.push_back("resetInputHandler"); }
+    void waitForUserReady() override { log.push_back("waitForUserReady"); }
+    void userReadyToStartScene() override { log.push_back("userReady"); }
+    [[nodiscard]] std::string getSpecialObjectName() const override { return "Apple"; }
+    void setInputTutorialMode(bool) override {}
+    [[nodiscard]] bool isZoomed() const override { return zoomed; }
+    void toggleFullScene() override {
+        log.push_back("toggleFullScene");
+        zoomed = false;
+    }
+};
+
+struct RecordingHints : backend::seams::ISceneHints {
+    explicit RecordingHints(Log& l) : log(l) {}
+    Log& log;
+    void releaseIdleTimer() override { log.push_back("hints releaseIdleTimer"); }
+    void restartIdleTimer() override { log.push_back("hints restartIdleTimer"); }
+    void initializeIdleTimer() override { log.push_back("hints initializeIdleTimer"); }
+    void resetIdleTimer() override { log.push_back("hints resetIdleTimer"); }
+    void disposeIdleTimer() override { log.push_back("hints disposeIdleTimer"); }
+    void cleanAllHints() override {}
+};
+
+struct RecordingPopups : backend::seams::IScenePopups {
+    explicit RecordingPopups(Log& l) : log(l) {}
+    Log& log;
+    std::vector<SceneComplete> results;
+    void showOutOfEnergyPopup(const std::string& origin) override { log.push_back("outOfEnergy " + origin); }
+    void showReadyToStartPopup() override { log.push_back("readyPopup"); }
+    void showSceneCompletePopup(SceneComplete popup) override {
+        log.push_back("result");
+        results.push_back(std::move(popup));
+    }
+};
+
+struct FakeSocial : backend::seams::ISocialScenes {
+    explicit FakeSocial(Log& l) : log(l) {}
+    Log& log;
+    std::vector<std::int32_t> friends = {11, 12};
+    std::int32_t ink = 0, needed = 5, gold = 7;
+    [[nodiscard]] std::vector<std::int32_t> friendServerIds() const override { return friends; }
+    [[nodiscard]] std::int32_t getSocialInk() const override { return ink; }
+    [[nodiscard]] std::int32_t getSocialInkNeededForNextScene() const override { return needed; }
+    [[nodiscard]] std::int32_t getGoldNeededToPlaySocialScene() const override { return gold; }
+    void setNextSocialSceneInfo(const std::string& name, std::uint32_t t) override {
+        log.push_back("nextSocial " + name + " " + std::to_string(t));
+    }
+    void vazFinishScene(const std::string&, const std::string& name) override {
+        log.push_back("story " + name);
+    }
+    void removeNotification(const std::string& key) override { log.push_back("removeNotification " + key); }
+};
+
+struct TopHud : backend::seams::ISceneTopHud {
+    std::int32_t multiplier = 3;
+    [[nodiscard]] platform::EventDispatcher* topHogHud() override { return nullptr; }
+    void makeAObjectSpecial(bool, std::int32_t, const std::string&) override {}
+    void markSpecialObjectAsFound(const std::string&, const std::string&) override {}
+    void showLsdCrossSprite() override {}
+    void setComboDoneCB(std::function<void()>) override {}
+    [[nodiscard]] std::int32_t maximumMultiplier() const override { return multiplier; }
+};
+
+struct Tutorial : backend::seams::ITutorialProbe {
+    bool playing = false;
+    std::map<std::string, bool> played;
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+    [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
+    [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
+        const auto it = played.find(name);
+        return it == played.end() || it->second;
+    }
+};
+
+// A sent call: its command and arguments, and the request to answer.
+struct SentCall {
+    std::string command;
+    Value args;
+    std::uint64_t request = 0;
+};
+
+class SceneFlowFixture : public assettest::GpuCdnFixture {
+protected:
+    Log log;
+    std::shared_ptr<platform::net::FakeRemotingTransport> remote =
+        std::make_shared<platform::net::FakeRemotingTransport>();
+    std::shared_ptr<gatewaytest::RecordingPopups> front = std::make_shared<gatewaytest::RecordingPopups>();
+    std::shared_ptr<RecordingPlay> play = std::make_shared<RecordingPlay>(log);
+    std::shared_ptr<RecordingHints> hints = std::make_shared<RecordingHints>(log);
+    std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>(log);
+    std::shared_ptr<FakeSocial> social = std::make_shared<FakeSocial>(log);
+    std::shared_ptr<TopHud> hud = std::make_shared<TopHud>();
+    std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>();
+    std::shared_ptr<platform::Stage> displayStage = std::make_shared<platform::Stage>(960, 640);
+    std::shared_ptr<platform::Sprite> container = std::make_shared<platform::Sprite>();
+    r51core::ui::LayerManager layerManager{container};
+    std::shared_ptr<r51core::ui::Layer> layer = std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
+    std::vector<platform::ListenerHandle> listeners_;
+    vess::HOG::managers::HogManager& flow = vess::HOG::managers::HogManager::instance();
+
+    void SetUp() override {
+        GpuCdnFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::IPopupFront>(front);
+        seams.set<backend::seams::IScenePlay>(play);
+        seams.set<backend::seams::ISceneHints>(hints);
+        seams.set<backend::seams::IScenePopups>(popups);
+        seams.set<backend::seams::ISocialScenes>(social);
+        seams.set<backend::seams::ISceneTopHud>(hud);
+        seams.set<backend::seams::ITutorialProbe>(tutorial);
+
+        // The gateway on the fake remoting transport; the assets keep the real network.
+        auto vars = r51core::Game::getFlashVars();
+        vars.set("baseUrl", Value("http://127.0.0.1:1/"));
+        vars.set("queryString", Value("session=abc"));
+        vars.set("socialNetwork", Value("mock"));
+        vars.set("gameVersion", Value("1.2.3"));
+        vars.set("clientSSTS", Value("77"));
+        vars.set("userId", Value("42"));
+        r51core::Game::setFlashVars(vars);
+        (void)backend::VessDataManager::instance();
+        r51core::backend::NetController::instance().setRemotingTransport(remote);
+        r51core::managers::ProcessManager::instance().init();
+        std::vector<gatewaytest::MetaRow> rows;
+        for (auto command : backend::ServiceEnum::ALL) {
+            rows.push_back({std::string(command)});
+        }
+        remote->replyTo(r51core::backend::NetController::META_DATA_COMMAND,
+                        platform::net::FakeRemotingReply::result(gatewaytest::metaReply(rows, std::nullopt)));
+        backend::VessDataManager::instance().initialize(r51core::backend::NetController::instance());
+        ASSERT_TRUE(runUntil([] { return r51core::backend::NetController::instance().metaReceived(); }));
+        r51core::backend::NetController::instance().setConfig({1, 1});
+        r51core::backend::NetController::instance().connection()->setTimeoutMs(0);
+
+        auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+        registry.setLoader(std::make_shared<SilentLoader>());
+        registry.initialize([] {});
+
+        r51core::assets::AssetsContentManager::instance().activate(true);
+        r51core::Game::setAppWidth(960);
+        r51core::Game::setAppHeight(640);
+        r51core::device::StageReference::setStage(displayStage.get());
+        displayStage->setFrameRate(60);
+        displayStage->addChild(container);
+        layerManager.addLayer(layer);
+        r51core::popups::PopupManager::instance().initialize(layer,
+                                                             std::make_shared<r51core::popups::Transition>());
+        vess::HOG::managers::HogManager::setCompleteAnimationParent(stage_);
+        listen({"exit_hog", "DISABLE_ALL_HINTS"});
+        listenScene({vess::events::hog::HogEvent::HOG_STARTED});
+    }
+
+    void TearDown() override {
+        if (IsSkipped()) {
+            GpuCdnFixture::TearDown();
+            return;
+        }
+        flow.reset();
+        for (auto& handle : listeners_) {
+            r51core::managers::GlobalEventManager::instance().removeEventListener(handle);
+        }
+        r51core::popups::PopupManager::instance().killAll();
+        vess::managers::VessXmlStaticDataManager::instance().setLoader(nullptr);
+        r51core::device::StageReference::setStage(nullptr);
+        vess::HOG::managers::HogManager::setCompleteAnimationParent(nullptr);
+        backend::seams::SeamRegistry::instance().restoreDefaults();
+        GpuCdnFixture::TearDown();
+    }
+
+    // --- static data
+
+    template <class T> void putTable(std::string_view type, const std::vector<std::shared_ptr<T>>& rows) {
+        auto list = std::make_shared<vess::managers::VessXmlStaticDataManager::RecordList>();
+        for (const auto& row : rows) {
+            list->push_back(row);
+        }
+        auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+        (*registry.staticData())[std::string(type)] = list;
+        registry.callListeners(type);
+    }
+    static std::shared_ptr<backend::VO::SceneVO> scene(const std::string& name,
+                                                       const std::string& kind = "regular") {
+        auto s = std::make_shared<backend::VO::SceneVO>();
+        s->name = name;
+        s->kind = kind;
+        s->location = "ashvale_library";
+        s->asset_path = ART;
+        s->hidden_items_amount = "4";
+        s->width = 256;
+        s->height = 200;
+        return s;
+    }
+    // The scenes with the generated objects, and the flow initialised as the start-up does.
+    void loadScenes(const std::vector<std::shared_ptr<backend::VO::SceneVO>>& scenes) {
+        std::vector<std::shared_ptr<backend::VO::SceneObjectVO>> objects;
+        for (const auto& s : scenes) {
+            for (const auto& o : OBJECTS) {
+                auto object = std::make_shared<backend::VO::SceneObjectVO>();
+                object->scene = s->name;
+                object->name = o + "_" + backend::VO::textOf(s->name);
+                object->difficulty = "easy";
+                objects.push_back(object);
+            }
+        }
+        putTable("RuleVO", std::vector<std::shared_ptr<backend::VO::RuleVO>>{});
+        vess::managers::RuleManager::instance().initialize();
+        auto location = std::make_shared<backend::VO::LocationVO>();
+        location->name = "ashvale_library";
+        location->base_structure_key = "library_building"; // no building of the player's
+        putTable("LocationVO", std::vector<std::shared_ptr<backend::VO::LocationVO>>{location});
+        putTable("SceneVO", scenes);
+        putTable("SceneRewardVO", std::vector<std::shared_ptr<backend::VO::SceneRewardVO>>{});
+        putTable("SceneObjectVO", objects);
+        vess::managers::hog::HogStaticDataManager::instance().initialize();
+        flow.initialize();
+    }
+
+    // --- calls and answers
+
+    // The calls sent since the last forgetCalls(), in order.
+    [[nodiscard]] std::vector<SentCall> sent() const {
+        std::vector<SentCall> out;
+        const auto requests = remote->requestsFor("service_gateway.callServices");
+        for (std::size_t n = forgotten_; n < requests.size(); ++n) {
+            const auto& r = requests[n];
+            const Value records = r.arg(1);
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                const Value record = records.at(i);
+                out.push_back(
+                    {record.get("service_name").asString() + "." + record.get("method_name").asString(),
+                     record.get("args"), r.id});
+            }
+        }
+        return out;
+    }
+    void forgetCalls() { forgotten_ = remote->requestsFor("service_gateway.callServices").size(); }
+    [[nodiscard]] Log commands() const {
+        Log out;
+        for (const auto& c : sent()) {
+            out.push_back(c.command);
+        }
+        return out;
+    }
+    // Waits until a call of `command` has gone out; the last one.
+    SentCall waitFor(const std::string& command) {
+        EXPECT_TRUE(runUntil(
+            [&] {
+                for (const auto& c : sent()) {
+                    if (c.command == command) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            5000))
+            << command << " was not sent";
+        SentCall last;
+        for (const auto& c : sent()) {
+            if (c.command == command) {
+                last = c;
+            }
+        }
+        return last;
+    }
+    void answer(const SentCall& call, Value payload) {
+        respond(call, Value::array({gatewaytest::transportVO(call.command, std::move(payload))}));
+    }
+    void answerFailure(const SentCall& call, int code = 500) {
+        respond(call, Value::array({gatewaytest::transportVO(call.command, Value::object(), code)}));
+    }
+
+    // --- the rest
+
+    void listen(std::initializer_list<const char*> types) {
+        for (const char* type : types) {
+            listeners_.push_back(r51core::managers::GlobalEventManager::instance().addEventListener(
+                type, [this](platform::Event& e) { log.push_back("global " + e.type()); }));
+        }
+    }
+    void listenScene(std::initializer_list<const char*> types) {
+        for (const char* type : types) {
+            sceneListeners_.push_back(vess::managers::hog::HOGEventManager::instance().addEventListener(
+                type, [this](platform::Event& e) { log.push_back("scene " + e.type()); }));
+        }
+    }
+    // Runs until the result popup shows, with the banner's frames advancing.
+    bool waitForResults() {
+        return runUntil(
+            [&] {
+                stage_->advanceTime(40);
+                return !popups->results.empty();
+            },
+            12000);
+    }
+    // One frame tick of the frame clock, which runs no frames here.
+    static void tick() {
+        platform::Event event("time_elapsed");
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(event);
+    }
+    // Leaves through the exit: the clean-up after its delay, then the switch on the next tick.
+    bool leave() {
+        if (!runUntil([&] { return !flow.currScene(); }, 3000)) {
+            return false;
+        }
+        tick();
+        return logged("global exit_hog");
+    }
+    [[nodiscard]] static bool loaderUp() {
+        return r51core::popups::PopupManager::instance().isTypeActive<vess::HOG::ui::popups::HOGLoaderPopup>(
+            true);
+    }
+    [[nodiscard]] bool logged(const std::string& line) const {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
+
+private:
+    void respond(const SentCall& call, Value rets) {
+        Value reply = Value::object();
+        reply.set("rets", std::move(rets));
+        reply.set("serverTime", Value(2000.0));
+        reply.set("clientSSTS", Value("77"));
+        remote->respond(call.request, platform::net::FakeRemotingReply::result(reply));
+        settle(3);
+    }
+    std::vector<platform::ListenerHandle> sceneListeners_;
+    std::size_t forgotten_ = 0;
+};
+
+} // namespace sceneflowtest
