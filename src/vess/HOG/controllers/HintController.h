@@ -72,9 +72,11 @@ public:
     // `sceneName` picks the rule key: the tutorial scene's, or "default_scene".
     void initializeHintPanel(platform::Sprite& parentSprite, const std::string& sceneName);
     void initializeHints(ui::hud::BaseHOGSceneTopHudShared& hud, const std::string& sceneName);
-    void initializeIdleTimer();
-    void resetIdleTimer();
-    void restartIdleTimer(double delay = -1);
+    void initializeIdleTimer() override;
+    void resetIdleTimer() override;
+    void restartIdleTimer() override { restartIdleTimer(-1); }
+    // `delay` in ms after the fixed 5000; negative takes the rule's.
+    void restartIdleTimer(double delay);
     void removeIdleArrow();
     void lockIdleTimer() override;
     void releaseIdleTimer() override;
@@ -82,8 +84,8 @@ public:
     void stopCoolDownAnimation();
     void setHintTick();
     void hideHints();
-    void cleanAllHints();
-    void disposeIdleTimer();
+    void cleanAllHints() override;
+    void disposeIdleTimer() override;
 
     [[nodiscard]] const std::vector<std::shared_ptr<BaseHint>>& hintInstances() const {
         return _hintInstances;

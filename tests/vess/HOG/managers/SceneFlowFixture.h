@@ -100,6 +100,7 @@ struct RecordingPlay : backend::seams::IScenePlay {
 struct RecordingHints : backend::seams::ISceneHints {
     explicit RecordingHints(Log& l) : log(l) {}
     Log& log;
+    void lockIdleTimer() override { log.push_back("hints lockIdleTimer"); }
     void releaseIdleTimer() override { log.push_back("hints releaseIdleTimer"); }
     void restartIdleTimer() override { log.push_back("hints restartIdleTimer"); }
     void initializeIdleTimer() override { log.push_back("hints initializeIdleTimer"); }
@@ -146,6 +147,12 @@ struct TopHud : backend::seams::ISceneTopHud {
     void showLsdCrossSprite() override {}
     void setComboDoneCB(std::function<void()>) override {}
     [[nodiscard]] std::int32_t maximumMultiplier() const override { return multiplier; }
+    [[nodiscard]] double getHudHeight() const override { return 0; }
+    void resizeHandler() override {}
+    void setSelectedMiniMapRegion(std::int32_t) override {}
+    std::shared_ptr<platform::DisplayObject> findSlotWithItemName(const std::string&) override {
+        return nullptr;
+    }
 };
 
 struct Tutorial : backend::seams::ITutorialProbe {

@@ -50,6 +50,11 @@ struct RecordingHints : backend::seams::ISceneHints {
     explicit RecordingHints(Log& l) : log(l) {}
     void lockIdleTimer() override { log.push_back("lockIdleTimer"); }
     void releaseIdleTimer() override { log.push_back("releaseIdleTimer"); }
+    void restartIdleTimer() override {}
+    void initializeIdleTimer() override {}
+    void resetIdleTimer() override {}
+    void disposeIdleTimer() override {}
+    void cleanAllHints() override {}
     Log& log;
 };
 
