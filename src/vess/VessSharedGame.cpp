@@ -15,6 +15,7 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IViewUI.h"
+#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
 #include "platform/amf/ClassAliasRegistry.h"
@@ -92,6 +93,8 @@
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
+#include "vess/ui/huds/WorldHUD.h"
+#include "vess/ui/huds/WorldHudSeam.h"
 #include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/GamePopupFront.h"
@@ -298,6 +301,12 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().reset(); }},
         {"RuleManager::reset", [](VessSharedGame&) { vm::RuleManager::instance().reset(); }},
         {"resetProgress", [](VessSharedGame& g) { g.resetProgress(); }},
+        {"WorldHUD::reset",
+         [](VessSharedGame&) {
+             if (vess::ui::huds::WorldHUD::isInstantiated()) {
+                 vess::ui::huds::WorldHUD::resetInstance();
+             }
+         }},
         {"ToolkitJuggler::reset", [](VessSharedGame&) { vess::ui::ToolkitJuggler::reset(); }},
         {"UILayoutManager::reset", [](VessSharedGame&) { vess::ui::UILayoutManager::instance().reset(); }},
         {"display-list root",
@@ -481,6 +490,7 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     auto earlier = seams.set<backend::seams::IPopupQueue>(nullptr);
     seams.set<backend::seams::IPopupQueue>(
         std::make_shared<vess::ui::popups::GamePopupQueue>(std::move(earlier)));
+    seams.set<backend::seams::IWorldHud>(std::make_shared<vess::ui::huds::WorldHudSeam>());
     runTable(*this, constructionSteps());
 }
 
@@ -513,6 +523,7 @@ VessSharedGame::~VessSharedGame() {
     seams.set<backend::seams::IViewUI>(nullptr);
     seams.set<backend::seams::IPopupQueue>(nullptr);
     seams.set<backend::seams::IGameRoot>(nullptr);
+    seams.set<backend::seams::IWorldHud>(nullptr);
     if (appRoot_ && appRoot_->parent() != nullptr) {
         stage_.removeChild(appRoot_);
     }

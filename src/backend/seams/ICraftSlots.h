@@ -20,6 +20,9 @@ public:
     checkRequirementsCraftingState(const std::vector<std::string>& requirementKeys) const = 0;
     // Finishes the slots of a reply's `completedCraftSlotVOList`.
     virtual void onIntermediateCraftsComplete(const platform::amf::Value& completedCraftSlotVOList) = 0;
+    // Some slot holds a finished craft waiting to be collected. Until crafting is built no slot
+    // exists, so none is complete.
+    [[nodiscard]] virtual bool checkIfAnyComplete() const { return false; }
 };
 
 } // namespace backend::seams

@@ -3,6 +3,10 @@
 #include <functional>
 #include <string>
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace backend::seams {
 
 // What the tutorial tells the rest of the game before it acts, and the first intro video it plays
@@ -31,6 +35,11 @@ public:
         static_cast<void>(name);
         return true;
     }
+    // Starts the tutorial of that name when it can; until the tutorial is built there is none.
+    virtual void tryLaunchingTutorial(const std::string& name) { static_cast<void>(name); }
+    // The tutorial's own bus ("pause_doober", "resume_doober", "doober_started", ...); null until the
+    // tutorial is built, and then nothing is sent on it and nobody listens.
+    [[nodiscard]] virtual platform::EventDispatcher* tutorialBus() { return nullptr; }
 };
 
 } // namespace backend::seams

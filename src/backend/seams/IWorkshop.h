@@ -21,6 +21,13 @@ public:
     // with the recipe as the page's data (null: none).
     virtual void showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
                                    const std::shared_ptr<VO::CraftingRecipeBaseVO>& recipe) = 0;
+    // Opens the workshop popup on `viewType` for a kingdom (none: its default page). Until crafting is
+    // built there is no popup to open.
+    virtual void showCraftingPopupForIsland(const std::optional<std::string>& viewType,
+                                            const std::optional<std::string>& islandKey) {
+        static_cast<void>(viewType);
+        static_cast<void>(islandKey);
+    }
 };
 
 } // namespace backend::seams

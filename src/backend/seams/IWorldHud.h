@@ -4,9 +4,14 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace r51core::ui {
 class UIComponent;
+}
+// The tile records the gameplay controllers build (the game's own type: the seam only carries them).
+namespace vess::ui {
+struct TileCreationData;
 }
 
 namespace backend::seams {
@@ -28,6 +33,11 @@ public:
     // The one world HUD and the one friends panel; null while they do not exist.
     [[nodiscard]] virtual std::shared_ptr<r51core::ui::UIComponent> worldHud() = 0;
     [[nodiscard]] virtual std::shared_ptr<r51core::ui::UIComponent> friendsPanel() = 0;
+    // A building's context menu of scene tiles, in the HUD's row; a HUD that has none does nothing.
+    virtual void showContextOptions(const std::vector<vess::ui::TileCreationData>& tiles) {
+        static_cast<void>(tiles);
+    }
+    virtual void hideContextOptions() {}
 };
 
 } // namespace backend::seams

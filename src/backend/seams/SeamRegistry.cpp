@@ -52,6 +52,8 @@
 #include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/IWorldEngine.h"
 #include "backend/seams/IWorldHud.h"
+#include "backend/seams/IMessageCenter.h"
+#include "backend/seams/ISceneSelector.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/core/Event.h"
@@ -450,22 +452,17 @@ public:
     }
 };
 
-// Records the mode, announces "WORLD_HUD_READY" once, at the first mode, so that the splash can
-// hide, and calls back at once.
-class StandInWorldHud final : public IWorldHud {
+// No HUD: a mode is dropped, and whatever waits for the HUD goes on at once.
+class NullWorldHud final : public IWorldHud {
 public:
     void setViewMode(const std::string& mode, std::function<void()> onApplied) override {
         dropped("IWorldHud", "setViewMode " + mode);
-        mode_ = mode;
-        if (!readySent_) {
-            readySent_ = true;
-            r51core::managers::GlobalGpuEventManager::instance().dispatchEventWith("WORLD_HUD_READY");
-        }
         if (onApplied) {
             onApplied();
         }
     }
-    [[nodiscard]] std::pair<double, double> getCoordsOfComponentByType(const std::string&) const override {
+    [[nodiscard]] std::pair<double, double> getCoordsOfComponentByType(const std::string& key) const override {
+        dropped("IWorldHud", "getCoordsOfComponentByType " + key + " (0, 0)");
         return {0, 0};
     }
     void showQuestClosingFlowAnimation(std::function<void()> onDone) override {
@@ -481,11 +478,20 @@ public:
         dropped("IWorldHud", "friendsPanel (none)");
         return nullptr;
     }
-    [[nodiscard]] std::string viewMode() const override { return mode_; }
+    [[nodiscard]] std::string viewMode() const override { return {}; }
+};
 
-private:
-    std::string mode_;
-    bool readySent_ = false;
+// No message centre: nothing waits, nobody is a friend, nothing opens.
+class NullMessageCenter final : public IMessageCenter {
+public:
+    [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
+    [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
+    void showPopup(const std::string& page) override { dropped("IMessageCenter", "showPopup " + page); }
+};
+
+class NullSceneSelector final : public ISceneSelector {
+public:
+    void showSceneSelector() override { dropped("ISceneSelector", "showSceneSelector"); }
 };
 
 // No quest exists: nothing to unlock, report or fly; a doober lands at once.
@@ -771,14 +777,16 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullGamePausedPopup>(), std::make_shared<NullTradingPost>(),
                 std::make_shared<NullSceneTopHud>(), std::make_shared<NullSceneRun>(),
                 std::make_shared<NullHogSceneFlow>(), std::make_shared<NullSceneHints>(),
-                std::make_shared<NullWorldEngine>(), std::make_shared<StandInWorldHud>(),
+                std::make_shared<NullWorldEngine>(), std::make_shared<NullWorldHud>(),
                 std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
                 std::make_shared<NullFriendVisits>(), std::make_shared<NullKingdomRevisits>(),
                 std::make_shared<NullUIBlocker>(), std::make_shared<NullPlayerSettings>(),
                 std::make_shared<NullSocialNetworks>(), std::make_shared<NullAccountNotices>(),
                 std::make_shared<NullTutorialArrow>(), std::make_shared<NullCategoryTitles>(),
-                std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>()),
+                std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
+                // The HUD menu's later subsystems.
+                std::make_shared<NullMessageCenter>(), std::make_shared<NullSceneSelector>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

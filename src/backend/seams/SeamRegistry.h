@@ -37,6 +37,8 @@ class IQuestProgress;
 class IQuests;
 class IQuestTables;
 class IRvtAnalytics;
+class IMessageCenter;
+class ISceneSelector;
 class IScreenTransitions;
 class ISceneRun;
 class ISceneTopHud;
@@ -103,7 +105,9 @@ private:
         // The settings pages' later subsystems.
         std::shared_ptr<IPlayerSettings>, std::shared_ptr<ISocialNetworks>, std::shared_ptr<IAccountNotices>,
         std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>, std::shared_ptr<ILeaveAppGate>,
-        std::shared_ptr<IRvtAnalytics>>;
+        std::shared_ptr<IRvtAnalytics>,
+        // The HUD menu's later subsystems.
+        std::shared_ptr<IMessageCenter>, std::shared_ptr<ISceneSelector>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;
