@@ -579,7 +579,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "StructuresFSMDescription::reset",
                                         "RuleManager::reset",
                                         "resetProgress",
-                                        "ToolkitJuggler::reset",
+                                        "WorldHUD::reset", "ToolkitJuggler::reset",
                                         "UILayoutManager::reset",
                                         "display-list root",
                                         "initializeGpuLayer",

@@ -124,7 +124,9 @@ void WorldHUD::endLimited() {
         const auto& island = managers::islands::UserIslandManager::instance().getActiveIsland();
         setViewMode(!island || *island == "world" ? "world_view" : "game_island_view");
     } else if (lastViewMode_) {
-        setViewMode(*lastViewMode_);
+        // A copy: setting the mode overwrites the last mode.
+        const std::string back = *lastViewMode_;
+        setViewMode(back);
     }
 }
 

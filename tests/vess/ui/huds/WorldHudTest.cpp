@@ -1,0 +1,356 @@
+#include "vess/ui/huds/WorldHUD.h"
+
+#include "backend/seams/IQuests.h"
+#include "platform/display/MovieClip.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/GlobalGpuEventManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/ui/base/BaseIconColumn.h"
+#include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/components/hud/ContextMenu.h"
+#include "vess/ui/components/hud/QuestColumn.h"
+#include "vess/ui/components/hud/StandInNavButton.h"
+#include "vess/ui/components/hud/core/CraftButton.h"
+#include "vess/ui/components/hud/core/HUDTopBar.h"
+#include "vess/ui/components/hud/core/MenuComponent.h"
+#include "vess/ui/huds/VisibilityManager.h"
+#include "vess/ui/huds/WorldHudSeam.h"
+#include "vess/ui/huds/WorldHudUISprite.h"
+#include "vess/ui/popups/PopupArtFixture.h"
+
+namespace popuptest {
+namespace {
+
+using vess::datatypes::VessAssetDescriptorEnum;
+using vess::ui::huds::VisibilityManager;
+using vess::ui::huds::WorldHUD;
+using vess::ui::huds::WorldHudUISprite;
+
+// The quests of each place, with plain pictures as their icons.
+class RecordingQuests : public backend::seams::IQuests {
+public:
+    std::map<std::string, std::vector<std::string>> byPlace;
+    [[nodiscard]] bool isWorldMainQuest(const std::string&) const override { return false; }
+    void refreshQuestAfterFinishingOutros() override {}
+    [[nodiscard]] bool isHudQuestIcon(const platform::DisplayObject&) const override { return false; }
+    [[nodiscard]] std::string macroQuestKey(const platform::DisplayObject&) const override { return {}; }
+    void showRewardAnimation(platform::DisplayObject&, const std::string&) override {}
+    void hideQuestArrow(platform::DisplayObject&) override {}
+    void showProgressAnimation(platform::DisplayObject&, const std::string&) override {}
+    [[nodiscard]] std::vector<std::string>
+    getActiveUserMacroQuestsForKingdom(const std::string& place) const override {
+        auto it = byPlace.find(place);
+        return it == byPlace.end() ? std::vector<std::string>{} : it->second;
+    }
+};
+
+// The real HUD on the libraries the content generator writes, through the pipeline.
+class WorldHudTest : public PopupArtFixture {
+protected:
+    std::vector<std::string> gpuEvents;
+    std::vector<std::string> globalEvents;
+    std::vector<platform::ScopedListener> listeners;
+    std::shared_ptr<RecordingQuests> quests = std::make_shared<RecordingQuests>();
+
+    void SetUp() override {
+        PopupArtFixture::SetUp();
+        vess::ui::ToolkitJuggler::reset();
+        backend::seams::SeamRegistry::instance().set<backend::seams::IQuests>(quests);
+        serveLibraries({VessAssetDescriptorEnum::energyHUD(), VessAssetDescriptorEnum::questFlag(),
+                        VessAssetDescriptorEnum::questOpeningFlowAnimation()});
+        auto& gpu = r51core::managers::GlobalGpuEventManager::instance();
+        for (const char* type : {"WORLD_HUD_READY", "SWITCHED_VIEW", "WORLD_HUD_CONTEXT_MENU_HIDDEN"}) {
+            listeners.push_back(
+                gpu.addEventListener(type, [this, type](platform::Event&) { gpuEvents.push_back(type); }));
+        }
+        listeners.push_back(r51core::managers::GlobalEventManager::instance().addEventListener(
+            WorldHudUISprite::ALL_READY, [this](platform::Event&) { gpuEvents.push_back("all_ready"); }));
+        listeners.push_back(r51core::managers::GlobalEventManager::instance().addEventListener(
+            vess::ui::components::hud::QuestColumn::QUEST_ICON_LOADED,
+            [this](platform::Event&) { globalEvents.push_back("questIconLoaded"); }));
+    }
+    void TearDown() override {
+        listeners.clear();
+        WorldHUD::resetInstance();
+        PopupArtFixture::TearDown();
+    }
+
+    void serveLibraries(const std::vector<r51core::assets::AssetDescriptorPtr>& ads) {
+        const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
+        for (const auto& ad : ads) {
+            std::string file = contentgen::contentPath(ad->assetID());
+            if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
+                file += ".clip";
+            }
+            for (const auto& lib : files.libraries) {
+                if (lib.spec.file == file) {
+                    auto bytes = contentgen::writeClipLibrary(lib.spec);
+                    http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
+                                platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
+                }
+            }
+        }
+    }
+    // A ready HUD on the stage.
+    WorldHudUISprite& readyHud() {
+        auto& hud = *WorldHUD::instance();
+        stage->addChild(hud.worldHudSprite());
+        pump();
+        EXPECT_TRUE(hud.displayReady());
+        return *hud.worldHudSprite();
+    }
+    void run(double ms) { pump(ms, 10); }
+    [[nodiscard]] std::size_t count(const std::string& type) const {
+        return static_cast<std::size_t>(std::count(gpuEvents.begin(), gpuEvents.end(), type));
+    }
+};
+
+TEST_F(WorldHudTest, AModeSetBeforeReadyIsAppliedWithTheReadyEventAndNoSwitch) {
+    auto& hud = *WorldHUD::instance();
+    hud.setViewMode("world_view");
+    EXPECT_FALSE(hud.displayReady());
+    EXPECT_TRUE(gpuEvents.empty());
+    auto& sprite = readyHud();
+    EXPECT_EQ(gpuEvents, (std::vector<std::string>{"all_ready", "WORLD_HUD_READY"}));
+    EXPECT_TRUE(sprite.davaveButton()->visible());
+    EXPECT_FALSE(sprite.backToWorldButton()->visible());
+    EXPECT_EQ(refreshCode(), 0) << "the generated art has every part the HUD looks up";
+}
+
+TEST_F(WorldHudTest, ViewModeTable) {
+    struct Case {
+        const char* mode;
+        bool worldShown, worldEnabled, hubShown, hubEnabled, backShown, friendInfo, icons, menu, play, craft;
+    };
+    const Case cases[] = {
+        {"game_island_view", true, true, false, false, false, false, true, true, true, true},
+        {"world_view", false, false, true, true, false, false, true, true, true, true},
+        {"friend_island_view", false, false, false, false, true, true, true, true, false, false},
+        // The hub button keeps the visibility it had (shown by the world view before it).
+        {"conversation_popup_view", false, false, true, false, false, false, false, false, true, true},
+    };
+    auto& sprite = readyHud();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        WorldHUD::instance()->setViewMode("world_view");
+        WorldHUD::instance()->setViewMode(c.mode);
+        run(600);
+        EXPECT_EQ(sprite.backToWorldButton()->visible(), c.worldShown);
+        EXPECT_EQ(sprite.backToWorldButton()->isEnabled(), c.worldEnabled);
+        EXPECT_EQ(sprite.davaveButton()->visible(), c.hubShown);
+        EXPECT_EQ(sprite.davaveButton()->isEnabled(), c.hubEnabled);
+        EXPECT_EQ(sprite.backFromFriendIslandBtn()->visible(), c.backShown);
+        EXPECT_EQ(sprite.friendInfoBtn()->visible(), c.friendInfo);
+        EXPECT_EQ(sprite.questColumn()->icons()->visible(), c.icons);
+        EXPECT_EQ(sprite.menuComponent()->visible(), c.menu);
+        EXPECT_EQ(sprite.menuComponent()->playBtn()->visible(), c.play);
+        EXPECT_EQ(sprite.menuComponent()->craftButton()->visible(), c.craft);
+        EXPECT_FALSE(sprite._hidden);
+    }
+}
+
+TEST_F(WorldHudTest, SceneModeRunsOnlyTheCommonPartAndTransitionSlidesTheHudOut) {
+    auto& sprite = readyHud();
+    WorldHUD::instance()->setViewMode("friend_island_view");
+    sprite.setTutorialMode(true);
+    sprite.menuComponent()->setCraftButtonVisibility(false);
+    WorldHUD::instance()->setViewMode("hog_view");
+    EXPECT_TRUE(sprite.menuComponent()->playBtn()->visible());
+    EXPECT_FALSE(sprite.menuComponent()->craftButton()->visible()) << "tutorial mode keeps the craft button";
+    EXPECT_TRUE(sprite.backFromFriendIslandBtn()->visible()) << "unchanged";
+    EXPECT_EQ(*WorldHUD::instance()->viewMode(), "hog_view");
+    EXPECT_FALSE(sprite._hidden);
+    WorldHUD::instance()->setViewMode("transition_view");
+    EXPECT_TRUE(sprite._hidden);
+    EXPECT_FALSE(sprite.hudTopBar()->visible());
+}
+
+TEST_F(WorldHudTest, SameModeTwiceSwitchesTwiceAndKeepsTheLastMode) {
+    readyHud();
+    auto& hud = *WorldHUD::instance();
+    hud.setViewMode("game_island_view");
+    hud.setViewMode("world_view");
+    hud.setViewMode("world_view");
+    hud.setViewMode("");
+    EXPECT_EQ(count("SWITCHED_VIEW"), 3U);
+    EXPECT_EQ(*hud.lastViewMode(), "game_island_view");
+    EXPECT_EQ(*hud.viewMode(), "world_view");
+}
+
+TEST_F(WorldHudTest, LimitedUiMomentsReturnToTheModeBeforeOrToThePlaceThePlayerIsOn) {
+    readyHud();
+    auto& hud = *WorldHUD::instance();
+    auto& bus = r51core::managers::GlobalEventManager::instance();
+    struct Case {
+        const char* start;
+        const char* end;
+    };
+    for (const auto& c :
+         {Case{WorldHUD::QUEST_DIALOGUE_STARTED, WorldHUD::QUEST_DIALOGUE_ENDED},
+          Case{WorldHUD::EVENT_START_LIMITED_UI_CONTROL_VIEW, WorldHUD::EVENT_END_LIMITED_UI_CONTROL_VIEW}}) {
+        SCOPED_TRACE(c.start);
+        hud.setViewMode("game_island_view");
+        bus.dispatchEvent(platform::Event(c.start));
+        EXPECT_EQ(*hud.viewMode(), "conversation_popup_view");
+        bus.dispatchEvent(platform::Event(c.start)); // a second start keeps the mode before the moment
+        EXPECT_EQ(*hud.lastViewMode(), "game_island_view");
+        bus.dispatchEvent(platform::Event(c.end));
+        EXPECT_EQ(*hud.viewMode(), "game_island_view");
+    }
+    // A second end with no start between: the last mode is the conversation, so the place decides;
+    // no island is active here, which is the world map.
+    hud.setViewMode("conversation_popup_view");
+    hud.setViewMode("game_island_view");
+    bus.dispatchEvent(platform::Event(WorldHUD::QUEST_DIALOGUE_ENDED));
+    EXPECT_EQ(*hud.viewMode(), "world_view");
+}
+
+TEST_F(WorldHudTest, SlidesRecordEachHomeOnceAndComeBackToIt) {
+    auto& sprite = readyHud();
+    WorldHUD::instance()->setViewMode("world_view");
+    auto bar = sprite.hudTopBar();
+    auto column = sprite.questColumn();
+    const double barX = bar->x(), barY = bar->y(), columnX = column->x();
+    sprite.hide();
+    EXPECT_FALSE(bar->visible());
+    EXPECT_FALSE(sprite.mouseChildren());
+    run(200);
+    sprite.hide(); // already hidden: nothing
+    // A second hide of one element keeps the first home.
+    VisibilityManager::hide(column, -500, std::nullopt);
+    run(600);
+    EXPECT_DOUBLE_EQ(bar->y(), -bar->height());
+    EXPECT_DOUBLE_EQ(column->x(), -500);
+    sprite.show();
+    EXPECT_TRUE(bar->visible());
+    EXPECT_FALSE(sprite.mouseChildren()) << "touches stay off during the slide";
+    run(600);
+    EXPECT_DOUBLE_EQ(bar->x(), barX);
+    EXPECT_DOUBLE_EQ(bar->y(), barY);
+    EXPECT_DOUBLE_EQ(column->x(), columnX);
+    EXPECT_FALSE(VisibilityManager::hasHome(bar.get()));
+    EXPECT_TRUE(sprite.mouseChildren());
+
+    // Without animation the display goes and comes back; the parts never moved.
+    sprite.hide(false);
+    EXPECT_FALSE(sprite.visible());
+    sprite.show(true);
+    EXPECT_TRUE(sprite.visible());
+    EXPECT_DOUBLE_EQ(bar->x(), barX);
+    EXPECT_TRUE(sprite.mouseChildren()) << "no home recorded: the slide completes at once";
+    sprite.show(); // never hidden: nothing
+}
+
+TEST_F(WorldHudTest, ContextRowFadesDropsRequestsMeanwhileAndWaitsForTheSlideIn) {
+    auto& sprite = readyHud();
+    WorldHUD::instance()->setViewMode("world_view");
+    std::vector<vess::ui::TileCreationData> two(2), three(3);
+    WorldHUD::instance()->showContextOptions(two);
+    ASSERT_TRUE(sprite.getContextMenuComp());
+    EXPECT_TRUE(sprite.contextFadingIn());
+    EXPECT_FALSE(sprite.menuComponent()->visible());
+    EXPECT_TRUE(sprite.contextGradient()->visible());
+    WorldHUD::instance()->showContextOptions(three); // during the fade-in: dropped
+    WorldHUD::instance()->hideContextOptions();      // so is this
+    EXPECT_EQ(sprite.getContextMenuComp()->tiles().size(), 2U);
+    EXPECT_EQ(count("WORLD_HUD_CONTEXT_MENU_HIDDEN"), 0U);
+    run(300);
+    EXPECT_DOUBLE_EQ(sprite.contextRow()->alpha(), 1);
+    EXPECT_DOUBLE_EQ(sprite.modalCatcher()->alpha(), 1);
+    WorldHUD::instance()->hideContextOptions();
+    EXPECT_EQ(count("WORLD_HUD_CONTEXT_MENU_HIDDEN"), 1U);
+    EXPECT_TRUE(sprite.menuComponent()->visible());
+    EXPECT_FALSE(sprite.contextGradient()->visible());
+    run(300);
+    EXPECT_FALSE(sprite.getContextMenuComp()) << "gone once the hide fade ended";
+
+    // A request while the HUD is slid out is shown when the next slide-in completes.
+    WorldHUD::instance()->setViewMode("transition_view");
+    run(600);
+    WorldHUD::instance()->showContextOptions(three);
+    EXPECT_FALSE(sprite.getContextMenuComp());
+    EXPECT_TRUE(sprite.contextRequested());
+    WorldHUD::instance()->setViewMode("world_view");
+    run(600);
+    ASSERT_TRUE(sprite.getContextMenuComp());
+    EXPECT_EQ(sprite.getContextMenuComp()->tiles().size(), 3U);
+}
+
+TEST_F(WorldHudTest, ClosingFlowCallsBackExactlyOnceOnEveryPath) {
+    // Before the clips arrived: at once (a transition must never hold the blocker for ever).
+    int early = 0;
+    vess::ui::huds::WorldHudSeam seam;
+    static_cast<void>(WorldHUD::instance());
+    seam.showQuestClosingFlowAnimation([&] { ++early; });
+    EXPECT_EQ(early, 1);
+    auto& sprite = readyHud();
+    auto column = sprite.questColumn();
+    // No quest where the player leaves from: at once.
+    int none = 0;
+    column->showQuestClosingFlowAnimation([&] { ++none; });
+    EXPECT_EQ(none, 1);
+    EXPECT_FALSE(column->closingPlaying());
+    // The book hidden (a friend's island): at once.
+    quests->byPlace[""] = {"q1", "q2", "q3"};
+    column->hideQuestBookIcon();
+    int hidden = 0;
+    column->showQuestClosingFlowAnimation([&] { ++hidden; });
+    EXPECT_EQ(hidden, 1);
+    // With quests: at frame 64 of the clip, once; a dispose afterwards calls nothing again.
+    column->showQuestBookIcon();
+    int played = 0;
+    column->showQuestClosingFlowAnimation([&] { ++played; });
+    EXPECT_TRUE(column->closingPlaying());
+    EXPECT_EQ(played, 0);
+    run(2000);
+    EXPECT_EQ(played, 1);
+    EXPECT_FALSE(column->closingPlaying());
+    EXPECT_FALSE(column->questBook()->visible()) << "the book stays hidden until the next mode";
+    WorldHUD::instance()->setViewMode("world_view");
+    EXPECT_TRUE(column->questBook()->visible());
+}
+
+TEST_F(WorldHudTest, AnOpeningRequestDuringTheClosingFlowEndsItAndCallsBack) {
+    auto& sprite = readyHud();
+    auto column = sprite.questColumn();
+    quests->byPlace[""] = {"q1"};
+    quests->byPlace["world"] = {"q1"};
+    int calls = 0;
+    column->showQuestClosingFlowAnimation([&] { ++calls; });
+    ASSERT_TRUE(column->closingPlaying());
+    column->showQuestOpeningFlowAnimation();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(column->closingPlaying());
+    EXPECT_TRUE(column->icons()->visible());
+    run(2000);
+    EXPECT_EQ(calls, 1);
+    // A transition during the opening ends it at once (book shown, "questIconLoaded"). The book
+    // comes back with the next view mode.
+    WorldHUD::instance()->setViewMode("world_view");
+    column->showQuestOpeningFlowAnimation();
+    ASSERT_TRUE(column->openingPlaying());
+    column->showQuestClosingFlowAnimation([&] { ++calls; });
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(column->openingPlaying());
+    EXPECT_TRUE(column->questBook()->visible());
+    EXPECT_EQ(globalEvents, (std::vector<std::string>{"questIconLoaded"}));
+}
+
+TEST_F(WorldHudTest, ResetDisposesTheDisplayAndTheNextUseBuildsANewHud) {
+    auto& sprite = readyHud();
+    auto old = WorldHUD::instance();
+    auto display = old->worldHudSprite();
+    sprite.hide();
+    WorldHUD::resetInstance();
+    EXPECT_FALSE(WorldHUD::isInstantiated());
+    EXPECT_TRUE(display->isDisposed());
+    EXPECT_FALSE(old->viewMode());
+    run(1000); // no slide reaches the disposed display
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(
+        platform::Event(WorldHUD::QUEST_DIALOGUE_STARTED));
+    EXPECT_FALSE(old->viewMode()) << "the limited-UI listeners went with the reset";
+    EXPECT_NE(WorldHUD::instance(), old);
+}
+
+} // namespace
+} // namespace popuptest
