@@ -1,6 +1,8 @@
 #include "vess/ui/huds/WorldHUD.h"
 
+#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IQuests.h"
+#include "backend/seams/IWorkshop.h"
 #include "platform/display/MovieClip.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
@@ -41,6 +43,31 @@ public:
     getActiveUserMacroQuestsForKingdom(const std::string& place) const override {
         auto it = byPlace.find(place);
         return it == byPlace.end() ? std::vector<std::string>{} : it->second;
+    }
+};
+
+class RecordingMessageCenter : public backend::seams::IMessageCenter {
+public:
+    std::int32_t messages = 0;
+    std::int32_t friends = 0;
+    std::vector<std::string> opened;
+    [[nodiscard]] std::int32_t getNumRequest() const override { return messages; }
+    [[nodiscard]] std::int32_t numberOfFriends() const override { return friends; }
+    void showPopup(const std::string& page) override { opened.push_back(page); }
+};
+
+class RecordingCraftPages : public backend::seams::IWorkshop {
+public:
+    std::vector<std::string> opened; // "view island", "-" for none
+    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
+    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
+        return nullptr;
+    }
+    void showCraftingPopup(const std::optional<std::string>&, const std::string&,
+                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) override {}
+    void showCraftingPopupForIsland(const std::optional<std::string>& view,
+                                    const std::optional<std::string>& island) override {
+        opened.push_back(view.value_or("-") + " " + island.value_or("-"));
     }
 };
 
@@ -350,6 +377,41 @@ TEST_F(WorldHudTest, ResetDisposesTheDisplayAndTheNextUseBuildsANewHud) {
         platform::Event(WorldHUD::QUEST_DIALOGUE_STARTED));
     EXPECT_FALSE(old->viewMode()) << "the limited-UI listeners went with the reset";
     EXPECT_NE(WorldHUD::instance(), old);
+}
+
+} // namespace
+} // namespace popuptest
+
+namespace popuptest {
+namespace {
+
+TEST_F(WorldHudTest, TheSocialButtonOpensTheMessagesPageWhenAnyWaitsAndTheCraftButtonTheIslandsPage) {
+    auto centre = std::make_shared<RecordingMessageCenter>();
+    auto pages = std::make_shared<RecordingCraftPages>();
+    auto& seams = backend::seams::SeamRegistry::instance();
+    seams.set<backend::seams::IMessageCenter>(centre);
+    seams.set<backend::seams::IWorkshop>(pages);
+    auto& sprite = readyHud();
+    auto menu = sprite.menuComponent();
+    centre->opened.clear(); // the build's own opening (no level rule here)
+    centre->messages = 2;
+    menu->showFriendLadder();
+    centre->messages = 0;
+    menu->showFriendLadder();
+    EXPECT_EQ(centre->opened,
+              (std::vector<std::string>{vess::ui::components::hud::MenuComponent::MESSAGES_PAGE,
+                                        vess::ui::components::hud::MenuComponent::GIFTS_PAGE}));
+    for (const std::optional<std::string>& island :
+         {std::optional<std::string>{}, std::optional<std::string>{"davave"},
+          std::optional<std::string>{"qel"}}) {
+        menu->craftButton()->showCraftingRecipesPopup(island);
+    }
+    EXPECT_EQ(pages->opened, (std::vector<std::string>{"- -", "- -", "craft_kingdom_items_view qel"}));
+    // A hidden button keeps its place in the row.
+    const double socialX = menu->socialBtn()->x();
+    menu->setCraftButtonVisibility(false);
+    validate();
+    EXPECT_DOUBLE_EQ(menu->socialBtn()->x(), socialX);
 }
 
 } // namespace
