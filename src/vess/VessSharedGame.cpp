@@ -13,6 +13,7 @@
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
+#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IViewUI.h"
 #include "backend/seams/IWorldHud.h"
@@ -91,15 +92,16 @@
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
-#include "vess/ui/overlays/MobileIntroSplashOverlay.h"
-#include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudSeam.h"
+#include "vess/ui/overlays/MobileIntroSplashOverlay.h"
+#include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/ui/stage3Doverlays/DooberFlights.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/viz/VIZManager.h"
@@ -491,6 +493,10 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     seams.set<backend::seams::IPopupQueue>(
         std::make_shared<vess::ui::popups::GamePopupQueue>(std::move(earlier)));
     seams.set<backend::seams::IWorldHud>(std::make_shared<vess::ui::huds::WorldHudSeam>());
+    // Reward doobers fly before the rest of the quest subsystem exists.
+    auto earlierProgress = seams.set<backend::seams::IQuestProgress>(nullptr);
+    seams.set<backend::seams::IQuestProgress>(
+        std::make_shared<vess::ui::stage3Doverlays::DooberFlights>(std::move(earlierProgress)));
     runTable(*this, constructionSteps());
 }
 
@@ -524,6 +530,7 @@ VessSharedGame::~VessSharedGame() {
     seams.set<backend::seams::IPopupQueue>(nullptr);
     seams.set<backend::seams::IGameRoot>(nullptr);
     seams.set<backend::seams::IWorldHud>(nullptr);
+    seams.set<backend::seams::IQuestProgress>(nullptr);
     if (appRoot_ && appRoot_->parent() != nullptr) {
         stage_.removeChild(appRoot_);
     }
