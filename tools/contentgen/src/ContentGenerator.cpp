@@ -779,6 +779,10 @@ void ContentGenerator::buildWorld() {
     en["tooltip"]["TOOLTIP_TEXT_EXPERIENCE"] = "%x% XP to the next level";
     en["tooltip"]["TOOLTIP_TEXT_ENERGY_BAR"] = "Energy: tap for more";
     en["tooltip"]["TOOLTIP_TEXT_GEMS_BAR"] = "Gems: tap for more";
+    // The HUD menu's buttons.
+    en["generic"]["HUD_PLAY"] = "Play";
+    en["generic"]["HUD_SOCIAL"] = "Social";
+    en["generic"]["HUD_CRAFT"] = "Craft";
     addRow("BurstlyInfoVO", obj("BurstlyInfoVO", {{"zone_key", S("none")}, {"zone_id", S("")}}));
     addRow("IdlePopupVO", obj("IdlePopupVO", {{"key", S("idle_hint")},
                                               {"no_of_times_per_session", N(1)},

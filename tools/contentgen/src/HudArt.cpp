@@ -87,10 +87,11 @@ std::optional<ClipSymbolSpec> hudArtSymbol(const std::string& name) {
         return s;
     }
     if (name == "playBtn") {
-        auto s = counter("playBtn", 120, 120);
+        auto s = counter("playBtn", 96, 96);
         s.fill = 0x00000000;
-        s.boxes = {shapeBox("back_mc", 0, 0, 120, 120, 0xFF7A3FA0)};
-        s.nested = {{"hit_mc", "HudPlayHit", 10, 10}};
+        s.boxes = {shapeBox("back_mc", 0, 0, 96, 96, 0xFF7A3FA0, 0, 0)};
+        s.boxes.back().ellipse = true;
+        s.nested = {{"hit_mc", "HudPlayHit", 12, 12}};
         return s;
     }
     if (name == "socialBtn") {
@@ -180,7 +181,7 @@ bool holds(const ClipLibrarySpec& spec, const char* name) {
 
 void addHudArtHelpers(ClipLibrarySpec& spec) {
     if (holds(spec, "playBtn") || holds(spec, "socialBtn") || holds(spec, "craftingBtn")) {
-        addMissing(spec, {labelledFace("HudPlayHit", 100, 100, 0xFF9A5FC0, "Play"),
+        addMissing(spec, {labelledFace("HudPlayHit", 72, 72, 0xFF9A5FC0, "Play"),
                           labelledFace("HudSocialHit", 96, 96, 0xFF3F7FBF, "Social"),
                           labelledFace("HudCraftHit", 96, 96, 0xFFBF7F3F, "Craft"), noticeFlag(),
                           smallPart("HudCompleteFlag", 26, 26, 0xFF40C040)});
