@@ -1,12 +1,20 @@
 #include "vess/ui/huds/WorldHUD.h"
 
+#include "backend/VO/RuleVO.h"
+#include "backend/seams/ICraftSlots.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IQuests.h"
 #include "backend/seams/IWorkshop.h"
 #include "platform/display/MovieClip.h"
+#include "platform/gpu/Juggler.h"
+#include "platform/gpu/TextField.h"
+#include "platform/text/TextField.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
+#include "vess/managers/RuleManager.h"
+#include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/util/IStaticDataFileLoader.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/components/hud/ContextMenu.h"
@@ -15,6 +23,7 @@
 #include "vess/ui/components/hud/core/CraftButton.h"
 #include "vess/ui/components/hud/core/HUDTopBar.h"
 #include "vess/ui/components/hud/core/MenuComponent.h"
+#include "vess/ui/components/hud/core/MessageNotificationComponent.h"
 #include "vess/ui/huds/VisibilityManager.h"
 #include "vess/ui/huds/WorldHudSeam.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
@@ -412,6 +421,116 @@ TEST_F(WorldHudTest, TheSocialButtonOpensTheMessagesPageWhenAnyWaitsAndTheCraftB
     menu->setCraftButtonVisibility(false);
     validate();
     EXPECT_DOUBLE_EQ(menu->socialBtn()->x(), socialX);
+}
+
+} // namespace
+} // namespace popuptest
+
+namespace popuptest {
+namespace {
+
+class SilentFiles : public vess::managers::util::IStaticDataFileLoader {
+public:
+    void load(const std::string&, int, Loaded, Failed) override {}
+};
+
+class CraftSlots : public backend::seams::ICraftSlots {
+public:
+    bool complete = false;
+    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::IntermediateCraftVO>>
+    checkRequirementsCraftingState(const std::vector<std::string>&) const override {
+        return {};
+    }
+    void onIntermediateCraftsComplete(const platform::amf::Value&) override {}
+    [[nodiscard]] bool checkIfAnyComplete() const override { return complete; }
+};
+
+// The player's level is unset (-1) here, so a rule of -1 is "at the level" and 0 "above it".
+class HudMenuRulesTest : public WorldHudTest {
+protected:
+    std::shared_ptr<RecordingMessageCenter> centre = std::make_shared<RecordingMessageCenter>();
+    std::shared_ptr<CraftSlots> slots = std::make_shared<CraftSlots>();
+
+    void SetUp() override {
+        WorldHudTest::SetUp();
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::IMessageCenter>(centre);
+        seams.set<backend::seams::ICraftSlots>(slots);
+        auto& tables = vess::managers::VessXmlStaticDataManager::instance();
+        tables.setLoader(std::make_shared<SilentFiles>());
+        tables.initialize([] {});
+    }
+    void TearDown() override {
+        WorldHudTest::TearDown();
+        vess::managers::VessXmlStaticDataManager::instance().setLoader(nullptr);
+    }
+    static void rules(const std::string& minLevel, const std::string& minFriends) {
+        auto list = std::make_shared<vess::managers::VessXmlStaticDataManager::RecordList>();
+        for (const auto& [key, value] : {std::pair{"min_level_show_message_notice", minLevel},
+                                         std::pair{"min_friends_to_default_gift", minFriends}}) {
+            auto row = std::make_shared<backend::VO::RuleVO>();
+            row->group = "game";
+            row->key = key;
+            row->value = value;
+            list->push_back(row);
+        }
+        auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+        (*registry.staticData())["RuleVO"] = list;
+        registry.callListeners("RuleVO");
+        vess::managers::RuleManager::instance().initialize();
+    }
+};
+
+TEST_F(HudMenuRulesTest, TheFirstPageFollowsMessagesThenFriendsAgainstTheRule) {
+    rules("0", "3");
+    auto menu = readyHud().menuComponent();
+    EXPECT_TRUE(centre->opened.empty()) << "below the level rule the centre does not open by itself";
+    const std::pair<int, int> cases[] = {{0, 2}, {0, 5}, {1, 0}};
+    for (const auto& [messages, friends] : cases) {
+        centre->messages = messages;
+        centre->friends = friends;
+        menu->showFriendLadder();
+    }
+    using vess::ui::components::hud::MenuComponent;
+    EXPECT_EQ(centre->opened,
+              (std::vector<std::string>{MenuComponent::INVITES_PAGE, MenuComponent::GIFTS_PAGE,
+                                        MenuComponent::MESSAGES_PAGE}));
+}
+
+TEST_F(HudMenuRulesTest, TheBadgeShowsTheCountOnlyAtTheLevelRuleAndTheCentreOpensAtTheBuild) {
+    rules("-1", "3");
+    centre->messages = 4;
+    auto menu = readyHud().menuComponent();
+    EXPECT_EQ(centre->opened.size(), 1U) << "at the level rule the centre opens once by itself";
+    const auto& badge = *menu->messageBadge();
+    ASSERT_TRUE(badge.clip());
+    EXPECT_TRUE(badge.clip()->visible());
+    EXPECT_EQ(badge.label()->text(), "4");
+    EXPECT_TRUE(vess::ui::ToolkitJuggler::instance().containsTweens(badge.clip().get())) << "it bounces";
+    centre->messages = 0;
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(
+        platform::Event(backend::seams::IMessageCenter::MESSAGES_CHANGED));
+    EXPECT_FALSE(badge.clip()->visible());
+}
+
+TEST_F(HudMenuRulesTest, AFlagVisibleAtTheBuildBouncesOneShownLaterDoesNot) {
+    struct Case {
+        bool completeAtBuild;
+        bool bounces;
+    };
+    for (const auto& c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.completeAtBuild);
+        slots->complete = c.completeAtBuild;
+        auto craft = readyHud().menuComponent()->craftButton();
+        slots->complete = true;
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(
+            platform::Event(vess::ui::components::hud::CraftButton::CRAFT_SLOT_UPDATE));
+        ASSERT_TRUE(craft->completeFlag());
+        EXPECT_TRUE(craft->completeFlag()->visible());
+        EXPECT_EQ(vess::ui::ToolkitJuggler::instance().containsTweens(craft->completeFlag().get()),
+                  c.bounces);
+        WorldHUD::resetInstance();
+    }
 }
 
 } // namespace
