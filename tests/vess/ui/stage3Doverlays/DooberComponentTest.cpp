@@ -2,12 +2,15 @@
 
 #include "PngWriter.h"
 #include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IUIBlocker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/gpu/FragmentFilter.h"
 #include "platform/gpu/TextField.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/managers/AssetDownloadFixture.h"
 #include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/stage3Doverlays/DooberFlights.h"
 
 namespace vess::testing {
 namespace {
@@ -126,6 +129,31 @@ TEST_F(DooberComponentTest, AMissingPictureEndsTheDooberAtOnceWithNoFlight) {
     EXPECT_TRUE(tutorial->started.empty());
     tutorial->send(DooberComponent::PAUSE_DOOBER, "no_such_item"); // it listens to nothing now
     EXPECT_FALSE(doober->paused());
+}
+
+class CountingBlocker : public backend::seams::IUIBlocker {
+public:
+    int count = 0;
+    void enableUIBlocker(bool on) override { count += on ? 1 : -1; }
+};
+
+TEST_F(DooberComponentTest, TheRewardRoutineHoldsTheBlockerPerDooberAndReportsEachLanding) {
+    auto blocker = std::make_shared<CountingBlocker>();
+    backend::seams::SeamRegistry::instance().set<backend::seams::IUIBlocker>(blocker);
+    int finished = 0;
+    platform::ScopedListener done = r51core::managers::GlobalEventManager::instance().addEventListener(
+        ui::stage3Doverlays::DooberFlights::QUEST_DOOBER_FINISHED, [&](platform::Event&) { ++finished; });
+    ui::stage3Doverlays::DooberFlights flights(nullptr);
+    flights.showDoobers("xp", 3, {0, 0}, {100, 100});
+    flights.showDoobers("no_such_item", 1, {0, 0}, {100, 100});
+    EXPECT_EQ(blocker->count, 2);
+    run(500);
+    EXPECT_EQ(finished, 1) << "the missing picture lands at once";
+    EXPECT_EQ(blocker->count, 1);
+    run(3000);
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(blocker->count, 0);
+    backend::seams::SeamRegistry::instance().set<backend::seams::IUIBlocker>(nullptr);
 }
 
 } // namespace
