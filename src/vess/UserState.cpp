@@ -91,7 +91,8 @@ void UserState::initialize() {
         });
     metaRequest_ = managers::UserInitialDataManager::instance().giveMe(
         managers::UserInitialDataManager::USER_META,
-        [this](const platform::amf::Value& v) { onUserMeta(v); });
+        // The start-up data's "userMeta" holds the record under its type name.
+        [this](const platform::amf::Value& v) { onUserMeta(v.get(backend::VO::UserVO::NAME)); });
 }
 
 void UserState::reset() {

@@ -11,9 +11,13 @@
 #include "backend/VessDataManager.h"
 #include "backend/VessUserLoadProfileEnum.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
+#include "backend/seams/IAccountNotices.h"
+#include "backend/seams/IGamePausedPopup.h"
+#include "backend/seams/IPlayerSettings.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestProgress.h"
+#include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IViewUI.h"
 #include "backend/seams/IWorldHud.h"
@@ -60,6 +64,7 @@
 #include "vess/managers/AnimationManager.h"
 #include "vess/managers/ConsoleCommandManager.h"
 #include "vess/managers/EffectsManager.h"
+#include "vess/managers/GamePausedPopupManager.h"
 #include "vess/managers/IdlePopupManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/LaunchConfiguration.h"
@@ -74,6 +79,7 @@
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/UserP0DataManager.h"
+#include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/VessAssetsDownloadManager.h"
 #include "vess/managers/VessPopupPriorityManager.h"
@@ -98,9 +104,11 @@
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/popups/AccountNotices.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/ui/settings/SettingsPages.h"
 #include "vess/ui/stage3Doverlays/DooberFlights.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 #include "vess/ui/transitions/TransitionManager.h"
@@ -497,6 +505,12 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     auto earlierProgress = seams.set<backend::seams::IQuestProgress>(nullptr);
     seams.set<backend::seams::IQuestProgress>(
         std::make_shared<vess::ui::stage3Doverlays::DooberFlights>(std::move(earlierProgress)));
+    // The pause popup's manager is a process singleton too.
+    seams.set<backend::seams::IGamePausedPopup>(std::shared_ptr<backend::seams::IGamePausedPopup>(
+        std::shared_ptr<void>(), &vess::managers::GamePausedPopupManager::instance()));
+    seams.set<backend::seams::ISettingsPages>(std::make_shared<vess::ui::settings::SettingsPages>());
+    seams.set<backend::seams::IPlayerSettings>(vess::managers::UserSettingsManager::playerSettings());
+    seams.set<backend::seams::IAccountNotices>(std::make_shared<vess::ui::popups::AccountNotices>());
     runTable(*this, constructionSteps());
 }
 
@@ -531,6 +545,10 @@ VessSharedGame::~VessSharedGame() {
     seams.set<backend::seams::IGameRoot>(nullptr);
     seams.set<backend::seams::IWorldHud>(nullptr);
     seams.set<backend::seams::IQuestProgress>(nullptr);
+    seams.set<backend::seams::IGamePausedPopup>(nullptr);
+    seams.set<backend::seams::ISettingsPages>(nullptr);
+    seams.set<backend::seams::IPlayerSettings>(nullptr);
+    seams.set<backend::seams::IAccountNotices>(nullptr);
     if (appRoot_ && appRoot_->parent() != nullptr) {
         stage_.removeChild(appRoot_);
     }

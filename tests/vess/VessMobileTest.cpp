@@ -10,6 +10,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
@@ -22,13 +23,15 @@
 #include "platform/net/URLMonitor.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
+#include "r51core/popups/PopupManager.h"
 #include "server/GameServer.h"
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
-#include "vess/ui/popups/GamePopupFront.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
+#include "vess/ui/popups/GamePopupFront.h"
+#include "vess/ui/popups/GameUpdatePopup.h"
 
 namespace {
 
@@ -59,6 +62,7 @@ protected:
         options.contentDir = content.path();
         options.requiredVersion = requiredVersion;
         options.latestVersion = latestVersion;
+        options.faults = true; // the version switch
         server = std::make_unique<gameserver::GameServer>(options);
         server->start();
         std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
@@ -138,4 +142,30 @@ TEST_F(VessMobileRun, AnOlderOrSameMinorRequiredVersionStartsAndTheLatestIsOffer
     runtime->stage().handleKey(true, platform::Keyboard::BACK);
     EXPECT_TRUE(game->exitConfirmation().isExitConfirm());
     EXPECT_FALSE(platform::NativeApplication::instance().exitRequested());
+}
+
+// The server is switched to a newer required version while the game runs: the restart's fresh
+// configuration brings it, and that start stops at the blocking update popup, on screen.
+TEST_F(VessMobileRun, TheVersionSwitchStopsTheNextStartAtTheBlockingUpdatePopup) {
+    start("0.0", "0.0");
+    ASSERT_TRUE(runUntil([&] {
+        return game->startupsReached() >= 1 && vess::managers::UserInitialDataManager::instance().isP2Ready();
+    }));
+    EXPECT_EQ(updateRequests(), 0);
+    httplib::Client control("127.0.0.1", server->port());
+    auto res = control.Post("/__control/versions", R"({"required":"1.6.0"})", "application/json");
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200) << res->body;
+    const int configs = recordsOf("config");
+    vess::VessSharedGame::requestGameRefresh();
+    ASSERT_TRUE(runUntil([&] { return game->stoppedForUpdate(); }));
+    EXPECT_EQ(recordsOf("config"), configs + 1);
+    EXPECT_EQ(updateRequests(), 1);
+    EXPECT_EQ(game->updatePrompts().buildNumber(), "1.6.0");
+    EXPECT_TRUE(runUntil([&] {
+        auto popup = r51core::popups::PopupManager::instance()
+                         .getStagedPopupOfType<vess::ui::popups::GameUpdatePopup>();
+        return popup && popup->display() && popup->display()->stage() != nullptr;
+    }));
+    EXPECT_EQ(game->startupsReached(), 1) << "the second start stops before its own start-up";
 }

@@ -47,6 +47,7 @@
 #include "vess/managers/EffectsManager.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/UserInitialDataManager.h"
+#include "vess/managers/UserSettingsManager.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
 #include "vess/stage3DUI/layering/Stage3DLayerManager.h"
 #include "vess/ui/LayerEnum.h"
@@ -58,8 +59,16 @@
 #include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/AlertView.h"
+#include "vess/ui/popups/FullScreenPopupPageHolder.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/RefreshAppPopup.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/ui/popups/views/base/PopupPageHolderView.h"
+#include "vess/ui/settings/LanguageSelectionView.h"
+#include "vess/ui/settings/SettingsLabelButton.h"
+#include "vess/ui/settings/SettingsPopupSubview.h"
+#include "vess/ui/settings/UserSettingsView.h"
+#include "vess/ui/settings/toggles/ToggleIconComponent.h"
 #include "vess/viz/VIZManager.h"
 
 namespace {
@@ -456,6 +465,59 @@ TEST_F(GameRootRun, TheRefreshAlertsButtonPressedTwiceRestartsOnceWithAFreshConf
     EXPECT_EQ(configs(), before + 1);
     EXPECT_FALSE(
         r51core::popups::PopupManager::instance().isTypeActive<vess::ui::popups::RefreshAppPopup>(true));
+}
+
+// The settings page opens in the page shell of the running game, and its parts reach the real
+// player settings: a switch saves on the server, the language button opens the language page.
+TEST_F(GameRootRun, TheSettingsOpenInTheRunningGameAndTheirSwitchesReachTheServer) {
+    startServer();
+    startGame(960, 640);
+    ASSERT_TRUE(reachesStartup(1));
+    auto& settings = vess::managers::UserSettingsManager::instance();
+    settings.showSettings();
+    EXPECT_TRUE(settings.isSettingsPopupOpen);
+    std::shared_ptr<vess::ui::settings::UserSettingsView> page;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const auto& shell = vess::ui::popups::PopupManagerBV::instance().activePopup();
+            auto view = shell ? shell->view() : nullptr;
+            page = view ? std::dynamic_pointer_cast<vess::ui::settings::UserSettingsView>(view->subView())
+                        : nullptr;
+            return page && page->isAllReady() && page->column() && page->column()->musicToggle() &&
+                   page->column()->musicToggle()->switchArt();
+        },
+        10));
+    auto commands = [&](const std::string& name) {
+        int n = 0;
+        for (const auto& r : server->records()) {
+            if (r.value("kind", "") == "batch" && r.contains("commands")) {
+                for (const auto& c : r["commands"]) {
+                    n += c.is_string() ? (c.get<std::string>() == name ? 1 : 0)
+                                       : (c.value("command", "") == name ? 1 : 0);
+                }
+            }
+        }
+        return n;
+    };
+    // The player's music is on (the server's new player, through the real user record), and
+    // switching off needs no confirmation.
+    const auto& music = page->column()->musicToggle();
+    ASSERT_TRUE(music->active());
+    const int before = commands("user.setMusic");
+    music->switchArt()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    EXPECT_FALSE(music->active());
+    EXPECT_TRUE(runUntil([&] { return commands("user.setMusic") == before + 1; }, 10));
+
+    page->column()->languageButton()->art()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    EXPECT_TRUE(runUntil(
+        [&] {
+            const auto& shell = vess::ui::popups::PopupManagerBV::instance().activePopup();
+            auto view = shell ? shell->view() : nullptr;
+            return view &&
+                   std::dynamic_pointer_cast<vess::ui::settings::LanguageSelectionView>(view->subView());
+        },
+        10));
+    EXPECT_TRUE(page->isOpen()) << "the settings page waits in the history";
 }
 
 TEST_F(GameRootRun, TheOfflineSetWhenTheConfigurationPageIsDownNeverReachesAServer) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace platform {
 class EventDispatcher;
 }
@@ -17,6 +19,20 @@ public:
     virtual void connectToSocialNetwork(int networkBit) = 0;
     // Where "snauthenticationfailed" is dispatched (the social interfaces manager).
     [[nodiscard]] virtual platform::EventDispatcher& interfaces() = 0;
+
+    // How the server answered a logout the manager sent.
+    enum class LogoutReply {
+        // The network is logged out and forgotten; the soft restart is on its way.
+        Restarting,
+        // The manager has shown its failure alert.
+        Failed,
+        // A success without a payload: the manager does nothing more.
+        SucceededWithoutPayload,
+    };
+    // Asks the server to remove the network from the player's saved ones. False, with nothing
+    // sent, when the player is not logged in to it or it is not among the saved networks;
+    // `answered` then never runs.
+    virtual bool disconnectSocialNetwork(int networkBit, std::function<void(LogoutReply)> answered) = 0;
 };
 
 } // namespace backend::seams

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -7,8 +8,10 @@
 #include <utility>
 
 namespace backend::VO {
+class StructureBaseTypeVO;
+class StructureTypeVO;
 class StructureVO;
-}
+} // namespace backend::VO
 
 namespace backend::seams {
 
@@ -30,6 +33,22 @@ public:
     // The centre of its on-screen bounds in stage coordinates; none while it is not on a screen.
     [[nodiscard]] virtual std::optional<std::pair<double, double>> screenCentre() const = 0;
     virtual void destroy() = 0;
+
+    // What its gameplay controller reads and asks of it.
+    // The type record of the held record's level, and its building's base record; null when the
+    // static data knows none.
+    [[nodiscard]] virtual std::shared_ptr<VO::StructureTypeVO> structureTypeVO() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<VO::StructureBaseTypeVO> structureBaseTypeVO() const = 0;
+    [[nodiscard]] virtual std::uint32_t structureId() const = 0;
+    // Brings the camera to it (switching to its island first when another is shown); then, as
+    // asked, the controller's tap reaction as if tapped and its selection effect.
+    virtual void showMe(bool shouldSimulateClick = false, bool showSelectionEffect = false) = 0;
+    // Zooms on the part of its art that an upgrade changes.
+    virtual void showMeForUpgrade() = 0;
+    // Its renderers take the art of its current type record.
+    virtual void changeRenderVO() = 0;
+    // Its kingdom renderer lets the ink smoke over a locked building disperse.
+    virtual void showInkDisperseAnimation() = 0;
 };
 
 } // namespace backend::seams

@@ -6,12 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "backend/seams/ContextMenuTile.h"
+
 namespace r51core::ui {
 class UIComponent;
-}
-// The tile records the gameplay controllers build (the game's own type: the seam only carries them).
-namespace vess::ui {
-struct TileCreationData;
 }
 
 namespace backend::seams {
@@ -33,11 +31,10 @@ public:
     // The one world HUD and the one friends panel; null while they do not exist.
     [[nodiscard]] virtual std::shared_ptr<r51core::ui::UIComponent> worldHud() = 0;
     [[nodiscard]] virtual std::shared_ptr<r51core::ui::UIComponent> friendsPanel() = 0;
-    // A building's context menu of scene tiles, in the HUD's row; a HUD that has none does nothing.
-    virtual void showContextOptions(const std::vector<vess::ui::TileCreationData>& tiles) {
-        static_cast<void>(tiles);
-    }
-    virtual void hideContextOptions() {}
+    // A building's context menu: the play tiles fill its pages, the upgrade tile stands apart.
+    // Closing it dispatches "WORLD_HUD_CONTEXT_MENU_HIDDEN" on the GPU event bus.
+    virtual void showContextOptions(const std::vector<ContextMenuTile>& tiles) = 0;
+    virtual void hideContextOptions() = 0;
 };
 
 } // namespace backend::seams

@@ -3,14 +3,18 @@
 #include "backend/VO/LevelTypeVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
+#include "backend/VO/StructureVO.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/seams/IAccountNotices.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
+#include "backend/seams/IBuildingPopups.h"
+#include "backend/seams/IBuildingQuests.h"
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/ICraftSlots.h"
+#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/IGameRoot.h"
@@ -26,6 +30,7 @@
 #include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/ILinkRouter.h"
 #include "backend/seams/ILocalNotifications.h"
+#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPlayerSettings.h"
 #include "backend/seams/IPlayerStructures.h"
@@ -38,6 +43,7 @@
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISceneHints.h"
 #include "backend/seams/ISceneRun.h"
+#include "backend/seams/ISceneSelector.h"
 #include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
@@ -47,13 +53,13 @@
 #include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUIBlocker.h"
+#include "backend/seams/IUpgradeEffects.h"
+#include "backend/seams/IVazPosts.h"
 #include "backend/seams/IViewUI.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/IWorldEngine.h"
 #include "backend/seams/IWorldHud.h"
-#include "backend/seams/IMessageCenter.h"
-#include "backend/seams/ISceneSelector.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/core/Event.h"
@@ -413,6 +419,15 @@ public:
         return std::nullopt;
     }
     void destroy() override {}
+    [[nodiscard]] std::shared_ptr<VO::StructureTypeVO> structureTypeVO() const override { return nullptr; }
+    [[nodiscard]] std::shared_ptr<VO::StructureBaseTypeVO> structureBaseTypeVO() const override {
+        return nullptr;
+    }
+    [[nodiscard]] std::uint32_t structureId() const override { return record_ ? record_->structure_id : 0; }
+    void showMe(bool, bool) override { dropped("IWorldEngine", "showMe"); }
+    void showMeForUpgrade() override { dropped("IWorldEngine", "showMeForUpgrade"); }
+    void changeRenderVO() override {}
+    void showInkDisperseAnimation() override {}
 
 private:
     std::shared_ptr<VO::StructureVO> record_;
@@ -461,7 +476,8 @@ public:
             onApplied();
         }
     }
-    [[nodiscard]] std::pair<double, double> getCoordsOfComponentByType(const std::string& key) const override {
+    [[nodiscard]] std::pair<double, double>
+    getCoordsOfComponentByType(const std::string& key) const override {
         dropped("IWorldHud", "getCoordsOfComponentByType " + key + " (0, 0)");
         return {0, 0};
     }
@@ -479,6 +495,10 @@ public:
         return nullptr;
     }
     [[nodiscard]] std::string viewMode() const override { return {}; }
+    void showContextOptions(const std::vector<ContextMenuTile>& tiles) override {
+        dropped("IWorldHud", "showContextOptions of " + std::to_string(tiles.size()) + " tiles");
+    }
+    void hideContextOptions() override { dropped("IWorldHud", "hideContextOptions"); }
 };
 
 // No message centre: nothing waits, nobody is a friend, nothing opens.
@@ -692,6 +712,10 @@ public:
         dropped("ISocialNetworks", "connectToSocialNetwork " + std::to_string(bit));
     }
     platform::EventDispatcher& interfaces() override { return events_; }
+    bool disconnectSocialNetwork(int bit, std::function<void(LogoutReply)>) override {
+        dropped("ISocialNetworks", "disconnectSocialNetwork " + std::to_string(bit) + " (not logged in)");
+        return false;
+    }
 
 private:
     platform::EventDispatcher events_;
@@ -760,6 +784,85 @@ SeamRegistry& SeamRegistry::instance() {
     return registry;
 }
 
+namespace {
+
+// No quest exists: no building can be unlocked by one, and no quest refers to a building.
+class NullBuildingQuests final : public IBuildingQuests {
+public:
+    [[nodiscard]] bool hasUnlockQuest(const std::string& islandKey, const std::string&) const override {
+        dropped("IBuildingQuests", "hasUnlockQuest " + islandKey);
+        return false;
+    }
+    [[nodiscard]] std::optional<std::uint32_t> referenceStructureId(const VO::QuestTypeVO&) const override {
+        return std::nullopt;
+    }
+};
+
+class NullBuildingPopups final : public IBuildingPopups {
+public:
+    void showBuildingUnlockPopup(IStructureEntity&) override {
+        dropped("IBuildingPopups", "showBuildingUnlockPopup");
+    }
+    void showCompleteMoreQuestsToUnlockPopup(const std::string& islandKey) override {
+        dropped("IBuildingPopups", "showCompleteMoreQuestsToUnlockPopup " + islandKey);
+    }
+    void showCraftingCharacterLockPopup(const std::string& kingdom) override {
+        dropped("IBuildingPopups", "showCraftingCharacterLockPopup " + kingdom);
+    }
+};
+
+class NullVazPosts final : public IVazPosts {
+public:
+    void vazStructureUnlocked(const std::string&, const std::string& key, const std::string&) override {
+        dropped("IVazPosts", "vazStructureUnlocked " + key);
+    }
+    void vazStructureUpgraded(const std::string&, const std::string& key, const std::string&) override {
+        dropped("IVazPosts", "vazStructureUpgraded " + key);
+    }
+    void vazSceneUnlocked(const std::string&, const std::string& name, const std::string&) override {
+        dropped("IVazPosts", "vazSceneUnlocked " + name);
+    }
+};
+
+// Nothing to show: each show ends at once, so that what follows it is not held up.
+class NullUpgradeEffects final : public IUpgradeEffects {
+public:
+    void playUpgradeBuildingEffect(std::function<void()> onClose) override {
+        dropped("IUpgradeEffects", "playUpgradeBuildingEffect");
+        if (onClose) {
+            onClose();
+        }
+    }
+    void playUpgradeCharacterEffect() override { dropped("IUpgradeEffects", "playUpgradeCharacterEffect"); }
+    void showEnergyReductionBanner(const std::string& title, std::function<void()> onPlayed) override {
+        dropped("IUpgradeEffects", "showEnergyReductionBanner " + title);
+        if (onPlayed) {
+            onPlayed();
+        }
+    }
+};
+
+// No crafting: no recipe, no slot, nothing craftable, no picture.
+class NullCraftingBuildings final : public ICraftingBuildings {
+public:
+    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO> getCraftForMaterial(const std::string&) const override {
+        return nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>
+    getCraftRecipeCharacterVOByCharacter(const std::string& key) const override {
+        dropped("ICraftingBuildings", "getCraftRecipeCharacterVOByCharacter " + key);
+        return nullptr;
+    }
+    [[nodiscard]] int getCraftSlotIDByCharacter(const std::string&) const override { return -1; }
+    [[nodiscard]] int getCharacterStatus(const VO::CraftingRecipeBaseVO&) const override { return 0; }
+    void drawCraftOutputTile(const std::shared_ptr<VO::CraftingRecipeBaseVO>&,
+                             std::function<void(std::shared_ptr<platform::BitmapData>)>) override {
+        dropped("ICraftingBuildings", "drawCraftOutputTile");
+    }
+};
+
+} // namespace
+
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
                 std::make_shared<NullConversationArt>(), std::make_shared<NullGameRoot>(),
@@ -785,6 +888,9 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullSocialNetworks>(), std::make_shared<NullAccountNotices>(),
                 std::make_shared<NullTutorialArrow>(), std::make_shared<NullCategoryTitles>(),
                 std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
+                std::make_shared<NullBuildingQuests>(), std::make_shared<NullBuildingPopups>(),
+                std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
+                std::make_shared<NullCraftingBuildings>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NullMessageCenter>(), std::make_shared<NullSceneSelector>()),
       seams_(defaults_) {}

@@ -8,10 +8,13 @@ namespace backend::seams {
 class IAchievements;
 class IAccountNotices;
 class IAdZones;
+class IBuildingPopups;
+class IBuildingQuests;
 class ICategoryTitles;
 class IConnectionTexts;
 class IConversationArt;
 class ICraftSlots;
+class ICraftingBuildings;
 class IFriendVisits;
 class IGamePausedPopup;
 class IGameRoot;
@@ -49,6 +52,8 @@ class ITracker;
 class ITutorialArrow;
 class ITutorialProbe;
 class IUIBlocker;
+class IUpgradeEffects;
+class IVazPosts;
 class IViewUI;
 class IWorkshop;
 class IWorkshopHeader;
@@ -106,6 +111,9 @@ private:
         std::shared_ptr<IPlayerSettings>, std::shared_ptr<ISocialNetworks>, std::shared_ptr<IAccountNotices>,
         std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>, std::shared_ptr<ILeaveAppGate>,
         std::shared_ptr<IRvtAnalytics>,
+        // The kingdom buildings' controllers reach these.
+        std::shared_ptr<IBuildingQuests>, std::shared_ptr<IBuildingPopups>, std::shared_ptr<IVazPosts>,
+        std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
         // The HUD menu's later subsystems.
         std::shared_ptr<IMessageCenter>, std::shared_ptr<ISceneSelector>>;
     // The null objects are stateless, so one of each serves every restore.

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "extensions/device/NativeDevice.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
+#include "platform/net/StatusEvent.h"
 #include "r51core/Game.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -34,6 +36,20 @@ platform::gpu::Stage* gpuStage() {
 std::string generic(const char* key) {
     return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, "generic");
 }
+
+// The device services report with their own status events; the game's own kind carries the same.
+std::string levelOf(const platform::Event& e) {
+    if (const auto* report = dynamic_cast<const DeviceNotificationEvent*>(&e)) {
+        return report->level;
+    }
+    if (const auto* device = dynamic_cast<const extensions::device::DeviceStatusEvent*>(&e)) {
+        return device->level;
+    }
+    if (const auto* status = dynamic_cast<const platform::net::StatusEvent*>(&e)) {
+        return status->level();
+    }
+    return {};
+}
 } // namespace
 
 GamePausedPopupManager::GamePausedPopupManager(Token) {}
@@ -47,24 +63,29 @@ GamePausedPopupManager& GamePausedPopupManager::instance() {
     return manager;
 }
 
+void GamePausedPopupManager::setGameNotInSplashScreen(bool value) {
+    isGameNotInSplashScreen = value;
+    if (value) {
+        armDeviceHooks();
+    }
+}
+
 void GamePausedPopupManager::armDeviceHooks() {
     auto& bus = r51core::managers::GlobalEventManager::instance();
     headsetSeen_ = false;
     headset_ =
         bus.addEventListener(DeviceNotificationEvent::HEADSET_UNPLUG_RECEIVED, [this](platform::Event& e) {
-            auto* report = dynamic_cast<DeviceNotificationEvent*>(&e);
             // The first report only tells the state the headset was in.
-            if (!std::exchange(headsetSeen_, true) || report == nullptr) {
+            if (!std::exchange(headsetSeen_, true)) {
                 return;
             }
-            report->level == "true" ? showPopup() : hidePopup();
+            levelOf(e) == "true" ? showPopup() : hidePopup();
         });
     lowBattery_ = bus.addEventListener(DeviceNotificationEvent::LOW_BATTERY_RECEIVED,
                                        [this](platform::Event&) { showPopup(); });
     charging_ =
         bus.addEventListener(DeviceNotificationEvent::BATTERY_CHARGING_RECEIVED, [this](platform::Event& e) {
-            if (auto* report = dynamic_cast<DeviceNotificationEvent*>(&e);
-                report && report->level == "true") {
+            if (levelOf(e) == "true") {
                 hidePopup();
             }
         });

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "backend/seams/IGamePausedPopup.h"
 #include "platform/core/EventDispatcher.h"
 
 namespace vess::ui::popups {
@@ -15,7 +16,7 @@ namespace vess::managers {
 // drops to 0.01 a second, the GPU renderer stops and all audio is muted; when it goes, everything
 // is restored. Device reports (headset, battery) open and close it once the splash has armed them.
 // Lives as long as the process: a soft restart does not reset it.
-class GamePausedPopupManager {
+class GamePausedPopupManager final : public backend::seams::IGamePausedPopup {
     struct Token {
         explicit Token() = default;
     };
@@ -25,13 +26,15 @@ public:
     static constexpr double PAUSED_FRAME_RATE = 0.01;
 
     explicit GamePausedPopupManager(Token);
-    ~GamePausedPopupManager();
+    ~GamePausedPopupManager() override;
     static GamePausedPopupManager& instance();
 
-    void showPopup();
-    void hidePopup();
-    // The splash's normal hide: from now on the headset and battery reports reach the alert; the
-    // first headset report is ignored.
+    void showPopup() override;
+    void hidePopup() override;
+    // The splash's normal hide (true) arms the device hooks: each start's splash arms them anew.
+    void setGameNotInSplashScreen(bool value) override;
+    // From now on the headset and battery reports reach the alert; the first headset report is
+    // ignored.
     void armDeviceHooks();
 
     bool isGamePlaying = true;

@@ -4,6 +4,7 @@
 #include "backend/VO/UserProfileVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAdZones.h"
+#include "backend/seams/IPlayerSettings.h"
 #include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/SeamRegistry.h"
@@ -11,6 +12,7 @@
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/core/ProcessReset.h"
+#include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
 #include "vess/audio/AudioConstants.h"
@@ -40,7 +42,32 @@ const std::shared_ptr<backend::VO::UserProfileVO>& profileOrLog(const char* what
     return profile;
 }
 
+class PlayerSettings final : public backend::seams::IPlayerSettings {
+public:
+    [[nodiscard]] bool isSettingsPopupOpen() const override { return manager().isSettingsPopupOpen; }
+    void setSettingsPopupOpen(bool open) override { manager().isSettingsPopupOpen = open; }
+    [[nodiscard]] bool showFBHighlight() const override { return manager().showFBHighlight; }
+    void setShowFBHighlight(bool show) override { manager().showFBHighlight = show; }
+    void setXpromoTilePoint(double x, double y) override {
+        manager().xpromoTilePoint = platform::Point{x, y};
+    }
+    void setMusicAndSave(bool on) override { manager().setMusicAndSave(on); }
+    void setSoundAndSave(bool on) override { manager().setSoundAndSave(on); }
+    void showLanguageSelectionView() override { manager().showLanguageSelectionView(); }
+    void showCreditsView() override { manager().showCreditsView(); }
+    void muteAll() override { audio::AudioManager::instance().Mute(audio::AudioConstants::ALL); }
+    void restoreAudioSettings() override { audio::AudioManager::instance().RestoreSettings(); }
+    void setGameActive(bool active) override { audio::AudioManager::instance().isGameActive(active); }
+
+private:
+    static UserSettingsManager& manager() { return UserSettingsManager::instance(); }
+};
+
 } // namespace
+
+std::shared_ptr<backend::seams::IPlayerSettings> UserSettingsManager::playerSettings() {
+    return std::make_shared<PlayerSettings>();
+}
 
 UserSettingsManager& UserSettingsManager::instance() {
     static UserSettingsManager manager;
@@ -161,10 +188,15 @@ void UserSettingsManager::showSettings() {
     SeamRegistry::instance().get<backend::seams::ISettingsPages>().showSettingsView();
 }
 
+std::string UserSettingsManager::xPromoTileZone() {
+    return r51core::managers::DeviceConfigManager::instance().deviceIsiOS() ? "xpromo_tile"
+                                                                            : "goo_xpromo_tile";
+}
+
 void UserSettingsManager::hideXPromoZone() {
     auto& ads = SeamRegistry::instance().get<backend::seams::IAdZones>();
     if (ads.isBurstlyEnabled()) {
-        ads.hideZone(XPROMO_TILE_ZONE);
+        ads.hideZone(xPromoTileZone());
     }
 }
 

@@ -2,11 +2,16 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/display/Point.h"
 
 namespace backend::VO {
 class UserProfileVO;
+}
+
+namespace backend::seams {
+class IPlayerSettings;
 }
 
 namespace vess::managers {
@@ -16,8 +21,8 @@ namespace vess::managers {
 // one, and the settings pages opened. Made once per process; a soft restart keeps it.
 class UserSettingsManager {
 public:
-    // The ad zone of the settings page's cross-promotion tile.
-    static constexpr const char* XPROMO_TILE_ZONE = "xPromoTile";
+    // The ad zone of the settings page's cross-promotion tile on the running platform.
+    [[nodiscard]] static std::string xPromoTileZone();
 
     static UserSettingsManager& instance();
 
@@ -34,6 +39,10 @@ public:
     void showSettings();
     void showLanguageSelectionView();
     void showCreditsView();
+
+    // This manager and the audio manager as the settings pages reach them; it holds no state of
+    // its own, so one made per start is the same as any other.
+    [[nodiscard]] static std::shared_ptr<backend::seams::IPlayerSettings> playerSettings();
 
     // Shared with the settings page and its neighbours.
     std::optional<platform::Point> xpromoTilePoint;

@@ -345,8 +345,12 @@ TEST(ContentGenerator, textsOfBothLocalesCarryTheSameKeys) {
         }
     }
     EXPECT_EQ(read("ja_jp")["PLAY|ui_gallery"], "プレイ");
-    for (const char* k : {"OKAY|generic", "NETWORK_CHANGE_POPUP_TITLE|generic", "NEW_RELEASE_HEADER|generic",
-                          "MULTIPLE_GAME_HEADER|generic", "NET_ISSUE_HEADER|generic"})
+    for (const char* k :
+         {"OKAY|generic", "NETWORK_CHANGE_POPUP_TITLE|generic", "NEW_RELEASE_HEADER|generic",
+          "MULTIPLE_GAME_HEADER|generic", "NET_ISSUE_HEADER|generic", "EXIT|generic", "RESUME|generic",
+          "exit_hog_confirm_title|scenes", "exit_hog_confirm_body|scenes", "SCENE_LOADING_TEXT|scenes",
+          "facebook_logout_body|social", "gamecenter_logout_title|social", "gamecenter_logout_body|social",
+          "googleplus_logout_title|social", "googleplus_logout_body|social"})
         EXPECT_TRUE(en.count(k)) << k;
     EXPECT_EQ(manifestOf(root)["locales"], nlohmann::json(locales));
 }

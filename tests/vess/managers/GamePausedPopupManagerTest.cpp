@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "../ui/popups/PopupArtFixture.h"
+#include "backend/seams/IGamePausedPopup.h"
+#include "extensions/device/NativeDevice.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -126,6 +128,31 @@ TEST_F(GamePausedPopupManagerTest, TheHeadsetAndChargingReportsOpenAndCloseIt) {
     report(DeviceNotificationEvent::BATTERY_CHARGING_RECEIVED, "true");
     pump(100, 10);
     EXPECT_TRUE(running());
+}
+
+// The splash's normal hide arms the hooks through the seam, and the device services' own status
+// events drive the alert as the game's do.
+TEST_F(GamePausedPopupManagerTest, TheSplashArmsTheHooksForTheDeviceServicesReports) {
+    pause.isGameNotInSplashScreen = false;
+    backend::seams::IGamePausedPopup& seam = pause;
+    seam.setGameNotInSplashScreen(true);
+    EXPECT_TRUE(pause.isGameNotInSplashScreen);
+    auto device = [](const char* type, const char* level) {
+        extensions::device::DeviceStatusEvent e(type, type, level);
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
+    };
+    device(DeviceNotificationEvent::HEADSET_UNPLUG_RECEIVED, "true");
+    EXPECT_EQ(pause.alertPopup, nullptr) << "the first report after arming is only noted";
+    device(DeviceNotificationEvent::HEADSET_UNPLUG_RECEIVED, "true");
+    ASSERT_TRUE(pause.alertPopup);
+    pump(300, 10);
+    EXPECT_TRUE(frozen());
+    device(DeviceNotificationEvent::BATTERY_CHARGING_RECEIVED, "true");
+    pump(100, 10);
+    EXPECT_EQ(pause.alertPopup, nullptr);
+    EXPECT_TRUE(running());
+    device(DeviceNotificationEvent::LOW_BATTERY_RECEIVED, "whatever");
+    EXPECT_TRUE(pause.alertPopup) << "low battery shows it whatever its level";
 }
 
 TEST_F(GamePausedPopupManagerTest, NothingShowsBeforeTheSplashOrWhileNotPlaying) {

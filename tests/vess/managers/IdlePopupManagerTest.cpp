@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ContentGenerator.h"
 #include "backend/VO/IdlePopupVO.h"
+#include "backend/VO/VessValueObjects.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/amf/ClassAliasRegistry.h"
 #include "platform/core/Random.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
@@ -23,8 +26,12 @@
 #include "r51core/popups/Transition.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
+#include "support/TempDir.h"
 #include "support/VirtualTime.h"
 #include "vess/managers/IdlePopupRegistry.h"
+#include "vess/managers/RuleManager.h"
+#include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/util/FileStaticDataLoader.h"
 #include "vess/ui/popups/VessPopup.h"
 
 namespace {
@@ -37,6 +44,8 @@ public:
     std::shared_ptr<r51core::ui::UIComponent> worldHud() override { return nullptr; }
     std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return nullptr; }
     [[nodiscard]] std::string viewMode() const override { return mode; }
+    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>&) override {}
+    void hideContextOptions() override {}
     void setViewMode(const std::string& m, std::function<void()> onApplied) override {
         mode = m;
         if (onApplied) {
@@ -80,6 +89,11 @@ protected:
     }
     void TearDown() override {
         IdlePopupManager::reset();
+        vess::managers::RuleManager::instance().reset();
+        auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+        registry.reset();
+        registry.setLoader(nullptr);
+        registry.setAliasRegistry(nullptr);
         queue.killAll();
         backend::seams::SeamRegistry::instance().restoreDefaults();
         r51core::device::StageReference::setStage(nullptr);
@@ -243,6 +257,42 @@ TEST_F(IdlePopupManagerTest, APickIsRandomAmongTheCandidatesAndARestartCountsAga
     start({{"A", 1}, {"B", 1}});
     idleAndClose(6);
     EXPECT_EQ(shown.size(), 2u);
+}
+
+// The generated static data through the registry, as a start loads it: its rule gives the idle
+// time and its row names the hub ink popup, which a registry entry stands in for.
+TEST_F(IdlePopupManagerTest, WithTheGeneratedSixtySecondRuleThePopupComesSixtySecondsAfterTheLastTouch) {
+    testsupport::TempDir dir;
+    contentgen::ContentGenerator(7).write(dir.path());
+    platform::amf::ClassAliasRegistry aliases;
+    backend::VO::VessValueObjects::registerGameAliases(aliases);
+    backend::VO::VessValueObjects::registerAdZoneAlias(aliases);
+    auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+    registry.setLoader(std::make_shared<vess::managers::util::FileStaticDataLoader>(dir.path() / "catalog"));
+    registry.setAliasRegistry(&aliases);
+    registry.initialize([] {});
+    for (int i = 0; i < 20 && !registry.isReady(); ++i) {
+        time.advance(1);
+    }
+    ASSERT_TRUE(registry.isReady());
+    vess::managers::RuleManager::instance().initialize();
+    ASSERT_EQ(vess::managers::RuleManager::instance().getIdlePopupTime(), 60);
+
+    offer("VovidavuPopup");
+    manager().intialize(&touches);
+    ASSERT_TRUE(manager().initDone()) << "the generated rows come from the loaded registry";
+    ASSERT_EQ(manager().candidates().size(), 1u);
+    time.advance(59'000);
+    EXPECT_TRUE(shown.empty());
+    touch(); // at second 59: the count starts again
+    time.advance(59'999);
+    EXPECT_TRUE(shown.empty());
+    time.advance(1);
+    EXPECT_EQ(shown, (std::vector<std::string>{"VovidavuPopup"}));
+    queue.killAll();
+    time.advance(120'000);
+    EXPECT_EQ(shown.size(), 1u) << "the generated row allows one showing a run";
+    EXPECT_FALSE(manager().hasTimer());
 }
 
 TEST_F(IdlePopupManagerTest, AFiringBeforeTheRecordsArriveEndsTheIdlePopupsOfTheRun) {

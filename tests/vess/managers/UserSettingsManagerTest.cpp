@@ -211,7 +211,7 @@ TEST_F(UserSettingsManagerTest, ThePagesOpenAndTheCrossPromotionZoneHidesFirstWh
     pages->log.clear();
     pages->adsEnabled = true;
     settings.showCreditsView();
-    EXPECT_EQ(pages->log, (std::vector<std::string>{"hide xPromoTile", "credits page"}));
+    EXPECT_EQ(pages->log, (std::vector<std::string>{"hide goo_xpromo_tile", "credits page"}));
 }
 
 } // namespace

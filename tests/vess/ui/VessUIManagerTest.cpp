@@ -57,6 +57,8 @@ public:
     std::shared_ptr<r51core::ui::UIComponent> worldHud() override { return hud; }
     std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return friends; }
     [[nodiscard]] std::string viewMode() const override { return {}; }
+    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>&) override {}
+    void hideContextOptions() override {}
     void setViewMode(const std::string& m, std::function<void()> onApplied) override {
         static_cast<void>(m);
         if (onApplied) {

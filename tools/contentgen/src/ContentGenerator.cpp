@@ -405,6 +405,15 @@ void ContentGenerator::buildWorld() {
         for (const auto& group : groupsForKey(key))
             en[group].emplace(key, text);
     }
+    // The keys the game looks up in one group only: the logout confirmations' and the scene popups'.
+    en["social"].emplace("facebook_logout_body", "Log out of Facebook? The game starts again.");
+    en["social"].emplace("gamecenter_logout_title", "Game Center");
+    en["social"].emplace("gamecenter_logout_body", "Log out of Game Center? The game starts again.");
+    en["social"].emplace("googleplus_logout_title", "Google Plus");
+    en["social"].emplace("googleplus_logout_body", "To log out of Google Plus, use the device's settings.");
+    en["scenes"].emplace("exit_hog_confirm_title", "Leave the scene?");
+    en["scenes"].emplace("exit_hog_confirm_body", "What you found in this scene will be lost.");
+    en["scenes"].emplace("SCENE_LOADING_TEXT", "Loading the scene");
 
     // Kingdoms: the hub, then two picked by the seed.
     kingdoms_ = {"davave"};
@@ -740,7 +749,9 @@ void ContentGenerator::buildWorld() {
              {"min_friends_to_default_gift", "3"},
              {"craft_speedup_gold_per_min", "1"},
              {"client_triggered_categories", "scene_complete,structure_upgrade"},
-             {"upgrade_reward", "silver*10"}})
+             {"upgrade_reward", "silver*10"},
+             // Seconds without a touch on the map before an idle popup is offered.
+             {"idle_popup_time", "60"}})
         addRow("RuleVO", obj("RuleVO", {{"id", N(ruleId++)},
                                         {"group", S("game")},
                                         {"key", S(key)},
@@ -784,7 +795,8 @@ void ContentGenerator::buildWorld() {
     en["generic"]["HUD_SOCIAL"] = "Social";
     en["generic"]["HUD_CRAFT"] = "Craft";
     addRow("BurstlyInfoVO", obj("BurstlyInfoVO", {{"zone_key", S("none")}, {"zone_id", S("")}}));
-    addRow("IdlePopupVO", obj("IdlePopupVO", {{"key", S("idle_hint")},
+    // The hub ink popup is the one idle popup there is.
+    addRow("IdlePopupVO", obj("IdlePopupVO", {{"key", S("VovidavuPopup")},
                                               {"no_of_times_per_session", N(1)},
                                               {"no_of_times_popup_shown", N(0)}}));
     addRow(
@@ -1151,6 +1163,7 @@ void ContentGenerator::write(const fs::path& out) {
         const std::string silent(mp3.begin(), mp3.end());
         std::vector<std::string> sounds = {
             "UI/BV_UI_IslandClick.mp3",           "UI/BV_UI_LevelUp.mp3",
+            "UI/BV_UI_ClickLock.mp3",
             "UI/BV_UI_CloudTransition_in.mp3",    "UI/BV_UI_CloudTransition_out.mp3",
             "SFX/BV_SFX_LockClickMeLoop.mp3",     "SFX/BV_SFX_CoinXpReward.mp3",
             "Music/BV_MUS_MainMenu_Ethereal.mp3", "Ambience/BV_AMB_Stratosphere.mp3"};

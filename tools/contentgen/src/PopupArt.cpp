@@ -84,6 +84,9 @@ std::optional<ClipSymbolSpec> popupArtSymbol(const std::string& name) {
     if (name == "GreenButton") {
         return labelButton("GreenButton", 140, 44, 0xFF3F8F3A);
     }
+    if (name == "FBLogout_Btn") {
+        return labelButton("FBLogout_Btn", 140, 44, 0xFF3B5998);
+    }
     // The scene loaders, in and out: a two-frame clip with the loading text under a loading bar.
     if (name == "loader_inklings" || name == "loader_inklings_reverse") {
         auto s = plain(name == "loader_inklings" ? "loader_inklings" : "loader_inklings_reverse", 320, 200,

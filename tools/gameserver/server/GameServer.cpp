@@ -615,6 +615,24 @@ struct GameServer::Impl {
         ctx.topLevel.set("userStatsVO", statsVO(uid));
     }
 
+    // "scene.unlock" (scene name) records the scene as unlocked for the player and answers the unlock
+    // in `newUnlockedList` at the top level, as an island unlock does. The crafted item that opened
+    // it was spent when it was crafted, so nothing is taken here. A scene unlocked already is refused.
+    void unlockScene(CallContext& ctx, const std::vector<Value>& a) {
+        const std::string name = argString(a, 0, "scene.unlock");
+        if (name.empty())
+            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for scene.unlock: a scene name"};
+        const auto uid = ctx.player.user_id;
+        for (const auto& u : store.unlocks(uid))
+            if (u.item_type_enum_id == 2 && u.item_type_key == name)
+                throw CallError{ERR_BAD_ARGUMENTS, "scene " + name + " is unlocked already"};
+        store.addUnlock(uid, {2, name});
+        Value unlock = rec("UnlockedItemVO");
+        unlock.set("item_type_enum_id", N(2));
+        unlock.set("item_type_key", S(name));
+        ctx.topLevel.set("newUnlockedList", Value::array({unlock}));
+    }
+
     // "structure.upgrade" (city, id) pays the level's cost in items; "structure.upgradeWithRealCash"
     // (city, id, gold[, meta]) pays the missing material units in gold. Either grants the rewards of
     // the level left behind and moves the building to the next level.
@@ -845,6 +863,8 @@ struct GameServer::Impl {
             addModified(ctx, *item);
         } else if (cmd == "island.unlock" || cmd == "island.unlockWithRealCash") {
             unlockIsland(ctx, payload, cmd, a);
+        } else if (cmd == "scene.unlock") {
+            unlockScene(ctx, a);
         } else if (cmd == "structure.upgrade" || cmd == "structure.upgradeWithRealCash") {
             upgradeStructure(ctx, payload, cmd, a);
         } else if (saveProfileSwitch(ctx, cmd, a)) {

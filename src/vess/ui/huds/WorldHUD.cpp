@@ -130,7 +130,7 @@ void WorldHUD::endLimited() {
     }
 }
 
-void WorldHUD::showContextOptions(const std::vector<TileCreationData>& tiles) {
+void WorldHUD::showContextOptions(const std::vector<backend::seams::ContextMenuTile>& tiles) {
     audio::AudioManager::instance().CreateAndPlay(CONTEXT_SOUND, audio::AudioConstants::SOUND);
     if (sprite_) {
         sprite_->showTiles(tiles);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/seams/ContextMenuTile.h"
 #include "platform/core/EventDispatcher.h"
-#include "vess/ui/base/TileCreationData.h"
 #include "vess/ui/core/VessUIComponent.h"
 
 namespace vess::ui::huds {
@@ -48,7 +48,7 @@ public:
     [[nodiscard]] const std::shared_ptr<WorldHudUISprite>& worldHudSprite() const { return sprite_; }
     [[nodiscard]] bool displayReady() const { return ready_; }
 
-    void showContextOptions(const std::vector<TileCreationData>& tiles);
+    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>& tiles);
     void hideContextOptions();
     void reset();
 

@@ -43,7 +43,7 @@ std::shared_ptr<r51core::ui::UIComponent> WorldHudSeam::worldHud() {
     return WorldHUD::instance();
 }
 
-void WorldHudSeam::showContextOptions(const std::vector<vess::ui::TileCreationData>& tiles) {
+void WorldHudSeam::showContextOptions(const std::vector<backend::seams::ContextMenuTile>& tiles) {
     WorldHUD::instance()->showContextOptions(tiles);
 }
 

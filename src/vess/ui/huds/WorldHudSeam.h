@@ -17,7 +17,7 @@ public:
     [[nodiscard]] std::shared_ptr<r51core::ui::UIComponent> worldHud() override;
     // The friends panel comes with the friends issue.
     [[nodiscard]] std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return nullptr; }
-    void showContextOptions(const std::vector<vess::ui::TileCreationData>& tiles) override;
+    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>& tiles) override;
     void hideContextOptions() override;
 };
 

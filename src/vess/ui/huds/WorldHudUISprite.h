@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/seams/ContextMenuTile.h"
 #include "platform/core/EventDispatcher.h"
-#include "vess/ui/base/TileCreationData.h"
 #include "vess/ui/layout/LayoutContainer.h"
 
 namespace platform {
@@ -39,7 +39,7 @@ public:
     static constexpr double SLIDE_TIME = 0.5;
     static constexpr double FADE_TIME = 0.2;
 
-    using Tiles = std::vector<TileCreationData>;
+    using Tiles = std::vector<backend::seams::ContextMenuTile>;
     using NavButton = components::hud::StandInNavButton;
 
     explicit WorldHudUISprite(ConstructionKey key);

@@ -4,13 +4,10 @@
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
-#include "extensions/device/NativeDevice.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/NativeApplication.h"
-#include "platform/net/StatusEvent.h"
 #include "r51core/Game.h"
-#include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/layering/Layer.h"
@@ -30,9 +27,6 @@ namespace {
 
 struct State {
     bool isHide = false;
-    // The device-report listener: the component whose splash went last. It outlives the root's
-    // hold on it; a later start's component takes its place, so one report opens one popup.
-    std::shared_ptr<SplashOverlayComponent> reporter;
     // The device may sleep again 5000 ms after a final hide, unless a new start came first.
     platform::MainLoop::TaskId sleepAgain = 0;
 };
@@ -45,28 +39,16 @@ void cancelSleepAgain(State& s) {
 }
 
 State& state() {
-    // Never destroyed: the device-report listener may stand to the end of the process, and its
-    // splash must not be taken down after the clocks it used.
+    // Never destroyed: its pending task must not be cancelled after the clock it used is gone.
     static State& s = *new State;
     [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
         "vess.ui.overlays::SplashOverlayComponent",
         [] {
             cancelSleepAgain(s);
-            s.reporter.reset();
             s.isHide = false;
         },
         platform::ProcessReset::Scope::Process);
     return s;
-}
-
-std::string levelOf(const platform::Event& e) {
-    if (const auto* device = dynamic_cast<const extensions::device::DeviceStatusEvent*>(&e)) {
-        return device->level;
-    }
-    if (const auto* status = dynamic_cast<const platform::net::StatusEvent*>(&e)) {
-        return status->level();
-    }
-    return {};
 }
 
 backend::seams::IGamePausedPopup& pausedPopup() {
@@ -168,38 +150,11 @@ void SplashOverlayComponent::finalHide() {
         return;
     }
     finallyHidden_ = true;
-    listenToDeviceReports();
+    // From now on the pause popup follows the headset and battery reports.
     pausedPopup().setGameNotInSplashScreen(true);
     auto& audio = device::mobile::MobileDeviceAudio::instance();
     audio.initHeadsetPlug();
     audio.batteryStateRegisterReceiver();
-}
-
-void SplashOverlayComponent::listenToDeviceReports() {
-    auto& bus = r51core::managers::GlobalEventManager::instance();
-    deviceListeners_.emplace_back(
-        bus.addEventListener(HEADSET_UNPLUG, [this](platform::Event& e) { onHeadset(e); }));
-    deviceListeners_.emplace_back(bus.addEventListener(BATTERY_CHARGING, [](platform::Event& e) {
-        if (levelOf(e) == "true") {
-            pausedPopup().hidePopup();
-        }
-    }));
-    deviceListeners_.emplace_back(
-        bus.addEventListener(LOW_BATTERY, [](platform::Event&) { pausedPopup().showPopup(); }));
-    state().reporter = std::static_pointer_cast<SplashOverlayComponent>(shared_from_this());
-}
-
-void SplashOverlayComponent::onHeadset(platform::Event& e) {
-    // The first report tells the state at the moment reporting started.
-    if (!headsetReady_) {
-        headsetReady_ = true;
-        return;
-    }
-    if (levelOf(e) == "true") {
-        pausedPopup().showPopup();
-    } else {
-        pausedPopup().hidePopup();
-    }
 }
 
 } // namespace vess::ui::overlays

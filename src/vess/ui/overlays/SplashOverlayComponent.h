@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
@@ -19,9 +18,6 @@ class SplashOverlayComponent : public VessUIComponent {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.ui.overlays::SplashOverlayComponent";
     static constexpr const char* WORLD_HUD_READY = "WORLD_HUD_READY";
-    static constexpr const char* HEADSET_UNPLUG = "Action.HeadsetUnplugReceived";
-    static constexpr const char* BATTERY_CHARGING = "Action.BatteryChargingReceived";
-    static constexpr const char* LOW_BATTERY = "Action.LowBatteryReceived";
     static constexpr double SLEEP_AGAIN_DELAY_MS = 5000;
 
     SplashOverlayComponent(ConstructionKey key, std::shared_ptr<MobileIntroSplashOverlay> overlay);
@@ -40,7 +36,7 @@ public:
     [[nodiscard]] const std::shared_ptr<MobileIntroSplashOverlay>& overlay() const { return overlay_; }
     [[nodiscard]] bool isWorldReady() const { return worldReady_; }
     [[nodiscard]] bool isHudReady() const { return hudReady_; }
-    // Whether the final hide has run (the device reports are followed from then on).
+    // Whether the final hide has run (the pause popup follows the device reports from then on).
     [[nodiscard]] bool isFinallyHidden() const { return finallyHidden_; }
 
 protected:
@@ -52,17 +48,13 @@ private:
     void finalHide();
     // The steps the final and the forced hide share.
     void hideOverlay();
-    void listenToDeviceReports();
-    void onHeadset(platform::Event& e);
 
     std::shared_ptr<MobileIntroSplashOverlay> overlay_;
     bool worldReady_ = false;
     bool hudReady_ = false;
-    bool headsetReady_ = false;
     bool finallyHidden_ = false;
     bool askedForVideo_ = false;
     platform::ScopedListener hudListener_;
-    std::vector<platform::ScopedListener> deviceListeners_;
 };
 
 } // namespace vess::ui::overlays

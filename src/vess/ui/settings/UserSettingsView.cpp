@@ -31,6 +31,7 @@
 #include "vess/UserState.h"
 #include "vess/datatypes/FontFamilyEnum.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/UserSettingsManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
@@ -90,8 +91,7 @@ std::string UserSettingsView::getTitle() const {
 }
 
 std::string UserSettingsView::xPromoZone() {
-    return r51core::managers::DeviceConfigManager::instance().deviceIsiOS() ? "xpromo_tile"
-                                                                            : "goo_xpromo_tile";
+    return managers::UserSettingsManager::xPromoTileZone();
 }
 
 std::shared_ptr<platform::Sprite> UserSettingsView::tapCatcher() const {

@@ -67,6 +67,17 @@ public:
     void setAnimationsActive(bool a) override { animations = a; }
     [[nodiscard]] std::optional<std::pair<double, double>> screenCentre() const override { return centre; }
     void destroy() override { destroyed = true; }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureTypeVO> structureTypeVO() const override {
+        return nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureBaseTypeVO> structureBaseTypeVO() const override {
+        return nullptr;
+    }
+    [[nodiscard]] std::uint32_t structureId() const override { return record ? record->structure_id : 0; }
+    void showMe(bool, bool) override {}
+    void showMeForUpgrade() override {}
+    void changeRenderVO() override {}
+    void showInkDisperseAnimation() override {}
 };
 
 class FakeScreen : public r51core::ui::InstantScreen {};
@@ -201,6 +212,8 @@ public:
     }
     std::shared_ptr<r51core::ui::UIComponent> worldHud() override { return nullptr; }
     std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return nullptr; }
+    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>&) override {}
+    void hideContextOptions() override {}
 };
 
 class RecordingQuests : public backend::seams::IQuestProgress {

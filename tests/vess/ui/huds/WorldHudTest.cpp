@@ -280,7 +280,7 @@ TEST_F(WorldHudTest, SlidesRecordEachHomeOnceAndComeBackToIt) {
 TEST_F(WorldHudTest, ContextRowFadesDropsRequestsMeanwhileAndWaitsForTheSlideIn) {
     auto& sprite = readyHud();
     WorldHUD::instance()->setViewMode("world_view");
-    std::vector<vess::ui::TileCreationData> two(2), three(3);
+    std::vector<backend::seams::ContextMenuTile> two(2), three(3);
     WorldHUD::instance()->showContextOptions(two);
     ASSERT_TRUE(sprite.getContextMenuComp());
     EXPECT_TRUE(sprite.contextFadingIn());

@@ -386,7 +386,7 @@ TEST_F(SplashTest, ANewPlayerSkipsTheHudAndTheSplashGoesWhenTheIntroVideoHasStar
     late();
 }
 
-TEST_F(SplashTest, AForcedHideGoesAtOnceWithoutTheDeviceReportsAndALaterWorldReadyFinishesTheHide) {
+TEST_F(SplashTest, AForcedHideGoesAtOnceWithoutArmingThePausePopupAndALaterWorldReadyFinishesTheHide) {
     r51core::popups::PopupManager::instance().disable();
     auto s = splash();
     s->forceHide();
@@ -396,35 +396,11 @@ TEST_F(SplashTest, AForcedHideGoesAtOnceWithoutTheDeviceReportsAndALaterWorldRea
     EXPECT_EQ(popups->slowConnectionCloses, 0);
     EXPECT_TRUE(paused->calls.empty());
     EXPECT_FALSE(s->isWorldReady());
-    // Nothing listens yet.
-    extensions::device::DeviceStatusEvent low(SplashOverlayComponent::LOW_BATTERY, "", "true");
-    r51core::managers::GlobalEventManager::instance().dispatchEvent(low);
-    EXPECT_TRUE(paused->calls.empty());
     s->worldReady();
     hudReady();
     EXPECT_EQ(paused->calls, std::vector<std::string>{"notInSplash"});
     time.advance(MobileIntroSplashOverlay::DISPOSE_DELAY_MS);
     EXPECT_TRUE(s->overlay()->isDisposed());
-}
-
-TEST_F(SplashTest, AfterTheSplashTheSecondHeadsetReportAndTheBatteryReportsDriveThePausePopup) {
-    auto s = splash();
-    s->worldReady();
-    hudReady();
-    paused->calls.clear();
-    auto report = [](const char* type, const char* level) {
-        extensions::device::DeviceStatusEvent e(type, type, level);
-        r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
-    };
-    // The component lives on as the listener once the root has let go of it.
-    s.reset();
-    report(SplashOverlayComponent::HEADSET_UNPLUG, "true"); // only noted
-    report(SplashOverlayComponent::HEADSET_UNPLUG, "true");
-    report(SplashOverlayComponent::HEADSET_UNPLUG, "false");
-    report(SplashOverlayComponent::BATTERY_CHARGING, "false");
-    report(SplashOverlayComponent::BATTERY_CHARGING, "true");
-    report(SplashOverlayComponent::LOW_BATTERY, "whatever");
-    EXPECT_EQ(paused->calls, (std::vector<std::string>{"show", "hide", "hide", "show"}));
 }
 
 TEST_F(SplashTest, ASoftRestartDuringTheDisposeDelayLeavesTheNewSplashAlone) {

@@ -2,10 +2,12 @@
 // The settings pages on the art the content generator writes, served through the catalogue and the
 // loader manager on the scripted transport, with recording doubles of the subsystems they reach.
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../popups/PopupArtFixture.h"
@@ -61,6 +63,15 @@ public:
     }
     void connectToSocialNetwork(int bit) override { connects.push_back(bit); }
     platform::EventDispatcher& interfaces() override { return events; }
+    // Sent only for a logged-in network; the replies wait in `logouts` until a test answers them.
+    std::vector<std::pair<int, std::function<void(LogoutReply)>>> logouts;
+    bool disconnectSocialNetwork(int bit, std::function<void(LogoutReply)> answered) override {
+        if (authenticated.count(bit) == 0) {
+            return false;
+        }
+        logouts.emplace_back(bit, std::move(answered));
+        return true;
+    }
 };
 
 class RecordingNotices : public backend::seams::IAccountNotices {

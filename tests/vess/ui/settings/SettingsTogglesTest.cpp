@@ -196,7 +196,8 @@ TEST_F(SettingsTogglesTest, ARestrictedProfileAndTheAdZoneComeBeforeALogIn) {
     EXPECT_EQ(notices->logouts, std::vector<int>{2});
     notices->restricted = false;
     tap(facebook->switchArt());
-    EXPECT_EQ(ads->hides.size(), 1u);
+    // The zone the settings page shows on this (Android) device, not another name.
+    EXPECT_EQ(ads->hides, std::vector<std::string>{"goo_xpromo_tile"});
     EXPECT_EQ(social->connects, std::vector<int>{1});
 }
 

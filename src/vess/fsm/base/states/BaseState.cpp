@@ -1,5 +1,7 @@
 #include "vess/fsm/base/states/BaseState.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "gantry/components/stateMachine/IMachine.h"
@@ -57,7 +59,13 @@ std::int64_t BaseState::getDuration(gantry::IMachine& machine) {
     if (!durationFunction.empty()) {
         auto tested = readValue(machine, durationFunction);
         if (tested && !tested->isNone() && tested->asNumber() != 0) {
-            return readValue(machine, durationFunction).value_or(korvex::injection::FieldValue()).asInt();
+            // Wide: a building's build time is seconds times 1000 and passes 2^31 after 24.8 days.
+            const double ms =
+                readValue(machine, durationFunction).value_or(korvex::injection::FieldValue()).asNumber();
+            if (!std::isfinite(ms)) {
+                return 0;
+            }
+            return static_cast<std::int64_t>(std::clamp(std::trunc(ms), -9.0e18, 9.0e18));
         }
     }
     return fixedDuration();

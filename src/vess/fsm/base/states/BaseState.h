@@ -21,8 +21,8 @@ public:
     // The enter event, then the enter callback.
     void enter(gantry::IMachine& machine) override;
     void exit(gantry::IMachine& machine) override;
-    // The controller's value when present and not 0 (its getter read twice), as an integer by the
-    // runtime's rule; else the fixed duration.
+    // The controller's value when present and not 0 (its getter read twice), its fraction cut, in
+    // 64 bits (NaN and the infinities give 0); else the fixed duration.
     [[nodiscard]] std::int64_t getDuration(gantry::IMachine& machine) override;
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();

@@ -5,7 +5,7 @@
 
 namespace vess::ui::components::hud {
 
-ContextMenu::ContextMenu(ConstructionKey key, std::vector<TileCreationData> tiles)
+ContextMenu::ContextMenu(ConstructionKey key, std::vector<backend::seams::ContextMenuTile> tiles)
     : RowContainer(key), tiles_(std::move(tiles)) {
     setSpacing(10);
     for (std::size_t i = 0; i < tiles_.size(); ++i) {

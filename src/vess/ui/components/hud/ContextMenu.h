@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "vess/ui/base/TileCreationData.h"
+#include "backend/seams/ContextMenuTile.h"
 #include "vess/ui/layout/LayoutContainer.h"
 
 namespace vess::ui::components::hud {
@@ -12,12 +12,12 @@ namespace vess::ui::components::hud {
 // size and tests can read what was asked for.
 class ContextMenu : public RowContainer {
 public:
-    ContextMenu(ConstructionKey key, std::vector<TileCreationData> tiles);
+    ContextMenu(ConstructionKey key, std::vector<backend::seams::ContextMenuTile> tiles);
 
-    [[nodiscard]] const std::vector<TileCreationData>& tiles() const { return tiles_; }
+    [[nodiscard]] const std::vector<backend::seams::ContextMenuTile>& tiles() const { return tiles_; }
 
 private:
-    std::vector<TileCreationData> tiles_;
+    std::vector<backend::seams::ContextMenuTile> tiles_;
 };
 
 } // namespace vess::ui::components::hud

@@ -43,7 +43,7 @@ void NetworkToggle::onClicked(platform::Event&) {
     if (kind_.hidesXPromoZone) {
         auto& ads = seams.get<backend::seams::IAdZones>();
         if (ads.isBurstlyEnabled()) {
-            ads.hideZone(managers::UserSettingsManager::XPROMO_TILE_ZONE);
+            ads.hideZone(managers::UserSettingsManager::xPromoTileZone());
         }
     }
     if (active()) {

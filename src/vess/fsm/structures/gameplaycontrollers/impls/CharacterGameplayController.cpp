@@ -1,0 +1,129 @@
+#include "vess/fsm/structures/gameplaycontrollers/impls/CharacterGameplayController.h"
+
+#include "backend/VO/CraftingRecipeBaseVO.h"
+#include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/StructureTypeVO.h"
+#include "backend/seams/IBuildingPopups.h"
+#include "backend/seams/ICraftingBuildings.h"
+#include "backend/seams/IPopupQueue.h"
+#include "backend/seams/IStructureEntity.h"
+#include "backend/seams/IUpgradeEffects.h"
+#include "backend/seams/IWorkshop.h"
+#include "backend/seams/IWorldHud.h"
+#include "backend/seams/SeamRegistry.h"
+#include "korvex/injection/ClassDescriptor.h"
+#include "r51core/managers/GlobalGpuEventManager.h"
+#include "vess/events/WorldEvents.h"
+#include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/managers/islands/UserIslandManager.h"
+
+namespace vess::fsm::gameplaycontrollers {
+
+using backend::seams::SeamRegistry;
+using backend::VO::textOf;
+using managers::islands::UserIslandManager;
+
+namespace {
+std::string islandOf(const backend::seams::IStructureEntity* building) {
+    const auto baseType = building ? building->structureBaseTypeVO() : nullptr;
+    return baseType ? textOf(baseType->island_key) : std::string();
+}
+} // namespace
+
+const korvex::injection::TypeDescription& CharacterGameplayController::describeStatic() {
+    return korvex::injection::describe<CharacterGameplayController>(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::CharacterGameplayController", [](auto& d) {
+            d.template extends<StructureGameplayController>();
+            d.method("onExitLockState", &CharacterGameplayController::onExitLockState);
+        });
+}
+
+CharacterGameplayController::CharacterGameplayController(entities::WorldObjectEntity* owner)
+    : StructureGameplayController(owner) {
+    description = StructuresFSMDescription::instance().normalFSMDescription();
+}
+
+CharacterGameplayController::~CharacterGameplayController() {
+    switchedViewHandle_.remove();
+}
+
+bool CharacterGameplayController::applyServerState() {
+    const bool result = StructureGameplayController::applyServerState();
+    if (!result) {
+        setCurrentState("idle_forever");
+    }
+    return result;
+}
+
+void CharacterGameplayController::onLevelUpgrade() {
+    if (structureEntity != nullptr) {
+        structureEntity->changeRenderVO();
+    }
+}
+
+void CharacterGameplayController::onExitLockState() {
+    if (isDisposed()) {
+        return;
+    }
+    auto& islands = UserIslandManager::instance();
+    const std::string island = islandOf(structureEntity);
+    const bool here = islands.getActiveIsland() == island;
+    SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
+    if (here) {
+        checkForUnlockShow();
+        return;
+    }
+    islands.switchToIslandView(island);
+    switchedViewHandle_.remove();
+    switchedViewHandle_ = r51core::managers::GlobalGpuEventManager::instance().addEventListener(
+        events::WorldEvents::SWITCHED_VIEW, guarded([this](platform::Event&) { checkForUnlockShow(); }));
+}
+
+bool CharacterGameplayController::checkForUnlockShow() {
+    const std::string island = islandOf(structureEntity);
+    if (structureEntity == nullptr ||
+        SeamRegistry::instance().get<backend::seams::IWorldHud>().viewMode() != "game_island_view" ||
+        UserIslandManager::instance().getActiveIsland() != island) {
+        return false;
+    }
+    switchedViewHandle_.remove();
+    structureEntity->showMe(false, false);
+    SeamRegistry::instance().get<backend::seams::IUpgradeEffects>().playUpgradeCharacterEffect();
+    return true;
+}
+
+void CharacterGameplayController::performActionOnClick() {
+    StructureGameplayController::performActionOnClick();
+    if (currentViewType() == "world_view" ||
+        !UserIslandManager::instance().isIslandCompleted(islandOf(structureEntity))) {
+        return;
+    }
+    showClickUI();
+}
+
+void CharacterGameplayController::showClickUI() {
+    if (isDisposed() || !isLocked() || structureEntity == nullptr) {
+        return;
+    }
+    const auto type = structureEntity->structureTypeVO();
+    const std::string character = type ? textOf(type->key) : std::string();
+    auto& crafting = SeamRegistry::instance().get<backend::seams::ICraftingBuildings>();
+    const auto recipe = crafting.getCraftRecipeCharacterVOByCharacter(character);
+    if (!recipe) {
+        return; // a character without a recipe opens nothing
+    }
+    if (crafting.getCraftSlotIDByCharacter(character) == -1 && crafting.getCharacterStatus(*recipe) == 0) {
+        SeamRegistry::instance().get<backend::seams::IBuildingPopups>().showCraftingCharacterLockPopup(
+            textOf(recipe->kingdom));
+        return;
+    }
+    SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
+        std::string(DETAILS_PAGE_VIEW), CHARACTER_UNLOCK, recipe);
+}
+
+void CharacterGameplayController::dispose() {
+    switchedViewHandle_.remove();
+    StructureGameplayController::dispose();
+}
+
+} // namespace vess::fsm::gameplaycontrollers

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "vess/fsm/structures/gameplaycontrollers/overlays/IWorldObjectOverlay.h"
+
+namespace vess::entities {
+class WorldObjectEntity;
+}
+
+namespace vess::fsm::gameplaycontrollers {
+
+// Makes the overlays that the gameplay controllers register, by the overlay's class name. The GPU
+// UI's overlays are not built yet: until they are installed here, every kind is a StandInOverlay.
+// Tests install recording makers the same way; null puts the stand-in back.
+//
+//     auto lock = GameplayOverlays::make<IBuildingLockOverlay>(GameplayOverlays::LOCK, owner);
+class GameplayOverlays {
+public:
+    static constexpr const char* LOCK = "Stage3DBuildingLockOverlay";
+    static constexpr const char* LOCATION = "Stage3DSceneLocationOverlay";
+    static constexpr const char* SCENE_UNLOCK_READY = "Stage3DSceneUnlockReadyOverlay";
+    // The only kind whose priority is not 0.
+    static constexpr const char* BUILDING_INFO = "Stage3DBuildingInfoOverlay";
+    static constexpr int BUILDING_INFO_PRIORITY = 1000;
+
+    class Maker {
+    public:
+        virtual ~Maker() = default;
+        // `entity` is the one the overlay is drawn above; not owned.
+        [[nodiscard]] virtual std::shared_ptr<IWorldObjectOverlay>
+        create(const std::string& kind, entities::WorldObjectEntity* entity) = 0;
+    };
+
+    // Installs `maker` and returns the one it replaces.
+    static std::shared_ptr<Maker> set(std::shared_ptr<Maker> maker);
+    [[nodiscard]] static std::shared_ptr<IWorldObjectOverlay> create(const std::string& kind,
+                                                                     entities::WorldObjectEntity* entity);
+    // The overlay of that kind seen through the interface the caller needs; null when the installed
+    // maker's overlay lacks it.
+    template <class T>
+    [[nodiscard]] static std::shared_ptr<T> make(const std::string& kind,
+                                                 entities::WorldObjectEntity* entity) {
+        return std::dynamic_pointer_cast<T>(create(kind, entity));
+    }
+};
+
+} // namespace vess::fsm::gameplaycontrollers

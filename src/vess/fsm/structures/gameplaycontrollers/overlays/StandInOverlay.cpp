@@ -1,0 +1,34 @@
+#include "vess/fsm/structures/gameplaycontrollers/overlays/StandInOverlay.h"
+
+#include "korvex/KorvexHub.h"
+#include "korvex/logging/FormattedLogger.h"
+#include "r51core/managers/GlobalEventManager.h"
+
+namespace vess::fsm::gameplaycontrollers {
+
+namespace {
+void dropped(const std::string& kind, const char* request) {
+    korvex::KorvexHub::log().verbose("StandInOverlay", "not built yet; %s drops %s", kind, request);
+}
+} // namespace
+
+void StandInOverlay::playUnlockAnimation(std::function<void()> onComplete) {
+    dropped(kind_, "playUnlockAnimation");
+    if (onComplete) {
+        onComplete();
+    }
+}
+
+void StandInOverlay::playHintAnimation() {
+    dropped(kind_, "playHintAnimation");
+}
+
+void StandInOverlay::playDropAnimation(const platform::Rectangle&) {
+    dropped(kind_, "playDropAnimation");
+    if (!disposed_) {
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(
+            platform::Event("SCENE_UNLOCKED_DROP_ANIMATION_COMPLETE"));
+    }
+}
+
+} // namespace vess::fsm::gameplaycontrollers

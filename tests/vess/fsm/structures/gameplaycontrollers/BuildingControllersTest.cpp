@@ -1,0 +1,408 @@
+// The ordinary and character building controllers: what a tap decides in each kind, the unlock and
+// upgrade shows in their order, the scene-unlock badge up to its drop, and the character's unlock
+// show across a view switch.
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "backend/VO/CraftingRecipeBaseVO.h"
+#include "backend/VO/QuestTypeVO.h"
+#include "platform/display/Stage.h"
+#include "platform/storage/FileStore.h"
+#include "r51core/Game.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "r51core/device/StageReference.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/GlobalGpuEventManager.h"
+#include "support/TempDir.h"
+#include "vess/events/SceneUnlockReadyEvent.h"
+#include "vess/events/WorldEvents.h"
+#include "vess/fsm/structures/gameplaycontrollers/ControllerFixture.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/CharacterGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/NormalStructureGameplayController.h"
+#include "vess/managers/islands/UserIslandManager.h"
+
+namespace {
+
+using controllertest::Log;
+using controllertest::TestStructureEntity;
+using platform::amf::Value;
+using vess::fsm::gameplaycontrollers::CharacterGameplayController;
+using vess::fsm::gameplaycontrollers::NormalStructureGameplayController;
+
+class BuildingControllersTest : public controllertest::DataControllerTest {
+protected:
+    void SetUp() override {
+        DataControllerTest::SetUp();
+        r51core::device::StageReference::setStage(&stage);
+        loadWorld({{"LocationVO", {vess::testing::location("hall", "b")}},
+                   {"SceneVO",
+                    {vess::testing::scene("A", {{"location", Value("hall")}}),
+                     vess::testing::scene("Z", {{"location", Value("hall")}})}},
+                   {"StructureBaseTypeVO", {vess::testing::baseType("b", "isle")}},
+                   {"StructureTypeVO", vess::testing::levels("b")}});
+    }
+    void TearDown() override {
+        r51core::device::StageReference::setStage(nullptr);
+        DataControllerTest::TearDown();
+    }
+    static void transitionEnds() {
+        r51core::managers::GlobalGpuEventManager::instance().dispatchEventWith(
+            vess::events::WorldEvents::STRUCTURE_TRANSITION_COMPLETED);
+    }
+    static void gpuEvent(const char* type) {
+        r51core::managers::GlobalGpuEventManager::instance().dispatchEventWith(type);
+    }
+    // The quests announce that scene `scene` can be unlocked with a crafted item.
+    void sceneUnlockReady(const std::string& scene, std::uint32_t building, bool inking = false) {
+        subsystems.referredBuilding = building;
+        auto quest = std::make_shared<backend::VO::QuestTypeVO>();
+        quest->key = "unlock_" + scene;
+        quest->category_specific_data = scene;
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(
+            vess::events::SceneUnlockReadyEvent(quest, "ink_" + scene, inking));
+    }
+    // What the log says the building did for the player: popups, menus, camera moves, the drop.
+    [[nodiscard]] Log decisions() const {
+        static const std::vector<std::string> kinds = {"BuildingUnlockPopup",
+                                                       "CompleteMoreQuestsToUnlockPopup",
+                                                       "CraftingCharacterLockPopup",
+                                                       "showCraftingPopup",
+                                                       "showContextOptions",
+                                                       "hideContextOptions",
+                                                       "entity showMe",
+                                                       "ready playDropAnimation"};
+        Log out;
+        for (const auto& line : log) {
+            if (std::any_of(kinds.begin(), kinds.end(),
+                            [&](const std::string& k) { return line.rfind(k, 0) == 0; })) {
+                out.push_back(line);
+            }
+        }
+        return out;
+    }
+    [[nodiscard]] std::string active(const vess::fsm::gameplaycontrollers::BaseGameplayController& c) const {
+        auto o = std::dynamic_pointer_cast<controllertest::RecordingOverlay>(c.overlay());
+        return o ? o->name() : "none";
+    }
+
+    platform::Stage stage{960, 640};
+};
+
+TEST_F(BuildingControllersTest, WhatATapOnAnOrdinaryBuildingDecides) {
+    struct Row {
+        std::string name;
+        std::string view;
+        std::uint32_t level;
+        bool lockShown;
+        bool unlockQuest;
+        bool sceneReady;
+        Log onTap;
+        Log afterTheMove;
+    };
+    const std::vector<Row> rows = {
+        {"world view", "world_view", 0, true, true, false, {}, {}},
+        {"world view, unlocked", "world_view", 1, false, false, false, {}, {}},
+        {"locked, can be unlocked",
+         "game_island_view",
+         0,
+         true,
+         true,
+         false,
+         {"entity showMe noclick effect"},
+         {"BuildingUnlockPopup 7"}},
+        {"locked, no quest",
+         "game_island_view",
+         0,
+         true,
+         false,
+         false,
+         {"CompleteMoreQuestsToUnlockPopup isle", "entity showMe noclick effect"},
+         {}},
+        {"locked, lock never shown",
+         "game_island_view",
+         0,
+         false,
+         true,
+         false,
+         {"CompleteMoreQuestsToUnlockPopup isle", "entity showMe noclick effect"},
+         {}},
+        {"unlocked",
+         "game_island_view",
+         1,
+         false,
+         false,
+         false,
+         {"showContextOptions 3", "entity showMe noclick effect"},
+         {}},
+        {"unlocked, a scene of it can be unlocked",
+         "game_island_view",
+         1,
+         false,
+         false,
+         true,
+         {"entity showMe noclick effect"},
+         {"hideContextOptions", "ready playDropAnimation 480,320 10x10"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        subsystems.unlockQuest = row.unlockQuest;
+        std::shared_ptr<TestStructureEntity> e;
+        auto c = controllerFor<NormalStructureGameplayController>(e, row.level);
+        if (row.lockShown) {
+            c->showLock();
+        }
+        if (row.sceneReady) {
+            sceneUnlockReady("A", 7);
+        }
+        setViewType(row.view);
+        log.clear();
+        c->performActionOnClick();
+        EXPECT_EQ(decisions(), row.onTap);
+        log.clear();
+        transitionEnds();
+        EXPECT_EQ(decisions(), row.afterTheMove);
+        log.clear();
+        transitionEnds(); // each wait is answered once
+        EXPECT_EQ(decisions(), Log{});
+    }
+}
+
+TEST_F(BuildingControllersTest, TheMarkerLeavesForTheMenuAndComesBackWhenItHides) {
+    setViewType("game_island_view");
+    std::shared_ptr<TestStructureEntity> e;
+    auto c = controllerFor<NormalStructureGameplayController>(e, 1);
+    EXPECT_EQ(active(*c), "location");
+    c->performActionOnClick();
+    EXPECT_EQ(active(*c), "none");
+    gpuEvent(vess::events::WorldEvents::WORLD_HUD_CONTEXT_MENU_HIDDEN);
+    EXPECT_EQ(active(*c), "location");
+}
+
+TEST_F(BuildingControllersTest, WhatATapOnACharacterBuildingDecides) {
+    struct Row {
+        std::string name;
+        std::string view;
+        bool islandCompleted;
+        std::uint32_t level;
+        bool recipe;
+        int slot;
+        int status;
+        Log decided;
+    };
+    const std::vector<Row> rows = {
+        {"island not completed", "game_island_view", false, 0, true, -1, 1, {}},
+        {"world view", "world_view", true, 0, true, -1, 1, {}},
+        {"not craftable yet",
+         "game_island_view",
+         true,
+         0,
+         true,
+         -1,
+         0,
+         {"CraftingCharacterLockPopup ashvale"}},
+        {"craftable",
+         "game_island_view",
+         true,
+         0,
+         true,
+         -1,
+         1,
+         {"showCraftingPopup details_page_view character_unlock recipe"}},
+        {"in a slot",
+         "game_island_view",
+         true,
+         0,
+         true,
+         2,
+         0,
+         {"showCraftingPopup details_page_view character_unlock recipe"}},
+        {"no recipe", "game_island_view", true, 0, false, -1, 1, {}},
+        {"unlocked", "game_island_view", true, 1, true, -1, 1, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The completed list only grows: the row without completion comes first.
+        if (row.islandCompleted &&
+            !vess::managers::islands::UserIslandManager::instance().isIslandCompleted("isle")) {
+            vess::managers::islands::UserIslandManager::instance().addIslandToCompletedList("isle");
+        }
+        subsystems.characterRecipe = nullptr;
+        if (row.recipe) {
+            subsystems.characterRecipe = std::make_shared<backend::VO::CraftingRecipeBaseVO>();
+            subsystems.characterRecipe->kingdom = "ashvale";
+        }
+        subsystems.characterSlot = row.slot;
+        subsystems.characterStatus = row.status;
+        std::shared_ptr<TestStructureEntity> e;
+        auto c = controllerFor<CharacterGameplayController>(e, row.level, "character");
+        setViewType(row.view);
+        log.clear();
+        c->performActionOnClick();
+        transitionEnds();
+        EXPECT_EQ(decisions(), row.decided);
+    }
+}
+
+TEST_F(BuildingControllersTest, TheUnlockShowOpensTheLockThenTheMarkerTakesOver) {
+    std::shared_ptr<TestStructureEntity> e;
+    auto c = controllerFor<NormalStructureGameplayController>(e, 0);
+    EXPECT_EQ(active(*c), "none"); // locked, and not the next building to unlock
+    c->showLock();
+    ASSERT_EQ(active(*c), "lock");
+    made("lock")->instant = false;
+    log.clear();
+
+    e->setLevel(1);
+    e->serverDataChanged();
+    EXPECT_EQ(c->currentStateName(), "idle_forever");
+    // The lock plays on, in front of the marker registered behind it.
+    EXPECT_EQ(active(*c), "lock");
+    Log shows;
+    for (const auto& line : log) {
+        if (line == "lock playUnlockAnimation" || line == "entity showInkDisperseAnimation" ||
+            line.rfind("vazStructureUnlocked", 0) == 0) {
+            shows.push_back(line.substr(0, line.find(' ')));
+        }
+    }
+    EXPECT_EQ(shows, (Log{"lock", "entity", "vazStructureUnlocked"}));
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.rfind("UpgradeBuildingEffect", 0) == 0; }),
+              0); // 0 to 1 is the unlock show only
+    made("lock")->finishUnlock();
+    EXPECT_EQ(active(*c), "location");
+}
+
+TEST_F(BuildingControllersTest, TheUpgradeShowRunsZoomEffectArtBannerThenTheEvent) {
+    subsystems.instantShows = false;
+    std::shared_ptr<TestStructureEntity> e;
+    auto c = controllerFor<NormalStructureGameplayController>(e, 1);
+    platform::ScopedListener upgraded = r51core::managers::GlobalEventManager::instance().addEventListener(
+        "STRUCTURE_UPGRADE_COMPLETE",
+        [this](platform::Event&) { log.push_back("STRUCTURE_UPGRADE_COMPLETE"); });
+    auto steps = [this] {
+        Log out;
+        for (const auto& line : log) {
+            for (const char* k : {"entity showMeForUpgrade", "UpgradeBuildingEffect", "entity changeRenderVO",
+                                  "EnergyBanner", "STRUCTURE_UPGRADE_COMPLETE", "vazStructureUpgraded"}) {
+                if (line.rfind(k, 0) == 0) {
+                    out.push_back(k);
+                }
+            }
+        }
+        return out;
+    };
+    log.clear();
+    e->setLevel(2);
+    e->serverDataChanged();
+    EXPECT_EQ(steps(), (Log{"entity showMeForUpgrade", "UpgradeBuildingEffect"}));
+    subsystems.endShow();
+    EXPECT_EQ(steps(), (Log{"entity showMeForUpgrade", "UpgradeBuildingEffect", "entity changeRenderVO",
+                            "EnergyBanner"}));
+    EXPECT_NE(std::find(log.begin(), log.end(), "entity changeRenderVO b_2"), log.end());
+    subsystems.endShow();
+    EXPECT_EQ(steps(), (Log{"entity showMeForUpgrade", "UpgradeBuildingEffect", "entity changeRenderVO",
+                            "EnergyBanner", "STRUCTURE_UPGRADE_COMPLETE", "vazStructureUpgraded"}));
+
+    // Disposed while its effect plays: the rest of the show never reaches it.
+    log.clear();
+    e->setLevel(3);
+    e->serverDataChanged();
+    c->dispose();
+    subsystems.endShow();
+    EXPECT_EQ(steps(), (Log{"entity showMeForUpgrade", "UpgradeBuildingEffect"}));
+}
+
+TEST_F(BuildingControllersTest, TheSceneUnlockBadgeWaitsForItsPictureAndForTheMove) {
+    setViewType("game_island_view");
+    std::shared_ptr<TestStructureEntity> e, other;
+    auto c = controllerFor<NormalStructureGameplayController>(e, 1);
+    auto o = controllerFor<NormalStructureGameplayController>(other, 1);
+    other->vo->structure_id = 8;
+    ASSERT_EQ(active(*c), "location");
+    log.clear();
+
+    sceneUnlockReady("A", 7, true);
+    EXPECT_EQ(active(*c), "ready");
+    EXPECT_EQ(active(*o), "location"); // the quest refers to building 7 only
+    EXPECT_NE(std::find(log.begin(), log.end(), "getCraftForMaterial ink_A"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "ready inking true"), log.end());
+    ASSERT_TRUE(subsystems.pendingImage);
+    log.clear();
+    subsystems.pendingImage(nullptr);
+    EXPECT_EQ(log, (Log{"ready setCraftTileImage", "ready playAnimation"}));
+
+    // A second announcement does not draw the picture again.
+    log.clear();
+    sceneUnlockReady("A", 7);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "drawCraftOutputTile"), 0);
+}
+
+TEST_F(BuildingControllersTest, NoWaitReachesADisposedController) {
+    setViewType("game_island_view");
+    std::shared_ptr<TestStructureEntity> e;
+    auto c = controllerFor<NormalStructureGameplayController>(e, 1);
+    sceneUnlockReady("A", 7);
+    auto image = subsystems.pendingImage;
+    c->performActionOnClick();
+    c->dispose();
+    log.clear();
+    transitionEnds();
+    gpuEvent(vess::events::WorldEvents::WORLD_HUD_CONTEXT_MENU_HIDDEN);
+    image(nullptr);
+    sceneUnlockReady("A", 7);
+    EXPECT_EQ(decisions(), Log{});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "ready setCraftTileImage"), 0);
+}
+
+TEST_F(BuildingControllersTest, ACharacterOnAnotherIslandPlaysItsEffectOnceItsKingdomViewIsShown) {
+    // The switch to the building's island starts the view's transition, which loads its art.
+    testsupport::TempDir folders;
+    auto& files = platform::FileStore::instance();
+    for (auto root : {platform::FileRoot::Application, platform::FileRoot::Storage, platform::FileRoot::Cache,
+                      platform::FileRoot::Documents}) {
+        files.setRoot(root, folders.path());
+    }
+    std::ofstream(folders.path() / "flashAssets.xml") << "<allAssets/>";
+    auto vars = platform::amf::Value::object();
+    vars.set("cdnURL", "file:///nonexistent/");
+    vars.set("cdnCount", 1);
+    vars.set("appLocale", "en_us");
+    vars.set("bypass_versioning", true);
+    r51core::Game::setFlashVars(vars);
+    r51core::assets::AssetsCatalog::instance().initialize();
+    r51core::assets::AssetsLoaderManager::instance().initialize(
+        [](const r51core::assets::IAssetDescriptor& ad) {
+            return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
+        });
+
+    std::shared_ptr<TestStructureEntity> e;
+    auto c = controllerFor<CharacterGameplayController>(e, 0, "character");
+    subsystems.hudMode = "world_view";
+    log.clear();
+    e->setLevel(1);
+    e->serverDataChanged();
+    EXPECT_NE(std::find(log.begin(), log.end(), "killActivePopups"), log.end());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "UpgradeCharacterEffect"), 0);
+
+    subsystems.hudMode = "world_view"; // the HUD has not reached the kingdom view yet
+    gpuEvent(vess::events::WorldEvents::SWITCHED_VIEW);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "UpgradeCharacterEffect"), 0);
+    subsystems.hudMode = "game_island_view";
+    gpuEvent(vess::events::WorldEvents::SWITCHED_VIEW);
+    gpuEvent(vess::events::WorldEvents::SWITCHED_VIEW); // answered once
+    EXPECT_EQ(std::count(log.begin(), log.end(), "UpgradeCharacterEffect"), 1);
+    EXPECT_NE(std::find(log.begin(), log.end(), "entity showMe noclick noeffect"), log.end());
+    // A level-up switches the character's art and sends no event.
+    log.clear();
+    e->setLevel(2);
+    e->serverDataChanged();
+    EXPECT_EQ(log, (Log{"entity changeRenderVO b_2"}));
+}
+
+} // namespace
