@@ -16,9 +16,11 @@
 #include "backend/seams/IPlayerSettings.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
+#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IViewUI.h"
+#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
 #include "platform/amf/ClassAliasRegistry.h"
@@ -99,6 +101,8 @@
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
+#include "vess/ui/huds/WorldHUD.h"
+#include "vess/ui/huds/WorldHudSeam.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/overlays/StaticSplashOverlay.h"
@@ -108,6 +112,7 @@
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/settings/SettingsPages.h"
+#include "vess/ui/stage3Doverlays/DooberFlights.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/viz/VIZManager.h"
@@ -312,6 +317,12 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().reset(); }},
         {"RuleManager::reset", [](VessSharedGame&) { vm::RuleManager::instance().reset(); }},
         {"resetProgress", [](VessSharedGame& g) { g.resetProgress(); }},
+        {"WorldHUD::reset",
+         [](VessSharedGame&) {
+             if (vess::ui::huds::WorldHUD::isInstantiated()) {
+                 vess::ui::huds::WorldHUD::resetInstance();
+             }
+         }},
         {"ToolkitJuggler::reset", [](VessSharedGame&) { vess::ui::ToolkitJuggler::reset(); }},
         {"UILayoutManager::reset", [](VessSharedGame&) { vess::ui::UILayoutManager::instance().reset(); }},
         {"display-list root",
@@ -499,6 +510,11 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     auto earlier = seams.set<backend::seams::IPopupQueue>(nullptr);
     seams.set<backend::seams::IPopupQueue>(
         std::make_shared<vess::ui::popups::GamePopupQueue>(std::move(earlier)));
+    seams.set<backend::seams::IWorldHud>(std::make_shared<vess::ui::huds::WorldHudSeam>());
+    // Reward doobers fly before the rest of the quest subsystem exists.
+    auto earlierProgress = seams.set<backend::seams::IQuestProgress>(nullptr);
+    seams.set<backend::seams::IQuestProgress>(
+        std::make_shared<vess::ui::stage3Doverlays::DooberFlights>(std::move(earlierProgress)));
     // The pause popup's manager is a process singleton too.
     seams.set<backend::seams::IGamePausedPopup>(std::shared_ptr<backend::seams::IGamePausedPopup>(
         std::shared_ptr<void>(), &vess::managers::GamePausedPopupManager::instance()));
@@ -537,6 +553,8 @@ VessSharedGame::~VessSharedGame() {
     seams.set<backend::seams::IViewUI>(nullptr);
     seams.set<backend::seams::IPopupQueue>(nullptr);
     seams.set<backend::seams::IGameRoot>(nullptr);
+    seams.set<backend::seams::IWorldHud>(nullptr);
+    seams.set<backend::seams::IQuestProgress>(nullptr);
     seams.set<backend::seams::IGamePausedPopup>(nullptr);
     seams.set<backend::seams::ISettingsPages>(nullptr);
     seams.set<backend::seams::IPlayerSettings>(nullptr);

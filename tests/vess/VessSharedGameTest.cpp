@@ -644,7 +644,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "StructuresFSMDescription::reset",
                                         "RuleManager::reset",
                                         "resetProgress",
-                                        "ToolkitJuggler::reset",
+                                        "WorldHUD::reset", "ToolkitJuggler::reset",
                                         "UILayoutManager::reset",
                                         "display-list root",
                                         "initializeGpuLayer",

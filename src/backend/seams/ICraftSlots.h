@@ -23,6 +23,9 @@ public:
     // 2 when any of the player's slots is complete, else 1 when any is crafting, else 0. No slot
     // crafts until the slots are built, which is why this has its body here.
     [[nodiscard]] virtual int getGlobalCraftStatus() const { return 0; }
+    // Some slot holds a finished craft waiting to be collected. Until crafting is built no slot
+    // exists, so none is complete.
+    [[nodiscard]] virtual bool checkIfAnyComplete() const { return false; }
 };
 
 } // namespace backend::seams

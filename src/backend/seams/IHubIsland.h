@@ -60,6 +60,9 @@ public:
     virtual void updateSocialInkInfo(const std::vector<std::string>& itemTypeKeys) {
         static_cast<void>(itemTypeKeys);
     }
+    // The player has seen the hub after its tutorial. Until the hub's progress is built nothing
+    // keeps the mark, which is why this one has its body here.
+    virtual void visitedDavave() {}
 };
 
 } // namespace backend::seams

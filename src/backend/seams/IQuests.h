@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class DisplayObject;
@@ -23,6 +25,26 @@ public:
     virtual void showRewardAnimation(platform::DisplayObject& icon, const std::string& key) = 0;
     virtual void hideQuestArrow(platform::DisplayObject& icon) = 0;
     virtual void showProgressAnimation(platform::DisplayObject& icon, const std::string& key) = 0;
+
+    // The HUD's quest column. Until the quest subsystem is built there are no quests: no place has
+    // any, and no icon is made, which is why these have their bodies here.
+    // Adds the active macro quests of a place ("world", an island key, "friend") to the icon column.
+    virtual void addIslandMacroQuests(platform::DisplayObject& iconColumn, const std::string& location) {
+        static_cast<void>(iconColumn);
+        static_cast<void>(location);
+    }
+    // The place's active macro quests, in display order.
+    [[nodiscard]] virtual std::vector<std::string>
+    getActiveUserMacroQuestsForKingdom(const std::string& location) const {
+        static_cast<void>(location);
+        return {};
+    }
+    // A new picture of the quest's HUD icon, to fly in the column's ink flows.
+    [[nodiscard]] virtual std::shared_ptr<platform::DisplayObject>
+    createMacroQuestIcon(const std::string& key) {
+        static_cast<void>(key);
+        return nullptr;
+    }
 };
 
 } // namespace backend::seams

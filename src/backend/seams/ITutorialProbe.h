@@ -10,6 +10,10 @@ namespace backend::VO {
 class SceneRewardVO;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace backend::seams {
 
 // What the tutorial tells the rest of the game before it acts, and the first intro video it plays
@@ -52,6 +56,9 @@ public:
         static_cast<void>(count);
         return {};
     }
+    // The tutorial's own bus ("pause_doober", "resume_doober", "doober_started", ...); null until the
+    // tutorial is built, and then nothing is sent on it and nobody listens.
+    [[nodiscard]] virtual platform::EventDispatcher* tutorialBus() { return nullptr; }
 };
 
 } // namespace backend::seams

@@ -29,6 +29,13 @@ public:
     virtual void showActiveCraftPopup() {}
     // The building whose overlay shows the crafts (the hub's, or the friend's on a visit).
     virtual void registerCraftHouse(std::uint32_t structureId) { static_cast<void>(structureId); }
+    // Opens the workshop popup on `viewType` for a kingdom (none: its default page). Until crafting is
+    // built there is no popup to open.
+    virtual void showCraftingPopupForIsland(const std::optional<std::string>& viewType,
+                                            const std::optional<std::string>& islandKey) {
+        static_cast<void>(viewType);
+        static_cast<void>(islandKey);
+    }
 };
 
 } // namespace backend::seams

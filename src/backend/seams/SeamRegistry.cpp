@@ -32,6 +32,7 @@
 #include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/ILinkRouter.h"
 #include "backend/seams/ILocalNotifications.h"
+#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPlayerSettings.h"
 #include "backend/seams/IPlayerStructures.h"
@@ -46,6 +47,7 @@
 #include "backend/seams/IScenePlay.h"
 #include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISceneRun.h"
+#include "backend/seams/ISceneSelector.h"
 #include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
@@ -471,22 +473,18 @@ public:
     }
 };
 
-// Records the mode, announces "WORLD_HUD_READY" once, at the first mode, so that the splash can
-// hide, and calls back at once.
-class StandInWorldHud final : public IWorldHud {
+// No HUD: a mode is dropped, and whatever waits for the HUD goes on at once.
+class NullWorldHud final : public IWorldHud {
 public:
     void setViewMode(const std::string& mode, std::function<void()> onApplied) override {
         dropped("IWorldHud", "setViewMode " + mode);
-        mode_ = mode;
-        if (!readySent_) {
-            readySent_ = true;
-            r51core::managers::GlobalGpuEventManager::instance().dispatchEventWith("WORLD_HUD_READY");
-        }
         if (onApplied) {
             onApplied();
         }
     }
-    [[nodiscard]] std::pair<double, double> getCoordsOfComponentByType(const std::string&) const override {
+    [[nodiscard]] std::pair<double, double>
+    getCoordsOfComponentByType(const std::string& key) const override {
+        dropped("IWorldHud", "getCoordsOfComponentByType " + key + " (0, 0)");
         return {0, 0};
     }
     void showQuestClosingFlowAnimation(std::function<void()> onDone) override {
@@ -502,15 +500,24 @@ public:
         dropped("IWorldHud", "friendsPanel (none)");
         return nullptr;
     }
-    [[nodiscard]] std::string viewMode() const override { return mode_; }
+    [[nodiscard]] std::string viewMode() const override { return {}; }
     void showContextOptions(const std::vector<ContextMenuTile>& tiles) override {
         dropped("IWorldHud", "showContextOptions of " + std::to_string(tiles.size()) + " tiles");
     }
     void hideContextOptions() override { dropped("IWorldHud", "hideContextOptions"); }
+};
 
-private:
-    std::string mode_;
-    bool readySent_ = false;
+// No message centre: nothing waits, nobody is a friend, nothing opens.
+class NullMessageCenter final : public IMessageCenter {
+public:
+    [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
+    [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
+    void showPopup(const std::string& page) override { dropped("IMessageCenter", "showPopup " + page); }
+};
+
+class NullSceneSelector final : public ISceneSelector {
+public:
+    void showSceneSelector() override { dropped("ISceneSelector", "showSceneSelector"); }
 };
 
 // No quest exists: nothing to unlock, report or fly; a doober lands at once.
@@ -983,7 +990,7 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullSceneTopHud>(), std::make_shared<NullSceneRun>(),
                 std::make_shared<NullScenePlay>(), std::make_shared<NullSceneHints>(),
                 std::make_shared<NullScenePopups>(), std::make_shared<NullSocialScenes>(),
-                std::make_shared<NullWorldEngine>(), std::make_shared<StandInWorldHud>(),
+                std::make_shared<NullWorldEngine>(), std::make_shared<NullWorldHud>(),
                 std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
                 std::make_shared<NullFriendVisits>(), std::make_shared<NullKingdomRevisits>(),
@@ -994,7 +1001,9 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullBuildingQuests>(), std::make_shared<NullBuildingPopups>(),
                 std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
                 std::make_shared<NullCraftingBuildings>(), std::make_shared<NullFeaturePopups>(),
-                std::make_shared<NullTierKingdoms>()),
+                std::make_shared<NullTierKingdoms>(),
+                // The HUD menu's later subsystems.
+                std::make_shared<NullMessageCenter>(), std::make_shared<NullSceneSelector>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

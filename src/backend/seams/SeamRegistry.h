@@ -41,6 +41,8 @@ class IQuests;
 class IQuestTables;
 class IRvtAnalytics;
 class ITierKingdoms;
+class IMessageCenter;
+class ISceneSelector;
 class IScreenTransitions;
 class ISceneRun;
 class IScenePlay;
@@ -118,7 +120,9 @@ private:
         std::shared_ptr<IBuildingQuests>, std::shared_ptr<IBuildingPopups>, std::shared_ptr<IVazPosts>,
         std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
         // The hub and island controllers' later subsystems.
-        std::shared_ptr<IFeaturePopups>, std::shared_ptr<ITierKingdoms>>;
+        std::shared_ptr<IFeaturePopups>, std::shared_ptr<ITierKingdoms>,
+        // The HUD menu's later subsystems.
+        std::shared_ptr<IMessageCenter>, std::shared_ptr<ISceneSelector>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -757,6 +757,9 @@ void ContentGenerator::buildWorld() {
              {"maximum_energy_mobile", std::to_string(MAXIMUM_ENERGY)},
              {"energy_regenerate_amount_mobile", std::to_string(ENERGY_REGENERATE_AMOUNT)},
              {"energy_regenerate_interval_mobile", std::to_string(ENERGY_REGENERATE_INTERVAL)},
+             // The HUD menu: the badge and the message centre from level 3; the gifts page from 3 friends.
+             {"min_level_show_message_notice", "3"},
+             {"min_friends_to_default_gift", "3"},
              {"craft_speedup_gold_per_min", "1"},
              {"client_triggered_categories", "scene_complete,structure_upgrade"},
              {"upgrade_reward", "silver*10"},
@@ -800,6 +803,10 @@ void ContentGenerator::buildWorld() {
     en["tooltip"]["TOOLTIP_TEXT_EXPERIENCE"] = "%x% XP to the next level";
     en["tooltip"]["TOOLTIP_TEXT_ENERGY_BAR"] = "Energy: tap for more";
     en["tooltip"]["TOOLTIP_TEXT_GEMS_BAR"] = "Gems: tap for more";
+    // The HUD menu's buttons.
+    en["generic"]["HUD_PLAY"] = "Play";
+    en["generic"]["HUD_SOCIAL"] = "Social";
+    en["generic"]["HUD_CRAFT"] = "Craft";
     addRow("BurstlyInfoVO", obj("BurstlyInfoVO", {{"zone_key", S("none")}, {"zone_id", S("")}}));
     // The hub ink popup is the one idle popup there is.
     addRow("IdlePopupVO", obj("IdlePopupVO", {{"key", S("VovidavuPopup")},
@@ -1082,6 +1089,11 @@ void ContentGenerator::write(const fs::path& out) {
     }
     for (const auto& m : materials_)
         picture("catalog/img/materials/1x/" + m + ".jxr", m, 48, 48);
+    // The flying rewards' pictures: the counters' currencies and every material.
+    std::vector<std::string> doobers = {"xp", "energy", "silver", "gold"};
+    doobers.insert(doobers.end(), materials_.begin(), materials_.end());
+    for (const auto& d : doobers)
+        picture("catalog/img/doobers/1x/" + d + ".jxr", d, 48, 48);
     writeWidgetPictures(out);
 
     // Start-up art that ships with the application and is also on the CDN.

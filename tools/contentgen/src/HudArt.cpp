@@ -1,6 +1,8 @@
 #include "HudArt.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace contentgen {
 
@@ -37,6 +39,36 @@ ClipSymbolSpec phoneHit(int w, int h) {
     return s;
 }
 
+// One label per frame, so that the symbol has that many frames.
+std::vector<std::string> frameLabels(const std::string& name, int frames) {
+    std::vector<std::string> labels;
+    for (int f = 1; f <= frames; ++f) {
+        labels.push_back(name + "_" + std::to_string(f));
+    }
+    return labels;
+}
+
+ClipSymbolSpec labelledFace(const char* name, int w, int h, std::uint32_t fill, const char* caption) {
+    auto s = counter(name, w, h);
+    s.fill = fill;
+    s.boxes = {textBox("label_txt", 4, static_cast<float>(h) / 2 - 12, static_cast<float>(w) - 8, 24, caption,
+                       16, INK)};
+    return s;
+}
+
+ClipSymbolSpec noticeFlag() {
+    auto s = counter("HudNoticeFlag", 28, 28);
+    s.fill = 0xFFD03030;
+    s.boxes = {textBox("tf_num", 0, 4, 28, 20, "0", 14, INK)};
+    return s;
+}
+
+ClipSymbolSpec smallPart(const char* name, int w, int h, std::uint32_t fill) {
+    auto s = counter(name, w, h);
+    s.fill = fill;
+    return s;
+}
+
 } // namespace
 
 std::optional<ClipSymbolSpec> hudArtSymbol(const std::string& name) {
@@ -54,6 +86,71 @@ std::optional<ClipSymbolSpec> hudArtSymbol(const std::string& name) {
         s.nested = {{"phoneHit_btn", "HudGoldHit", 0, 0}, {"add_btn", "HudAddButton", 108, 10}};
         return s;
     }
+    if (name == "playBtn") {
+        auto s = counter("playBtn", 96, 96);
+        s.fill = 0x00000000;
+        s.boxes = {shapeBox("back_mc", 0, 0, 96, 96, 0xFF7A3FA0, 0, 0)};
+        s.boxes.back().ellipse = true;
+        s.nested = {{"hit_mc", "HudPlayHit", 12, 12}};
+        return s;
+    }
+    if (name == "socialBtn") {
+        auto s = counter("socialBtn", 96, 96);
+        s.fill = 0x00000000;
+        s.nested = {{"hit_mc", "HudSocialHit", 0, 0}, {"notice_flag", "HudNoticeFlag", 0, 0}};
+        return s;
+    }
+    if (name == "craftingBtn") {
+        auto s = counter("craftingBtn", 96, 96);
+        s.fill = 0x00000000;
+        s.nested = {{"hit_mc", "HudCraftHit", 0, 0}, {"complete_flag", "HudCompleteFlag", 66, 0}};
+        return s;
+    }
+    if (name == "friendInfoButton") {
+        auto s = counter("friendInfoButton", 140, 44);
+        s.boxes = {textBox("label_txt", 6, 10, 128, 24, "Friend", 16, INK)};
+        return s;
+    }
+    if (name == "contextBkgGradient") {
+        // Hung from its origin upwards: the HUD puts the origin on the bottom edge.
+        auto s = counter("contextBkgGradient", 960, 1);
+        s.fill = 0x00000000;
+        s.boxes = {shapeBox("shade", 0, -200, 960, 200, 0x60000000)};
+        return s;
+    }
+    if (name == "CTAArrow") {
+        ClipSymbolSpec s{"CTAArrow", {"bob_1", "bob_2"}, false};
+        s.width = 36;
+        s.height = 36;
+        s.plain = true;
+        s.fill = 0xFFFFC020;
+        return s;
+    }
+    if (name == "questOpeningFlowAnimation" || name == "questClosingFlowAnimation") {
+        ClipSymbolSpec s{name, frameLabels(name, 64), false};
+        s.width = 120;
+        s.height = 320;
+        s.plain = true;
+        s.fill = 0x00000000;
+        s.nested = {{"questHolder", "QuestFlowMark", 60, 300}};
+        if (name == "questOpeningFlowAnimation") {
+            for (int i = 0; i < 3; ++i) {
+                s.nested.push_back(
+                    {"icon" + std::to_string(i), "QuestFlowIconHolder", 20, 20.0F + 90.0F * i});
+            }
+        } else {
+            s.nested.push_back({"icon", "QuestFlowIconHolder", 20, 250});
+        }
+        return s;
+    }
+    if (name == "openingInkSplat" || name == "closingInkSplat") {
+        ClipSymbolSpec s{name, frameLabels(name, 24), false};
+        s.width = 80;
+        s.height = 40;
+        s.plain = true;
+        s.fill = 0xA0101830;
+        return s;
+    }
     if (name == "xpHUD") {
         auto s = counter("xpHUD", 200, 48);
         s.boxes = {textBox("level", 4, 10, 36, 28, "1", 20, INK)};
@@ -63,7 +160,36 @@ std::optional<ClipSymbolSpec> hudArtSymbol(const std::string& name) {
     return std::nullopt;
 }
 
+namespace {
+
+void addMissing(ClipLibrarySpec& spec, const std::vector<ClipSymbolSpec>& helpers) {
+    for (const auto& helper : helpers) {
+        const bool present = std::any_of(spec.symbols.begin(), spec.symbols.end(),
+                                         [&](const ClipSymbolSpec& s) { return s.name == helper.name; });
+        if (!present) {
+            spec.symbols.push_back(helper);
+        }
+    }
+}
+
+bool holds(const ClipLibrarySpec& spec, const char* name) {
+    return std::any_of(spec.symbols.begin(), spec.symbols.end(),
+                       [&](const ClipSymbolSpec& s) { return s.name == name; });
+}
+
+} // namespace
+
 void addHudArtHelpers(ClipLibrarySpec& spec) {
+    if (holds(spec, "playBtn") || holds(spec, "socialBtn") || holds(spec, "craftingBtn")) {
+        addMissing(spec, {labelledFace("HudPlayHit", 72, 72, 0xFF9A5FC0, "Play"),
+                          labelledFace("HudSocialHit", 96, 96, 0xFF3F7FBF, "Social"),
+                          labelledFace("HudCraftHit", 96, 96, 0xFFBF7F3F, "Craft"), noticeFlag(),
+                          smallPart("HudCompleteFlag", 26, 26, 0xFF40C040)});
+    }
+    if (holds(spec, "questOpeningFlowAnimation") || holds(spec, "questClosingFlowAnimation")) {
+        addMissing(spec, {smallPart("QuestFlowMark", 2, 2, 0x00000000),
+                          smallPart("QuestFlowIconHolder", 80, 80, 0x00000000)});
+    }
     const bool designed = std::any_of(spec.symbols.begin(), spec.symbols.end(), [](const ClipSymbolSpec& s) {
         return s.name == "xpHUD" || s.name == "energyHUD" || s.name == "goldHUD";
     });

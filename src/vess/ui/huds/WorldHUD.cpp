@@ -1,0 +1,166 @@
+#include "vess/ui/huds/WorldHUD.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/ProcessReset.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/GlobalGpuEventManager.h"
+#include "r51core/ui/layering/Layer.h"
+#include "r51core/ui/managers/ViewManager.h"
+#include "vess/audio/AudioConstants.h"
+#include "vess/audio/AudioManager.h"
+#include "vess/events/WorldEvents.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/ui/base/BaseIconColumn.h"
+#include "vess/ui/components/hud/QuestColumn.h"
+#include "vess/ui/huds/VisibilityManager.h"
+#include "vess/ui/huds/WorldHudUISprite.h"
+
+namespace vess::ui::huds {
+
+namespace {
+
+[[maybe_unused]] const bool registered = [] {
+    platform::ClassRegistry::instance().registerClass<WorldHUD>(WorldHUD::QUALIFIED_NAME, {});
+    return true;
+}();
+
+constexpr const char* CONVERSATION = "conversation_popup_view";
+
+std::shared_ptr<WorldHUD>& slot() {
+    static std::shared_ptr<WorldHUD> hud;
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess.ui.huds::WorldHUD", [] { WorldHUD::resetInstance(); });
+    return hud;
+}
+
+} // namespace
+
+const std::shared_ptr<WorldHUD>& WorldHUD::instance() {
+    auto& hud = slot();
+    if (!hud) {
+        hud = create<WorldHUD>(Token{});
+        if (hud->sprite_->isAllReady()) {
+            hud->onDisplayReady();
+        }
+    }
+    return hud;
+}
+
+bool WorldHUD::isInstantiated() {
+    return slot() != nullptr;
+}
+
+void WorldHUD::resetInstance() {
+    if (auto hud = slot()) {
+        hud->reset();
+    }
+    slot().reset();
+}
+
+WorldHUD::WorldHUD(ConstructionKey key, Token)
+    : VessUIComponent(key, r51core::assets::WaitingForAssetsSprite::create<WorldHudUISprite>()) {
+    sprite_ = std::dynamic_pointer_cast<WorldHudUISprite>(display());
+    readyListener_ = sprite_->addEventListener(VessWaitingForAssetsSprite::ASSETS_READY_EVENT,
+                                               [this](platform::Event&) { onDisplayReady(); });
+    auto& bus = r51core::managers::GlobalEventManager::instance();
+    for (const char* type : {QUEST_DIALOGUE_STARTED, EVENT_START_LIMITED_UI_CONTROL_VIEW}) {
+        limitedListeners_.push_back(bus.addEventListener(type, [this](platform::Event&) { startLimited(); }));
+    }
+    for (const char* type : {QUEST_DIALOGUE_ENDED, EVENT_END_LIMITED_UI_CONTROL_VIEW}) {
+        limitedListeners_.push_back(bus.addEventListener(type, [this](platform::Event&) { endLimited(); }));
+    }
+}
+
+WorldHUD::~WorldHUD() = default;
+
+void WorldHUD::onDisplayReady() {
+    if (ready_) {
+        return;
+    }
+    ready_ = true;
+    readyListener_ = platform::ScopedListener();
+    sprite_->setViewMode(viewMode_);
+    sprite_->setEnabled(enabled_);
+    r51core::managers::GlobalGpuEventManager::instance().dispatchEventWith(
+        events::WorldEvents::WORLD_HUD_READY);
+}
+
+void WorldHUD::setViewMode(const std::string& mode) {
+    if (mode.empty()) {
+        return;
+    }
+    if (viewMode_ != mode) {
+        lastViewMode_ = viewMode_;
+    }
+    viewMode_ = mode;
+    if (!ready_ || !sprite_) {
+        return;
+    }
+    sprite_->setViewMode(viewMode_);
+    r51core::managers::GlobalGpuEventManager::instance().dispatchEventWith(
+        events::WorldEvents::SWITCHED_VIEW);
+    auto& views = r51core::ui::ViewManager::instance();
+    if (views.currentViewType() == std::optional<std::string>("world_view") &&
+        views.lastViewType() == std::optional<std::string>("game_island_view")) {
+        if (auto column = sprite_->questColumn(); column && column->icons()) {
+            column->icons()->removeAllIcons();
+        }
+    }
+}
+
+void WorldHUD::setEnabled(bool value) {
+    enabled_ = value;
+    if (sprite_) {
+        sprite_->setEnabled(value);
+    }
+}
+
+void WorldHUD::startLimited() {
+    setViewMode(CONVERSATION);
+}
+
+void WorldHUD::endLimited() {
+    if (lastViewMode_ == std::optional<std::string>(CONVERSATION)) {
+        const auto& island = managers::islands::UserIslandManager::instance().getActiveIsland();
+        setViewMode(!island || *island == "world" ? "world_view" : "game_island_view");
+    } else if (lastViewMode_) {
+        // A copy: setting the mode overwrites the last mode.
+        const std::string back = *lastViewMode_;
+        setViewMode(back);
+    }
+}
+
+void WorldHUD::showContextOptions(const std::vector<backend::seams::ContextMenuTile>& tiles) {
+    audio::AudioManager::instance().CreateAndPlay(CONTEXT_SOUND, audio::AudioConstants::SOUND);
+    if (sprite_) {
+        sprite_->showTiles(tiles);
+    }
+}
+
+void WorldHUD::hideContextOptions() {
+    if (sprite_) {
+        sprite_->hideTiles();
+    }
+}
+
+void WorldHUD::reset() {
+    enabled_ = true;
+    limitedListeners_.clear();
+    readyListener_ = platform::ScopedListener();
+    if (auto* layer = parent()) {
+        layer->removeComponent(*this);
+    }
+    viewMode_.reset();
+    lastViewMode_.reset();
+    if (sprite_ && !sprite_->isDisposed()) {
+        sprite_->dispose();
+    }
+}
+
+void WorldHUD::dispose() {
+    limitedListeners_.clear();
+    readyListener_ = platform::ScopedListener();
+    VessUIComponent::dispose();
+}
+
+} // namespace vess::ui::huds

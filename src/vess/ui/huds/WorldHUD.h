@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/seams/ContextMenuTile.h"
+#include "platform/core/EventDispatcher.h"
+#include "vess/ui/core/VessUIComponent.h"
+
+namespace vess::ui::huds {
+
+class WorldHudUISprite;
+
+// The world HUD: one component over its display, alive across the map views (only its mode
+// changes) until `reset`. It keeps the view mode and the one before it, applies the mode once the
+// display is ready and then announces "WORLD_HUD_READY" on the GPU bus, and turns each dialogue or
+// other limited-UI moment into "conversation_popup_view" and back.
+class WorldHUD : public VessUIComponent {
+    struct Token {
+        explicit Token() = default;
+    };
+
+public:
+    static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.ui.huds::WorldHUD";
+    static constexpr const char* EVENT_START_LIMITED_UI_CONTROL_VIEW = "EVENT_START_LIMITED_UI_CONTROL_VIEW";
+    static constexpr const char* EVENT_END_LIMITED_UI_CONTROL_VIEW = "EVENT_END_LIMITED_UI_CONTROL_VIEW";
+    static constexpr const char* QUEST_DIALOGUE_STARTED = "QUEST_DIALOGUE_STARTED";
+    static constexpr const char* QUEST_DIALOGUE_ENDED = "QUEST_DIALOGUE_ENDED";
+    static constexpr const char* CONTEXT_SOUND = "$CATALOG$/sounds/UI/BV_UI_HorizontalReveal_1.mp3";
+
+    // Created on first use.
+    [[nodiscard]] static const std::shared_ptr<WorldHUD>& instance();
+    [[nodiscard]] static bool isInstantiated();
+    // Soft restart: the HUD goes, and the next use builds a new one. Nothing when none exists.
+    static void resetInstance();
+
+    WorldHUD(ConstructionKey key, Token);
+    ~WorldHUD() override;
+
+    [[nodiscard]] const std::optional<std::string>& viewMode() const { return viewMode_; }
+    // Empty is ignored.
+    void setViewMode(const std::string& mode);
+    [[nodiscard]] const std::optional<std::string>& lastViewMode() const { return lastViewMode_; }
+    [[nodiscard]] bool enabled() const { return enabled_; }
+    void setEnabled(bool value);
+    [[nodiscard]] const std::shared_ptr<WorldHudUISprite>& worldHudSprite() const { return sprite_; }
+    [[nodiscard]] bool displayReady() const { return ready_; }
+
+    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>& tiles);
+    void hideContextOptions();
+    void reset();
+
+    void dispose() override;
+
+private:
+    void onDisplayReady();
+    void startLimited();
+    void endLimited();
+
+    std::shared_ptr<WorldHudUISprite> sprite_;
+    std::optional<std::string> viewMode_;
+    std::optional<std::string> lastViewMode_;
+    bool enabled_ = true;
+    bool ready_ = false;
+    platform::ScopedListener readyListener_;
+    std::vector<platform::ScopedListener> limitedListeners_;
+};
+
+} // namespace vess::ui::huds

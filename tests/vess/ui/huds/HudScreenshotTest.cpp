@@ -1,0 +1,124 @@
+// The world HUD drawn from the art the content generator writes, downloaded from the local game
+// server's CDN, on the world map, on an island and in the middle of its slide back in; compared with
+// stored pictures (VESS_UPDATE_GOLDEN=1 writes them again after a deliberate change; look at them
+// before committing them).
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/display/Stage.h"
+#include "platform/render/DisplayRenderer.h"
+#include "platform/render/Renderer.h"
+#include "r51core/device/StageReference.h"
+#include "r51core/events/TimeElapsedEvent.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/I18nManager.h"
+#include "support/PixelCompare.h"
+#include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/base/managers/UILayoutManager.h"
+#include "vess/ui/huds/WorldHUD.h"
+#include "vess/ui/huds/WorldHudUISprite.h"
+#include "vess/ui/popups/PopupScreenshotFixture.h"
+
+namespace {
+
+using vess::ui::huds::WorldHUD;
+
+class HudScreenshotTest : public popuptest::PopupScreenshotFixture {
+protected:
+    void SetUp() override {
+        PopupScreenshotFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        vess::ui::ToolkitJuggler::reset();
+        r51core::device::StageReference::setStage(stage_.get());
+        // The game area at half size, as the game root scales it.
+        r51core::device::StageReference::setStageUIscaleX(0.5);
+        r51core::device::StageReference::setStageUIscaleY(0.5);
+        std::ifstream in(cdn_->content() / "catalog/xml/en_us/text_manager_server.xml", std::ios::binary);
+        r51core::managers::I18nManager::instance().parse(
+            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    }
+    void TearDown() override {
+        WorldHUD::resetInstance();
+        r51core::device::StageReference::setStageUIscaleX(1);
+        r51core::device::StageReference::setStageUIscaleY(1);
+        r51core::managers::I18nManager::instance().reset();
+        r51core::device::StageReference::setStage(nullptr);
+        PopupScreenshotFixture::TearDown();
+    }
+    template <class F> bool runUntil(F done, int ms = 15000) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    void frame() {
+        r51core::events::TimeElapsedEvent e(0.016, 16, 0);
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
+        pump(10, 10);
+        vess::ui::UILayoutManager::instance().validateStack();
+    }
+    void compare(const std::string& name) {
+        platform::render::DisplayRenderer display(*renderer_);
+        display.renderFrame(*stage_, 0x406080);
+        auto shot = renderer_->readFrame();
+        const auto golden = std::filesystem::path(VESS_TESTS_DIR) / "vess/ui/huds/golden" / (name + ".png");
+        if (std::getenv("VESS_UPDATE_GOLDEN") != nullptr) {
+            std::filesystem::create_directories(golden.parent_path());
+            ASSERT_TRUE(shot.savePng(golden.string()));
+        }
+        std::string error;
+        auto expected = platform::render::PixelImage::loadPng(golden.string(), &error);
+        ASSERT_EQ(expected.width, shot.width) << error;
+        ASSERT_EQ(expected.height, shot.height);
+        int off = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                if (!testsupport::pixelNear(shot, x, y, expected.at(x, y), 4) && ++off <= 3) {
+                    ADD_FAILURE() << testsupport::pixelNear(shot, x, y, expected.at(x, y), 4).message();
+                }
+            }
+        }
+        // A few pixels of glyph edges may differ between font builds.
+        EXPECT_LE(off, shot.width * shot.height / 500) << "pixels off the stored picture " << name;
+    }
+
+    std::shared_ptr<platform::Stage> stage_ = std::make_shared<platform::Stage>(480, 320);
+};
+
+TEST_F(HudScreenshotTest, OnTheWorldMapOnAnIslandAndMidSlide) {
+    auto& hud = *WorldHUD::instance();
+    auto sprite = hud.worldHudSprite();
+    sprite->setScaleX(0.5);
+    sprite->setScaleY(0.5);
+    stage_->addChild(sprite);
+    hud.setViewMode("world_view");
+    ASSERT_TRUE(runUntil([&] { return hud.displayReady(); })) << "the art never came";
+    ASSERT_TRUE(popups->refreshes.empty()) << "the art is complete";
+    frame();
+    compare("hud_world");
+    hud.setViewMode("game_island_view");
+    frame();
+    compare("hud_island");
+    // Sliding out, the parts are invisible at once; sliding back in they are seen on their way.
+    hud.setViewMode("transition_view");
+    pump(600, 10);
+    hud.setViewMode("world_view");
+    pump(250, 10); // half of the 0.5 s slide, on the virtual clock
+    frame();
+    compare("hud_mid_slide");
+}
+
+} // namespace

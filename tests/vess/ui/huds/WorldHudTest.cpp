@@ -1,0 +1,537 @@
+#include "vess/ui/huds/WorldHUD.h"
+
+#include "backend/VO/RuleVO.h"
+#include "backend/seams/ICraftSlots.h"
+#include "backend/seams/IMessageCenter.h"
+#include "backend/seams/IQuests.h"
+#include "backend/seams/IWorkshop.h"
+#include "platform/display/MovieClip.h"
+#include "platform/gpu/Juggler.h"
+#include "platform/gpu/TextField.h"
+#include "platform/text/TextField.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/GlobalGpuEventManager.h"
+#include "vess/managers/RuleManager.h"
+#include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/util/IStaticDataFileLoader.h"
+#include "vess/ui/base/BaseIconColumn.h"
+#include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/components/hud/ContextMenu.h"
+#include "vess/ui/components/hud/QuestColumn.h"
+#include "vess/ui/components/hud/StandInNavButton.h"
+#include "vess/ui/components/hud/core/CraftButton.h"
+#include "vess/ui/components/hud/core/HUDTopBar.h"
+#include "vess/ui/components/hud/core/MenuComponent.h"
+#include "vess/ui/components/hud/core/MessageNotificationComponent.h"
+#include "vess/ui/huds/VisibilityManager.h"
+#include "vess/ui/huds/WorldHudSeam.h"
+#include "vess/ui/huds/WorldHudUISprite.h"
+#include "vess/ui/popups/PopupArtFixture.h"
+
+namespace popuptest {
+namespace {
+
+using vess::datatypes::VessAssetDescriptorEnum;
+using vess::ui::huds::VisibilityManager;
+using vess::ui::huds::WorldHUD;
+using vess::ui::huds::WorldHudUISprite;
+
+// The quests of each place, with plain pictures as their icons.
+class RecordingQuests : public backend::seams::IQuests {
+public:
+    std::map<std::string, std::vector<std::string>> byPlace;
+    [[nodiscard]] bool isWorldMainQuest(const std::string&) const override { return false; }
+    void refreshQuestAfterFinishingOutros() override {}
+    [[nodiscard]] bool isHudQuestIcon(const platform::DisplayObject&) const override { return false; }
+    [[nodiscard]] std::string macroQuestKey(const platform::DisplayObject&) const override { return {}; }
+    void showRewardAnimation(platform::DisplayObject&, const std::string&) override {}
+    void hideQuestArrow(platform::DisplayObject&) override {}
+    void showProgressAnimation(platform::DisplayObject&, const std::string&) override {}
+    [[nodiscard]] std::vector<std::string>
+    getActiveUserMacroQuestsForKingdom(const std::string& place) const override {
+        auto it = byPlace.find(place);
+        return it == byPlace.end() ? std::vector<std::string>{} : it->second;
+    }
+};
+
+class RecordingMessageCenter : public backend::seams::IMessageCenter {
+public:
+    std::int32_t messages = 0;
+    std::int32_t friends = 0;
+    std::vector<std::string> opened;
+    [[nodiscard]] std::int32_t getNumRequest() const override { return messages; }
+    [[nodiscard]] std::int32_t numberOfFriends() const override { return friends; }
+    void showPopup(const std::string& page) override { opened.push_back(page); }
+};
+
+class RecordingCraftPages : public backend::seams::IWorkshop {
+public:
+    std::vector<std::string> opened; // "view island", "-" for none
+    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
+    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
+        return nullptr;
+    }
+    void showCraftingPopup(const std::optional<std::string>&, const std::string&,
+                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) override {}
+    void showCraftingPopupForIsland(const std::optional<std::string>& view,
+                                    const std::optional<std::string>& island) override {
+        opened.push_back(view.value_or("-") + " " + island.value_or("-"));
+    }
+};
+
+// The real HUD on the libraries the content generator writes, through the pipeline.
+class WorldHudTest : public PopupArtFixture {
+protected:
+    std::vector<std::string> gpuEvents;
+    std::vector<std::string> globalEvents;
+    std::vector<platform::ScopedListener> listeners;
+    std::shared_ptr<RecordingQuests> quests = std::make_shared<RecordingQuests>();
+
+    void SetUp() override {
+        PopupArtFixture::SetUp();
+        vess::ui::ToolkitJuggler::reset();
+        backend::seams::SeamRegistry::instance().set<backend::seams::IQuests>(quests);
+        serveLibraries({VessAssetDescriptorEnum::energyHUD(), VessAssetDescriptorEnum::questFlag(),
+                        VessAssetDescriptorEnum::questOpeningFlowAnimation()});
+        auto& gpu = r51core::managers::GlobalGpuEventManager::instance();
+        for (const char* type : {"WORLD_HUD_READY", "SWITCHED_VIEW", "WORLD_HUD_CONTEXT_MENU_HIDDEN"}) {
+            listeners.push_back(
+                gpu.addEventListener(type, [this, type](platform::Event&) { gpuEvents.push_back(type); }));
+        }
+        listeners.push_back(r51core::managers::GlobalEventManager::instance().addEventListener(
+            WorldHudUISprite::ALL_READY, [this](platform::Event&) { gpuEvents.push_back("all_ready"); }));
+        listeners.push_back(r51core::managers::GlobalEventManager::instance().addEventListener(
+            vess::ui::components::hud::QuestColumn::QUEST_ICON_LOADED,
+            [this](platform::Event&) { globalEvents.push_back("questIconLoaded"); }));
+    }
+    void TearDown() override {
+        listeners.clear();
+        WorldHUD::resetInstance();
+        PopupArtFixture::TearDown();
+    }
+
+    void serveLibraries(const std::vector<r51core::assets::AssetDescriptorPtr>& ads) {
+        const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
+        for (const auto& ad : ads) {
+            std::string file = contentgen::contentPath(ad->assetID());
+            if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
+                file += ".clip";
+            }
+            for (const auto& lib : files.libraries) {
+                if (lib.spec.file == file) {
+                    auto bytes = contentgen::writeClipLibrary(lib.spec);
+                    http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
+                                platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
+                }
+            }
+        }
+    }
+    // A ready HUD on the stage.
+    WorldHudUISprite& readyHud() {
+        auto& hud = *WorldHUD::instance();
+        stage->addChild(hud.worldHudSprite());
+        pump();
+        EXPECT_TRUE(hud.displayReady());
+        return *hud.worldHudSprite();
+    }
+    void run(double ms) { pump(ms, 10); }
+    [[nodiscard]] std::size_t count(const std::string& type) const {
+        return static_cast<std::size_t>(std::count(gpuEvents.begin(), gpuEvents.end(), type));
+    }
+};
+
+TEST_F(WorldHudTest, AModeSetBeforeReadyIsAppliedWithTheReadyEventAndNoSwitch) {
+    auto& hud = *WorldHUD::instance();
+    hud.setViewMode("world_view");
+    EXPECT_FALSE(hud.displayReady());
+    EXPECT_TRUE(gpuEvents.empty());
+    auto& sprite = readyHud();
+    EXPECT_EQ(gpuEvents, (std::vector<std::string>{"all_ready", "WORLD_HUD_READY"}));
+    EXPECT_TRUE(sprite.davaveButton()->visible());
+    EXPECT_FALSE(sprite.backToWorldButton()->visible());
+    EXPECT_EQ(refreshCode(), 0) << "the generated art has every part the HUD looks up";
+}
+
+TEST_F(WorldHudTest, ViewModeTable) {
+    struct Case {
+        const char* mode;
+        bool worldShown, worldEnabled, hubShown, hubEnabled, backShown, friendInfo, icons, menu, play, craft;
+    };
+    const Case cases[] = {
+        {"game_island_view", true, true, false, false, false, false, true, true, true, true},
+        {"world_view", false, false, true, true, false, false, true, true, true, true},
+        {"friend_island_view", false, false, false, false, true, true, true, true, false, false},
+        // The hub button keeps the visibility it had (shown by the world view before it).
+        {"conversation_popup_view", false, false, true, false, false, false, false, false, true, true},
+    };
+    auto& sprite = readyHud();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        WorldHUD::instance()->setViewMode("world_view");
+        WorldHUD::instance()->setViewMode(c.mode);
+        run(600);
+        EXPECT_EQ(sprite.backToWorldButton()->visible(), c.worldShown);
+        EXPECT_EQ(sprite.backToWorldButton()->isEnabled(), c.worldEnabled);
+        EXPECT_EQ(sprite.davaveButton()->visible(), c.hubShown);
+        EXPECT_EQ(sprite.davaveButton()->isEnabled(), c.hubEnabled);
+        EXPECT_EQ(sprite.backFromFriendIslandBtn()->visible(), c.backShown);
+        EXPECT_EQ(sprite.friendInfoBtn()->visible(), c.friendInfo);
+        EXPECT_EQ(sprite.questColumn()->icons()->visible(), c.icons);
+        EXPECT_EQ(sprite.menuComponent()->visible(), c.menu);
+        EXPECT_EQ(sprite.menuComponent()->playBtn()->visible(), c.play);
+        EXPECT_EQ(sprite.menuComponent()->craftButton()->visible(), c.craft);
+        EXPECT_FALSE(sprite._hidden);
+    }
+}
+
+TEST_F(WorldHudTest, SceneModeRunsOnlyTheCommonPartAndTransitionSlidesTheHudOut) {
+    auto& sprite = readyHud();
+    WorldHUD::instance()->setViewMode("friend_island_view");
+    sprite.setTutorialMode(true);
+    sprite.menuComponent()->setCraftButtonVisibility(false);
+    WorldHUD::instance()->setViewMode("hog_view");
+    EXPECT_TRUE(sprite.menuComponent()->playBtn()->visible());
+    EXPECT_FALSE(sprite.menuComponent()->craftButton()->visible()) << "tutorial mode keeps the craft button";
+    EXPECT_TRUE(sprite.backFromFriendIslandBtn()->visible()) << "unchanged";
+    EXPECT_EQ(*WorldHUD::instance()->viewMode(), "hog_view");
+    EXPECT_FALSE(sprite._hidden);
+    WorldHUD::instance()->setViewMode("transition_view");
+    EXPECT_TRUE(sprite._hidden);
+    EXPECT_FALSE(sprite.hudTopBar()->visible());
+}
+
+TEST_F(WorldHudTest, SameModeTwiceSwitchesTwiceAndKeepsTheLastMode) {
+    readyHud();
+    auto& hud = *WorldHUD::instance();
+    hud.setViewMode("game_island_view");
+    hud.setViewMode("world_view");
+    hud.setViewMode("world_view");
+    hud.setViewMode("");
+    EXPECT_EQ(count("SWITCHED_VIEW"), 3U);
+    EXPECT_EQ(*hud.lastViewMode(), "game_island_view");
+    EXPECT_EQ(*hud.viewMode(), "world_view");
+}
+
+TEST_F(WorldHudTest, LimitedUiMomentsReturnToTheModeBeforeOrToThePlaceThePlayerIsOn) {
+    readyHud();
+    auto& hud = *WorldHUD::instance();
+    auto& bus = r51core::managers::GlobalEventManager::instance();
+    struct Case {
+        const char* start;
+        const char* end;
+    };
+    for (const auto& c :
+         {Case{WorldHUD::QUEST_DIALOGUE_STARTED, WorldHUD::QUEST_DIALOGUE_ENDED},
+          Case{WorldHUD::EVENT_START_LIMITED_UI_CONTROL_VIEW, WorldHUD::EVENT_END_LIMITED_UI_CONTROL_VIEW}}) {
+        SCOPED_TRACE(c.start);
+        hud.setViewMode("game_island_view");
+        bus.dispatchEvent(platform::Event(c.start));
+        EXPECT_EQ(*hud.viewMode(), "conversation_popup_view");
+        bus.dispatchEvent(platform::Event(c.start)); // a second start keeps the mode before the moment
+        EXPECT_EQ(*hud.lastViewMode(), "game_island_view");
+        bus.dispatchEvent(platform::Event(c.end));
+        EXPECT_EQ(*hud.viewMode(), "game_island_view");
+    }
+    // A second end with no start between: the last mode is the conversation, so the place decides;
+    // no island is active here, which is the world map.
+    hud.setViewMode("conversation_popup_view");
+    hud.setViewMode("game_island_view");
+    bus.dispatchEvent(platform::Event(WorldHUD::QUEST_DIALOGUE_ENDED));
+    EXPECT_EQ(*hud.viewMode(), "world_view");
+}
+
+TEST_F(WorldHudTest, SlidesRecordEachHomeOnceAndComeBackToIt) {
+    auto& sprite = readyHud();
+    WorldHUD::instance()->setViewMode("world_view");
+    auto bar = sprite.hudTopBar();
+    auto column = sprite.questColumn();
+    const double barX = bar->x(), barY = bar->y(), columnX = column->x();
+    sprite.hide();
+    EXPECT_FALSE(bar->visible());
+    EXPECT_FALSE(sprite.mouseChildren());
+    run(200);
+    sprite.hide(); // already hidden: nothing
+    // A second hide of one element keeps the first home.
+    VisibilityManager::hide(column, -500, std::nullopt);
+    run(600);
+    EXPECT_DOUBLE_EQ(bar->y(), -bar->height());
+    EXPECT_DOUBLE_EQ(column->x(), -500);
+    sprite.show();
+    EXPECT_TRUE(bar->visible());
+    EXPECT_FALSE(sprite.mouseChildren()) << "touches stay off during the slide";
+    run(600);
+    EXPECT_DOUBLE_EQ(bar->x(), barX);
+    EXPECT_DOUBLE_EQ(bar->y(), barY);
+    EXPECT_DOUBLE_EQ(column->x(), columnX);
+    EXPECT_FALSE(VisibilityManager::hasHome(bar.get()));
+    EXPECT_TRUE(sprite.mouseChildren());
+
+    // Without animation the display goes and comes back; the parts never moved.
+    sprite.hide(false);
+    EXPECT_FALSE(sprite.visible());
+    sprite.show(true);
+    EXPECT_TRUE(sprite.visible());
+    EXPECT_DOUBLE_EQ(bar->x(), barX);
+    EXPECT_TRUE(sprite.mouseChildren()) << "no home recorded: the slide completes at once";
+    sprite.show(); // never hidden: nothing
+}
+
+TEST_F(WorldHudTest, ContextRowFadesDropsRequestsMeanwhileAndWaitsForTheSlideIn) {
+    auto& sprite = readyHud();
+    WorldHUD::instance()->setViewMode("world_view");
+    std::vector<backend::seams::ContextMenuTile> two(2), three(3);
+    WorldHUD::instance()->showContextOptions(two);
+    ASSERT_TRUE(sprite.getContextMenuComp());
+    EXPECT_TRUE(sprite.contextFadingIn());
+    EXPECT_FALSE(sprite.menuComponent()->visible());
+    EXPECT_TRUE(sprite.contextGradient()->visible());
+    WorldHUD::instance()->showContextOptions(three); // during the fade-in: dropped
+    WorldHUD::instance()->hideContextOptions();      // so is this
+    EXPECT_EQ(sprite.getContextMenuComp()->tiles().size(), 2U);
+    EXPECT_EQ(count("WORLD_HUD_CONTEXT_MENU_HIDDEN"), 0U);
+    run(300);
+    EXPECT_DOUBLE_EQ(sprite.contextRow()->alpha(), 1);
+    EXPECT_DOUBLE_EQ(sprite.modalCatcher()->alpha(), 1);
+    WorldHUD::instance()->hideContextOptions();
+    EXPECT_EQ(count("WORLD_HUD_CONTEXT_MENU_HIDDEN"), 1U);
+    EXPECT_TRUE(sprite.menuComponent()->visible());
+    EXPECT_FALSE(sprite.contextGradient()->visible());
+    run(300);
+    EXPECT_FALSE(sprite.getContextMenuComp()) << "gone once the hide fade ended";
+
+    // A request while the HUD is slid out is shown when the next slide-in completes.
+    WorldHUD::instance()->setViewMode("transition_view");
+    run(600);
+    WorldHUD::instance()->showContextOptions(three);
+    EXPECT_FALSE(sprite.getContextMenuComp());
+    EXPECT_TRUE(sprite.contextRequested());
+    WorldHUD::instance()->setViewMode("world_view");
+    run(600);
+    ASSERT_TRUE(sprite.getContextMenuComp());
+    EXPECT_EQ(sprite.getContextMenuComp()->tiles().size(), 3U);
+}
+
+TEST_F(WorldHudTest, ClosingFlowCallsBackExactlyOnceOnEveryPath) {
+    // Before the clips arrived: at once (a transition must never hold the blocker for ever).
+    int early = 0;
+    vess::ui::huds::WorldHudSeam seam;
+    static_cast<void>(WorldHUD::instance());
+    seam.showQuestClosingFlowAnimation([&] { ++early; });
+    EXPECT_EQ(early, 1);
+    auto& sprite = readyHud();
+    auto column = sprite.questColumn();
+    // No quest where the player leaves from: at once.
+    int none = 0;
+    column->showQuestClosingFlowAnimation([&] { ++none; });
+    EXPECT_EQ(none, 1);
+    EXPECT_FALSE(column->closingPlaying());
+    // The book hidden (a friend's island): at once.
+    quests->byPlace[""] = {"q1", "q2", "q3"};
+    column->hideQuestBookIcon();
+    int hidden = 0;
+    column->showQuestClosingFlowAnimation([&] { ++hidden; });
+    EXPECT_EQ(hidden, 1);
+    // With quests: at frame 64 of the clip, once; a dispose afterwards calls nothing again.
+    column->showQuestBookIcon();
+    int played = 0;
+    column->showQuestClosingFlowAnimation([&] { ++played; });
+    EXPECT_TRUE(column->closingPlaying());
+    EXPECT_EQ(played, 0);
+    run(2000);
+    EXPECT_EQ(played, 1);
+    EXPECT_FALSE(column->closingPlaying());
+    EXPECT_FALSE(column->questBook()->visible()) << "the book stays hidden until the next mode";
+    WorldHUD::instance()->setViewMode("world_view");
+    EXPECT_TRUE(column->questBook()->visible());
+}
+
+TEST_F(WorldHudTest, AnOpeningRequestDuringTheClosingFlowEndsItAndCallsBack) {
+    auto& sprite = readyHud();
+    auto column = sprite.questColumn();
+    quests->byPlace[""] = {"q1"};
+    quests->byPlace["world"] = {"q1"};
+    int calls = 0;
+    column->showQuestClosingFlowAnimation([&] { ++calls; });
+    ASSERT_TRUE(column->closingPlaying());
+    column->showQuestOpeningFlowAnimation();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(column->closingPlaying());
+    EXPECT_TRUE(column->icons()->visible());
+    run(2000);
+    EXPECT_EQ(calls, 1);
+    // A transition during the opening ends it at once (book shown, "questIconLoaded"). The book
+    // comes back with the next view mode.
+    WorldHUD::instance()->setViewMode("world_view");
+    column->showQuestOpeningFlowAnimation();
+    ASSERT_TRUE(column->openingPlaying());
+    column->showQuestClosingFlowAnimation([&] { ++calls; });
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(column->openingPlaying());
+    EXPECT_TRUE(column->questBook()->visible());
+    EXPECT_EQ(globalEvents, (std::vector<std::string>{"questIconLoaded"}));
+}
+
+TEST_F(WorldHudTest, ResetDisposesTheDisplayAndTheNextUseBuildsANewHud) {
+    auto& sprite = readyHud();
+    auto old = WorldHUD::instance();
+    auto display = old->worldHudSprite();
+    sprite.hide();
+    WorldHUD::resetInstance();
+    EXPECT_FALSE(WorldHUD::isInstantiated());
+    EXPECT_TRUE(display->isDisposed());
+    EXPECT_FALSE(old->viewMode());
+    run(1000); // no slide reaches the disposed display
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(
+        platform::Event(WorldHUD::QUEST_DIALOGUE_STARTED));
+    EXPECT_FALSE(old->viewMode()) << "the limited-UI listeners went with the reset";
+    EXPECT_NE(WorldHUD::instance(), old);
+}
+
+} // namespace
+} // namespace popuptest
+
+namespace popuptest {
+namespace {
+
+TEST_F(WorldHudTest, TheSocialButtonOpensTheMessagesPageWhenAnyWaitsAndTheCraftButtonTheIslandsPage) {
+    auto centre = std::make_shared<RecordingMessageCenter>();
+    auto pages = std::make_shared<RecordingCraftPages>();
+    auto& seams = backend::seams::SeamRegistry::instance();
+    seams.set<backend::seams::IMessageCenter>(centre);
+    seams.set<backend::seams::IWorkshop>(pages);
+    auto& sprite = readyHud();
+    auto menu = sprite.menuComponent();
+    centre->opened.clear(); // the build's own opening (no level rule here)
+    centre->messages = 2;
+    menu->showFriendLadder();
+    centre->messages = 0;
+    menu->showFriendLadder();
+    EXPECT_EQ(centre->opened,
+              (std::vector<std::string>{vess::ui::components::hud::MenuComponent::MESSAGES_PAGE,
+                                        vess::ui::components::hud::MenuComponent::GIFTS_PAGE}));
+    for (const std::optional<std::string>& island :
+         {std::optional<std::string>{}, std::optional<std::string>{"davave"},
+          std::optional<std::string>{"qel"}}) {
+        menu->craftButton()->showCraftingRecipesPopup(island);
+    }
+    EXPECT_EQ(pages->opened, (std::vector<std::string>{"- -", "- -", "craft_kingdom_items_view qel"}));
+    // A hidden button keeps its place in the row.
+    const double socialX = menu->socialBtn()->x();
+    menu->setCraftButtonVisibility(false);
+    validate();
+    EXPECT_DOUBLE_EQ(menu->socialBtn()->x(), socialX);
+}
+
+} // namespace
+} // namespace popuptest
+
+namespace popuptest {
+namespace {
+
+class SilentFiles : public vess::managers::util::IStaticDataFileLoader {
+public:
+    void load(const std::string&, int, Loaded, Failed) override {}
+};
+
+class CraftSlots : public backend::seams::ICraftSlots {
+public:
+    bool complete = false;
+    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::IntermediateCraftVO>>
+    checkRequirementsCraftingState(const std::vector<std::string>&) const override {
+        return {};
+    }
+    void onIntermediateCraftsComplete(const platform::amf::Value&) override {}
+    [[nodiscard]] bool checkIfAnyComplete() const override { return complete; }
+};
+
+// The player's level is unset (-1) here, so a rule of -1 is "at the level" and 0 "above it".
+class HudMenuRulesTest : public WorldHudTest {
+protected:
+    std::shared_ptr<RecordingMessageCenter> centre = std::make_shared<RecordingMessageCenter>();
+    std::shared_ptr<CraftSlots> slots = std::make_shared<CraftSlots>();
+
+    void SetUp() override {
+        WorldHudTest::SetUp();
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::IMessageCenter>(centre);
+        seams.set<backend::seams::ICraftSlots>(slots);
+        auto& tables = vess::managers::VessXmlStaticDataManager::instance();
+        tables.setLoader(std::make_shared<SilentFiles>());
+        tables.initialize([] {});
+    }
+    void TearDown() override {
+        WorldHudTest::TearDown();
+        vess::managers::VessXmlStaticDataManager::instance().setLoader(nullptr);
+    }
+    static void rules(const std::string& minLevel, const std::string& minFriends) {
+        auto list = std::make_shared<vess::managers::VessXmlStaticDataManager::RecordList>();
+        for (const auto& [key, value] : {std::pair{"min_level_show_message_notice", minLevel},
+                                         std::pair{"min_friends_to_default_gift", minFriends}}) {
+            auto row = std::make_shared<backend::VO::RuleVO>();
+            row->group = "game";
+            row->key = key;
+            row->value = value;
+            list->push_back(row);
+        }
+        auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+        (*registry.staticData())["RuleVO"] = list;
+        registry.callListeners("RuleVO");
+        vess::managers::RuleManager::instance().initialize();
+    }
+};
+
+TEST_F(HudMenuRulesTest, TheFirstPageFollowsMessagesThenFriendsAgainstTheRule) {
+    rules("0", "3");
+    auto menu = readyHud().menuComponent();
+    EXPECT_TRUE(centre->opened.empty()) << "below the level rule the centre does not open by itself";
+    const std::pair<int, int> cases[] = {{0, 2}, {0, 5}, {1, 0}};
+    for (const auto& [messages, friends] : cases) {
+        centre->messages = messages;
+        centre->friends = friends;
+        menu->showFriendLadder();
+    }
+    using vess::ui::components::hud::MenuComponent;
+    EXPECT_EQ(centre->opened,
+              (std::vector<std::string>{MenuComponent::INVITES_PAGE, MenuComponent::GIFTS_PAGE,
+                                        MenuComponent::MESSAGES_PAGE}));
+}
+
+TEST_F(HudMenuRulesTest, TheBadgeShowsTheCountOnlyAtTheLevelRuleAndTheCentreOpensAtTheBuild) {
+    rules("-1", "3");
+    centre->messages = 4;
+    auto menu = readyHud().menuComponent();
+    EXPECT_EQ(centre->opened.size(), 1U) << "at the level rule the centre opens once by itself";
+    const auto& badge = *menu->messageBadge();
+    ASSERT_TRUE(badge.clip());
+    EXPECT_TRUE(badge.clip()->visible());
+    EXPECT_EQ(badge.label()->text(), "4");
+    EXPECT_TRUE(vess::ui::ToolkitJuggler::instance().containsTweens(badge.clip().get())) << "it bounces";
+    centre->messages = 0;
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(
+        platform::Event(backend::seams::IMessageCenter::MESSAGES_CHANGED));
+    EXPECT_FALSE(badge.clip()->visible());
+}
+
+TEST_F(HudMenuRulesTest, AFlagVisibleAtTheBuildBouncesOneShownLaterDoesNot) {
+    struct Case {
+        bool completeAtBuild;
+        bool bounces;
+    };
+    for (const auto& c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.completeAtBuild);
+        slots->complete = c.completeAtBuild;
+        auto craft = readyHud().menuComponent()->craftButton();
+        slots->complete = true;
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(
+            platform::Event(vess::ui::components::hud::CraftButton::CRAFT_SLOT_UPDATE));
+        ASSERT_TRUE(craft->completeFlag());
+        EXPECT_TRUE(craft->completeFlag()->visible());
+        EXPECT_EQ(vess::ui::ToolkitJuggler::instance().containsTweens(craft->completeFlag().get()),
+                  c.bounces);
+        WorldHUD::resetInstance();
+    }
+}
+
+} // namespace
+} // namespace popuptest
