@@ -6,6 +6,7 @@
 #include <string>
 
 #include "vess/entities/WorldObjectEntity.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/IIslandControllerOwner.h"
 
 namespace backend::VO {
 class IslandTypeVO;
@@ -23,7 +24,7 @@ namespace vess::entities::entityTypes::islands {
 //
 // Made by shared pointer through `make`, which also lists it by key for the buildings standing on
 // it (held weakly: the world map owns it).
-class IslandEntity : public WorldObjectEntity {
+class IslandEntity : public WorldObjectEntity, public fsm::gameplaycontrollers::IIslandControllerOwner {
 public:
     using TypePtr = std::shared_ptr<const backend::VO::IslandTypeVO>;
 
@@ -45,6 +46,11 @@ public:
     void destroy() override;
     void setScreen(screens::WorldScreen* screen, bool zoomed = false) override;
     [[nodiscard]] std::string key() const;
+    // IIslandControllerOwner: what the island's controller reads of it.
+    [[nodiscard]] std::string islandKey() const override { return key(); }
+    [[nodiscard]] std::shared_ptr<const backend::VO::IslandTypeVO> islandTypeVO() const override {
+        return _type;
+    }
     [[nodiscard]] const TypePtr& type() const { return _type; }
     bool handleClick(const HitObject& hit, const platform::Point* localPoint = nullptr) override;
     bool handleRollOver(const HitObject& hit, const platform::Point* localPoint = nullptr) override;

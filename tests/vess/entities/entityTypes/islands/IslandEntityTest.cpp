@@ -15,6 +15,7 @@
 #include "vess/entities/entityTypes/islands/IslandThumbEntity.h"
 #include "vess/entities/entityTypes/islands/IslandThumbObjectRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureEntity.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/IslandGameplayController.h"
 #include "vess/managers/EffectsManager.h"
 
 namespace {
@@ -73,6 +74,13 @@ TEST_F(IslandEntityTest, AWorldMapTapBouncesTheIslandAndASecondTapKeepsItsRest) 
 
 TEST_F(IslandEntityTest, BuildingsFindTheirIslandWhileItLives) {
     auto e = island();
+    // Its controller reads the island through it: without that, taps and locks would act on no island.
+    auto controller = std::dynamic_pointer_cast<vess::fsm::gameplaycontrollers::IslandGameplayController>(
+        e->gameplayController());
+    ASSERT_TRUE(controller);
+    ASSERT_NE(controller->ownerIsland(), nullptr);
+    EXPECT_EQ(controller->ownerIsland()->islandKey(), "davave");
+    EXPECT_EQ(controller->ownerIsland()->islandTypeVO(), e->type());
     EXPECT_EQ(IslandEntity::findByKey("davave"), e);
     EXPECT_EQ(IslandEntity::findByKey("elsewhere"), nullptr);
     auto building =
