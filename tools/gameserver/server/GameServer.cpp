@@ -620,21 +620,26 @@ struct GameServer::Impl {
         ctx.topLevel.set("userStatsVO", statsVO(uid));
     }
 
+    // The player's building named by a call's (city, id) arguments.
+    std::optional<Structure> calledBuilding(std::int64_t uid, const std::string& cmd,
+                                            const std::vector<Value>& a) {
+        if (a.size() < 2 || !a[1].isNumber())
+            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for " + cmd};
+        const auto id = static_cast<std::int64_t>(a[1].asNumber());
+        for (const auto& s : store.structures(uid))
+            if (s.structure_id == id)
+                return s;
+        throw CallError{ERR_BAD_ARGUMENTS, "no building " + std::to_string(id)};
+    }
+
     // "structure.upgrade" (city, id) pays the level's cost in items; "structure.upgradeWithRealCash"
     // (city, id, gold[, meta]) pays the missing material units in gold. Either grants the rewards of
     // the level left behind and moves the building to the next level.
     void upgradeStructure(CallContext& ctx, Value& payload, const std::string& cmd,
                           const std::vector<Value>& a) {
         const auto uid = ctx.player.user_id;
-        if (a.size() < 2 || !a[1].isNumber())
-            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for " + cmd};
-        const auto id = static_cast<std::int64_t>(a[1].asNumber());
-        std::optional<Structure> found;
-        for (const auto& s : store.structures(uid))
-            if (s.structure_id == id)
-                found = s;
-        if (!found)
-            throw CallError{ERR_BAD_ARGUMENTS, "no building " + std::to_string(id)};
+        std::optional<Structure> found = calledBuilding(uid, cmd, a);
+        const auto id = found->structure_id;
         const StructureTypeRow* type = content.structureType(found->structure_type_key);
         if (!type || type->upgrade_to.empty())
             throw CallError{ERR_BAD_ARGUMENTS, "building " + std::to_string(id) + " cannot be upgraded"};
@@ -657,15 +662,8 @@ struct GameServer::Impl {
     void upgradeSpecialStructure(CallContext& ctx, Value& payload, const std::string& cmd,
                                  const std::vector<Value>& a) {
         const auto uid = ctx.player.user_id;
-        if (a.size() < 2 || !a[1].isNumber())
-            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for " + cmd};
-        const auto id = static_cast<std::int64_t>(a[1].asNumber());
-        std::optional<Structure> found;
-        for (const auto& s : store.structures(uid))
-            if (s.structure_id == id)
-                found = s;
-        if (!found)
-            throw CallError{ERR_BAD_ARGUMENTS, "no building " + std::to_string(id)};
+        std::optional<Structure> found = calledBuilding(uid, cmd, a);
+        const auto id = found->structure_id;
         const StructureTypeRow* type = content.structureType(found->structure_type_key);
         if (!type || type->island != "davave")
             throw CallError{ERR_BAD_ARGUMENTS, "building " + std::to_string(id) + " is not a hub building"};
@@ -820,7 +818,8 @@ struct GameServer::Impl {
                              std::any_of(std::begin(kOffered), std::end(kOffered),
                                          [&](const char* l) { return a[0].asString() == l; });
         if (!offered)
-            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for user.setLocale: one of the ten game locales"};
+            throw CallError{ERR_BAD_ARGUMENTS,
+                            "bad arguments for user.setLocale: one of the ten game locales"};
         store.setAppLocale(ctx.player.user_id, a[0].asString());
     }
 
