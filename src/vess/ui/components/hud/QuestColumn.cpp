@@ -83,6 +83,27 @@ void stopClip(platform::MovieClip& clip) {
     }
 }
 
+// A quest copy's vertical flight to `target`; the tween holds the copy weakly, so a column torn
+// down mid-flight leaves nothing for it to move.
+std::shared_ptr<platform::gpu::Tween> flightTo(const std::shared_ptr<platform::DisplayObject>& copy,
+                                               double target) {
+    auto tween = std::make_shared<platform::gpu::Tween>(static_cast<const void*>(copy.get()), FLIGHT);
+    std::weak_ptr<platform::DisplayObject> weak = copy;
+    tween->animate(
+        "y",
+        [weak] {
+            auto c = weak.lock();
+            return c ? c->y() : 0.0;
+        },
+        [weak](double v) {
+            if (auto c = weak.lock()) {
+                c->setY(v);
+            }
+        },
+        target);
+    return tween;
+}
+
 } // namespace
 
 QuestColumn::QuestColumn(ConstructionKey key) : UIComponentSprite(key) {}
@@ -290,20 +311,7 @@ void QuestColumn::startOpeningCopy(int position) {
     flyingHolder_->addChild(copy);
     copy->setX(inHolder.x);
     copy->setY(flyingHolder_->height());
-    auto tween = std::make_shared<platform::gpu::Tween>(static_cast<const void*>(copy.get()), FLIGHT);
-    std::weak_ptr<platform::DisplayObject> weak = copy;
-    tween->animate(
-        "y",
-        [weak] {
-            auto c = weak.lock();
-            return c ? c->y() : 0.0;
-        },
-        [weak](double v) {
-            if (auto c = weak.lock()) {
-                c->setY(v);
-            }
-        },
-        target);
+    auto tween = flightTo(copy, target);
     tween->setTransitionFunc(backOut);
     ToolkitJuggler::instance().add(std::move(tween));
     if (position == 0) {
@@ -410,20 +418,8 @@ void QuestColumn::startClosingCopy(int position) {
     copy->setVisible(true);
     auto spot = closingClip_->getChildByName("icon");
     const double target = spot ? std::trunc(spot->y()) : copy->y();
-    auto tween = std::make_shared<platform::gpu::Tween>(static_cast<const void*>(copy.get()), FLIGHT);
+    auto tween = flightTo(copy, target);
     std::weak_ptr<platform::DisplayObject> weak = copy;
-    tween->animate(
-        "y",
-        [weak] {
-            auto c = weak.lock();
-            return c ? c->y() : 0.0;
-        },
-        [weak](double v) {
-            if (auto c = weak.lock()) {
-                c->setY(v);
-            }
-        },
-        target);
     tween->setTransitionFunc(backIn);
     tween->setOnComplete([this, weak, carriesSplat] {
         auto c = weak.lock();
