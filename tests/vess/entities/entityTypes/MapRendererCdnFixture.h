@@ -12,6 +12,7 @@
 #include "r51core/Game.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/I18nManager.h"
+#include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "vess/worldengine/WorldArtCdnFixture.h"
 
@@ -78,21 +79,7 @@ protected:
     void expectLikeGolden(const platform::render::PixelImage& image, const std::string& name) {
         const auto path =
             std::filesystem::path(VESS_TESTS_DIR) / "vess/entities/entityTypes/golden" / (name + ".png");
-        std::string error;
-        if (std::getenv("VESS_UPDATE_GOLDEN") != nullptr) {
-            std::filesystem::create_directories(path.parent_path());
-            ASSERT_TRUE(image.savePng(path.string(), &error)) << error;
-        }
-        const auto expected = platform::render::PixelImage::loadPng(path.string(), &error);
-        ASSERT_EQ(expected.width, image.width) << error;
-        ASSERT_EQ(expected.height, image.height);
-        int off = 0;
-        for (int y = 0; y < image.height; ++y) {
-            for (int x = 0; x < image.width; ++x) {
-                off += testsupport::pixelNear(image, x, y, expected.at(x, y), 6) ? 0 : 1;
-            }
-        }
-        EXPECT_LE(off, image.width * image.height / 100) << off << " pixels differ from " << path;
+        EXPECT_TRUE(testsupport::matchesPicture(image, path, 6, image.width * image.height / 100));
     }
 };
 

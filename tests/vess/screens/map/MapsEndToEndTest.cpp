@@ -19,6 +19,7 @@
 #include "platform/render/Renderer.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "server/GameServer.h"
+#include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
@@ -88,21 +89,8 @@ protected:
         ASSERT_TRUE(runtime->renderer().screenshot(shot));
         auto img = platform::render::PixelImage::loadPng(shot);
         const fs::path golden = fs::path(VESS_TESTS_DIR) / "vess" / "screens" / "map" / "golden";
-        if (std::getenv("VESS_UPDATE_GOLDEN") != nullptr) {
-            fs::create_directories(golden);
-            ASSERT_TRUE(img.savePng((golden / name).string()));
-        }
-        auto expected = platform::render::PixelImage::loadPng((golden / name).string());
-        ASSERT_EQ(expected.width, img.width) << name;
-        ASSERT_EQ(expected.height, img.height) << name;
-        int off = 0;
-        for (int y = 0; y < img.height; ++y) {
-            for (int x = 0; x < img.width; ++x) {
-                off += testsupport::pixelNear(img, x, y, expected.at(x, y), 8) ? 0 : 1;
-            }
-        }
         // The clouds and the clips move on real time: a few pixels may differ by a frame.
-        EXPECT_LE(off, img.width * img.height / 100) << "pixels beyond the tolerance of " << name;
+        EXPECT_TRUE(testsupport::matchesPicture(img, golden / name, 8, img.width * img.height / 100));
     }
 };
 

@@ -21,6 +21,7 @@
 #include "r51core/events/TimeElapsedEvent.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
+#include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
@@ -75,24 +76,8 @@ protected:
         display.renderFrame(*stage_, 0x406080);
         auto shot = renderer_->readFrame();
         const auto golden = std::filesystem::path(VESS_TESTS_DIR) / "vess/ui/huds/golden" / (name + ".png");
-        if (std::getenv("VESS_UPDATE_GOLDEN") != nullptr) {
-            std::filesystem::create_directories(golden.parent_path());
-            ASSERT_TRUE(shot.savePng(golden.string()));
-        }
-        std::string error;
-        auto expected = platform::render::PixelImage::loadPng(golden.string(), &error);
-        ASSERT_EQ(expected.width, shot.width) << error;
-        ASSERT_EQ(expected.height, shot.height);
-        int off = 0;
-        for (int y = 0; y < shot.height; ++y) {
-            for (int x = 0; x < shot.width; ++x) {
-                if (!testsupport::pixelNear(shot, x, y, expected.at(x, y), 4) && ++off <= 3) {
-                    ADD_FAILURE() << testsupport::pixelNear(shot, x, y, expected.at(x, y), 4).message();
-                }
-            }
-        }
         // A few pixels of glyph edges may differ between font builds.
-        EXPECT_LE(off, shot.width * shot.height / 500) << "pixels off the stored picture " << name;
+        EXPECT_TRUE(testsupport::matchesPicture(shot, golden, 4, shot.width * shot.height / 500));
     }
 
     std::shared_ptr<platform::Stage> stage_ = std::make_shared<platform::Stage>(480, 320);

@@ -21,6 +21,7 @@
 #include "r51core/popups/Transition.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
+#include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/buttons/GenericLabelButton.h"
@@ -123,21 +124,9 @@ TEST_F(AlertScreenshotTest, AnAlertOnGeneratedArt) {
 
     // The whole picture against the golden one: per channel within 4, and at most a few pixels of
     // text edges off (drivers differ in glyph coverage).
-    if (std::getenv("VESS_UPDATE_GOLDEN") != nullptr) {
-        std::string error;
-        ASSERT_TRUE(image.savePng(golden().string(), &error)) << error;
-    }
-    std::string error;
-    const auto expected = platform::render::PixelImage::loadPng(golden().string(), &error);
-    ASSERT_EQ(expected.width, 960) << error;
-    ASSERT_EQ(expected.height, 640);
-    int off = 0;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            off += pixelNear(image, x, y, expected.at(x, y), 4) ? 0 : 1;
-        }
-    }
-    EXPECT_LE(off, 960 * 640 / 500) << off << " pixels differ from " << golden();
+    ASSERT_EQ(image.width, 960);
+    ASSERT_EQ(image.height, 640);
+    EXPECT_TRUE(testsupport::matchesPicture(image, golden(), 4, 960 * 640 / 500));
 }
 
 } // namespace

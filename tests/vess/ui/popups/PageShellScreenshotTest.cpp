@@ -23,6 +23,7 @@
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/assets/LocalCdnFixture.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/popups/PopupScreenshotFixture.h"
@@ -80,25 +81,7 @@ TEST_F(PageShellScreenshotTest, TheShellWithTwoPagesAndItsBackButton) {
     auto shot = renderer_->readFrame();
 
     const auto golden = std::filesystem::path(VESS_TESTS_DIR) / "vess/ui/popups/golden/page_shell.png";
-    if (std::getenv("VESS_UPDATE_GOLDEN") != nullptr) {
-        std::filesystem::create_directories(golden.parent_path());
-        ASSERT_TRUE(shot.savePng(golden.string()));
-    }
-    std::string error;
-    auto expected = platform::render::PixelImage::loadPng(golden.string(), &error);
-    ASSERT_EQ(expected.width, shot.width) << error;
-    ASSERT_EQ(expected.height, shot.height);
-    int off = 0;
-    for (int y = 0; y < shot.height; ++y) {
-        for (int x = 0; x < shot.width; ++x) {
-            if (!testsupport::pixelNear(shot, x, y, expected.at(x, y), 4)) {
-                if (++off <= 3) {
-                    ADD_FAILURE() << testsupport::pixelNear(shot, x, y, expected.at(x, y), 4).message();
-                }
-            }
-        }
-    }
-    EXPECT_EQ(off, 0) << "pixels off the stored picture";
+    EXPECT_TRUE(testsupport::matchesPicture(shot, golden, 4, 0));
     holder->dispose();
 }
 
