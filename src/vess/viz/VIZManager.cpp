@@ -1,5 +1,6 @@
 #include "vess/viz/VIZManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TransformGestureEvent.h"
+#include "r51core/debug/Console.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "vess/viz/VIZComponentSwitcher.h"
 #include "vess/viz/VIZConsole.h"
@@ -153,6 +155,29 @@ void VIZManager::registerConsoleCommand(const std::string& command, VIZCommandCa
     if (debugMode() && consoleEnabled_ && console_) {
         console_->registerCommand(command, std::move(callback), description, params);
     }
+}
+
+void VIZManager::registerGameCommand(const std::string& command, const std::string& description,
+                                     std::size_t maxArgs, const GameCommand& run,
+                                     const std::function<void(const std::string&)>& print) {
+    const auto& known = r51core::debug::Console::getCommandList();
+    const bool registered =
+        std::any_of(known.begin(), known.end(),
+                    [&](const r51core::debug::ConsoleCommand& c) { return c.name == command; });
+    if (!registered) {
+        r51core::debug::Console::registerCommand(
+            command, [run, print](const std::vector<std::string>& args) { print(run(args)); }, description);
+    }
+    registerConsoleCommand(
+        command,
+        [run](const VIZCommandArgs& args) -> std::optional<std::string> {
+            std::vector<std::string> words;
+            for (std::size_t i = 0; i < args.size(); ++i) {
+                words.push_back(args.text(i));
+            }
+            return run(words);
+        },
+        description, VIZCommandParams{0, maxArgs});
 }
 
 void VIZManager::changeAllocatedMemory(double megabytes) {

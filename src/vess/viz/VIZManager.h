@@ -56,6 +56,11 @@ public:
         const std::string& command, VIZCommandCallback callback,
         const std::string& description = r51core::debug::ConsoleConstants::DEFAULT_COMMAND_DESCRIPTION,
         VIZCommandParams params = {});
+    // A game command on both consoles: the framework's (once per process; what `run` answers goes to
+    // `print`) and this overlay's (while it has a console; the answer is printed there).
+    using GameCommand = std::function<std::string(const std::vector<std::string>&)>;
+    void registerGameCommand(const std::string& command, const std::string& description, std::size_t maxArgs,
+                             const GameCommand& run, const std::function<void(const std::string&)>& print);
     void changeAllocatedMemory(double megabytes);
     void registerTweakFunction(const std::string& level, Callback callback, const std::string& name);
     void logError(

@@ -95,27 +95,8 @@ void SceneCommands::registerCommands() {
          [](const std::vector<std::string>&) { return sceneExit(); }},
     };
     for (const auto& command : list) {
-        const auto& known = r51core::debug::Console::getCommandList();
-        const bool registered =
-            std::any_of(known.begin(), known.end(),
-                        [&](const r51core::debug::ConsoleCommand& c) { return c.name == command.name; });
-        if (!registered) {
-            auto run = command.run;
-            r51core::debug::Console::registerCommand(
-                command.name, [run](const std::vector<std::string>& args) { print(run(args)); },
-                std::string(command.docs));
-        }
-        auto run = command.run;
-        viz::VIZManager::instance().registerConsoleCommand(
-            command.name,
-            [run](const viz::VIZCommandArgs& args) -> std::optional<std::string> {
-                std::vector<std::string> words;
-                for (std::size_t i = 0; i < args.size(); ++i) {
-                    words.push_back(args.text(i));
-                }
-                return run(words);
-            },
-            command.docs, viz::VIZCommandParams{0, command.maxArgs});
+        viz::VIZManager::instance().registerGameCommand(command.name, command.docs, command.maxArgs,
+                                                        command.run, print);
     }
 }
 

@@ -113,35 +113,25 @@ std::vector<std::string> SceneInfoCommand::describe(const std::vector<std::strin
 }
 
 void SceneInfoCommand::registerCommand() {
-    const auto& commands = r51core::debug::Console::getCommandList();
-    const bool known = std::any_of(commands.begin(), commands.end(),
-                                   [](const r51core::debug::ConsoleCommand& c) { return c.name == NAME; });
-    constexpr const char* DOCS = "NAME [LEVEL] [SEED] - A scene's data and a seeded object choice.";
-    if (!known) {
-        r51core::debug::Console::registerCommand(
-            NAME,
-            [](const std::vector<std::string>& args) {
-                for (const auto& line : describe(args)) {
-                    r51core::debug::Logger::print(r51core::debug::LogReporter::ofClass<SceneInfoCommand>(),
-                                                  line);
-                }
-            },
-            std::string(DOCS));
-    }
-    viz::VIZManager::instance().registerConsoleCommand(
-        NAME,
-        [](const viz::VIZCommandArgs& args) -> std::optional<std::string> {
-            std::vector<std::string> words;
-            for (std::size_t i = 0; i < args.size(); ++i) {
-                words.push_back(args.text(i));
-            }
+    viz::VIZManager::instance().registerGameCommand(
+        NAME, "NAME [LEVEL] [SEED] - A scene's data and a seeded object choice.", 3,
+        [](const std::vector<std::string>& args) {
             std::string out;
-            for (const auto& line : describe(words)) {
+            for (const auto& line : describe(args)) {
                 out += (out.empty() ? "" : "\n") + line;
             }
             return out;
         },
-        DOCS, viz::VIZCommandParams{0, 3});
+        [](const std::string& text) {
+            // One log line a line of the description, as the keyboard console shows them.
+            std::size_t from = 0;
+            while (from <= text.size()) {
+                const auto end = std::min(text.find('\n', from), text.size());
+                r51core::debug::Logger::print(r51core::debug::LogReporter::ofClass<SceneInfoCommand>(),
+                                              text.substr(from, end - from));
+                from = end + 1;
+            }
+        });
 }
 
 } // namespace vess::managers::hog
