@@ -96,6 +96,7 @@
 #include "vess/managers/structures/StructureSeams.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
+#include "vess/screens/HogSceneScreenAdapter.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
@@ -168,6 +169,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::constructionSteps() {
         {"StructureSeams::install", [](VessSharedGame&) { vm::structures::StructureSeams::install(); }},
         {"WorldEngineAdapter::install",
          [](VessSharedGame&) { vess::screens::map::WorldEngineAdapter::install(); }},
+        {"HogSceneScreenAdapter::install",
+         [](VessSharedGame&) { vess::screens::HogSceneScreenAdapter::install(); }},
         {"LayerEnum::initialize", [](VessSharedGame& g) { vess::ui::LayerEnum::initialize(&g); }},
         {"BaseAssetLoader::registerClasses",
          [](VessSharedGame&) { assets::loader::BaseAssetLoader::registerClasses(); }},

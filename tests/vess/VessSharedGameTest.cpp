@@ -699,7 +699,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
               (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
                                         "role classes: VessTrackerEventPriorityManager, PlayerStatsTracker",
                                         "StructureSeams::install", "WorldEngineAdapter::install",
-                                        "LayerEnum::initialize", "BaseAssetLoader::registerClasses",
+                                        "HogSceneScreenAdapter::install", "LayerEnum::initialize",
+                                        "BaseAssetLoader::registerClasses",
                                         "AssetsContentManager::activate", "appName"}));
 }
 

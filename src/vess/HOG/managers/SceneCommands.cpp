@@ -4,12 +4,14 @@
 #include <functional>
 #include <memory>
 
+#include "backend/seams/ISceneHints.h"
 #include "backend/seams/SeamRegistry.h"
 #include "r51core/debug/Console.h"
 #include "r51core/debug/LogReporter.h"
 #include "r51core/debug/Logger.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/core/UIComponent.h"
+#include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/StandInScenePlay.h"
 #include "vess/HOG/ui/popups/HogExitConfirmationPopup.h"
@@ -55,6 +57,9 @@ std::string SceneCommands::scene(const std::vector<std::string>& args) {
     auto& seams = backend::seams::SeamRegistry::instance();
     if (&seams.get<backend::seams::IScenePlay>() != standIn().get()) {
         seams.set<backend::seams::IScenePlay>(standIn());
+    }
+    if (&seams.get<backend::seams::ISceneHints>() != standIn()->hints().get()) {
+        seams.set<backend::seams::ISceneHints>(standIn()->hints());
     }
     auto modules = record->isLsdScene() ? data.getLSDSceneSequence(args[0]) : HogManager::SceneList{record};
     if (modules.empty()) {

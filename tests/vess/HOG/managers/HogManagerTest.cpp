@@ -2,6 +2,7 @@
 #include "vess/HOG/managers/HogManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "vess/HOG/managers/ISceneScreen.h"
 #include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/managers/SceneFlowFixture.h"
+#include "vess/HOG/managers/StandInScenePlay.h"
 #include "vess/HOG/ui/SceneCompleteAnimation.h"
+#include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
 
 namespace {
 
@@ -373,6 +376,34 @@ TEST_F(HogManagerTest, TheConsolesSceneRunFindsEveryObjectOneASecondAndReportsTh
     ASSERT_EQ(times.size(), 4U) << "every chosen object";
     EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
     EXPECT_GE(times.back() - times.front(), 2) << "one a second";
+}
+
+TEST_F(HogManagerTest, TheConsolesSceneRunPlaysUnderABareTopHudWhenTheHudArtIsMissing) {
+    // Every copy of the HUD library off the CDN: its request fails.
+    std::vector<std::filesystem::path> gone;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(cdn_->content())) {
+        if (entry.path().filename().string().rfind("HOGHUD_Device", 0) == 0) {
+            gone.push_back(entry.path());
+        }
+    }
+    ASSERT_FALSE(gone.empty()) << "the generator writes the HUD library";
+    for (const auto& path : gone) {
+        std::filesystem::remove(path);
+    }
+    loadScenes({scene("library")});
+    EXPECT_EQ(vess::HOG::managers::SceneCommands::scene({"library"}), "scene: starting library");
+    answer(waitFor("scene.start"), startReply());
+    ASSERT_TRUE(runUntil([&] { return flow.currScene() && !loaderUp(); })) << "the module plays";
+    auto* play = dynamic_cast<vess::HOG::managers::StandInScenePlay*>(
+        &backend::seams::SeamRegistry::instance().get<backend::seams::IScenePlay>());
+    ASSERT_TRUE(play && play->hud());
+    EXPECT_FALSE(play->hud()->headerBG());
+    EXPECT_EQ(&backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTopHud>(),
+              play->hud().get());
+    EXPECT_EQ(vess::HOG::managers::SceneCommands::sceneEnd(),
+              "scene_end: finding every object, one a second");
+    answer(waitFor("scene.finish"), finishReply({40}));
+    ASSERT_TRUE(runUntil([&] { return !flow.isSceneActive(); }));
 }
 
 TEST_F(HogManagerTest, ASocialRunFinishesSociallyAndOnlyATimedNextSceneIsKept) {

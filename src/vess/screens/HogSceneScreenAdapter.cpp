@@ -1,0 +1,53 @@
+#include "vess/screens/HogSceneScreenAdapter.h"
+
+#include <utility>
+
+#include "vess/HOG/helper/HogScene.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/screens/HogScreen.h"
+
+namespace vess::screens {
+
+HogSceneScreenAdapter::HogSceneScreenAdapter(std::shared_ptr<HogScreen> screen)
+    : screen_(std::move(screen)) {}
+
+void HogSceneScreenAdapter::install() {
+    HOG::managers::HogManager::setSceneScreenFactory([]() -> std::shared_ptr<HOG::managers::ISceneScreen> {
+        return std::make_shared<HogSceneScreenAdapter>(
+            std::make_shared<HogScreen>(ui::ScreenData(HogScreenShared::HOG_SCREEN_TYPE, false, false)));
+    });
+}
+
+std::shared_ptr<r51core::ui::Screen> HogSceneScreenAdapter::screen() {
+    return screen_;
+}
+
+void HogSceneScreenAdapter::changeSceneSprite(const std::shared_ptr<HOG::helper::HogScene>& sceneSP,
+                                              bool animate) {
+    if (!sceneSP) {
+        return;
+    }
+    screen_->changeSceneSprite(sceneSP, animate);
+}
+
+void HogSceneScreenAdapter::removeSceneSprite() {
+    // The screen keeps its current scene after the removal; a later change sees it off the display
+    // and takes no second hand-over from it.
+    if (const auto& shown = screen_->currSceneSP(); shown && shown->parent() != nullptr) {
+        screen_->removeSpriteParent(shown);
+    }
+}
+
+bool HogSceneScreenAdapter::isShowing(const HOG::helper::HogScene& sceneSP) const {
+    return screen_->currSceneSP().get() == &sceneSP && sceneSP.parent() != nullptr;
+}
+
+void HogSceneScreenAdapter::addMaskToScene() {
+    screen_->addMaskToScene();
+}
+
+void HogSceneScreenAdapter::removeMaskFromScene() {
+    screen_->removeMaskFromScene();
+}
+
+} // namespace vess::screens

@@ -1,0 +1,157 @@
+// The console's `scene NAME` in the running game against the local game server: the scene's tree on
+// the real scene screen with its camera, the real top HUD over it (installed as the scene's top HUD
+// while the module runs), the finds of `scene_end` through to the finish, and the scene with its HUD
+// against its picture within the shared tolerance (VESS_UPDATE_GOLDEN=1 writes it again; look at it
+// before committing).
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "backend/seams/IScenePlay.h"
+#include "backend/seams/ISceneTopHud.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/desktop/DesktopRuntime.h"
+#include "platform/net/HttpClient.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/Renderer.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/ui/managers/ViewManager.h"
+#include "server/GameServer.h"
+#include "support/PixelCompare.h"
+#include "support/RunUntil.h"
+#include "support/TempDir.h"
+#include "vess/DesktopGameRun.h"
+#include "vess/HOG/UIEventHandlers/StandInSceneInputHandler.h"
+#include "vess/HOG/helper/BasePinchZoomHelper.h"
+#include "vess/HOG/helper/HogScene.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/SceneCommands.h"
+#include "vess/HOG/managers/StandInScenePlay.h"
+#include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
+#include "vess/HOG/ui/popups/HOGLoaderPopup.h"
+#include "vess/VessSharedGame.h"
+#include "vess/screens/HogSceneScreenAdapter.h"
+#include "vess/screens/HogScreen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vess::HOG::managers::HogManager;
+using vess::HOG::managers::SceneCommands;
+using vess::HOG::managers::StandInScenePlay;
+
+constexpr const char* SCENE = "theater_scene1";
+
+class SceneRunEndToEnd : public ::testing::Test {
+protected:
+    testsupport::TempDir content, data, storage, app, shots;
+    std::unique_ptr<gameserver::GameServer> server;
+    std::unique_ptr<platform::desktop::DesktopRuntime> runtime;
+    std::shared_ptr<vess::VessSharedGame> game;
+
+    void SetUp() override {
+        desktopgametest::writeWorld(content, app);
+        gameserver::ServerOptions options;
+        options.dataDir = data.path();
+        options.contentDir = content.path();
+        server = std::make_unique<gameserver::GameServer>(options);
+        server->start();
+        std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
+        platform::desktop::DesktopOptions o;
+        o.headless = true;
+        o.width = 480;
+        o.height = 320;
+        o.appDir = app.str();
+        o.storageDir = storage.str();
+        runtime = std::make_unique<platform::desktop::DesktopRuntime>(o);
+        game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
+                                                      [this] { return runtime->gpuStagePtr(); });
+        game->addToStage();
+    }
+    void TearDown() override {
+        game.reset();
+        runtime.reset();
+        platform::net::HttpClient::instance().reset();
+        server.reset();
+    }
+    template <class Done> bool runUntil(Done done, double seconds = 30) {
+        return testsupport::runMainLoopUntil(done, seconds);
+    }
+    [[nodiscard]] static bool viewIs(const char* type) {
+        const auto& v = r51core::ui::ViewManager::instance().currentViewType();
+        return v && *v == type;
+    }
+    [[nodiscard]] static bool loaderUp() {
+        return r51core::popups::PopupManager::instance().isTypeActive<vess::HOG::ui::popups::HOGLoaderPopup>(
+            true);
+    }
+    [[nodiscard]] static StandInScenePlay* play() {
+        return dynamic_cast<StandInScenePlay*>(
+            &backend::seams::SeamRegistry::instance().get<backend::seams::IScenePlay>());
+    }
+    void matchesGolden(const std::string& name) {
+        runtime->drawFrame();
+        const std::string shot = (shots.path() / name).string();
+        ASSERT_TRUE(runtime->renderer().screenshot(shot));
+        auto img = platform::render::PixelImage::loadPng(shot);
+        const fs::path golden = fs::path(VESS_TESTS_DIR) / "vess" / "HOG" / "managers" / "golden";
+        if (std::getenv("VESS_UPDATE_GOLDEN") != nullptr) {
+            fs::create_directories(golden);
+            ASSERT_TRUE(img.savePng((golden / name).string()));
+        }
+        auto expected = platform::render::PixelImage::loadPng((golden / name).string());
+        ASSERT_EQ(expected.width, img.width) << name;
+        ASSERT_EQ(expected.height, img.height) << name;
+        int off = 0;
+        for (int y = 0; y < img.height; ++y) {
+            for (int x = 0; x < img.width; ++x) {
+                off += testsupport::pixelNear(img, x, y, expected.at(x, y), 8) ? 0 : 1;
+            }
+        }
+        // The clips move on real time: a few pixels may differ by a frame.
+        EXPECT_LE(off, img.width * img.height / 100) << "pixels beyond the tolerance of " << name;
+    }
+};
+
+TEST_F(SceneRunEndToEnd, TheConsolesSceneShowsOnTheSceneScreenUnderTheTopHudAndFinishes) {
+    ASSERT_TRUE(runUntil([&] { return game->startupsReached() >= 1 && !game->splashOverlay(); }, 60));
+    auto& flow = HogManager::instance();
+    auto adapter = std::dynamic_pointer_cast<vess::screens::HogSceneScreenAdapter>(flow.screen());
+    ASSERT_TRUE(adapter) << "the game installs the scene screen";
+
+    EXPECT_EQ(SceneCommands::scene({SCENE}), std::string("scene: starting ") + SCENE);
+    ASSERT_TRUE(runUntil([&] { return play() && play()->hud(); })) << "the module's HUD is built";
+    ASSERT_TRUE(runUntil([&] { return play()->hud()->isAllReady(); })) << "the HUD's art came";
+    ASSERT_TRUE(runUntil([&] { return viewIs(HogManager::HOG_VIEW) && flow.currScene() && !loaderUp(); }))
+        << "the scene plays";
+    const auto scene = flow.currScene(); // a copy: the flow lets go of it at the exit
+    EXPECT_TRUE(adapter->isShowing(*scene));
+    EXPECT_EQ(scene->parent(), game->getGpuRoot().get()) << "the scene screen shows it on the GPU root";
+    EXPECT_EQ(r51core::ui::ViewManager::instance().currentView()->screens().front(),
+              std::static_pointer_cast<r51core::ui::Screen>(adapter->hogScreen()));
+
+    auto hud = play()->hud();
+    EXPECT_EQ(&backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTopHud>(), hud.get());
+    EXPECT_TRUE(hud->headerBG()) << "the HUD's art came";
+    EXPECT_NE(hud->stage(), nullptr) << "the HUD is on the HUD layer";
+    EXPECT_GT(hud->getHudHeight(), 0);
+    ASSERT_NE(play()->inputHandler(), nullptr);
+    EXPECT_FALSE(play()->isZoomed()) << "the camera fits the whole scene first";
+    EXPECT_LT(scene->scaleX(), 1) << "a 2048 x 1536 scene fitted into the window";
+
+    runUntil([] { return false; }, 0.5);
+    matchesGolden("scene_with_hud.png");
+
+    EXPECT_EQ(SceneCommands::sceneEnd(), "scene_end: finding every object, one a second");
+    ASSERT_TRUE(runUntil([&] { return !flow.isSceneActive() && !viewIs(HogManager::HOG_VIEW); }, 90));
+    EXPECT_FALSE(play()->hud());
+    EXPECT_NE(&backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTopHud>(), hud.get())
+        << "the HUD leaves the seam with its module";
+    EXPECT_FALSE(scene->parent()) << "the tree is off the GPU root";
+}
+
+} // namespace
