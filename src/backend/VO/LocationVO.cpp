@@ -67,4 +67,9 @@ std::shared_ptr<StructureTypeVO> LocationVO::getStructureType() const {
         textOf(base_structure_key));
 }
 
+std::shared_ptr<seams::IStructureEntity> LocationVO::getStructureEntity() const {
+    return seams::SeamRegistry::instance().get<seams::IKingdomScenes>().getStructureEntityByBaseKey(
+        textOf(base_structure_key));
+}
+
 } // namespace backend::VO

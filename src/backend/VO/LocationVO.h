@@ -15,6 +15,13 @@ namespace backend::VO {
 
 class StructureBaseTypeVO;
 class StructureTypeVO;
+} // namespace backend::VO
+
+namespace backend::seams {
+class IStructureEntity;
+} // namespace backend::seams
+
+namespace backend::VO {
 
 // One playable place inside a building (static data).
 class LocationVO : public platform::amf::AmfRecordBase<LocationVO> {
@@ -34,6 +41,8 @@ public:
     // through the islands and structures; null when they know none.
     [[nodiscard]] std::shared_ptr<StructureBaseTypeVO> getStructureBase() const;
     [[nodiscard]] std::shared_ptr<StructureTypeVO> getStructureType() const;
+    // The player's building of `base_structure_key`; null when the player has none.
+    [[nodiscard]] std::shared_ptr<seams::IStructureEntity> getStructureEntity() const;
     // `scenes` kept by `filterMethod` (all when it is empty), then by each further filter in order.
     [[nodiscard]] SceneVO::SceneList
     getFilteredScenes(const SceneVO::SceneFilter& filterMethod,

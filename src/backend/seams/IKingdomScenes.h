@@ -11,6 +11,8 @@ class StructureTypeVO;
 
 namespace backend::seams {
 
+class IStructureEntity;
+
 // What the islands and kingdoms decide about the scenes they offer: the buildings the player has
 // unlocked, whether a revisit or tier-4 scene may be played now, and the
 // building records a scene location names.
@@ -30,6 +32,10 @@ public:
     // The current level record of the player's building of that base key; null without one.
     [[nodiscard]] virtual std::shared_ptr<VO::StructureTypeVO>
     getStructureTypeByBaseKey(const std::string& structureBaseKey) const = 0;
+    // The player's building of that base key; null when the player has none (a placeholder of an
+    // island the player has not built on counts as none).
+    [[nodiscard]] virtual std::shared_ptr<IStructureEntity>
+    getStructureEntityByBaseKey(const std::string& structureBaseKey) const = 0;
 };
 
 } // namespace backend::seams

@@ -181,6 +181,11 @@ public:
         dropped("IKingdomScenes", "getStructureTypeByBaseKey " + structureBaseKey + " (none given)");
         return nullptr;
     }
+    [[nodiscard]] std::shared_ptr<IStructureEntity>
+    getStructureEntityByBaseKey(const std::string& structureBaseKey) const override {
+        dropped("IKingdomScenes", "getStructureEntityByBaseKey " + structureBaseKey + " (none given)");
+        return nullptr;
+    }
 };
 
 // No island is known, so that whatever asks for one skips it; the path rule is the structure

@@ -12,6 +12,13 @@ namespace fs = std::filesystem;
 
 namespace contentgen {
 
+double slotX(std::size_t slot, double scale) {
+    return static_cast<double>(slot % 3) * 36 * scale;
+}
+double slotY(std::size_t slot, double scale) {
+    return static_cast<double>(slot / 3) * 28 * scale;
+}
+
 namespace {
 
 using namespace amf3;
@@ -216,16 +223,6 @@ void saveBundle(const fs::path& folder, const NodePtr& root, bool versionWord) {
     auto body = encode(root);
     file.insert(file.end(), body.begin(), body.end());
     save(folder / "scene_definition.ba", file);
-}
-
-// Where the `slot`-th building of an island stands on it, in the island picture's units at the
-// island map's scale: three to a row over the 128 x 96 ground. The world map's pictures are
-// half that size.
-double slotX(std::size_t slot, double scale) {
-    return static_cast<double>(slot % 3) * 36 * scale;
-}
-double slotY(std::size_t slot, double scale) {
-    return static_cast<double>(slot / 3) * 28 * scale;
 }
 
 // A building: its picture, a tap area `collision_<key>`, a smoke clip and a name plate, the whole

@@ -21,6 +21,13 @@ void writeBundles(const std::filesystem::path& out, const std::vector<std::strin
                   const std::vector<std::string>& scenes,
                   const std::map<std::string, std::vector<std::string>>& sceneSymbols = {});
 
+// Where the `slot`-th building of an island stands on it, in the island picture's units at the
+// island map's scale (`scale` 1): three to a row over the 128 x 96 ground. The world map's pictures
+// are half that size (`scale` 0.5). The art carries the place itself: the renderers stand at the
+// island's origin.
+double slotX(std::size_t slot, double scale);
+double slotY(std::size_t slot, double scale);
+
 // The benchmark world's folders below `out`/catalog/assets/benchworld/ (see MapArt.h): 20 layers
 // of 15 pictures of one 256 x 256 atlas each, at places drawn from the seed over a 1920 x 1280
 // map; 30 two-frame clips; one small picture that the 200 moving objects share.

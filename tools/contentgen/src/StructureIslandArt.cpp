@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include "Amf3Writer.h"
+#include "BundleWriter.h"
 #include "PngWriter.h"
 
 namespace fs = std::filesystem;
@@ -232,26 +233,28 @@ Texture texture(const std::string& name, int w, int h) {
     return {name, zlib(container(drawPlaceholder(name, w, h)))};
 }
 
-// The kingdom look of one building level (see the header).
+// The kingdom look of one building level (see the header), every part moved by (dx, dy) to the
+// building's place on its island: the renderer stands at the island's origin, and the smoke takes
+// its place from the markers' own positions.
 void structureFullBundle(const fs::path& folder, const std::string& base, const std::string& key,
-                         const std::vector<int>& markers, bool focusArea) {
+                         const std::vector<int>& markers, bool focusArea, double dx, double dy) {
     const std::string master = key + "_full";
     const std::string bodyKey = key + "_full_body";
     const std::string flagKey = key + "_full_flag";
     auto root = node(NODE, key);
     auto& kids = children(root);
-    kids = {imageNode("body", bodyKey, 0, 0),
+    kids = {imageNode("body", bodyKey, dx, dy),
             frameClip("smoke", imageNode("puff", flagKey, 0, 0), 4, 12, {{"idle", 0}, {"click", 2}}),
             frameClip("flag", imageNode("cloth", flagKey, 0, 0), 4, 12, {{"idle", 0}, {"click", 2}})};
-    setMember(kids[1], "_transformMatrix", matrix(8, -8));
-    setMember(kids[2], "_transformMatrix", matrix(70, 0));
+    setMember(kids[1], "_transformMatrix", matrix(dx + 8, dy - 8));
+    setMember(kids[2], "_transformMatrix", matrix(dx + 70, dy));
     for (int n : markers)
-        kids.push_back(emptyNode("ink_" + std::to_string(n), 8.0 * n, 4));
+        kids.push_back(emptyNode("ink_" + std::to_string(n), dx + 8.0 * n, dy + 4));
     if (focusArea)
-        kids.push_back(imageNode("upgrade_location", bodyKey, -100, -60, 400.0 / 64, 200.0 / 64));
+        kids.push_back(imageNode("upgrade_location", bodyKey, dx - 100, dy - 60, 400.0 / 64, 200.0 / 64));
     auto shape = object(SHAPE);
-    shape->set("_contourStartX", number(0));
-    shape->set("_contourStartY", number(0));
+    shape->set("_contourStartX", number(dx));
+    shape->set("_contourStartY", number(dy));
     shape->set("_contourData", ellipseGrid(8, 8, 8));
     auto collisions = dictionary();
     collisions->set("collision_" + base, shape);
@@ -356,7 +359,9 @@ void writeStructureIslandArt(const fs::path& out, const std::vector<std::string>
         auto it = buildings.find(k);
         if (it == buildings.end())
             continue;
-        for (const auto& base : it->second) {
+        for (std::size_t slot = 0; slot < it->second.size(); ++slot) {
+            const auto& base = it->second[slot];
+            const double dx = slotX(slot, 1), dy = slotY(slot, 1);
             std::vector<int> markers;
             if (b % 3 == 0)
                 markers = INK_MARKERS_124;
@@ -371,13 +376,14 @@ void writeStructureIslandArt(const fs::path& out, const std::vector<std::string>
                     levelMarkers = markers;
                 else if (level == 1 && b % 3 == 0)
                     levelMarkers = {1, 2};
-                structureFullBundle(folder / key / "web/1x", base, key, levelMarkers, level >= 1);
+                structureFullBundle(folder / key / "web/1x", base, key, levelMarkers, level >= 1, dx, dy);
                 if (level >= 1)
-                    pictureBundle(folder / (key + "_lights") / "web/1x", key + "_lights", "glow", 32, 32, 16,
-                                  16);
+                    pictureBundle(folder / (key + "_lights") / "web/1x", key + "_lights", "glow", 32, 32,
+                                  dx + 16, dy + 16);
                 if (hub) {
-                    pictureBundle(folder / (key + "_1") / "web/1x", key + "_1", "body", 64, 64);
-                    pictureBundle(folder / (key + "_1") / "web/thumb_1x", key + "_1_thumb", "body", 32, 32);
+                    pictureBundle(folder / (key + "_1") / "web/1x", key + "_1", "body", 64, 64, dx, dy);
+                    pictureBundle(folder / (key + "_1") / "web/thumb_1x", key + "_1_thumb", "body", 32, 32,
+                                  slotX(slot, 0.5), slotY(slot, 0.5));
                 }
             }
             ++b;

@@ -22,6 +22,9 @@ namespace contentgen {
 // - ".../<base>/<key>_lights/web/1x" for levels 1 to 4: one 32 x 32 "glow" at (16, 16).
 // - hub buildings (the first kingdom's): ".../<key>_1/web/1x" (the body alone, no markers) and
 //   ".../<key>_1/web/thumb_1x" (a 32 x 32 body).
+// Every position above (parts, markers, focus area, profile, glow) is moved by the building's place
+// on its island (slotX/slotY of BundleWriter.h for its index on the island, at scale 1; the
+// alternate world-map look at scale 0.5), since nothing else places a building in the kingdom view.
 inline const std::vector<int> INK_MARKERS_124 = {1, 2, 4};
 void writeStructureIslandArt(const std::filesystem::path& out, const std::vector<std::string>& islands,
                              const std::map<std::string, std::vector<std::string>>& buildings);

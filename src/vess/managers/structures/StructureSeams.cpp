@@ -100,6 +100,10 @@ public:
     getStructureTypeByBaseKey(const std::string& structureBaseKey) const override {
         return currentLevel(structureBaseKey);
     }
+    [[nodiscard]] std::shared_ptr<backend::seams::IStructureEntity>
+    getStructureEntityByBaseKey(const std::string& structureBaseKey) const override {
+        return buildings().getStructureByBaseId(structureBaseKey);
+    }
 };
 
 class PlayerStructures final : public backend::seams::IPlayerStructures {

@@ -27,6 +27,7 @@
 #include "vess/entities/entityTypes/islands/IslandRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureEntity.h"
 #include "vess/entities/entityTypes/structures/StructureRenderer.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/IslandGameplayController.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
@@ -151,8 +152,12 @@ public:
     [[nodiscard]] std::shared_ptr<const backend::VO::IslandTypeVO> islandType() const override {
         return type_;
     }
-    // The island controller's zeppelin rules come with that controller.
-    void addZeppelinToWorldView() override { dropped("addZeppelinToWorldView " + textOf(type_->key)); }
+    void addZeppelinToWorldView() override {
+        if (auto c = std::dynamic_pointer_cast<fsm::gameplaycontrollers::IslandGameplayController>(
+                entity_->gameplayController())) {
+            c->addZeppelinToWorldView();
+        }
+    }
     void destroy() override { entity_->destroy(); }
 
 private:
@@ -232,8 +237,8 @@ public:
         return WorldObjectRenderer::create<entities::entityTypes::islands::ComingSoonRenderer>();
     }
     void onWorldMapReset() override {
-        // The island controllers' shared zeppelin flag is cleared here once they exist.
-        dropped("onWorldMapReset");
+        // A soft restart makes a new hub button, which never got the picture: ask for it again.
+        fsm::gameplaycontrollers::IslandGameplayController::setZeppelinOnDavaveAdded(false);
     }
     [[nodiscard]] double layoutScale() const override {
         return r51core::managers::DeviceConfigManager::instance().getContentScaleFactor() / 2;

@@ -56,6 +56,12 @@ public:
         const auto it = currentLevels.find(key);
         return it == currentLevels.end() ? nullptr : it->second;
     }
+    [[nodiscard]] std::shared_ptr<backend::seams::IStructureEntity>
+    getStructureEntityByBaseKey(const std::string& key) const override {
+        const auto it = entities.find(key);
+        return it == entities.end() ? nullptr : it->second;
+    }
+    std::map<std::string, std::shared_ptr<backend::seams::IStructureEntity>> entities;
 };
 
 // The buildings of each island; nothing else of the islands is asked here.

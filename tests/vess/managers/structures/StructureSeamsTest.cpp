@@ -4,9 +4,11 @@
 
 #include "backend/VO/LocationVO.h"
 #include "backend/VO/SceneVO.h"
+#include "backend/VO/StructureVO.h"
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPlayerStructures.h"
+#include "backend/seams/IStructureEntity.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/structures/IslandFixture.h"
 
@@ -84,6 +86,20 @@ TEST_F(StructureSeamAnswers, TheGameDataHooksJoinLocationsAndThePlayersBuildings
     EXPECT_TRUE(scenes.isUnlockedByStructureBaseKey("barn"));
     EXPECT_EQ("barn_1", backend::VO::textOf(scenes.getStructureTypeByBaseKey("barn")->key));
     EXPECT_EQ(nullptr, scenes.getStructureTypeByBaseKey("tower")) << "only a placeholder";
+    // A location reaches the player's own building entity of its base key, and none for a base the
+    // player has only a placeholder of or none at all.
+    const auto mill = vess::managers::hog::HogStaticDataManager::instance().getLocationVO("mill_room");
+    ASSERT_TRUE(mill);
+    const auto millEntity = mill->getStructureEntity();
+    ASSERT_TRUE(millEntity);
+    EXPECT_EQ(buildings.getStructureByBaseId("mill"), millEntity);
+    EXPECT_EQ(1U, millEntity->structureVO()->structure_id);
+    for (const char* base : {"tower", "nothing", ""}) {
+        SCOPED_TRACE(base);
+        backend::VO::LocationVO elsewhere;
+        elsewhere.base_structure_key = base;
+        EXPECT_EQ(nullptr, elsewhere.getStructureEntity());
+    }
     const auto& data = SeamRegistry::instance().get<backend::seams::IIslandData>();
     EXPECT_EQ((Keys{"mill", "barn", "hero"}), data.getStructureBaseKeyListByIslandKey("ashvale"));
     EXPECT_TRUE(data.getIslandInfo("coldmere"));

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/data/AssetClip.h"
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/gpu/Texture.h"
@@ -32,6 +33,7 @@
 #include "vess/screens/map/IslandMap.h"
 #include "vess/screens/map/WorldMap.h"
 #include "vess/ui/transitions/TransitionManager.h"
+#include "vess/worldengine/WorldObjectRenderer.h"
 
 namespace {
 
@@ -135,6 +137,19 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
     // The set-up retries every 300 ms until the map has loaded, then fits the island.
     settle();
     EXPECT_NEAR(hub->scale(), hub->minScale(), 1e-9) << "the first visit fits the island";
+    // The buildings stand apart, so their looping clips show: hold each on its first frame, or the
+    // picture depends on where real time left them.
+    for (const auto& building : hub->orderedStructures()) {
+        const auto renderer = building->entity()->renderer();
+        if (renderer && renderer->rootObj()) {
+            renderer->rootObj()->iterate([](assets::data::AssetObject& node) {
+                if (auto* clip = dynamic_cast<assets::data::AssetClip*>(&node)) {
+                    clip->stop();
+                    clip->gotoFrameNumber(1);
+                }
+            });
+        }
+    }
     matchesGolden("hub_island.png");
 
     // Back to the world: the hub's renderers go, the world's come again.

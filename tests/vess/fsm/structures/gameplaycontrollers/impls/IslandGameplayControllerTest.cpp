@@ -11,6 +11,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/TheaterGameplayController.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/screens/WorldScreen.h"
+#include "vess/screens/map/WorldEngineAdapter.h"
 
 namespace hubtest {
 namespace {
@@ -195,6 +196,23 @@ TEST_F(IslandController, TheZeppelinMarksTheLastKingdomVisitedOrTheHubButton) {
     EXPECT_TRUE(IslandGameplayController::zeppelinOnDavaveAdded());
     of(davave).addZeppelinToWorldView();
     EXPECT_TRUE(IslandGameplayController::zeppelinOnDavaveAdded());
+}
+
+TEST_F(IslandController, TheWorldMapRunsTheZeppelinRuleOfTheIslandEntityAndItsResetAsksForThePictureAgain) {
+    auto source = vess::screens::map::WorldEngineAdapter::gameEntitySource();
+    auto ashvale = source->createIslandEntity(islands.getIslandInfo("ashvale"));
+    ASSERT_TRUE(ashvale);
+    auto& controller = dynamic_cast<IslandGameplayController&>(*ashvale->entity()->gameplayController());
+    ASSERT_TRUE(islands.switchToIslandView(std::string("ashvale")));
+    runClouds();
+    ashvale->addZeppelinToWorldView();
+    ASSERT_EQ(1U, controller.overlays().size()) << "the island's own controller took the marker";
+    EXPECT_EQ(controller.zeppelinOverlay(), controller.overlays().front());
+
+    IslandGameplayController::setZeppelinOnDavaveAdded(true);
+    source->onWorldMapReset();
+    EXPECT_FALSE(IslandGameplayController::zeppelinOnDavaveAdded());
+    ashvale->destroy();
 }
 
 TEST_F(IslandController, NothingReachesADisposedIsland) {
