@@ -175,10 +175,17 @@ struct World {
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
-    // One per process, shared by the cases.
-    static World& shared() {
-        static World world;
+    // One per process, shared by the cases, and let go by main() while the singletons it resets are
+    // still there (at static destruction some are gone).
+    static std::unique_ptr<World>& held() {
+        static std::unique_ptr<World> world;
         return world;
+    }
+    static World& shared() {
+        if (!held()) {
+            held() = std::make_unique<World>();
+        }
+        return *held();
     }
     [[nodiscard]] std::string layout() const {
         std::ifstream in(dir / "catalog/assets/world/world_layout_v2.fla.xml");
@@ -586,4 +593,13 @@ BENCHMARK(BM_WorldMapWithHudCpuOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldMapWithHudMidSlide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldMapWithHudMidSlideCpuOnly)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    World::held().reset();
+    return 0;
+}
