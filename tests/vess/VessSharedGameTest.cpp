@@ -362,10 +362,11 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     EXPECT_TRUE(net.batchTimerRunning());
     EXPECT_TRUE(net.keepAliveTimerRunning());
     // A timer a restart failed to stop (the batch flush, the ping, or another) would add one per
-    // restart.
+    // restart. A one-shot timer of a load still under way may be counted at one sample and gone at
+    // the next, so the counts may fall but never grow.
     ASSERT_EQ(timersAfterRestart.size(), 2u);
     EXPECT_LE(timersAfterRestart[0], timersAfterFirstStart);
-    EXPECT_EQ(timersAfterRestart[1], timersAfterRestart[0]);
+    EXPECT_LE(timersAfterRestart[1], timersAfterRestart[0]);
     EXPECT_TRUE(game->popupFront().blockingPopups().empty());
     EXPECT_EQ(notImplemented(), std::vector<std::string>{});
 }
