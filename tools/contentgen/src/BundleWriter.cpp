@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include "Amf3Writer.h"
+#include "BundleNodes.h"
 #include "PngWriter.h"
 
 namespace fs = std::filesystem;
@@ -22,118 +23,7 @@ double slotY(std::size_t slot, double scale) {
 namespace {
 
 using namespace amf3;
-
-const std::string NODE = "com.tovrin.assets.data.AssetData";
-const std::string CLIP = "com.tovrin.assets.data.AnimatedAssetData";
-const std::string TEXT = "com.tovrin.assets.data.TextFieldAssetData";
-const std::string IMAGE = "com.tovrin.assets.data.ImageData";
-const std::string GRID = "com.tovrin.assets.data.ImageContourData";
-const std::string SHAPE = "com.tovrin.assets.data.CollisonObjectContourData";
-const std::string MOD = "com.tovrin.assets.data.FrameModification";
-const std::string ADD = "com.tovrin.assets.data.AddChildFrameModification";
-const std::string ALPHA = "com.tovrin.assets.data.NewAlphaFrameModification";
-const std::string REMOVE = "com.tovrin.assets.data.RemoveChildFrameModification";
-const std::string META = "com.orvane.r51.assetdata.data.AssetMetaData";
-
-void save(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream f(p, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!f)
-        throw std::runtime_error("cannot write " + p.string());
-}
-
-std::vector<std::uint8_t> zlib(const std::vector<std::uint8_t>& in) {
-    uLongf len = compressBound(uLong(in.size()));
-    std::vector<std::uint8_t> out(len);
-    if (compress(out.data(), &len, in.data(), uLong(in.size())) != Z_OK)
-        throw std::runtime_error("zlib failed");
-    out.resize(len);
-    return out;
-}
-
-// Our compressed-texture container (see the client's GPU layer README) from a picture, with a
-// zlib payload.
-std::vector<std::uint8_t> container(const Image& img) {
-    std::vector<std::uint8_t> premultiplied = img.rgba;
-    for (std::size_t i = 0; i + 3 < premultiplied.size(); i += 4) {
-        const unsigned a = premultiplied[i + 3];
-        for (int c = 0; c < 3; ++c)
-            premultiplied[i + c] = std::uint8_t((premultiplied[i + c] * a + 127) / 255);
-    }
-    const auto payload = zlib(premultiplied);
-    const auto w = std::uint32_t(img.width), h = std::uint32_t(img.height), n = std::uint32_t(payload.size());
-    std::vector<std::uint8_t> out;
-    out.reserve(14 + payload.size());
-    for (std::uint8_t b :
-         {std::uint8_t('A'), std::uint8_t('T'), std::uint8_t('F'), std::uint8_t(1), std::uint8_t(1),
-          std::uint8_t(0), std::uint8_t(w >> 8), std::uint8_t(w), std::uint8_t(h >> 8), std::uint8_t(h),
-          std::uint8_t(n >> 24), std::uint8_t(n >> 16), std::uint8_t(n >> 8), std::uint8_t(n)})
-        out.push_back(b);
-    out.insert(out.end(), payload.begin(), payload.end());
-    return out;
-}
-
-NodePtr point(double x, double y) {
-    auto p = object("flash.geom.Point");
-    p->set("x", number(x));
-    p->set("y", number(y));
-    return p;
-}
-
-NodePtr matrix(double tx, double ty, double a = 1, double d = 1) {
-    auto m = object("flash.geom.Matrix");
-    m->set("a", number(a));
-    m->set("d", number(d));
-    for (const char* k : {"b", "c"})
-        m->set(k, number(0));
-    m->set("tx", number(tx));
-    m->set("ty", number(ty));
-    return m;
-}
-
-NodePtr rect(double x, double y, double w, double h) {
-    auto r = object("flash.geom.Rectangle");
-    r->set("x", number(x));
-    r->set("y", number(y));
-    r->set("width", number(w));
-    r->set("height", number(h));
-    return r;
-}
-
-NodePtr node(const std::string& alias, const std::string& name, int index = 0) {
-    auto n = object(alias);
-    n->set("_name", string(name));
-    n->set("_index", integer(index));
-    n->set("_alpha", number(1));
-    n->set("_drift", point(0, 0));
-    n->set("_position", point(0, 0));
-    n->set("_children", vector(NODE));
-    return n;
-}
-
-// A grid of `rows` × `columns` cells of `size` pixels, solid inside an ellipse.
-NodePtr grid(int rows, int columns, int size) {
-    auto g = object(GRID);
-    g->set("rows", integer(rows));
-    g->set("columns", integer(columns));
-    g->set("pixelGridSize", integer(size));
-    auto cells = array();
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            const double dx = (c + 0.5) / columns - 0.5, dy = (r + 0.5) / rows - 0.5;
-            cells->elements.push_back(boolean(dx * dx + dy * dy <= 0.25));
-        }
-    g->set("imageContourDataArray", cells);
-    return g;
-}
-
-std::vector<NodePtr>& children(const NodePtr& n) {
-    for (auto& [name, v] : n->members)
-        if (name == "_children")
-            return v->elements;
-    throw std::runtime_error("node without children");
-}
+using namespace bundle;
 
 NodePtr imageRecord(const std::string& key, const std::string& file, int w, int h) {
     auto i = object(IMAGE);
@@ -239,13 +129,13 @@ void structureBundle(const fs::path& folder, const std::string& key, std::size_t
     auto shape = object(SHAPE);
     shape->set("_contourStartX", number(0));
     shape->set("_contourStartY", number(0));
-    shape->set("_contourData", grid(8, 8, 8));
+    shape->set("_contourData", ellipseGrid(8, 8, 8));
     auto collisions = dictionary();
     collisions->set("collision_" + key, shape);
     root->set("_collisionData", collisions);
     root->set("isDescandentAnimating", boolean(true));
     auto contours = dictionary();
-    contours->set(imageKey, grid(8, 8, 8));
+    contours->set(imageKey, ellipseGrid(8, 8, 8));
     saveBundle(folder,
                meta(3, "atf", root, {imageRecord(imageKey, master, 64, 64)}, contours,
                     {{master, zlib(container(art))}}),
@@ -317,8 +207,8 @@ void sceneBundle(const fs::path& folder, const std::string& scene, const std::ve
         children(root).push_back(imageNode(symbols[i], i % 2 == 0 ? large : small, 10 + double(i % 4) * 36,
                                            10 + double(i / 4) * 50));
     auto contours = dictionary();
-    contours->set(large, grid(6, 6, 8));
-    contours->set(small, grid(3, 3, 8));
+    contours->set(large, ellipseGrid(6, 6, 8));
+    contours->set(small, ellipseGrid(3, 3, 8));
     saveBundle(folder,
                meta(3, "jxr", root,
                     {region(backdrop, 0, 0, 160, 120), region(deco, 160, 0, 48, 48),
@@ -514,7 +404,7 @@ void islandThumbBundle(const fs::path& folder, const std::string& kingdom, std::
         root->set("isDescandentAnimating", boolean(true));
     }
     auto contours = dictionary();
-    contours->set(master, grid(6, 8, 8));
+    contours->set(master, ellipseGrid(6, 8, 8));
     saveBundle(folder,
                meta(3, "atf", root, {imageRecord(master, master, 64, 48)}, contours,
                     {{master, zlib(container(drawPlaceholder(master, 64, 48)))}}),
@@ -533,14 +423,14 @@ void structureThumbBundle(const fs::path& folder, const std::string& base, const
     if (index % 2 == 0) {
         children(root) = {body};
         auto collisions = dictionary();
-        collisions->set("collision_" + base, profile(0, 0, grid(4, 4, 8)));
+        collisions->set("collision_" + base, profile(0, 0, ellipseGrid(4, 4, 8)));
         root->set("_collisionData", collisions);
     } else {
         children(root) = {body, clip("smoke", imageNode("puff", master, 4, -8))};
         root->set("isDescandentAnimating", boolean(true));
     }
     auto contours = dictionary();
-    contours->set(master, grid(4, 4, 8));
+    contours->set(master, ellipseGrid(4, 4, 8));
     saveBundle(folder,
                meta(3, "atf", root, {imageRecord(master, master, 32, 32)}, contours,
                     {{master, zlib(container(drawPlaceholder(master, 32, 32)))}}),
@@ -556,7 +446,7 @@ void islandAnimationBundle(const fs::path& folder, const std::string& kingdom) {
     auto root = node(NODE, kingdom + "_animations");
     children(root) = {bird};
     auto collisions = dictionary();
-    collisions->set("collision_bird", profile(96, 8, grid(2, 2, 8)));
+    collisions->set("collision_bird", profile(96, 8, ellipseGrid(2, 2, 8)));
     root->set("_collisionData", collisions);
     root->set("isDescandentAnimating", boolean(true));
     saveBundle(folder,

@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include "Amf3Writer.h"
+#include "BundleNodes.h"
 #include "BundleWriter.h"
 #include "PngWriter.h"
 
@@ -15,109 +16,8 @@ namespace contentgen {
 
 namespace {
 
-// The bundle format's aliases and the few node builders this art needs (the format is described
-// in BundleWriter; these are kept apart so that either file can change its own art freely).
 using namespace amf3;
-
-const std::string NODE = "com.tovrin.assets.data.AssetData";
-const std::string CLIP = "com.tovrin.assets.data.AnimatedAssetData";
-const std::string IMAGE = "com.tovrin.assets.data.ImageData";
-const std::string GRID = "com.tovrin.assets.data.ImageContourData";
-const std::string SHAPE = "com.tovrin.assets.data.CollisonObjectContourData";
-const std::string MOD = "com.tovrin.assets.data.FrameModification";
-const std::string ADD = "com.tovrin.assets.data.AddChildFrameModification";
-const std::string ALPHA = "com.tovrin.assets.data.NewAlphaFrameModification";
-const std::string META = "com.orvane.r51.assetdata.data.AssetMetaData";
-
-void save(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream f(p, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!f)
-        throw std::runtime_error("cannot write " + p.string());
-}
-
-std::vector<std::uint8_t> zlib(const std::vector<std::uint8_t>& in) {
-    uLongf len = compressBound(uLong(in.size()));
-    std::vector<std::uint8_t> out(len);
-    if (compress(out.data(), &len, in.data(), uLong(in.size())) != Z_OK)
-        throw std::runtime_error("zlib failed");
-    out.resize(len);
-    return out;
-}
-
-// The compressed-texture container of the client's GPU layer, premultiplied, zlib payload.
-std::vector<std::uint8_t> container(const Image& img) {
-    std::vector<std::uint8_t> p = img.rgba;
-    for (std::size_t i = 0; i + 3 < p.size(); i += 4) {
-        const unsigned a = p[i + 3];
-        for (int c = 0; c < 3; ++c)
-            p[i + c] = std::uint8_t((p[i + c] * a + 127) / 255);
-    }
-    const auto payload = zlib(p);
-    const auto w = std::uint32_t(img.width), h = std::uint32_t(img.height), n = std::uint32_t(payload.size());
-    std::vector<std::uint8_t> out = {'A',
-                                     'T',
-                                     'F',
-                                     1,
-                                     1,
-                                     0,
-                                     std::uint8_t(w >> 8),
-                                     std::uint8_t(w),
-                                     std::uint8_t(h >> 8),
-                                     std::uint8_t(h),
-                                     std::uint8_t(n >> 24),
-                                     std::uint8_t(n >> 16),
-                                     std::uint8_t(n >> 8),
-                                     std::uint8_t(n)};
-    out.insert(out.end(), payload.begin(), payload.end());
-    return out;
-}
-
-NodePtr point(double x, double y) {
-    auto p = object("flash.geom.Point");
-    p->set("x", number(x));
-    p->set("y", number(y));
-    return p;
-}
-
-NodePtr matrix(double tx, double ty, double a = 1, double d = 1) {
-    auto m = object("flash.geom.Matrix");
-    m->set("a", number(a));
-    m->set("d", number(d));
-    m->set("b", number(0));
-    m->set("c", number(0));
-    m->set("tx", number(tx));
-    m->set("ty", number(ty));
-    return m;
-}
-
-NodePtr rect(double x, double y, double w, double h) {
-    auto r = object("flash.geom.Rectangle");
-    r->set("x", number(x));
-    r->set("y", number(y));
-    r->set("width", number(w));
-    r->set("height", number(h));
-    return r;
-}
-
-NodePtr node(const std::string& alias, const std::string& name) {
-    auto n = object(alias);
-    n->set("_name", string(name));
-    n->set("_index", integer(0));
-    n->set("_alpha", number(1));
-    n->set("_drift", point(0, 0));
-    n->set("_position", point(0, 0));
-    n->set("_children", vector(NODE));
-    return n;
-}
-
-std::vector<NodePtr>& children(const NodePtr& n) {
-    for (auto& [name, v] : n->members)
-        if (name == "_children")
-            return v->elements;
-    throw std::runtime_error("node without children");
-}
+using namespace bundle;
 
 void setMember(const NodePtr& n, const std::string& member, NodePtr value) {
     for (auto& [name, v] : n->members)
@@ -152,22 +52,6 @@ NodePtr emptyNode(const std::string& name, double x, double y) {
     auto n = node(NODE, name);
     n->set("_transformMatrix", matrix(x, y));
     return n;
-}
-
-// A grid of `rows` x `columns` cells of `size` pixels, solid inside an ellipse.
-NodePtr ellipseGrid(int rows, int columns, int size) {
-    auto g = object(GRID);
-    g->set("rows", integer(rows));
-    g->set("columns", integer(columns));
-    g->set("pixelGridSize", integer(size));
-    auto cells = array();
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            const double dx = (c + 0.5) / columns - 0.5, dy = (r + 0.5) / rows - 0.5;
-            cells->elements.push_back(boolean(dx * dx + dy * dy <= 0.25));
-        }
-    g->set("imageContourDataArray", cells);
-    return g;
 }
 
 // A clip of `frames` frames at `fps`: the child added on the first, its alpha stepping down over
