@@ -30,6 +30,7 @@
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/device/StageReference.h"
+#include "support/HeadlessGl.h"
 #include "vess/HOG/effects/FoundObjectAnimator.h"
 #include "vess/HOG/helper/BasePinchZoomHelper.h"
 #include "vess/VessSharedGame.h"
@@ -44,22 +45,8 @@ constexpr int H = 640;
 constexpr int PIECES = 300;
 constexpr int FLIGHTS = 20;
 
-struct Gl {
-    std::unique_ptr<render::RenderWindow> window;
-    std::unique_ptr<render::Renderer> renderer;
-    Gl() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        render::RenderWindowOptions o;
-        o.width = W;
-        o.height = H;
-        o.headless = true;
-        o.vsync = false;
-        o.resizable = false;
-        window = std::make_unique<render::RenderWindow>(o);
-        renderer = std::make_unique<render::Renderer>(*window);
-        gpu::ContextRegistry::instance().attach(*renderer);
-    }
-    ~Gl() { gpu::ContextRegistry::instance().reset(); }
+struct Gl : benchsupport::HeadlessGl {
+    Gl() : HeadlessGl(W, H) {}
 };
 
 // The scene HUD: 100 points high, every object's tile at the top right.

@@ -44,6 +44,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "support/HeadlessGl.h"
 #include "vess/VessSharedGame.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/entities/WorldObjectEntity.h"
@@ -71,25 +72,9 @@ constexpr int W = 960;
 constexpr int H = 640;
 constexpr int KINGDOMS = 30;
 
-struct Gl {
-    std::unique_ptr<render::RenderWindow> window;
-    std::unique_ptr<render::Renderer> renderer;
-    Gl() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        render::RenderWindowOptions o;
-        o.width = W;
-        o.height = H;
-        o.headless = true;
-        o.vsync = false;
-        o.resizable = false;
-        window = std::make_unique<render::RenderWindow>(o);
-        renderer = std::make_unique<render::Renderer>(*window);
-        gpu::ContextRegistry::instance().attach(*renderer);
-    }
-    ~Gl() {
-        assets::textures::MasterTextureManager::instance().reset();
-        gpu::ContextRegistry::instance().reset();
-    }
+struct Gl : benchsupport::HeadlessGl {
+    Gl() : HeadlessGl(W, H) {}
+    ~Gl() { assets::textures::MasterTextureManager::instance().reset(); }
 };
 
 // The CDN's half of the world (the HUD's art is there and not among the packaged files) served from

@@ -28,6 +28,7 @@
 #include "r51core/Game.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "support/HeadlessGl.h"
 #include "vess/VessSharedGame.h"
 #include "vess/screens/map/TestMapScreen.h"
 #include "vess/ui/LayerEnum.h"
@@ -41,25 +42,9 @@ namespace {
 constexpr int W = 960;
 constexpr int H = 640;
 
-struct Gl {
-    std::unique_ptr<render::RenderWindow> window;
-    std::unique_ptr<render::Renderer> renderer;
-    Gl() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        render::RenderWindowOptions o;
-        o.width = W;
-        o.height = H;
-        o.headless = true;
-        o.vsync = false;
-        o.resizable = false;
-        window = std::make_unique<render::RenderWindow>(o);
-        renderer = std::make_unique<render::Renderer>(*window);
-        gpu::ContextRegistry::instance().attach(*renderer);
-    }
-    ~Gl() {
-        assets::textures::MasterTextureManager::instance().reset();
-        gpu::ContextRegistry::instance().reset();
-    }
+struct Gl : benchsupport::HeadlessGl {
+    Gl() : HeadlessGl(W, H) {}
+    ~Gl() { assets::textures::MasterTextureManager::instance().reset(); }
 };
 
 // The generated world on disk, read by the asset pipeline through file URLs.
@@ -97,6 +82,11 @@ struct World {
         fs::remove_all(dir, ec);
     }
 };
+
+std::unique_ptr<World>& heldWorld() {
+    static std::unique_ptr<World> world;
+    return world;
+}
 
 struct Map {
     std::shared_ptr<gpu::Stage> stage = std::make_shared<gpu::Stage>(W, H, 0x336699);
@@ -169,8 +159,11 @@ void runFrames(benchmark::State& state, bool discard) {
         state.SkipWithError(e.what());
         return;
     }
-    // Written and set up once for the process.
-    static World world;
+    // Written and set up once for the process, released before the singletons it set up go.
+    static std::unique_ptr<World>& world = heldWorld();
+    if (!world) {
+        world = std::make_unique<World>();
+    }
     {
         Map map;
         if (!map.load()) {
@@ -206,4 +199,13 @@ void BM_TestMapCpuOnlyHeadless(benchmark::State& state) {
 BENCHMARK(BM_TestMapFrameHeadless)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestMapCpuOnlyHeadless)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    heldWorld().reset();
+    return 0;
+}
