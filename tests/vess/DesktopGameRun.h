@@ -3,13 +3,21 @@
 // The game on the desktop runtime (headless) against the local game server: the world it reads
 // and the runtime it runs on.
 #include <filesystem>
+#include <fstream>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "AssetFiles.h"
 #include "ContentGenerator.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/net/HttpClient.h"
+#include "r51core/ui/managers/ViewManager.h"
+#include "server/GameServer.h"
+#include "support/RunUntil.h"
 #include "support/TempDir.h"
+#include "vess/VessSharedGame.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 
 namespace desktopgametest {
@@ -24,16 +32,54 @@ inline void writeWorld(const testsupport::TempDir& content, const testsupport::T
     std::filesystem::copy(content.path() / "app", app.path(), std::filesystem::copy_options::recursive);
 }
 
-// A headless 320x200 runtime on the application folder and the storage folder.
-inline std::unique_ptr<platform::desktop::DesktopRuntime>
-headlessRuntime(const testsupport::TempDir& app, const testsupport::TempDir& storage) {
+// A headless runtime (320x200 unless told) on the application folder and the storage folder.
+inline std::unique_ptr<platform::desktop::DesktopRuntime> headlessRuntime(const testsupport::TempDir& app,
+                                                                          const testsupport::TempDir& storage,
+                                                                          int width = 320, int height = 200) {
     platform::desktop::DesktopOptions o;
     o.headless = true;
-    o.width = 320;
-    o.height = 200;
+    o.width = width;
+    o.height = height;
     o.appDir = app.str();
     o.storageDir = storage.str();
     return std::make_unique<platform::desktop::DesktopRuntime>(o);
 }
+
+// The whole game on a headless 480x320 runtime against the local game server serving the seed-7
+// world, put on the stage at set-up.
+class GameOnLocalServer : public ::testing::Test {
+protected:
+    testsupport::TempDir content, data, storage, app, shots;
+    std::unique_ptr<gameserver::GameServer> server;
+    std::unique_ptr<platform::desktop::DesktopRuntime> runtime;
+    std::shared_ptr<vess::VessSharedGame> game;
+
+    void SetUp() override {
+        writeWorld(content, app);
+        gameserver::ServerOptions options;
+        options.dataDir = data.path();
+        options.contentDir = content.path();
+        server = std::make_unique<gameserver::GameServer>(options);
+        server->start();
+        std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
+        runtime = headlessRuntime(app, storage, 480, 320);
+        game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
+                                                      [this] { return runtime->gpuStagePtr(); });
+        game->addToStage();
+    }
+    void TearDown() override {
+        game.reset();
+        runtime.reset();
+        platform::net::HttpClient::instance().reset();
+        server.reset();
+    }
+    template <class Done> bool runUntil(Done done, double seconds = 30) {
+        return testsupport::runMainLoopUntil(done, seconds);
+    }
+    [[nodiscard]] static bool viewIs(const char* type) {
+        const auto& v = r51core::ui::ViewManager::instance().currentViewType();
+        return v && *v == type;
+    }
+};
 
 } // namespace desktopgametest

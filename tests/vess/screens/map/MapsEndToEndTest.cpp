@@ -42,45 +42,8 @@ using vess::managers::islands::UserIslandManager;
 using vess::screens::map::IslandMap;
 using vess::screens::map::WorldMap;
 
-class MapsEndToEnd : public ::testing::Test {
+class MapsEndToEnd : public desktopgametest::GameOnLocalServer {
 protected:
-    testsupport::TempDir content, data, storage, app, shots;
-    std::unique_ptr<gameserver::GameServer> server;
-    std::unique_ptr<platform::desktop::DesktopRuntime> runtime;
-    std::shared_ptr<vess::VessSharedGame> game;
-
-    void SetUp() override {
-        desktopgametest::writeWorld(content, app);
-        gameserver::ServerOptions options;
-        options.dataDir = data.path();
-        options.contentDir = content.path();
-        server = std::make_unique<gameserver::GameServer>(options);
-        server->start();
-        std::ofstream(app.path() / "base_config_url.txt") << server->baseUrl() << "\n";
-        platform::desktop::DesktopOptions o;
-        o.headless = true;
-        o.width = 480;
-        o.height = 320;
-        o.appDir = app.str();
-        o.storageDir = storage.str();
-        runtime = std::make_unique<platform::desktop::DesktopRuntime>(o);
-        game = std::make_shared<vess::VessSharedGame>(runtime->stage(),
-                                                      [this] { return runtime->gpuStagePtr(); });
-        game->addToStage();
-    }
-    void TearDown() override {
-        game.reset();
-        runtime.reset();
-        platform::net::HttpClient::instance().reset();
-        server.reset();
-    }
-    template <class Done> bool runUntil(Done done, double seconds = 30) {
-        return testsupport::runMainLoopUntil(done, seconds);
-    }
-    [[nodiscard]] static bool viewIs(const char* type) {
-        const auto& v = r51core::ui::ViewManager::instance().currentViewType();
-        return v && *v == type;
-    }
     // A few frames for the tweens and loads that follow a switch.
     void settle(double seconds = 0.5) {
         runUntil([] { return false; }, seconds);
