@@ -44,6 +44,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "support/GeneratedWorld.h"
 #include "support/HeadlessGl.h"
 #include "vess/VessSharedGame.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
@@ -129,36 +130,12 @@ struct World {
         generator.setAssetFiles(
             contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest()));
         generator.write(dir);
-        auto& files = FileStore::instance();
-        fs::create_directories(dir / ".bench");
-        for (auto root : {FileRoot::Application, FileRoot::Storage, FileRoot::Cache, FileRoot::Documents}) {
-            files.setRoot(root, dir / ".bench");
-        }
-        files.setRoot(FileRoot::Application, dir / "app");
-        auto vars = amf::Value::object();
         net::HttpClient::instance().setTransport(std::make_shared<DiskCdn>(dir));
-        vars.set("cdnURL", DiskCdn::BASE);
-        vars.set("cdnCount", 1);
-        vars.set("appLocale", "en_us");
-        vars.set("bypass_versioning", true);
-        r51core::Game::setFlashVars(vars);
-        auto& catalog = r51core::assets::AssetsCatalog::instance();
-        catalog.uiScaleString = "1x";
-        catalog.scaleString = "1x";
-        catalog.initialize();
-        r51core::assets::AssetsLoaderManager::instance().initialize(
-            [](const r51core::assets::IAssetDescriptor& ad) {
-                return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
-            });
-        assets::loader::BaseAssetLoader::registerClasses();
+        benchsupport::openGeneratedWorld(dir, DiskCdn::BASE);
     }
     ~World() {
-        r51core::assets::AssetsLoaderManager::instance().reset();
-        r51core::assets::AssetsCatalog::instance().reset();
-        FileStore::instance().waitForWorker();
+        benchsupport::closeGeneratedWorld(dir);
         net::HttpClient::instance().setTransport(nullptr);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
     // One per process, shared by the cases, and let go by main() while the singletons it resets are
     // still there (at static destruction some are gone).

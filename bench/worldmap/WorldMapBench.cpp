@@ -28,6 +28,7 @@
 #include "r51core/Game.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "support/GeneratedWorld.h"
 #include "support/HeadlessGl.h"
 #include "vess/VessSharedGame.h"
 #include "vess/screens/map/TestMapScreen.h"
@@ -52,35 +53,9 @@ struct World {
     fs::path dir = fs::temp_directory_path() / "vess-bench-worldmap";
     World() {
         contentgen::ContentGenerator(1).write(dir);
-        auto& files = FileStore::instance();
-        for (auto root : {FileRoot::Application, FileRoot::Storage, FileRoot::Cache, FileRoot::Documents}) {
-            fs::create_directories(dir / ".bench");
-            files.setRoot(root, dir / ".bench");
-        }
-        files.setRoot(FileRoot::Application, dir / "app");
-        auto vars = amf::Value::object();
-        vars.set("cdnURL", "file://" + fs::absolute(dir).string() + "/");
-        vars.set("cdnCount", 1);
-        vars.set("appLocale", "en_us");
-        vars.set("bypass_versioning", true);
-        r51core::Game::setFlashVars(vars);
-        auto& catalog = r51core::assets::AssetsCatalog::instance();
-        catalog.uiScaleString = "1x";
-        catalog.scaleString = "1x";
-        catalog.initialize();
-        r51core::assets::AssetsLoaderManager::instance().initialize(
-            [](const r51core::assets::IAssetDescriptor& ad) {
-                return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
-            });
-        assets::loader::BaseAssetLoader::registerClasses();
+        benchsupport::openGeneratedWorld(dir, "file://" + fs::absolute(dir).string() + "/");
     }
-    ~World() {
-        r51core::assets::AssetsLoaderManager::instance().reset();
-        r51core::assets::AssetsCatalog::instance().reset();
-        FileStore::instance().waitForWorker();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    ~World() { benchsupport::closeGeneratedWorld(dir); }
 };
 
 std::unique_ptr<World>& heldWorld() {
