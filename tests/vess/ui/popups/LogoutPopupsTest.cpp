@@ -64,16 +64,27 @@ protected:
     static bool enabled(const std::shared_ptr<platform::Sprite>& button) {
         return button && button->mouseEnabled() && button->filters().empty();
     }
+    // No logout asked yet, and the player logged in to network `bit` or to none.
+    void startLoggedIn(int bit, bool loggedIn) {
+        social->authenticated.clear();
+        social->logouts.clear();
+        if (loggedIn) {
+            social->authenticated.insert(bit);
+        }
+    }
+};
+
+// A press of a logout button: whether the network was logged in, the reply (if one comes) and
+// whether the buttons are usable afterwards.
+struct LogoutCase {
+    const char* name;
+    bool loggedIn;
+    std::optional<Reply> reply;
+    bool enabledAfter;
 };
 
 TEST_F(LogoutPopupsTest, FacebookLogoutWaitsWithDisabledButtonsUntilTheReplyDecides) {
-    struct Case {
-        const char* name;
-        bool loggedIn;
-        std::optional<Reply> reply;
-        bool enabledAfter;
-    };
-    const Case cases[] = {
+    const LogoutCase cases[] = {
         {"refused: nothing sent, nothing changes", false, std::nullopt, true},
         {"sent, no reply yet", true, std::nullopt, false},
         {"failed: usable again", true, Reply::Failed, true},
@@ -82,11 +93,7 @@ TEST_F(LogoutPopupsTest, FacebookLogoutWaitsWithDisabledButtonsUntilTheReplyDeci
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        social->authenticated.clear();
-        social->logouts.clear();
-        if (c.loggedIn) {
-            social->authenticated.insert(1);
-        }
+        startLoggedIn(1, c.loggedIn);
         auto popup = open<FacebookLogoutPopup>();
         ASSERT_TRUE(popup->built());
         EXPECT_EQ(popup->title(), "Sure?");
@@ -140,24 +147,14 @@ TEST_F(LogoutPopupsTest, FacebookExitShowsTheSettingsAdTileAgainWhereThePageHadI
 }
 
 TEST_F(LogoutPopupsTest, GameCenterKeepsItsButtonDisabledAfterAFailureButItsCloseButtonWorks) {
-    struct Case {
-        const char* name;
-        bool loggedIn;
-        std::optional<Reply> reply;
-        bool enabledAfter;
-    };
-    const Case cases[] = {
+    const LogoutCase cases[] = {
         {"refused", false, std::nullopt, true},
         {"failed: stays disabled", true, Reply::Failed, false},
         {"success without payload: enabled again", true, Reply::SucceededWithoutPayload, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        social->authenticated.clear();
-        social->logouts.clear();
-        if (c.loggedIn) {
-            social->authenticated.insert(2);
-        }
+        startLoggedIn(2, c.loggedIn);
         auto popup = open<GameCenterLogoutPopup>();
         ASSERT_TRUE(popup->built());
         EXPECT_EQ(popup->title(), "Game Center");
