@@ -1114,18 +1114,8 @@ struct GameServer::Impl {
             uc.set("craftingSlotVOList", craftingSlotList(uid));
             payload.set("userCraftingSlots", uc);
             Value scenes = Value::array();
-            for (const auto& s : store.scenes(uid)) {
-                Value v = rec("UserSceneVO");
-                v.set("serverId", N(static_cast<double>(uid)));
-                v.set("sceneId", N(0));
-                v.set("sceneName", S(s.scene_name));
-                v.set("count", N(static_cast<double>(s.count)));
-                v.set("startedAt", N(static_cast<double>(s.started_at)));
-                v.set("highestScore", N(s.highest_score));
-                v.set("totalScore", N(s.total_score));
-                v.set("progressState", N(static_cast<double>(s.progress_state)));
-                scenes.push(v);
-            }
+            for (const auto& s : store.scenes(uid))
+                scenes.push(userSceneVO(uid, s));
             Value usc = Value::object();
             usc.set("userSceneList", scenes);
             payload.set("userScenes", usc);
