@@ -59,7 +59,7 @@ struct Hud : backend::seams::ISceneTopHud {
     void showLsdCrossSprite() override {}
     void setComboDoneCB(std::function<void()>) override {}
     [[nodiscard]] std::int32_t maximumMultiplier() const override { return 0; }
-    [[nodiscard]] double getHudHeight() const override { return 100; }
+    [[nodiscard]] double getHudHeight() override { return 100; }
     void resizeHandler() override {}
     void setSelectedMiniMapRegion(std::int32_t) override {}
     std::shared_ptr<DisplayObject> findSlotWithItemName(const std::string&) override { return tile; }

@@ -43,7 +43,7 @@ struct PageHud : backend::seams::ISceneTopHud {
     void showLsdCrossSprite() override {}
     void setComboDoneCB(std::function<void()>) override {}
     [[nodiscard]] std::int32_t maximumMultiplier() const override { return 0; }
-    [[nodiscard]] double getHudHeight() const override { return ROW_HEIGHT; }
+    [[nodiscard]] double getHudHeight() override { return ROW_HEIGHT; }
     void resizeHandler() override {}
     void setSelectedMiniMapRegion(std::int32_t region) override {
         if (miniMap) {

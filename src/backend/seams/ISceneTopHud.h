@@ -29,8 +29,9 @@ public:
     // Called once, the first time a find extends a running combo, then forgotten.
     virtual void setComboDoneCB(std::function<void()> callback) = 0;
     [[nodiscard]] virtual std::int32_t maximumMultiplier() const = 0;
-    // The height of the HUD's background on the stage from its top; 0 before its art arrived.
-    [[nodiscard]] virtual double getHudHeight() const = 0;
+    // The height of the HUD's background on the stage from its top; 0 before its art arrived. Not
+    // const: the HUD stretches its background to the stage first, which may have changed since.
+    [[nodiscard]] virtual double getHudHeight() = 0;
     // Lays the HUD out again in the stage's new visible rectangle.
     virtual void resizeHandler() = 0;
     // Marks the quadrant in view on the scene HUD's mini map (4, the whole scene, marks none).

@@ -708,7 +708,7 @@ public:
     void showLsdCrossSprite() override { dropped("ISceneTopHud", "showLsdCrossSprite"); }
     void setComboDoneCB(std::function<void()>) override { dropped("ISceneTopHud", "setComboDoneCB"); }
     [[nodiscard]] std::int32_t maximumMultiplier() const override { return 0; }
-    [[nodiscard]] double getHudHeight() const override { return 0; }
+    [[nodiscard]] double getHudHeight() override { return 0; }
     void resizeHandler() override { dropped("ISceneTopHud", "resizeHandler"); }
     void setSelectedMiniMapRegion(std::int32_t region) override {
         dropped("ISceneTopHud", "setSelectedMiniMapRegion " + std::to_string(region));

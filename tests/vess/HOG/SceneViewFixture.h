@@ -33,7 +33,7 @@ struct SceneSeams : backend::seams::ISceneTopHud, backend::seams::ISceneRun {
     void showLsdCrossSprite() override {}
     void setComboDoneCB(std::function<void()>) override {}
     [[nodiscard]] std::int32_t maximumMultiplier() const override { return 0; }
-    [[nodiscard]] double getHudHeight() const override { return hudHeight; }
+    [[nodiscard]] double getHudHeight() override { return hudHeight; }
     void resizeHandler() override { log->push_back("hud resize"); }
     void setSelectedMiniMapRegion(std::int32_t region) override {
         log->push_back("minimap " + std::to_string(region));

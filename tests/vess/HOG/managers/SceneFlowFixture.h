@@ -147,7 +147,7 @@ struct TopHud : backend::seams::ISceneTopHud {
     void showLsdCrossSprite() override {}
     void setComboDoneCB(std::function<void()>) override {}
     [[nodiscard]] std::int32_t maximumMultiplier() const override { return multiplier; }
-    [[nodiscard]] double getHudHeight() const override { return 0; }
+    [[nodiscard]] double getHudHeight() override { return 0; }
     void resizeHandler() override {}
     void setSelectedMiniMapRegion(std::int32_t) override {}
     std::shared_ptr<platform::DisplayObject> findSlotWithItemName(const std::string&) override {

@@ -569,9 +569,9 @@ void BaseHOGSceneTopHudShared::stopScoreRollUp() {
     }
 }
 
-double BaseHOGSceneTopHudShared::getHudHeight() const {
+double BaseHOGSceneTopHudShared::getHudHeight() {
     // The background's stretch depends on the stage, which may have changed since the last layout.
-    const_cast<BaseHOGSceneTopHudShared*>(this)->scaleHUGBG();
+    scaleHUGBG();
     if (!_headerBG) {
         return 0;
     }

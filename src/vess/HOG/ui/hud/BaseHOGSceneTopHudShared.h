@@ -96,7 +96,7 @@ public:
         return static_cast<std::int32_t>(maxMultiplier);
     }
     // Distance from the stage's top to the bottom of the background; 0 before the art is in.
-    [[nodiscard]] double getHudHeight() const override;
+    [[nodiscard]] double getHudHeight() override;
     void resizeHandler() override { updateLayout(); }
     // The mini map belongs to the scene HUD's layout, which this bar does not hold.
     void setSelectedMiniMapRegion(std::int32_t region) override;

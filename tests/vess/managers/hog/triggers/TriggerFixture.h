@@ -35,7 +35,7 @@ public:
     void showLsdCrossSprite() override { calls.push_back("cross"); }
     void setComboDoneCB(std::function<void()> cb) override { comboDone = std::move(cb); }
     [[nodiscard]] std::int32_t maximumMultiplier() const override { return best; }
-    [[nodiscard]] double getHudHeight() const override { return 0; }
+    [[nodiscard]] double getHudHeight() override { return 0; }
     void resizeHandler() override {}
     void setSelectedMiniMapRegion(std::int32_t) override {}
     std::shared_ptr<platform::DisplayObject> findSlotWithItemName(const std::string&) override {
