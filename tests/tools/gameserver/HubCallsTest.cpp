@@ -1,8 +1,9 @@
 // The local game server's hub calls: the special upgrade of a hub building with the extra argument
-// its kind carries, the social meter paid from the player's "ink_social", the helper resets and
-// the help given on a generated friend's island.
+// its kind carries, the social meter paid from the player's "ink_social", the helper resets, a
+// generated friend's hub and the help given on it.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ServerHarness.h"
 
@@ -140,6 +141,44 @@ TEST_F(GameServerHub, HelpCallsNameOneFriendAndResetsTakeNothing) {
             EXPECT_EQ(errorCodeOf(firstRet(l.batch(seq++, {{call, c.args}}))), 400);
         }
     }
+}
+
+TEST_F(GameServerHub, AFriendsHubIsGeneratedFromTheFriendsId) {
+    Launch l(port_, "dev-hub-friend");
+    double seq = 1;
+    auto hubOf = [&](double friendId) {
+        std::map<std::string, std::string> out; // base by level key
+        Value p = payloadOf(firstRet(l.batch(seq++, {{"davaveIsland.getFriendDetails", {N(friendId)}}})));
+        EXPECT_TRUE(p.get("canAssistMeter")->asBool());
+        EXPECT_TRUE(p.get("canAssistCraft")->asBool());
+        EXPECT_EQ(p.get("friendLongestActiveCraft")->str("user_id"), std::to_string(int(friendId)));
+        for (const auto& s : p.get("davaveStructures")->items()) {
+            const std::string key = s.str("structure_type_key");
+            out[key.substr(0, key.rfind('_'))] = key;
+        }
+        return out;
+    };
+    const auto first = hubOf(4242);
+    const auto own = hubIds(l, seq++);
+    std::size_t ownHub = 0;
+    for (const auto& [key, id] : own)
+        ownHub += key.rfind("davave_", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(first.size(), ownHub) << "every hub building of the content, once";
+    bool above = false;
+    for (const auto& [base, key] : first) {
+        EXPECT_EQ(base.rfind("davave_", 0), 0U) << key;
+        above = above || own.count(key) == 0;
+    }
+    EXPECT_TRUE(above) << "a friend is further along than a new player";
+    EXPECT_EQ(hubOf(4242), first) << "the same friend, the same hub";
+    EXPECT_NE(hubOf(4243), first) << "another friend, another hub";
+
+    for (const auto& args :
+         std::vector<std::vector<Value>>{{}, {S("4242")}, {N(0)}, {N(1.5)}, {N(1), N(2)}}) {
+        EXPECT_EQ(errorCodeOf(firstRet(l.batch(seq++, {{"davaveIsland.getFriendDetails", args}}))), 400);
+    }
+    addFault({{"target", "davaveIsland.getFriendDetails"}, {"kind", "errorRecord"}, {"code", 500}});
+    EXPECT_EQ(errorCodeOf(firstRet(l.batch(seq++, {{"davaveIsland.getFriendDetails", {N(4242)}}}))), 500);
 }
 
 TEST_F(GameServerHub, EveryHubCallCanBeToldToFail) {

@@ -226,7 +226,7 @@ TEST_F(EffectsOnAMap, ResetDestroysLiveEffectsAndTakesNoneBeforeInit) {
 }
 
 // Stands in for an island's animation layer: its picture is the generated island (grass over x 0
-// to 40, ground 40 to 88, water 88 to 128), and a tap on a ground profile asks for its effect there.
+// to 96, ground 96 to 224, water 224 to 320), and a tap on a ground profile asks for its effect there.
 class IslandLayer : public vess::entities::WorldObjectEntity {
 public:
     explicit IslandLayer(std::string folder) : folder_(std::move(folder)) {}
@@ -277,7 +277,7 @@ TEST_F(EffectsOnAMap, ATapOnAnIslandsGrassPlaysItsSoundAndShowsAGrassEffect) {
     ASSERT_TRUE(animateUntil([&] { return island->effect->isCompleted(); }));
 
     // The water band: its own effect.
-    tap.globalX = 100;
+    tap.globalX = 250;
     handler.handleTouch(tap);
     ASSERT_TRUE(island->effect);
     EXPECT_EQ(island->effect->effectName(), EffectEntity::EFFECT_WATER);

@@ -8,6 +8,7 @@
 #include "Amf3Writer.h"
 #include "BundleNodes.h"
 #include "PngWriter.h"
+#include "StructureIslandArt.h"
 
 namespace fs = std::filesystem;
 
@@ -155,12 +156,13 @@ NodePtr solidGrid(int rows, int columns, int size) {
     return g;
 }
 
-// An island: its ground picture (128 x 96) with the three surfaces the world engine reads, side by
-// side over its whole height: grass over x 0 to 40, ground (dirt) over 40 to 88, water over 88 to
-// 128, in cells of 8.
+// An island: its ground picture (KINGDOM_ISLAND_WIDTH x KINGDOM_ISLAND_HEIGHT, 320 x 256) with the
+// three surfaces the world engine reads, side by side over its whole height: grass over x 0 to 96,
+// ground (dirt) over 96 to 224, water over 224 to 320, in cells of 8.
 void islandBundle(const fs::path& folder, const std::string& kingdom) {
     const std::string master = kingdom + "_ground";
-    Image art = drawPlaceholder(master, 128, 96);
+    constexpr int W = KINGDOM_ISLAND_WIDTH, H = KINGDOM_ISLAND_HEIGHT;
+    Image art = drawPlaceholder(master, W, H);
     auto root = node(NODE, kingdom);
     children(root) = {imageNode("ground", master, 0, 0)};
     auto collisions = dictionary();
@@ -169,17 +171,17 @@ void islandBundle(const fs::path& folder, const std::string& kingdom) {
         int x, columns;
     };
     for (const Band& b :
-         {Band{"collision_grass", 0, 5}, Band{"collision_ground", 40, 6}, Band{"collision_water", 88, 5}}) {
+         {Band{"collision_grass", 0, 12}, Band{"collision_ground", 96, 16}, Band{"collision_water", 224, 12}}) {
         auto shape = object(SHAPE);
         shape->set("_contourStartX", number(b.x));
         shape->set("_contourStartY", number(0));
-        shape->set("_contourData", solidGrid(12, b.columns, 8));
+        shape->set("_contourData", solidGrid(H / 8, b.columns, 8));
         collisions->set(b.surface, shape);
     }
     root->set("_collisionData", collisions);
     // Raw (not zlib-wrapped) in the map: the reader takes it as stored.
     saveBundle(folder,
-               meta(3, "atf", root, {imageRecord(master, master, 128, 96)}, dictionary(),
+               meta(3, "atf", root, {imageRecord(master, master, W, H)}, dictionary(),
                     {{master, container(art)}}),
                false);
 }
@@ -438,15 +440,15 @@ void structureThumbBundle(const fs::path& folder, const std::string& base, const
 }
 
 // An island's ambient animations in the kingdom view: a clickable two-frame clip "bird" (16 x 16 at
-// (96, 8), over the water) with a tap area "collision_bird" over it.
+// (272, 8), over the water) with a tap area "collision_bird" over it.
 void islandAnimationBundle(const fs::path& folder, const std::string& kingdom) {
     const std::string master = kingdom + "_bird";
     auto bird = clip("bird", imageNode("wing", master, 0, 0));
-    bird->set("_transformMatrix", matrix(96, 8));
+    bird->set("_transformMatrix", matrix(272, 8));
     auto root = node(NODE, kingdom + "_animations");
     children(root) = {bird};
     auto collisions = dictionary();
-    collisions->set("collision_bird", profile(96, 8, ellipseGrid(2, 2, 8)));
+    collisions->set("collision_bird", profile(272, 8, ellipseGrid(2, 2, 8)));
     root->set("_collisionData", collisions);
     root->set("isDescandentAnimating", boolean(true));
     saveBundle(folder,

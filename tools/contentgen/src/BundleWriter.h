@@ -21,10 +21,10 @@ void writeBundles(const std::filesystem::path& out, const std::vector<std::strin
                   const std::vector<std::string>& scenes,
                   const std::map<std::string, std::vector<std::string>>& sceneSymbols = {});
 
-// Where the `slot`-th building of an island stands on it, in the island picture's units at the
-// island map's scale (`scale` 1): three to a row over the 128 x 96 ground. The world map's pictures
-// are half that size (`scale` 0.5). The art carries the place itself: the renderers stand at the
-// island's origin.
+// Where the `slot`-th building of an island stands on its world-map picture (`scale` 0.5, the
+// world-map looks) and in the plain building folders (`scale` 1): three to a row, 36 x 28 apart
+// at scale 1. The kingdom looks stand by kingdomSlotX/kingdomSlotY of StructureIslandArt.h. The
+// art carries the place itself: the renderers stand at the island's origin.
 double slotX(std::size_t slot, double scale);
 double slotY(std::size_t slot, double scale);
 

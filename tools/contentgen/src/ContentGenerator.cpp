@@ -117,9 +117,12 @@ const std::vector<std::string> HUB_BUILDINGS = {"davave_house",    "davave_villa
                                                 "davave_trophy"};
 const std::vector<std::string> HUB_TYPES = {"trading_post", "crafter",  "theatre", "zeppelin",
                                             "social",       "messages", "trophy"};
-// An island's size in layout units (pixels of the 2x design): its generated 128 x 96 picture.
-constexpr double ISLAND_WIDTH = 256;
-constexpr double ISLAND_HEIGHT = 192;
+// An island's size in layout units (pixels of the 2x design): its generated kingdom picture.
+constexpr double ISLAND_WIDTH = 2 * KINGDOM_ISLAND_WIDTH;
+constexpr double ISLAND_HEIGHT = 2 * KINGDOM_ISLAND_HEIGHT;
+// An island record's own click sound, apart from the one every island tap plays, so that a run
+// shows which of the two played.
+constexpr const char* ISLAND_RECORD_CLICK = "BV_UI_KingdomClick.mp3";
 
 const std::vector<std::string> KINGDOM_POOL = {"ashvale", "briarholt", "coldmere",
                                                "duskfen", "emberly",   "fernwick"};
@@ -344,7 +347,7 @@ void ContentGenerator::addTimedAndHiddenIslands() {
                                                     {"expires_on", N(0)},
                                                     {"image_url", S(k + "_preview")},
                                                     {"additional_info", S("")},
-                                                    {"click_audio", S("BV_UI_IslandClick.mp3")}}));
+                                                    {"click_audio", S(ISLAND_RECORD_CLICK)}}));
         addRow("TransactionItemTypeVO",
                obj("TransactionItemTypeVO", {{"key", S(k)}, {"item_type", S("island")}}));
         en["island"][k + "_title"] = "The kingdom of " + k;
@@ -512,7 +515,7 @@ void ContentGenerator::buildWorld() {
                                     {"expires_on", N(0)},
                                     {"image_url", S(k + "_preview")},
                                     {"additional_info", S("")},
-                                    {"click_audio", S("BV_UI_IslandClick.mp3")}}));
+                                    {"click_audio", S(ISLAND_RECORD_CLICK)}}));
         en["island"][k + "_title"] = hub ? "Davave" : "The kingdom of " + k;
         en["island"][k + "_desc"] = hub ? "Your home island." : "A kingdom waiting to be explored.";
 
@@ -1212,7 +1215,7 @@ void ContentGenerator::write(const fs::path& out) {
         const std::string silent(mp3.begin(), mp3.end());
         std::vector<std::string> sounds = {
             "UI/BV_UI_IslandClick.mp3",           "UI/BV_UI_LevelUp.mp3",
-            "UI/BV_UI_ClickLock.mp3",
+            "UI/BV_UI_ClickLock.mp3",             "UI/" + std::string(ISLAND_RECORD_CLICK),
             "UI/BV_UI_CloudTransition_in.mp3",    "UI/BV_UI_CloudTransition_out.mp3",
             "SFX/BV_SFX_LockClickMeLoop.mp3",     "SFX/BV_SFX_CoinXpReward.mp3",
             "Music/BV_MUS_MainMenu_Ethereal.mp3", "Ambience/BV_AMB_Stratosphere.mp3"};

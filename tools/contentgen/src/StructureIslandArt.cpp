@@ -232,6 +232,13 @@ void namedIslandBundle(const fs::path& folder, const std::string& key, bool cent
 
 } // namespace
 
+double kingdomSlotX(std::size_t slot) {
+    return static_cast<double>(slot % 3) * 112;
+}
+double kingdomSlotY(std::size_t slot) {
+    return static_cast<double>(slot / 3) * 88;
+}
+
 void writeStructureIslandArt(const fs::path& out, const std::vector<std::string>& islands,
                              const std::map<std::string, std::vector<std::string>>& buildings) {
     const fs::path assets = out / "catalog/assets";
@@ -245,7 +252,7 @@ void writeStructureIslandArt(const fs::path& out, const std::vector<std::string>
             continue;
         for (std::size_t slot = 0; slot < it->second.size(); ++slot) {
             const auto& base = it->second[slot];
-            const double dx = slotX(slot, 1), dy = slotY(slot, 1);
+            const double dx = kingdomSlotX(slot), dy = kingdomSlotY(slot);
             std::vector<int> markers;
             if (b % 3 == 0)
                 markers = INK_MARKERS_124;

@@ -4,6 +4,7 @@
 // smoke, the island-name banner, the coming-soon banner, the energy-reduction banner, the islands'
 // flat thumbnails, two small test islands that carry a name place, and the texts they show.
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -23,9 +24,19 @@ namespace contentgen {
 // - hub buildings (the first kingdom's): ".../<key>_1/web/1x" (the body alone, no markers) and
 //   ".../<key>_1/web/thumb_1x" (a 32 x 32 body).
 // Every position above (parts, markers, focus area, profile, glow) is moved by the building's place
-// on its island (slotX/slotY of BundleWriter.h for its index on the island, at scale 1; the
-// alternate world-map look at scale 0.5), since nothing else places a building in the kingdom view.
+// on its island (kingdomSlotX/kingdomSlotY below for its index on the island; the alternate
+// world-map look by slotX/slotY of BundleWriter.h at scale 0.5), since nothing else places a
+// building in the kingdom view.
 inline const std::vector<int> INK_MARKERS_124 = {1, 2, 4};
+
+// The kingdom picture of an island (its "web/1x" ground) and where the `slot`-th building stands on
+// it: three to a row, 112 x 88 apart from the island's origin, so that a building's 86 x 72 (the
+// body, the flag at its right and the smoke above it) leaves room to the next and the hub's seven
+// stand apart on the ground.
+inline constexpr int KINGDOM_ISLAND_WIDTH = 320;
+inline constexpr int KINGDOM_ISLAND_HEIGHT = 256;
+double kingdomSlotX(std::size_t slot);
+double kingdomSlotY(std::size_t slot);
 void writeStructureIslandArt(const std::filesystem::path& out, const std::vector<std::string>& islands,
                              const std::map<std::string, std::vector<std::string>>& buildings);
 

@@ -697,6 +697,51 @@ struct GameServer::Impl {
         throw CallError{ERR_BAD_ARGUMENTS, "bad friend user id for " + cmd};
     }
 
+    // A generated friend's longest running craft: one general craft started two minutes ago.
+    Value friendCraft(const std::string& friendId) {
+        Value slot = rec("CraftingSlotVO");
+        slot.set("slot_id", N(1));
+        slot.set("crafting_recipe_type_key", S("recipe_general"));
+        slot.set("crafting_type_enum_key", S("general"));
+        slot.set("crafting_state", N(1));
+        slot.set("crafting_start_time", N(static_cast<double>(nowWhole() - 120)));
+        slot.set("city_id", N(0));
+        slot.set("user_id", S(friendId));
+        return slot;
+    }
+
+    // "davaveIsland.getFriendDetails" (the friend's user id): the friend's hub, generated from the
+    // id, since the server keeps no friends of its own. Every hub building of the content stands
+    // there, the i-th (id + i) % 3 levels above its first where the chain goes that far, so
+    // friends differ from each other and from a new player; both helps are open.
+    void friendDetails(Value& payload, const std::vector<Value>& a) {
+        const std::string cmd = "davaveIsland.getFriendDetails";
+        if (a.size() != 1 || !a[0].isNumber() || !std::isfinite(a[0].asNumber()) || a[0].asNumber() < 1 ||
+            a[0].asNumber() != std::trunc(a[0].asNumber()))
+            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for " + cmd + ": one friend user id"};
+        const auto id = static_cast<std::int64_t>(a[0].asNumber());
+        Value list = Value::array();
+        std::int64_t n = 0;
+        for (const auto& first : content.firstLevelsOfIsland("davave")) {
+            std::string key = first;
+            for (std::int64_t up = (id + n) % 3; up > 0; --up) {
+                const auto* type = content.structureType(key);
+                if (!type || type->upgrade_to.empty() || !content.structureType(type->upgrade_to))
+                    break;
+                key = type->upgrade_to;
+            }
+            Structure s;
+            s.structure_id = ++n;
+            s.city_id = 1;
+            s.structure_type_key = key;
+            list.push(structureVO(s));
+        }
+        payload.set("davaveStructures", list);
+        payload.set("canAssistMeter", B(true));
+        payload.set("canAssistCraft", B(true));
+        payload.set("friendLongestActiveCraft", friendCraft(fmtNumber(static_cast<double>(id))));
+    }
+
     // The "socialHelp" calls. The meter's ink is the player's "ink_social"; a friend is generated
     // from the id the call names, with one craft running for a minute.
     void socialHelp(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
@@ -729,17 +774,8 @@ struct GameServer::Impl {
                 meterPaid[uid] = ink;
             }
         } else if (cmd == "socialHelp.helpCraft") {
-            const std::string friendId = helpedFriend(a, cmd);
-            Value slot = rec("CraftingSlotVO");
-            slot.set("slot_id", N(1));
-            slot.set("crafting_recipe_type_key", S("recipe_general"));
-            slot.set("crafting_type_enum_key", S("general"));
-            slot.set("crafting_state", N(1));
             // The help takes a minute off the friend's craft.
-            slot.set("crafting_start_time", N(static_cast<double>(nowWhole() - 120)));
-            slot.set("city_id", N(0));
-            slot.set("user_id", S(friendId));
-            payload.set("friendCraftingSlotVO", slot);
+            payload.set("friendCraftingSlotVO", friendCraft(helpedFriend(a, cmd)));
             payload.set("userCraftList", craftingSlotList(uid));
         } else if (cmd == "socialHelp.helpMeter") {
             (void)helpedFriend(a, cmd);
@@ -1201,6 +1237,8 @@ struct GameServer::Impl {
             upgradeStructure(ctx, payload, cmd, a);
         } else if (cmd == "structure.upgradeSpecialStructure") {
             upgradeSpecialStructure(ctx, payload, cmd, a);
+        } else if (cmd == "davaveIsland.getFriendDetails") {
+            friendDetails(payload, a);
         } else if (cmd.rfind("socialHelp.", 0) == 0) {
             socialHelp(ctx, payload, cmd, a);
         } else if (saveProfileSwitch(ctx, cmd, a)) {

@@ -5,6 +5,8 @@
 
 #include "backend/VO/IslandTypeVO.h"
 #include "platform/core/DebugOutput.h"
+#include "platform/gpu/DisplayObjectContainer.h"
+#include "platform/gpu/Quad.h"
 #include "vess/VessSharedGame.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/viz/VIZManager.h"
@@ -43,8 +45,20 @@ void FriendIslandMap::refreshIslandPositions() {
 void FriendIslandMap::onIslandReady() {
     auto held = std::move(islandReady_);
     const auto& c = getContainer();
+    // The night overlay, made at the showing, lies in the content layer and is 20 screens wide:
+    // measured with it, the island would fit at a twentieth of its size. The container is measured
+    // without it.
+    const auto& overlay = nightOverlay();
+    auto* layer = overlay ? overlay->parent() : nullptr;
+    const int at = layer != nullptr ? layer->getChildIndex(overlay.get()) : -1;
+    if (layer != nullptr) {
+        layer->removeChild(overlay.get());
+    }
     const double w = c->width();
     const double h = c->height();
+    if (layer != nullptr) {
+        layer->addChildAt(overlay, at);
+    }
     const double m = std::min(VessSharedGame::gpuAppWidth() / w, VessSharedGame::gpuAppHeight() / h);
     if (w > 0 && h > 0 && std::isfinite(m) && m > 0) {
         setMinScale(m);

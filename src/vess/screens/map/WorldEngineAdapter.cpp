@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +25,6 @@
 #include "vess/entities/entityTypes/islands/IslandEntity.h"
 #include "vess/entities/entityTypes/islands/IslandRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureEntity.h"
-#include "vess/entities/entityTypes/structures/StructureRenderer.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/IslandGameplayController.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
@@ -45,103 +43,6 @@ namespace {
 
 using backend::VO::textOf;
 using worldengine::WorldObjectRenderer;
-
-void dropped(const std::string& what) {
-    platform::trace("WorldEngineAdapter: dropped " + what + " (its subsystem comes later)");
-}
-
-// --- the friend's buildings, drawn only, until a friend's building entity is built ------------
-
-// A map object whose two renderers come from its owner: it draws them and does nothing more.
-class DrawnEntity final : public entities::WorldObjectEntity {
-public:
-    using Make = std::function<RendererPtr(entities::WorldObjectEntity*, bool zoomed)>;
-    explicit DrawnEntity(Make make) : make_(std::move(make)) {}
-
-protected:
-    [[nodiscard]] RendererPtr createZoomedRenderer() override { return make_(this, true); }
-    [[nodiscard]] RendererPtr createNonZoomedRenderer() override { return make_(this, false); }
-
-private:
-    Make make_;
-};
-
-class FriendStructureStandIn final : public IMapStructure, public backend::seams::IStructureEntity {
-public:
-    static constexpr int STRUCTURE_LAYER_INDEX = 1020;
-
-    explicit FriendStructureStandIn(std::shared_ptr<backend::VO::StructureVO> record)
-        : record_(std::move(record)) {
-        const std::string typeKey = record_ ? textOf(record_->structure_type_key) : std::string();
-        auto& data = managers::structures::StructureStaticDataManager::instance();
-        base_ = data.getStructureBaseTypeByStructureTypeKey(typeKey);
-        type_ = data.getStructureTypeByKey(typeKey);
-        entity_ = std::make_shared<DrawnEntity>([type = type_](entities::WorldObjectEntity* e, bool zoomed) {
-            return WorldObjectRenderer::create<entities::entityTypes::structures::StructureRenderer>(e, type,
-                                                                                                     zoomed);
-        });
-        // Over the islands, as the buildings stand.
-        entity_->setLayerIndex(STRUCTURE_LAYER_INDEX);
-    }
-    // IMapStructure
-    [[nodiscard]] std::shared_ptr<entities::WorldObjectEntity> entity() const override { return entity_; }
-    [[nodiscard]] std::string baseKey() const override { return base_ ? textOf(base_->key) : std::string(); }
-    [[nodiscard]] std::string baseType() const override {
-        return base_ ? textOf(base_->type) : std::string();
-    }
-    [[nodiscard]] bool exemptFromRendering() const override {
-        const std::string t = baseType();
-        return t == "character" && base_ &&
-               !managers::islands::UserIslandManager::instance().isIslandCompleted(textOf(base_->island_key));
-    }
-    void toggleCharStructure(bool) override {}
-    // IStructureEntity
-    void setEntityReadyListener(std::function<void()> listener) override {
-        ready_ = {};
-        if (!listener) {
-            return;
-        }
-        ready_ = entity_->addEventListener(entities::WorldObjectEntity::ENTITY_READY,
-                                           [listener](platform::Event&) { listener(); });
-        // Buildings load only once a map shows them: they count as ready at once.
-        listener();
-    }
-    [[nodiscard]] std::shared_ptr<backend::VO::StructureVO> structureVO() const override { return record_; }
-    [[nodiscard]] std::string currentState() const override { return {}; }
-    void showLock() override { dropped("showLock"); }
-    void showUnlockHint() override { dropped("showUnlockHint"); }
-    void serverDataChanged() override {}
-    void setAnimationsActive(bool) override {}
-    [[nodiscard]] std::optional<std::pair<double, double>> screenCentre() const override {
-        if (!entity_->screen() || !entity_->renderer()) {
-            return std::nullopt;
-        }
-        const auto& b = entity_->getBounds();
-        return std::make_pair(b.x + b.width / 2, b.y + b.height / 2);
-    }
-    void destroy() override {
-        ready_ = {};
-        entity_->destroy();
-    }
-    [[nodiscard]] std::shared_ptr<backend::VO::StructureTypeVO> structureTypeVO() const override {
-        return type_;
-    }
-    [[nodiscard]] std::shared_ptr<backend::VO::StructureBaseTypeVO> structureBaseTypeVO() const override {
-        return base_;
-    }
-    [[nodiscard]] std::uint32_t structureId() const override { return record_ ? record_->structure_id : 0; }
-    void showMe(bool, bool) override { dropped("showMe"); }
-    void showMeForUpgrade() override { dropped("showMeForUpgrade"); }
-    void changeRenderVO() override {}
-    void showInkDisperseAnimation() override {}
-
-private:
-    std::shared_ptr<backend::VO::StructureVO> record_;
-    std::shared_ptr<backend::VO::StructureBaseTypeVO> base_;
-    std::shared_ptr<backend::VO::StructureTypeVO> type_;
-    std::shared_ptr<DrawnEntity> entity_;
-    platform::ScopedListener ready_;
-};
 
 // The island entity as the maps see it.
 class GameIsland final : public IMapIsland {
@@ -165,7 +66,7 @@ private:
     std::shared_ptr<entities::entityTypes::islands::IslandEntity> entity_;
 };
 
-// A building entity of the structure manager as the maps see it.
+// A building entity as the maps see it: one of the structure manager's, or a friend's.
 class GameStructure final : public IMapStructure {
 public:
     explicit GameStructure(std::shared_ptr<entities::entityTypes::structures::StructureEntity> entity)
@@ -201,7 +102,13 @@ public:
     }
     [[nodiscard]] std::shared_ptr<IMapStructure>
     createFriendStructure(const std::shared_ptr<backend::VO::StructureVO>& record) override {
-        return record ? std::make_shared<FriendStructureStandIn>(record) : nullptr;
+        if (!record) {
+            return nullptr;
+        }
+        // Made per visit and destroyed when the friend's map is left: the structure manager never
+        // holds them.
+        return std::make_shared<GameStructure>(
+            std::make_shared<entities::entityTypes::structures::FriendStructureEntity>(record));
     }
     [[nodiscard]] std::vector<std::shared_ptr<IMapStructure>>
     structuresOfIsland(const std::string& key) override {

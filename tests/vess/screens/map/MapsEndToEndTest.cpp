@@ -1,23 +1,42 @@
 // The world engine in the running game against the local game server: the start ends on the world
 // map built from the generated layout (the splash told, the world view registered), the console's
-// `island davave` opens the hub island under the clouds, and both maps and the clouds between them
-// match their pictures within the shared tolerance (VESS_UPDATE_GOLDEN=1 writes them again; look at
-// them before committing).
+// `island davave` opens the hub island under the clouds, taps on the islands run their whole road
+// on the virtual clock, and a friend's hub from the server shows on the friend's island map. The
+// maps and the clouds between them match their pictures within the shared tolerance
+// (VESS_UPDATE_GOLDEN=1 writes them again; look at them before committing).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "assets/data/AssetClip.h"
+#include "backend/ServiceEnum.h"
+#include "backend/VO/IslandTypeVO.h"
+#include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/StructureTypeVO.h"
+#include "backend/VO/StructureVO.h"
+#include "backend/VessDataManager.h"
+#include "backend/seams/IFeaturePopups.h"
+#include "backend/seams/IFriendVisits.h"
+#include "backend/seams/ISceneRun.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/display/Stage.h"
+#include "platform/gpu/Stage.h"
 #include "platform/gpu/Texture.h"
+#include "platform/media/SoundMixer.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
+#include "r51core/backend/VO/TransportVO.h"
+#include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "server/GameServer.h"
 #include "support/GoldenPicture.h"
@@ -26,11 +45,21 @@
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
 #include "vess/VessSharedGame.h"
+#include "vess/audio/AudioManager.h"
+#include "vess/clickHandlers/IslandClickHandler.h"
 #include "vess/entities/WorldObjectEntity.h"
+#include "vess/entities/entityTypes/structures/StructureEntity.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/friends/NormalStructureGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/friends/ResearchGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/friends/SocialMeterGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/friends/TradingPostGameplayController.h"
 #include "vess/managers/UserInitialDataManager.h"
+#include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/islands/IslandCommands.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/screens/map/FriendIslandMap.h"
 #include "vess/screens/map/IslandMap.h"
+#include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/screens/map/WorldMap.h"
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
@@ -56,6 +85,29 @@ protected:
         const fs::path golden = fs::path(VESS_TESTS_DIR) / "vess" / "screens" / "map" / "golden";
         // The clouds and the clips move on real time: a few pixels may differ by a frame.
         EXPECT_TRUE(testsupport::matchesPicture(img, golden / name, 8, img.width * img.height / 100));
+    }
+    void worldReady() {
+        ASSERT_TRUE(runUntil([&] { return game->startupsReached() >= 1; }));
+        ASSERT_TRUE(
+            runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW) && !game->splashOverlay(); }));
+        ASSERT_TRUE(WorldMap::exists());
+        ASSERT_TRUE(runUntil(
+            [&] { return WorldMap::instance()->isLoaded() && !WorldMap::instance()->waitingToBeLoaded(); }));
+    }
+    // Holds every clip of the map's buildings on its first frame: the picture must not depend on
+    // where real time left them.
+    static void holdClips(const std::vector<std::shared_ptr<vess::screens::map::IMapStructure>>& buildings) {
+        for (const auto& building : buildings) {
+            const auto renderer = building->entity()->renderer();
+            if (renderer && renderer->rootObj()) {
+                renderer->rootObj()->iterate([](assets::data::AssetObject& node) {
+                    if (auto* clip = dynamic_cast<assets::data::AssetClip*>(&node)) {
+                        clip->stop();
+                        clip->gotoFrameNumber(1);
+                    }
+                });
+            }
+        }
     }
 };
 
@@ -102,17 +154,7 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
     EXPECT_NEAR(hub->scale(), hub->minScale(), 1e-9) << "the first visit fits the island";
     // The buildings stand apart, so their looping clips show: hold each on its first frame, or the
     // picture depends on where real time left them.
-    for (const auto& building : hub->orderedStructures()) {
-        const auto renderer = building->entity()->renderer();
-        if (renderer && renderer->rootObj()) {
-            renderer->rootObj()->iterate([](assets::data::AssetObject& node) {
-                if (auto* clip = dynamic_cast<assets::data::AssetClip*>(&node)) {
-                    clip->stop();
-                    clip->gotoFrameNumber(1);
-                }
-            });
-        }
-    }
+    holdClips(hub->orderedStructures());
     matchesGolden("hub_island.png");
 
     // Back to the world: the hub's renderers go, the world's come again.
@@ -124,6 +166,291 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
     EXPECT_FALSE(hub->islandEntity() && hub->islandEntity()->entity()->zoomedRenderer())
         << "the island's kingdom look went with its map";
     static_cast<void>(texturesOnHub);
+}
+
+// What the island taps ask of the later subsystems, recorded: the unlock popups, and a scene video
+// that can be said to play.
+class RecordedPopups final : public backend::seams::IFeaturePopups {
+public:
+    void showComingSoonPopup(const std::string&) override {}
+    void showT1UnlockPopup(const std::string& key) override { shown.push_back("t1 " + key); }
+    void showT2UnlockPopup(const std::string& key) override { shown.push_back("t2 " + key); }
+    void showT3IntroPopup(const std::string&) override {}
+    std::vector<std::string> shown;
+};
+class VideoSwitch final : public backend::seams::ISceneRun {
+public:
+    [[nodiscard]] std::int32_t getMaxVisibleTiles() const override { return 4; }
+    [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string&) const override {
+        return std::nullopt;
+    }
+    [[nodiscard]] bool videoIsPlaying() const override { return playing; }
+    bool playing = false;
+};
+
+// The islands' taps through the stage, on a virtual clock that takes over from real time once the
+// world has loaded (the server's replies still arrive between its steps).
+class IslandTaps : public MapsEndToEnd {
+protected:
+    // With a sound device (the dummy one in tests), as the program opens it: the sounds get ready
+    // and a play is seen.
+    void SetUp() override {
+        platform::media::SoundMixer::instance().open();
+        MapsEndToEnd::SetUp();
+    }
+    void TearDown() override {
+        MapsEndToEnd::TearDown();
+        platform::media::SoundMixer::instance().close();
+    }
+    void useVirtualClock() {
+        auto& loop = platform::MainLoop::instance();
+        clock = std::make_shared<platform::VirtualClock>(loop.clock().wallMs());
+        clock->setNow(loop.now());
+        loop.setClock(clock);
+    }
+    void advance(double ms) { platform::MainLoop::instance().advance(ms); }
+    // Frames of virtual time until `done`, with the network polled between them.
+    template <class Done> bool stepUntil(Done done, double seconds = 30) {
+        return runUntil(
+            [&] {
+                advance(1000.0 / 60);
+                return done();
+            },
+            seconds);
+    }
+    // A press and release at the middle of the entity's renderer (or `fx`, `fy` of its width and
+    // height), in stage pixels.
+    void tap(const vess::entities::WorldObjectEntity& e, double fx = 0.5, double fy = 0.5) {
+        const auto& r = e.renderer();
+        ASSERT_TRUE(r && r->stage());
+        const auto b = r->getBounds(static_cast<const platform::gpu::DisplayObject*>(r->stage()));
+        const double x = b.x + b.width * fx, y = b.y + b.height * fy;
+        runtime->stage().handlePointerMove(x, y);
+        runtime->stage().handlePointerDown(x, y);
+        runtime->stage().handlePointerUp(x, y);
+        advance(0);
+    }
+    [[nodiscard]] static bool soundPlayed(const std::string& url) {
+        const auto sound = vess::audio::AudioManager::instance().getAudioObject(url, "sound");
+        return sound && sound->UsedAtLeastOnce();
+    }
+    std::shared_ptr<platform::VirtualClock> clock;
+};
+
+TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPopupByTier) {
+    worldReady();
+    auto world = WorldMap::instance();
+    auto popups = std::make_shared<RecordedPopups>();
+    auto video = std::make_shared<VideoSwitch>();
+    auto& seams = backend::seams::SeamRegistry::instance();
+    seams.set<backend::seams::IFeaturePopups>(popups);
+    seams.set<backend::seams::ISceneRun>(video);
+    // The islands the generated world shows a new player: the hub and the first kingdom open, the
+    // others locked, one of them of tier 2.
+    std::shared_ptr<vess::screens::map::IMapIsland> hub, open, tier1, tier2;
+    for (const auto& island : world->orderedIslands()) {
+        const auto& t = *island->islandType();
+        const bool unlocked = vess::managers::UserUnlocksManager::instance().isUnlocked(1, *t.key);
+        if (*t.key == "davave") {
+            hub = island;
+        } else if (unlocked && !open) {
+            open = island;
+        } else if (!unlocked && t.tier == 2 && !tier2) {
+            tier2 = island;
+        } else if (!unlocked && t.tier != 2 && !tier1) {
+            tier1 = island;
+        }
+    }
+    ASSERT_TRUE(hub && open && tier1 && tier2);
+    const std::string recordSound = hub->islandType()->clickAudioUrl();
+    ASSERT_NE(recordSound, vess::clickHandlers::IslandClickHandler::ISLAND_CLICK_SOUND)
+        << "the generated records have a click sound of their own";
+    useVirtualClock();
+
+    // In its own kingdom view a tap on the island acts at once: the tap's sound, but not the
+    // record's, which plays only on the world view; the kingdom is shown already.
+    ASSERT_EQ(vess::managers::islands::IslandCommands::island({"davave"}).find("unknown"), std::string::npos);
+    auto& transitions = vess::ui::transitions::TransitionManager::instance();
+    ASSERT_TRUE(stepUntil(
+        [&] { return viewIs(UserIslandManager::GAME_ISLAND_VIEW) && !transitions.isTransitionActive(); }));
+    auto hubMap =
+        std::dynamic_pointer_cast<IslandMap>(UserIslandManager::instance().activeIslandMap()->screen());
+    ASSERT_TRUE(hubMap);
+    ASSERT_TRUE(stepUntil([&] { return hubMap->isLoaded(); }));
+    advance(2000); // the input blocker lifts after the transition
+    // The middle of the hub's last row is free of buildings and of the HUD.
+    tap(*hub->entity(), 0.6, 0.85);
+    // The tap's sound loads on its first play, and plays when it has.
+    EXPECT_TRUE(stepUntil(
+        [] { return soundPlayed(vess::clickHandlers::IslandClickHandler::ISLAND_CLICK_SOUND); }, 5));
+    EXPECT_FALSE(soundPlayed(recordSound));
+    EXPECT_FALSE(transitions.isTransitionActive()) << "the kingdom shown is not switched to again";
+
+    ASSERT_TRUE(UserIslandManager::instance().switchToWorldView());
+    ASSERT_TRUE(stepUntil([&] {
+        return viewIs(UserIslandManager::WORLD_VIEW) && !transitions.isTransitionActive() &&
+               world->isLoaded() && !world->waitingToBeLoaded();
+    }));
+    advance(2000);
+
+    // While a video plays a tap is passed on: no bounce, no sound, no popup.
+    auto renderer = tier1->entity()->renderer();
+    ASSERT_TRUE(renderer);
+    const double rest = renderer->y();
+    video->playing = true;
+    tap(*tier1->entity());
+    advance(100);
+    EXPECT_EQ(renderer->y(), rest);
+    advance(300);
+    EXPECT_TRUE(popups->shown.empty());
+    EXPECT_FALSE(soundPlayed(recordSound));
+    video->playing = false;
+
+    // A locked island bounces 2 px down for 0.15 s and back for 0.1 s; its popup (tier 1's for any
+    // tier but 2) and the record's sound follow the bounce.
+    struct Case {
+        std::shared_ptr<vess::screens::map::IMapIsland> island;
+        std::string popup;
+    };
+    for (const auto& c :
+         {Case{tier1, "t1 " + *tier1->islandType()->key}, Case{tier2, "t2 " + *tier2->islandType()->key}}) {
+        SCOPED_TRACE(c.popup);
+        popups->shown.clear();
+        auto r = c.island->entity()->renderer();
+        const double y0 = std::trunc(r->y());
+        tap(*c.island->entity());
+        advance(100);
+        EXPECT_GT(r->y(), y0) << "going down";
+        EXPECT_LE(r->y(), y0 + 2);
+        advance(130);
+        EXPECT_TRUE(popups->shown.empty()) << "the bounce is not over at 0.23 s";
+        advance(40);
+        EXPECT_EQ(popups->shown, std::vector<std::string>{c.popup});
+        EXPECT_EQ(r->y(), y0) << "back at rest";
+        EXPECT_TRUE(soundPlayed(recordSound));
+    }
+
+    // An open kingdom: after the bounce the clouds take the player in; taps during the transition
+    // are ignored.
+    popups->shown.clear();
+    tap(*open->entity());
+    advance(230);
+    EXPECT_FALSE(transitions.isTransitionActive());
+    advance(40);
+    ASSERT_TRUE(transitions.isTransitionActive());
+    auto other = tier1->entity()->renderer();
+    const double otherY = other->y();
+    tap(*tier1->entity());
+    advance(100);
+    EXPECT_EQ(other->y(), otherY);
+    advance(300);
+    EXPECT_TRUE(popups->shown.empty());
+    ASSERT_TRUE(stepUntil(
+        [&] { return viewIs(UserIslandManager::GAME_ISLAND_VIEW) && !transitions.isTransitionActive(); }));
+    auto entered =
+        std::dynamic_pointer_cast<IslandMap>(UserIslandManager::instance().activeIslandMap()->screen());
+    ASSERT_TRUE(entered && entered->islandType());
+    EXPECT_EQ(*entered->islandType()->key, *open->islandType()->key);
+}
+
+// Until the friend-island manager exists, the test does what it will do with the server's reply:
+// the friend's hub buildings into a friend's island map in "friend_island_view", the visit told to
+// the buildings through the friend-visit seam.
+class FriendVisit final : public backend::seams::IFriendVisits {
+public:
+    [[nodiscard]] bool visitMode() const override { return viewIs(UserIslandManager::FRIEND_ISLAND_VIEW); }
+    void endVisitMode() override {}
+    [[nodiscard]] std::optional<std::string> getActiveIsland() const override {
+        return visitMode() ? std::optional<std::string>("davave") : std::nullopt;
+    }
+    [[nodiscard]] std::string currentFriendUserId() const override { return "4242"; }
+
+private:
+    [[nodiscard]] static bool viewIs(const char* type) {
+        const auto& v = r51core::ui::ViewManager::instance().currentViewType();
+        return v && *v == type;
+    }
+};
+
+TEST_F(MapsEndToEnd, AFriendsHubFromTheServerShowsTheFriendsBuildingsOnTheFriendsIslandMap) {
+    worldReady();
+    std::optional<platform::amf::Value> payload;
+    bool failed = false;
+    backend::VessDataManager::instance().send(
+        backend::ServiceEnum::USER_GET_FRIENDS_ISLAND,
+        [&](const r51core::backend::VO::TransportVOPtr& r) {
+            payload = r ? r->payload : platform::amf::Value();
+        },
+        [&](const r51core::backend::VO::TransportVOPtr&) { failed = true; }, {platform::amf::Value(4242.0)});
+    ASSERT_TRUE(runUntil([&] { return payload || failed; }));
+    ASSERT_TRUE(payload && payload->isObject());
+    std::vector<std::shared_ptr<backend::VO::StructureVO>> records;
+    const auto list = payload->get("davaveStructures");
+    ASSERT_TRUE(list.isArray());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (auto record = backend::VO::StructureVO::from(list.at(i))) {
+            records.push_back(record);
+        }
+    }
+    ASSERT_FALSE(records.empty());
+
+    vess::screens::map::IslandMap::bookmarkPositions().clear();
+    auto visits = std::make_shared<FriendVisit>();
+    backend::seams::SeamRegistry::instance().set<backend::seams::IFriendVisits>(visits);
+    auto map = std::make_shared<vess::screens::map::FriendIslandMap>(
+        platform::amf::Value::object(), UserIslandManager::instance().getIslandInfo("davave"), records,
+        vess::screens::map::WorldEngineAdapter::gameEntitySource());
+    map->refreshIslandPositions();
+    auto view = std::make_shared<r51core::ui::View>(std::vector<std::shared_ptr<r51core::ui::Screen>>{map});
+    auto& views = r51core::ui::ViewManager::instance();
+    ASSERT_TRUE(views.registerView(UserIslandManager::FRIEND_ISLAND_VIEW, view));
+    ASSERT_TRUE(views.switchToView(UserIslandManager::FRIEND_ISLAND_VIEW));
+    ASSERT_TRUE(runUntil([&] { return viewIs(UserIslandManager::FRIEND_ISLAND_VIEW) && map->isLoaded(); }));
+
+    // One friend's building per record, in record order, each with its friend-island controller
+    // from the factory and the record's own level drawn large.
+    using namespace vess::fsm::gameplaycontrollers;
+    ASSERT_EQ(map->orderedStructures().size(), records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto building =
+            std::dynamic_pointer_cast<vess::entities::entityTypes::structures::FriendStructureEntity>(
+                map->orderedStructures()[i]->entity());
+        ASSERT_TRUE(building) << i;
+        SCOPED_TRACE(*records[i]->structure_type_key);
+        EXPECT_EQ(building->structureId(), records[i]->structure_id);
+        EXPECT_EQ(*building->structureTypeVO()->key, *records[i]->structure_type_key);
+        const std::string type = *building->structureBaseTypeVO()->type;
+        const auto controller = building->controller();
+        ASSERT_TRUE(controller);
+        const std::type_info& expected = type == "crafter"  ? typeid(friends::ResearchGameplayController)
+                                         : type == "social" ? typeid(friends::SocialMeterGameplayController)
+                                         : type == "trading_post"
+                                             ? typeid(friends::TradingPostGameplayController)
+                                             : typeid(friends::NormalStructureGameplayController);
+        EXPECT_EQ(typeid(*controller), expected) << type;
+        EXPECT_EQ(building->renderer(), building->zoomedRenderer());
+        EXPECT_TRUE(building->renderer() && building->renderer()->isLoaded());
+        EXPECT_EQ(building->islandEntity(), WorldMap::instance()->getIslandEntity("davave")->entity());
+    }
+    ASSERT_TRUE(map->getStructureEntity("davave_social"));
+    settle();
+    EXPECT_NEAR(map->scale(), map->minScale(), 1e-9) << "the friend's island fits the screen";
+    holdClips(map->orderedStructures());
+    matchesGolden("friend_island.png");
+
+    // Leaving: the friend's buildings go with their map, and no bookmark is written.
+    std::vector<std::weak_ptr<vess::entities::WorldObjectEntity>> gone;
+    for (const auto& building : map->orderedStructures()) {
+        gone.push_back(building->entity());
+    }
+    ASSERT_TRUE(views.switchToView(UserIslandManager::WORLD_VIEW));
+    ASSERT_TRUE(runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW); }));
+    EXPECT_TRUE(map->orderedStructures().empty());
+    for (const auto& weak : gone) {
+        const auto e = weak.lock();
+        EXPECT_FALSE(e && e->renderer()) << "its renderer is disposed";
+    }
+    EXPECT_EQ(vess::screens::map::IslandMap::bookmarkPositions().count("davave"), 0U);
 }
 
 } // namespace

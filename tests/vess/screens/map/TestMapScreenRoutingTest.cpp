@@ -37,8 +37,8 @@ TEST_F(TestMapRouting, HoveringAnIslandShowsTheButtonAndATapReachesItsEntity) {
     const std::string island = "$CATALOG$/assets/islands/davave/$OS$/$SCALE$/";
     map = std::make_shared<TestMapScreen>(
         std::vector<TestMapObject>{{island, 0, 0, WorldScreen::CONTENT_OBJECT, 1},
-                                   {worldart::FAILING, 0, 100, WorldScreen::CONTENT_OBJECT, 2}},
-        128, 128);
+                                   {worldart::FAILING, 0, 260, WorldScreen::CONTENT_OBJECT, 2}},
+        320, 320);
     stage_->addChild(map);
     map->build();
     map->postSwitchTo(); // as the view switch does: the screen hears the stage's touches
@@ -55,8 +55,8 @@ TEST_F(TestMapRouting, HoveringAnIslandShowsTheButtonAndATapReachesItsEntity) {
         const char* shape;
     };
     for (const Case& c :
-         {Case{"over the grass", 20, 40, "button"}, Case{"the sea below the island", 20, 98, "arrow"},
-          Case{"over the water", 100, 10, "button"}, Case{"the failure quad", 20, 110, "arrow"}}) {
+         {Case{"over the grass", 20, 40, "button"}, Case{"the sea below the island", 20, 258, "arrow"},
+          Case{"over the water", 250, 10, "button"}, Case{"the failure quad", 20, 270, "arrow"}}) {
         SCOPED_TRACE(c.what);
         stage_->hover(c.x, c.y);
         EXPECT_EQ(stage_->pointerShape(), c.shape);
@@ -67,8 +67,8 @@ TEST_F(TestMapRouting, HoveringAnIslandShowsTheButtonAndATapReachesItsEntity) {
     stage_->touchEnded(0, 60, 50);
     EXPECT_EQ(entity.taps(), 1);
     EXPECT_NE(std::find(traced.begin(), traced.end(), "test map tap on " + island), traced.end());
-    stage_->touchBegan(0, 20, 110);
-    stage_->touchEnded(0, 20, 110);
+    stage_->touchBegan(0, 20, 270);
+    stage_->touchEnded(0, 20, 270);
     EXPECT_EQ(map->entities()[1]->taps(), 0);
 }
 

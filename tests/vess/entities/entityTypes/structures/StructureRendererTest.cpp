@@ -89,15 +89,15 @@ TEST_F(StructureRendererTest, SmokeMarkersAreReadFromOneUpToTheFirstMissingNumbe
         std::size_t smokes;
         std::vector<std::string> order; // the announcements once every smoke has loaded
         std::vector<std::string> markersLeft;
-        double placeX; // the building's place on its island, carried by its art
+        double placeX, placeY; // the building's place on its island, carried by its art
     };
     const std::vector<Case> cases = {
         // ink_1, ink_2, ink_4: the search ends at the missing 3, so ink_4 stays in the art.
-        {"davave_house", 2, {"loaded", "full"}, {"ink_4"}, 0},
+        {"davave_house", 2, {"loaded", "full"}, {"ink_4"}, 0, 0},
         // ink_1 to ink_20: 19 smokes; ink_20 is never looked at.
-        {"davave_village", 19, {"loaded", "full"}, {"ink_20"}, 36},
+        {"davave_village", 19, {"loaded", "full"}, {"ink_20"}, 112, 0},
         // No markers: ready at once, before the art is announced.
-        {"davave_theater", 0, {"full", "loaded"}, {}, 72},
+        {"davave_theater", 0, {"full", "loaded"}, {}, 224, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.base);
@@ -125,7 +125,7 @@ TEST_F(StructureRendererTest, SmokeMarkersAreReadFromOneUpToTheFirstMissingNumbe
             // Marker n sits at (8n, 4) from the building's place in the art; the renderer stands at
             // (10, 20) at scale 1.
             EXPECT_DOUBLE_EQ(smoke->x(), c.placeX + 8.0 * double(i + 1) + 10);
-            EXPECT_DOUBLE_EQ(smoke->y(), 24);
+            EXPECT_DOUBLE_EQ(smoke->y(), c.placeY + 4 + 20);
             EXPECT_EQ(smoke->layerIndex, SmokeRenderer::LAYER_INDEX);
             EXPECT_EQ(smoke->url(), StructureRenderer::SMOKE_FOLDER);
             EXPECT_EQ(smoke->parent(), nullptr) << "the entity puts the smoke on its screen";
