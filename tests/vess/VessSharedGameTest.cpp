@@ -317,9 +317,20 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     ASSERT_TRUE(animations.animationsVO() && !animations.animationsVO()->empty());
     const std::size_t animationRows = animations.animationsVO()->size();
     // Once the start has settled, every repeating timer of the game is running; the first start
-    // may still have downloads of its later stages under way, later starts find them done.
-    runUntil([] { return false; }, 0.5);
-    const std::size_t timersAfterFirstStart = platform::MainLoop::instance().scheduledCount();
+    // may still have downloads of its later stages under way, later starts find them done. One-shot
+    // timers of loads and retries come and go between frames, so the fewest seen over a second is
+    // the count of the timers that stay.
+    const auto lastingTimers = [&] {
+        std::size_t fewest = platform::MainLoop::instance().scheduledCount();
+        runUntil(
+            [&] {
+                fewest = std::min(fewest, platform::MainLoop::instance().scheduledCount());
+                return false;
+            },
+            1.0);
+        return fewest;
+    };
+    const std::size_t timersAfterFirstStart = lastingTimers();
     std::vector<std::size_t> timersAfterRestart;
     const auto hudLayer = vess::ui::LayerEnum::hudLayer();
     auto screenLayer = vess::ui::LayerEnum::stage3DScreenLayer();
@@ -355,15 +366,13 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
         ASSERT_TRUE(animations.animationsVO());
         EXPECT_EQ(animations.animationsVO()->size(), animationRows) << "asked for again, never twice";
         EXPECT_TRUE(vess::managers::EffectsManager::instance().isInitialized());
-        runUntil([] { return false; }, 0.5);
-        timersAfterRestart.push_back(platform::MainLoop::instance().scheduledCount());
+        timersAfterRestart.push_back(lastingTimers());
     }
     EXPECT_EQ(VessSharedGame::GameStatus(), VessSharedGame::LOADED);
     EXPECT_TRUE(net.batchTimerRunning());
     EXPECT_TRUE(net.keepAliveTimerRunning());
     // A timer a restart failed to stop (the batch flush, the ping, or another) would add one per
-    // restart. A one-shot timer of a load still under way may be counted at one sample and gone at
-    // the next, so the counts may fall but never grow.
+    // restart, and stay.
     ASSERT_EQ(timersAfterRestart.size(), 2u);
     EXPECT_LE(timersAfterRestart[0], timersAfterFirstStart);
     EXPECT_LE(timersAfterRestart[1], timersAfterRestart[0]);
@@ -645,7 +654,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "StructuresFSMDescription::reset",
                                         "RuleManager::reset",
                                         "resetProgress",
-                                        "WorldHUD::reset", "ToolkitJuggler::reset",
+                                        "WorldHUD::reset",
+                                        "ToolkitJuggler::reset",
                                         "UILayoutManager::reset",
                                         "display-list root",
                                         "initializeGpuLayer",
@@ -701,8 +711,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "role classes: VessTrackerEventPriorityManager, PlayerStatsTracker",
                                         "StructureSeams::install", "WorldEngineAdapter::install",
                                         "HogSceneScreenAdapter::install", "LayerEnum::initialize",
-                                        "BaseAssetLoader::registerClasses",
-                                        "AssetsContentManager::activate", "appName"}));
+                                        "BaseAssetLoader::registerClasses", "AssetsContentManager::activate",
+                                        "appName"}));
 }
 
 } // namespace
