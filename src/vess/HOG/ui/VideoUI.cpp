@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "backend/VO/TextLookup.h"
 #include "extensions/device/DeviceInfo.h"
@@ -110,17 +111,40 @@ std::shared_ptr<VideoUI> VideoUI::create(const std::string& url, const platform:
 }
 
 std::shared_ptr<VideoUI> VideoUI::playIntroVideo(Callback onStarted, Callback onComplete) {
+    // The splash waits for the start: it comes once, also when the video cannot be played at all.
+    auto once = std::make_shared<Callback>(std::move(onStarted));
+    auto started = [once] {
+        if (auto cb = std::exchange(*once, nullptr)) {
+            cb();
+        }
+    };
+    auto holder = std::make_shared<std::weak_ptr<VideoUI>>();
     Options options;
-    options.onPlaybackStart = std::move(onStarted);
-    options.onComplete = std::move(onComplete);
+    options.onPlaybackStart = started;
+    options.onComplete = [started, onComplete = std::move(onComplete), holder] {
+        started();
+        if (onComplete) {
+            onComplete();
+        }
+        // Nobody else disposes the intro's player, which does not dispose itself.
+        platform::MainLoop::instance().post([holder] {
+            if (auto ui = holder->lock()) {
+                ui->dispose();
+            }
+        });
+    };
     options.autoDispose = false;
     options.cloudTransition = false;
+    std::shared_ptr<VideoUI> ui;
     const bool android = r51core::managers::DeviceConfigManager::instance().deviceIsAndroid();
     if (android && !isStageVideoSupported()) {
         options.forceClassicVideo = true;
-        return create(INTRO_ANDROID, {0, 0, 1024, 768}, std::move(options));
+        ui = create(INTRO_ANDROID, {0, 0, 1024, 768}, std::move(options));
+    } else {
+        ui = create(INTRO, {0, 0, 1280, 720}, std::move(options));
     }
-    return create(INTRO, {0, 0, 1280, 720}, std::move(options));
+    *holder = ui;
+    return ui;
 }
 
 std::shared_ptr<VideoUI> VideoUI::playStoryVideo(const std::string& name, Callback onComplete) {
@@ -155,8 +179,18 @@ VideoUI::VideoUI(ConstructionKey key, std::string url, platform::Rectangle rect,
 }
 
 VideoUI::~VideoUI() {
+    // Dropped without a disposal (its stage went): what outlives the player is set right; the
+    // handlers and timers check the player's life token and the stream closes with it.
     if (!disposed_) {
-        dispose();
+        videoIsPlaying_ = false;
+        if (auto* gpu = gpuLayer()) {
+            gpu->start();
+            gpu->setVisible(true);
+        }
+        if (usesPlane_) {
+            platform::media::VideoPlane::instance().setViewPort({0, 0, 0, 0});
+            platform::media::VideoPlane::instance().attachNetStream(nullptr);
+        }
     }
 }
 
@@ -711,7 +745,7 @@ void VideoUI::externalSoundPlaying(bool playingNow) {
 }
 
 void VideoUI::dispose() {
-    auto keep = shared_from_this();
+    auto keep = weak_from_this().lock();
     try {
         if (auto* gpu = gpuLayer()) {
             gpu->start();
@@ -761,8 +795,8 @@ void VideoUI::dispose() {
         tapListener_ = platform::ScopedListener();
         clickListener_ = platform::ScopedListener();
         listeningForTaps_ = false;
-        if (parent() != nullptr) {
-            parent()->removeChild(shared_from_this());
+        if (parent() != nullptr && keep) {
+            parent()->removeChild(keep);
         }
         if (subtitle_ && subtitle_->parent() != nullptr) {
             subtitle_->parent()->removeChild(subtitle_);
