@@ -18,9 +18,15 @@
 #include "platform/display/MovieClip.h"
 #include "platform/media/Video.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/render/DisplayRenderer.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/RenderWindow.h"
+#include "platform/render/Renderer.h"
 #include "platform/text/TextField.h"
 #include "r51core/backend/Communication/ExternalInterfaceController.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "support/GoldenPicture.h"
+#include "support/PixelCompare.h"
 #include "vess/HOG/managers/SubtitleManager.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/screens/MapScreenFixture.h"
@@ -423,6 +429,48 @@ TEST_F(VideoUITest, SubtitlesShowFromTheirStartUntilTheNextOrFifteenSeconds) {
     EXPECT_NE(ui->subtitleField()->text(), first);
     // Centred in the design area, its bottom on the area's bottom.
     EXPECT_NEAR(ui->subtitleField()->y() + ui->subtitleField()->height(), 640, 1e-6);
+    ui->dispose();
+}
+
+TEST_F(VideoUITest, TheStoryVideoAtFourSecondsWithItsSubtitleAndSkipButton) {
+    auto rows = std::make_shared<vess::managers::StaticDataRequests::Records::element_type>();
+    auto row = std::make_shared<backend::VO::SubtitleVO>();
+    row->video_id = "k1_qel_mid";
+    row->start_time = 3.5;
+    row->i18n_key = "subtitles_k1_qel_mid_1";
+    rows->push_back(row);
+    vess::HOG::managers::SubtitleManager::instance().onDataReady(rows);
+    auto ui = open(story, options());
+    advance(3500);
+    tapStage();
+    while (ui->stream()->time() < 4.0) {
+        advance(1);
+    }
+    ASSERT_NEAR(ui->stream()->time(), 4.0, 0.02);
+    const auto& bitmap = ui->classicVideo()->bitmapData();
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(contentgen::readFrameNumber(bitmap->pixels().data(), bitmap->width(), bitmap->height()), 120);
+    ASSERT_TRUE(ui->skipShown());
+    ASSERT_TRUE(ui->subtitleField()->visible());
+
+    platform::render::RenderWindowOptions o;
+    o.width = mapscreentest::W;
+    o.height = mapscreentest::H;
+    o.headless = true;
+    o.resizable = false;
+    o.vsync = false;
+    platform::render::RenderWindow window(o);
+    platform::render::Renderer renderer(window);
+    platform::render::DisplayRenderer drawer(renderer);
+    drawer.renderStage(*display);
+    const auto image = renderer.readFrame();
+    ASSERT_EQ(image.width, mapscreentest::W);
+    // The frame fills the height, centred; the skip button's orange in the top right of the area.
+    EXPECT_TRUE(testsupport::pixelNear(image, 480, 600, 0xFF00186F, 12))
+        << "the video's blue under the blocks";
+    EXPECT_TRUE(testsupport::pixelNear(image, 827, 20, 0xFFFF8800, 4)) << "the skip button";
+    const auto golden = std::filesystem::path(VESS_TESTS_DIR) / "vess/HOG/ui/golden/story_video_4s.png";
+    EXPECT_TRUE(testsupport::matchesPicture(image, golden, 6, mapscreentest::W * mapscreentest::H / 500));
     ui->dispose();
 }
 
