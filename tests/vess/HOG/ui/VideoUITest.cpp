@@ -28,6 +28,7 @@
 #include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "vess/HOG/managers/SubtitleManager.h"
+#include "vess/HOG/ui/VideoCommands.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/screens/MapScreenFixture.h"
 #include "vess/ui/transitions/IGameTransition.h"
@@ -472,6 +473,14 @@ TEST_F(VideoUITest, TheStoryVideoAtFourSecondsWithItsSubtitleAndSkipButton) {
     const auto golden = std::filesystem::path(VESS_TESTS_DIR) / "vess/HOG/ui/golden/story_video_4s.png";
     EXPECT_TRUE(testsupport::matchesPicture(image, golden, 6, mapscreentest::W * mapscreentest::H / 500));
     ui->dispose();
+}
+
+TEST_F(VideoUITest, TheConsoleCommandPlaysAStoryVideoByNameOneAtATime) {
+    using vess::HOG::ui::VideoCommands;
+    EXPECT_EQ(VideoCommands::video({}), "usage: video NAME");
+    EXPECT_EQ(VideoCommands::video({"k1_qel_mid"}), "video: playing k1_qel_mid");
+    EXPECT_TRUE(VideoUI::videoIsPlaying());
+    EXPECT_EQ(VideoCommands::video({"k1_qel_mid"}), "video: a video plays already");
 }
 
 TEST(VideoUIDeviceTest, OnlyAnExactWhitelistEntryQualifiesTheModel) {
