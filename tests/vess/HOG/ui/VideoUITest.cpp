@@ -14,6 +14,7 @@
 #include "VideoFiles.h"
 #include "backend/VO/SubtitleVO.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Capabilities.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/media/Video.h"
@@ -481,6 +482,33 @@ TEST_F(VideoUITest, TheConsoleCommandPlaysAStoryVideoByNameOneAtATime) {
     EXPECT_EQ(VideoCommands::video({"k1_qel_mid"}), "video: playing k1_qel_mid");
     EXPECT_TRUE(VideoUI::videoIsPlaying());
     EXPECT_EQ(VideoCommands::video({"k1_qel_mid"}), "video: a video plays already");
+}
+
+// The callers' table: what a story video by name opens, by device and packaged file.
+TEST_F(VideoUITest, AStoryVideoByNameOpensThePackagedFileOrTheCatalogueOne) {
+    struct Case {
+        const char* name;
+        const char* manufacturer;
+        std::string urlEnd;
+        double width;
+    };
+    const std::vector<Case> cases = {
+        {"k1_qel_mid", "Linux", "assets/ios/k1_qel_mid.mp4", 720},
+        {"k1_qel_end", "Linux", "assets/videos/k1_qel_end.mp4", 720},
+        {"k1_qel_mid", "Android Linux", "assets/videos/k1_qel_mid.binary", 1280},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " on " + c.manufacturer);
+        platform::Capabilities::setManufacturer(c.manufacturer);
+        auto ui = VideoUI::playStoryVideo(c.name);
+        ASSERT_TRUE(ui);
+        const std::string& url = ui->url();
+        EXPECT_EQ(url.substr(url.size() - std::min(url.size(), c.urlEnd.size())), c.urlEnd);
+        // The requested rectangle scaled to the stage's height keeps the table's aspect ratio.
+        EXPECT_NEAR(ui->videoRect().width / ui->videoRect().height, c.width / (c.width == 720 ? 540 : 720),
+                    1e-9);
+        ui->dispose();
+    }
 }
 
 TEST(VideoUIDeviceTest, OnlyAnExactWhitelistEntryQualifiesTheModel) {
