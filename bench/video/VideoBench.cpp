@@ -78,4 +78,12 @@ BENCHMARK(BM_Video720pAt30fpsIntoItsTexture)->Iterations(1)->Unit(benchmark::kSe
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The encoded video is the benchmark's own; it does not stay behind.
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::temp_directory_path() / "vess-bench-video-1280x720.mp4", ec);
+    return 0;
+}
