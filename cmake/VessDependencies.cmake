@@ -14,6 +14,8 @@ pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+# Video: FFmpeg's demuxers, decoders, scaler and resampler (the content generator uses its encoders).
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
 
 # cpp-httplib is header-only; Debian ships it under /usr/include.
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)

@@ -10,6 +10,7 @@ PACKAGES=(
   libegl-dev libgles-dev libegl1-mesa libgles2-mesa libgl1-mesa-dri mesa-utils
   libcurl4-openssl-dev libsqlite3-dev libpugixml-dev nlohmann-json3-dev libssl-dev zlib1g-dev
   libcpp-httplib-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   fonts-dejavu-core fonts-noto-cjk

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     std::string out;
     std::uint32_t seed = 1;
     int kingdoms = 2;
+    bool benchmarkVideo = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--out" && i + 1 < argc) {
@@ -32,19 +33,22 @@ int main(int argc, char** argv) {
                 std::cerr << "vess-contentgen: --kingdoms needs a number of at least 2\n";
                 return 2;
             }
+        } else if (a == "--benchmark-video") {
+            benchmarkVideo = true;
         } else {
-            std::cerr << "usage: vess-contentgen --out DIR [--seed N] [--kingdoms N]\n";
+            std::cerr << "usage: vess-contentgen --out DIR [--seed N] [--kingdoms N] [--benchmark-video]\n";
             return 2;
         }
     }
     if (out.empty()) {
-        std::cerr << "usage: vess-contentgen --out DIR [--seed N] [--kingdoms N]\n";
+        std::cerr << "usage: vess-contentgen --out DIR [--seed N] [--kingdoms N] [--benchmark-video]\n";
         return 2;
     }
     try {
         contentgen::ContentGenerator generator(seed, kingdoms);
         generator.setAssetFiles(
             contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest()));
+        generator.setBenchmarkVideo(benchmarkVideo);
         generator.write(out);
     } catch (const std::exception& e) {
         std::cerr << "vess-contentgen: " << e.what() << "\n";

@@ -27,8 +27,6 @@ public:
         static_cast<void>(itemsFound);
         return std::nullopt;
     }
-    // Whether a scene's video is playing now (taps on the map wait for its end).
-    [[nodiscard]] virtual bool videoIsPlaying() const = 0;
 };
 
 } // namespace backend::seams

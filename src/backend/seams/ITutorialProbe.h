@@ -28,14 +28,6 @@ public:
     // A plain event of `type` on the tutorial's bus, where its steps wait for the game's moves.
     // Sent only while a tutorial plays, so until the tutorial is built nobody is there to hear it.
     virtual void dispatchTutorialEvent(const std::string& type) { static_cast<void>(type); }
-    // Plays the new player's first intro video and calls `onStarted` once it has started (also at
-    // once when it cannot play or is skipped). Until the tutorial is built there is no video, so
-    // the call comes at once, as for a skipped one.
-    virtual void playFirstIntroVideo(std::function<void()> onStarted) {
-        if (onStarted) {
-            onStarted();
-        }
-    }
     // Whether the tutorial of that name has been played. Until the tutorial is built there is none
     // to play, so none is owed and nothing waits for one.
     [[nodiscard]] virtual bool isTutorialPlayed(const std::string& name) const {

@@ -726,7 +726,6 @@ public:
         dropped("ISceneRun", "getSceneObjectTitle " + name + " (none given)");
         return std::nullopt;
     }
-    [[nodiscard]] bool videoIsPlaying() const override { return false; }
 };
 
 // No recipe is known and no workshop opens.

@@ -22,6 +22,7 @@
 #include "platform/gpu/FrameDriver.h"
 #include "platform/gpu/InputRouter.h"
 #include "platform/gpu/Stage.h"
+#include "platform/media/VideoPlane.h"
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
@@ -101,6 +102,7 @@ DesktopRuntime::~DesktopRuntime() {
         gpuInput_.reset();
         gpuDriver_.reset();
         gpu::ContextRegistry::instance().detach();
+        media::VideoPlane::instance().detach();
         renderer_->setUnderlay(nullptr);
         gpuStage_.reset();
     }
@@ -114,6 +116,8 @@ gpu::Stage& DesktopRuntime::gpuStage() {
     if (!gpuStage_) {
         gpuStage_ = std::make_shared<gpu::Stage>(window_->drawableWidth(), window_->drawableHeight());
         gpuStage_->attachTo(*renderer_);
+        // The video plane lies below the GPU layer.
+        media::VideoPlane::instance().attachTo(*renderer_);
         gpu::ContextRegistry::instance().attach(*renderer_);
         gpuDriver_ = std::make_unique<gpu::FrameDriver>(*gpuStage_);
         gpuInput_ = std::make_unique<gpu::InputRouter>(stage_, gpuStage_);

@@ -18,6 +18,9 @@ void VideoStream::play(const std::string& url) {
     cb.onComplete = [this](const net::HttpResponse& response) {
         bytes_.assign(response.body.begin(), response.body.end());
         bytesLoaded_ = bytesTotal_ = static_cast<double>(bytes_.size());
+        if (onComplete) {
+            onComplete();
+        }
     };
     cb.onIOError = [this](const net::HttpError& error, const net::HttpResponse&) {
         if (bytesLoaded_ == 0 && onStatus) {

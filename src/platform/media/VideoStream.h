@@ -19,6 +19,8 @@ public:
 
     std::function<void(const std::string& code)> onStatus;
     std::function<void(const std::string& text)> onIOError;
+    // All bytes are in (the video player then opens them).
+    std::function<void()> onComplete;
 
     VideoStream() = default;
     VideoStream(const VideoStream&) = delete;

@@ -54,6 +54,7 @@ public:
     bool screenshot(const std::string& path, std::string* error = nullptr);
     // Drawn after the clear, before the display list: the GPU layer's stage.
     void setUnderlay(std::function<void(Renderer&)> underlay) { underlay_ = std::move(underlay); }
+    [[nodiscard]] const std::function<void(Renderer&)>& underlay() const { return underlay_; }
 
     // --- targets
     // Draws into `target` until popTarget(); clears it to transparent when asked.

@@ -52,7 +52,6 @@ struct SceneSeams : backend::seams::ISceneTopHud, backend::seams::ISceneRun {
     [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string& name) const override {
         return "Title of " + name;
     }
-    [[nodiscard]] bool videoIsPlaying() const override { return false; }
     void enableFullScreenButton() override { log->push_back("gestures on"); }
     void cullItemsInRegion(std::int32_t region) override { log->push_back("cull " + std::to_string(region)); }
 };

@@ -8,6 +8,7 @@
 #include "PageArt.h"
 #include "PopupArt.h"
 #include "SceneHudArt.h"
+#include "VideoArt.h"
 #include "SettingsArt.h"
 #include "SheetArt.h"
 #include "platform/gpu/ParticleDescription.h"
@@ -80,6 +81,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             }
             if (!designed) {
                 designed = sceneHudArtSymbol(label);
+            }
+            if (!designed) {
+                designed = videoArtSymbol(label);
             }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }

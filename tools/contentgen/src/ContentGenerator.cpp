@@ -16,6 +16,7 @@
 #include "PngWriter.h"
 #include "StructureIslandArt.h"
 #include "ToneWav.h"
+#include "VideoArt.h"
 #include "WidgetArt.h"
 #include "WorldLayout.h"
 #include "vess/datatypes/I18nGroupsEnum.h"
@@ -819,6 +820,19 @@ void ContentGenerator::buildWorld() {
         "SubtitleVO",
         obj("SubtitleVO", {{"i18n_key", S("intro_line1")}, {"start_time", N(0)}, {"video_id", S("intro")}}));
     en["subtitles"]["intro_line1"] = "Long ago, on the island of Davave...";
+    for (const auto& line : storySubtitleLines()) {
+        addRow("SubtitleVO", obj("SubtitleVO", {{"i18n_key", S(line.key)},
+                                                {"start_time", N(line.start)},
+                                                {"video_id", S(line.videoId)}}));
+        en["subtitles"][line.key] = line.text;
+    }
+    // The devices that may use the GPU video plane (none of the desktop's).
+    addRow("RuleVO", obj("RuleVO", {{"id", N(900)},
+                                    {"group", S("stage_video")},
+                                    {"key", S("stagevideo_whitelist")},
+                                    {"title", S("stagevideo_whitelist")},
+                                    {"value", S("Nexus 7, SM-T810 ,Pixel C")},
+                                    {"boost_transform", S("")}}));
     addRow("AnimationTypeVO", obj("AnimationTypeVO", {{"object_name", S("davave_house")},
                                                       {"animation_type", S("idle")},
                                                       {"action_type", S("loop")},
@@ -1038,6 +1052,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeFile(out / "catalog/xml/common/meta_data.xml",
               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<xmlMeta><xml_list>" + metaList +
                   "</xml_list></xmlMeta>\n");
+    writeStoryVideos(out, benchmarkVideo_);
 
     // Texts: English, the other locales with the same keys in their own script (the settings
     // pages' translated, the others marked by the language's own name); the gallery's labels

@@ -33,6 +33,8 @@ public:
     // clip libraries above: a packaged file goes both into the application folder (app/) and
     // below flash/, so that both catalogues list it. None until set.
     void setAssetFiles(AssetFiles files) { assetFiles_ = std::move(files); }
+    // Also writes the 1280 x 720, 30 fps benchmark video (catalog/assets/videos/benchmark_720p.mp4).
+    void setBenchmarkVideo(bool on) { benchmarkVideo_ = on; }
 
     [[nodiscard]] std::uint32_t seed() const { return seed_; }
     // Kingdom keys, the hub first, and each kingdom's structure base keys.
@@ -69,6 +71,7 @@ private:
     std::map<std::string, std::map<std::string, std::string>> texts_en_; // group -> key -> text
     std::vector<ClipLibrarySpec> clipLibraries_ = defaultClipLibraries();
     AssetFiles assetFiles_;
+    bool benchmarkVideo_ = false;
 };
 
 } // namespace contentgen

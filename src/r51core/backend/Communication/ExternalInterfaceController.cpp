@@ -16,7 +16,11 @@ namespace r51core::backend {
 ExternalInterfaceController& ExternalInterfaceController::instance() {
     static ExternalInterfaceController controller;
     [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "r51core::backend::ExternalInterfaceController", [] { controller.newsFeedFunction = nullptr; },
+        "r51core::backend::ExternalInterfaceController",
+        [] {
+            controller.newsFeedFunction = nullptr;
+            controller.calls_.clear();
+        },
         platform::ProcessReset::Scope::Process);
     return controller;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/amf/Value.h"
 
@@ -49,10 +50,16 @@ public:
         (void)functionName;
         (void)handler;
     }
+    // Nothing reaches a page; the calls are recorded, in order, so that what the game would have
+    // told the page can be read back (tests, the debug console).
+    struct Call {
+        std::string functionName;
+        platform::amf::Value arguments;
+    };
     void call(const std::string& functionName, const platform::amf::Value& arguments = {}) {
-        (void)functionName;
-        (void)arguments;
+        calls_.push_back({functionName, arguments});
     }
+    [[nodiscard]] const std::vector<Call>& calls() const { return calls_; }
     void updateJSGold(std::int32_t amount) { (void)amount; }
     void notifyJSForLevelUp() {}
     void notifyJSGameLoaded() {}
@@ -96,6 +103,7 @@ public:
 
 private:
     ExternalInterfaceController() = default;
+    std::vector<Call> calls_;
     static void leaveFullScreen();
 };
 

@@ -120,8 +120,6 @@ public:
     [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string& name) const override {
         return HogManager::instance().getSceneObjectTitle(name);
     }
-    // No scene video plays until the video player is built.
-    [[nodiscard]] bool videoIsPlaying() const override { return false; }
     void enableFullScreenButton() override { HogManager::instance().enableFullScreenButton(); }
     [[nodiscard]] std::optional<std::string> getInkColorForObject(std::int32_t itemsFound) const override {
         auto* loot = HogManager::instance().lootRewardController();

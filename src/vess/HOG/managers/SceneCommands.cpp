@@ -14,6 +14,7 @@
 #include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/StandInScenePlay.h"
+#include "vess/HOG/ui/VideoCommands.h"
 #include "vess/HOG/ui/popups/HogExitConfirmationPopup.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/viz/VIZManager.h"
@@ -103,6 +104,7 @@ void SceneCommands::registerCommands() {
         viz::VIZManager::instance().registerGameCommand(command.name, command.docs, command.maxArgs,
                                                         command.run, print);
     }
+    vess::HOG::ui::VideoCommands::registerCommand();
 }
 
 } // namespace vess::HOG::managers

@@ -11,6 +11,7 @@
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/layering/Layer.h"
+#include "vess/HOG/ui/VideoUI.h"
 #include "vess/device/mobile/MobileDeviceAudio.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
@@ -111,7 +112,7 @@ void SplashOverlayComponent::tryToHide() {
         }
         askedForVideo_ = true;
         std::weak_ptr<r51core::ui::UIComponent> weak = weak_from_this();
-        tutorial.playFirstIntroVideo([weak] {
+        vess::HOG::ui::VideoUI::playIntroVideo([weak] {
             if (auto self = std::static_pointer_cast<SplashOverlayComponent>(weak.lock())) {
                 self->finalHide();
             }

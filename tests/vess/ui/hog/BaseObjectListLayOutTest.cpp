@@ -141,7 +141,6 @@ public:
     [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string& n) const override {
         return n;
     }
-    [[nodiscard]] bool videoIsPlaying() const override { return false; }
 };
 
 class Tutorials : public backend::seams::ITutorialProbe {

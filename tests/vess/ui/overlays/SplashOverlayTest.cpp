@@ -29,6 +29,8 @@
 #include "platform/storage/FileStore.h"
 #include "platform/text/TextField.h"
 #include "r51core/Game.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/events/TimeElapsedEvent.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -38,6 +40,7 @@
 #include "r51core/utils/SharedObjectUtils.h"
 #include "support/TempDir.h"
 #include "support/VirtualTime.h"
+#include "vess/HOG/ui/VideoUI.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
@@ -59,11 +62,7 @@ Value param(const char* key, const char* text) {
 
 struct FakeTutorial : backend::seams::ITutorialProbe {
     bool firstPlayed = true;
-    std::vector<std::function<void()>> videoRequests; // the callbacks of the asked-for videos
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return firstPlayed; }
-    void playFirstIntroVideo(std::function<void()> onStarted) override {
-        videoRequests.push_back(std::move(onStarted));
-    }
 };
 
 struct FakePausedPopup : backend::seams::IGamePausedPopup {
@@ -362,28 +361,45 @@ TEST_F(SplashTest, TheSplashGoesOnlyOnceTheWorldAndTheHudAreReadyInEitherOrder) 
 }
 
 TEST_F(SplashTest, ANewPlayerSkipsTheHudAndTheSplashGoesWhenTheIntroVideoHasStarted) {
+    // The intro's player asks the asset loader for its overlays, which find nothing here.
+    std::ofstream(app.path() / "flashAssets.xml") << "<allAssets/>";
+    auto vars = platform::amf::Value::object();
+    vars.set("cdnURL", "file:///nonexistent/");
+    vars.set("cdnCount", 1);
+    vars.set("appLocale", "en_us");
+    vars.set("bypass_versioning", true);
+    r51core::Game::setFlashVars(vars);
+    r51core::assets::AssetsCatalog::instance().initialize();
+    r51core::assets::AssetsLoaderManager::instance().initialize(
+        [](const r51core::assets::IAssetDescriptor& ad) {
+            return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
+        });
     tutorial->firstPlayed = false;
     auto s = splash();
     s->worldReady();
     EXPECT_TRUE(s->isHudReady());
-    ASSERT_EQ(tutorial->videoRequests.size(), 1u);
-    // Up while the video is being prepared; a late HUD event asks for no second video.
+    // The intro's player is up; the splash stays while the video is being prepared, and a late HUD
+    // event asks for no second video.
+    ASSERT_TRUE(vess::HOG::ui::VideoUI::videoIsPlaying());
     hudReady();
-    EXPECT_EQ(tutorial->videoRequests.size(), 1u);
     EXPECT_TRUE(onSplashLayer(*s));
     EXPECT_FALSE(SplashOverlayComponent::_isHide());
-    tutorial->videoRequests.front()();
+    // No intro file is packaged here: the player gives up, and the splash goes as for a start.
+    for (int i = 0; i < 100 && vess::HOG::ui::VideoUI::videoIsPlaying(); ++i) {
+        platform::FileStore::instance().waitForWorker(); // the overlays' failed reads
+        time.advance(20);
+    }
+    EXPECT_FALSE(vess::HOG::ui::VideoUI::videoIsPlaying());
     EXPECT_FALSE(onSplashLayer(*s));
     EXPECT_TRUE(SplashOverlayComponent::_isHide());
     EXPECT_EQ(paused->calls, std::vector<std::string>{"notInSplash"});
-    // A video that starts after its splash's component is gone reaches nothing.
+    // A video that gives up after its splash's component is gone reaches nothing.
     auto other = splash();
     other->worldReady();
-    ASSERT_EQ(tutorial->videoRequests.size(), 2u);
-    auto late = tutorial->videoRequests.back();
+    EXPECT_TRUE(vess::HOG::ui::VideoUI::videoIsPlaying());
     vess::ui::LayerEnum::splashLayer()->removeAllComponents();
     other.reset();
-    late();
+    time.advance(200);
 }
 
 TEST_F(SplashTest, AForcedHideGoesAtOnceWithoutArmingThePausePopupAndALaterWorldReadyFinishesTheHide) {

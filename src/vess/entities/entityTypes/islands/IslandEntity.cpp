@@ -4,14 +4,13 @@
 
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/ValueText.h"
-#include "backend/seams/ISceneRun.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/gpu/Juggler.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/Tween.h"
 #include "r51core/Game.h"
 #include "r51core/ui/managers/ViewManager.h"
+#include "vess/HOG/ui/VideoUI.h"
 #include "vess/clickHandlers/IslandClickHandler.h"
 #include "vess/entities/entityTypes/islands/IslandRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureEntity.h"
@@ -88,8 +87,7 @@ void IslandEntity::setScreen(WorldScreen* s, bool zoomed) {
 }
 
 bool IslandEntity::handleClick(const HitObject&, const platform::Point*) {
-    const bool video =
-        backend::seams::SeamRegistry::instance().get<backend::seams::ISceneRun>().videoIsPlaying();
+    const bool video = HOG::ui::VideoUI::videoIsPlaying();
     r51core::Game::Trace(video ? "VideoUI done" : "VideoUI Not Done");
     if (ui::transitions::TransitionManager::instance().isTransitionActive() || video) {
         return true;
