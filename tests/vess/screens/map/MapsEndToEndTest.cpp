@@ -23,7 +23,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IFriendVisits.h"
-#include "backend/seams/ISceneRun.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
@@ -44,6 +43,7 @@
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
+#include "vess/HOG/ui/VideoUI.h"
 #include "vess/VessSharedGame.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/clickHandlers/IslandClickHandler.h"
@@ -168,8 +168,7 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
     static_cast<void>(texturesOnHub);
 }
 
-// What the island taps ask of the later subsystems, recorded: the unlock popups, and a scene video
-// that can be said to play.
+// What the island taps ask of the later subsystems, recorded: the unlock popups.
 class RecordedPopups final : public backend::seams::IFeaturePopups {
 public:
     void showComingSoonPopup(const std::string&) override {}
@@ -178,16 +177,6 @@ public:
     void showT3IntroPopup(const std::string&) override {}
     std::vector<std::string> shown;
 };
-class VideoSwitch final : public backend::seams::ISceneRun {
-public:
-    [[nodiscard]] std::int32_t getMaxVisibleTiles() const override { return 4; }
-    [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string&) const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] bool videoIsPlaying() const override { return playing; }
-    bool playing = false;
-};
-
 // The islands' taps through the stage, on a virtual clock that takes over from real time once the
 // world has loaded (the server's replies still arrive between its steps).
 class IslandTaps : public MapsEndToEnd {
@@ -241,10 +230,8 @@ TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPop
     worldReady();
     auto world = WorldMap::instance();
     auto popups = std::make_shared<RecordedPopups>();
-    auto video = std::make_shared<VideoSwitch>();
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.set<backend::seams::IFeaturePopups>(popups);
-    seams.set<backend::seams::ISceneRun>(video);
     // The islands the generated world shows a new player: the hub and the first kingdom open, the
     // others locked, one of them of tier 2.
     std::shared_ptr<vess::screens::map::IMapIsland> hub, open, tier1, tier2;
@@ -297,14 +284,17 @@ TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPop
     auto renderer = tier1->entity()->renderer();
     ASSERT_TRUE(renderer);
     const double rest = renderer->y();
-    video->playing = true;
+    // A story player that is not on the stage plays nothing, and says it plays while it lives.
+    auto video = vess::HOG::ui::VideoUI::create("app:/videos/none.mp4", {0, 0, 720, 540}, {});
+    ASSERT_TRUE(vess::HOG::ui::VideoUI::videoIsPlaying());
     tap(*tier1->entity());
     advance(100);
     EXPECT_EQ(renderer->y(), rest);
     advance(300);
     EXPECT_TRUE(popups->shown.empty());
     EXPECT_FALSE(soundPlayed(recordSound));
-    video->playing = false;
+    video.reset();
+    ASSERT_FALSE(vess::HOG::ui::VideoUI::videoIsPlaying());
 
     // A locked island bounces 2 px down for 0.15 s and back for 0.1 s; its popup (tier 1's for any
     // tier but 2) and the record's sound follow the bounce.
