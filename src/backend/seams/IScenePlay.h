@@ -33,6 +33,9 @@ public:
     virtual void setInputTutorialMode(bool on) = 0;
     [[nodiscard]] virtual bool isZoomed() const = 0;
     virtual void toggleFullScene() = 0;
+    // The camera's hint mode: while on, it ignores pans, zooms, swipes and quadrant switches.
+    // Nothing without a camera; not pure, so scene play's implementation adds it when it has one.
+    virtual void setCameraHintMode(bool on) { static_cast<void>(on); }
 };
 
 } // namespace backend::seams

@@ -85,12 +85,44 @@ std::optional<ClipSymbolSpec> sceneHudArtSymbol(const std::string& name) {
     if (name == "inkPot") {
         return plainSymbol("inkPot", 120, 140, 0xFF203060);
     }
+    if (name == "bottomBase") {
+        // Stretched to the visible width by the HUD.
+        return plainSymbol("bottomBase", SCENE_HUD_WIDTH, 24, 0xE0283848);
+    }
+    if (name == "mag_glass") {
+        auto s = plainSymbol("mag_glass", 64, 64, 0x00000000);
+        s.boxes = {shapeBox("lens", 4, 4, 40, 40, 0xFFB0D8F0),
+                   shapeBox("handle", 40, 40, 20, 20, 0xFF806040)};
+        s.boxes[0].ellipse = true;
+        return s;
+    }
+    if (name == "CTAArrow") {
+        // The idle arrow: it bobs up and down while it plays.
+        std::vector<std::string> labels;
+        for (int i = 1; i <= IDLE_ARROW_FRAMES; ++i) {
+            labels.push_back("bob" + std::to_string(i));
+        }
+        ClipSymbolSpec s{"CTAArrow", std::move(labels), true};
+        s.width = 40;
+        s.height = 48;
+        s.plain = true;
+        s.fill = 0x00000000;
+        for (int i = 1; i <= IDLE_ARROW_FRAMES; ++i) {
+            const float lift = static_cast<float>(i <= IDLE_ARROW_FRAMES / 2 ? i : IDLE_ARROW_FRAMES - i);
+            s.boxes.push_back(shapeBox("arrow_" + std::to_string(i), 8, 4 + lift, 24, 36, 0xFFF0C020, i, i));
+        }
+        return s;
+    }
     if (name == "hudBG") {
         auto s = plainSymbol("hudBG", SCENE_HUD_WIDTH, 96, 0x00000000);
         s.nested = {{"bg_mc", "SceneHudHeader", 0, 0}};
         return s;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> sceneHudSounds() {
+    return {"SFX/BV_SFX_HintSparkle.mp3", "SFX/BV_SFX_CollectInk.mp3"};
 }
 
 void addSceneHudArtHelpers(ClipLibrarySpec& spec) {
