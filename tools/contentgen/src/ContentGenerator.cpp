@@ -1004,7 +1004,7 @@ void ContentGenerator::addSceneVocabulary() {
         islands.insert(islands.end(), extraIslands_.begin(), extraIslands_.end());
         addStructureIslandTexts(en, islands);
     }
-    ruleRow("hint", "circle_radius", "60");
+    ruleRow("hint", "circle_radius", "240");
     ruleRow("hint", "tick_interval", "100");
     ruleRow("combo_bar", "time_intervals", "4,3,3,2,2");
     ruleRow("tutorial", "tutorial_scene", buildings_[kingdom][0] + "_location_scene1");

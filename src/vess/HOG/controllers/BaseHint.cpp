@@ -37,13 +37,12 @@ void BaseHint::onClicked() {
     controller_.resetIdleTimer();
     controller_.removeIdleArrow();
     controller_.hideHints();
-    auto& flow = managers::HogManager::instance();
-    currObjList_ = flow.currObjects();
+    currObjList_ = listedObjects();
     sendToAllHints(HintController::DISABLE_ALL_HINTS);
     if (play().isZoomed()) {
         // On phones the zoom-out refills the list from the whole scene; pick from that one.
         play().toggleFullScene();
-        currObjList_ = flow.currObjects();
+        currObjList_ = listedObjects();
         if (!currObjList_.empty()) {
             cancelPendingStart();
             pendingStart_ = platform::MainLoop::instance().callAfter(ZOOM_OUT_DELAY_MS, [this] {
@@ -58,7 +57,7 @@ void BaseHint::onClicked() {
 }
 
 void BaseHint::startHintMode() {
-    managers::HogManager::instance().addToHintsUsedCount();
+    countHintUsed();
     stopHintTimer();
     hintTimer_ = platform::MainLoop::instance().callAfter(hintDurationMSec_, [this] { onHintTimer(); });
     controller_.startCoolDownAnimation();
@@ -67,6 +66,14 @@ void BaseHint::startHintMode() {
         moduleEnded_ = vess::managers::hog::HOGEventManager::instance().addEventListener(
             events::hog::HogEvent::MODULE_ENDED, [this](platform::Event&) { onModuleEnded(); });
     }
+}
+
+BaseHint::Candidates BaseHint::listedObjects() const {
+    return managers::HogManager::instance().currObjects();
+}
+
+void BaseHint::countHintUsed() {
+    managers::HogManager::instance().addToHintsUsedCount();
 }
 
 void BaseHint::onHintTimer() {

@@ -55,6 +55,9 @@ protected:
     virtual void startHintMode();
     virtual void endHintMode();
     void stopHintTimer();
+    // The scene flow's listed objects and its hint count of the module; a test stands in its own.
+    [[nodiscard]] virtual Candidates listedObjects() const;
+    virtual void countHintUsed();
 
     HintController& controller_;
     std::shared_ptr<platform::Sprite> parentSprite_;
