@@ -36,6 +36,8 @@ class SceneHudFixture : public popuptest::PopupArtFixture {
 protected:
     void SetUp() override {
         PopupArtFixture::SetUp();
+        // The tweens' clock drives on the main loop of this test.
+        vess::ui::ToolkitJuggler::reset();
         backend::seams::SeamRegistry::instance().set<backend::seams::ISceneRun>(run);
     }
     void TearDown() override {
