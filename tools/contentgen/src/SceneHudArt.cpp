@@ -96,23 +96,6 @@ std::optional<ClipSymbolSpec> sceneHudArtSymbol(const std::string& name) {
         s.boxes[0].ellipse = true;
         return s;
     }
-    if (name == "CTAArrow") {
-        // The idle arrow: it bobs up and down while it plays.
-        std::vector<std::string> labels;
-        for (int i = 1; i <= IDLE_ARROW_FRAMES; ++i) {
-            labels.push_back("bob" + std::to_string(i));
-        }
-        ClipSymbolSpec s{"CTAArrow", std::move(labels), true};
-        s.width = 40;
-        s.height = 48;
-        s.plain = true;
-        s.fill = 0x00000000;
-        for (int i = 1; i <= IDLE_ARROW_FRAMES; ++i) {
-            const float lift = static_cast<float>(i <= IDLE_ARROW_FRAMES / 2 ? i : IDLE_ARROW_FRAMES - i);
-            s.boxes.push_back(shapeBox("arrow_" + std::to_string(i), 8, 4 + lift, 24, 36, 0xFFF0C020, i, i));
-        }
-        return s;
-    }
     if (name == "hudBG") {
         auto s = plainSymbol("hudBG", SCENE_HUD_WIDTH, 96, 0x00000000);
         s.nested = {{"bg_mc", "SceneHudHeader", 0, 0}};
