@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/seams/ISceneTopHud.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TransformGestureEvent.h"
 #include "platform/gpu/Touch.h"
@@ -17,6 +18,7 @@
 #include "vess/HOG/ScenePlayFixture.h"
 #include "vess/HOG/UIEventHandlers/NormalHogUIEventHandler.h"
 #include "vess/HOG/helper/BasePinchZoomHelper.h"
+#include "vess/HOG/helper/MobilePinchZoomHelper.h"
 #include "vess/events/hog/HogEvent.h"
 
 namespace {
@@ -309,7 +311,7 @@ TEST_F(InputTest, ASelectionNeedsTheObjectsTileAndNoTutorialMode) {
     listener.remove();
 }
 
-TEST_F(InputTest, TheModulesEndStopsTheTouchesButNotTheRegionSwitches) {
+TEST_F(InputTest, TheModulesEndStopsTheTouchesAndTheWheel) {
     object("thing", 100, 100, 100, 100);
     activate({"thing"});
     loadRules();
@@ -321,6 +323,40 @@ TEST_F(InputTest, TheModulesEndStopsTheTouchesButNotTheRegionSwitches) {
     EXPECT_TRUE(handler->selected.empty());
     EXPECT_FALSE(handler->pinchZoomHelper().isZoomed());
     EXPECT_TRUE(hints->log.empty());
+}
+
+TEST_F(InputTest, UnderFiveInchesThePhoneCameraShowsTheMiniMapAndTakesRegionSwitchesFromTheBus) {
+    struct Case {
+        double dpi;
+        bool phone;
+    };
+    loadRules();
+    makeHud();
+    backend::seams::SeamRegistry::instance().set<backend::seams::ISceneTopHud>(hud);
+    for (const Case c : {Case{100, false}, Case{160, true}}) {
+        SCOPED_TRACE(c.dpi);
+        platform::Capabilities::setScreenDPI(c.dpi); // 640 pixels high: 6.4 and 4 inches
+        auto map = sceneplaytest::WaitingForAssetsSprite::create<sceneplaytest::DrawnMiniMap>();
+        map->hide();
+        auto p = parts();
+        p.zoomMiniMap = map;
+        handler = HogBaseUIEventHandler::make<Probe>(-1.0, -1.0, p);
+        EXPECT_EQ(handler->isPhoneCamera(), c.phone);
+        EXPECT_EQ(map->visible(), c.phone);
+        vess::events::hog::HogEvent request(vess::events::hog::HogEvent::SWITCH_REGION, 2);
+        vess::managers::hog::HOGEventManager::instance().dispatchEvent(request);
+        time.advance(500);
+        if (c.phone) {
+            EXPECT_EQ(
+                static_cast<vess::HOG::helper::MobilePinchZoomHelper&>(handler->pinchZoomHelper()).region, 2);
+        }
+        EXPECT_EQ(handler->pinchZoomHelper().isZoomed() ||
+                      handler->pinchZoomHelper().zoom() > handler->pinchZoomHelper().fitScale(),
+                  c.phone)
+            << "only the phone camera moves into a quadrant";
+        handler.reset();
+        map->dispose();
+    }
 }
 
 } // namespace
