@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -33,6 +34,12 @@ public:
     virtual void setInputTutorialMode(bool on) = 0;
     [[nodiscard]] virtual bool isZoomed() const = 0;
     virtual void toggleFullScene() = 0;
+    // The phone camera moved to a quadrant (0 to 3) or back to the whole scene (4): the controller
+    // refills the object list from it. Without a controller there is no list: hence the body.
+    virtual void cullItemsInRegion(std::int32_t region) { static_cast<void>(region); }
+    // The camera's hint mode: while on, it ignores pans, zooms, swipes and quadrant switches.
+    // Nothing without a camera; not pure, so scene play's implementation adds it when it has one.
+    virtual void setCameraHintMode(bool on) { static_cast<void>(on); }
 };
 
 } // namespace backend::seams

@@ -121,6 +121,7 @@ public:
         return HogManager::instance().getSceneObjectTitle(name);
     }
     void enableFullScreenButton() override { HogManager::instance().enableFullScreenButton(); }
+    void cullItemsInRegion(std::int32_t region) override { play().cullItemsInRegion(region); }
     [[nodiscard]] std::optional<std::string> getInkColorForObject(std::int32_t itemsFound) const override {
         auto* loot = HogManager::instance().lootRewardController();
         return loot ? loot->getInkColorForObject(itemsFound) : std::nullopt;
