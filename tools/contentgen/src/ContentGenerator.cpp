@@ -629,6 +629,7 @@ void ContentGenerator::buildWorld() {
         }
     }
     addSceneVocabulary();
+    addSceneModes();
     addTimedAndHiddenIslands();
     addRow("T3SceneVO", obj("T3SceneVO", {{"key", S("theater_scene1")},
                                           {"start_date", N(0)},
