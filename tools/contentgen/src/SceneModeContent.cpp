@@ -37,6 +37,8 @@ const std::vector<ModeChain> CHAINS = {
     // Always special.
     {"timed100", "lsd_timed", "times:[20,15],probability:100", 2},
     {"combo100", "lsd_combo_trigger", "combo:3,probability:100", 2},
+    // Limits short enough to run out while a test waits.
+    {"timedshort", "lsd_timed", "times:[2,2],probability:100", 2},
     // Faulty: the time list after another setting, no object count, no probability at all.
     {"timedlate", "lsd_timed", "probability:100,times:[20,15]", 2},
     {"nocount", "lsd_keyword", "probability:100", 2},

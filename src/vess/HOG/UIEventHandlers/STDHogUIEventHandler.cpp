@@ -7,6 +7,10 @@
 #include "platform/gpu/Juggler.h"
 #include "platform/gpu/Transitions.h"
 #include "platform/gpu/Tween.h"
+#include "r51core/device/StageReference.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/events/hog/HogEvent.h"
+#include "vess/managers/hog/HOGEventManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 
 namespace vess::HOG::UIEventHandlers {
@@ -94,8 +98,35 @@ STDHogUIEventHandler::popOut(const std::shared_ptr<platform::BitmapData>& pictur
             h->parent()->removeChild(h.get());
         }
     });
-    ui::ToolkitJuggler::instance().add(tween);
+    vess::ui::ToolkitJuggler::instance().add(tween);
     return holder;
+}
+
+// The pictures come from the fitted view, before the first touch can zoom it.
+void STDHogUIEventHandler::setUpIntialScenePositionOnScreen() {
+    HogBaseUIEventHandler::setUpIntialScenePositionOnScreen();
+    managers::HogManager::instance().populateObjectSnaps();
+}
+
+std::shared_ptr<platform::gpu::DisplayObject> STDHogUIEventHandler::hogHitTest(const platform::Point& point) {
+    if (!parts_.root) {
+        return nullptr;
+    }
+    return boundsHitTest(*parts_.root, point, [this](const std::shared_ptr<platform::gpu::DisplayObject>& o) {
+        return canSelectObject(o);
+    });
+}
+
+void STDHogUIEventHandler::selectHiddenObject(const std::shared_ptr<platform::gpu::DisplayObject>& object) {
+    if (!object) {
+        return;
+    }
+    if (auto* stage = r51core::device::StageReference::stage()) {
+        static_cast<void>(
+            popOut(managers::HogManager::instance().getSTDSceneObjectSnap(object->name()), *object, *stage));
+    }
+    events::hog::HogEvent event(events::hog::HogEvent::OBJECT_SELECT_EVENT, object);
+    vess::managers::hog::HOGEventManager::instance().dispatchEvent(event);
 }
 
 } // namespace vess::HOG::UIEventHandlers

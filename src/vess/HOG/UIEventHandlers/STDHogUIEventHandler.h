@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/display/Point.h"
+#include "vess/HOG/UIEventHandlers/HogBaseUIEventHandler.h"
 
 namespace platform {
 class BitmapData;
@@ -17,9 +18,11 @@ class DisplayObjectContainer;
 
 namespace vess::HOG::UIEventHandlers {
 
-// The input handler of silhouette ("std") scenes: an object is found anywhere inside its bounding
-// box, and a find makes the object's picture pop out of the scene.
-class STDHogUIEventHandler {
+// The input handler of silhouette ("std") scenes: the module's pictures are taken once the scene is
+// placed, an object is found anywhere inside its bounding box, and a find makes the object's picture
+// pop out of the scene. A hit is always a find: neither the tutorial mode nor the object list is
+// asked.
+class STDHogUIEventHandler : public HogBaseUIEventHandler {
 public:
     using CanSelect = std::function<bool(const std::shared_ptr<platform::gpu::DisplayObject>&)>;
 
@@ -39,6 +42,16 @@ public:
     static std::shared_ptr<platform::Sprite> popOut(const std::shared_ptr<platform::BitmapData>& picture,
                                                     const platform::gpu::DisplayObject& object,
                                                     platform::DisplayObjectContainer& stage);
+
+    // Construct through `make`.
+    using HogBaseUIEventHandler::HogBaseUIEventHandler;
+
+    void selectHiddenObject(const std::shared_ptr<platform::gpu::DisplayObject>& object) override;
+
+protected:
+    void setUpIntialScenePositionOnScreen() override;
+    [[nodiscard]] std::shared_ptr<platform::gpu::DisplayObject>
+    hogHitTest(const platform::Point& point) override;
 };
 
 } // namespace vess::HOG::UIEventHandlers

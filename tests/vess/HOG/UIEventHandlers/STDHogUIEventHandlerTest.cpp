@@ -1,8 +1,10 @@
 #include "vess/HOG/UIEventHandlers/STDHogUIEventHandler.h"
 
+#include <any>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,12 @@
 #include "platform/display/Stage.h"
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/Sprite.h"
+#include "platform/gpu/Stage.h"
 #include "support/VirtualTime.h"
+#include "vess/HOG/controllers/HintController.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/events/hog/HogEvent.h"
+#include "vess/managers/hog/HOGEventManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 
 namespace vess::testing {
@@ -81,6 +88,83 @@ TEST_F(STDHitTest, TheWholeBoxOfAnActiveObjectCounts) {
     }
     active.insert("cover");
     EXPECT_EQ("cover", hit(15, 15));
+}
+
+// The handler on a GPU stage, tapped: the box rule through the touch routing, and a hit that is a
+// find even while the tutorial holds the scene's finds back and without an object list to ask.
+class STDHandlerTaps : public ::testing::Test {
+protected:
+    testsupport::VirtualTime time;
+    std::shared_ptr<platform::gpu::Stage> stage = std::make_shared<platform::gpu::Stage>(400, 300);
+    std::shared_ptr<platform::gpu::Sprite> scene = std::make_shared<platform::gpu::Sprite>();
+    std::shared_ptr<platform::gpu::Sprite> root = std::make_shared<platform::gpu::Sprite>();
+    std::shared_ptr<HOG::controllers::HintController> hints =
+        std::make_shared<HOG::controllers::HintController>();
+    std::vector<std::string> found;
+    platform::ScopedListener selected;
+
+    void SetUp() override {
+        managers::hog::HOGEventManager::instance().reset();
+        stage->setTouchEnabled(true);
+        // The backdrop lies under everything, as in the scene art; it is never on the list.
+        root->addChild(object("backdrop", 0, 0, {{0, 0, 200, 200}}));
+        root->addChild(object("ell", 10, 10, {{0, 0, 10, 40}, {0, 30, 40, 10}}));
+        root->addChild(object("over", 40, 40, {{0, 0, 20, 20}}));
+        scene->addChild(root);
+        stage->addChild(scene);
+        for (int i = 1; i < 3; ++i) {
+            HOG::managers::HogManager::instance().addToActiveObject(root->getChildAt(i));
+        }
+        selected = managers::hog::HOGEventManager::instance().addEventListener(
+            events::hog::HogEvent::OBJECT_SELECT_EVENT, [this](platform::Event& e) {
+                const auto* o = std::any_cast<std::shared_ptr<platform::gpu::DisplayObject>>(
+                    &static_cast<events::hog::HogEvent&>(e).params());
+                found.push_back(o && *o ? (*o)->name() : "?");
+            });
+    }
+    void TearDown() override {
+        selected.reset();
+        HOG::managers::HogManager::instance().currObjects().clear();
+        managers::hog::HOGEventManager::instance().reset();
+    }
+    HOG::managers::HogModuleParts parts() {
+        HOG::managers::HogModuleParts p;
+        p.scene = scene;
+        p.root = root;
+        p.hintController = hints.get();
+        return p;
+    }
+    // A tap at a point of the scene root, wherever the camera put it.
+    void tap(double x, double y) {
+        const auto at = root->localToGlobal(platform::Point(x, y));
+        stage->touchBegan(1, at.x, at.y);
+        stage->touchEnded(1, at.x, at.y);
+    }
+};
+
+TEST_F(STDHandlerTaps, FindsByTheBoxAlsoInTutorialMode) {
+    struct Case {
+        const char* what;
+        double x, y;
+        bool tutorialMode;
+        const char* found; // "" for no find
+    } cases[] = {
+        {"transparent corner of the box", 45, 12, false, "ell"},
+        {"right edge", 50, 20, false, ""},
+        {"bottom edge", 20, 50, false, ""},
+        {"overlap: the higher child", 45, 45, false, "over"},
+        {"tutorial mode", 12, 48, true, "ell"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        found.clear();
+        auto handler =
+            HOG::UIEventHandlers::HogBaseUIEventHandler::make<HOG::UIEventHandlers::STDHogUIEventHandler>(
+                200.0, 200.0, parts());
+        handler->tutorialMode(c.tutorialMode);
+        tap(c.x, c.y);
+        EXPECT_EQ(*c.found ? std::vector<std::string>{c.found} : std::vector<std::string>{}, found);
+    }
 }
 
 class STDPopOut : public ::testing::Test {

@@ -21,7 +21,7 @@ namespace platform::gpu {
 class DisplayObject;
 }
 
-namespace vess::HOG::gameplaycontrollers {
+namespace vess::HOG::controllers {
 
 // The challenge of one module of a special-object scene: the roll, the special objects, the trigger
 // that watches them, the marks that bring special objects back after a zoom, and the end of the
@@ -50,19 +50,19 @@ public:
     LSDModuleChallenge& operator=(const LSDModuleChallenge&) = delete;
 
     [[nodiscard]] const std::string& lsdType() const { return lsdType_; }
-    [[nodiscard]] const managers::hog::LSDSceneHelper& sceneHelper() const { return sceneHelper_; }
+    [[nodiscard]] const vess::managers::hog::LSDSceneHelper& sceneHelper() const { return sceneHelper_; }
     [[nodiscard]] bool makeSpecial() const { return makeSpecial_; }
     // The roll of this module, 1 to 100.
     [[nodiscard]] std::int32_t roll() const { return roll_; }
     [[nodiscard]] std::int32_t numSpecialObjects() const { return numSpecialObjects_; }
     // Null when the roll failed (and in combo modules none is ever entered).
-    [[nodiscard]] const std::shared_ptr<managers::hog::triggers::SpecialObjectList>&
+    [[nodiscard]] const std::shared_ptr<vess::managers::hog::triggers::SpecialObjectList>&
     specialObjectsList() const {
         return specialObjectsList_;
     }
     // The limits the timed trigger was given, whole seconds, in the table's order.
     [[nodiscard]] const std::vector<std::int32_t>& limits() const { return limits_; }
-    [[nodiscard]] managers::hog::triggers::ITrigger* trigger() const { return trigger_.get(); }
+    [[nodiscard]] vess::managers::hog::triggers::ITrigger* trigger() const { return trigger_.get(); }
     [[nodiscard]] bool eligibleForNextModule() const { return eligibleForNextModule_; }
     [[nodiscard]] bool isWaitingForTutorial() const { return endTutorial_.active(); }
     [[nodiscard]] bool hasEnded() const { return ended_; }
@@ -105,14 +105,14 @@ private:
 
     std::string lsdType_;
     std::shared_ptr<backend::VO::SceneVO> sceneVO_;
-    managers::hog::LSDSceneHelper sceneHelper_;
+    vess::managers::hog::LSDSceneHelper sceneHelper_;
     bool makeSpecial_ = false;
     std::int32_t roll_ = 0;
     std::int32_t numSpecialObjects_ = 0;
-    std::shared_ptr<managers::hog::triggers::SpecialObjectList> specialObjectsList_;
-    managers::hog::triggers::SpecialObjectList specialObjectsUnpinchedList_;
+    std::shared_ptr<vess::managers::hog::triggers::SpecialObjectList> specialObjectsList_;
+    vess::managers::hog::triggers::SpecialObjectList specialObjectsUnpinchedList_;
     std::vector<std::int32_t> limits_;
-    std::unique_ptr<managers::hog::triggers::ITrigger> trigger_;
+    std::unique_ptr<vess::managers::hog::triggers::ITrigger> trigger_;
     bool eligibleForNextModule_ = false;
     bool blockFinish_ = true;
     bool ended_ = false;
@@ -123,4 +123,4 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-} // namespace vess::HOG::gameplaycontrollers
+} // namespace vess::HOG::controllers

@@ -1,4 +1,4 @@
-#include "vess/HOG/gameplaycontrollers/LSDModuleChallenge.h"
+#include "vess/HOG/controllers/LSDModuleChallenge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +18,13 @@
 #include "vess/managers/hog/triggers/SpecialObjectTrigger.h"
 #include "vess/managers/hog/triggers/TimedSpecialObjectTrigger.h"
 
-namespace vess::HOG::gameplaycontrollers {
+namespace vess::HOG::controllers {
 
 namespace {
 
 using backend::VO::textOf;
 using datatypes::hog::SceneTypeEnum;
-using managers::hog::triggers::SpecialObjectList;
+using vess::managers::hog::triggers::SpecialObjectList;
 
 void warn(const std::string& method, const std::string& message) {
     r51core::R51::logger().log(r51core::R51LogLevel::LOG_LEVEL_WARNING, "LSDGamePlayController", message,
@@ -42,7 +42,7 @@ LSDModuleChallenge::LSDModuleChallenge(std::string kind, std::shared_ptr<backend
     : lsdType_(std::move(kind)), sceneVO_(std::move(sceneVO)),
       sceneHelper_(sceneVO_ ? textOf(sceneVO_->lsd_info) : std::string(), lsdType_) {
     roll(objectsToFind);
-    triggerComplete_ = managers::hog::HOGEventManager::instance().addEventListener(
+    triggerComplete_ = vess::managers::hog::HOGEventManager::instance().addEventListener(
         events::hog::HogEvent::TRIGGER_COMPLETE, [this](platform::Event&) { eligibleForNextModule_ = true; });
 }
 
@@ -66,8 +66,8 @@ void LSDModuleChallenge::roll(const ObjectsToFind& objectsToFind) {
         const std::int32_t objCount = sceneHelper_.numberParameter("objCount").value_or(0);
         numSpecialObjects_ = objCount;
         chooseSpecialObjects(objectsToFind, objCount);
-        trigger_ =
-            std::make_unique<managers::hog::triggers::SpecialObjectTrigger>(objCount, specialObjectsList_);
+        trigger_ = std::make_unique<vess::managers::hog::triggers::SpecialObjectTrigger>(objCount,
+                                                                                         specialObjectsList_);
     } else if (lsdType_ == SceneTypeEnum::LSD_TIMED) {
         const auto it = sceneHelper_.lsd_parameters.find("times");
         if (it == sceneHelper_.lsd_parameters.end() ||
@@ -84,11 +84,11 @@ void LSDModuleChallenge::roll(const ObjectsToFind& objectsToFind) {
         }
         numSpecialObjects_ = static_cast<std::int32_t>(std::get<std::vector<std::string>>(it->second).size());
         chooseSpecialObjects(objectsToFind, numSpecialObjects_);
-        limits_ = sceneHelper_.timeLimits(managers::hog::LSDSceneHelper::lsdTimerFactor(*sceneVO_));
-        trigger_ = std::make_unique<managers::hog::triggers::TimedSpecialObjectTrigger>(limits_,
-                                                                                        specialObjectsList_);
+        limits_ = sceneHelper_.timeLimits(vess::managers::hog::LSDSceneHelper::lsdTimerFactor(*sceneVO_));
+        trigger_ = std::make_unique<vess::managers::hog::triggers::TimedSpecialObjectTrigger>(
+            limits_, specialObjectsList_);
     } else if (lsdType_ == SceneTypeEnum::LSD_COMBO_TRIGGER) {
-        trigger_ = std::make_unique<managers::hog::triggers::ComboTrigger>(
+        trigger_ = std::make_unique<vess::managers::hog::triggers::ComboTrigger>(
             sceneHelper_.numberParameter("combo").value_or(0));
     }
 }
@@ -102,7 +102,7 @@ void LSDModuleChallenge::chooseSpecialObjects(const ObjectsToFind& objectsToFind
             ++titles[object->title()];
         }
     }
-    managers::hog::RandomObjectSelector::SceneObjectList eligible;
+    vess::managers::hog::RandomObjectSelector::SceneObjectList eligible;
     for (const auto& [symbol, object] : objectsToFind) {
         if (object && titles[object->title()] == 1) {
             eligible.push_back(object);
@@ -110,7 +110,7 @@ void LSDModuleChallenge::chooseSpecialObjects(const ObjectsToFind& objectsToFind
     }
     const std::string sceneName = sceneVO_ ? textOf(sceneVO_->name) : std::string();
     for (const auto& object :
-         managers::hog::RandomObjectSelector::getSpecialObjects(sceneName, eligible, count)) {
+         vess::managers::hog::RandomObjectSelector::getSpecialObjects(sceneName, eligible, count)) {
         (*specialObjectsList_)[object->symbolName()] = 1;
     }
 }
@@ -159,7 +159,8 @@ void LSDModuleChallenge::beforeFind(const platform::gpu::DisplayObject& object,
 
 void LSDModuleChallenge::afterFind(std::int32_t maximumMultiplier) {
     if (lsdType_ == SceneTypeEnum::LSD_COMBO_TRIGGER && trigger_) {
-        static_cast<managers::hog::triggers::ComboTrigger&>(*trigger_).updateMultiplier(maximumMultiplier);
+        static_cast<vess::managers::hog::triggers::ComboTrigger&>(*trigger_).updateMultiplier(
+            maximumMultiplier);
     }
 }
 
@@ -244,7 +245,7 @@ void LSDModuleChallenge::finish() {
     ended_ = true;
     endTutorial_.reset();
     events::hog::HogEvent ended(events::hog::HogEvent::MODULE_ENDED);
-    managers::hog::HOGEventManager::instance().dispatchEvent(ended);
+    vess::managers::hog::HOGEventManager::instance().dispatchEvent(ended);
     // `onEnd` starts the next module or ends the scene, which may drop this challenge: what is
     // needed afterwards is taken out first.
     const bool next = eligibleForNextModule_;
@@ -258,4 +259,4 @@ void LSDModuleChallenge::finish() {
     }
 }
 
-} // namespace vess::HOG::gameplaycontrollers
+} // namespace vess::HOG::controllers

@@ -1,4 +1,4 @@
-#include "vess/HOG/gameplaycontrollers/LSDModuleChallenge.h"
+#include "vess/HOG/controllers/LSDModuleChallenge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +23,7 @@
 namespace vess::testing {
 namespace {
 
-using HOG::gameplaycontrollers::LSDModuleChallenge;
+using HOG::controllers::LSDModuleChallenge;
 using Strings = std::vector<std::string>;
 
 // The tutorial manager as the special scenes see it: which tutorials are played, which one plays,
