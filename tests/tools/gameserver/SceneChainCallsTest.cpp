@@ -64,8 +64,7 @@ TEST_F(GameServerSceneChains, ARunThatStopsBeforeTheChainsEndFinishesWithThePlay
     Launch l(port_, "dev-chains");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.chain) + " after " + std::to_string(c.played));
-        std::vector<Value> records;
-        const double t = nowSeconds();
+        std::vector<std::pair<std::string, Value>> played;
         for (int m = 1; m <= c.played; ++m) {
             const std::string name = chainModule(c.chain, m);
             ASSERT_FALSE(name.empty()) << "the generated world has the chain";
@@ -73,8 +72,13 @@ TEST_F(GameServerSceneChains, ARunThatStopsBeforeTheChainsEndFinishesWithThePlay
             Value started = l.batch(seq++, {{"scene.start", {S(name), Value::null()}}});
             const Value& rec = started.get("rets")->items()[0];
             ASSERT_EQ(errorCodeOf(rec), 0) << rec.get("errorVO")->str("message");
-            records.push_back(progress(name, {t, t + 1}, rewardsOf(rec)));
+            played.emplace_back(name, rewardsOf(rec));
         }
+        // Taken after the starts: finds may not come before the play began.
+        const double t = nowSeconds();
+        std::vector<Value> records;
+        for (const auto& [name, rewards] : played)
+            records.push_back(progress(name, {t, t + 1}, rewards));
         Value finished = l.batch(seq++, {{"scene.finish", {Value::array(records)}}});
         const Value& fin = finished.get("rets")->items()[0];
         ASSERT_EQ(errorCodeOf(fin), 0) << fin.get("errorVO")->str("message");

@@ -628,8 +628,8 @@ void ContentGenerator::buildWorld() {
             en["location"][loc + "_title"] = "The " + base;
         }
     }
-    addSceneVocabulary();
     addSceneModes();
+    addSceneVocabulary();
     addTimedAndHiddenIslands();
     addRow("T3SceneVO", obj("T3SceneVO", {{"key", S("theater_scene1")},
                                           {"start_date", N(0)},

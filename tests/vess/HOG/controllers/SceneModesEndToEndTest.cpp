@@ -3,6 +3,7 @@
 // scene after the module it was set in; a silhouette module has its pictures and finds by box.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,18 @@ TEST_F(SceneModesEndToEnd, AMetKeywordChallengeStartsTheNextModule) {
     ASSERT_TRUE(controller()) << "the keyword kind has the special-object controller";
     EXPECT_TRUE(controller()->challenge().makeSpecial());
     EXPECT_EQ(2u, controller()->challenge().specialObjectsList()->size());
+    // Into a quadrant and back: the unfound special objects fill the first tiles, one each.
+    HogScenePlay::current()->cullItemsInRegion(2);
+    HogScenePlay::current()->cullItemsInRegion(4);
+    std::vector<std::string> firstTwo;
+    for (std::size_t i = 0; i < 2 && i < flow().currObjects().size(); ++i) {
+        firstTwo.push_back(flow().currObjects()[i]->name());
+    }
+    std::vector<std::string> specials;
+    for (const auto& [name, waiting] : *controller()->challenge().specialObjectsList()) {
+        specials.push_back(name);
+    }
+    EXPECT_EQ(specials, firstTwo);
     findModule(0);
     ASSERT_TRUE(runUntil([&] { return flow().playedSceneVOList().size() == 2 || !flow().isSceneActive(); }));
     EXPECT_EQ(2u, flow().playedSceneVOList().size()) << "the chain's second module was started";
