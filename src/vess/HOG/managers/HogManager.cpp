@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "assets/data/AssetObject.h"
 #include "backend/ServiceEnum.h"
 #include "backend/VO/InventoryVO.h"
 #include "backend/VO/LocationVO.h"
@@ -36,7 +37,6 @@
 #include "r51core/ui/core/UIComponent.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
-#include "assets/data/AssetObject.h"
 #include "vess/HOG/helper/HogScene.h"
 #include "vess/HOG/helper/HogSceneCacher.h"
 #include "vess/HOG/helper/STDSceneObjectSnapShots.h"

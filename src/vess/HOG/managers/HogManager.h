@@ -176,8 +176,11 @@ public:
     // --- the pictures of a silhouette module, taken once its scene is placed; released with the
     // module's data
     void populateObjectSnaps();
-    [[nodiscard]] std::shared_ptr<platform::BitmapData> getSTDSceneObjectSnap(const std::string& itemName) const;
-    [[nodiscard]] helper::STDSceneObjectSnapShots* sceneObjectSnaps() const { return _sceneObjectSnaps.get(); }
+    [[nodiscard]] std::shared_ptr<platform::BitmapData>
+    getSTDSceneObjectSnap(const std::string& itemName) const;
+    [[nodiscard]] helper::STDSceneObjectSnapShots* sceneObjectSnaps() const {
+        return _sceneObjectSnaps.get();
+    }
 
 protected:
     HogManager();
