@@ -38,8 +38,12 @@ public:
     // It is only asked while a tutorial plays, which until the tutorial is built never happens.
     [[nodiscard]] virtual std::string lsdTutorialState() const { return {}; }
     virtual void setLsdTutorialState(const std::string& state) { static_cast<void>(state); }
-    // Starts the tutorial of that name when it is due. None is ever due until the tutorial is built.
-    virtual void tryLaunchingTutorial(const std::string& name) { static_cast<void>(name); }
+    // Starts the tutorial of that name when it is due; true when it was launched. None is ever due
+    // until the tutorial is built, so none launches.
+    virtual bool tryLaunchingTutorial(const std::string& name) {
+        static_cast<void>(name);
+        return false;
+    }
     // The tutorial's fixed ink drops for a play of a scene (the player's play count of it); none
     // until the tutorial is built, so the server's drawn rewards hold.
     [[nodiscard]] virtual std::vector<std::shared_ptr<VO::SceneRewardVO>>
@@ -51,6 +55,14 @@ public:
     // The tutorial's own bus ("pause_doober", "resume_doober", "doober_started", ...); null until the
     // tutorial is built, and then nothing is sent on it and nobody listens.
     [[nodiscard]] virtual platform::EventDispatcher* tutorialBus() { return nullptr; }
+
+    // Sent on `tutorialBus()` once the server has confirmed a tutorial's saved state. Whoever waits
+    // for it waits for good if it never comes, so the tutorial must send it after a failed save too.
+    static constexpr const char* END_TUTORIAL = "end_tutorial";
+    // The key of the tutorial that plays now; "" while none does, which until it is built is always.
+    [[nodiscard]] virtual std::string getKey() const { return {}; }
+    // Ends the tutorial that plays now; none ever does until the tutorial is built.
+    virtual void endTutorial() {}
 };
 
 } // namespace backend::seams

@@ -53,6 +53,7 @@ void Stage::render(render::Renderer& renderer) {
 }
 
 void Stage::attachTo(render::Renderer& renderer) {
+    renderer_ = &renderer;
     renderer.setUnderlay([this](render::Renderer& r) { render(r); });
 }
 

@@ -41,6 +41,8 @@ public:
     // Hooks this stage under the display list of `renderer` (its underlay). The stage must outlive
     // the hook: take it off first (`renderer.setUnderlay(nullptr)`).
     void attachTo(render::Renderer& renderer);
+    // The renderer the stage was last attached to, for pictures of its tree; null before.
+    [[nodiscard]] render::Renderer* renderer() const { return renderer_; }
     void start() { started_ = true; }
     void stop() { started_ = false; }
     [[nodiscard]] bool isStarted() const { return started_; }
@@ -82,6 +84,7 @@ private:
     double height_;
     std::uint32_t color_;
     bool started_ = true;
+    render::Renderer* renderer_ = nullptr; // not owned; outlives the stage's drawing
     bool touchEnabled_ = true;
     Juggler juggler_;
     std::map<int, Touch> touches_;

@@ -633,6 +633,7 @@ void ContentGenerator::buildWorld() {
             en["location"][loc + "_title"] = "The " + base;
         }
     }
+    addSceneModes();
     addSceneVocabulary();
     addTimedAndHiddenIslands();
     addRow("T3SceneVO", obj("T3SceneVO", {{"key", S("theater_scene1")},

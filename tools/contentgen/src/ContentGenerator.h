@@ -51,6 +51,7 @@ private:
     void addRow(const std::string& type, toolamf::Value row);
     void addSceneObjects(const std::string& scene, const std::vector<std::string>& pool);
     void addSceneVocabulary();
+    void addSceneModes();
     void addTimedAndHiddenIslands();
     std::uint32_t next();
 

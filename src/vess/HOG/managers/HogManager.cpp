@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "assets/data/AssetObject.h"
 #include "backend/ServiceEnum.h"
 #include "backend/VO/InventoryVO.h"
 #include "backend/VO/LocationVO.h"
@@ -38,6 +39,7 @@
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/HOG/helper/HogScene.h"
 #include "vess/HOG/helper/HogSceneCacher.h"
+#include "vess/HOG/helper/STDSceneObjectSnapShots.h"
 #include "vess/HOG/managers/ISceneScreen.h"
 #include "vess/HOG/managers/StandInSceneScreen.h"
 #include "vess/HOG/ui/SceneCompleteAnimation.h"
@@ -843,11 +845,32 @@ void HogManager::resetLayerData(bool doRestore) {
         _hasHandlers = false;
     }
     _sceneObjectsToFindMap.clear();
+    _sceneObjectSnaps.reset();
     currentSceneSFX.reset();
     hogHudReady = false;
     hogSceneReady = false;
     audio::AudioHelper::clearAmbience();
     audio::AudioHelper::clearMusic();
+}
+
+void HogManager::populateObjectSnaps() {
+    _sceneObjectSnaps.reset();
+    const auto& root = _scene ? _scene->rootObj() : nullptr;
+    auto* stage = root ? root->stage() : nullptr;
+    auto* renderer = stage ? stage->renderer() : nullptr;
+    if (renderer == nullptr) {
+        warn("populateObjectSnaps", "the scene is not on a drawn GPU stage: the silhouette tiles stay empty");
+        return;
+    }
+    std::vector<std::string> names;
+    for (const auto& [symbol, object] : _sceneObjectsToFindMap) {
+        names.push_back(symbol);
+    }
+    _sceneObjectSnaps = std::make_unique<helper::STDSceneObjectSnapShots>(*renderer, *root, names);
+}
+
+std::shared_ptr<platform::BitmapData> HogManager::getSTDSceneObjectSnap(const std::string& itemName) const {
+    return _sceneObjectSnaps ? _sceneObjectSnaps->getObjectSnap(itemName) : nullptr;
 }
 
 void HogManager::disposeRunData() {

@@ -40,7 +40,11 @@ class HogLootRewardController;
 namespace vess::HOG::helper {
 class HogScene;
 class HogSceneCacher;
+class STDSceneObjectSnapShots;
 } // namespace vess::HOG::helper
+namespace platform {
+class BitmapData;
+}
 namespace vess::HOG::ui {
 class SceneCompleteAnimation;
 }
@@ -169,6 +173,15 @@ public:
     // Clears the module's data (5).
     virtual void resetLayerData(bool doRestore = true);
 
+    // --- the pictures of a silhouette module, taken once its scene is placed; released with the
+    // module's data
+    void populateObjectSnaps();
+    [[nodiscard]] std::shared_ptr<platform::BitmapData>
+    getSTDSceneObjectSnap(const std::string& itemName) const;
+    [[nodiscard]] helper::STDSceneObjectSnapShots* sceneObjectSnaps() const {
+        return _sceneObjectSnaps.get();
+    }
+
 protected:
     HogManager();
 
@@ -220,6 +233,7 @@ protected:
     std::vector<std::shared_ptr<backend::VO::SceneResultVO>> _playedSceneResultVOList;
     r51core::backend::VO::TransportVOPtr _lastData;
     std::shared_ptr<ui::SceneCompleteAnimation> _animation;
+    std::unique_ptr<helper::STDSceneObjectSnapShots> _sceneObjectSnaps;
 
 private:
     struct Token {};

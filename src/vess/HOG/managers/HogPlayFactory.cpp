@@ -3,7 +3,9 @@
 #include "r51core/debug/LogReporter.h"
 #include "r51core/debug/Logger.h"
 #include "vess/HOG/UIEventHandlers/NormalHogUIEventHandler.h"
+#include "vess/HOG/UIEventHandlers/STDHogUIEventHandler.h"
 #include "vess/HOG/controllers/InklingGamePlayController.h"
+#include "vess/HOG/controllers/LSDGamePlayController.h"
 #include "vess/HOG/controllers/NormalHogGamePlayController.h"
 
 namespace vess::HOG::managers {
@@ -27,19 +29,32 @@ normalController(const HogPlayFactory::ObjectMap& objects) {
     return controllers::HogBaseGamePlayController::create<controllers::NormalHogGamePlayController>(objects);
 }
 
+HogPlayFactory::ControllerMaker lsdController(const char* kind) {
+    return [kind](const HogPlayFactory::ObjectMap& objects) {
+        return controllers::HogBaseGamePlayController::create<controllers::LSDGamePlayController>(
+            std::string(kind), objects);
+    };
+}
+
 } // namespace
 
 std::map<std::string, HogPlayFactory::HandlerMaker>& HogPlayFactory::handlerMakers() {
-    // "std" has its silhouette handler once the special modes are built.
     static std::map<std::string, HandlerMaker> makers = {
-        {REGULAR, normalHandler},     {"inkling", normalHandler},           {"lsd_keyword", normalHandler},
-        {"lsd_timed", normalHandler}, {"lsd_combo_trigger", normalHandler},
+        {REGULAR, normalHandler},
+        {"inkling", normalHandler},
+        {"lsd_keyword", normalHandler},
+        {"lsd_timed", normalHandler},
+        {"lsd_combo_trigger", normalHandler},
+        {"std",
+         [](double width, double height) {
+             return UIEventHandlers::HogBaseUIEventHandler::make<UIEventHandlers::STDHogUIEventHandler>(
+                 width, height);
+         }},
     };
     return makers;
 }
 
 std::map<std::string, HogPlayFactory::ControllerMaker>& HogPlayFactory::controllerMakers() {
-    // The three special kinds have their special-object controller once the special modes are built.
     static std::map<std::string, ControllerMaker> makers = {
         {REGULAR, normalController},
         {"std", normalController},
@@ -48,6 +63,9 @@ std::map<std::string, HogPlayFactory::ControllerMaker>& HogPlayFactory::controll
              return controllers::HogBaseGamePlayController::create<controllers::InklingGamePlayController>(
                  objects);
          }},
+        {"lsd_keyword", lsdController("lsd_keyword")},
+        {"lsd_timed", lsdController("lsd_timed")},
+        {"lsd_combo_trigger", lsdController("lsd_combo_trigger")},
     };
     return makers;
 }

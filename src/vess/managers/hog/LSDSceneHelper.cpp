@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "r51core/R51.h"
+#include "r51core/R51LogLevel.h"
 #include "vess/datatypes/hog/SceneTypeEnum.h"
 #include "vess/datatypes/rule/RuleGroupEnum.h"
 #include "vess/datatypes/rule/RuleKeyEnum.h"
@@ -160,7 +162,16 @@ double LSDSceneHelper::lsdTimerFactor(const backend::VO::SceneVO& sceneVO) {
     const auto rule =
         RuleManager::instance().getRule(datatypes::rule::RuleGroupEnum::LSD_TIME, timerFactorKey(level));
     const double factor = rule ? NotationNumber::read(*rule) : std::nan("");
-    return std::isfinite(factor) ? factor : 1.0;
+    if (!std::isfinite(factor)) {
+        // Read as a number, a missing rule would turn every limit into 0 s.
+        r51core::R51::logger().log(r51core::R51LogLevel::LOG_LEVEL_WARNING, "LSDSceneHelper",
+                                   "the rule lsd_time/" + std::string(timerFactorKey(level)) +
+                                       (rule ? " is not a number" : " is missing") +
+                                       ": the limits keep their written length",
+                                   "lsdTimerFactor");
+        return 1.0;
+    }
+    return factor;
 }
 
 } // namespace vess::managers::hog

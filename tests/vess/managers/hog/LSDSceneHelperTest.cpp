@@ -166,8 +166,12 @@ TEST_F(TimerFactor, AMissingOrUnreadableRuleLeavesTheLimitsAsWritten) {
     loadWith({rule("lsd_time", "level_2_timer_factor", Value("fast")),
               rule("lsd_time", "level_3_timer_factor", Value("1.5"))});
     EXPECT_DOUBLE_EQ(1, factorAt(0));
+    EXPECT_TRUE(logger->contains("lsd_time/level_1_timer_factor is missing"));
     EXPECT_DOUBLE_EQ(1, factorAt(100));
+    EXPECT_TRUE(logger->contains("lsd_time/level_2_timer_factor is not a number"));
+    logger->lines.clear();
     EXPECT_DOUBLE_EQ(1.5, factorAt(200));
+    EXPECT_TRUE(logger->lines.empty());
 }
 
 } // namespace

@@ -265,7 +265,10 @@ public:
     [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
         return unplayed.count(name) == 0;
     }
-    void tryLaunchingTutorial(const std::string& name) override { launched.push_back(name); }
+    bool tryLaunchingTutorial(const std::string& name) override {
+        launched.push_back(name);
+        return true;
+    }
 };
 
 class RecordingWorkshop final : public backend::seams::IWorkshop {

@@ -60,17 +60,18 @@ TEST_F(KeywordTrigger, WithoutSpecialObjectsItNeverCompletes) {
 class TimedTrigger : public TriggerFixture {};
 
 TEST_F(TimedTrigger, GivesTheLimitsInListOrderAndSucceedsWithItsSound) {
-    auto list = specials({"cup", "key", "lamp"});
+    // The order the controller entered them in, not the names' order.
+    auto list = specials({"lamp", "cup", "key"});
     TimedSpecialObjectTrigger trigger({45, 67}, list, audio);
     EXPECT_EQ((Strings{TimedSpecialObjectTrigger::FAIL_SOUND, TimedSpecialObjectTrigger::SUCCESS_SOUND}),
               audio.created);
     // More names than limits: the extra one is special without a tile countdown.
-    EXPECT_EQ((Strings{"timed cup 45", "timed key 67"}), hud->calls);
-    trigger.onObjectSelected(*object("key"));
+    EXPECT_EQ((Strings{"timed lamp 45", "timed cup 67"}), hud->calls);
+    trigger.onObjectSelected(*object("lamp"));
     trigger.onObjectSelected(*object("cup"));
     EXPECT_EQ(0, completions);
     // Until the third entry is found, like the keyword trigger.
-    trigger.onObjectSelected(*object("lamp"));
+    trigger.onObjectSelected(*object("key"));
     EXPECT_EQ(1, completions);
     EXPECT_EQ((Strings{TimedSpecialObjectTrigger::SUCCESS_SOUND}), audio.played);
 }
