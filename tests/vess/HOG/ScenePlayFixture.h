@@ -79,7 +79,6 @@ struct SceneRun : backend::seams::ISceneRun {
     [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string& n) const override {
         return n;
     }
-    [[nodiscard]] bool videoIsPlaying() const override { return false; }
 };
 
 struct Tutorials : backend::seams::ITutorialProbe {

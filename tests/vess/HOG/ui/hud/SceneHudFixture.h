@@ -29,7 +29,6 @@ struct SceneRunDouble : backend::seams::ISceneRun {
         const auto it = titles.find(name);
         return it == titles.end() ? std::optional<std::string>(name) : std::optional<std::string>(it->second);
     }
-    [[nodiscard]] bool videoIsPlaying() const override { return false; }
 };
 
 class SceneHudFixture : public popuptest::PopupArtFixture {
