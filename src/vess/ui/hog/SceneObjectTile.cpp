@@ -6,7 +6,6 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/GlobalEventManager.h"
-#include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
@@ -23,7 +22,7 @@ SceneObjectTile::SceneObjectTile(ConstructionKey key, BaseObjectListLayOut* pare
 void SceneObjectTile::onAssetsArrived() {
     BaseSceneObjectTile::onAssetsArrived();
     if (_tileUI) {
-        _itemNameTf = GameText::createFromChild(_tileUI.get(), "item_name");
+        _itemNameTf = std::dynamic_pointer_cast<platform::TextField>(_tileUI->getChildByName("item_name"));
         if (_itemNameTf) {
             _defaultWidth = _itemNameTf->width();
         }
