@@ -23,6 +23,9 @@ void SceneObjectTile::onAssetsArrived() {
     BaseSceneObjectTile::onAssetsArrived();
     if (_tileUI) {
         _itemNameTf = std::dynamic_pointer_cast<platform::TextField>(_tileUI->getChildByName("item_name"));
+        if (_itemNameTf) {
+            _defaultWidth = _itemNameTf->width();
+        }
         _clock = _tileUI->getChildByName("clock");
     }
     refreshUI();
@@ -50,14 +53,29 @@ void SceneObjectTile::refreshUI() {
     }
     const bool flipping = isFlipping();
     if (_itemNameTf) {
-        const double width = _itemNameTf->width();
-        _itemNameTf->setText(labelText());
-        GameText::shrinkTextSizeToWidth(*_itemNameTf, width);
+        setText(labelText());
         _itemNameTf->setVisible(!isMarkedSpecial() && !flipping);
     }
     if (_clock) {
         _clock->setVisible(isMarkedSpecial() && !flipping);
     }
+}
+
+void SceneObjectTile::setText(const std::string& text) {
+    if (text.empty() || text == _shownText) {
+        return;
+    }
+    auto format = _itemNameTf->defaultTextFormat();
+    if (_defaultFontSize == 0) {
+        _defaultFontSize = format.size.value_or(0);
+    } else {
+        format.size = _defaultFontSize;
+        _itemNameTf->setDefaultTextFormat(format);
+        _itemNameTf->setTextFormat(format);
+    }
+    _itemNameTf->setText(text);
+    GameText::shrinkTextSizeToWidth(*_itemNameTf, _defaultWidth);
+    _shownText = text;
 }
 
 void SceneObjectTile::showMainLayer() {

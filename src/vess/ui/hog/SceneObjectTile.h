@@ -33,6 +33,8 @@ public:
     [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& clock() const { return _clock; }
     // The plain label's text: the title, and " x<n>" for n objects of it.
     [[nodiscard]] std::string labelText() const;
+    // The name field's size as authored, taken the first time it shows a text; 0 before.
+    [[nodiscard]] double defaultFontSize() const { return _defaultFontSize; }
 
 protected:
     void onAssetsArrived() override;
@@ -40,7 +42,14 @@ protected:
     void showMainLayer() override;
 
 private:
+    // Each text starts again from the authored size, so a long title does not leave the next short
+    // one small; the same text, or none, changes nothing.
+    void setText(const std::string& text);
+
     std::shared_ptr<platform::TextField> _itemNameTf;
+    double _defaultFontSize = 0;
+    double _defaultWidth = 0;
+    std::string _shownText;
     std::shared_ptr<platform::DisplayObject> _clock;
 };
 

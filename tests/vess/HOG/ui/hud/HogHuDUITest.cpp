@@ -234,6 +234,29 @@ TEST_F(SceneHud, ANameTileCountsItsNamesakesDownAndPlaysItsExitWithTheLast) {
     EXPECT_EQ(list().findSlotWithItemName("vase")->currentItemName(), "vase");
 }
 
+TEST_F(SceneHud, ATitleShrunkToFitLeavesTheNextTitleOfItsTileAtTheAuthoredSize) {
+    run->titles = {{"scroll", "The Illuminated Manuscript Of The Seven Lighthouses"}, {"vase", "Vase"}};
+    serveHud();
+    startQueue();
+    build("regular");
+    pump(800);
+    auto& top = *hud->topHogHud();
+    top.addSceneItem({"scroll"});
+    pump(100);
+    auto* tile = dynamic_cast<vess::ui::hog::SceneObjectTile*>(list().findSlotWithItemName("scroll"));
+    ASSERT_TRUE(tile);
+    const double authored = tile->defaultFontSize();
+    ASSERT_GT(authored, 0);
+    EXPECT_LT(tile->itemName()->defaultTextFormat().size.value_or(0), authored);
+    top.removeSceneItem("scroll");
+    pump(1000);
+    top.addSceneItem({"vase"});
+    pump(100);
+    ASSERT_EQ(list().findSlotWithItemName("vase"), tile);
+    EXPECT_EQ(tile->itemName()->text(), "Vase");
+    EXPECT_EQ(tile->itemName()->defaultTextFormat().size.value_or(0), authored);
+}
+
 TEST_F(SceneHud, APictureTilePlaysItsExitOnEveryFindEvenWithNamesakesLeft) {
     serveHud();
     startQueue();
