@@ -14,8 +14,8 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/TouchEvent.h"
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
-#include "vess/HOG/UIEventHandlers/StandInSceneInputHandler.h"
 #include "vess/HOG/effects/FoundObjectAnimator.h"
+#include "vess/HOG/helper/BasePinchZoomHelper.h"
 #include "vess/HOG/helper/HogScene.h"
 #include "vess/HOG/ui/ZoomQuadrantMiniMap.h"
 #include "vess/screens/HogScreen.h"
@@ -60,7 +60,7 @@ struct State {
     std::shared_ptr<PageHud> hud = std::make_shared<PageHud>();
     std::shared_ptr<vess::screens::HogScreen> screen;
     std::shared_ptr<vess::HOG::helper::HogScene> scene;
-    std::unique_ptr<vess::HOG::UIEventHandlers::StandInSceneInputHandler> input;
+    std::unique_ptr<vess::HOG::helper::BasePinchZoomHelper> camera;
     platform::ListenerHandle taps;
     int finds = 0;
 };
@@ -89,8 +89,9 @@ objectUnder(const std::shared_ptr<platform::gpu::DisplayObject>& hit) {
 
 void onSceneReady() {
     state->screen->changeSceneSprite(state->scene);
-    state->input =
-        std::make_unique<vess::HOG::UIEventHandlers::StandInSceneInputHandler>(state->scene, -1, -1);
+    // The page's camera only fits the scene; its taps are the page's own, below.
+    state->camera = std::make_unique<vess::HOG::helper::BasePinchZoomHelper>(state->scene, -1, -1);
+    state->camera->initScene();
     state->taps = state->scene->addEventListener(platform::gpu::TouchEvent::TOUCH, [](platform::Event& e) {
         auto& touch = static_cast<platform::gpu::TouchEvent&>(e);
         auto ended = touch.getTouch(state->scene.get(), platform::gpu::TouchPhase::Ended);
@@ -154,7 +155,10 @@ void disposeScenePage() {
         return;
     }
     state->taps.remove();
-    state->input.reset();
+    if (state->camera) {
+        state->camera->dispose();
+        state->camera.reset();
+    }
     state->hud->list->dispose();
     state->hud->miniMap->dispose();
     state->screen->dispose();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -33,6 +34,9 @@ public:
     virtual void setInputTutorialMode(bool on) = 0;
     [[nodiscard]] virtual bool isZoomed() const = 0;
     virtual void toggleFullScene() = 0;
+    // The phone camera moved to a quadrant (0 to 3) or back to the whole scene (4): the controller
+    // refills the object list from it. Without a controller there is no list: hence the body.
+    virtual void cullItemsInRegion(std::int32_t region) { static_cast<void>(region); }
 };
 
 } // namespace backend::seams

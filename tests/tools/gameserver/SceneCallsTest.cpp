@@ -2,6 +2,7 @@
 // checks the records against the play session and computes the results itself, the abort closes
 // the session.
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -83,7 +84,9 @@ TEST_F(GameServerScenes, AStartTakesTheEnergyAndAFinishScoresTheFindsAndKeepsThe
     const auto& results = payloadOf(fin).get("sceneResultVOList")->items();
     ASSERT_EQ(results.size(), 1U);
     EXPECT_GT(results[0].num("baseScore"), 0);
-    EXPECT_EQ(results[0].num("chainBonus"), 30) << "two finds within 6 s of the one before";
+    EXPECT_EQ(results[0].num("baseScore"), std::ceil(std::stod(sc["reward_base_score"].get<std::string>())));
+    // Chains 0, 1, 2 at a step of base / (2 x 3 finds).
+    EXPECT_EQ(results[0].num("chainBonus"), std::floor(results[0].num("baseScore") / 6 * 3));
     EXPECT_EQ(results[0].num("hintBonus"), 100);
     EXPECT_EQ(results[0].num("score"), results[0].num("baseScore") + results[0].num("chainBonus") +
                                            results[0].num("timeBonus") + results[0].num("hintBonus"));

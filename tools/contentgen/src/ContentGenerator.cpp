@@ -985,9 +985,10 @@ void ContentGenerator::addSceneVocabulary() {
              {"1", "1"}, {"2", "0.9"}, {"3", "0.8"}, {"4", "0.7"}, {"5", "0.6"}})
         ruleRow("lsd_time", "level_" + level + "_timer_factor", factor);
     ruleRow("lsd_scene", "lsd_banner_timer", "3");
-    ruleRow("scene_block", "tap_duration", "2");
-    ruleRow("scene_block", "tap_count", "5");
-    ruleRow("scene_block", "block_duration", "3");
+    // Three misses within 2 s block the scene's taps for 5 s.
+    ruleRow("scene_block", "tap_duration", "2000");
+    ruleRow("scene_block", "tap_count", "3");
+    ruleRow("scene_block", "block_duration", "5000");
     for (const auto& [tier, value] : std::vector<std::pair<std::string, std::string>>{{"none", "5000"},
                                                                                       {"bronze", "4500"},
                                                                                       {"silver", "4000"},

@@ -956,9 +956,8 @@ struct GameServer::Impl {
     // "scene.finish" / "scene.finishSocial" (progress records): each record must name a module
     // started in the open session, its find times must rise within the session, its finds may not
     // exceed the scene's objects and its rewards must be those drawn. The result of each module:
-    // a base share of the scene's base score per find, a chain bonus for finds within 6 s of the
-    // previous one, a time bonus for a quick module and a bonus for using no hint. Client mastery
-    // and scores are never read.
+    // the base share and the chain bonus of the client's display score, a time bonus for a quick
+    // module and a bonus for using no hint. Client mastery and scores are never read.
     void finishScene(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
         const auto uid = ctx.player.user_id;
         auto play = scenePlays.find(uid);
@@ -1010,20 +1009,25 @@ struct GameServer::Impl {
         Value results = Value::array();
         for (const auto& c : checked) {
             const SceneRow* row = content.scene(c.name);
-            const double base = row ? row->reward_base_score : 0;
-            const int objects = row && row->objects > 0 ? row->objects : 1;
+            // The base share and the chain bonus are the client's display score of the module's
+            // last find: a module ends once every object it had to find is found, so its finds are
+            // its number to find. The base score is rounded up, as the client reads it.
+            const double base = row ? std::ceil(row->reward_base_score) : 0;
+            const double found = static_cast<double>(c.finds.size());
+            const double total = found > 0 ? found : 1;
             Value result = rec("SceneResultVO");
-            const int baseScore = static_cast<int>(base * static_cast<double>(c.finds.size()) / objects);
-            int chain = 0, maxChain = 0, run = 0;
-            for (std::size_t i = 1; i < c.finds.size(); ++i) {
-                if (c.finds[i] - c.finds[i - 1] <= 6) {
-                    ++run;
-                    chain += 10 * run;
-                } else {
-                    run = 0;
-                }
-                maxChain = std::max(maxChain, run);
+            const int baseScore = static_cast<int>(base * found / total);
+            const double step = baseScore / (total * 2);
+            // Whole seconds: a gap of up to 6 keeps the chain; the first find never chains.
+            int chainLength = 0, chainSum = 0, maxChain = 0;
+            double previous = 0;
+            for (const double t : c.finds) {
+                chainLength = t - previous > 6 ? 0 : chainLength + 1;
+                chainSum += chainLength;
+                previous = t;
+                maxChain = std::max(maxChain, chainLength);
             }
+            const int chain = static_cast<int>(chainSum * step);
             const double took = c.finds.empty() ? 0 : c.finds.back() - static_cast<double>(session.startedAt);
             const int timeBonus = c.finds.empty() ? 0 : std::max(0, 300 - static_cast<int>(took));
             const int hintBonus = c.finds.empty() || c.hints > 0 ? 0 : 100;

@@ -128,6 +128,7 @@ public:
     // No scene video plays until the video player is built.
     [[nodiscard]] bool videoIsPlaying() const override { return false; }
     void enableFullScreenButton() override { HogManager::instance().enableFullScreenButton(); }
+    void cullItemsInRegion(std::int32_t region) override { play().cullItemsInRegion(region); }
     [[nodiscard]] std::optional<std::string> getInkColorForObject(std::int32_t itemsFound) const override {
         auto* loot = HogManager::instance().lootRewardController();
         return loot ? loot->getInkColorForObject(itemsFound) : std::nullopt;

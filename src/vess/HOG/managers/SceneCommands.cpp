@@ -13,7 +13,7 @@
 #include "r51core/ui/core/UIComponent.h"
 #include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/managers/HogManager.h"
-#include "vess/HOG/managers/StandInScenePlay.h"
+#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/ui/popups/HogExitConfirmationPopup.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/viz/VIZManager.h"
@@ -26,10 +26,17 @@ void print(const std::string& line) {
     r51core::debug::Logger::print(r51core::debug::LogReporter::ofClass<SceneCommands>(), line);
 }
 
-// The stand-in play, installed by the first scene run of a process unless scene play is built.
-std::shared_ptr<StandInScenePlay>& standIn() {
-    static std::shared_ptr<StandInScenePlay> play;
+// Scene play, installed by the first scene run of a process.
+std::shared_ptr<HogScenePlay>& scenePlay() {
+    static std::shared_ptr<HogScenePlay> play;
     return play;
+}
+
+std::string findAll(const std::string& command) {
+    if (!scenePlay() || !scenePlay()->findAll()) {
+        return command + ": no scene is being played";
+    }
+    return command + ": selecting every listed object, one a second";
 }
 
 } // namespace
@@ -47,19 +54,18 @@ std::string SceneCommands::scene(const std::vector<std::string>& args) {
     if (flow.isSceneActive()) {
         return "scene: a scene runs already";
     }
-    if (!standIn()) {
-        standIn() = std::make_shared<StandInScenePlay>();
-        standIn()->onFinished = [](const std::string& name, std::int32_t total) {
+    if (!scenePlay()) {
+        scenePlay() = std::make_shared<HogScenePlay>();
+        scenePlay()->onFinished = [](const std::string& name, std::int32_t total) {
             print("scene " + name + " " + FINISHED + " " + std::to_string(total));
         };
     }
-    // Until scene play is built the console's runs play through the stand-in.
     auto& seams = backend::seams::SeamRegistry::instance();
-    if (&seams.get<backend::seams::IScenePlay>() != standIn().get()) {
-        seams.set<backend::seams::IScenePlay>(standIn());
+    if (&seams.get<backend::seams::IScenePlay>() != scenePlay().get()) {
+        seams.set<backend::seams::IScenePlay>(scenePlay());
     }
-    if (&seams.get<backend::seams::ISceneHints>() != standIn()->hints().get()) {
-        seams.set<backend::seams::ISceneHints>(standIn()->hints());
+    if (&seams.get<backend::seams::ISceneHints>() != scenePlay()->hints().get()) {
+        seams.set<backend::seams::ISceneHints>(scenePlay()->hints());
     }
     auto modules = record->isLsdScene() ? data.getLSDSceneSequence(args[0]) : HogManager::SceneList{record};
     if (modules.empty()) {
@@ -70,10 +76,11 @@ std::string SceneCommands::scene(const std::vector<std::string>& args) {
 }
 
 std::string SceneCommands::sceneEnd() {
-    if (!standIn() || !standIn()->findAll()) {
-        return "scene_end: no scene is being played";
-    }
-    return "scene_end: finding every object, one a second";
+    return findAll(SCENE_END);
+}
+
+std::string SceneCommands::sceneFindAll() {
+    return findAll(SCENE_FIND_ALL);
 }
 
 std::string SceneCommands::sceneExit() {
@@ -96,6 +103,8 @@ void SceneCommands::registerCommands() {
         {SCENE, "NAME - Run a scene.", 1, [](const std::vector<std::string>& a) { return scene(a); }},
         {SCENE_END, "- Find every object of the scene, one a second.", 0,
          [](const std::vector<std::string>&) { return sceneEnd(); }},
+        {SCENE_FIND_ALL, "- Select every listed object of the scene, one a second.", 0,
+         [](const std::vector<std::string>&) { return sceneFindAll(); }},
         {SCENE_EXIT, "- Ask to leave the scene.", 0,
          [](const std::vector<std::string>&) { return sceneExit(); }},
     };

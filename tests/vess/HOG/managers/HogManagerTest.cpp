@@ -19,7 +19,7 @@
 #include "vess/HOG/managers/ISceneScreen.h"
 #include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/managers/SceneFlowFixture.h"
-#include "vess/HOG/managers/StandInScenePlay.h"
+#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/ui/SceneCompleteAnimation.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
 
@@ -368,7 +368,7 @@ TEST_F(HogManagerTest, TheConsolesSceneRunFindsEveryObjectOneASecondAndReportsTh
     EXPECT_EQ(SceneCommands::scene({"library"}), "scene: starting library");
     answer(waitFor("scene.start"), startReply());
     ASSERT_TRUE(runUntil([&] { return flow.currScene() && !loaderUp(); }));
-    EXPECT_EQ(SceneCommands::sceneEnd(), "scene_end: finding every object, one a second");
+    EXPECT_EQ(SceneCommands::sceneEnd(), "scene_end: selecting every listed object, one a second");
     const auto finish = waitFor("scene.finish");
     const auto record = backend::VO::SceneProgressVO::from(finish.args.at(0).at(0));
     ASSERT_TRUE(record);
@@ -394,14 +394,13 @@ TEST_F(HogManagerTest, TheConsolesSceneRunPlaysUnderABareTopHudWhenTheHudArtIsMi
     EXPECT_EQ(vess::HOG::managers::SceneCommands::scene({"library"}), "scene: starting library");
     answer(waitFor("scene.start"), startReply());
     ASSERT_TRUE(runUntil([&] { return flow.currScene() && !loaderUp(); })) << "the module plays";
-    auto* play = dynamic_cast<vess::HOG::managers::StandInScenePlay*>(
-        &backend::seams::SeamRegistry::instance().get<backend::seams::IScenePlay>());
-    ASSERT_TRUE(play && play->hud());
-    EXPECT_FALSE(play->hud()->headerBG());
+    auto* play = vess::HOG::managers::HogScenePlay::current();
+    ASSERT_TRUE(play && play->hudParts().topHogHud);
+    EXPECT_FALSE(play->hudParts().topHogHud->headerBG());
     EXPECT_EQ(&backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTopHud>(),
-              play->hud().get());
+              play->hudParts().topHogHud.get());
     EXPECT_EQ(vess::HOG::managers::SceneCommands::sceneEnd(),
-              "scene_end: finding every object, one a second");
+              "scene_end: selecting every listed object, one a second");
     answer(waitFor("scene.finish"), finishReply({40}));
     ASSERT_TRUE(runUntil([&] { return !flow.isSceneActive(); }));
 }

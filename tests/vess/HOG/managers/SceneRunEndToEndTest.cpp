@@ -1,8 +1,8 @@
 // The console's `scene NAME` in the running game against the local game server: the scene's tree on
 // the real scene screen with its camera, the real top HUD over it (installed as the scene's top HUD
-// while the module runs), the finds of `scene_end` through to the finish, and the scene with its HUD
-// against its picture within the shared tolerance (VESS_UPDATE_GOLDEN=1 writes it again; look at it
-// before committing).
+// while the module runs), the finds of `scene_end` through the real controller to the finish, and the scene
+// with its HUD against its picture within the shared tolerance (VESS_UPDATE_GOLDEN=1 writes it again; look at
+// it before committing).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,12 +25,11 @@
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
-#include "vess/HOG/UIEventHandlers/StandInSceneInputHandler.h"
 #include "vess/HOG/helper/BasePinchZoomHelper.h"
 #include "vess/HOG/helper/HogScene.h"
 #include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/managers/SceneCommands.h"
-#include "vess/HOG/managers/StandInScenePlay.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
 #include "vess/VessSharedGame.h"
@@ -41,8 +40,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using vess::HOG::managers::HogManager;
+using vess::HOG::managers::HogScenePlay;
 using vess::HOG::managers::SceneCommands;
-using vess::HOG::managers::StandInScenePlay;
 
 constexpr const char* SCENE = "theater_scene1";
 
@@ -52,10 +51,7 @@ protected:
         return r51core::popups::PopupManager::instance().isTypeActive<vess::HOG::ui::popups::HOGLoaderPopup>(
             true);
     }
-    [[nodiscard]] static StandInScenePlay* play() {
-        return dynamic_cast<StandInScenePlay*>(
-            &backend::seams::SeamRegistry::instance().get<backend::seams::IScenePlay>());
-    }
+    [[nodiscard]] static HogScenePlay* play() { return HogScenePlay::current(); }
     void matchesGolden(const std::string& name) {
         runtime->drawFrame();
         const std::string shot = (shots.path() / name).string();
@@ -87,8 +83,9 @@ TEST_F(SceneRunEndToEnd, TheConsolesSceneShowsOnTheSceneScreenUnderTheTopHudAndF
     ASSERT_TRUE(adapter) << "the game installs the scene screen";
 
     EXPECT_EQ(SceneCommands::scene({SCENE}), std::string("scene: starting ") + SCENE);
-    ASSERT_TRUE(runUntil([&] { return play() && play()->hud(); })) << "the module's HUD is built";
-    ASSERT_TRUE(runUntil([&] { return play()->hud()->isAllReady(); })) << "the HUD's art came";
+    ASSERT_TRUE(runUntil([&] { return play() && play()->hudParts().topHogHud; }))
+        << "the module's HUD is built";
+    ASSERT_TRUE(runUntil([&] { return play()->hudParts().topHogHud->isAllReady(); })) << "the HUD's art came";
     ASSERT_TRUE(runUntil([&] { return viewIs(HogManager::HOG_VIEW) && flow.currScene() && !loaderUp(); }))
         << "the scene plays";
     const auto scene = flow.currScene(); // a copy: the flow lets go of it at the exit
@@ -97,7 +94,7 @@ TEST_F(SceneRunEndToEnd, TheConsolesSceneShowsOnTheSceneScreenUnderTheTopHudAndF
     EXPECT_EQ(r51core::ui::ViewManager::instance().currentView()->screens().front(),
               std::static_pointer_cast<r51core::ui::Screen>(adapter->hogScreen()));
 
-    auto hud = play()->hud();
+    auto hud = play()->hudParts().topHogHud;
     EXPECT_EQ(&backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTopHud>(), hud.get());
     EXPECT_TRUE(hud->headerBG()) << "the HUD's art came";
     EXPECT_NE(hud->stage(), nullptr) << "the HUD is on the HUD layer";
@@ -109,9 +106,9 @@ TEST_F(SceneRunEndToEnd, TheConsolesSceneShowsOnTheSceneScreenUnderTheTopHudAndF
     runUntil([] { return false; }, 0.5);
     matchesGolden("scene_with_hud.png");
 
-    EXPECT_EQ(SceneCommands::sceneEnd(), "scene_end: finding every object, one a second");
+    EXPECT_EQ(SceneCommands::sceneEnd(), "scene_end: selecting every listed object, one a second");
     ASSERT_TRUE(runUntil([&] { return !flow.isSceneActive() && !viewIs(HogManager::HOG_VIEW); }, 90));
-    EXPECT_FALSE(play()->hud());
+    EXPECT_FALSE(play()->hudParts().topHogHud);
     EXPECT_NE(&backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTopHud>(), hud.get())
         << "the HUD leaves the seam with its module";
     EXPECT_FALSE(scene->parent()) << "the tree is off the GPU root";
