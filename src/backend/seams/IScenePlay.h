@@ -37,6 +37,9 @@ public:
     // The phone camera moved to a quadrant (0 to 3) or back to the whole scene (4): the controller
     // refills the object list from it. Without a controller there is no list: hence the body.
     virtual void cullItemsInRegion(std::int32_t region) { static_cast<void>(region); }
+    // The camera's hint mode: while on, it ignores pans, zooms, swipes and quadrant switches.
+    // Nothing without a camera; not pure, so scene play's implementation adds it when it has one.
+    virtual void setCameraHintMode(bool on) { static_cast<void>(on); }
 };
 
 } // namespace backend::seams

@@ -103,6 +103,45 @@ TEST_F(GameServerScenes, AStartTakesTheEnergyAndAFinishScoresTheFindsAndKeepsThe
     EXPECT_TRUE(seen);
 }
 
+TEST_F(GameServerScenes, TheBaseShareAndChainBonusAreTheClientsDisplayScoreOfTheLastFind) {
+    const auto sc = anyScene();
+    ASSERT_FALSE(sc.is_null());
+    const std::string name = sc["name"];
+    const double base = std::ceil(std::stod(sc["reward_base_score"].get<std::string>()));
+    struct Case {
+        const char* what;
+        std::vector<double> gaps; // seconds after the first find, at most 5
+        int chainSum;             // the chains the finds extend, summed
+    };
+    const std::vector<Case> cases = {
+        {"one find never chains", {0}, 0},
+        {"a gap of 5 s keeps the chain", {0, 5}, 1},
+        {"finds a second apart", {0, 1, 2, 3, 4}, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A new player each: a start costs energy.
+        Launch l(port_, std::string("dev-score-") + std::to_string(&c - cases.data()));
+        double seq = 1;
+        Value started = l.batch(seq++, {{"scene.start", {S(name), Value::null()}}});
+        const Value& rec = started.get("rets")->items()[0];
+        ASSERT_EQ(errorCodeOf(rec), 0);
+        // The session started now; the server takes finds up to 5 s ahead of its clock.
+        const double t = nowSeconds();
+        std::vector<double> finds;
+        for (const double g : c.gaps)
+            finds.push_back(t + g);
+        Value finished =
+            l.batch(seq++, {{"scene.finish", {Value::array({progress(name, finds, rewardsOf(rec))})}}});
+        const Value& fin = finished.get("rets")->items()[0];
+        ASSERT_EQ(errorCodeOf(fin), 0) << fin.get("errorVO")->str("message");
+        const Value& result = payloadOf(fin).get("sceneResultVOList")->items().at(0);
+        const double found = static_cast<double>(c.gaps.size());
+        EXPECT_EQ(result.num("baseScore"), base) << "a module ends with all its objects found";
+        EXPECT_EQ(result.num("chainBonus"), std::floor(c.chainSum * base / (2 * found)));
+    }
+}
+
 TEST_F(GameServerScenes, AFinishThatDoesNotMatchThePlayIsRefused) {
     const auto sc = anyScene();
     ASSERT_FALSE(sc.is_null());

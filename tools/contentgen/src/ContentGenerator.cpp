@@ -14,6 +14,7 @@
 #include "BundleWriter.h"
 #include "MapArt.h"
 #include "PngWriter.h"
+#include "SceneHudArt.h"
 #include "StructureIslandArt.h"
 #include "ToneWav.h"
 #include "WidgetArt.h"
@@ -985,7 +986,6 @@ void ContentGenerator::addSceneVocabulary() {
              {"1", "1"}, {"2", "0.9"}, {"3", "0.8"}, {"4", "0.7"}, {"5", "0.6"}})
         ruleRow("lsd_time", "level_" + level + "_timer_factor", factor);
     ruleRow("lsd_scene", "lsd_banner_timer", "3");
-    // Three misses within 2 s block the scene's taps for 5 s.
     ruleRow("scene_block", "tap_duration", "2000");
     ruleRow("scene_block", "tap_count", "3");
     ruleRow("scene_block", "block_duration", "5000");
@@ -1004,7 +1004,7 @@ void ContentGenerator::addSceneVocabulary() {
         islands.insert(islands.end(), extraIslands_.begin(), extraIslands_.end());
         addStructureIslandTexts(en, islands);
     }
-    ruleRow("hint", "circle_radius", "60");
+    ruleRow("hint", "circle_radius", "240");
     ruleRow("hint", "tick_interval", "100");
     ruleRow("combo_bar", "time_intervals", "4,3,3,2,2");
     ruleRow("tutorial", "tutorial_scene", buildings_[kingdom][0] + "_location_scene1");
@@ -1228,6 +1228,8 @@ void ContentGenerator::write(const fs::path& out) {
             for (const auto& base : buildings_[k])
                 sounds.push_back("SFX/BV_SFX_" + base + ".mp3");
         }
+        for (const auto& sound : sceneHudSounds())
+            sounds.push_back(sound);
         for (const auto& sound : sounds)
             writeFile(out / "catalog/sounds" / sound, silent);
     }

@@ -85,12 +85,27 @@ std::optional<ClipSymbolSpec> sceneHudArtSymbol(const std::string& name) {
     if (name == "inkPot") {
         return plainSymbol("inkPot", 120, 140, 0xFF203060);
     }
+    if (name == "bottomBase") {
+        // Stretched to the visible width by the HUD.
+        return plainSymbol("bottomBase", SCENE_HUD_WIDTH, 24, 0xE0283848);
+    }
+    if (name == "mag_glass") {
+        auto s = plainSymbol("mag_glass", 64, 64, 0x00000000);
+        s.boxes = {shapeBox("lens", 4, 4, 40, 40, 0xFFB0D8F0),
+                   shapeBox("handle", 40, 40, 20, 20, 0xFF806040)};
+        s.boxes[0].ellipse = true;
+        return s;
+    }
     if (name == "hudBG") {
         auto s = plainSymbol("hudBG", SCENE_HUD_WIDTH, 96, 0x00000000);
         s.nested = {{"bg_mc", "SceneHudHeader", 0, 0}};
         return s;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> sceneHudSounds() {
+    return {"SFX/BV_SFX_HintSparkle.mp3", "SFX/BV_SFX_CollectInk.mp3"};
 }
 
 void addSceneHudArtHelpers(ClipLibrarySpec& spec) {

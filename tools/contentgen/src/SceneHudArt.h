@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ClipLibraryWriter.h"
 
@@ -21,7 +22,10 @@ inline constexpr int SCENE_HUD_WIDTH = 1200;
 // list's area "item_layout_mc" and the texts "item_number", "scene_name" and "score".
 // "inkPot" (120 x 140), the pot the reward bottles fly into.
 // "too_many_clicks" (360 x 160): the texts "slowdown_text" and "timer" of the slow-down panel.
+// "bottomBase" (1200 x 24), the bar along the bottom; "mag_glass" (64 x 64), the hint's picture.
 [[nodiscard]] std::optional<ClipSymbolSpec> sceneHudArtSymbol(const std::string& name);
+// The scene's hint sparkle and ink-flight sounds, below "catalog/sounds/".
+[[nodiscard]] std::vector<std::string> sceneHudSounds();
 // Adds the symbols "hudBG" nests to a library that holds it.
 void addSceneHudArtHelpers(ClipLibrarySpec& spec);
 

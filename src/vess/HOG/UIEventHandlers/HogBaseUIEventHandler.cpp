@@ -243,14 +243,14 @@ HogBaseUIEventHandler::hogHitTest(const platform::Point& point) {
     if (!root) {
         return nullptr;
     }
-    const platform::Point global = root->localToGlobal(point);
     for (int i = root->numChildren() - 1; i >= 0; --i) {
         auto child = root->getChildAt(i);
         // Whatever cannot be found now never shields what can.
         if (!child || !canSelectObject(child)) {
             continue;
         }
-        const platform::Point local = child->globalToLocal(global);
+        // Through the child's own matrix, not the stage's: a point on an edge stays on it.
+        const platform::Point local = child->transformationMatrix().inverted().transformPoint(point);
         const platform::Rectangle bounds = child->getBounds(child.get());
         if ((bounds.width < _sizeLimitForBoundHit || bounds.height < _sizeLimitForBoundHit) &&
             vess::worldengine::collision::CollisionRectUtils::containsPoint(bounds, local.x, local.y)) {

@@ -35,34 +35,6 @@ double ruleNumber(std::string_view group, std::string_view key) {
 }
 } // namespace
 
-BaseHint::BaseHint(std::string key, std::shared_ptr<platform::Sprite> hintBtn,
-                   std::shared_ptr<platform::DisplayObject> idleArrow, std::int32_t durationMSec)
-    : key_(std::move(key)), hintBtn_(std::move(hintBtn)), idleArrow_(std::move(idleArrow)),
-      durationMSec_(durationMSec) {
-    removeIdleTimerArrow();
-}
-
-void BaseHint::showIdleTimerArrow() {
-    if (!idleArrow_) {
-        return;
-    }
-    idleArrow_->setVisible(true);
-    if (auto* clip = dynamic_cast<platform::MovieClip*>(idleArrow_.get())) {
-        clip->play();
-    }
-}
-
-void BaseHint::removeIdleTimerArrow() {
-    if (idleArrow_) {
-        idleArrow_->setVisible(false);
-    }
-}
-
-void BaseHint::cleanUp() {
-    platform::Event enable(HintController::ENABLE_ALL_HINTS);
-    r51core::managers::GlobalEventManager::instance().dispatchEvent(enable);
-}
-
 HintController::HintController()
     : hintHolder_(std::make_shared<platform::Sprite>()),
       _firstTimeShowHint(!tutorial().isTutorialPlayed(HINT_ARROW_TUTORIAL)) {
@@ -111,8 +83,8 @@ void HintController::initializeHints(ui::hud::BaseHOGSceneTopHudShared& hud, con
     }
     coolDownPeriodOver_ = true;
     _hintDurationMSec = static_cast<std::int32_t>(ruleNumber("hint_duration_timer", ruleKey(sceneName)));
-    _hintInstances.push_back(std::make_shared<MagnifyGlassHint>(MagnifyGlassHint::KEY, hintBtn_,
-                                                                hud.hintIdleArrow(), _hintDurationMSec));
+    _hintInstances.push_back(std::make_shared<MagnifyGlassHint>(
+        *this, hintHolder_, MagnifyGlassHint::KEY, hintBtn_, hud.hintIdleArrow(), _hintDurationMSec));
     auto& bus = r51core::managers::GlobalEventManager::instance();
     enableListener_ =
         bus.addEventListener(ENABLE_ALL_HINTS, [this](platform::Event&) { onEnableAllHints(); });

@@ -8,6 +8,8 @@
 #include "backend/seams/ISceneHints.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
+#include "vess/HOG/controllers/BaseHint.h"
+#include "vess/HOG/controllers/MagnifyGlassHint.h"
 
 namespace platform {
 class DisplayObject;
@@ -21,36 +23,6 @@ class BaseHOGSceneTopHudShared;
 }
 
 namespace vess::HOG::controllers {
-
-// The hint of the current HUD as the controller drives it: its idle arrow and its clean-up after a
-// find. The hint's own mode (the magnifier) builds on it.
-class BaseHint {
-public:
-    // The arrow is shared with the HUD that shows it.
-    BaseHint(std::string key, std::shared_ptr<platform::Sprite> hintBtn,
-             std::shared_ptr<platform::DisplayObject> idleArrow, std::int32_t durationMSec);
-    virtual ~BaseHint() = default;
-
-    virtual void showIdleTimerArrow();
-    virtual void removeIdleTimerArrow();
-    // Ends the hint's mode; every find runs it, so the hint button is offered again.
-    virtual void cleanUp();
-
-    [[nodiscard]] const std::string& key() const { return key_; }
-    [[nodiscard]] std::int32_t durationMSec() const { return durationMSec_; }
-
-protected:
-    std::string key_;
-    std::shared_ptr<platform::Sprite> hintBtn_;
-    std::shared_ptr<platform::DisplayObject> idleArrow_;
-    std::int32_t durationMSec_;
-};
-
-class MagnifyGlassHint : public BaseHint {
-public:
-    static constexpr const char* KEY = "hint_magnifying_glass";
-    using BaseHint::BaseHint;
-};
 
 // The hint state of the scene screen: the hints of the current HUD, the hint button's enabled state,
 // the cool-down shown on the button after a hint, and the idle timer that points an arrow at the

@@ -21,6 +21,7 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
+#include "vess/managers/hog/HogLootRewardController.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
 
@@ -321,8 +322,11 @@ void HogBaseGamePlayController::onHiddenObjectSelected(platform::Event& event) {
         tickQuadrant(activeRegion);
         moveToNextQuadrant();
     }
-    // 12; the loot controller's drop flight would start here, at `lastFoundStagePoint`.
+    // 12, 13
     vess::managers::hog::HogMasteryManager::updateCurrentScore(manager.run());
+    if (auto* loot = manager.lootRewardController()) {
+        static_cast<void>(loot->showLootRwdAnimation(_numFound, lastFoundStagePoint));
+    }
     // 14
     if (parts_.hintController) {
         for (const auto& hint : parts_.hintController->hintInstances()) {

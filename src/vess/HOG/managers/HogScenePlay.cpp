@@ -6,7 +6,8 @@
 #include "assets/data/AssetObject.h"
 #include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/SeamRegistry.h"
-#include "platform/display/Sprite.h"
+#include "r51core/assets/content/AssetWaiter.h"
+#include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "r51core/debug/LogReporter.h"
 #include "r51core/debug/Logger.h"
 #include "r51core/managers/DeviceConfigManager.h"
@@ -19,23 +20,17 @@
 #include "vess/HOG/helper/HogScene.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogPlayFactory.h"
-#include "vess/HOG/ui/ZoomQuadrantMiniMap.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
+#include "vess/HOG/ui/hud/HogHuDUI.h"
+#include "vess/HOG/ui/hud/HogHudSprite.h"
 #include "vess/HOG/ui/hud/TooManyClicks.h"
-#include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
-#include "vess/ui/LayerEnum.h"
-#include "vess/ui/core/VessUIComponent.h"
-#include "vess/ui/hog/STDSceneListLayout.h"
-#include "vess/ui/hog/SceneObjectListLayout.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
 
 namespace vess::HOG::managers {
 
 namespace {
-
-using r51core::assets::WaitingForAssetsSprite;
 
 backend::seams::SeamRegistry& seams() {
     return backend::seams::SeamRegistry::instance();
@@ -45,47 +40,6 @@ const r51core::debug::LogReporter& reporter() {
     static const auto r = r51core::debug::LogReporter::ofClass<HogScenePlay>();
     return r;
 }
-
-// The top HUD on the device HUD art, hosting the module's object list. Ready once its art and its
-// list are; when its own art does not come it still reports ready (after the base's failure popup),
-// so that a run never waits for it for good.
-class SceneTopHud final : public ui::hud::BaseHOGSceneTopHud {
-public:
-    SceneTopHud(ConstructionKey key, ui::hud::SceneTopHudInfo info, std::function<void()> ready)
-        : BaseHOGSceneTopHud(key, std::move(info), std::move(ready)) {
-        setHogHudBGAssetName(datatypes::VessAssetDescriptorEnum::hogHudBG());
-    }
-
-    // The list is made once the HUD is held, since its ready callback reaches back to the HUD.
-    void hostList(bool silhouettes) {
-        std::weak_ptr<SceneTopHud> self = std::static_pointer_cast<SceneTopHud>(shared_from_this());
-        auto onListReady = [self] {
-            if (auto hud = self.lock()) {
-                hud->layoutReady();
-            }
-        };
-        std::shared_ptr<vess::ui::hog::BaseObjectListLayOut> list;
-        if (silhouettes) {
-            list = WaitingForAssetsSprite::create<vess::ui::hog::STDSceneListLayout>(onListReady);
-        } else {
-            list = WaitingForAssetsSprite::create<vess::ui::hog::SceneObjectListLayout>(onListReady);
-        }
-        addSceneObjectLayout(list);
-    }
-
-protected:
-    void onAssetsArrived() override {
-        BaseHOGSceneTopHud::onAssetsArrived();
-        if (!headerBG()) {
-            // The list may still come; the HUD is as ready as it will be.
-            makeUIReady();
-        }
-    }
-    void assetDownloadingFailed(platform::Event& evt) override {
-        BaseHOGSceneTopHud::assetDownloadingFailed(evt);
-        makeUIReady();
-    }
-};
 
 } // namespace
 
@@ -123,64 +77,49 @@ HogModuleParts HogScenePlay::moduleParts() {
 
 void HogScenePlay::buildHud(const std::string& kind, std::function<void()> onReady) {
     disposeHud();
-    auto& flow = HogManager::instance();
-    ui::hud::SceneTopHudInfo info;
-    info.sceneName = flow.getCurrentSceneName();
-    info.title = flow.getCurrentSceneTitle();
-    info.totalItems = flow.totalItemsInCurrScene();
-    info.sceneType = kind;
-    info.hints = hints_.get();
-    // Ready once the top HUD and the slow-down panel are, in either order.
-    auto waiting = std::make_shared<int>(2);
-    auto ready = std::make_shared<std::function<void()>>(std::move(onReady));
-    auto onePart = [waiting, ready] {
-        if (--*waiting == 0 && *ready) {
-            auto cb = std::move(*ready);
-            *ready = nullptr;
+    auto once = std::make_shared<std::function<void()>>(std::move(onReady));
+    auto fire = [once] {
+        if (auto cb = std::exchange(*once, nullptr)) {
             cb();
         }
     };
-    auto top = WaitingForAssetsSprite::create<SceneTopHud>(info, onePart);
-    hud_.topHogHud = top;
-    seams().set<backend::seams::ISceneTopHud>(hud_.topHogHud);
-    top->hostList(kind == "std");
-    hud_.tooManyClicks = WaitingForAssetsSprite::create<ui::hud::TooManyClicks>(onePart);
-    hud_.zoomMiniMap = WaitingForAssetsSprite::create<ui::ZoomQuadrantMiniMap>();
-    hud_.zoomMiniMap->hide();
-    if (const auto& layer = vess::ui::LayerEnum::hudLayer()) {
-        auto panels = std::make_shared<platform::Sprite>();
-        panels->addChild(hud_.zoomMiniMap);
-        panels->addChild(hud_.tooManyClicks);
-        for (const std::shared_ptr<platform::DisplayObject>& part :
-             {std::static_pointer_cast<platform::DisplayObject>(top),
-              std::static_pointer_cast<platform::DisplayObject>(panels)}) {
-            auto component = r51core::ui::UIComponent::create<vess::ui::VessUIComponent>(part, 0);
-            layer->addComponent(component);
-            components_.push_back(component);
+    hogHud_ = ui::hud::HogHuDUI::make(kind, fire, hints_.get());
+    // A HUD whose art does not come (after its failure popup) must not hold the module back for
+    // good: the module plays under what came.
+    for (const r51core::assets::WaitingForAssetsSprite* part :
+         {static_cast<r51core::assets::WaitingForAssetsSprite*>(hogHud_->topHogHud().get()),
+          static_cast<r51core::assets::WaitingForAssetsSprite*>(hogHud_->hogHudSprite().get())}) {
+        if (part && part->waiter) {
+            hudFailures_.emplace_back(part->waiter->addEventListener(
+                r51core::assets::AssetWaiter::DOWNLOAD_FAILED_EVENT, [fire](platform::Event&) {
+                    r51core::debug::Logger::warn(
+                        reporter(), "buildHud",
+                        "the scene HUD's art did not come; the module plays under it");
+                    fire();
+                }));
         }
     }
+    hud_.topHogHud = hogHud_->topHogHud();
+    hud_.zoomMiniMap = hogHud_->zoomMiniMap();
+    hud_.tooManyClicks = hogHud_->tooManyClicks();
+    seams().set<backend::seams::ISceneTopHud>(hud_.topHogHud);
 }
 
 void HogScenePlay::disposeHud() {
-    for (const auto& component : components_) {
-        if (component->parent() != nullptr) {
-            component->parent()->removeComponent(*component);
-        }
-    }
-    components_.clear();
     if (hud_.topHogHud && &seams().get<backend::seams::ISceneTopHud>() == hud_.topHogHud.get()) {
         seams().set<backend::seams::ISceneTopHud>(nullptr);
     }
-    auto parts = std::exchange(hud_, HogModuleParts{});
-    if (parts.tooManyClicks) {
-        parts.tooManyClicks->dispose();
+    hud_ = HogModuleParts{};
+    hudFailures_.clear();
+    auto hud = std::move(hogHud_);
+    hogHud_.reset();
+    if (!hud) {
+        return;
     }
-    if (parts.zoomMiniMap) {
-        parts.zoomMiniMap->dispose();
+    if (hud->parent() != nullptr) {
+        hud->parent()->removeComponent(*hud);
     }
-    if (parts.topHogHud) {
-        parts.topHogHud->dispose();
-    }
+    hud->dispose();
 }
 
 void HogScenePlay::setCloseButtonVisible(bool visible) {
@@ -261,6 +200,12 @@ bool HogScenePlay::isZoomed() const {
 void HogScenePlay::toggleFullScene() {
     if (input_) {
         input_->pinchZoomHelper().toggleFullScene();
+    }
+}
+
+void HogScenePlay::setCameraHintMode(bool on) {
+    if (input_) {
+        input_->pinchZoomHelper().setHintMode(on);
     }
 }
 

@@ -11,12 +11,6 @@
 #include "platform/core/MainLoop.h"
 #include "vess/HOG/managers/HogModuleParts.h"
 
-namespace r51core::ui {
-class UIComponent;
-}
-namespace platform {
-class Sprite;
-}
 namespace vess::HOG::controllers {
 class HintController;
 class HogBaseGamePlayController;
@@ -24,14 +18,16 @@ class HogBaseGamePlayController;
 namespace vess::HOG::UIEventHandlers {
 class HogBaseUIEventHandler;
 }
+namespace vess::HOG::ui::hud {
+class HogHuDUI;
+}
 
 namespace vess::HOG::managers {
 
-// Scene play as the scene flow drives each module: the module's HUD on the HUD layer (the top HUD
-// with its object list, the slow-down panel and the quadrant mini map; the top HUD is the scene's
-// ISceneTopHud while its module runs), the input handler and the gameplay controller chosen by kind
-// (HogPlayFactory), and the camera queries. It makes the hint controller once, for its lifetime,
-// to be installed as ISceneHints next to it.
+// Scene play as the scene flow drives each module: the module's scene HUD on the HUD layer (its top
+// HUD is the scene's ISceneTopHud while the module runs), the input handler and the gameplay controller
+// chosen by kind (HogPlayFactory), and the camera queries. It makes the hint controller once, for its
+// lifetime, to be installed as ISceneHints next to it.
 class HogScenePlay final : public backend::seams::IScenePlay {
 public:
     // The console's cheats select one listed object a second.
@@ -60,10 +56,12 @@ public:
     void setInputTutorialMode(bool on) override;
     [[nodiscard]] bool isZoomed() const override;
     void toggleFullScene() override;
+    void setCameraHintMode(bool on) override;
     void cullItemsInRegion(std::int32_t region) override;
 
     [[nodiscard]] const std::shared_ptr<controllers::HintController>& hints() const { return hints_; }
     [[nodiscard]] const HogModuleParts& hudParts() const { return hud_; }
+    [[nodiscard]] const std::shared_ptr<ui::hud::HogHuDUI>& hogHUD() const { return hogHud_; }
     // The module's handler and controller; null between modules.
     [[nodiscard]] UIEventHandlers::HogBaseUIEventHandler* inputHandler() const { return input_.get(); }
     [[nodiscard]] controllers::HogBaseGamePlayController* gamePlayController() const {
@@ -81,7 +79,8 @@ private:
 
     std::shared_ptr<controllers::HintController> hints_;
     HogModuleParts hud_;
-    std::vector<std::shared_ptr<r51core::ui::UIComponent>> components_;
+    std::shared_ptr<ui::hud::HogHuDUI> hogHud_;
+    std::vector<platform::ScopedListener> hudFailures_;
     std::unique_ptr<UIEventHandlers::HogBaseUIEventHandler> input_;
     std::unique_ptr<controllers::HogBaseGamePlayController> controller_;
     bool finding_ = false;

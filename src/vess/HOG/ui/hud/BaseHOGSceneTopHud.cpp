@@ -1,6 +1,7 @@
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
 
 #include "platform/display/Sprite.h"
+#include "vess/HOG/ui/ZoomQuadrantMiniMap.h"
 
 namespace vess::HOG::ui::hud {
 
@@ -13,6 +14,12 @@ void BaseHOGSceneTopHud::updateLayout() {
     BaseHOGSceneTopHudShared::updateLayout();
     if (timer_) {
         timer_->setX(viewBounds.x + viewBounds.width - timer_->width());
+    }
+}
+
+void BaseHOGSceneTopHud::setSelectedMiniMapRegion(std::int32_t region) {
+    if (auto miniMap = miniMap_.lock()) {
+        miniMap->setSelectedRegion(region);
     }
 }
 
