@@ -8,6 +8,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Random.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Renderer.h"
@@ -19,6 +20,8 @@ void ScriptRun::useVirtualClock() {
     SystemClock system;
     const double wall = system.wallMs();
     MainLoop::instance().setClock(std::make_shared<VirtualClock>(wall, system.timezoneOffsetMinutes(wall)));
+    // The same draws every run: a script's clicks meet the same objects.
+    Random::instance().seed(RANDOM_SEED);
 }
 
 ScriptRun::ScriptRun(DesktopRuntime& runtime, std::vector<ScriptStep> steps, std::string name, Hooks hooks,

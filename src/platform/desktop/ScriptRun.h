@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ public:
     static constexpr double FRAME_MS = 1000.0 / 60;
     static constexpr double IO_WAIT_MS = 10000;
     static constexpr double WALL_SLACK_MS = 250;
+    // The runtime's random source starts from this seed in a script run.
+    static constexpr std::uint64_t RANDOM_SEED = 42;
 
     struct Hooks {
         // The lines start once it holds (the program's start-up has ended).
@@ -51,8 +54,9 @@ public:
         std::function<int()> stop;
     };
 
-    // Installs the virtual clock on the main loop, starting at the system's wall time; call it
-    // before anything schedules work, so that every due time is on the one clock.
+    // Installs the virtual clock on the main loop, starting at the system's wall time, and seeds the
+    // runtime's random source (RANDOM_SEED); call it before anything schedules work or draws, so that
+    // every due time is on the one clock and a run draws as the last one did.
     static void useVirtualClock();
 
     // The runtime must outlive the run; `name` is the script's, for the messages.

@@ -12,6 +12,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Random.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/desktop/InputScript.h"
 #include "support/TempDir.h"
@@ -151,4 +152,14 @@ TEST_F(ScriptRunTest, EndsWithTheExitCodeOfWhatStoppedIt) {
         runtime.reset();
         MainLoop::instance().reset();
     }
+}
+
+TEST(ScriptRunClockTest, EveryScriptRunDrawsTheSameRandomNumbers) {
+    ScriptRun::useVirtualClock();
+    const double first = platform::Random::instance().next();
+    const double second = platform::Random::instance().next();
+    ScriptRun::useVirtualClock();
+    EXPECT_EQ(platform::Random::instance().next(), first);
+    EXPECT_EQ(platform::Random::instance().next(), second);
+    EXPECT_TRUE(MainLoop::instance().clock().isVirtual());
 }

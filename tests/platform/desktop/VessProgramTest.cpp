@@ -367,3 +367,29 @@ TEST(VessScriptTest, AConsoleSceneRunEndsOnItsFinishLine) {
     EXPECT_EQ(runScript(args, out, err), 3);
     EXPECT_NE(err.find("the frames ran out before the start-up ended (30 frames)"), std::string::npos);
 }
+
+// tests/scenes/play-regular.script against the local game server: every chosen object of a regular
+// scene clicked at its place at planned times, a burst of misses and a hint; the run's finish line
+// closes the output.
+TEST(VessScriptTest, ThePlayScriptFindsEveryObjectOfARegularScene) {
+    const auto bin = vessProgram().parent_path();
+    if (!std::filesystem::exists(bin / "vess-gameserver") ||
+        !std::filesystem::exists(bin / "vess-contentgen")) {
+        GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
+    }
+    LocalServer server;
+    ASSERT_FALSE(server.base().empty()) << "the local game server did not start";
+    testsupport::TempDir dir;
+    server.writeAppDir(dir.path() / "app");
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "play-regular.script";
+    std::string out, err;
+    EXPECT_EQ(runScript({"--app-dir", (dir.path() / "app").string(), "--storage-dir", dir.str(), "--size",
+                         "480x320", "--frames", "7200", "--script", script.string()},
+                        out, err),
+              0)
+        << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+    const std::string last = lastLineOf(out);
+    EXPECT_EQ(last.rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
+    EXPECT_GT(std::stoi(last.substr(last.rfind(' ') + 1)), 1000)
+        << "every object found: the whole base score";
+}
