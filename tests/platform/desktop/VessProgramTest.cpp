@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/PixelImage.h"
+#include "support/GoldenPicture.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -254,7 +255,8 @@ namespace {
 
 // Runs vess with `args`, its standard output and error into `out` and `err`; returns its exit
 // status, or -1 when it did not exit normally.
-int runScript(const std::vector<std::string>& args, std::string& out, std::string& err) {
+int runScript(const std::vector<std::string>& args, std::string& out, std::string& err,
+              const std::string& workDir = {}) {
     testsupport::TempDir dir;
     const std::string outFile = (dir.path() / "out.txt").string();
     const std::string errFile = (dir.path() / "err.txt").string();
@@ -262,6 +264,9 @@ int runScript(const std::vector<std::string>& args, std::string& out, std::strin
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!workDir.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
+    }
     std::vector<std::string> all{vessProgram().string()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -392,4 +397,31 @@ TEST(VessScriptTest, ThePlayScriptFindsEveryObjectOfARegularScene) {
     EXPECT_EQ(last.rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
     EXPECT_GT(std::stoi(last.substr(last.rfind(' ') + 1)), 1000)
         << "every object found: the whole base score";
+}
+
+// A script's shot after three finds, against its picture (VESS_UPDATE_GOLDEN=1 writes it again;
+// look at it before committing): the found objects gone from the scene, their tiles updated.
+TEST(VessScriptTest, TheSceneAfterThreeFindsMatchesItsPicture) {
+    const auto bin = vessProgram().parent_path();
+    if (!std::filesystem::exists(bin / "vess-gameserver") ||
+        !std::filesystem::exists(bin / "vess-contentgen")) {
+        GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
+    }
+    LocalServer server;
+    ASSERT_FALSE(server.base().empty()) << "the local game server did not start";
+    testsupport::TempDir dir;
+    server.writeAppDir(dir.path() / "app");
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    std::string out, err;
+    EXPECT_EQ(runScript({"--app-dir", (dir.path() / "app").string(), "--storage-dir", dir.str(), "--size",
+                         "480x320", "--frames", "7200", "--script",
+                         (tests / "scenes" / "three-finds.script").string()},
+                        out, err, dir.str()),
+              0)
+        << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+    EXPECT_EQ(lastLineOf(out).rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
+    const auto shot = platform::render::PixelImage::loadPng((dir.path() / "three_found.png").string());
+    // The sparkles and the combo bar move on the frames: a few pixels may differ.
+    EXPECT_TRUE(testsupport::matchesPicture(shot, tests / "scenes" / "golden" / "three_found.png", 8,
+                                            shot.width * shot.height / 100));
 }
