@@ -17,6 +17,7 @@
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestProgress.h"
+#include "backend/seams/ISceneIntroPopups.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IViewUI.h"
@@ -110,6 +111,7 @@
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/AccountNotices.h"
 #include "vess/ui/popups/GamePopupFront.h"
+#include "vess/ui/popups/StandInSceneIntros.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/settings/SettingsPages.h"
@@ -524,6 +526,10 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     seams.set<backend::seams::ISettingsPages>(std::make_shared<vess::ui::settings::SettingsPages>());
     seams.set<backend::seams::IPlayerSettings>(vess::managers::UserSettingsManager::playerSettings());
     seams.set<backend::seams::IAccountNotices>(std::make_shared<vess::ui::popups::AccountNotices>());
+    // The scene intros open a stand-in until their popups are built.
+    auto earlierIntros = seams.set<backend::seams::ISceneIntroPopups>(nullptr);
+    seams.set<backend::seams::ISceneIntroPopups>(
+        std::make_shared<vess::ui::popups::StandInSceneIntros>(std::move(earlierIntros)));
     runTable(*this, constructionSteps());
 }
 
@@ -562,6 +568,7 @@ VessSharedGame::~VessSharedGame() {
     seams.set<backend::seams::ISettingsPages>(nullptr);
     seams.set<backend::seams::IPlayerSettings>(nullptr);
     seams.set<backend::seams::IAccountNotices>(nullptr);
+    seams.set<backend::seams::ISceneIntroPopups>(nullptr);
     if (appRoot_ && appRoot_->parent() != nullptr) {
         stage_.removeChild(appRoot_);
     }

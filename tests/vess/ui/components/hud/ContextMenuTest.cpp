@@ -34,7 +34,8 @@ protected:
     void loadBuilding() {
         std::vector<Value> scenes;
         for (int i = 0; i < 9; ++i) {
-            scenes.push_back(scene("s" + std::to_string(i), {{"location", Value("hall")}, {"kind", Value("regular")}}));
+            scenes.push_back(
+                scene("s" + std::to_string(i), {{"location", Value("hall")}, {"kind", Value("regular")}}));
         }
         loadScenes({{"LocationVO", {location("hall", "b")}},
                     {"SceneVO", scenes},
@@ -59,7 +60,8 @@ protected:
     std::shared_ptr<ContextMenu> open(std::vector<ContextMenuTile> tiles) {
         menu = r51core::assets::WaitingForAssetsSprite::create<ContextMenu>(std::move(tiles));
         readyEvents = 0;
-        readyListener = menu->addEventListener(ContextMenu::CONTEXT_MENU_READY, [this](platform::Event&) { ++readyEvents; });
+        readyListener = menu->addEventListener(ContextMenu::CONTEXT_MENU_READY,
+                                               [this](platform::Event&) { ++readyEvents; });
         stage->addChild(menu);
         pump(1500);
         menu->drawNow();
@@ -73,7 +75,8 @@ protected:
         }
         SceneTileFixture::TearDown();
     }
-    std::shared_ptr<scenetiletest::FakeBuilding> building = std::make_shared<scenetiletest::FakeBuilding>("b", "isle", 2);
+    std::shared_ptr<scenetiletest::FakeBuilding> building =
+        std::make_shared<scenetiletest::FakeBuilding>("b", "isle", 2);
     std::shared_ptr<ContextMenu> menu;
     int readyEvents = 0;
     platform::ScopedListener readyListener;
@@ -93,7 +96,8 @@ TEST_F(ContextMenuTest, ThreeScenesAndTheUpgradeMakeOneCentredPageWithoutBackgro
     EXPECT_FALSE(menu->background()->visible());
     EXPECT_FALSE(menu->nextArrow()->visible());
     EXPECT_FALSE(menu->prevArrow()->visible());
-    const double menuWidth = menu->prevArrow()->width() / 2 + menu->background()->width() + menu->nextArrow()->width() / 2;
+    const double menuWidth =
+        menu->prevArrow()->width() / 2 + menu->background()->width() + menu->nextArrow()->width() / 2;
     EXPECT_DOUBLE_EQ(sheet->x(), (menuWidth - 540) / 2) << "centred";
     ASSERT_TRUE(menu->upgradeTile());
     EXPECT_DOUBLE_EQ(menu->upgradeTile()->x(), sheet->x() + 540 + 20);
@@ -104,7 +108,8 @@ TEST_F(ContextMenuTest, ExactlyFourScenesSitWhereThePagedRowWouldWithoutBackgrou
     open(records(4, false));
     EXPECT_EQ(menu->expectedTileCount(), 4);
     EXPECT_TRUE(menu->isReady());
-    const double menuWidth = menu->prevArrow()->width() / 2 + menu->background()->width() + menu->nextArrow()->width() / 2;
+    const double menuWidth =
+        menu->prevArrow()->width() / 2 + menu->background()->width() + menu->nextArrow()->width() / 2;
     EXPECT_DOUBLE_EQ(menu->sceneTileSheet()->x(), 0.06 * menuWidth);
     EXPECT_FALSE(menu->background()->visible());
     EXPECT_FALSE(menu->nextArrow()->visible());
@@ -133,7 +138,8 @@ TEST_F(ContextMenuTest, NineScenesOpenOnTheHighlightedPageAndTheArrowsFollowTheP
     // The arrows sit on the background's edges, centred on its height.
     EXPECT_DOUBLE_EQ(menu->background()->x(), menu->prevArrow()->width() / 2);
     EXPECT_DOUBLE_EQ(menu->nextArrow()->x(), menu->background()->width());
-    EXPECT_DOUBLE_EQ(menu->prevArrow()->y(), menu->background()->height() / 2 - menu->prevArrow()->height() / 2);
+    EXPECT_DOUBLE_EQ(menu->prevArrow()->y(),
+                     menu->background()->height() / 2 - menu->prevArrow()->height() / 2);
     EXPECT_DOUBLE_EQ(menu->upgradeTile()->x(), menu->background()->x() + menu->background()->width() + 20);
 
     menu->nextArrow()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
@@ -181,7 +187,8 @@ TEST_F(ContextMenuTest, TheUpgradeTileAloneReadsLevelTwoOfFourAndAsksForTheNextL
 TEST_F(ContextMenuTest, TilesWhoseArtFailsCountAsSettledSoTheMenuStillBecomesReady) {
     loadBuilding();
     // The scene tiles need the HUD file's alert; the menu and the upgrade tile do not.
-    http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*vess::datatypes::VessAssetDescriptorEnum::alert()),
+    http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(
+                    *vess::datatypes::VessAssetDescriptorEnum::alert()),
                 platform::net::FakeHttpResponse::withStatus(404));
     open(records(3, true));
     EXPECT_TRUE(menu->isReady());
