@@ -18,6 +18,7 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ISceneIntroPopups.h"
+#include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IViewUI.h"
@@ -112,6 +113,7 @@
 #include "vess/ui/popups/AccountNotices.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/StandInSceneIntros.h"
+#include "vess/ui/stage3DEffects/UpgradeEffects.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/settings/SettingsPages.h"
@@ -530,6 +532,9 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     auto earlierIntros = seams.set<backend::seams::ISceneIntroPopups>(nullptr);
     seams.set<backend::seams::ISceneIntroPopups>(
         std::make_shared<vess::ui::popups::StandInSceneIntros>(std::move(earlierIntros)));
+    auto earlierEffects = seams.set<backend::seams::IUpgradeEffects>(nullptr);
+    seams.set<backend::seams::IUpgradeEffects>(
+        std::make_shared<vess::ui::stage3DEffects::UpgradeEffects>(std::move(earlierEffects)));
     runTable(*this, constructionSteps());
 }
 
@@ -569,6 +574,7 @@ VessSharedGame::~VessSharedGame() {
     seams.set<backend::seams::IPlayerSettings>(nullptr);
     seams.set<backend::seams::IAccountNotices>(nullptr);
     seams.set<backend::seams::ISceneIntroPopups>(nullptr);
+    seams.set<backend::seams::IUpgradeEffects>(nullptr);
     if (appRoot_ && appRoot_->parent() != nullptr) {
         stage_.removeChild(appRoot_);
     }
