@@ -41,8 +41,9 @@ ClipSymbolSpec tile(const std::string& name, std::uint32_t fill) {
     auto s = plainSymbol(name, TILE_W, TILE_H, fill);
     s.boxes.push_back(shapeBox("hidden_bg", 10, 10, TILE_W - 20, 110, 0xFF4A4038));
     s.boxes.push_back(textBox("sceneTitle", 8, 124, TILE_W - 16, 22, "", 14, INK));
-    s.nested = {{"frontSprHolder", "CtxFront", 10, 10},
-                {"rewards_mc", "CtxRewards", 10, 10},
+    // The reward face lies under the front face; a flipped tile hides the front.
+    s.nested = {{"rewards_mc", "CtxRewards", 10, 10},
+                {"frontSprHolder", "CtxFront", 10, 10},
                 {"stars_mc", "CtxStars", 30, 150},
                 {"newMC", "CtxNewMarker", 100, 2},
                 {"inkHolder", "CtxInkHolder", TILE_W - 48, 150}};
