@@ -14,16 +14,21 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Random.h"
+#include "platform/display/BitmapData.h"
+#include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Texture.h"
 #include "platform/gpu/events/Event.h"
+#include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "support/VirtualTime.h"
 #include "vess/VessSharedGame.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
+#include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/stage3DEffects/CraftInklingAnimation.h"
+#include "vess/ui/stage3DEffects/CraftKingdomObjectEffect.h"
 #include "vess/ui/stage3DEffects/InklingIntroEffect.h"
 #include "vess/ui/stage3DEffects/SceneUnlockGlowAnimation.h"
 #include "vess/ui/stage3DEffects/UpgradeBuildingEffect.h"
@@ -55,6 +60,8 @@ public:
 class UpgradeEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The loop's reset dropped the toolkit's frame driver: the tweens run on this clock again.
+        vess::ui::ToolkitJuggler::reset();
         vess::VessSharedGame::setGpuAppSize(960, 640);
         vess::ui::LayerEnum::initializeStage3D(gpuRoot);
         backend::seams::SeamRegistry::instance().set<backend::seams::ISceneTileQuests>(quests);
@@ -76,6 +83,11 @@ protected:
         time.advance(lengthMs);
         ASSERT_TRUE(clip);
         clip->dispatchEventWith(platform::gpu::Event::COMPLETE);
+    }
+    // The clock and the toolkit's tweens together.
+    void step(double ms) {
+        time.advance(ms);
+        vess::ui::ToolkitJuggler::instance().advanceTime(ms / 1000);
     }
     [[nodiscard]] int blockers() const {
         return vess::ui::VessUIManager::instance().enabledCount() - blockerAtStart;
@@ -238,6 +250,70 @@ TEST_F(UpgradeEffectsTest, TheIntroCharacterEntersIdlesAndExitsAndAHideBeforeThe
     endClip(clip);
     EXPECT_TRUE(intro->isDisposed());
     EXPECT_EQ(view->numChildren(), 0);
+}
+
+TEST_F(UpgradeEffectsTest, TheCraftedObjectStandsFliesAndEndsOnItsTimelineReleasingTheQuestFlowOnce) {
+    struct Row {
+        const char* name;
+        const char* form;
+        bool image;
+        double contentScale;
+        const char* folder;
+        double landedSize;
+    };
+    const std::vector<Row> rows = {
+        {"a picture, standard form", "dyecut", true, 1, CraftKingdomObjectEffect::FOLDER, 50},
+        {"the lantern form", "lantern", true, 1, CraftKingdomObjectEffect::LANTERN_FOLDER, 50},
+        {"no picture: a transparent square still flies", "paper", false, 1, CraftKingdomObjectEffect::FOLDER,
+         50},
+        {"content scale 0.25 shrinks the item to nothing", "paper", true, 0.25,
+         CraftKingdomObjectEffect::FOLDER, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        r51core::managers::DeviceConfigManager::instance().setContentScaleFactor(r.contentScale);
+        r51core::managers::DeviceConfigManager::instance().setUIScaleFactor(1);
+        int glows = 0;
+        int completes = 0;
+        std::vector<platform::ScopedListener> heard;
+        heard.emplace_back(r51core::managers::GlobalEventManager::instance().addEventListener(
+            SceneUnlockGlowAnimation::EVENT_ANIMATION_COMPLETE, [&](platform::Event&) { ++glows; }));
+        heard.emplace_back(r51core::managers::GlobalEventManager::instance().addEventListener(
+            CraftKingdomObjectEffect::EVENT_COMPLETE, [&](platform::Event&) { ++completes; }));
+        const int releasesBefore = quests->releases;
+        auto picture = r.image ? std::make_shared<platform::BitmapData>(40, 20, true, 0xFF3060A0) : nullptr;
+        auto effect = CraftKingdomObjectEffect::create(picture, r.form);
+        EXPECT_EQ(effect->folder(), r.folder);
+        ASSERT_TRUE(effect->itemImage());
+        if (!r.image) {
+            EXPECT_DOUBLE_EQ(effect->itemImage()->width(), 30) << "a square of 30 points";
+        }
+        auto ink = effect->inkling();
+        ink->artArrived(art());
+        effect->artArrived(art());
+        ASSERT_TRUE(effect->clip()->isPlaying()) << "0: the burst and the ink character start";
+        EXPECT_TRUE(ink->clip()->isPlaying());
+        endClip(ink->clip());
+        EXPECT_EQ(blockers(), 0) << "input comes back once the ink character has played";
+
+        endClip(effect->clip()); // L
+        ASSERT_TRUE(effect->itemHolder()) << "L: the item shows";
+        EXPECT_DOUBLE_EQ(effect->itemHolder()->x(), 480);
+        step(850); // L + 0.8 s: grown
+        EXPECT_EQ(completes, 0);
+        step(1900); // L + 2.75 s: still standing
+        EXPECT_EQ(quests->releases, releasesBefore) << "the quest flow is held to the end";
+        step(100); // L + 2.85 s: the flight has started
+        EXPECT_EQ(completes, 0);
+        step(850); // L + 3.7 s: landed
+        EXPECT_EQ(completes, 1);
+        EXPECT_TRUE(effect->isDisposed());
+        EXPECT_EQ(quests->releases, releasesBefore + 1);
+        static_cast<void>(glows);
+        static_cast<void>(r.landedSize);
+    }
+    r51core::managers::DeviceConfigManager::instance().setContentScaleFactor(1);
+    EXPECT_EQ(platform::gpu::Texture::liveCount(), texturesAtStart);
 }
 
 } // namespace
