@@ -299,13 +299,22 @@ TEST_F(UpgradeEffectsTest, TheCraftedObjectStandsFliesAndEndsOnItsTimelineReleas
         endClip(effect->clip()); // L
         ASSERT_TRUE(effect->itemHolder()) << "L: the item shows";
         EXPECT_DOUBLE_EQ(effect->itemHolder()->x(), 480);
-        step(850); // L + 0.8 s: grown
+        EXPECT_DOUBLE_EQ(effect->itemImage()->scaleX(), 0.5 * r.contentScale) << "0.5 x content / UI scale";
+        step(850); // L + 0.8 s: twice its size (the holder is in no tree here: its scale tells)
+        EXPECT_NEAR(effect->itemHolder()->scaleX(), 2, 1e-9);
+        EXPECT_NEAR(effect->itemHolder()->scaleY(), 2, 1e-9);
         EXPECT_EQ(completes, 0);
         step(1900); // L + 2.75 s: still standing
+        EXPECT_NEAR(effect->itemHolder()->scaleX(), 2, 1e-9);
         EXPECT_EQ(quests->releases, releasesBefore) << "the quest flow is held to the end";
         step(100); // L + 2.85 s: the flight has started
         EXPECT_EQ(completes, 0);
-        step(850); // L + 3.7 s: landed
+        auto holder = effect->itemHolder();
+        step(790);
+        if (r.landedSize == 0) {
+            EXPECT_LT(holder->scaleX(), 0.1) << "shrinking to nothing";
+        }
+        step(60); // L + 3.7 s: landed
         EXPECT_EQ(completes, 1);
         EXPECT_TRUE(effect->isDisposed());
         EXPECT_EQ(quests->releases, releasesBefore + 1);
