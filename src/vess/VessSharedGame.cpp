@@ -18,8 +18,10 @@
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestProgress.h"
+#include "backend/seams/ISceneIntroPopups.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IViewUI.h"
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
@@ -111,9 +113,11 @@
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/AccountNotices.h"
 #include "vess/ui/popups/GamePopupFront.h"
+#include "vess/ui/popups/StandInSceneIntros.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/settings/SettingsPages.h"
+#include "vess/ui/stage3DEffects/UpgradeEffects.h"
 #include "vess/ui/stage3Doverlays/DooberFlights.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 #include "vess/ui/transitions/TransitionManager.h"
@@ -525,6 +529,13 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     seams.set<backend::seams::ISettingsPages>(std::make_shared<vess::ui::settings::SettingsPages>());
     seams.set<backend::seams::IPlayerSettings>(vess::managers::UserSettingsManager::playerSettings());
     seams.set<backend::seams::IAccountNotices>(std::make_shared<vess::ui::popups::AccountNotices>());
+    // The scene intros open a stand-in until their popups are built.
+    auto earlierIntros = seams.set<backend::seams::ISceneIntroPopups>(nullptr);
+    seams.set<backend::seams::ISceneIntroPopups>(
+        std::make_shared<vess::ui::popups::StandInSceneIntros>(std::move(earlierIntros)));
+    auto earlierEffects = seams.set<backend::seams::IUpgradeEffects>(nullptr);
+    seams.set<backend::seams::IUpgradeEffects>(
+        std::make_shared<vess::ui::stage3DEffects::UpgradeEffects>(std::move(earlierEffects)));
     runTable(*this, constructionSteps());
 }
 
@@ -563,6 +574,8 @@ VessSharedGame::~VessSharedGame() {
     seams.set<backend::seams::ISettingsPages>(nullptr);
     seams.set<backend::seams::IPlayerSettings>(nullptr);
     seams.set<backend::seams::IAccountNotices>(nullptr);
+    seams.set<backend::seams::ISceneIntroPopups>(nullptr);
+    seams.set<backend::seams::IUpgradeEffects>(nullptr);
     if (appRoot_ && appRoot_->parent() != nullptr) {
         stage_.removeChild(appRoot_);
     }

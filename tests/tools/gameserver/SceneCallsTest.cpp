@@ -227,4 +227,21 @@ TEST_F(GameServerScenes, TheControlSwitchLeavesTheResultsOut) {
     EXPECT_FALSE(payloadOf(fin).get("sceneResultVOList"));
 }
 
+TEST_F(GameServerScenes, AStartOfASceneLockedForThePlayerIsRefusedUntilItsUnlock) {
+    std::string name;
+    const auto world = worldJson();
+    for (const auto& s : world["scenes"])
+        if (!s.value("unlock_requirements", std::string()).empty() && s["objects"].get<int>() >= 3)
+            name = s["name"];
+    ASSERT_FALSE(name.empty()) << "the generated world has a scene behind an unlock";
+    Launch l(port_, "dev-scene-locked");
+    double seq = 1;
+    const Value refused = l.batch(seq++, {{"scene.start", {S(name), Value::null()}}});
+    EXPECT_NE(errorCodeOf(refused.get("rets")->items()[0]), 0) << "an error record, no play";
+    const Value unlocked = l.batch(seq++, {{"scene.unlock", {S(name)}}});
+    ASSERT_EQ(errorCodeOf(unlocked.get("rets")->items()[0]), 0);
+    const Value started = l.batch(seq++, {{"scene.start", {S(name), Value::null()}}});
+    EXPECT_EQ(errorCodeOf(started.get("rets")->items()[0]), 0);
+}
+
 } // namespace toolstest

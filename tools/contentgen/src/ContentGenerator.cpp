@@ -1376,6 +1376,7 @@ void ContentGenerator::write(const fs::path& out) {
         world["scenes"].push_back(
             {{"name", name},
              {"requirements", row.str("requirements")},
+             {"unlock_requirements", row.str("unlock_requirements")},
              {"objects", objectsOfScene[name]},
              {"reward_base_score", row.str("reward_base_score")},
              {"rewards", rewardsOfScene.count(name) ? rewardsOfScene[name] : nlohmann::json::array()}});

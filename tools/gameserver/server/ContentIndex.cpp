@@ -83,7 +83,8 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
                          sc.value("requirements", std::string()),
                          sc.value("objects", 0),
                          0,
-                         {}};
+                         {},
+                         sc.value("unlock_requirements", std::string())};
             try {
                 row.reward_base_score = std::stod(sc.value("reward_base_score", std::string("0")));
             } catch (...) {

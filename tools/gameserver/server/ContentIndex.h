@@ -71,6 +71,8 @@ struct SceneRow {
     int objects = 0;          // object records of the scene
     double reward_base_score = 0;
     std::vector<SceneRewardRow> rewards;
+    // Item notation; a scene that names any is the player's only once unlocked.
+    std::string unlock_requirements;
 };
 
 class ContentIndex {

@@ -899,7 +899,8 @@ struct GameServer::Impl {
     // "scene.start" (name, structure id or null, options), "scene.startSocial" (name, friends) and
     // "scene.startSocialWithRealCash" (name, gold): the scene's cost is taken (energy, refused when
     // short; gold for the last), a play session opens (a later module joins the open one), the
-    // rewards are drawn from the scene's reward rows, and the record and the friends' rows answer.
+    // rewards are drawn from the scene's reward rows, and the record and the friends' rows answer. A
+    // first module that asks for an unlock the player lacks is refused.
     void startScene(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
         const std::string name = argString(a, 0, cmd);
         const SceneRow* row = content.scene(name);
@@ -916,6 +917,13 @@ struct GameServer::Impl {
         const bool laterModule = play != scenePlays.end() && !play->second.modules.empty() &&
                                  play->second.modules.count(name) == 0;
         if (!laterModule) {
+            if (!row->unlock_requirements.empty()) {
+                bool unlocked = false;
+                for (const auto& u : store.unlocks(uid))
+                    unlocked = unlocked || (u.item_type_enum_id == 2 && u.item_type_key == name);
+                if (!unlocked)
+                    throw CallError{ERR_BAD_ARGUMENTS, "scene " + name + " is locked for the player"};
+            }
             if (energy > st.energy)
                 throw CallError{ERR_NOT_ENOUGH_ITEMS, "not enough energy for " + name};
             st.energy -= energy;

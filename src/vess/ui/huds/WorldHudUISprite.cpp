@@ -496,6 +496,8 @@ void WorldHudUISprite::showTiles(const std::optional<Tiles>& tiles) {
             contextMenu_->dispose();
         }
         contextMenu_ = create<components::hud::ContextMenu>(lastTiles_);
+        contextMenuSized_ = contextMenu_->addEventListener(
+            components::hud::ContextMenu::CONTEXT_MENU_READY, [this](platform::Event&) { placeParts(); });
         contextRow_->addChild(contextMenu_);
         contextRow_->setAlpha(0);
         platform::DisplayObjectContainer::addChild(contextRow_);

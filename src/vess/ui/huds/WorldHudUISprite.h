@@ -129,6 +129,8 @@ private:
     bool layoutSuspended_ = false;
     std::vector<platform::ScopedListener> panListeners_;
     platform::ScopedListener catcherPress_;
+    // The menu measures itself once its art has come: the row is placed again then.
+    platform::ScopedListener contextMenuSized_;
 };
 
 } // namespace vess::ui::huds

@@ -1,0 +1,253 @@
+// A building's context menu in the running game against the local game server: the tap on a
+// generated building of the first kingdom opens the real menu in the HUD's row, the menu becomes
+// ready, a tile's tap opens the stand-in intro, and its Play starts the scene on the server
+// ("scene.start" with the scene's name).
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "assets/data/AssetClip.h"
+#include "backend/VO/LocationVO.h"
+#include "backend/VO/SceneVO.h"
+#include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/StructureVO.h"
+#include "backend/seams/IStructureEntity.h"
+#include "backend/seams/IWorldHud.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/desktop/DesktopRuntime.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/Renderer.h"
+#include "r51core/popups/PopupManager.h"
+#include "server/GameServer.h"
+#include "support/GoldenPicture.h"
+#include "vess/DesktopGameRun.h"
+#include "vess/VessSharedGame.h"
+#include "vess/clickHandlers/StructureClickHandler.h"
+#include "vess/entities/WorldObjectEntity.h"
+#include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/islands/IslandCommands.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/screens/map/IslandMap.h"
+#include "vess/ui/base/HTileSheet.h"
+#include "vess/ui/components/hud/ContextMenu.h"
+#include "vess/ui/huds/WorldHUD.h"
+#include "vess/ui/huds/WorldHudUISprite.h"
+#include "vess/ui/popups/SceneIntroStandInPopup.h"
+#include "vess/ui/tiles/PlaySceneFlippableTile.h"
+#include "vess/ui/tiles/PlaySceneTile.h"
+#include "vess/ui/transitions/TransitionManager.h"
+#include "vess/worldengine/WorldObjectRenderer.h"
+
+namespace {
+
+using vess::managers::islands::UserIslandManager;
+
+class ContextMenuEndToEnd : public desktopgametest::GameOnLocalServer {
+protected:
+    [[nodiscard]] std::shared_ptr<vess::ui::popups::SceneIntroStandInPopup> intro() const {
+        return std::dynamic_pointer_cast<vess::ui::popups::SceneIntroStandInPopup>(
+            r51core::popups::PopupManager::instance()
+                .getStagedPopupOfType<vess::ui::popups::SceneIntroStandInPopup>());
+    }
+    // The island of the new player's scene, with its buildings' clips held on their first frame so
+    // that the picture does not depend on where real time left them.
+    std::shared_ptr<backend::VO::SceneVO> openKingdom() {
+        std::shared_ptr<backend::VO::SceneVO> scene;
+        for (const auto& [key, unlock] :
+             vess::managers::UserUnlocksManager::instance().getUserUnlockedItemsByType(2)) {
+            scene = vess::managers::hog::HogStaticDataManager::instance().getSceneVO(key);
+        }
+        if (!scene) {
+            return nullptr;
+        }
+        const auto location = vess::managers::hog::HogStaticDataManager::instance().getLocationVO(
+            backend::VO::textOf(scene->location));
+        const auto building =
+            vess::managers::structures::PlayerStructureManager::instance().getStructureByBaseId(
+                backend::VO::textOf(location->base_structure_key));
+        static_cast<void>(vess::managers::islands::IslandCommands::island(
+            {backend::VO::textOf(building->structureBaseTypeVO()->island_key)}));
+        auto& transitions = vess::ui::transitions::TransitionManager::instance();
+        if (!runUntil(
+                [&] {
+                    return viewIs(UserIslandManager::GAME_ISLAND_VIEW) && !transitions.isTransitionActive();
+                },
+                60)) {
+            return nullptr;
+        }
+        return scene;
+    }
+    void holdClips() {
+        auto map = std::dynamic_pointer_cast<vess::screens::map::IslandMap>(
+            UserIslandManager::instance().activeIslandMap()->screen());
+        if (!map) {
+            return;
+        }
+        for (const auto& building : map->orderedStructures()) {
+            const auto renderer = building->entity()->renderer();
+            if (renderer && renderer->rootObj()) {
+                renderer->rootObj()->iterate([](assets::data::AssetObject& node) {
+                    if (auto* clip = dynamic_cast<assets::data::AssetClip*>(&node)) {
+                        clip->stop();
+                        clip->gotoFrameNumber(1);
+                    }
+                });
+            }
+        }
+    }
+    void matchesGolden(const std::string& name) {
+        holdClips();
+        runtime->drawFrame();
+        const std::string shot = (shots.path() / name).string();
+        ASSERT_TRUE(runtime->renderer().screenshot(shot));
+        auto img = platform::render::PixelImage::loadPng(shot);
+        const auto golden = std::filesystem::path(VESS_TESTS_DIR) / "vess/ui/components/hud/golden" / name;
+        EXPECT_TRUE(testsupport::matchesPicture(img, golden, 8, img.width * img.height / 100));
+    }
+    std::shared_ptr<vess::ui::components::hud::ContextMenu> showMenu(int scenes) {
+        std::vector<backend::seams::ContextMenuTile> tiles;
+        for (const auto& s : vess::managers::hog::HogStaticDataManager::instance().getSceneVOsFromLocation(
+                 backend::VO::textOf(firstScene->location))) {
+            if (static_cast<int>(tiles.size()) < scenes && backend::VO::isNullOrEmpty(s->root_scene)) {
+                tiles.push_back({backend::seams::ContextMenuTile::PLAY_SCENE_TILE, s, {}});
+            }
+        }
+        auto& hud = backend::seams::SeamRegistry::instance().get<backend::seams::IWorldHud>();
+        hud.showContextOptions(tiles);
+        const auto& sprite = vess::ui::huds::WorldHUD::instance()->worldHudSprite();
+        if (!runUntil(
+                [&] { return sprite->getContextMenuComp() && sprite->getContextMenuComp()->isReady(); })) {
+            return nullptr;
+        }
+        runUntil([] { return false; }, 1.0);
+        return sprite->getContextMenuComp();
+    }
+    void hideMenu() {
+        backend::seams::SeamRegistry::instance().get<backend::seams::IWorldHud>().hideContextOptions();
+        const auto& sprite = vess::ui::huds::WorldHUD::instance()->worldHudSprite();
+        runUntil([&] { return !sprite->getContextMenuComp(); }, 5);
+        runUntil([] { return false; }, 0.5);
+    }
+    std::shared_ptr<backend::VO::SceneVO> firstScene;
+
+    [[nodiscard]] std::vector<std::string> serverCommands() const {
+        std::vector<std::string> seen;
+        for (const auto& r : server->records()) {
+            if (r.value("kind", "") == "batch" && r.contains("commands")) {
+                for (const auto& c : r["commands"]) {
+                    seen.push_back(c.is_string() ? c.get<std::string>() : c.dump());
+                }
+            }
+        }
+        return seen;
+    }
+};
+
+TEST_F(ContextMenuEndToEnd, ATapOnABuildingOpensTheMenuWhoseTileOpensTheIntroWhosePlayStartsTheScene) {
+    ASSERT_TRUE(
+        runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW) && !game->splashOverlay(); }, 60));
+    // The new player's one scene, its building and kingdom.
+    std::shared_ptr<backend::VO::SceneVO> scene;
+    for (const auto& [key, unlock] :
+         vess::managers::UserUnlocksManager::instance().getUserUnlockedItemsByType(2)) {
+        scene = vess::managers::hog::HogStaticDataManager::instance().getSceneVO(key);
+    }
+    ASSERT_TRUE(scene);
+    const auto location = vess::managers::hog::HogStaticDataManager::instance().getLocationVO(
+        backend::VO::textOf(scene->location));
+    ASSERT_TRUE(location);
+    const std::string base = backend::VO::textOf(location->base_structure_key);
+    auto& buildings = vess::managers::structures::PlayerStructureManager::instance();
+    auto building = buildings.getStructureByBaseId(base);
+    ASSERT_TRUE(building);
+    ASSERT_TRUE(building->structureBaseTypeVO());
+    const std::string island = backend::VO::textOf(building->structureBaseTypeVO()->island_key);
+
+    EXPECT_EQ(vess::managers::islands::IslandCommands::island({island}).find("unknown"), std::string::npos);
+    auto& transitions = vess::ui::transitions::TransitionManager::instance();
+    ASSERT_TRUE(runUntil(
+        [&] { return viewIs(UserIslandManager::GAME_ISLAND_VIEW) && !transitions.isTransitionActive(); },
+        60));
+    // The new player's buildings of the kingdom are still locked: this one stands at level 1 now, as
+    // after its unlock.
+    building = buildings.getStructureByBaseId(base);
+    ASSERT_TRUE(building && building->structureVO());
+    building->structureVO()->structure_type_key = base + "_1";
+    building->serverDataChanged();
+    ASSERT_TRUE(buildings.isUnlockedByStructureBaseKey(base));
+
+    auto* entity = dynamic_cast<vess::entities::WorldObjectEntity*>(building.get());
+    ASSERT_NE(entity, nullptr);
+    auto click =
+        std::dynamic_pointer_cast<vess::clickHandlers::StructureClickHandler>(entity->clickHandler());
+    ASSERT_TRUE(click);
+    click->onClick();
+
+    const auto& hud = vess::ui::huds::WorldHUD::instance()->worldHudSprite();
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(runUntil([&] { return hud->getContextMenuComp() && hud->getContextMenuComp()->isReady(); }))
+        << "the menu opens in the HUD's row and becomes ready";
+    auto menu = hud->getContextMenuComp();
+    ASSERT_TRUE(menu->sceneTileSheet());
+    std::shared_ptr<vess::ui::PlaySceneTile> tile;
+    for (const auto& t : menu->sceneTileSheet()->renderedTiles()) {
+        auto candidate = std::dynamic_pointer_cast<vess::ui::PlaySceneTile>(t);
+        if (candidate && candidate->sceneVO() == scene) {
+            tile = candidate;
+        }
+    }
+    ASSERT_TRUE(tile) << "the player's scene has a tile on the first page";
+    EXPECT_EQ(tile->state(), vess::ui::PlaySceneTileShared::State::Unlocked);
+
+    tile->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    ASSERT_TRUE(runUntil([&] { return intro() && intro()->isAllReady(); })) << "the stand-in intro opens";
+    EXPECT_EQ(intro()->scenes().front(), scene);
+    intro()->pressPlay();
+    ASSERT_TRUE(runUntil([&] {
+        const auto seen = serverCommands();
+        return std::find(seen.begin(), seen.end(), "scene.start") != seen.end();
+    })) << "the server sees the scene start";
+}
+
+TEST_F(ContextMenuEndToEnd, MenusOfThreeAndNineTilesAndAFlippedTileLookAsTheirPictures) {
+    ASSERT_TRUE(
+        runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW) && !game->splashOverlay(); }, 60));
+    firstScene = openKingdom();
+    ASSERT_TRUE(firstScene);
+    runUntil([] { return false; }, 1.0);
+
+    auto three = showMenu(3);
+    ASSERT_TRUE(three);
+    EXPECT_EQ(three->sceneCount(), 3);
+    matchesGolden("context_menu_3.png");
+    hideMenu();
+
+    auto nine = showMenu(9);
+    ASSERT_TRUE(nine);
+    ASSERT_GT(nine->sceneCount(), 4) << "the kingdom's first building has more than a page of scenes";
+    EXPECT_EQ(nine->sceneTileSheet()->currentPage(), 0);
+    matchesGolden("context_menu_9.png");
+    hideMenu();
+
+    vess::ui::PlaySceneTileData data;
+    data.sceneVO = firstScene;
+    auto tile = r51core::assets::WaitingForAssetsSprite::create<vess::ui::PlaySceneFlippableTile>(data);
+    tile->render(platform::amf::Value(backend::VO::textOf(firstScene->name)));
+    tile->setX(150);
+    tile->setY(60);
+    game->displayRoot()->addChild(tile);
+    ASSERT_TRUE(runUntil([&] { return tile->isAllReady() && tile->art(); }));
+    tile->setIsFlipped(true);
+    runUntil([] { return false; }, 1.0);
+    matchesGolden("flipped_tile.png");
+    game->displayRoot()->removeChild(tile.get());
+    tile->dispose();
+}
+
+} // namespace
