@@ -17,6 +17,8 @@
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestProgress.h"
+#include "backend/seams/ISceneSelector.h"
+#include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IViewUI.h"
@@ -97,6 +99,8 @@
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/screens/HogSceneScreenAdapter.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
+#include "vess/ui/popups/sceneSelector/SceneSelectorPopup.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
@@ -171,6 +175,11 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::constructionSteps() {
          [](VessSharedGame&) { vess::screens::map::WorldEngineAdapter::install(); }},
         {"HogSceneScreenAdapter::install",
          [](VessSharedGame&) { vess::screens::HogSceneScreenAdapter::install(); }},
+        {"SceneCompleteStandInPopups::install, SceneSelectorPopup::install",
+         [](VessSharedGame&) {
+             vess::HOG::ui::sceneComplete::SceneCompleteStandInPopups::install();
+             vess::ui::popups::sceneSelector::SceneSelectorPopup::install();
+         }},
         {"LayerEnum::initialize", [](VessSharedGame& g) { vess::ui::LayerEnum::initialize(&g); }},
         {"BaseAssetLoader::registerClasses",
          [](VessSharedGame&) { assets::loader::BaseAssetLoader::registerClasses(); }},
@@ -562,6 +571,8 @@ VessSharedGame::~VessSharedGame() {
     seams.set<backend::seams::ISettingsPages>(nullptr);
     seams.set<backend::seams::IPlayerSettings>(nullptr);
     seams.set<backend::seams::IAccountNotices>(nullptr);
+    seams.set<backend::seams::IScenePopups>(nullptr);
+    seams.set<backend::seams::ISceneSelector>(nullptr);
     if (appRoot_ && appRoot_->parent() != nullptr) {
         stage_.removeChild(appRoot_);
     }

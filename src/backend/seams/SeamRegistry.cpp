@@ -48,6 +48,7 @@
 #include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISceneRun.h"
 #include "backend/seams/ISceneSelector.h"
+#include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
@@ -523,6 +524,22 @@ public:
 class NullSceneSelector final : public ISceneSelector {
 public:
     void showSceneSelector() override { dropped("ISceneSelector", "showSceneSelector"); }
+};
+
+// No friends data and no social network: the scene-complete board shows the player alone.
+class NullFriendProfiles final : public IFriendProfiles {
+public:
+    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override { return std::nullopt; }
+    [[nodiscard]] std::optional<FriendDetail> getFriendDetailUsingServerId(std::int32_t serverId) const override {
+        dropped("IFriendProfiles", "getFriendDetailUsingServerId " + std::to_string(serverId));
+        return std::nullopt;
+    }
+    [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t) const override { return false; }
+    [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t) const override { return std::nullopt; }
+    [[nodiscard]] std::optional<SocialUserVO> getFriendSocialUserVOBySocialId(std::uint32_t,
+                                                                            const std::string&) const override {
+        return std::nullopt;
+    }
 };
 
 // No quest exists: nothing to unlock, report or fly; a doober lands at once.
@@ -1008,7 +1025,9 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullCraftingBuildings>(), std::make_shared<NullFeaturePopups>(),
                 std::make_shared<NullTierKingdoms>(),
                 // The HUD menu's later subsystems.
-                std::make_shared<NullMessageCenter>(), std::make_shared<NullSceneSelector>()),
+                std::make_shared<NullMessageCenter>(), std::make_shared<NullSceneSelector>(),
+                // The scene-complete leaderboard's later subsystem.
+                std::make_shared<NullFriendProfiles>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

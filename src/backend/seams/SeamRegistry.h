@@ -64,6 +64,7 @@ class IWorkshopHeader;
 class ITradingPost;
 class IWorldEngine;
 class IWorldHud;
+class IFriendProfiles;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
 // interface per subsystem, each with a default that does the least harm and logs, at the most
@@ -122,7 +123,9 @@ private:
         // The hub and island controllers' later subsystems.
         std::shared_ptr<IFeaturePopups>, std::shared_ptr<ITierKingdoms>,
         // The HUD menu's later subsystems.
-        std::shared_ptr<IMessageCenter>, std::shared_ptr<ISceneSelector>>;
+        std::shared_ptr<IMessageCenter>, std::shared_ptr<ISceneSelector>,
+        // The scene-complete leaderboard's later subsystem.
+        std::shared_ptr<IFriendProfiles>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -7,6 +7,7 @@
 #include "HudArt.h"
 #include "PageArt.h"
 #include "PopupArt.h"
+#include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "SettingsArt.h"
 #include "SheetArt.h"
@@ -81,11 +82,15 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = sceneHudArtSymbol(label);
             }
+            if (!designed) {
+                designed = resultArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
         addHudArtHelpers(out.spec);
         addSceneHudArtHelpers(out.spec);
+        addResultArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.
