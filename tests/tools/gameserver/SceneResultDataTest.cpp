@@ -24,7 +24,8 @@ nlohmann::json fileJson(const char* rel) {
 // Two scenes with objects and an energy cost.
 std::vector<std::string> twoScenes() {
     std::vector<std::string> names;
-    for (const auto& s : fileJson("server/world.json")["scenes"])
+    const auto world = fileJson("server/world.json");
+    for (const auto& s : world["scenes"])
         if (s["objects"].get<int>() >= 3 && s["requirements"].get<std::string>().find("energy") != std::string::npos &&
             names.size() < 2)
             names.push_back(s["name"]);

@@ -1,5 +1,6 @@
 #include "vess/HOG/ui/sceneComplete/SceneCompleRewardBox.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "backend/VO/MaterialTypeVO.h"
@@ -184,15 +185,21 @@ void SceneCompleRewardBox::updateLayout() {
         return;
     }
     const double scale = scaleFactor;
-    if (sheet_->numItems() > MAX_TILES_LIMIT) {
-        sheet_->setHCardSpacing(static_cast<int>((sheet_->width() - DEFAULT_TILE_WIDTH * scale * 4) / 5));
-    }
-    if (sheet_->width() > 0.9 * tileArea->width()) {
+    // The page's width at the sheet's own spacing, from its data: the tiles' art may still be on its
+    // way, and the spacing set below must not feed back into it.
+    const int shown = std::min(sheet_->numItems(), MAX_TILES_LIMIT + 1);
+    double width = shown * DEFAULT_TILE_WIDTH * scale + std::max(0, shown - 1) * PADDING_X * scale;
+    if (width > 0.9 * tileArea->width()) {
+        width = tileArea->width();
         sheet_->setX(tileArea->x());
-        sheet_->setExplicitWidth(tileArea->width());
+        sheet_->setExplicitWidth(width);
         sheet_->setExplicitHeight((DEFAULT_TILE_WIDTH + 2 * PADDING_Y) * scale);
     } else {
-        sheet_->setX((holder_->width() - sheet_->width()) / 2);
+        sheet_->setX((holder_->width() - width) / 2);
+    }
+    // Four tiles of the default width share the width with five equal gaps.
+    if (sheet_->numItems() > MAX_TILES_LIMIT) {
+        sheet_->setHCardSpacing(static_cast<int>((width - DEFAULT_TILE_WIDTH * scale * 4) / 5));
     }
     sheet_->setY(tileArea->y() + (tileArea->height() - sheet_->height()) / 2);
 }

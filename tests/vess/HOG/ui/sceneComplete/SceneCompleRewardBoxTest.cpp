@@ -11,6 +11,7 @@
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/MovieClip.h"
 #include "vess/HOG/ui/sceneComplete/FinishSceneRewardTile.h"
 #include "vess/HOG/ui/sceneComplete/ResultImages.h"
@@ -159,7 +160,24 @@ protected:
         }
         return out;
     }
-    std::shared_ptr<platform::Sprite> holder = std::make_shared<platform::Sprite>();
+    // The result view's reward area: its label, the row's area and the tiles' area.
+    std::shared_ptr<platform::Sprite> holder = [] {
+        auto h = std::make_shared<platform::Sprite>();
+        auto area = [&h](const char* name, double y, double height) {
+            auto s = std::make_shared<platform::Sprite>();
+            s->setName(name);
+            s->graphics()->beginFill(0x808080);
+            s->graphics()->drawRect(0, 0, 420, height);
+            s->graphics()->endFill();
+            s->setX(10);
+            s->setY(y);
+            h->addChild(s);
+        };
+        area("label_mc", 4, 26);
+        area("area_mc", 34, 60);
+        area("tileArea_mc", 96, 120);
+        return h;
+    }();
 };
 
 TEST_F(RewardSheetTest, TheSheetComesHalfASecondLaterWithEveryModulesRewardsInOrder) {
@@ -192,9 +210,9 @@ TEST_F(RewardSheetTest, ThreeRewardsKeepTheSpacingFiveMakeTwoPagesWithBulletsAnd
     validate();
     EXPECT_EQ(five->tileSheet()->numPages(), 2);
     EXPECT_TRUE(five->tileSheet()->showPageIndicators());
-    const double width = five->tileSheet()->width();
-    EXPECT_EQ(five->tileSheet()->hCardSpacing(),
-              static_cast<int>((width - SceneCompleRewardBox::DEFAULT_TILE_WIDTH * 4) / 5));
+    EXPECT_EQ(five->tileSheet()->explicitWidth(), 420) << "wider than 0.9 of the tiles' area: the area's width";
+    EXPECT_EQ(five->tileSheet()->x(), 10) << "at the area's left edge";
+    EXPECT_EQ(five->tileSheet()->hCardSpacing(), (420 - SceneCompleRewardBox::DEFAULT_TILE_WIDTH * 4) / 5);
 }
 
 TEST_F(RewardSheetTest, ClipsShowEveryQuarterSecondAndPicturesPopEveryHalfSecondWithTheirInkSounds) {

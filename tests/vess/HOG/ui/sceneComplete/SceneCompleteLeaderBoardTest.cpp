@@ -262,7 +262,7 @@ TEST_F(LeaderBoardTileTest, PhotosLoadOverHttpAndAMissingOrBrokenPictureShowsThe
     auto b = board(everyone(0));
     pump(2000, 10);
     auto r = rows(*b);
-    ASSERT_EQ(r.size(), 100u) << "a page of 100 rows";
+    ASSERT_EQ(r.size(), contentgen::generatedFriends({}).size() + 1) << "every friend and the player";
     int photos = 0, failed = 0, without = 0;
     for (const auto& row : r) {
         if (!row->photo()) {
@@ -274,9 +274,9 @@ TEST_F(LeaderBoardTileTest, PhotosLoadOverHttpAndAMissingOrBrokenPictureShowsThe
             ++photos;
         }
     }
-    EXPECT_GT(photos, 90);
-    EXPECT_LE(failed, 1) << "only the broken picture (when it is on the first page)";
-    EXPECT_LE(without, 2) << "the friend without a picture and the player";
+    EXPECT_EQ(failed, 1) << "the broken picture";
+    EXPECT_EQ(without, 2) << "the friend without a picture and the player";
+    EXPECT_EQ(photos, static_cast<int>(r.size()) - 3);
 }
 
 TEST_F(LeaderBoardTileTest, AnOversizedPhotoIsCutOffAndARefusedAddressIsNeverFetched) {

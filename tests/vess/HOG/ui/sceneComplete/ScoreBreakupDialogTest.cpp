@@ -14,6 +14,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/text/MetricsDouble.h"
 #include "platform/text/TextField.h"
+#include "r51core/Game.h"
 #include "r51core/managers/I18nManager.h"
 
 namespace {
@@ -57,6 +58,8 @@ class ScoreBreakupDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::TextMetrics::install(std::make_shared<texttest::MetricsDouble>());
+        // No app locale: numbers in plain digits.
+        r51core::Game::setFlashVars(platform::amf::Value::object());
         r51core::managers::I18nManager::instance().parse(
             "<texts><generic>"
             "<scene_complete_page_number>Page %numScene%</scene_complete_page_number>"
