@@ -42,19 +42,23 @@
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IQuests.h"
+#include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISceneHints.h"
+#include "backend/seams/ISceneIntroPopups.h"
 #include "backend/seams/IScenePlay.h"
 #include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISceneRun.h"
 #include "backend/seams/ISceneSelector.h"
 #include "backend/seams/IFriendProfiles.h"
+#include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ISocialNetworks.h"
-#include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/ISocialScenes.h"
+#include "backend/seams/IT4Scenes.h"
+#include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITradingPost.h"
 #include "backend/seams/ITutorialArrow.h"
@@ -519,6 +523,47 @@ public:
     [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
     [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
     void showPopup(const std::string& page) override { dropped("IMessageCenter", "showPopup " + page); }
+};
+
+// No intro popup exists: a tapped tile opens nothing (the game installs a stand-in).
+class NullSceneIntroPopups final : public ISceneIntroPopups {
+public:
+    void showSceneIntroPopup(const std::shared_ptr<VO::SceneVO>&, std::function<void()>,
+                             std::function<void()>) override {
+        dropped("ISceneIntroPopups", "showSceneIntroPopup");
+    }
+    void showLSDSceneIntroPopup(const Scenes& scenes, std::function<void()>, std::function<void()>) override {
+        dropped("ISceneIntroPopups",
+                "showLSDSceneIntroPopup of " + std::to_string(scenes.size()) + " scenes");
+    }
+    void showCompleteMoreQuestsToUnlockPopup(const std::string& islandKey) override {
+        dropped("ISceneIntroPopups", "showCompleteMoreQuestsToUnlockPopup " + islandKey);
+    }
+};
+
+// No quest glows, no theme picture; there are no quest dialogues to hold.
+class NullSceneTileQuests final : public ISceneTileQuests {
+public:
+    [[nodiscard]] Glow getGlowFilter(const std::vector<std::string>&, const std::string&) const override {
+        return Glow::None;
+    }
+    void showT4QuestThemeIcon(platform::DisplayObjectContainer&) override {
+        dropped("ISceneTileQuests", "showT4QuestThemeIcon");
+    }
+    void holdQuestDialogues() override { dropped("ISceneTileQuests", "holdQuestDialogues"); }
+    void callNextFunction() override { dropped("ISceneTileQuests", "callNextFunction"); }
+};
+
+// No tier-4 kingdom is active.
+class NullT4Scenes final : public IT4Scenes {
+public:
+    [[nodiscard]] std::vector<std::shared_ptr<VO::SceneVO>> getT4Scenes() const override { return {}; }
+};
+
+// No revisit runs: no revisit scene has a status.
+class NullRevisitSceneStatus final : public IRevisitSceneStatus {
+public:
+    [[nodiscard]] std::string getSceneStatus(const std::string&) const override { return {}; }
 };
 
 class NullSceneSelector final : public ISceneSelector {
@@ -1026,6 +1071,9 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTierKingdoms>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NullMessageCenter>(), std::make_shared<NullSceneSelector>(),
+                // The scene tiles' and effects' later subsystems.
+                std::make_shared<NullSceneIntroPopups>(), std::make_shared<NullSceneTileQuests>(),
+                std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),
                 // The scene-complete leaderboard's later subsystem.
                 std::make_shared<NullFriendProfiles>()),
       seams_(defaults_) {}

@@ -64,6 +64,10 @@ class IWorkshopHeader;
 class ITradingPost;
 class IWorldEngine;
 class IWorldHud;
+class ISceneIntroPopups;
+class ISceneTileQuests;
+class IT4Scenes;
+class IRevisitSceneStatus;
 class IFriendProfiles;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
@@ -124,6 +128,9 @@ private:
         std::shared_ptr<IFeaturePopups>, std::shared_ptr<ITierKingdoms>,
         // The HUD menu's later subsystems.
         std::shared_ptr<IMessageCenter>, std::shared_ptr<ISceneSelector>,
+        // The scene tiles' and effects' later subsystems.
+        std::shared_ptr<ISceneIntroPopups>, std::shared_ptr<ISceneTileQuests>, std::shared_ptr<IT4Scenes>,
+        std::shared_ptr<IRevisitSceneStatus>,
         // The scene-complete leaderboard's later subsystem.
         std::shared_ptr<IFriendProfiles>>;
     // The null objects are stateless, so one of each serves every restore.

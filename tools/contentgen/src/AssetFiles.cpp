@@ -1,14 +1,14 @@
 #include "AssetFiles.h"
 
-#include "SceneTileArt.h"
-
 #include <utility>
 
+#include "ContextMenuArt.h"
 #include "HudArt.h"
 #include "PageArt.h"
 #include "PopupArt.h"
 #include "ResultArt.h"
 #include "SceneHudArt.h"
+#include "SceneTileArt.h"
 #include "SettingsArt.h"
 #include "SheetArt.h"
 #include "platform/gpu/ParticleDescription.h"
@@ -113,6 +113,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         }
         if (out.spec.file == quadrantGridLibrary().file) {
             out.spec = quadrantGridLibrary();
+        }
+        if (out.spec.file == contextMenuLibrary().file) {
+            out.spec = contextMenuLibrary();
         }
         files.libraries.push_back(std::move(out));
     }

@@ -1,0 +1,267 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ContextMenuArt.h"
+#include "backend/VO/MacroQuestTypeVO.h"
+#include "backend/VO/QuestTypeVO.h"
+#include "backend/VO/SceneVO.h"
+#include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/StructureTypeVO.h"
+#include "backend/VO/TextLookup.h"
+#include "backend/VO/UnlockedItemVO.h"
+#include "backend/VO/VessMacroQuestTypeVO.h"
+#include "backend/VO/VessValueObjects.h"
+#include "backend/seams/IQuestProgress.h"
+#include "backend/seams/IRevisitSceneStatus.h"
+#include "backend/seams/ISceneIntroPopups.h"
+#include "backend/seams/ISceneTileQuests.h"
+#include "backend/seams/IStructureEntity.h"
+#include "backend/seams/IT4Scenes.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/ItemTransactionManager.h"
+#include "vess/managers/MaterialManager.h"
+#include "vess/managers/PromotionalEventDataManager.h"
+#include "vess/managers/RuleManager.h"
+#include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/hog/HogFixture.h"
+#include "vess/managers/hog/HogMasteryManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/ui/base/tilesheet/SheetArtFixture.h"
+
+namespace scenetiletest {
+
+using platform::amf::Value;
+
+// The intro and quest popups the tiles open (subsystem 11), as lines.
+class RecordingIntros : public backend::seams::ISceneIntroPopups {
+public:
+    std::vector<std::string> lines;
+    std::function<void()> lastPlay;
+    std::function<void()> lastClose;
+    void showSceneIntroPopup(const std::shared_ptr<backend::VO::SceneVO>& scene, std::function<void()> play,
+                             std::function<void()> onClose) override {
+        lines.push_back("intro " + backend::VO::textOf(scene->name));
+        lastPlay = std::move(play);
+        lastClose = std::move(onClose);
+    }
+    void showLSDSceneIntroPopup(const Scenes& scenes, std::function<void()> play,
+                                std::function<void()> onClose) override {
+        std::string line = "chain intro";
+        for (const auto& s : scenes) {
+            line += " " + backend::VO::textOf(s->name);
+        }
+        lines.push_back(line);
+        lastPlay = std::move(play);
+        lastClose = std::move(onClose);
+    }
+    void showCompleteMoreQuestsToUnlockPopup(const std::string& islandKey) override {
+        lines.push_back("complete more quests " + islandKey);
+    }
+};
+
+// The quest helper's answers (subsystem 12) and the holds it was given.
+class FakeTileQuests : public backend::seams::ISceneTileQuests {
+public:
+    std::map<std::string, Glow> glows;
+    std::vector<std::string> asked;
+    int holds = 0;
+    int releases = 0;
+    int themeIcons = 0;
+    [[nodiscard]] Glow getGlowFilter(const std::vector<std::string>& categories,
+                                     const std::string& key) const override {
+        const_cast<FakeTileQuests*>(this)->asked.push_back(categories.front() + " " + key);
+        const auto it = glows.find(key);
+        return it == glows.end() ? Glow::None : it->second;
+    }
+    void showT4QuestThemeIcon(platform::DisplayObjectContainer& container) override {
+        static_cast<void>(container);
+        ++themeIcons;
+    }
+    void holdQuestDialogues() override { ++holds; }
+    void callNextFunction() override { ++releases; }
+};
+
+// The kingdom's next unlock quest and active story quest, each one task of a category and target.
+class FakeQuestLines : public backend::seams::IQuestProgress {
+public:
+    MacroQuest nextUnlock;
+    MacroQuest activeStory;
+    static MacroQuest questOf(const std::string& category, const std::string& target) {
+        auto task = std::make_shared<backend::VO::QuestTypeVO>();
+        task->quest_category = category;
+        task->category_specific_data = target;
+        auto quest = std::make_shared<backend::VO::VessMacroQuestTypeVO>();
+        quest->key = "q_" + category;
+        quest->type = "normal";
+        quest->quests.push_back(task);
+        return quest;
+    }
+    [[nodiscard]] bool isReady() const override { return true; }
+    [[nodiscard]] MacroQuest getNextSceneOrLocationUnlockQuestForKingdom(const std::string&) const override {
+        return nextUnlock;
+    }
+    [[nodiscard]] MacroQuest getActiveStoryQuestForKingdom(const std::string&,
+                                                           const std::vector<std::string>&) const override {
+        return activeStory;
+    }
+    void checkAnyQuestToUpdate(const std::string&, const std::string&) override {}
+    void showDoobers(const std::string&, double, std::pair<double, double>,
+                     std::pair<double, double>) override {}
+    void disposeDialogues() override {}
+};
+
+// A building of a base key and a level, as a menu and a tile see it.
+class FakeBuilding : public backend::seams::IStructureEntity {
+public:
+    std::shared_ptr<backend::VO::StructureTypeVO> type = std::make_shared<backend::VO::StructureTypeVO>();
+    std::shared_ptr<backend::VO::StructureBaseTypeVO> base =
+        std::make_shared<backend::VO::StructureBaseTypeVO>();
+    FakeBuilding(const std::string& baseKey, const std::string& island, std::uint32_t level) {
+        base->key = baseKey;
+        base->island_key = island;
+        type->level = level;
+        type->key = baseKey + "_" + std::to_string(level);
+        type->base_structure = baseKey;
+    }
+    void setEntityReadyListener(std::function<void()>) override {}
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureVO> structureVO() const override { return nullptr; }
+    [[nodiscard]] std::string currentState() const override { return "idle"; }
+    void showLock() override {}
+    void showUnlockHint() override {}
+    void serverDataChanged() override {}
+    void setAnimationsActive(bool) override {}
+    [[nodiscard]] std::optional<std::pair<double, double>> screenCentre() const override {
+        return std::nullopt;
+    }
+    void destroy() override {}
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureTypeVO> structureTypeVO() const override {
+        return type;
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureBaseTypeVO> structureBaseTypeVO() const override {
+        return base;
+    }
+    [[nodiscard]] std::uint32_t structureId() const override { return 7; }
+    void showMe(bool, bool) override {}
+    void showMeForUpgrade() override {}
+    void changeRenderVO() override {}
+    void showInkDisperseAnimation() override {}
+};
+
+class FakeT4 : public backend::seams::IT4Scenes {
+public:
+    std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes;
+    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::SceneVO>> getT4Scenes() const override {
+        return scenes;
+    }
+};
+
+class FakeRevisits : public backend::seams::IRevisitSceneStatus {
+public:
+    std::map<std::string, std::string> statuses;
+    [[nodiscard]] std::string getSceneStatus(const std::string& name) const override {
+        const auto it = statuses.find(name);
+        return it == statuses.end() ? std::string() : it->second;
+    }
+};
+
+// The generated context-menu art on the real asset pipeline, the scene data served as static data,
+// and doubles for the subsystems the tiles reach that are not built.
+class SceneTileFixture : public sheettest::SheetArtFixture {
+protected:
+    void SetUp() override {
+        SheetArtFixture::SetUp();
+        backend::VO::VessValueObjects::registerGameAliases(aliases);
+        vess::managers::RuleManager::instance().reset();
+        vess::managers::VessXmlStaticDataManager::instance().reset();
+        registry().setLoader(loader);
+        registry().setAliasRegistry(&aliases);
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::IKingdomScenes>(islands);
+        seams.set<backend::seams::ISceneIntroPopups>(intros);
+        seams.set<backend::seams::ISceneTileQuests>(quests);
+        seams.set<backend::seams::IQuestProgress>(questLines);
+        seams.set<backend::seams::IT4Scenes>(t4);
+        seams.set<backend::seams::IRevisitSceneStatus>(revisits);
+        previousTexts = backend::VO::TextLookup::setProvider(
+            [](const std::string& key, const std::string&) { return key.substr(0, key.find("_title")); });
+        clearUnlocks();
+        serveArt();
+    }
+    void TearDown() override {
+        clearUnlocks();
+        backend::VO::TextLookup::setProvider(previousTexts);
+        registry().setLoader(nullptr);
+        registry().setAliasRegistry(nullptr);
+        SheetArtFixture::TearDown();
+    }
+    virtual void serveArt() {
+        serve(vess::datatypes::VessAssetDescriptorEnum::playSceneTile(), contentgen::contextMenuLibrary());
+        contentgen::ClipLibrarySpec hud;
+        hud.file = "flash/swf/hud/1x/HUD.clip";
+        hud.symbols = {contentgen::ClipSymbolSpec("alert")};
+        serve(vess::datatypes::VessAssetDescriptorEnum::alert(), hud);
+    }
+    static vess::managers::VessXmlStaticDataManager& registry() {
+        return vess::managers::VessXmlStaticDataManager::instance();
+    }
+    // The scene tables as static data, and the managers that read them started as the start-up does.
+    void loadScenes(std::initializer_list<std::pair<const char*, std::vector<Value>>> tables) {
+        loader->files[vess::testing::META] = vess::testing::bytesOf(
+            "<?xml version=\"1.0\"?><xmlMeta><xml_list>scenes.binary</xml_list></xmlMeta>");
+        loader->files[vess::testing::DIR + "scenes.binary"] = vess::testing::dataFile(tables);
+        int ready = 0;
+        registry().initialize([&ready] { ++ready; });
+        pump(100);
+        ASSERT_EQ(ready, 1);
+        vess::managers::RuleManager::instance().initialize();
+        vess::managers::ItemTransactionManager::instance().initialize();
+        vess::managers::MaterialManager::instance().initialize();
+        vess::managers::PromotionalEventDataManager::instance().initialize();
+        vess::managers::hog::HogStaticDataManager::instance().initialize();
+    }
+    // The unlocks manager's reset keeps what was added without an initialisation.
+    static void clearUnlocks() {
+        vess::managers::UserUnlocksManager::instance().initialize();
+        vess::managers::UserUnlocksManager::instance().reset();
+    }
+    static void unlockScene(const std::string& name) {
+        auto r = std::make_shared<backend::VO::UnlockedItemVO>();
+        r->item_type_enum_id = 2;
+        r->item_type_key = name;
+        vess::managers::UserUnlocksManager::instance().addUnlocks({r});
+    }
+    static void giveScores(std::initializer_list<std::pair<const char*, double>> totals) {
+        std::vector<Value> list;
+        for (const auto& [name, total] : totals) {
+            Value r = Value::object();
+            r.set("sceneName", Value(name));
+            r.set("totalScore", Value(total));
+            list.push_back(r);
+        }
+        Value payload = Value::object();
+        payload.set("userSceneList", Value::array(list));
+        vess::managers::hog::HogMasteryManager::instance().onUserScenes(payload);
+    }
+    static std::shared_ptr<backend::VO::SceneVO> sceneNamed(const std::string& name) {
+        return vess::managers::hog::HogStaticDataManager::instance().getSceneVO(name);
+    }
+
+    platform::amf::ClassAliasRegistry aliases;
+    std::shared_ptr<vess::testing::FakeLoader> loader = std::make_shared<vess::testing::FakeLoader>();
+    std::shared_ptr<vess::testing::FakeIslands> islands = std::make_shared<vess::testing::FakeIslands>();
+    std::shared_ptr<RecordingIntros> intros = std::make_shared<RecordingIntros>();
+    std::shared_ptr<FakeTileQuests> quests = std::make_shared<FakeTileQuests>();
+    std::shared_ptr<FakeQuestLines> questLines = std::make_shared<FakeQuestLines>();
+    std::shared_ptr<FakeT4> t4 = std::make_shared<FakeT4>();
+    std::shared_ptr<FakeRevisits> revisits = std::make_shared<FakeRevisits>();
+    backend::VO::TextLookup::Provider previousTexts;
+};
+
+} // namespace scenetiletest
