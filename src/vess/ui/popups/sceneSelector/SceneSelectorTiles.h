@@ -11,15 +11,6 @@ class SceneVO;
 
 namespace vess::ui::popups::sceneSelector {
 
-// What the selector asks of a play-scene tile with a reward side.
-class IFlippableSceneTile {
-public:
-    virtual ~IFlippableSceneTile() = default;
-    [[nodiscard]] virtual bool isSceneLocked() const = 0;
-    [[nodiscard]] virtual bool isFlipped() const = 0;
-    virtual void setIsFlipped(bool value) = 0;
-};
-
 // One tile of the selector's sheet: the scene (or, for a scene with a transition, a merged copy
 // whose material rewards are both parts'), whether it glows for the wanted material, and that
 // material.

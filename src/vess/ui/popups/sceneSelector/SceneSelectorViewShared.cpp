@@ -28,8 +28,8 @@
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/sceneSelector/IslandScenesIconColumn.h"
 #include "vess/ui/popups/sceneSelector/SceneSelectorReadyEvent.h"
+#include "vess/ui/tiles/PlaySceneFlippableTile.h"
 #include "vess/ui/popups/VessPopup.h"
-#include "vess/ui/popups/sceneSelector/SceneSelectorStandInTile.h"
 
 namespace vess::ui::popups::sceneSelector {
 
@@ -39,16 +39,12 @@ std::string scenesText(const char* key) {
     return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, "scenes");
 }
 
-platform::amf::Value tileValue(const SceneTileRecord& record) {
-    auto v = platform::amf::Value::object();
-    if (record.sceneVO) {
-        v.set("sceneVO", record.sceneVO->toValue());
-    }
-    v.set("showGlow", record.showGlow);
-    if (record.itemKey) {
-        v.set("itemKey", *record.itemKey);
-    }
-    return v;
+vess::ui::TileCreationData tileOf(const SceneTileRecord& record) {
+    vess::ui::PlaySceneTileData data;
+    data.sceneVO = record.sceneVO;
+    data.itemKey = record.itemKey.value_or("");
+    data.showGlow = record.showGlow;
+    return vess::ui::PlaySceneFlippableTile::creationData(std::move(data));
 }
 
 } // namespace
@@ -100,7 +96,6 @@ SceneSelectorViewShared::Sources SceneSelectorViewShared::fromGame() {
             controller->showIslandUnlockPopup();
         }
     };
-    s.tileFactory = [] { return r51core::assets::WaitingForAssetsSprite::create<SceneSelectorStandInTile>(); };
     return s;
 }
 
@@ -286,7 +281,7 @@ void SceneSelectorViewShared::showTiles(const std::string& kingdomKey) {
     if (sheet->numItems() == 0) {
         std::vector<vess::ui::TileCreationData> data;
         for (const auto& record : tileCreationData_) {
-            data.emplace_back(sources_.tileFactory, tileValue(record));
+            data.push_back(tileOf(record));
         }
         sheet->render(data);
     } else {
@@ -320,7 +315,8 @@ void SceneSelectorViewShared::setIsFlipped(bool value) {
         return;
     }
     for (const auto& tile : _currentTileSheet->renderedTiles()) {
-        if (auto flippable = std::dynamic_pointer_cast<IFlippableSceneTile>(tile); flippable && !flippable->isSceneLocked()) {
+        if (auto flippable = std::dynamic_pointer_cast<vess::ui::PlaySceneFlippableTileShared>(tile);
+            flippable && !flippable->isSceneLocked()) {
             flippable->setIsFlipped(value);
         }
     }

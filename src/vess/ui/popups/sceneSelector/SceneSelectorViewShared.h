@@ -9,7 +9,6 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
-#include "vess/ui/base/TileCreationData.h"
 #include "vess/ui/popups/sceneSelector/SceneSelectorTiles.h"
 #include "vess/ui/popups/views/base/PopupViewBase.h"
 
@@ -33,7 +32,6 @@ class IslandScenesIconColumn;
 class SceneSelectorViewShared : public PopupViewBase {
 public:
     using SceneList = SceneSelectorTiles::SceneList;
-    using TileFactory = std::function<std::shared_ptr<vess::ui::ITile>()>;
 
     static constexpr int COLUMNS = 3;
     static constexpr int MAX_ROWS = 100;
@@ -60,8 +58,6 @@ public:
         std::function<bool(const std::string&)> hasActiveQuests;
         // Closes every active popup (the selector with them) and asks for the kingdom's unlock popup.
         std::function<void(const std::string&)> showUnlockPopup;
-        // Makes a tile of the sheet for one record.
-        TileFactory tileFactory;
     };
     [[nodiscard]] static Sources fromGame();
 
