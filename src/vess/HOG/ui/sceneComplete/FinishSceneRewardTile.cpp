@@ -3,6 +3,7 @@
 #include "backend/VO/MaterialTypeVO.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
 #include "platform/gpu/Juggler.h"
 #include "platform/gpu/Transitions.h"
 #include "platform/gpu/Tween.h"
@@ -55,13 +56,16 @@ void FinishSceneRewardTile::createUI() {
         clip_->gotoAndStop(1);
         auto clip = clip_.get();
         clip_->addFrameScript(clip_->totalFrames() - 1, [clip] { clip->stop(); });
-        holder_ = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(clip_->getChildByName("imageHolder_mc"));
+        // The authored holder stays where its timeline puts it; the picture pops in a holder of
+        // the tile's own above the clip, which the clip's frames never move.
+        if (auto authored = clip_->getChildByName("imageHolder_mc")) {
+            authored->setVisible(false);
+        }
         clip_->setVisible(false);
     }
-    if (!holder_) {
-        holder_ = std::make_shared<platform::Sprite>();
-        addChild(holder_);
-    }
+    holder_ = std::make_shared<platform::Sprite>();
+    holder_->setName("imageHolder_mc");
+    addChild(holder_);
     // Centred in the tile: the picture is centred on the holder's origin.
     const double w = clip_ ? clip_->width() : tileWidth_ * scaleFactor;
     const double h = clip_ ? clip_->height() : tileHeight_ * scaleFactor;
@@ -69,8 +73,10 @@ void FinishSceneRewardTile::createUI() {
     holder_->setY(h / 2);
     holder_->setVisible(false);
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-    auto onLoaded = [this, weak](const std::shared_ptr<platform::Bitmap>&) {
+    // A picture loaded before may come before loadImage returns: the bitmap is taken from here.
+    auto onLoaded = [this, weak](const std::shared_ptr<platform::Bitmap>& bitmap) {
         if (auto self = weak.lock(); self && !isDisposed()) {
+            image_ = bitmap;
             onImage();
         }
     };
@@ -82,8 +88,11 @@ void FinishSceneRewardTile::createUI() {
         }
     };
     if (material && !material->imagePath().empty()) {
-        image_ = managers::util::LoadImageUtil::loadImage(material->imagePath(), nullptr, nullptr, w * 0.98, h * 0.98,
-                                                          onLoaded, onFailed, managers::util::LoadImageUtil::SHOW_ALL);
+        auto bitmap = managers::util::LoadImageUtil::loadImage(material->imagePath(), nullptr, nullptr, w * 0.98, h * 0.98,
+                                                              onLoaded, onFailed, managers::util::LoadImageUtil::SHOW_ALL);
+        if (!image_) {
+            image_ = bitmap;
+        }
     } else {
         onFailed();
     }

@@ -37,8 +37,9 @@ std::string sceneText(const char* key) {
 } // namespace
 
 SceneCompleteStandInPopup::SceneCompleteStandInPopup(ConstructionKey key,
-                                                     backend::seams::IScenePopups::SceneComplete data)
-    : VessPopup(key), data_(std::move(data)) {}
+                                                     backend::seams::IScenePopups::SceneComplete data,
+                                                     SceneCompleteLeaderBoard::Sources board)
+    : VessPopup(key), data_(std::move(data)), boardSources_(std::move(board)) {}
 
 SceneCompleteStandInPopup::~SceneCompleteStandInPopup() = default;
 
@@ -84,7 +85,7 @@ void SceneCompleteStandInPopup::render() {
     }
     // The final page begins: the board at once, the reward box 750 ms later.
     if (auto holder = child(view_.get(), "highScoreHolder")) {
-        board_ = r51core::assets::WaitingForAssetsSprite::create<SceneCompleteLeaderBoard>(holder);
+        board_ = r51core::assets::WaitingForAssetsSprite::create<SceneCompleteLeaderBoard>(holder, boardSources_);
         holder->addChild(board_);
     }
     std::weak_ptr<r51core::ui::UIComponent> weak = weak_from_this();

@@ -4,6 +4,7 @@
 
 #include "backend/seams/IScenePopups.h"
 #include "platform/core/MainLoop.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompleteLeaderBoard.h"
 #include "vess/ui/popups/VessPopup.h"
 
 namespace platform {
@@ -14,7 +15,6 @@ namespace vess::HOG::ui::sceneComplete {
 
 class ScoreBreakupDialog;
 class SceneCompleRewardBox;
-class SceneCompleteLeaderBoard;
 
 // The final page of the result screen until the result tally is built: the generated result view
 // with its info button opening the score breakdown, the reward box 750 ms after the page begins,
@@ -25,7 +25,9 @@ public:
     static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.HOG.ui.sceneComplete::SceneCompleteStandInPopup";
     static constexpr double REWARD_BOX_DELAY_MS = 750;
 
-    SceneCompleteStandInPopup(ConstructionKey key, backend::seams::IScenePopups::SceneComplete data);
+    // The board reads the scene run unless given its sources.
+    SceneCompleteStandInPopup(ConstructionKey key, backend::seams::IScenePopups::SceneComplete data,
+                              SceneCompleteLeaderBoard::Sources board = SceneCompleteLeaderBoard::fromSceneRun());
     ~SceneCompleteStandInPopup() override;
 
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& view() const { return view_; }
@@ -48,6 +50,7 @@ private:
     void leave(const std::function<void()>& callback, const char* slot);
 
     backend::seams::IScenePopups::SceneComplete data_;
+    SceneCompleteLeaderBoard::Sources boardSources_;
     std::shared_ptr<platform::Sprite> view_;
     std::unique_ptr<ScoreBreakupDialog> breakdown_;
     std::shared_ptr<SceneCompleRewardBox> rewardBox_;

@@ -5,6 +5,7 @@
 // sounds and a double of the friends and profiles over the generated friends.
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,11 +51,14 @@ public:
 };
 
 // The friends and profiles as the social subsystem will give them, over the generated friends;
-// photos at `photoBase` + the generated path.
+// a photo's address made from its generated path.
 class GeneratedFriends : public backend::seams::IFriendProfiles {
 public:
-    explicit GeneratedFriends(std::vector<contentgen::GeneratedFriend> friends, std::string photoBase)
-        : friends_(std::move(friends)), photoBase_(std::move(photoBase)) {}
+    using Address = std::function<std::string(const std::string& path)>;
+    GeneratedFriends(std::vector<contentgen::GeneratedFriend> friends, Address photoAddress)
+        : friends_(std::move(friends)), photoAddress_(std::move(photoAddress)) {}
+    GeneratedFriends(std::vector<contentgen::GeneratedFriend> friends, const std::string& photoBase)
+        : GeneratedFriends(std::move(friends), [photoBase](const std::string& path) { return photoBase + path; }) {}
 
     std::optional<SocialUserVO> me;
     std::uint32_t authenticated = 0;
@@ -89,7 +93,7 @@ public:
                                                                             const std::string& id) const override {
         for (const auto& f : friends_) {
             if (f.socialId == id && r51core::backend::SocialNetworkEnum::getSNTypeBySNShortName(f.network) == bit) {
-                return SocialUserVO{f.name, f.picture.empty() ? "" : photoBase_ + f.picture};
+                return SocialUserVO{f.name, f.picture.empty() ? "" : photoAddress_(f.picture)};
             }
         }
         return std::nullopt;
@@ -98,7 +102,7 @@ public:
 
 private:
     std::vector<contentgen::GeneratedFriend> friends_;
-    std::string photoBase_;
+    Address photoAddress_;
 };
 
 inline const char* const PHOTO_BASE = "http://photos.example.test/";
