@@ -39,7 +39,9 @@ std::string sceneText(const char* key) {
 SceneCompleteStandInPopup::SceneCompleteStandInPopup(ConstructionKey key,
                                                      backend::seams::IScenePopups::SceneComplete data,
                                                      SceneCompleteLeaderBoard::Sources board)
-    : VessPopup(key), data_(std::move(data)), boardSources_(std::move(board)) {}
+    // A scene's popup: normal popups wait while a scene is shown.
+    : VessPopup(key, CategoryList{&datatypes::VessPopupCategoryEnum::SCENE_TYPE_CATEGORY}), data_(std::move(data)),
+      boardSources_(std::move(board)) {}
 
 SceneCompleteStandInPopup::~SceneCompleteStandInPopup() = default;
 
