@@ -59,7 +59,9 @@ constexpr const char* PHOTOS = "http://photos.bench.test/";
 class Friends : public backend::seams::IFriendProfiles {
 public:
     explicit Friends(std::vector<contentgen::GeneratedFriend> f) : friends_(std::move(f)) {}
-    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override { return std::nullopt; }
+    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override {
+        return std::nullopt;
+    }
     [[nodiscard]] std::optional<FriendDetail> getFriendDetailUsingServerId(std::int32_t id) const override {
         for (const auto& f : friends_)
             if (f.serverId == id)
@@ -68,8 +70,8 @@ public:
     }
     [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t) const override { return false; }
     [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t) const override { return std::nullopt; }
-    [[nodiscard]] std::optional<SocialUserVO> getFriendSocialUserVOBySocialId(std::uint32_t,
-                                                                            const std::string& id) const override {
+    [[nodiscard]] std::optional<SocialUserVO>
+    getFriendSocialUserVOBySocialId(std::uint32_t, const std::string& id) const override {
         for (const auto& f : friends_)
             if (f.socialId == id)
                 return SocialUserVO{f.name, PHOTOS + std::to_string(f.serverId) + ".png"};
@@ -90,8 +92,10 @@ void BM_Leaderboard100(benchmark::State& state) {
     r51core::managers::FrameManager::instance().init();
     const auto root = std::filesystem::temp_directory_path() / "vess-bench-leaderboard";
     auto& files = platform::FileStore::instance();
-    for (auto [r, name] : {std::pair{platform::FileRoot::Application, "app"}, {platform::FileRoot::Storage, "storage"},
-                           {platform::FileRoot::Cache, "cache"}, {platform::FileRoot::Documents, "documents"}}) {
+    for (auto [r, name] : {std::pair{platform::FileRoot::Application, "app"},
+                           {platform::FileRoot::Storage, "storage"},
+                           {platform::FileRoot::Cache, "cache"},
+                           {platform::FileRoot::Documents, "documents"}}) {
         std::filesystem::create_directories(root / name);
         files.setRoot(r, root / name);
     }
@@ -108,14 +112,18 @@ void BM_Leaderboard100(benchmark::State& state) {
     catalog.scaleString = "1x";
     catalog.initialize();
     r51core::assets::AssetsLoaderManager::instance().initialize(
-        [](const r51core::assets::IAssetDescriptor& ad) { return r51core::assets::AssetsCatalog::instance().getAssetURL(ad); });
+        [](const r51core::assets::IAssetDescriptor& ad) {
+            return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
+        });
     r51core::assets::AssetsContentManager::instance().activate(true);
     // The scene-finish library as the generator writes it, and a photo for every friend.
     const auto& ad = vess::datatypes::VessAssetDescriptorEnum::highScoreTile1();
-    for (const auto& lib : contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest()).libraries) {
+    for (const auto& lib :
+         contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest()).libraries) {
         if (lib.spec.file == contentgen::contentPath(ad->assetID())) {
             auto bytes = contentgen::writeClipLibrary(lib.spec);
-            http->serve(catalog.getAssetURL(*ad), platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
+            http->serve(catalog.getAssetURL(*ad),
+                        platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
         }
     }
     auto generated = contentgen::generatedFriends({"bench_scene"});
@@ -125,7 +133,8 @@ void BM_Leaderboard100(benchmark::State& state) {
         http->serve(PHOTOS + std::to_string(f.serverId) + ".png",
                     platform::net::FakeHttpResponse::ok(std::string(png.begin(), png.end())));
     }
-    backend::seams::SeamRegistry::instance().set<backend::seams::IFriendProfiles>(std::make_shared<Friends>(generated));
+    backend::seams::SeamRegistry::instance().set<backend::seams::IFriendProfiles>(
+        std::make_shared<Friends>(generated));
 
     platform::render::RenderWindowOptions o;
     o.width = W;
@@ -156,10 +165,12 @@ void BM_Leaderboard100(benchmark::State& state) {
         holder->setX(280);
         holder->setY(100);
         stage->addChild(holder);
-        auto board = r51core::assets::WaitingForAssetsSprite::create<SceneCompleteLeaderBoard>(holder, sources);
+        auto board =
+            r51core::assets::WaitingForAssetsSprite::create<SceneCompleteLeaderBoard>(holder, sources);
         holder->addChild(board);
         // Every row and photo in before the frames are counted.
-        for (int i = 0; i < 600 && !(board->tileSheet() && board->tileSheet()->renderedTiles().size() == 100); ++i)
+        for (int i = 0; i < 600 && !(board->tileSheet() && board->tileSheet()->renderedTiles().size() == 100);
+             ++i)
             loop.advance(FRAME_MS);
         for (int i = 0; i < 120; ++i)
             loop.advance(FRAME_MS);

@@ -16,6 +16,7 @@
 
 #include "ContentGenerator.h"
 #include "SceneTileArt.h"
+#include "ResultsPage.h"
 #include "ScenePage.h"
 #include "SheetsPage.h"
 #include "WidgetArt.h"
@@ -88,7 +89,7 @@ constexpr double FRAME_MS = 1000.0 / 60;
 const char* const LIBRARY = "flash/swf/toolkit/1x/ToolkitFixtures.clip";
 const char* const BUTTONS = "flash/swf/toolkit/1x/ToolkitButtons.clip";
 const std::vector<std::string> PAGES = {"layers",   "popups",  "text",   "buttons",
-                                        "tooltips", "widgets", "sheets", "map", "scene"};
+                                        "tooltips", "widgets", "sheets", "map", "scene", "results"};
 // The map page's pictures are compared loosely: a channel may differ by this much on all pixels but
 // the given share of them (the GPU's filtering of zoomed pictures varies by a little more).
 constexpr int MAP_CHANNEL_TOLERANCE = 8;
@@ -441,6 +442,14 @@ void buildPopupsPage(Page& page) {
     }
 }
 
+// The results page on its own popup layer.
+void buildResultsPage(Page& page) {
+    page.layers = std::make_unique<r51core::ui::LayerManager>(page.root);
+    auto layer = std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
+    page.layers->addLayer(layer);
+    uigallery::buildResultsPage(layer);
+}
+
 // --- the widgets page
 
 std::shared_ptr<platform::DisplayObject> widgetInstance(const std::string& exportName) {
@@ -771,6 +780,8 @@ public:
                 buildMapPage(page, runtime, generator_);
             else if (options_.page == "scene")
                 buildScenePage(page, runtime);
+            else if (options_.page == "results")
+                buildResultsPage(page);
             else
                 buildTooltipsPage(page);
         };
@@ -916,6 +927,7 @@ private:
 
     void finish(platform::Stage& stage) {
         uigallery::disposeScenePage();
+        uigallery::disposeResultsPage();
         r51core::ui::ViewManager::instance().reset();
         assets::textures::MasterTextureManager::instance().reset();
         assets::utils::TimeWindowUtils::setStage(nullptr);
@@ -1010,6 +1022,8 @@ int main(int argc, char** argv) {
             contentgen::tooltipLibrary("1x"), contentgen::tooltipLibrary("2x"),
             contentgen::widgetArtLibrary(), contentgen::sceneTilesLibrary(), contentgen::quadrantGridLibrary()};
         for (auto& lib : uigallery::sheetsPageLibraries())
+            libraries.push_back(std::move(lib));
+        for (auto& lib : uigallery::resultsPageLibraries())
             libraries.push_back(std::move(lib));
         generator.setClipLibraries(std::move(libraries));
         generator.write(content);

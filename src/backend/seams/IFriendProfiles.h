@@ -26,7 +26,8 @@ public:
     virtual ~IFriendProfiles() = default;
     // The server ids of every friend; none without friend data.
     [[nodiscard]] virtual std::optional<std::vector<std::int32_t>> getAllFriends() const = 0;
-    [[nodiscard]] virtual std::optional<FriendDetail> getFriendDetailUsingServerId(std::int32_t serverId) const = 0;
+    [[nodiscard]] virtual std::optional<FriendDetail>
+    getFriendDetailUsingServerId(std::int32_t serverId) const = 0;
     [[nodiscard]] virtual bool isSocialInterfaceAuthenticated(std::uint32_t networkBit) const = 0;
     [[nodiscard]] virtual std::optional<SocialUserVO> getMe(std::uint32_t networkBit) const = 0;
     [[nodiscard]] virtual std::optional<SocialUserVO>

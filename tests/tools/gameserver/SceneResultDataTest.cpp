@@ -26,8 +26,8 @@ std::vector<std::string> twoScenes() {
     std::vector<std::string> names;
     const auto world = fileJson("server/world.json");
     for (const auto& s : world["scenes"])
-        if (s["objects"].get<int>() >= 3 && s["requirements"].get<std::string>().find("energy") != std::string::npos &&
-            names.size() < 2)
+        if (s["objects"].get<int>() >= 3 &&
+            s["requirements"].get<std::string>().find("energy") != std::string::npos && names.size() < 2)
             names.push_back(s["name"]);
     return names;
 }
@@ -66,7 +66,8 @@ TEST_F(GameServerSceneResults, TheBoardHoldsEverySentGeneratedFriendsBestAndTheP
     Launch l(port_, "dev-board");
     double seq = 1;
     const double first = friends[0]["serverId"].get<int>(), second = friends[1]["serverId"].get<int>();
-    Value started = l.batch(seq++, {{"scene.start", {S(scenes[0]), Value::null(), startOptions({first, 42, second})}}});
+    Value started =
+        l.batch(seq++, {{"scene.start", {S(scenes[0]), Value::null(), startOptions({first, 42, second})}}});
     const Value& rec = started.get("rets")->items()[0];
     ASSERT_EQ(errorCodeOf(rec), 0);
     const auto& rows = payloadOf(rec).get("leaderboardVO")->get("scores")->items();
@@ -115,7 +116,8 @@ TEST_F(GameServerSceneResults, AFinishAnswersOneResultPerStartedModuleInOrderZer
     const auto& results = payloadOf(fin).get("sceneResultVOList")->items();
     ASSERT_EQ(results.size(), 2U);
     EXPECT_EQ(results[0].str("sceneName"), scenes[0]);
-    for (const char* field : {"score", "baseScore", "chainBonus", "timeBonus", "hintBonus", "hiddenGribbetBonus"})
+    for (const char* field :
+         {"score", "baseScore", "chainBonus", "timeBonus", "hintBonus", "hiddenGribbetBonus"})
         EXPECT_EQ(results[0].num(field), 0) << field;
     EXPECT_EQ(results[1].str("sceneName"), scenes[1]);
     EXPECT_GT(results[1].num("score"), 0);

@@ -68,7 +68,8 @@ std::vector<ClipSymbolSpec> helpers() {
         auto detail = plain("ScoreDetailPanel", 300, 300, 0xF0F3E6C8);
         detail.boxes = {textBox("sceneTitle", 20, 8, 220, 24, "Score", 18, INK, 0)};
         addBreakdownLines(detail, 40);
-        detail.nested = {{"pagingThumb", "PagingThumbArt", 220, 6}, {"score_info_close", "ResultCloseButton", 264, 264}};
+        detail.nested = {{"pagingThumb", "PagingThumbArt", 220, 6},
+                         {"score_info_close", "ResultCloseButton", 264, 264}};
         list.push_back(detail);
     }
     {
@@ -92,7 +93,7 @@ std::vector<ClipSymbolSpec> helpers() {
 } // namespace
 
 std::vector<GeneratedFriend> generatedFriends(const std::vector<std::string>& scenes) {
-    static const char* FIRST[] = {"Ada", "Bram", "Chen", "Dalia", "Emil", "Farah", "Gus", "Hana",
+    static const char* FIRST[] = {"Ada", "Bram", "Chen", "Dalia", "Emil", "Farah", "Gus",  "Hana",
                                   "Ivo", "Jun",  "Kai",  "Lena",  "Milo", "Nora",  "Otto", "Pia"};
     static const char* LAST[] = {"Lind", "Oyel", "Wei", "Moreau", "Sark", "Quist", "Tam", "Vale"};
     std::vector<GeneratedFriend> friends;
@@ -211,12 +212,10 @@ std::optional<ClipSymbolSpec> resultArtSymbol(const std::string& name) {
     if (name == "SceneCompleteView") {
         auto s = plain(name, 900, 560, 0xFFE8DCC0);
         s.boxes = {textBox("title_tf", 20, 14, 440, 36, "Scene complete", 26, INK, 0)};
-        s.nested = {{"rewardHolder", "RewardHolderArt", 20, 70},
-                    {"highScoreHolder", "HighScoreHolderArt", 480, 70},
-                    {"score_info", "ResultInfoButton", 424, 16},
-                    {"done_btn", "ResultButton", 60, 490},
-                    {"play_again", "ResultButton", 240, 490},
-                    {"score_detail_mc", "ScoreDetailPanel", 90, 80}};
+        s.nested = {
+            {"rewardHolder", "RewardHolderArt", 20, 70}, {"highScoreHolder", "HighScoreHolderArt", 480, 70},
+            {"score_info", "ResultInfoButton", 424, 16}, {"done_btn", "ResultButton", 60, 490},
+            {"play_again", "ResultButton", 240, 490},    {"score_detail_mc", "ScoreDetailPanel", 90, 80}};
         return s;
     }
     if (name == "SceneSelectorView") {

@@ -40,15 +40,18 @@ void CongratzPopup::render() {
     done_ = std::dynamic_pointer_cast<platform::Sprite>(art->getChildByName("done_btn"));
     playAgain_ = std::dynamic_pointer_cast<platform::Sprite>(art->getChildByName("play_again"));
     if (done_) {
-        (void)VessButton::convertToButton(done_, "", std::nullopt, true,
-                                          [this](platform::Event&) { choose(continueCallback_, "continue"); });
+        (void)VessButton::convertToButton(done_, "", std::nullopt, true, [this](platform::Event&) {
+            choose(continueCallback_, "continue");
+        });
     }
     if (playAgain_) {
-        (void)VessButton::convertToButton(playAgain_, "", std::nullopt, true,
-                                          [this](platform::Event&) { choose(playAgainCallback_, "play again"); });
+        (void)VessButton::convertToButton(playAgain_, "", std::nullopt, true, [this](platform::Event&) {
+            choose(playAgainCallback_, "play again");
+        });
     }
     // The authored field gives its place; the shown one wraps words over a box of its own size.
-    auto authored = std::dynamic_pointer_cast<platform::TextField>(art->getChildByName("congratz_message_text"));
+    auto authored =
+        std::dynamic_pointer_cast<platform::TextField>(art->getChildByName("congratz_message_text"));
     message_ = std::make_shared<r51core::ui::CustomTextField>();
     message_->setName("congratz_message_text");
     message_->setWordWrap(true);

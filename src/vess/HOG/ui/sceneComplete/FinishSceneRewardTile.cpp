@@ -88,8 +88,9 @@ void FinishSceneRewardTile::createUI() {
         }
     };
     if (material && !material->imagePath().empty()) {
-        auto bitmap = managers::util::LoadImageUtil::loadImage(material->imagePath(), nullptr, nullptr, w * 0.98, h * 0.98,
-                                                              onLoaded, onFailed, managers::util::LoadImageUtil::SHOW_ALL);
+        auto bitmap = managers::util::LoadImageUtil::loadImage(material->imagePath(), nullptr, nullptr,
+                                                               w * 0.98, h * 0.98, onLoaded, onFailed,
+                                                               managers::util::LoadImageUtil::SHOW_ALL);
         if (!image_) {
             image_ = bitmap;
         }

@@ -39,7 +39,9 @@ public:
     [[nodiscard]] static std::string inkSoundFor(int sheetIndex, bool isInk);
 
     [[nodiscard]] const std::shared_ptr<platform::MovieClip>& clip() const { return clip_; }
-    [[nodiscard]] const std::shared_ptr<platform::DisplayObjectContainer>& imageHolder() const { return holder_; }
+    [[nodiscard]] const std::shared_ptr<platform::DisplayObjectContainer>& imageHolder() const {
+        return holder_;
+    }
     [[nodiscard]] const std::shared_ptr<platform::Bitmap>& image() const { return image_; }
     [[nodiscard]] bool imageFailed() const { return imageFailed_; }
 

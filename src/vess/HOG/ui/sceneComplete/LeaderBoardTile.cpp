@@ -29,9 +29,9 @@ LeaderBoardTile::LeaderBoardTile(ConstructionKey key) : UITile(key) {}
 
 void LeaderBoardTile::addAssetsRequired() {
     UITile::addAssetsRequired();
-    for (const auto& ad : {VessAssetDescriptorEnum::highScoreTile1(), VessAssetDescriptorEnum::highScoreTile2(),
-                           VessAssetDescriptorEnum::goldIcon(), VessAssetDescriptorEnum::silverIcon(),
-                           VessAssetDescriptorEnum::bronzeIcon()}) {
+    for (const auto& ad : {VessAssetDescriptorEnum::highScoreTile1(),
+                           VessAssetDescriptorEnum::highScoreTile2(), VessAssetDescriptorEnum::goldIcon(),
+                           VessAssetDescriptorEnum::silverIcon(), VessAssetDescriptorEnum::bronzeIcon()}) {
         addAssetToDownload(ad);
     }
 }
@@ -50,11 +50,12 @@ void LeaderBoardTile::createUI() {
     if (name.empty()) {
         name = r51core::managers::I18nManager::instance().getTextByKeyAndGroup("ME", "generic");
     }
-    const std::string picture = user.get("picture").isString() ? user.get("picture").asString() : std::string();
+    const std::string picture =
+        user.get("picture").isString() ? user.get("picture").asString() : std::string();
     oddBackground_ = rank_ % 2 != 0;
-    background_ = getSpriteAsset(
-        oddBackground_ ? VessAssetDescriptorEnum::highScoreTile1() : VessAssetDescriptorEnum::highScoreTile2(),
-        nullptr, false);
+    background_ = getSpriteAsset(oddBackground_ ? VessAssetDescriptorEnum::highScoreTile1()
+                                                : VessAssetDescriptorEnum::highScoreTile2(),
+                                 nullptr, false);
     if (!background_) {
         showAssetFailurePopup();
         UITile::createUI();
@@ -100,17 +101,17 @@ void LeaderBoardTile::createUI() {
             const double h = photoHolder->height() / std::max(0.0001, photoHolder->scaleY());
             std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
             std::weak_ptr<platform::DisplayObjectContainer> holder = photoHolder;
-            photoLoad_ = ResultImages::loadPhoto(picture, w, h,
-                                                 [this, weak, holder](std::shared_ptr<platform::Bitmap> bitmap, bool failed) {
-                                                     auto self = weak.lock();
-                                                     auto target = holder.lock();
-                                                     if (!self || isDisposed() || !target) {
-                                                         return;
-                                                     }
-                                                     photo_ = std::move(bitmap);
-                                                     photoFailed_ = failed;
-                                                     target->addChild(photo_);
-                                                 });
+            photoLoad_ = ResultImages::loadPhoto(
+                picture, w, h, [this, weak, holder](std::shared_ptr<platform::Bitmap> bitmap, bool failed) {
+                    auto self = weak.lock();
+                    auto target = holder.lock();
+                    if (!self || isDisposed() || !target) {
+                        return;
+                    }
+                    photo_ = std::move(bitmap);
+                    photoFailed_ = failed;
+                    target->addChild(photo_);
+                });
         }
     }
     // Centred across the row.

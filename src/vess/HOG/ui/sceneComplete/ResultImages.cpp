@@ -47,7 +47,8 @@ std::shared_ptr<platform::Bitmap> ResultImages::failureImage(double width, doubl
     const int w = std::max(1, static_cast<int>(std::lround(width)));
     const int h = std::max(1, static_cast<int>(std::lround(height)));
     return std::make_shared<platform::Bitmap>(std::make_shared<platform::BitmapData>(
-        std::min(w, platform::BitmapData::MAX_SIDE), std::min(h, platform::BitmapData::MAX_SIDE), true, FAILURE_COLOR));
+        std::min(w, platform::BitmapData::MAX_SIDE), std::min(h, platform::BitmapData::MAX_SIDE), true,
+        FAILURE_COLOR));
 }
 
 bool ResultImages::isAcceptedPhotoAddress(const std::string& url) {
@@ -69,7 +70,8 @@ bool ResultImages::isAcceptedPhotoAddress(const std::string& url) {
                         [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; });
 }
 
-std::shared_ptr<void> ResultImages::loadPhoto(const std::string& url, double width, double height, Done done) {
+std::shared_ptr<void> ResultImages::loadPhoto(const std::string& url, double width, double height,
+                                              Done done) {
     auto load = std::make_shared<PhotoLoad>();
     std::weak_ptr<PhotoLoad> weak = load;
     auto fail = [weak, width, height, done](const std::string& why) {
@@ -111,7 +113,8 @@ std::shared_ptr<void> ResultImages::loadPhoto(const std::string& url, double wid
             fail("larger than the photo limit");
             return;
         }
-        auto bytes = std::make_shared<const std::vector<std::uint8_t>>(response.body.begin(), response.body.end());
+        auto bytes =
+            std::make_shared<const std::vector<std::uint8_t>>(response.body.begin(), response.body.end());
         l->decoding = platform::media::PictureLoader::decode(
             bytes, [weak, fail, width, height, done](std::shared_ptr<platform::BitmapData> picture,
                                                      const std::string& error) {

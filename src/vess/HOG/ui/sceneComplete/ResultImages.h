@@ -30,7 +30,8 @@ public:
     // Downloads and decodes a photo, fitted whole into the box; a refused address, a failed or
     // oversized download and bytes that are no picture give the failure image (failed = true).
     // `done` runs from a later main-loop pass; dropping the token cancels, and then nothing runs.
-    [[nodiscard]] static std::shared_ptr<void> loadPhoto(const std::string& url, double width, double height, Done done);
+    [[nodiscard]] static std::shared_ptr<void> loadPhoto(const std::string& url, double width, double height,
+                                                         Done done);
 };
 
 } // namespace vess::HOG::ui::sceneComplete

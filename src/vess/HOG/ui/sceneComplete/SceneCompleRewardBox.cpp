@@ -32,7 +32,8 @@ std::shared_ptr<platform::Sprite> rowItem(const std::string& key, std::int64_t a
                                                             nullptr, item, 40, 40, nullptr, nullptr,
                                                             managers::util::LoadImageUtil::SHOW_ALL);
     auto label = std::make_shared<platform::TextField>();
-    std::string text = "+" + vess::ui::DisplayUtils::getFormattedTextForNumbers(static_cast<double>(amount), true);
+    std::string text =
+        "+" + vess::ui::DisplayUtils::getFormattedTextForNumbers(static_cast<double>(amount), true);
     if (key == "xp") {
         text = r51core::managers::I18nManager::instance().getGenericText("xp") + " " + text;
     }
@@ -47,8 +48,10 @@ std::shared_ptr<platform::Sprite> rowItem(const std::string& key, std::int64_t a
 
 } // namespace
 
-SceneCompleRewardBox::SceneCompleRewardBox(ConstructionKey key, std::shared_ptr<platform::DisplayObjectContainer> holder,
-                                           Rewards rewards, std::shared_ptr<backend::VO::SceneResultVO> firstResult,
+SceneCompleRewardBox::SceneCompleRewardBox(ConstructionKey key,
+                                           std::shared_ptr<platform::DisplayObjectContainer> holder,
+                                           Rewards rewards,
+                                           std::shared_ptr<backend::VO::SceneResultVO> firstResult,
                                            Scenes playedScenes, audio::IAudioManager* audio)
     : UIComponentSprite(key), holder_(std::move(holder)), rewards_(std::move(rewards)),
       firstResult_(std::move(firstResult)), playedScenes_(std::move(playedScenes)), audio_(audio) {}
@@ -57,13 +60,15 @@ audio::IAudioManager& SceneCompleRewardBox::sounds() const {
     return audio_ ? *audio_ : audio::AudioManager::instance();
 }
 
-std::int64_t SceneCompleRewardBox::getGemReward(std::int64_t silver, const backend::VO::SceneResultVO* result) const {
+std::int64_t SceneCompleRewardBox::getGemReward(std::int64_t silver,
+                                                const backend::VO::SceneResultVO* result) const {
     if (!result) {
         return silver;
     }
     const std::int64_t base = result->baseScore;
     if (base == 0) {
-        korvex::KorvexHub::log().warn("SceneCompleRewardBox", "first module's base score is 0: silver %s unscaled",
+        korvex::KorvexHub::log().warn("SceneCompleRewardBox",
+                                      "first module's base score is 0: silver %s unscaled",
                                       std::to_string(silver));
         return silver;
     }
@@ -82,7 +87,9 @@ std::vector<vess::ui::TileCreationData> SceneCompleRewardBox::getTileData() cons
                 continue;
             }
             data.emplace_back(
-                [audio] { return r51core::assets::WaitingForAssetsSprite::create<FinishSceneRewardTile>(audio); },
+                [audio] {
+                    return r51core::assets::WaitingForAssetsSprite::create<FinishSceneRewardTile>(audio);
+                },
                 reward->toValue());
         }
     }
@@ -98,9 +105,11 @@ void SceneCompleRewardBox::addAssetsRequired() {
 void SceneCompleRewardBox::onAssetsArrived() {
     UIComponentSprite::onAssetsArrived();
     if (holder_) {
-        if (auto label = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(holder_->getChildByName("label_mc"))) {
+        if (auto label = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                holder_->getChildByName("label_mc"))) {
             if (auto tf = std::dynamic_pointer_cast<platform::TextField>(label->getChildByName("btn_text"))) {
-                tf->setText(r51core::managers::I18nManager::instance().getTextByKeyAndGroup("ITEMS_FOUND", "scene_text"));
+                tf->setText(r51core::managers::I18nManager::instance().getTextByKeyAndGroup("ITEMS_FOUND",
+                                                                                            "scene_text"));
             }
         }
     }
@@ -156,7 +165,8 @@ void SceneCompleRewardBox::refresh() {
 void SceneCompleRewardBox::buildSheet() {
     const int columns = MAX_TILES_LIMIT + 1;
     sheet_ = r51core::assets::WaitingForAssetsSprite::create<vess::ui::HTileSheet>(
-        columns, static_cast<int>(PADDING_X * scaleFactor), 1, static_cast<int>(PADDING_Y * scaleFactor), 0, 100);
+        columns, static_cast<int>(PADDING_X * scaleFactor), 1, static_cast<int>(PADDING_Y * scaleFactor), 0,
+        100);
     sheet_->setShowPageIndicators(true);
     sheet_->enableSwipeAction(true);
     addChild(sheet_);

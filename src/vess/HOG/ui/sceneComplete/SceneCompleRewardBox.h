@@ -49,12 +49,13 @@ public:
 
     // `audio` null: the game's audio manager.
     SceneCompleRewardBox(ConstructionKey key, std::shared_ptr<platform::DisplayObjectContainer> holder,
-                         Rewards rewards, std::shared_ptr<backend::VO::SceneResultVO> firstResult, Scenes playedScenes,
-                         audio::IAudioManager* audio = nullptr);
+                         Rewards rewards, std::shared_ptr<backend::VO::SceneResultVO> firstResult,
+                         Scenes playedScenes, audio::IAudioManager* audio = nullptr);
 
     // silver x (1 + (time + hint + chain + hidden-mascot bonus) / (20 x base)), computed wide and
     // cut toward zero. A base of 0 leaves the silver unscaled (logged): the scale has no value.
-    [[nodiscard]] virtual std::int64_t getGemReward(std::int64_t silver, const backend::VO::SceneResultVO* result) const;
+    [[nodiscard]] virtual std::int64_t getGemReward(std::int64_t silver,
+                                                    const backend::VO::SceneResultVO* result) const;
     // One reward tile for every reward of every module, module by module.
     [[nodiscard]] virtual std::vector<vess::ui::TileCreationData> getTileData() const;
     // Fills the experience and silver row (silver first), each with its sound; nothing for 0.

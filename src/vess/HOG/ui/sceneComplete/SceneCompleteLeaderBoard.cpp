@@ -99,7 +99,8 @@ std::vector<SceneCompleteLeaderBoard::Row> SceneCompleteLeaderBoard::rowsOf(cons
                 profile = profiles.getMe(SocialNetworkEnum::GAME_CENTER_TYPE);
             }
             if (!profile) {
-                profile = Profile{r51core::managers::I18nManager::instance().getTextByKeyAndGroup("ME", "generic"), ""};
+                profile = Profile{
+                    r51core::managers::I18nManager::instance().getTextByKeyAndGroup("ME", "generic"), ""};
             }
         } else if (auto detail = profiles.getFriendDetailUsingServerId(entry.serverId)) {
             const auto bit = SocialNetworkEnum::getSNTypeBySNShortName(detail->snfType);
@@ -126,20 +127,23 @@ std::vector<vess::ui::TileCreationData> SceneCompleteLeaderBoard::getRewardTileD
         }
         value.set("score", static_cast<double>(row.score));
         value.set("count", static_cast<double>(row.count));
-        data.emplace_back([] { return r51core::assets::WaitingForAssetsSprite::create<LeaderBoardTile>(); }, value);
+        data.emplace_back([] { return r51core::assets::WaitingForAssetsSprite::create<LeaderBoardTile>(); },
+                          value);
     }
     return data;
 }
 
 void SceneCompleteLeaderBoard::onAssetsArrived() {
     UIComponentSprite::onAssetsArrived();
-    sheet_ = r51core::assets::WaitingForAssetsSprite::create<vess::ui::VTileSheet>(1, 0, 100, PADDING_Y, 0, 0);
+    sheet_ =
+        r51core::assets::WaitingForAssetsSprite::create<vess::ui::VTileSheet>(1, 0, 100, PADDING_Y, 0, 0);
     sheet_->includeScrollBarHeight = true;
     sheet_->fillDirection = std::string(vess::ui::ScrollContainer::Y_AXIS);
     sheet_->enableSwipeAction(false);
     if (holder_) {
         sheet_->setExplicitWidth(holder_->width());
-        sheet_->setExplicitHeight(holder_->height() - 22.5 * (scaleFactor / (scaleRatio > 0 ? scaleRatio : 1)));
+        sheet_->setExplicitHeight(holder_->height() -
+                                  22.5 * (scaleFactor / (scaleRatio > 0 ? scaleRatio : 1)));
     }
     addChild(sheet_);
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();

@@ -68,7 +68,8 @@ public:
     // One entry for the player (merged as the larger score), sorted by score from the highest,
     // equal scores in the merged list's order, ranked from 1; an entry without a profile gets no
     // row and no rank.
-    [[nodiscard]] static std::vector<Row> rowsOf(const Sources& sources, const backend::seams::IFriendProfiles& profiles);
+    [[nodiscard]] static std::vector<Row> rowsOf(const Sources& sources,
+                                                 const backend::seams::IFriendProfiles& profiles);
     [[nodiscard]] std::int32_t getScore() const { return getScore(sources_); }
     [[nodiscard]] virtual std::vector<vess::ui::TileCreationData> getRewardTileData() const;
 

@@ -40,8 +40,8 @@ SceneCompleteStandInPopup::SceneCompleteStandInPopup(ConstructionKey key,
                                                      backend::seams::IScenePopups::SceneComplete data,
                                                      SceneCompleteLeaderBoard::Sources board)
     // A scene's popup: normal popups wait while a scene is shown.
-    : VessPopup(key, CategoryList{&datatypes::VessPopupCategoryEnum::SCENE_TYPE_CATEGORY}), data_(std::move(data)),
-      boardSources_(std::move(board)) {}
+    : VessPopup(key, CategoryList{&datatypes::VessPopupCategoryEnum::SCENE_TYPE_CATEGORY}),
+      data_(std::move(data)), boardSources_(std::move(board)) {}
 
 SceneCompleteStandInPopup::~SceneCompleteStandInPopup() = default;
 
@@ -64,12 +64,15 @@ void SceneCompleteStandInPopup::render() {
     auto panel = breakdownPanel();
     if (panel) {
         panel->setVisible(false);
-        breakdown_ = std::make_unique<ScoreBreakupDialog>(data_.resultVOList, panel, data_.sceneProgressVOList);
-        if (auto close = std::dynamic_pointer_cast<platform::Sprite>(panel->getChildByName("score_info_close"))) {
-            (void)vess::ui::VessButton::convertToButton(close, "", std::nullopt, true, [this](platform::Event& e) {
-                e.stopPropagation();
-                showBreakdown(false);
-            });
+        breakdown_ =
+            std::make_unique<ScoreBreakupDialog>(data_.resultVOList, panel, data_.sceneProgressVOList);
+        if (auto close =
+                std::dynamic_pointer_cast<platform::Sprite>(panel->getChildByName("score_info_close"))) {
+            (void)vess::ui::VessButton::convertToButton(close, "", std::nullopt, true,
+                                                        [this](platform::Event& e) {
+                                                            e.stopPropagation();
+                                                            showBreakdown(false);
+                                                        });
         }
     }
     if (auto info = std::dynamic_pointer_cast<platform::Sprite>(view_->getChildByName("score_info"))) {
@@ -77,17 +80,18 @@ void SceneCompleteStandInPopup::render() {
                                                     [this](platform::Event&) { showBreakdown(true); });
     }
     if (auto doneBtn = std::dynamic_pointer_cast<platform::Sprite>(view_->getChildByName("done_btn"))) {
-        (void)vess::ui::VessButton::convertToButton(doneBtn, "label_tf", sceneText("SCENE_COMPLETE_DONE"), true,
-                                                    [this](platform::Event&) { done(); });
+        (void)vess::ui::VessButton::convertToButton(doneBtn, "label_tf", sceneText("SCENE_COMPLETE_DONE"),
+                                                    true, [this](platform::Event&) { done(); });
     }
     if (auto again = std::dynamic_pointer_cast<platform::Sprite>(view_->getChildByName("play_again"))) {
         again->setVisible(static_cast<bool>(data_.playAgainCB));
-        (void)vess::ui::VessButton::convertToButton(again, "label_tf", sceneText("SCENE_COMPLETE_PLAY_AGAIN"), true,
-                                                    [this](platform::Event&) { playAgain(); });
+        (void)vess::ui::VessButton::convertToButton(again, "label_tf", sceneText("SCENE_COMPLETE_PLAY_AGAIN"),
+                                                    true, [this](platform::Event&) { playAgain(); });
     }
     // The final page begins: the board at once, the reward box 750 ms later.
     if (auto holder = child(view_.get(), "highScoreHolder")) {
-        board_ = r51core::assets::WaitingForAssetsSprite::create<SceneCompleteLeaderBoard>(holder, boardSources_);
+        board_ =
+            r51core::assets::WaitingForAssetsSprite::create<SceneCompleteLeaderBoard>(holder, boardSources_);
         holder->addChild(board_);
     }
     std::weak_ptr<r51core::ui::UIComponent> weak = weak_from_this();
@@ -102,8 +106,8 @@ void SceneCompleteStandInPopup::render() {
             return;
         }
         auto first = data_.resultVOList.empty() ? nullptr : data_.resultVOList.front();
-        rewardBox_ = r51core::assets::WaitingForAssetsSprite::create<SceneCompleRewardBox>(holder, data_.rewards, first,
-                                                                                           data_.sceneVOList);
+        rewardBox_ = r51core::assets::WaitingForAssetsSprite::create<SceneCompleRewardBox>(
+            holder, data_.rewards, first, data_.sceneVOList);
         if (auto area = holder->getChildByName("area_mc")) {
             rewardBox_->setSize(area->width(), area->height());
         }
@@ -173,7 +177,8 @@ void SceneCompleteStandInPopups::install() {
     auto& seams = backend::seams::SeamRegistry::instance();
     // Keeps what it replaced alive for the other popups.
     auto previous = seams.set<backend::seams::IScenePopups>(nullptr);
-    seams.set<backend::seams::IScenePopups>(std::make_shared<SceneCompleteStandInPopups>(std::move(previous)));
+    seams.set<backend::seams::IScenePopups>(
+        std::make_shared<SceneCompleteStandInPopups>(std::move(previous)));
 }
 
 void SceneCompleteStandInPopups::showOutOfEnergyPopup(const std::string& triggerOrigin) {

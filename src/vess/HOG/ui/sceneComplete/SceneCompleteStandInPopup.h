@@ -22,12 +22,14 @@ class SceneCompleRewardBox;
 // and close the page as the tally would.
 class SceneCompleteStandInPopup : public vess::ui::popups::VessPopup {
 public:
-    static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.HOG.ui.sceneComplete::SceneCompleteStandInPopup";
+    static constexpr const char* QUALIFIED_NAME =
+        "com.tovrin.vess.HOG.ui.sceneComplete::SceneCompleteStandInPopup";
     static constexpr double REWARD_BOX_DELAY_MS = 750;
 
     // The board reads the scene run unless given its sources.
-    SceneCompleteStandInPopup(ConstructionKey key, backend::seams::IScenePopups::SceneComplete data,
-                              SceneCompleteLeaderBoard::Sources board = SceneCompleteLeaderBoard::fromSceneRun());
+    SceneCompleteStandInPopup(
+        ConstructionKey key, backend::seams::IScenePopups::SceneComplete data,
+        SceneCompleteLeaderBoard::Sources board = SceneCompleteLeaderBoard::fromSceneRun());
     ~SceneCompleteStandInPopup() override;
 
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& view() const { return view_; }

@@ -35,14 +35,16 @@ std::string grouped(std::int32_t n) {
 }
 
 platform::DisplayObjectContainer* childContainer(platform::DisplayObjectContainer* parent, const char* name) {
-    return parent ? dynamic_cast<platform::DisplayObjectContainer*>(parent->getChildByName(name).get()) : nullptr;
+    return parent ? dynamic_cast<platform::DisplayObjectContainer*>(parent->getChildByName(name).get())
+                  : nullptr;
 }
 
 const char* const LINES[] = {"base", "chain", "time", "skill", "total"};
 
 } // namespace
 
-ScoreBreakupDialog::ScoreBreakupDialog(Results results, std::shared_ptr<platform::DisplayObjectContainer> container,
+ScoreBreakupDialog::ScoreBreakupDialog(Results results,
+                                       std::shared_ptr<platform::DisplayObjectContainer> container,
                                        Progress progress)
     : pages_(pagesOf(results, progress)), container_(std::move(container)) {
     if (!container_) {
@@ -62,7 +64,8 @@ ScoreBreakupDialog::ScoreBreakupDialog(Results results, std::shared_ptr<platform
         }
         setField("sceneTitle", generic("scene_complete_page_number", vars("numScene", "1")));
         gotoPage(0);
-        tap_ = container_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { nextPage(); });
+        tap_ = container_->addEventListener(platform::MouseEvent::CLICK,
+                                            [this](platform::Event&) { nextPage(); });
     } else {
         if (thumb) {
             thumb->setVisible(false);
@@ -73,7 +76,8 @@ ScoreBreakupDialog::ScoreBreakupDialog(Results results, std::shared_ptr<platform
     }
 }
 
-std::vector<ScoreBreakupDialog::Page> ScoreBreakupDialog::pagesOf(const Results& results, const Progress& progress) {
+std::vector<ScoreBreakupDialog::Page> ScoreBreakupDialog::pagesOf(const Results& results,
+                                                                  const Progress& progress) {
     std::vector<Page> pages;
     std::vector<bool> taken(results.size(), false);
     for (const auto& record : progress) {
@@ -102,8 +106,8 @@ std::string ScoreBreakupDialog::timeText(const backend::VO::SceneProgressVO& pro
     if (progress.foundTimestampList.empty()) {
         return DisplayUtils::formatTimeNew(0, false, true);
     }
-    const double seconds =
-        static_cast<double>(progress.foundTimestampList.back()) - static_cast<double>(progress.sceneStartTime);
+    const double seconds = static_cast<double>(progress.foundTimestampList.back()) -
+                           static_cast<double>(progress.sceneStartTime);
     return DisplayUtils::formatTimeNew(std::max(0.0, seconds) * 1000, false, true);
 }
 
@@ -149,7 +153,8 @@ void ScoreBreakupDialog::fillPage(int page) {
     const auto& progress = *pages_[static_cast<std::size_t>(page)].progress;
     const auto& result = *pages_[static_cast<std::size_t>(page)].result;
     for (const char* line : LINES) {
-        setField(std::string(line) + "_title", generic(std::string("scene_complete_") + line + "_score_title"));
+        setField(std::string(line) + "_title",
+                 generic(std::string("scene_complete_") + line + "_score_title"));
     }
     setField("base_score", grouped(result.baseScore));
     setField("chain_score", grouped(result.chainBonus));
@@ -162,8 +167,9 @@ void ScoreBreakupDialog::fillPage(int page) {
                                    vars("numCombo", std::to_string(std::max(0, progress.recordNumCombo)))));
     setField("time_desc", generic("scene_complete_time_score_desc", vars("time", timeText(progress))));
     const auto hints = vars("numHints", std::to_string(progress.numHintsUsed));
-    setField("skill_desc", progress.numHintsUsed == 0 ? generic("scene_complete_skill_score_desc_no_hint", hints)
-                                                      : generic("scene_complete_skill_score_desc", hints));
+    setField("skill_desc", progress.numHintsUsed == 0
+                               ? generic("scene_complete_skill_score_desc_no_hint", hints)
+                               : generic("scene_complete_skill_score_desc", hints));
     setField("total_desc", generic("scene_complete_total_score_desc"));
 }
 

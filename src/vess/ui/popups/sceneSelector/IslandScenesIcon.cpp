@@ -8,7 +8,8 @@
 
 namespace vess::ui::popups::sceneSelector {
 
-IslandScenesIcon::IslandScenesIcon(ConstructionKey key, std::string islandKey, std::string title, bool unlocked)
+IslandScenesIcon::IslandScenesIcon(ConstructionKey key, std::string islandKey, std::string title,
+                                   bool unlocked)
     : BaseIcon(key), islandKey_(std::move(islandKey)), title_(std::move(title)), unlocked_(unlocked) {}
 
 void IslandScenesIcon::addAssetsRequired() {

@@ -44,7 +44,7 @@ void IslandScenesIconColumn::populateIsland(const std::vector<Kingdom>& kingdoms
 
 void IslandScenesIconColumn::addIslandSceneIcon(const Kingdom& kingdom) {
     auto icon = r51core::assets::WaitingForAssetsSprite::create<IslandScenesIcon>(kingdom.key, kingdom.title,
-                                                                                kingdom.unlocked);
+                                                                                  kingdom.unlocked);
     registerIcon(icon);
     std::weak_ptr<IslandScenesIcon> weak = icon;
     if (!icon->isAllReady()) {

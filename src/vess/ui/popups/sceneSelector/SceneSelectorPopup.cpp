@@ -12,7 +12,8 @@ namespace vess::ui::popups::sceneSelector {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    platform::ClassRegistry::instance().registerClass<SceneSelectorPopup>(SceneSelectorPopup::QUALIFIED_NAME, {});
+    platform::ClassRegistry::instance().registerClass<SceneSelectorPopup>(SceneSelectorPopup::QUALIFIED_NAME,
+                                                                          {});
     return true;
 }();
 
@@ -20,13 +21,15 @@ namespace {
 class QueuedSceneSelector final : public backend::seams::ISceneSelector {
 public:
     void showSceneSelector() override {
-        r51core::popups::PopupManager::instance().displayPopup(r51core::ui::UIComponent::create<SceneSelectorPopup>());
+        r51core::popups::PopupManager::instance().displayPopup(
+            r51core::ui::UIComponent::create<SceneSelectorPopup>());
     }
 };
 } // namespace
 
 SceneSelectorPopup::SceneSelectorPopup(ConstructionKey key, SceneSelectorViewShared::Sources sources)
-    : VessPopup(key), view_(r51core::assets::WaitingForAssetsSprite::create<SceneSelectorView>(std::move(sources))) {
+    : VessPopup(key),
+      view_(r51core::assets::WaitingForAssetsSprite::create<SceneSelectorView>(std::move(sources))) {
     closeButtonAndr_ = true;
 }
 

@@ -14,8 +14,8 @@ class SceneSelectorPopup : public VessPopup {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.ui.popups::SceneSelectorPopup";
 
-    explicit SceneSelectorPopup(ConstructionKey key,
-                                SceneSelectorViewShared::Sources sources = SceneSelectorViewShared::fromGame());
+    explicit SceneSelectorPopup(
+        ConstructionKey key, SceneSelectorViewShared::Sources sources = SceneSelectorViewShared::fromGame());
 
     void setCurrentIslandKey(const std::string& islandKey);
     void setSelectedMaterial(const std::string& materialKey);

@@ -38,7 +38,8 @@ std::vector<SceneTileRecord> SceneSelectorTiles::tileListOf(const SceneList& sce
             shown = std::make_shared<backend::VO::SceneVO>(*scene);
             for (const auto& other : scenes) {
                 if (other && other->asset_path == scene->transition) {
-                    shown->material_rewards.insert(shown->material_rewards.end(), other->material_rewards.begin(),
+                    shown->material_rewards.insert(shown->material_rewards.end(),
+                                                   other->material_rewards.begin(),
                                                    other->material_rewards.end());
                     break;
                 }
@@ -53,7 +54,8 @@ std::vector<SceneTileRecord> SceneSelectorTiles::tileListOf(const SceneList& sce
     return records;
 }
 
-bool SceneSelectorTiles::kingdomBefore(const std::string& a, bool aUnlocked, const std::string& b, bool bUnlocked) {
+bool SceneSelectorTiles::kingdomBefore(const std::string& a, bool aUnlocked, const std::string& b,
+                                       bool bUnlocked) {
     if (aUnlocked != bUnlocked) {
         return aUnlocked;
     }

@@ -30,13 +30,15 @@ public:
     // In the scene list's order: a scene with a `root_scene` is a part of another and gets no tile;
     // a scene with a `transition` gets a copy whose material rewards are its own followed by those
     // of the first listed scene whose `asset_path` is the transition (the record itself unchanged).
-    [[nodiscard]] static std::vector<SceneTileRecord> tileListOf(const SceneList& scenes,
-                                                                 const std::optional<std::string>& materialKey);
+    [[nodiscard]] static std::vector<SceneTileRecord>
+    tileListOf(const SceneList& scenes, const std::optional<std::string>& materialKey);
     // Whether a tile's scene lists the material among its (merged) material rewards.
-    [[nodiscard]] static bool listsMaterial(const backend::VO::SceneVO& scene, const std::string& materialKey);
+    [[nodiscard]] static bool listsMaterial(const backend::VO::SceneVO& scene,
+                                            const std::string& materialKey);
     // Kingdom order: unlocked before locked, then by key in the locale's order (letters without
     // regard to case first, then the key's own text).
-    [[nodiscard]] static bool kingdomBefore(const std::string& a, bool aUnlocked, const std::string& b, bool bUnlocked);
+    [[nodiscard]] static bool kingdomBefore(const std::string& a, bool aUnlocked, const std::string& b,
+                                            bool bUnlocked);
 };
 
 } // namespace vess::ui::popups::sceneSelector

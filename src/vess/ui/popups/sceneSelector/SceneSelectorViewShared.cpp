@@ -26,10 +26,10 @@
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/popups/VessPopup.h"
 #include "vess/ui/popups/sceneSelector/IslandScenesIconColumn.h"
 #include "vess/ui/popups/sceneSelector/SceneSelectorReadyEvent.h"
 #include "vess/ui/tiles/PlaySceneFlippableTile.h"
-#include "vess/ui/popups/VessPopup.h"
 
 namespace vess::ui::popups::sceneSelector {
 
@@ -72,10 +72,12 @@ SceneSelectorViewShared::Sources SceneSelectorViewShared::fromGame() {
         if (!managers::UserUnlocksManager::instance().isUnlocked(2, backend::VO::textOf(scene.name))) {
             return false;
         }
-        auto location = managers::hog::HogStaticDataManager::instance().getLocationVO(backend::VO::textOf(scene.location));
-        return location && backend::seams::SeamRegistry::instance()
-                               .get<backend::seams::IKingdomScenes>()
-                               .isUnlockedByStructureBaseKey(backend::VO::textOf(location->base_structure_key));
+        auto location = managers::hog::HogStaticDataManager::instance().getLocationVO(
+            backend::VO::textOf(scene.location));
+        return location &&
+               backend::seams::SeamRegistry::instance()
+                   .get<backend::seams::IKingdomScenes>()
+                   .isUnlockedByStructureBaseKey(backend::VO::textOf(location->base_structure_key));
     };
     s.unlockRecordKingdoms = [] { return UserIslandManager::instance().getUnlockedIslandKeyList(); };
     s.hasActiveQuests = [](const std::string& kingdom) {
@@ -86,12 +88,14 @@ SceneSelectorViewShared::Sources SceneSelectorViewShared::fromGame() {
     };
     s.showUnlockPopup = [](const std::string& kingdom) {
         r51core::popups::PopupManager::instance().killActivePopups();
-        auto world = std::dynamic_pointer_cast<screens::map::WorldMap>(UserIslandManager::instance().worldMap());
+        auto world =
+            std::dynamic_pointer_cast<screens::map::WorldMap>(UserIslandManager::instance().worldMap());
         auto island = world ? world->getIslandEntity(kingdom) : nullptr;
         auto entity = island ? island->entity() : nullptr;
-        auto controller = entity ? std::dynamic_pointer_cast<fsm::gameplaycontrollers::IslandGameplayController>(
-                                       entity->gameplayController())
-                                 : nullptr;
+        auto controller = entity
+                              ? std::dynamic_pointer_cast<fsm::gameplaycontrollers::IslandGameplayController>(
+                                    entity->gameplayController())
+                              : nullptr;
         if (controller) {
             controller->showIslandUnlockPopup();
         }
@@ -103,8 +107,8 @@ SceneSelectorViewShared::SceneSelectorViewShared(ConstructionKey key, Sources so
     : PopupViewBase(key, false), sources_(std::move(sources)) {
     // Made with the view, so that the popup's setters reach it at once.
     _iconColumn = r51core::assets::WaitingForAssetsSprite::create<IslandScenesIconColumn>();
-    columnListeners_.push_back(_iconColumn->addEventListener(vess::ui::BaseIconColumn::CHANGE_IMMEDIATE,
-                                                             [this](platform::Event&) { onChangeImmediate(); }));
+    columnListeners_.push_back(_iconColumn->addEventListener(
+        vess::ui::BaseIconColumn::CHANGE_IMMEDIATE, [this](platform::Event&) { onChangeImmediate(); }));
     columnListeners_.push_back(
         _iconColumn->addEventListener(platform::Event::CHANGE, [this](platform::Event&) { onChange(); }));
 }
@@ -145,7 +149,8 @@ void SceneSelectorViewShared::onAssetsArrived() {
                                               closeParentPopup();
                                           }
                                       });
-    (void)VessButton::createFromChild(art_.get(), "inkButton", "label_tf", scenesText("SCENE_SELECTOR_BTN_LABEL"), true,
+    (void)VessButton::createFromChild(art_.get(), "inkButton", "label_tf",
+                                      scenesText("SCENE_SELECTOR_BTN_LABEL"), true,
                                       [this, weak](platform::Event&) {
                                           if (auto keep = weak.lock()) {
                                               setIsFlipped(!_isFlipped);
@@ -168,7 +173,8 @@ void SceneSelectorViewShared::onAssetsArrived() {
             kingdoms.push_back({k.key, k.title, k.unlocked});
         }
     }
-    _iconColumn->populateIsland(kingdoms, sources_.activeIsland ? sources_.activeIsland() : std::nullopt, nullptr);
+    _iconColumn->populateIsland(kingdoms, sources_.activeIsland ? sources_.activeIsland() : std::nullopt,
+                                nullptr);
     setIsFlipped(_isFlipped);
     PopupViewBase::onAssetsArrived();
 }
@@ -190,7 +196,8 @@ void SceneSelectorViewShared::onChange() {
     }
     // The redirect's own selection: that kingdom's sheet is shown already.
     if (hasTileList_ && *key == _refreshedIslandKey) {
-        if (auto it = _cachedSheets.find(*key); it != _cachedSheets.end() && it->second == _currentTileSheet) {
+        if (auto it = _cachedSheets.find(*key);
+            it != _cachedSheets.end() && it->second == _currentTileSheet) {
             return;
         }
     }
@@ -220,7 +227,8 @@ void SceneSelectorViewShared::buildTiles(const std::string& kingdomKey) {
     _refreshedIslandKey = kingdomKey;
     sceneVOList_ = sources_.scenesOf ? sources_.scenesOf(kingdomKey) : SceneList{};
     if (_isdefaultSelection && materialKey && !rewardsMaterial(sceneVOList_)) {
-        const auto others = sources_.unlockRecordKingdoms ? sources_.unlockRecordKingdoms() : std::vector<std::string>{};
+        const auto others =
+            sources_.unlockRecordKingdoms ? sources_.unlockRecordKingdoms() : std::vector<std::string>{};
         for (const auto& other : others) {
             if (other == kingdomKey || !_iconColumn->isUnlocked(other)) {
                 continue;
@@ -253,8 +261,8 @@ void SceneSelectorViewShared::showTiles(const std::string& kingdomKey) {
         sheet = it->second;
     } else {
         sheet = r51core::assets::WaitingForAssetsSprite::create<vess::ui::VTileSheet>(
-            COLUMNS, static_cast<int>(H_SPACING * scaleFactor), MAX_ROWS, static_cast<int>(V_SPACING * scaleFactor),
-            0, 0);
+            COLUMNS, static_cast<int>(H_SPACING * scaleFactor), MAX_ROWS,
+            static_cast<int>(V_SPACING * scaleFactor), 0, 0);
         sheet->fillDirection = std::string(vess::ui::ScrollContainer::Y_AXIS);
         sheet->enableSwipeAction(false);
         sheet->setShowPageIndicators(false);

@@ -64,9 +64,13 @@ public:
     SceneSelectorViewShared(ConstructionKey key, Sources sources = fromGame());
     ~SceneSelectorViewShared() override;
 
-    [[nodiscard]] const std::shared_ptr<IslandScenesIconColumn>& islandIconColumn() const { return _iconColumn; }
+    [[nodiscard]] const std::shared_ptr<IslandScenesIconColumn>& islandIconColumn() const {
+        return _iconColumn;
+    }
     void showTiles(const std::string& kingdomKey);
-    [[nodiscard]] const std::shared_ptr<vess::ui::VTileSheet>& currentTileSheet() const { return _currentTileSheet; }
+    [[nodiscard]] const std::shared_ptr<vess::ui::VTileSheet>& currentTileSheet() const {
+        return _currentTileSheet;
+    }
     [[nodiscard]] bool isFlipped() const { return _isFlipped; }
     void setIsFlipped(bool value);
     [[nodiscard]] const std::string& refreshedIslandKey() const { return _refreshedIslandKey; }

@@ -18,7 +18,9 @@
 #include "backend/VO/SceneResultVO.h"
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
+#include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/UnlockedItemVO.h"
+#include "backend/VO/VessValueObjects.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/codec/Xml.h"
 #include "platform/display/Sprite.h"
@@ -28,8 +30,8 @@
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
 #include "r51core/Game.h"
-#include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/AssetDescriptor.h"
+#include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/assets/LocalCdnFixture.h"
 #include "r51core/device/StageReference.h"
@@ -43,20 +45,18 @@
 #include "vess/HOG/ui/sceneComplete/LeaderBoardTile.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleRewardBox.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
+#include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
+#include "vess/managers/PromotionalEventDataManager.h"
+#include "vess/managers/RuleManager.h"
 #include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/hog/HogFixture.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/VTileSheet.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/popups/sceneSelector/SceneSelectorView.h"
-#include "vess/managers/ItemTransactionManager.h"
-#include "vess/managers/PromotionalEventDataManager.h"
-#include "vess/managers/RuleManager.h"
-#include "vess/managers/hog/HogFixture.h"
-#include "vess/managers/hog/HogStaticDataManager.h"
-#include "backend/VO/VessValueObjects.h"
-#include "backend/VO/StructureBaseTypeVO.h"
 #include "vess/ui/tiles/PlaySceneFlippableTile.h"
 
 namespace {
@@ -92,7 +92,8 @@ protected:
         const std::string catalogue((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         r51core::assets::AssetsCatalog::instance().addCatalogAssetsXml(platform::Xml::parse(catalogue));
         r51core::managers::I18nManager::instance().parse(
-            "<texts><generic><ME>Me</ME><xp>XP</xp></generic><scene_text><ITEMS_FOUND>Items found</ITEMS_FOUND>"
+            "<texts><generic><ME>Me</ME><xp>XP</xp></generic><scene_text><ITEMS_FOUND>Items "
+            "found</ITEMS_FOUND>"
             "</scene_text><scenes><SCENE_COMPLETE_DONE>Done</SCENE_COMPLETE_DONE>"
             "<SCENE_COMPLETE_PLAY_AGAIN>Play again</SCENE_COMPLETE_PLAY_AGAIN>"
             "<SCENE_SELECTOR_TITLE>Play a scene</SCENE_SELECTOR_TITLE>"
@@ -210,7 +211,8 @@ TEST_F(ResultScreenshotTest, TheStandInFinalPageWithFiveRewardsAndEightRows) {
     pump(4000, 10);
     EXPECT_TRUE(popups->refreshes.empty()) << "no asset failed";
     EXPECT_EQ(page->rewardBox()->rowItems(),
-              (std::vector<vess::HOG::ui::sceneComplete::SceneCompleRewardBox::RowItem>{{"silver", 102}, {"xp", 20}}));
+              (std::vector<vess::HOG::ui::sceneComplete::SceneCompleRewardBox::RowItem>{{"silver", 102},
+                                                                                        {"xp", 20}}));
     EXPECT_EQ(page->rewardBox()->tileSheet()->numPages(), 2);
     const auto image = shoot();
     ASSERT_EQ(image.width, 960);
@@ -246,10 +248,12 @@ TEST_F(ResultScreenshotTest, TheSceneSelectorWithAGlowingTile) {
             rewardRows.push_back(sceneReward(Value(name), Value(ink[0])));
         }
     }
-    loader->files[vess::testing::META] =
-        vess::testing::bytesOf("<?xml version=\"1.0\"?><xmlMeta><xml_list>scenes.binary</xml_list></xmlMeta>");
-    loader->files[vess::testing::DIR + "scenes.binary"] = vess::testing::dataFile(
-        {{"LocationVO", {location("sel_loc", "sel_b")}}, {"SceneVO", sceneRows}, {"SceneRewardVO", rewardRows}});
+    loader->files[vess::testing::META] = vess::testing::bytesOf(
+        "<?xml version=\"1.0\"?><xmlMeta><xml_list>scenes.binary</xml_list></xmlMeta>");
+    loader->files[vess::testing::DIR + "scenes.binary"] =
+        vess::testing::dataFile({{"LocationVO", {location("sel_loc", "sel_b")}},
+                                 {"SceneVO", sceneRows},
+                                 {"SceneRewardVO", rewardRows}});
     int ready = 0;
     registry.initialize([&ready] { ++ready; });
     pump(100);
@@ -267,7 +271,8 @@ TEST_F(ResultScreenshotTest, TheSceneSelectorWithAGlowingTile) {
     backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomScenes>(islands);
     std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes;
     for (int i = 1; i <= 4; ++i) {
-        scenes.push_back(vess::managers::hog::HogStaticDataManager::instance().getSceneVO("sel_scene" + std::to_string(i)));
+        scenes.push_back(vess::managers::hog::HogStaticDataManager::instance().getSceneVO("sel_scene" +
+                                                                                          std::to_string(i)));
         ASSERT_TRUE(scenes.back());
     }
     vess::managers::UserUnlocksManager::instance().initialize();
@@ -279,9 +284,11 @@ TEST_F(ResultScreenshotTest, TheSceneSelectorWithAGlowingTile) {
         vess::managers::UserUnlocksManager::instance().addUnlocks({u});
     }
     Sources s;
-    s.kingdoms = [] { return std::vector<Sources::Kingdom>{{"kingdom_b", "Kingdom B", true},
-                                                           {"kingdom_a", "Kingdom A", true},
-                                                           {"kingdom_c", "Kingdom C", false}}; };
+    s.kingdoms = [] {
+        return std::vector<Sources::Kingdom>{{"kingdom_b", "Kingdom B", true},
+                                             {"kingdom_a", "Kingdom A", true},
+                                             {"kingdom_c", "Kingdom C", false}};
+    };
     s.activeIsland = [] { return std::optional<std::string>("kingdom_a"); };
     s.scenesOf = [scenes](const std::string& k) {
         return k == "kingdom_a" ? scenes : std::vector<std::shared_ptr<backend::VO::SceneVO>>{};

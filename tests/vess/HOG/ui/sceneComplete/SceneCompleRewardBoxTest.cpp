@@ -23,9 +23,9 @@ using backend::VO::SceneResultVO;
 using backend::VO::SceneRewardVO;
 using backend::VO::SceneVO;
 using scenecompletetest::Strings;
+using vess::datatypes::VessAssetDescriptorEnum;
 using vess::HOG::ui::sceneComplete::FinishSceneRewardTile;
 using vess::HOG::ui::sceneComplete::SceneCompleRewardBox;
-using vess::datatypes::VessAssetDescriptorEnum;
 
 std::shared_ptr<SceneResultVO> firstModule(int base, int time, int hint, int chain, int mascot) {
     auto r = std::make_shared<SceneResultVO>();
@@ -204,13 +204,15 @@ TEST_F(RewardSheetTest, ThreeRewardsKeepTheSpacingFiveMakeTwoPagesWithBulletsAnd
     EXPECT_EQ(three->tileSheet()->numPages(), 1);
     EXPECT_EQ(three->tileSheet()->hCardSpacing(), SceneCompleRewardBox::PADDING_X);
 
-    auto five = openBox({{reward("amber"), reward("amber"), reward("amber")}, {reward("amber"), reward("amber")}});
+    auto five =
+        openBox({{reward("amber"), reward("amber"), reward("amber")}, {reward("amber"), reward("amber")}});
     pump(1500, 10);
     ASSERT_TRUE(five->tileSheet());
     validate();
     EXPECT_EQ(five->tileSheet()->numPages(), 2);
     EXPECT_TRUE(five->tileSheet()->showPageIndicators());
-    EXPECT_EQ(five->tileSheet()->explicitWidth(), 420) << "wider than 0.9 of the tiles' area: the area's width";
+    EXPECT_EQ(five->tileSheet()->explicitWidth(), 420)
+        << "wider than 0.9 of the tiles' area: the area's width";
     EXPECT_EQ(five->tileSheet()->x(), 10) << "at the area's left edge";
     EXPECT_EQ(five->tileSheet()->hCardSpacing(), (420 - SceneCompleRewardBox::DEFAULT_TILE_WIDTH * 4) / 5);
 }
@@ -230,7 +232,7 @@ TEST_F(RewardSheetTest, ClipsShowEveryQuarterSecondAndPicturesPopEveryHalfSecond
     // Ink at 0 and 1 play sounds 1 and 2; the collectible at 2 and the ink at 3 play none.
     pump(3000, 10);
     EXPECT_EQ(sounds->played, (Strings{"$CATALOG$/sounds/UI/BV_UI_HOGScoreInkBottle_1.mp3",
-                                        "$CATALOG$/sounds/UI/BV_UI_HOGScoreInkBottle_2.mp3"}));
+                                       "$CATALOG$/sounds/UI/BV_UI_HOGScoreInkBottle_2.mp3"}));
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(t[i]->imageHolder()->visible());

@@ -36,10 +36,12 @@ public:
     void Play(const std::string& name) override { played.push_back(name); }
     void Stop(const std::string&) override {}
     void CreateAndPlay(const std::string& name, const std::string&) override { played.push_back(name); }
-    void CreateAudio(const std::string& name, const std::string&, ReadyReport) override { created.push_back(name); }
+    void CreateAudio(const std::string& name, const std::string&, ReadyReport) override {
+        created.push_back(name);
+    }
     [[nodiscard]] bool IsAudioCreated(const std::string&) const override { return true; }
-    [[nodiscard]] std::shared_ptr<vess::audio::AudioObject> getAudioObject(const std::string&,
-                                                                          const std::string&) const override {
+    [[nodiscard]] std::shared_ptr<vess::audio::AudioObject>
+    getAudioObject(const std::string&, const std::string&) const override {
         return nullptr;
     }
     void StopAll(const std::string&, bool) override {}
@@ -58,7 +60,8 @@ public:
     GeneratedFriends(std::vector<contentgen::GeneratedFriend> friends, Address photoAddress)
         : friends_(std::move(friends)), photoAddress_(std::move(photoAddress)) {}
     GeneratedFriends(std::vector<contentgen::GeneratedFriend> friends, const std::string& photoBase)
-        : GeneratedFriends(std::move(friends), [photoBase](const std::string& path) { return photoBase + path; }) {}
+        : GeneratedFriends(std::move(friends),
+                           [photoBase](const std::string& path) { return photoBase + path; }) {}
 
     std::optional<SocialUserVO> me;
     std::uint32_t authenticated = 0;
@@ -72,7 +75,8 @@ public:
         }
         return ids;
     }
-    [[nodiscard]] std::optional<FriendDetail> getFriendDetailUsingServerId(std::int32_t serverId) const override {
+    [[nodiscard]] std::optional<FriendDetail>
+    getFriendDetailUsingServerId(std::int32_t serverId) const override {
         if (std::find(withoutDetails.begin(), withoutDetails.end(), serverId) != withoutDetails.end()) {
             return std::nullopt;
         }
@@ -89,10 +93,11 @@ public:
     [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t bit) const override {
         return isSocialInterfaceAuthenticated(bit) ? me : std::nullopt;
     }
-    [[nodiscard]] std::optional<SocialUserVO> getFriendSocialUserVOBySocialId(std::uint32_t bit,
-                                                                            const std::string& id) const override {
+    [[nodiscard]] std::optional<SocialUserVO>
+    getFriendSocialUserVOBySocialId(std::uint32_t bit, const std::string& id) const override {
         for (const auto& f : friends_) {
-            if (f.socialId == id && r51core::backend::SocialNetworkEnum::getSNTypeBySNShortName(f.network) == bit) {
+            if (f.socialId == id &&
+                r51core::backend::SocialNetworkEnum::getSNTypeBySNShortName(f.network) == bit) {
                 return SocialUserVO{f.name, f.picture.empty() ? "" : photoAddress_(f.picture)};
             }
         }
@@ -134,7 +139,8 @@ protected:
                 if (lib.spec.file == file) {
                     found = true;
                     auto bytes = contentgen::writeClipLibrary(lib.spec);
-                    http->serve(url, platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
+                    http->serve(url,
+                                platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
                 }
             }
             ASSERT_TRUE(found) << "the generator writes no " << file;

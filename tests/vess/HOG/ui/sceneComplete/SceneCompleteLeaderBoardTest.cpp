@@ -19,10 +19,10 @@ namespace {
 
 using backend::VO::SceneResultVO;
 using scenecompletetest::GeneratedFriends;
+using vess::datatypes::VessAssetDescriptorEnum;
 using vess::HOG::ui::sceneComplete::LeaderBoardTile;
 using vess::HOG::ui::sceneComplete::ResultImages;
 using vess::HOG::ui::sceneComplete::SceneCompleteLeaderBoard;
-using vess::datatypes::VessAssetDescriptorEnum;
 using Sources = SceneCompleteLeaderBoard::Sources;
 using Entry = SceneCompleteLeaderBoard::ScoreEntry;
 
@@ -45,15 +45,18 @@ contentgen::GeneratedFriend buddy(int id) {
     return f;
 }
 
-Sources sources(std::optional<std::vector<Entry>> friends, std::vector<std::shared_ptr<SceneResultVO>> results,
-                std::int32_t best = 0, std::string root = "") {
+Sources sources(std::optional<std::vector<Entry>> friends,
+                std::vector<std::shared_ptr<SceneResultVO>> results, std::int32_t best = 0,
+                std::string root = "") {
     Sources s;
     s.friendScores = std::move(friends);
     s.results = std::move(results);
     s.rootSceneOf = [root](const std::string&) -> backend::VO::Text {
         return root.empty() ? backend::VO::Text{} : backend::VO::Text{root};
     };
-    s.highestScoreOf = [best, root](const std::string& name) { return root.empty() || name == root ? best : -1; };
+    s.highestScoreOf = [best, root](const std::string& name) {
+        return root.empty() || name == root ? best : -1;
+    };
     s.activeServerId = ME;
     return s;
 }
@@ -96,7 +99,8 @@ TEST_F(LeaderBoardRowsTest, ThePlayersScoreIsThisPlaysSumOrTheBestOfTheChainsRoo
     const std::vector<Case> cases = {
         {"a best of 1200 from earlier over 950 now", sources({}, {result("a", 950)}, 1200), 1200},
         {"this play's sum over a lower best", sources({}, {result("a", 300), result("b", 500)}, 700), 800},
-        {"the root's best counts for a chain", sources({}, {result("a", 300), result("b", 500)}, 900, "root"), 900},
+        {"the root's best counts for a chain", sources({}, {result("a", 300), result("b", 500)}, 900, "root"),
+         900},
         {"no results", sources({}, {}, 0), 0},
     };
     for (const auto& c : cases) {
@@ -117,17 +121,24 @@ TEST_F(LeaderBoardRowsTest, RowsMergeThePlayerOnceRankByScoreAndCloseUpForMissin
          sources(std::vector<Entry>{{1, 900}, {2, 700}}, {result("a", 800)}),
          {{"F1", 900, 1}, {"Me", 800, 2}, {"F2", 700, 3}}},
         {"a list holding the player at 600 while the player has 750 now",
-         sources(std::vector<Entry>{{ME, 600}, {1, 100}}, {result("a", 750)}), {{"Me", 750, 1}, {"F1", 100, 2}}},
+         sources(std::vector<Entry>{{ME, 600}, {1, 100}}, {result("a", 750)}),
+         {{"Me", 750, 1}, {"F1", 100, 2}}},
         {"a list holding the player at 900 while the player has 750",
-         sources(std::vector<Entry>{{1, 1000}, {ME, 900}}, {result("a", 750)}), {{"F1", 1000, 1}, {"Me", 900, 2}}},
+         sources(std::vector<Entry>{{1, 1000}, {ME, 900}}, {result("a", 750)}),
+         {{"F1", 1000, 1}, {"Me", 900, 2}}},
         {"a friend without details gets no row; the ranks close up",
-         sources(std::vector<Entry>{{5, 2000}, {1, 900}}, {result("a", 10)}), {{"F1", 900, 1}, {"Me", 10, 2}}},
-        {"an unknown friend likewise", sources(std::vector<Entry>{{404, 50}}, {result("a", 10)}), {{"Me", 10, 1}}},
+         sources(std::vector<Entry>{{5, 2000}, {1, 900}}, {result("a", 10)}),
+         {{"F1", 900, 1}, {"Me", 10, 2}}},
+        {"an unknown friend likewise",
+         sources(std::vector<Entry>{{404, 50}}, {result("a", 10)}),
+         {{"Me", 10, 1}}},
         {"equal scores keep the merged list's order, the player appended last",
          sources(std::vector<Entry>{{3, 500}, {1, 500}, {2, 500}}, {result("a", 500)}),
          {{"F3", 500, 1}, {"F1", 500, 2}, {"F2", 500, 3}, {"Me", 500, 4}}},
         {"no list: no rows", sources(std::nullopt, {result("a", 10)}), {}},
-        {"an empty list: the player alone", sources(std::vector<Entry>{}, {result("a", 10)}), {{"Me", 10, 1}}},
+        {"an empty list: the player alone",
+         sources(std::vector<Entry>{}, {result("a", 10)}),
+         {{"Me", 10, 1}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,7 +161,8 @@ TEST_F(LeaderBoardRowsTest, ThePlayersProfileIsFacebooksThenGameCentersElseMeWit
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         profiles->authenticated = c.authenticated;
-        auto rows = SceneCompleteLeaderBoard::rowsOf(sources(std::vector<Entry>{{1, 900}}, {result("a", 1)}), *profiles);
+        auto rows = SceneCompleteLeaderBoard::rowsOf(sources(std::vector<Entry>{{1, 900}}, {result("a", 1)}),
+                                                     *profiles);
         ASSERT_EQ(rows.size(), 2u);
         ASSERT_TRUE(rows[1].userVO);
         EXPECT_EQ(rows[1].userVO->name, c.expected);
@@ -164,12 +176,18 @@ TEST(ResultImagesTest, OnlyHttpAndHttpsPhotoAddressesAreLoaded) {
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {"http://cdn.test/p.png", true},       {"HTTPS://cdn.test/p.png", true},
-        {"file:///etc/passwd", false},         {"ftp://cdn.test/p.png", false},
-        {"$CATALOG$/img/p.png", false},        {"//cdn.test/p.png", false},
-        {"http://", false},                    {"http://cdn.test/a b.png", false},
-        {"http://cdn.test/p.png\n", false},    {"", false},
-        {"javascript:alert(1)", false},        {"http:/cdn.test/p.png", false},
+        {"http://cdn.test/p.png", true},
+        {"HTTPS://cdn.test/p.png", true},
+        {"file:///etc/passwd", false},
+        {"ftp://cdn.test/p.png", false},
+        {"$CATALOG$/img/p.png", false},
+        {"//cdn.test/p.png", false},
+        {"http://", false},
+        {"http://cdn.test/a b.png", false},
+        {"http://cdn.test/p.png\n", false},
+        {"", false},
+        {"javascript:alert(1)", false},
+        {"http:/cdn.test/p.png", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
@@ -201,7 +219,8 @@ protected:
         return sources(entries, {result("scene_a", mine)});
     }
     std::shared_ptr<SceneCompleteLeaderBoard> board(Sources s) {
-        auto b = r51core::assets::WaitingForAssetsSprite::create<SceneCompleteLeaderBoard>(holder, std::move(s));
+        auto b =
+            r51core::assets::WaitingForAssetsSprite::create<SceneCompleteLeaderBoard>(holder, std::move(s));
         holder->addChild(b);
         stage->addChild(holder);
         return b;
@@ -241,7 +260,7 @@ TEST_F(LeaderBoardTileTest, RowsShowBadgesNumbersAlternatingBackgroundsAndPlainS
         std::string rank;
     };
     const std::vector<Expect> expected = {
-        {"1500", true, true, ""}, {"1200", true, false, ""}, {"900", true, true, ""},
+        {"1500", true, true, ""},   {"1200", true, false, ""}, {"900", true, true, ""},
         {"700", false, false, "4"}, {"400", false, true, "5"},
     };
     for (std::size_t i = 0; i < r.size(); ++i) {
@@ -281,7 +300,8 @@ TEST_F(LeaderBoardTileTest, PhotosLoadOverHttpAndAMissingOrBrokenPictureShowsThe
 
 TEST_F(LeaderBoardTileTest, AnOversizedPhotoIsCutOffAndARefusedAddressIsNeverFetched) {
     const std::string big = std::string(scenecompletetest::PHOTO_BASE) + "big.png";
-    http->serve(big, platform::net::FakeHttpResponse::ok(std::string(ResultImages::MAX_PHOTO_BYTES + 1, 'x')));
+    http->serve(big,
+                platform::net::FakeHttpResponse::ok(std::string(ResultImages::MAX_PHOTO_BYTES + 1, 'x')));
     struct Case {
         std::string url;
         bool fetched;
@@ -289,10 +309,11 @@ TEST_F(LeaderBoardTileTest, AnOversizedPhotoIsCutOffAndARefusedAddressIsNeverFet
     for (const Case& c : {Case{big, true}, Case{"file:///etc/hosts", false}}) {
         SCOPED_TRACE(c.url);
         std::optional<bool> failed;
-        auto token = ResultImages::loadPhoto(c.url, 36, 36, [&](std::shared_ptr<platform::Bitmap> bmp, bool f) {
-            EXPECT_TRUE(bmp);
-            failed = f;
-        });
+        auto token =
+            ResultImages::loadPhoto(c.url, 36, 36, [&](std::shared_ptr<platform::Bitmap> bmp, bool f) {
+                EXPECT_TRUE(bmp);
+                failed = f;
+            });
         pump(500, 10);
         ASSERT_TRUE(failed.has_value());
         EXPECT_TRUE(*failed);

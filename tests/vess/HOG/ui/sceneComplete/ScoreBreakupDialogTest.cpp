@@ -23,7 +23,8 @@ using backend::VO::SceneProgressVO;
 using backend::VO::SceneResultVO;
 using vess::HOG::ui::sceneComplete::ScoreBreakupDialog;
 
-std::shared_ptr<platform::TextField> field(platform::DisplayObjectContainer& parent, const std::string& name) {
+std::shared_ptr<platform::TextField> field(platform::DisplayObjectContainer& parent,
+                                           const std::string& name) {
     auto tf = std::make_shared<platform::TextField>();
     tf->setName(name);
     tf->setWidth(200);
@@ -106,7 +107,8 @@ protected:
 };
 
 TEST_F(ScoreBreakupDialogTest, OneModuleHasNoPagingItsOwnTitleAndIgnoresTaps) {
-    ScoreBreakupDialog dialog({result("a", 1000, 30, 150, 100)}, panel, {progress("a", 100, {110, 120, 195})});
+    ScoreBreakupDialog dialog({result("a", 1000, 30, 150, 100)}, panel,
+                              {progress("a", 100, {110, 120, 195})});
     EXPECT_EQ(dialog.numPages(), 1);
     EXPECT_FALSE(thumb->visible());
     EXPECT_EQ(title->text(), "Breakdown");
@@ -189,8 +191,10 @@ TEST_F(ScoreBreakupDialogTest, PagesPairProgressAndResultBySceneName) {
          {result("m1", 1, 0, 0, 0)},
          {progress("m1", 0, {1}), progress("m2", 0, {1})},
          {"m1"}},
-        {"results in another order", {result("b", 2, 0, 0, 0), result("a", 1, 0, 0, 0)},
-         {progress("a", 0, {1}), progress("b", 0, {1})}, {"a", "b"}},
+        {"results in another order",
+         {result("b", 2, 0, 0, 0), result("a", 1, 0, 0, 0)},
+         {progress("a", 0, {1}), progress("b", 0, {1})},
+         {"a", "b"}},
         {"a module played twice takes its results in order",
          {result("a", 1, 0, 0, 0), result("a", 2, 0, 0, 0)},
          {progress("a", 0, {1}), progress("a", 0, {1})},

@@ -38,7 +38,8 @@ protected:
     void SetUp() override {
         SceneTileFixture::SetUp();
         const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
-        for (const auto& ad : {VessAssetDescriptorEnum::sceneSelectorView(), VessAssetDescriptorEnum::questIconSelectedBG()}) {
+        for (const auto& ad :
+             {VessAssetDescriptorEnum::sceneSelectorView(), VessAssetDescriptorEnum::questIconSelectedBG()}) {
             std::string file = contentgen::contentPath(ad->assetID());
             for (const auto& lib : files.libraries) {
                 if (lib.spec.file == file || lib.spec.file == file + ".clip") {
@@ -54,21 +55,23 @@ protected:
             islands->unlockedBuildings[building] = true;
         }
         // ka: two plain scenes; kb: a plain scene and a chain of two by its transition; kc locked.
-        loadScenes({{"LocationVO", {location("la", "ba"), location("lb", "bb"), location("lc", "bc")}},
-                    {"SceneVO",
-                     {scene("a1", {{"location", Value("la")}, {"kind", Value("regular")}}),
-                      scene("a2", {{"location", Value("la")}, {"kind", Value("regular")}}),
-                      scene("b1", {{"location", Value("lb")}, {"kind", Value("regular")}}),
-                      scene("b2", {{"location", Value("lb")}, {"kind", Value("regular")}, {"transition", Value("b3art")}}),
-                      scene("b3", {{"location", Value("lb")},
-                                   {"kind", Value("regular")},
-                                   {"asset_path", Value("b3art")},
-                                   {"root_scene", Value("b2")}}),
-                      scene("c1", {{"location", Value("lc")}, {"kind", Value("regular")}})}},
-                    {"SceneRewardVO",
-                     {sceneReward(Value("a1"), Value("amber")), sceneReward(Value("a2"), Value("quill")),
-                      sceneReward(Value("b1"), Value("ink_x")), sceneReward(Value("b2"), Value("quill")),
-                      sceneReward(Value("b3"), Value("ink_y")), sceneReward(Value("c1"), Value("ink_x"))}}});
+        loadScenes(
+            {{"LocationVO", {location("la", "ba"), location("lb", "bb"), location("lc", "bc")}},
+             {"SceneVO",
+              {scene("a1", {{"location", Value("la")}, {"kind", Value("regular")}}),
+               scene("a2", {{"location", Value("la")}, {"kind", Value("regular")}}),
+               scene("b1", {{"location", Value("lb")}, {"kind", Value("regular")}}),
+               scene("b2",
+                     {{"location", Value("lb")}, {"kind", Value("regular")}, {"transition", Value("b3art")}}),
+               scene("b3", {{"location", Value("lb")},
+                            {"kind", Value("regular")},
+                            {"asset_path", Value("b3art")},
+                            {"root_scene", Value("b2")}}),
+               scene("c1", {{"location", Value("lc")}, {"kind", Value("regular")}})}},
+             {"SceneRewardVO",
+              {sceneReward(Value("a1"), Value("amber")), sceneReward(Value("a2"), Value("quill")),
+               sceneReward(Value("b1"), Value("ink_x")), sceneReward(Value("b2"), Value("quill")),
+               sceneReward(Value("b3"), Value("ink_y")), sceneReward(Value("c1"), Value("ink_x"))}}});
         for (const char* s : {"a1", "a2", "b1", "b2", "b3"}) {
             unlockScene(s);
         }
@@ -90,7 +93,8 @@ protected:
         };
         s.activeIsland = [this] { return activeIsland; };
         s.scenesOf = [](const std::string& kingdom) {
-            std::map<std::string, Strings> names = {{"ka", {"a1", "a2"}}, {"kb", {"b1", "b2", "b3"}}, {"kc", {"c1"}}};
+            std::map<std::string, Strings> names = {
+                {"ka", {"a1", "a2"}}, {"kb", {"b1", "b2", "b3"}}, {"kc", {"c1"}}};
             SceneSelectorTiles::SceneList list;
             for (const auto& n : names[kingdom]) {
                 list.push_back(sceneNamed(n));
@@ -105,7 +109,8 @@ protected:
         s.showUnlockPopup = [this](const std::string& k) { unlockPopups.push_back(k); };
         return s;
     }
-    void open(std::optional<std::string> material = std::nullopt, std::optional<std::string> initial = std::nullopt) {
+    void open(std::optional<std::string> material = std::nullopt,
+              std::optional<std::string> initial = std::nullopt) {
         view = r51core::assets::WaitingForAssetsSprite::create<SceneSelectorView>(sources());
         view->materialKey = std::move(material);
         view->islandIconColumn()->initialIslandKey = std::move(initial);
@@ -146,7 +151,8 @@ TEST_F(SceneSelectorViewTest, OnTheHubTheFirstUnlockedKingdomByKeyIsShownAndRead
     view = r51core::assets::WaitingForAssetsSprite::create<SceneSelectorView>(sources());
     stage->addChild(view);
     pump(16);
-    EXPECT_EQ(view->islandIconColumn()->order(), (Strings{"ka", "kb", "kc"})) << "unlocked first, then by key";
+    EXPECT_EQ(view->islandIconColumn()->order(), (Strings{"ka", "kb", "kc"}))
+        << "unlocked first, then by key";
     pump(1000);
     EXPECT_EQ(view->islandIconColumn()->selectedKey(), std::optional<std::string>("ka"));
     EXPECT_EQ(view->refreshedIslandKey(), "ka");
