@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "ContentGenerator.h"
-#include "SceneTileArt.h"
 #include "ResultsPage.h"
 #include "ScenePage.h"
+#include "SceneTileArt.h"
 #include "SheetsPage.h"
 #include "WidgetArt.h"
 #include "assets/loader/BaseAssetLoader.h"
@@ -88,8 +88,8 @@ constexpr int HEIGHT = 480;
 constexpr double FRAME_MS = 1000.0 / 60;
 const char* const LIBRARY = "flash/swf/toolkit/1x/ToolkitFixtures.clip";
 const char* const BUTTONS = "flash/swf/toolkit/1x/ToolkitButtons.clip";
-const std::vector<std::string> PAGES = {"layers",   "popups",  "text",   "buttons",
-                                        "tooltips", "widgets", "sheets", "map", "scene", "results"};
+const std::vector<std::string> PAGES = {"layers",  "popups", "text", "buttons", "tooltips",
+                                        "widgets", "sheets", "map",  "scene",   "results"};
 // The map page's pictures are compared loosely: a channel may differ by this much on all pixels but
 // the given share of them (the GPU's filtering of zoomed pictures varies by a little more).
 constexpr int MAP_CHANNEL_TOLERANCE = 8;

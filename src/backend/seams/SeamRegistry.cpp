@@ -18,6 +18,7 @@
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFeaturePopups.h"
+#include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/IGameRoot.h"
@@ -50,7 +51,6 @@
 #include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISceneRun.h"
 #include "backend/seams/ISceneSelector.h"
-#include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/IScreenTransitions.h"
@@ -574,15 +574,18 @@ public:
 // No friends data and no social network: the scene-complete board shows the player alone.
 class NullFriendProfiles final : public IFriendProfiles {
 public:
-    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override { return std::nullopt; }
-    [[nodiscard]] std::optional<FriendDetail> getFriendDetailUsingServerId(std::int32_t serverId) const override {
+    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::optional<FriendDetail>
+    getFriendDetailUsingServerId(std::int32_t serverId) const override {
         dropped("IFriendProfiles", "getFriendDetailUsingServerId " + std::to_string(serverId));
         return std::nullopt;
     }
     [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t) const override { return false; }
     [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t) const override { return std::nullopt; }
-    [[nodiscard]] std::optional<SocialUserVO> getFriendSocialUserVOBySocialId(std::uint32_t,
-                                                                            const std::string&) const override {
+    [[nodiscard]] std::optional<SocialUserVO>
+    getFriendSocialUserVOBySocialId(std::uint32_t, const std::string&) const override {
         return std::nullopt;
     }
 };

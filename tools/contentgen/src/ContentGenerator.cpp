@@ -645,13 +645,12 @@ void ContentGenerator::buildWorld() {
     std::size_t inks = 0;
     for (const auto& scene : scenes_)
         if (scene.size() > 7 && scene.compare(scene.size() - 7, 7, "_scene1") == 0)
-            addRow("SceneRewardVO",
-                   obj("SceneRewardVO", {{"scene", S(scene)},
-                                         {"rewardTypeKey", S(inkMaterials()[inks++ % 2])},
-                                         {"amount", N(1)},
-                                         {"max_amount", N(1)},
-                                         {"min_amount", N(1)},
-                                         {"probability", S("0")}}));
+            addRow("SceneRewardVO", obj("SceneRewardVO", {{"scene", S(scene)},
+                                                          {"rewardTypeKey", S(inkMaterials()[inks++ % 2])},
+                                                          {"amount", N(1)},
+                                                          {"max_amount", N(1)},
+                                                          {"min_amount", N(1)},
+                                                          {"probability", S("0")}}));
     addTimedAndHiddenIslands();
     addRow("T3SceneVO", obj("T3SceneVO", {{"key", S("theater_scene1")},
                                           {"start_date", N(0)},
@@ -1237,11 +1236,11 @@ void ContentGenerator::write(const fs::path& out) {
         auto mp3 = silentMp3();
         const std::string silent(mp3.begin(), mp3.end());
         std::vector<std::string> sounds = {
-            "UI/BV_UI_IslandClick.mp3",           "UI/BV_UI_LevelUp.mp3",
-            "UI/BV_UI_ClickLock.mp3",
-            "UI/BV_UI_CloudTransition_in.mp3",    "UI/BV_UI_CloudTransition_out.mp3",
-            "SFX/BV_SFX_LockClickMeLoop.mp3",     "SFX/BV_SFX_CoinXpReward.mp3",
-            "Music/BV_MUS_MainMenu_Ethereal.mp3", "Ambience/BV_AMB_Stratosphere.mp3"};
+            "UI/BV_UI_IslandClick.mp3",         "UI/BV_UI_LevelUp.mp3",
+            "UI/BV_UI_ClickLock.mp3",           "UI/BV_UI_CloudTransition_in.mp3",
+            "UI/BV_UI_CloudTransition_out.mp3", "SFX/BV_SFX_LockClickMeLoop.mp3",
+            "SFX/BV_SFX_CoinXpReward.mp3",      "Music/BV_MUS_MainMenu_Ethereal.mp3",
+            "Ambience/BV_AMB_Stratosphere.mp3"};
         // The special objects' countdown: four start sounds, the ticking loop, success and failure.
         for (const char* timer : {"HOGTimer_start", "HOGTimer_start_01", "HOGTimer_start_02", "HOGTimer_start_03",
                                   "HOGTimer", "HOGTimer_success", "HOGTimer_fail"}) {

@@ -1133,8 +1133,8 @@ struct GameServer::Impl {
             }
             Value zero = rec("SceneResultVO");
             zero.set("sceneName", S(name));
-            for (const char* field :
-                 {"baseScore", "chainBonus", "timeBonus", "hintBonus", "hiddenGribbetBonus", "maxChain", "score"})
+            for (const char* field : {"baseScore", "chainBonus", "timeBonus", "hintBonus",
+                                      "hiddenGribbetBonus", "maxChain", "score"})
                 zero.set(field, N(0));
             list.push(zero);
         }

@@ -123,8 +123,9 @@ TEST_F(SceneRunEndToEnd, TheConsolesSceneShowsOnTheSceneScreenUnderTheTopHudAndF
             return results && results->view() && results->rewardBox() && results->rewardBox()->isAllReady();
         },
         90))
-        << "the final page with its reward box: staged " << r51core::popups::PopupManager::instance().numStaged()
-        << ", queued " << r51core::popups::PopupManager::instance().numQueued();
+        << "the final page with its reward box: staged "
+        << r51core::popups::PopupManager::instance().numStaged() << ", queued "
+        << r51core::popups::PopupManager::instance().numQueued();
     ASSERT_TRUE(results->leaderBoard());
     EXPECT_EQ(results->leaderBoard()->getScore(), flow.playedSceneResultVOList().front()->score)
         << "the board ranks this play's score";
