@@ -103,8 +103,10 @@ std::vector<GeneratedFriend> generatedFriends(const std::vector<std::string>& sc
         f.network = i % 3 == 2 ? "gc" : "fb";
         f.socialId = f.network + "_" + std::to_string(100000 + i * 37);
         f.name = std::string(FIRST[i % 16]) + " " + LAST[(i / 16 + i) % 8];
+        // The broken picture claims to be a JPEG; its bytes are no picture at all.
         if (i != FRIEND_WITHOUT_PICTURE) {
-            f.picture = "catalog/img/friends/friend_" + std::to_string(i) + ".png";
+            f.picture = "catalog/img/friends/friend_" + std::to_string(i) +
+                        (i == FRIEND_WITH_BROKEN_PICTURE ? ".jpg" : ".png");
         }
         for (std::size_t s = 0; s < scenes.size(); ++s) {
             // Forty values 50 apart for 120 friends: every score is shared by about three.
