@@ -19,6 +19,8 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ISceneIntroPopups.h"
+#include "backend/seams/IScenePopups.h"
+#include "backend/seams/ISceneSelector.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -64,6 +66,7 @@
 #include "vess/HOG/helper/AssetPaths.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/SceneCommands.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
 #include "vess/UserState.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/managers/AnimationManager.h"
@@ -116,6 +119,7 @@
 #include "vess/ui/popups/StandInSceneIntros.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/ui/popups/sceneSelector/SceneSelectorPopup.h"
 #include "vess/ui/settings/SettingsPages.h"
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
 #include "vess/ui/stage3Doverlays/DooberFlights.h"
@@ -176,6 +180,11 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::constructionSteps() {
          [](VessSharedGame&) { vess::screens::map::WorldEngineAdapter::install(); }},
         {"HogSceneScreenAdapter::install",
          [](VessSharedGame&) { vess::screens::HogSceneScreenAdapter::install(); }},
+        {"SceneCompleteStandInPopups::install, SceneSelectorPopup::install",
+         [](VessSharedGame&) {
+             vess::HOG::ui::sceneComplete::SceneCompleteStandInPopups::install();
+             vess::ui::popups::sceneSelector::SceneSelectorPopup::install();
+         }},
         {"LayerEnum::initialize", [](VessSharedGame& g) { vess::ui::LayerEnum::initialize(&g); }},
         {"BaseAssetLoader::registerClasses",
          [](VessSharedGame&) { assets::loader::BaseAssetLoader::registerClasses(); }},
@@ -576,6 +585,8 @@ VessSharedGame::~VessSharedGame() {
     seams.set<backend::seams::IAccountNotices>(nullptr);
     seams.set<backend::seams::ISceneIntroPopups>(nullptr);
     seams.set<backend::seams::IUpgradeEffects>(nullptr);
+    seams.set<backend::seams::IScenePopups>(nullptr);
+    seams.set<backend::seams::ISceneSelector>(nullptr);
     if (appRoot_ && appRoot_->parent() != nullptr) {
         stage_.removeChild(appRoot_);
     }

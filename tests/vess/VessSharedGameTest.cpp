@@ -710,9 +710,11 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
               (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
                                         "role classes: VessTrackerEventPriorityManager, PlayerStatsTracker",
                                         "StructureSeams::install", "WorldEngineAdapter::install",
-                                        "HogSceneScreenAdapter::install", "LayerEnum::initialize",
-                                        "BaseAssetLoader::registerClasses", "AssetsContentManager::activate",
-                                        "appName"}));
+                                        "HogSceneScreenAdapter::install",
+                                        "SceneCompleteStandInPopups::install, SceneSelectorPopup::install",
+                                        "LayerEnum::initialize",
+                                        "BaseAssetLoader::registerClasses",
+                                        "AssetsContentManager::activate", "appName"}));
 }
 
 } // namespace

@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "ContentGenerator.h"
-#include "SceneTileArt.h"
+#include "ResultsPage.h"
 #include "ScenePage.h"
+#include "SceneTileArt.h"
 #include "SheetsPage.h"
 #include "WidgetArt.h"
 #include "assets/loader/BaseAssetLoader.h"
@@ -88,8 +89,8 @@ constexpr int HEIGHT = 480;
 constexpr double FRAME_MS = 1000.0 / 60;
 const char* const LIBRARY = "flash/swf/toolkit/1x/ToolkitFixtures.clip";
 const char* const BUTTONS = "flash/swf/toolkit/1x/ToolkitButtons.clip";
-const std::vector<std::string> PAGES = {"layers",   "popups",  "text",   "buttons",
-                                        "tooltips", "widgets", "sheets", "map", "scene"};
+const std::vector<std::string> PAGES = {"layers",  "popups", "text", "buttons", "tooltips",
+                                        "widgets", "sheets", "map",  "scene",   "results"};
 // The map page's pictures are compared loosely: a channel may differ by this much on all pixels but
 // the given share of them (the GPU's filtering of zoomed pictures varies by a little more).
 constexpr int MAP_CHANNEL_TOLERANCE = 8;
@@ -388,6 +389,14 @@ void buildPopupsPage(Page& page) {
         queue.displayPopup(popup);
         page.components.push_back(popup);
     }
+}
+
+// The results page on its own popup layer.
+void buildResultsPage(Page& page) {
+    page.layers = std::make_unique<r51core::ui::LayerManager>(page.root);
+    auto layer = std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
+    page.layers->addLayer(layer);
+    uigallery::buildResultsPage(layer);
 }
 
 // --- the widgets page
@@ -720,6 +729,8 @@ public:
                 buildMapPage(page, runtime, generator_);
             else if (options_.page == "scene")
                 buildScenePage(page, runtime);
+            else if (options_.page == "results")
+                buildResultsPage(page);
             else
                 buildTooltipsPage(page);
         };
@@ -827,6 +838,7 @@ private:
 
     void finish(platform::Stage& stage) {
         uigallery::disposeScenePage();
+        uigallery::disposeResultsPage();
         r51core::ui::ViewManager::instance().reset();
         assets::textures::MasterTextureManager::instance().reset();
         assets::utils::TimeWindowUtils::setStage(nullptr);
@@ -925,6 +937,8 @@ int main(int argc, char** argv) {
             contentgen::tooltipLibrary("1x"), contentgen::tooltipLibrary("2x"),
             contentgen::widgetArtLibrary(), contentgen::sceneTilesLibrary(), contentgen::quadrantGridLibrary()};
         for (auto& lib : uigallery::sheetsPageLibraries())
+            libraries.push_back(std::move(lib));
+        for (auto& lib : uigallery::resultsPageLibraries())
             libraries.push_back(std::move(lib));
         generator.setClipLibraries(std::move(libraries));
         generator.write(content);

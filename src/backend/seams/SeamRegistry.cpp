@@ -18,6 +18,7 @@
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFeaturePopups.h"
+#include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/IGameRoot.h"
@@ -570,6 +571,25 @@ public:
     void showSceneSelector() override { dropped("ISceneSelector", "showSceneSelector"); }
 };
 
+// No friends data and no social network: the scene-complete board shows the player alone.
+class NullFriendProfiles final : public IFriendProfiles {
+public:
+    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::optional<FriendDetail>
+    getFriendDetailUsingServerId(std::int32_t serverId) const override {
+        dropped("IFriendProfiles", "getFriendDetailUsingServerId " + std::to_string(serverId));
+        return std::nullopt;
+    }
+    [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t) const override { return false; }
+    [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t) const override { return std::nullopt; }
+    [[nodiscard]] std::optional<SocialUserVO>
+    getFriendSocialUserVOBySocialId(std::uint32_t, const std::string&) const override {
+        return std::nullopt;
+    }
+};
+
 // No quest exists: nothing to unlock, report or fly; a doober lands at once.
 class NullQuestProgress final : public IQuestProgress {
 public:
@@ -1055,7 +1075,9 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullMessageCenter>(), std::make_shared<NullSceneSelector>(),
                 // The scene tiles' and effects' later subsystems.
                 std::make_shared<NullSceneIntroPopups>(), std::make_shared<NullSceneTileQuests>(),
-                std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>()),
+                std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),
+                // The scene-complete leaderboard's later subsystem.
+                std::make_shared<NullFriendProfiles>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

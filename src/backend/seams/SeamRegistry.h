@@ -68,6 +68,7 @@ class ISceneIntroPopups;
 class ISceneTileQuests;
 class IT4Scenes;
 class IRevisitSceneStatus;
+class IFriendProfiles;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
 // interface per subsystem, each with a default that does the least harm and logs, at the most
@@ -129,7 +130,9 @@ private:
         std::shared_ptr<IMessageCenter>, std::shared_ptr<ISceneSelector>,
         // The scene tiles' and effects' later subsystems.
         std::shared_ptr<ISceneIntroPopups>, std::shared_ptr<ISceneTileQuests>, std::shared_ptr<IT4Scenes>,
-        std::shared_ptr<IRevisitSceneStatus>>;
+        std::shared_ptr<IRevisitSceneStatus>,
+        // The scene-complete leaderboard's later subsystem.
+        std::shared_ptr<IFriendProfiles>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

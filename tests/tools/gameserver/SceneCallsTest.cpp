@@ -73,7 +73,7 @@ TEST_F(GameServerScenes, AStartTakesTheEnergyAndAFinishScoresTheFindsAndKeepsThe
     ASSERT_TRUE(payloadOf(rec).get("userSceneVO"));
     EXPECT_EQ(payloadOf(rec).get("userSceneVO")->str("sceneName"), name);
     ASSERT_TRUE(payloadOf(rec).get("leaderboardVO"));
-    EXPECT_FALSE(payloadOf(rec).get("leaderboardVO")->get("scores")->items().empty());
+    EXPECT_TRUE(payloadOf(rec).get("leaderboardVO")->get("scores")->items().empty()) << "no friend ids sent";
     ASSERT_TRUE(started.get("userStatsVO"));
 
     const double t = nowSeconds();

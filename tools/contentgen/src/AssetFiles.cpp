@@ -6,11 +6,12 @@
 #include "HudArt.h"
 #include "PageArt.h"
 #include "PopupArt.h"
+#include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "SceneTileArt.h"
-#include "VideoArt.h"
 #include "SettingsArt.h"
 #include "SheetArt.h"
+#include "VideoArt.h"
 #include "platform/gpu/ParticleDescription.h"
 
 namespace contentgen {
@@ -85,11 +86,15 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = videoArtSymbol(label);
             }
+            if (!designed) {
+                designed = resultArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
         addHudArtHelpers(out.spec);
         addSceneHudArtHelpers(out.spec);
+        addResultArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

@@ -14,6 +14,7 @@
 #include "BundleWriter.h"
 #include "MapArt.h"
 #include "PngWriter.h"
+#include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "StructureIslandArt.h"
 #include "ToneWav.h"
@@ -475,6 +476,17 @@ void ContentGenerator::buildWorld() {
         en["material"][m + "_title"] = "The " + m;
         ++sort;
     }
+    // The ink materials: the last material's row with the category "ink".
+    for (const auto& ink : inkMaterials()) {
+        Value row = tables_.at("MaterialTypeVO").back();
+        row.set("key", S(ink));
+        row.set("image_path", S(ink));
+        row.set("inventory_category", S("ink"));
+        addRow("MaterialTypeVO", row);
+        addRow("TransactionItemTypeVO",
+               obj("TransactionItemTypeVO", {{"key", S(ink)}, {"item_type", S("material")}}));
+    }
+    addResultTexts(en);
     for (const char* stat : {"xp", "silver", "energy"})
         addRow("TransactionItemTypeVO",
                obj("TransactionItemTypeVO", {{"key", S(stat)}, {"item_type", S("user_stat")}}));
@@ -635,6 +647,16 @@ void ContentGenerator::buildWorld() {
     }
     addSceneModes();
     addSceneVocabulary();
+    // The first scene of every location also lists an ink, never drawn (probability 0).
+    std::size_t inks = 0;
+    for (const auto& scene : scenes_)
+        if (scene.size() > 7 && scene.compare(scene.size() - 7, 7, "_scene1") == 0)
+            addRow("SceneRewardVO", obj("SceneRewardVO", {{"scene", S(scene)},
+                                                          {"rewardTypeKey", S(inkMaterials()[inks++ % 2])},
+                                                          {"amount", N(1)},
+                                                          {"max_amount", N(1)},
+                                                          {"min_amount", N(1)},
+                                                          {"probability", S("0")}}));
     addTimedAndHiddenIslands();
     addRow("T3SceneVO", obj("T3SceneVO", {{"key", S("theater_scene1")},
                                           {"start_date", N(0)},
@@ -1109,6 +1131,9 @@ void ContentGenerator::write(const fs::path& out) {
     }
     for (const auto& m : materials_)
         picture("catalog/img/materials/1x/" + m + ".jxr", m, 48, 48);
+    for (const auto& m : inkMaterials())
+        picture("catalog/img/materials/1x/" + m + ".jxr", m, 48, 48);
+    writeFriends(out, generatedFriends(scenes_));
     // The flying rewards' pictures: the counters' currencies and every material.
     std::vector<std::string> doobers = {"xp", "energy", "silver", "gold"};
     doobers.insert(doobers.end(), materials_.begin(), materials_.end());

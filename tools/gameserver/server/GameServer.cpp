@@ -896,6 +896,68 @@ struct GameServer::Impl {
         return fresh;
     }
 
+    // The generated friends' best scores (server/friends.json), by server id and scene; read once.
+    std::optional<std::map<std::int64_t, std::map<std::string, int>>> friendScores;
+
+    const std::map<std::int64_t, std::map<std::string, int>>& generatedFriendScores() {
+        if (!friendScores) {
+            friendScores.emplace();
+            std::ifstream in(content.root() / "server" / "friends.json", std::ios::binary);
+            const auto j = nlohmann::json::parse(in, nullptr, false);
+            if (j.is_object() && j.contains("friends") && j["friends"].is_array())
+                for (const auto& f : j["friends"])
+                    if (f.is_object() && f.value("serverId", 0) != 0 && f.contains("bestScores") &&
+                        f["bestScores"].is_object())
+                        for (const auto& [scene, score] : f["bestScores"].items())
+                            if (score.is_number_integer())
+                                (*friendScores)[f.value("serverId", 0)][scene] = score.get<int>();
+        }
+        return *friendScores;
+    }
+
+    // The friend ids a start call sends: `friendServerIds` of the options of "scene.start", the
+    // second argument of "scene.startSocial"; numbers only.
+    static std::vector<std::int64_t> sentFriendIds(const std::string& cmd, const std::vector<Value>& a) {
+        const Value* list = nullptr;
+        if (cmd == "scene.start" && a.size() > 2)
+            list = a[2].get("friendServerIds");
+        else if (cmd == "scene.startSocial" && a.size() > 1)
+            list = &a[1];
+        std::vector<std::int64_t> ids;
+        if (list && list->isArray())
+            for (const Value& id : list->items())
+                if (id.isNumber())
+                    ids.push_back(static_cast<std::int64_t>(id.asNumber()));
+        return ids;
+    }
+
+    // One plain {serverId, score} a sent id of a generated friend (the friend's best of the scene,
+    // 0 without one); unknown ids are left out. The player's own id among them asks for the
+    // player's own entry, with the record's best, so that the client's merge has one to meet.
+    Value leaderboardFor(std::int64_t uid, const std::string& scene, const SceneState& own,
+                         const std::vector<std::int64_t>& ids) {
+        const auto& known = generatedFriendScores();
+        Value scores = Value::array();
+        for (const auto id : ids) {
+            int best = 0;
+            if (id == uid) {
+                best = static_cast<int>(own.highest_score);
+            } else if (auto f = known.find(id); f != known.end()) {
+                auto it = f->second.find(scene);
+                best = it == f->second.end() ? 0 : it->second;
+            } else {
+                continue;
+            }
+            Value score = Value::object();
+            score.set("serverId", N(static_cast<double>(id)));
+            score.set("score", N(best));
+            scores.push(score);
+        }
+        Value board = Value::object();
+        board.set("scores", scores);
+        return board;
+    }
+
     // "scene.start" (name, structure id or null, options), "scene.startSocial" (name, friends) and
     // "scene.startSocialWithRealCash" (name, gold): the scene's cost is taken (energy, refused when
     // short; gold for the last), a play session opens (a later module joins the open one), the
@@ -962,17 +1024,7 @@ struct GameServer::Impl {
         store.setScene(uid, state);
         payload.set("userSceneVO", userSceneVO(uid, state));
         payload.set("sceneRewardVOList", rewards);
-        Value board = Value::object();
-        Value scores = Value::array();
-        for (int i = 0; i < 3; ++i) {
-            Value score = rec("SceneLeaderBoardScoreVO");
-            score.set("sceneName", S(name));
-            score.set("score", N(static_cast<double>(1000 * (3 - i) + static_cast<int>(uid % 97))));
-            score.set("serverId", N(static_cast<double>(900 + i)));
-            scores.push(score);
-        }
-        board.set("scores", scores);
-        payload.set("leaderboardVO", board);
+        payload.set("leaderboardVO", leaderboardFor(uid, name, state, sentFriendIds(cmd, a)));
         ctx.topLevel.set("userStatsVO", statsVO(uid));
     }
 
@@ -1108,10 +1160,33 @@ struct GameServer::Impl {
             store.setScene(uid, state);
         }
         if (!dropSceneResults)
-            payload.set("sceneResultVOList", results);
+            payload.set("sceneResultVOList", resultsByStartedModule(session.order, results));
         payload.set("socialSceneName", S(""));
         payload.set("socialSceneTimeLeft", N(0));
         ctx.topLevel.set("userStatsVO", statsVO(uid));
+    }
+
+    // One result per module started in the session, in the order started: the module's computed
+    // result, or all zeros for a module that sent no progress record.
+    static Value resultsByStartedModule(const std::vector<std::string>& order, const Value& computed) {
+        Value list = Value::array();
+        for (const auto& name : order) {
+            const Value* found = nullptr;
+            for (const Value& r : computed.items())
+                if (r.str("sceneName") == name)
+                    found = &r;
+            if (found) {
+                list.push(*found);
+                continue;
+            }
+            Value zero = rec("SceneResultVO");
+            zero.set("sceneName", S(name));
+            for (const char* field : {"baseScore", "chainBonus", "timeBonus", "hintBonus",
+                                      "hiddenGribbetBonus", "maxChain", "score"})
+                zero.set(field, N(0));
+            list.push(zero);
+        }
+        return list;
     }
 
     // "scene.abort" (name): the open session closes; nothing is granted.

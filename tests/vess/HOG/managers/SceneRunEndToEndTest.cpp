@@ -32,6 +32,9 @@
 #include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompleRewardBox.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompleteLeaderBoard.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
 #include "vess/VessSharedGame.h"
 #include "vess/screens/HogSceneScreenAdapter.h"
 #include "vess/screens/HogScreen.h"
@@ -107,6 +110,23 @@ TEST_F(SceneRunEndToEnd, TheConsolesSceneShowsOnTheSceneScreenUnderTheTopHudAndF
     matchesGolden("scene_with_hud.png");
 
     EXPECT_EQ(SceneCommands::sceneEnd(), "scene_end: selecting every listed object, one a second");
+    // The run ends on the results' final page; its "Done" leaves the scene.
+    using vess::HOG::ui::sceneComplete::SceneCompleteStandInPopup;
+    std::shared_ptr<SceneCompleteStandInPopup> results;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            results = std::dynamic_pointer_cast<SceneCompleteStandInPopup>(
+                r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompleteStandInPopup>());
+            return results && results->view() && results->rewardBox() && results->rewardBox()->isAllReady();
+        },
+        90))
+        << "the final page with its reward box: staged "
+        << r51core::popups::PopupManager::instance().numStaged() << ", queued "
+        << r51core::popups::PopupManager::instance().numQueued();
+    ASSERT_TRUE(results->leaderBoard());
+    EXPECT_EQ(results->leaderBoard()->getScore(), flow.playedSceneResultVOList().front()->score)
+        << "the board ranks this play's score";
+    results->done();
     ASSERT_TRUE(runUntil([&] { return !flow.isSceneActive() && !viewIs(HogManager::HOG_VIEW); }, 90));
     EXPECT_FALSE(play()->hudParts().topHogHud);
     EXPECT_NE(&backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTopHud>(), hud.get())

@@ -1,0 +1,187 @@
+#pragma once
+// The scene-complete widgets on the art the content generator writes (the scene-finish library,
+// the congratulation popup's and the result view's), served with the material pictures and the
+// friends' photos over the scripted transport on the virtual clock; a recording double of the
+// sounds and a double of the friends and profiles over the generated friends.
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AssetFiles.h"
+#include "ClipLibraryWriter.h"
+#include "PngWriter.h"
+#include "ResultArt.h"
+#include "backend/VO/MaterialTypeVO.h"
+#include "backend/seams/IFriendProfiles.h"
+#include "r51core/assets/AssetDescriptor.h"
+#include "r51core/backend/SocialNetworkEnum.h"
+#include "vess/audio/IAudioManager.h"
+#include "vess/managers/MaterialManager.h"
+#include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/popups/PopupArtFixture.h"
+
+namespace scenecompletetest {
+
+using Strings = std::vector<std::string>;
+
+// Which sounds were prepared and played, in order.
+class Sounds : public vess::audio::IAudioManager {
+public:
+    Strings created, played;
+    void Play(const std::string& name) override { played.push_back(name); }
+    void Stop(const std::string&) override {}
+    void CreateAndPlay(const std::string& name, const std::string&) override { played.push_back(name); }
+    void CreateAudio(const std::string& name, const std::string&, ReadyReport) override {
+        created.push_back(name);
+    }
+    [[nodiscard]] bool IsAudioCreated(const std::string&) const override { return true; }
+    [[nodiscard]] std::shared_ptr<vess::audio::AudioObject>
+    getAudioObject(const std::string&, const std::string&) const override {
+        return nullptr;
+    }
+    void StopAll(const std::string&, bool) override {}
+    [[nodiscard]] bool IsMuted(const std::string&) const override { return false; }
+    void Mute(const std::string&) override {}
+    void UnMute(const std::string&) override {}
+    [[nodiscard]] double GetVolume(const std::string&) const override { return 1; }
+    void SetVolume(double, const std::string&) override {}
+};
+
+// The friends and profiles as the social subsystem will give them, over the generated friends;
+// a photo's address made from its generated path.
+class GeneratedFriends : public backend::seams::IFriendProfiles {
+public:
+    using Address = std::function<std::string(const std::string& path)>;
+    GeneratedFriends(std::vector<contentgen::GeneratedFriend> friends, Address photoAddress)
+        : friends_(std::move(friends)), photoAddress_(std::move(photoAddress)) {}
+    GeneratedFriends(std::vector<contentgen::GeneratedFriend> friends, const std::string& photoBase)
+        : GeneratedFriends(std::move(friends),
+                           [photoBase](const std::string& path) { return photoBase + path; }) {}
+
+    std::optional<SocialUserVO> me;
+    std::uint32_t authenticated = 0;
+    // Server ids whose details are missing, and social ids whose profiles are.
+    std::vector<std::int32_t> withoutDetails;
+
+    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override {
+        std::vector<std::int32_t> ids;
+        for (const auto& f : friends_) {
+            ids.push_back(f.serverId);
+        }
+        return ids;
+    }
+    [[nodiscard]] std::optional<FriendDetail>
+    getFriendDetailUsingServerId(std::int32_t serverId) const override {
+        if (std::find(withoutDetails.begin(), withoutDetails.end(), serverId) != withoutDetails.end()) {
+            return std::nullopt;
+        }
+        for (const auto& f : friends_) {
+            if (f.serverId == serverId) {
+                return FriendDetail{f.network, f.socialId};
+            }
+        }
+        return std::nullopt;
+    }
+    [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t bit) const override {
+        return (authenticated & bit) != 0;
+    }
+    [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t bit) const override {
+        return isSocialInterfaceAuthenticated(bit) ? me : std::nullopt;
+    }
+    [[nodiscard]] std::optional<SocialUserVO>
+    getFriendSocialUserVOBySocialId(std::uint32_t bit, const std::string& id) const override {
+        for (const auto& f : friends_) {
+            if (f.socialId == id &&
+                r51core::backend::SocialNetworkEnum::getSNTypeBySNShortName(f.network) == bit) {
+                return SocialUserVO{f.name, f.picture.empty() ? "" : photoAddress_(f.picture)};
+            }
+        }
+        return std::nullopt;
+    }
+    [[nodiscard]] const std::vector<contentgen::GeneratedFriend>& friends() const { return friends_; }
+
+private:
+    std::vector<contentgen::GeneratedFriend> friends_;
+    Address photoAddress_;
+};
+
+inline const char* const PHOTO_BASE = "http://photos.example.test/";
+
+class SceneCompleteFixture : public popuptest::PopupArtFixture {
+protected:
+    void SetUp() override {
+        PopupArtFixture::SetUp();
+        vess::ui::ToolkitJuggler::reset();
+    }
+    void TearDown() override {
+        vess::managers::MaterialManager::instance().reset();
+        vess::ui::ToolkitJuggler::reset();
+        PopupArtFixture::TearDown();
+    }
+
+    // The libraries that hold `symbols`, as the generator writes them.
+    void serveLibrariesOf(const std::vector<r51core::assets::AssetDescriptorPtr>& descriptors) {
+        using vess::datatypes::VessAssetDescriptorEnum;
+        const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
+        for (const auto& ad : descriptors) {
+            const auto url = r51core::assets::AssetsCatalog::instance().getAssetURL(*ad);
+            std::string file = contentgen::contentPath(ad->assetID());
+            if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
+                file += ".clip";
+            }
+            bool found = false;
+            for (const auto& lib : files.libraries) {
+                if (lib.spec.file == file) {
+                    found = true;
+                    auto bytes = contentgen::writeClipLibrary(lib.spec);
+                    http->serve(url,
+                                platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
+                }
+            }
+            ASSERT_TRUE(found) << "the generator writes no " << file;
+        }
+    }
+    // A material of the category, with its picture served (or failing with a 404).
+    void material(const std::string& key, const std::string& category, bool pictureServed = true) {
+        auto m = std::make_shared<backend::VO::MaterialTypeVO>();
+        m->key = key;
+        m->image_path = key;
+        m->inventory_category = category;
+        materials_.push_back(m);
+        vess::managers::MaterialManager::instance().onMaterialData(materials_);
+        const auto url = r51core::assets::AssetsCatalog::instance().getAssetURL(
+            *r51core::assets::AssetDescriptor::makeAssetDescriptor(m->imagePath()));
+        if (pictureServed) {
+            auto png = contentgen::encodePng(contentgen::drawPlaceholder(key, 48, 48));
+            http->serve(url, platform::net::FakeHttpResponse::ok(std::string(png.begin(), png.end())));
+        } else {
+            http->serve(url, platform::net::FakeHttpResponse::withStatus(404));
+        }
+    }
+    // The generated friends' photos at PHOTO_BASE: the broken one's bytes are no picture.
+    void servePhotos(const std::vector<contentgen::GeneratedFriend>& friends) {
+        for (std::size_t i = 0; i < friends.size(); ++i) {
+            if (friends[i].picture.empty()) {
+                continue;
+            }
+            std::string body = "<html>not a picture</html>";
+            if (static_cast<int>(i) != contentgen::FRIEND_WITH_BROKEN_PICTURE) {
+                auto png = contentgen::encodePng(contentgen::drawPlaceholder(friends[i].name, 36, 36));
+                body.assign(png.begin(), png.end());
+            }
+            http->serve(PHOTO_BASE + friends[i].picture, platform::net::FakeHttpResponse::ok(body));
+        }
+    }
+
+    std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
+
+private:
+    std::vector<std::shared_ptr<backend::VO::MaterialTypeVO>> materials_;
+};
+
+} // namespace scenecompletetest

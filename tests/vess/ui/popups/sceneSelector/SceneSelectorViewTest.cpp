@@ -1,0 +1,290 @@
+// The scene selector's view on the generated selector and context-menu art, over three kingdoms
+// of scene data served as static data: the first selection, the material redirect, the transition
+// merge, the cached sheets, the locked kingdom, the spinner, the ready event and the flip.
+#include "vess/ui/popups/sceneSelector/SceneSelectorView.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AssetFiles.h"
+#include "backend/VO/SceneRewardVO.h"
+#include "backend/VO/SceneVO.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "vess/ui/base/VTileSheet.h"
+#include "vess/ui/popups/sceneSelector/IslandScenesIconColumn.h"
+#include "vess/ui/popups/sceneSelector/SceneSelectorReadyEvent.h"
+#include "vess/ui/tiles/PlaySceneFlippableTile.h"
+#include "vess/ui/tiles/SceneTileFixture.h"
+
+namespace {
+
+using platform::amf::Value;
+using vess::datatypes::VessAssetDescriptorEnum;
+using vess::testing::location;
+using vess::testing::scene;
+using vess::testing::sceneReward;
+using vess::ui::PlaySceneFlippableTile;
+using vess::ui::popups::sceneSelector::SceneSelectorReadyEvent;
+using vess::ui::popups::sceneSelector::SceneSelectorTiles;
+using vess::ui::popups::sceneSelector::SceneSelectorView;
+using Sources = vess::ui::popups::sceneSelector::SceneSelectorViewShared::Sources;
+using Strings = std::vector<std::string>;
+
+class SceneSelectorViewTest : public scenetiletest::SceneTileFixture {
+protected:
+    void SetUp() override {
+        SceneTileFixture::SetUp();
+        const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
+        for (const auto& ad :
+             {VessAssetDescriptorEnum::sceneSelectorView(), VessAssetDescriptorEnum::questIconSelectedBG()}) {
+            std::string file = contentgen::contentPath(ad->assetID());
+            for (const auto& lib : files.libraries) {
+                if (lib.spec.file == file || lib.spec.file == file + ".clip") {
+                    serve(ad, lib.spec);
+                }
+            }
+        }
+        for (const auto& [key, building] : {std::pair{"ka", "ba"}, {"kb", "bb"}, {"kc", "bc"}}) {
+            auto base = std::make_shared<backend::VO::StructureBaseTypeVO>();
+            base->key = building;
+            base->island_key = key;
+            islands->baseTypes[building] = base;
+            islands->unlockedBuildings[building] = true;
+        }
+        // ka: two plain scenes; kb: a plain scene and a chain of two by its transition; kc locked.
+        loadScenes(
+            {{"LocationVO", {location("la", "ba"), location("lb", "bb"), location("lc", "bc")}},
+             {"SceneVO",
+              {scene("a1", {{"location", Value("la")}, {"kind", Value("regular")}}),
+               scene("a2", {{"location", Value("la")}, {"kind", Value("regular")}}),
+               scene("b1", {{"location", Value("lb")}, {"kind", Value("regular")}}),
+               scene("b2",
+                     {{"location", Value("lb")}, {"kind", Value("regular")}, {"transition", Value("b3art")}}),
+               scene("b3", {{"location", Value("lb")},
+                            {"kind", Value("regular")},
+                            {"asset_path", Value("b3art")},
+                            {"root_scene", Value("b2")}}),
+               scene("c1", {{"location", Value("lc")}, {"kind", Value("regular")}})}},
+             {"SceneRewardVO",
+              {sceneReward(Value("a1"), Value("amber")), sceneReward(Value("a2"), Value("quill")),
+               sceneReward(Value("b1"), Value("ink_x")), sceneReward(Value("b2"), Value("quill")),
+               sceneReward(Value("b3"), Value("ink_y")), sceneReward(Value("c1"), Value("ink_x"))}}});
+        for (const char* s : {"a1", "a2", "b1", "b2", "b3"}) {
+            unlockScene(s);
+        }
+        ready_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+            SceneSelectorReadyEvent::SCENE_SELECTOR_READY, [this](platform::Event&) { ++readyEvents; });
+    }
+    void TearDown() override {
+        ready_ = {};
+        if (view) {
+            view->dispose();
+        }
+        SceneTileFixture::TearDown();
+    }
+
+    Sources sources() {
+        Sources s;
+        s.kingdoms = [] {
+            return std::vector<Sources::Kingdom>{{"kb", "B", true}, {"kc", "C", false}, {"ka", "A", true}};
+        };
+        s.activeIsland = [this] { return activeIsland; };
+        s.scenesOf = [](const std::string& kingdom) {
+            std::map<std::string, Strings> names = {
+                {"ka", {"a1", "a2"}}, {"kb", {"b1", "b2", "b3"}}, {"kc", {"c1"}}};
+            SceneSelectorTiles::SceneList list;
+            for (const auto& n : names[kingdom]) {
+                list.push_back(sceneNamed(n));
+            }
+            return list;
+        };
+        s.isSceneUnlocked = [this](const backend::VO::SceneVO& sc) {
+            return lockedScenes.count(backend::VO::textOf(sc.name)) == 0;
+        };
+        s.unlockRecordKingdoms = [] { return Strings{"ka", "kb"}; };
+        s.hasActiveQuests = [this](const std::string& k) { return questKingdoms.count(k) != 0; };
+        s.showUnlockPopup = [this](const std::string& k) { unlockPopups.push_back(k); };
+        return s;
+    }
+    void open(std::optional<std::string> material = std::nullopt,
+              std::optional<std::string> initial = std::nullopt) {
+        view = r51core::assets::WaitingForAssetsSprite::create<SceneSelectorView>(sources());
+        view->materialKey = std::move(material);
+        view->islandIconColumn()->initialIslandKey = std::move(initial);
+        stage->addChild(view);
+        pump(1000);
+    }
+    void select(const std::string& key) {
+        view->islandIconColumn()->setSelection(key);
+        pump(500);
+    }
+    [[nodiscard]] std::vector<std::shared_ptr<PlaySceneFlippableTile>> tiles() const {
+        std::vector<std::shared_ptr<PlaySceneFlippableTile>> out;
+        if (view->currentTileSheet()) {
+            for (const auto& t : view->currentTileSheet()->renderedTiles()) {
+                out.push_back(std::dynamic_pointer_cast<PlaySceneFlippableTile>(t));
+            }
+        }
+        return out;
+    }
+    [[nodiscard]] Strings tileNames() const {
+        Strings names;
+        for (const auto& r : view->tileCreationData()) {
+            names.push_back(backend::VO::textOf(r.sceneVO->name) + (r.showGlow ? "*" : ""));
+        }
+        return names;
+    }
+
+    std::shared_ptr<SceneSelectorView> view;
+    std::optional<std::string> activeIsland = std::string("davave");
+    std::set<std::string> lockedScenes;
+    std::set<std::string> questKingdoms;
+    Strings unlockPopups;
+    int readyEvents = 0;
+    platform::ScopedListener ready_;
+};
+
+TEST_F(SceneSelectorViewTest, OnTheHubTheFirstUnlockedKingdomByKeyIsShownAndReadyIsAnnouncedOnTheNextTurn) {
+    view = r51core::assets::WaitingForAssetsSprite::create<SceneSelectorView>(sources());
+    stage->addChild(view);
+    pump(16);
+    EXPECT_EQ(view->islandIconColumn()->order(), (Strings{"ka", "kb", "kc"}))
+        << "unlocked first, then by key";
+    pump(1000);
+    EXPECT_EQ(view->islandIconColumn()->selectedKey(), std::optional<std::string>("ka"));
+    EXPECT_EQ(view->refreshedIslandKey(), "ka");
+    EXPECT_EQ(tileNames(), (Strings{"a1", "a2"}));
+    EXPECT_EQ(readyEvents, 1) << "one ready event for the one sheet shown";
+    EXPECT_EQ(tiles().size(), 2u);
+    ASSERT_TRUE(view->scrollBar()) << "the device view's scroll bar";
+}
+
+TEST_F(SceneSelectorViewTest, TheMaterialRedirectGoesToAnUnlockedKingdomThatRewardsItOrStays) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> material;
+        std::set<std::string> locked;
+        std::string kingdom;
+        Strings tiles;
+    };
+    const std::vector<Case> cases = {
+        {"ink_x is rewarded in kb only", "ink_x", {}, "kb", {"b1*", "b2"}},
+        {"amber is rewarded where it opens", "amber", {}, "ka", {"a1*", "a2"}},
+        {"no unlocked scene rewards it: it stays, with no glow", "nothing", {}, "ka", {"a1", "a2"}},
+        {"a locked rewarding scene does not count", "ink_x", {"b1"}, "ka", {"a1", "a2"}},
+        {"a transition's second part counts for its tile", "ink_y", {}, "kb", {"b1", "b2*"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lockedScenes = c.locked;
+        if (view) {
+            view->dispose();
+        }
+        open(c.material);
+        EXPECT_EQ(view->refreshedIslandKey(), c.kingdom);
+        EXPECT_EQ(view->islandIconColumn()->selectedKey(), std::optional<std::string>(c.kingdom));
+        EXPECT_EQ(tileNames(), c.tiles);
+    }
+    // Later selections list the selected kingdom's own scenes.
+    select("ka");
+    EXPECT_EQ(view->refreshedIslandKey(), "ka");
+}
+
+TEST_F(SceneSelectorViewTest, ATransitionGivesOneTileWithBothPartsRewardsOnACopy) {
+    const auto list = SceneSelectorTiles::tileListOf({sceneNamed("b1"), sceneNamed("b2"), sceneNamed("b3")},
+                                                     std::string("ink_y"));
+    ASSERT_EQ(list.size(), 2u) << "the second part has no tile";
+    const auto& merged = list[1];
+    EXPECT_NE(merged.sceneVO, sceneNamed("b2")) << "a copy";
+    Strings keys;
+    for (const auto& r : merged.sceneVO->material_rewards) {
+        keys.push_back(backend::VO::textOf(r->rewardTypeKey));
+    }
+    EXPECT_EQ(keys, (Strings{"quill", "ink_y"}));
+    EXPECT_EQ(sceneNamed("b2")->material_rewards.size(), 1u) << "the scene data's record is unchanged";
+    EXPECT_TRUE(merged.showGlow);
+    EXPECT_EQ(merged.itemKey, std::optional<std::string>("ink_y"));
+    EXPECT_FALSE(list[0].showGlow);
+}
+
+TEST_F(SceneSelectorViewTest, SwitchingAwayAndBackShowsTheCachedSheetUnflippedAndOnlyUnlockedTilesFlip) {
+    clearUnlocks();
+    for (const char* s : {"a1", "b1", "b2"}) {
+        unlockScene(s);
+    }
+    open();
+    auto first = view->currentTileSheet();
+    ASSERT_TRUE(first);
+    view->setIsFlipped(true);
+    auto t = tiles();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_TRUE(t[0]->isFlipped()) << "a1 is unlocked";
+    EXPECT_FALSE(t[1]->isFlipped()) << "a2 is locked and keeps its front";
+    select("kb");
+    EXPECT_NE(view->currentTileSheet(), first);
+    EXPECT_FALSE(first->visible());
+    select("ka");
+    EXPECT_EQ(view->currentTileSheet(), first) << "built once per popup";
+    EXPECT_TRUE(first->visible());
+    EXPECT_FALSE(view->isFlipped());
+    EXPECT_FALSE(tiles()[0]->isFlipped());
+    EXPECT_EQ(view->cachedSheets(), 2u);
+    EXPECT_EQ(readyEvents, 3) << "one per sheet shown";
+}
+
+TEST_F(SceneSelectorViewTest, ALockedKingdomAsksForItsUnlockPopupAndBuildsNoTiles) {
+    open();
+    const auto before = view->currentTileSheet();
+    select("kc");
+    EXPECT_EQ(unlockPopups, Strings{"kc"});
+    EXPECT_EQ(view->currentTileSheet(), before);
+    EXPECT_EQ(view->refreshedIslandKey(), "ka");
+}
+
+TEST_F(SceneSelectorViewTest, TheSpinnerShowsOnlyWhileAKingdomWithActiveQuestsFirstBuildsItsSheet) {
+    questKingdoms = {"kb"};
+    open();
+    view->islandIconColumn()->setSelection("kb");
+    EXPECT_TRUE(view->spinnerShown()) << "at the immediate change, before the tiles";
+    pump(1000);
+    EXPECT_FALSE(view->spinnerShown()) << "gone once the sheet's art is in";
+    view->islandIconColumn()->setSelection("ka");
+    EXPECT_FALSE(view->spinnerShown()) << "ka has no active quests (and a cached sheet)";
+    pump(100);
+    view->islandIconColumn()->setSelection("kb");
+    EXPECT_FALSE(view->spinnerShown()) << "a cached sheet needs none";
+}
+
+TEST_F(SceneSelectorViewTest, ADisposedViewAnnouncesNothing) {
+    view = r51core::assets::WaitingForAssetsSprite::create<SceneSelectorView>(sources());
+    stage->addChild(view);
+    pump(30);
+    view->dispose();
+    pump(1000);
+    EXPECT_EQ(readyEvents, 0);
+    EXPECT_EQ(view->cachedSheets(), 0u);
+}
+
+TEST(SceneSelectorTilesTest, KingdomsSortUnlockedFirstThenByKeyWithoutRegardToCase) {
+    struct Case {
+        const char* a;
+        bool aUnlocked;
+        const char* b;
+        bool bUnlocked;
+        bool before;
+    };
+    const std::vector<Case> cases = {
+        {"zeta", true, "alpha", false, true},  {"alpha", false, "zeta", true, false},
+        {"alpha", true, "beta", true, true},   {"Beta", true, "alpha", true, false},
+        {"alpha", true, "Alpha", true, false}, {"Alpha", true, "alpha", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b);
+        EXPECT_EQ(SceneSelectorTiles::kingdomBefore(c.a, c.aUnlocked, c.b, c.bUnlocked), c.before);
+    }
+}
+
+} // namespace
