@@ -4,7 +4,8 @@
 # Extra arguments go to the game (for example --headless --frames 3 --screenshot out.png, or
 # --debug-overlay for the debug overlay with its keys: the backquote opens its console); a first
 # argument --tracking goes to the server, which then serves tracking (its lines are in
-# GET /__control/records).
+# GET /__control/records). The game's language is the system's (LANG), for example
+# LANG=fr_FR.UTF-8 scripts/run.sh --headless --frames 1500 --screenshot out.png for the French map.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
