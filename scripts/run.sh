@@ -4,7 +4,8 @@
 # Extra arguments go to the game (for example --headless --frames 3 --screenshot out.png, or
 # --debug-overlay for the debug overlay with its keys: the backquote opens its console); a first
 # argument --tracking goes to the server, which then serves tracking (its lines are in
-# GET /__control/records).
+# GET /__control/records). The game's language is the system's (LANG), for example
+# LANG=fr_FR.UTF-8 scripts/run.sh --headless --frames 1500 --screenshot out.png for the French map.
 # A headless scene run: scripts/run.sh --headless --script FILE plays FILE (the lines of the UI
 # gallery's scripts and `console LINE`, for example `console scene theater_scene1` and then
 # `console scene_end`) once the start-up has ended, and prints "scene NAME finished: total N" last;

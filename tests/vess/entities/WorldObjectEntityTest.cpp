@@ -284,15 +284,15 @@ TEST_F(WorldObjectEntityCdnTest, ACollisionProfileGivesTheBoundsInPlaceOfThePict
     e->renderer()->setY(20);
     screen->setScale(2);
 
-    // The picture: 64 x 48 at (50, 20) in the container.
-    EXPECT_EQ(e->getLocalBounds(), platform::Rectangle(50, 20, 64, 48));
-    // "collision_ground": at (-30, 16), 5 columns and 2 rows of 8.
+    // The picture: 160 x 176 at (50, 20) in the container.
+    EXPECT_EQ(e->getLocalBounds(), platform::Rectangle(50, 20, 160, 176));
+    // "collision_ground": at (-30, 80), 5 columns and 2 rows of 8.
     e->profile = "collision_ground";
-    EXPECT_EQ(e->getLocalBounds(), platform::Rectangle(20, 36, 40, 16));
-    EXPECT_EQ(e->getBounds(), platform::Rectangle(40, 72, 80, 32));
+    EXPECT_EQ(e->getLocalBounds(), platform::Rectangle(20, 100, 40, 16));
+    EXPECT_EQ(e->getBounds(), platform::Rectangle(40, 200, 80, 32));
     // A profile the record lacks converts the rectangle read before.
     e->profile = "collision_nowhere";
-    EXPECT_EQ(e->getLocalBounds(), platform::Rectangle(20, 36, 40, 16));
+    EXPECT_EQ(e->getLocalBounds(), platform::Rectangle(20, 100, 40, 16));
 }
 
 TEST_F(WorldObjectEntityCdnTest, AHitPictureResolvesToTheAnimatedPartHoldingItAndPauseStopsOnlyContent) {

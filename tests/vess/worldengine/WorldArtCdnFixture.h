@@ -8,8 +8,8 @@
 namespace worldart {
 
 // Folders of the generated world (tools/contentgen BundleWriter) with the numbers the tests use.
-// The hub island's world picture: 64 x 48, profile "collision_ground" at (-30, 16), 2 x 5 cells of
-// 8, hollow at row 0, column 4.
+// The hub island's world picture: 160 x 176, profile "collision_ground" at (-30, 80), 2 x 5 cells
+// of 8, hollow at row 0, column 4.
 inline const std::string HUB_THUMB = "$CATALOG$/assets/islands/davave/$OS$/thumb_$SCALE$/";
 // A building level's world picture with a smoke clip (the hub's second building).
 inline const std::string VILLAGE_THUMB =

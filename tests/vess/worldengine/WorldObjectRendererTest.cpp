@@ -189,10 +189,10 @@ TEST_F(WorldObjectRendererTest, TapsResolveToProfilesThenToThePicturesGrid) {
         bool picture;
     };
     const std::vector<Tap> taps = {
-        {"a solid profile cell left of the picture", -26, 20, "collision_ground", false},
-        {"a solid profile cell over the picture", 6, 28, "collision_ground", false},
-        {"the hollow profile cell falls through to the picture", 6, 20, nullptr, true},
-        {"the picture's solid middle", 32, 24, nullptr, true},
+        {"a solid profile cell left of the picture", -26, 84, "collision_ground", false},
+        {"a solid profile cell over the picture", 6, 92, "collision_ground", false},
+        {"the hollow profile cell falls through to the picture", 6, 84, nullptr, true},
+        {"the picture's solid middle", 80, 88, nullptr, true},
         {"the picture's transparent corner", 2, 2, nullptr, false},
         {"outside everything", -40, 2, nullptr, false},
     };
@@ -213,7 +213,7 @@ TEST_F(WorldObjectRendererTest, TapsResolveToProfilesThenToThePicturesGrid) {
     // The tap index's rectangle reaches the profile's 30 points left of the picture.
     auto bounds = r->getBoundsWithCollision(stage_.get());
     EXPECT_EQ(std::vector<double>({bounds.x, bounds.y, bounds.width, bounds.height}),
-              std::vector<double>({10, 20, 94, 48}));
+              std::vector<double>({10, 20, 190, 176}));
 }
 
 TEST_F(WorldObjectRendererTest, SettingsGivenBeforeTheLoadApplyWhenItEnds) {
@@ -323,6 +323,6 @@ TEST_F(WorldObjectRendererTest, TheCollisionDrawingHasOneSquarePerSetCell) {
     ASSERT_TRUE(batch) << "drawn on top";
     EXPECT_EQ(batch->numQuads(), 9) << "2 x 5 cells, one hollow";
     auto b = batch->getBounds(r.get());
-    EXPECT_EQ(std::vector<double>({b.x, b.y, b.width, b.height}), std::vector<double>({-30, 16, 40, 16}));
+    EXPECT_EQ(std::vector<double>({b.x, b.y, b.width, b.height}), std::vector<double>({-30, 80, 40, 16}));
     r->dispose();
 }

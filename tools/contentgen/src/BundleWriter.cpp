@@ -14,11 +14,17 @@ namespace fs = std::filesystem;
 
 namespace contentgen {
 
-double slotX(std::size_t slot, double scale) {
-    return static_cast<double>(slot % 3) * 36 * scale;
+double slotX(std::size_t slot) {
+    return static_cast<double>(slot % 3) * 36;
 }
-double slotY(std::size_t slot, double scale) {
-    return static_cast<double>(slot / 3) * 28 * scale;
+double slotY(std::size_t slot) {
+    return static_cast<double>(slot / 3) * 28;
+}
+double worldSlotX(std::size_t slot) {
+    return 8 + kingdomSlotX(slot) / 2;
+}
+double worldSlotY(std::size_t slot) {
+    return 12 + kingdomSlotY(slot) / 2;
 }
 
 namespace {
@@ -125,7 +131,7 @@ void structureBundle(const fs::path& folder, const std::string& key, std::size_t
     auto body = imageNode("body", imageKey, 0, 0);
     auto smoke = clip("smoke", imageNode("puff", imageKey, 8, -8));
     auto root = node(NODE, key);
-    root->set("_transformMatrix", matrix(slotX(slot, 1), slotY(slot, 1)));
+    root->set("_transformMatrix", matrix(slotX(slot), slotY(slot)));
     children(root) = {body, smoke, textBox("plate", key)};
     auto shape = object(SHAPE);
     shape->set("_contourStartX", number(0));
@@ -158,20 +164,24 @@ NodePtr solidGrid(int rows, int columns, int size) {
 
 // An island: its ground picture (KINGDOM_ISLAND_WIDTH x KINGDOM_ISLAND_HEIGHT, 320 x 256) with the
 // three surfaces the world engine reads, side by side over its whole height: grass over x 0 to 96,
-// ground (dirt) over 96 to 224, water over 224 to 320, in cells of 8.
+// ground (dirt) over 96 to 224, water over 224 to 320, in cells of 8; and the name place
+// "island_name", an empty node at the bottom middle (nothing to draw, and no "center_point": the
+// kingdom view shows no name).
 void islandBundle(const fs::path& folder, const std::string& kingdom) {
     const std::string master = kingdom + "_ground";
     constexpr int W = KINGDOM_ISLAND_WIDTH, H = KINGDOM_ISLAND_HEIGHT;
     Image art = drawPlaceholder(master, W, H);
     auto root = node(NODE, kingdom);
-    children(root) = {imageNode("ground", master, 0, 0)};
+    auto namePlace = node(NODE, "island_name");
+    namePlace->set("_transformMatrix", matrix(W / 2.0, H - 16));
+    children(root) = {imageNode("ground", master, 0, 0), namePlace};
     auto collisions = dictionary();
     struct Band {
         const char* surface;
         int x, columns;
     };
-    for (const Band& b :
-         {Band{"collision_grass", 0, 12}, Band{"collision_ground", 96, 16}, Band{"collision_water", 224, 12}}) {
+    for (const Band& b : {Band{"collision_grass", 0, 12}, Band{"collision_ground", 96, 16},
+                          Band{"collision_water", 224, 12}}) {
         auto shape = object(SHAPE);
         shape->set("_contourStartX", number(b.x));
         shape->set("_contourStartY", number(0));
@@ -180,10 +190,10 @@ void islandBundle(const fs::path& folder, const std::string& kingdom) {
     }
     root->set("_collisionData", collisions);
     // Raw (not zlib-wrapped) in the map: the reader takes it as stored.
-    saveBundle(folder,
-               meta(3, "atf", root, {imageRecord(master, master, W, H)}, dictionary(),
-                    {{master, container(art)}}),
-               false);
+    saveBundle(
+        folder,
+        meta(3, "atf", root, {imageRecord(master, master, W, H)}, dictionary(), {{master, container(art)}}),
+        false);
 }
 
 // A hidden-object scene: PNG pictures inside the file (type "jxr"), one 256 x 128 atlas. The root's
@@ -394,28 +404,46 @@ void gpuTreeBundle(const fs::path& folder) {
                true);
 }
 
-// The world-map picture of an island ("thumb" folder): a 64 x 48 ground whose hit grid (6 x 8 cells
-// of 8) is solid inside an ellipse. Islands of even index carry a profile "collision_ground" at
-// (-30, 16), 2 rows x 5 columns of 8, solid but for row 0, column 4 (so it reaches 30 points left of
-// the picture and has a hollow cell over the ground); islands of odd index a two-frame clip "waves".
+// The world-map picture of an island ("thumb" folder): a WORLD_ISLAND_WIDTH x WORLD_ISLAND_HEIGHT
+// (160 x 176) ground whose hit grid (22 x 20 cells of 8) is solid inside an ellipse, the name plate
+// "island_name" (96 x 16 at (32, 144), centred at (80, 152)) and "center_point" (both taken away
+// by the island renderer, so only the localised label shows). Islands of even index carry a
+// profile "collision_ground" at (-30, 80), 2 rows x 5 columns of 8, solid but for row 0, column 4
+// (so it reaches 30 points left of the picture and has a hollow cell over the ground); islands of
+// odd index a two-frame clip "waves" (a 32 x 16 crest at (124, 2), the top right corner).
 void islandThumbBundle(const fs::path& folder, const std::string& kingdom, std::size_t index) {
-    const std::string master = kingdom + "_thumb";
+    constexpr int W = WORLD_ISLAND_WIDTH, H = WORLD_ISLAND_HEIGHT;
+    const std::string master = kingdom + "_thumb", plate = kingdom + "_name_plate",
+                      crest = kingdom + "_crest";
     auto root = node(NODE, kingdom);
     auto ground = imageNode("ground", master, 0, 0);
+    auto name = imageNode("island_name", plate, 32, 144);
+    auto centre = node(NODE, "center_point");
+    centre->set("_transformMatrix", matrix(W / 2.0, H / 2.0));
     if (index % 2 == 0) {
-        children(root) = {ground};
+        children(root) = {ground, name, centre};
         auto collisions = dictionary();
-        collisions->set("collision_ground", profile(-30, 16, cells(2, 5, 8, {1, 1, 1, 1, 0, 1, 1, 1, 1, 1})));
+        collisions->set("collision_ground", profile(-30, 80, cells(2, 5, 8, {1, 1, 1, 1, 0, 1, 1, 1, 1, 1})));
         root->set("_collisionData", collisions);
     } else {
-        children(root) = {ground, clip("waves", imageNode("crest", master, 4, 4))};
+        children(root) = {ground, clip("waves", imageNode("crest", crest, 124, 2)), name, centre};
         root->set("isDescandentAnimating", boolean(true));
     }
+    // One atlas: the ground over the plate and the crest.
+    auto region = [&](const std::string& key, double x, int w) {
+        auto r = imageRecord(key, master, w, 16);
+        for (auto& [field, v] : r->members)
+            if (field == "targetBounds")
+                v = rect(x, H, w, 16);
+        return r;
+    };
+    Image art = drawPlaceholder(master, W, H + 16);
     auto contours = dictionary();
-    contours->set(master, ellipseGrid(6, 8, 8));
+    contours->set(master, ellipseGrid(H / 8, W / 8, 8));
     saveBundle(folder,
-               meta(3, "atf", root, {imageRecord(master, master, 64, 48)}, contours,
-                    {{master, zlib(container(drawPlaceholder(master, 64, 48)))}}),
+               meta(3, "atf", root,
+                    {imageRecord(master, master, W, H), region(plate, 0, 96), region(crest, 96, 32)},
+                    contours, {{master, zlib(container(art))}}),
                true);
 }
 
@@ -426,7 +454,7 @@ void structureThumbBundle(const fs::path& folder, const std::string& base, const
                           std::size_t index, std::size_t slot = 0) {
     const std::string master = key + "_thumb";
     auto root = node(NODE, key);
-    root->set("_transformMatrix", matrix(slotX(slot, 0.5), slotY(slot, 0.5)));
+    root->set("_transformMatrix", matrix(worldSlotX(slot), worldSlotY(slot)));
     auto body = imageNode("body", master, 0, 0);
     if (index % 2 == 0) {
         children(root) = {body};

@@ -21,12 +21,21 @@ void writeBundles(const std::filesystem::path& out, const std::vector<std::strin
                   const std::vector<std::string>& scenes,
                   const std::map<std::string, std::vector<std::string>>& sceneSymbols = {});
 
-// Where the `slot`-th building of an island stands on its world-map picture (`scale` 0.5, the
-// world-map looks) and in the plain building folders (`scale` 1): three to a row, 36 x 28 apart
-// at scale 1. The kingdom looks stand by kingdomSlotX/kingdomSlotY of StructureIslandArt.h. The
-// art carries the place itself: the renderers stand at the island's origin.
-double slotX(std::size_t slot, double scale);
-double slotY(std::size_t slot, double scale);
+// Where the `slot`-th building of an island stands in the plain building folders: three to a row,
+// 36 x 28 apart. The kingdom looks stand by kingdomSlotX/kingdomSlotY of StructureIslandArt.h and
+// the world-map looks by worldSlotX/worldSlotY below. The art carries the place itself: the
+// renderers stand at the island's origin.
+double slotX(std::size_t slot);
+double slotY(std::size_t slot);
+
+// The world-map picture of an island ("thumb" folder) and where the `slot`-th building's world-map
+// look stands on it: the kingdom's places at half scale (56 x 44 apart, three to a row) from
+// (8, 12), so that 32 x 32 pictures with their smoke 8 above stand apart as in the kingdom view
+// and the hub's seven fit; the island's name place is below them, centred at (80, 152).
+inline constexpr int WORLD_ISLAND_WIDTH = 160;
+inline constexpr int WORLD_ISLAND_HEIGHT = 176;
+double worldSlotX(std::size_t slot);
+double worldSlotY(std::size_t slot);
 
 // The benchmark world's folders below `out`/catalog/assets/benchworld/ (see MapArt.h): 20 layers
 // of 15 pictures of one 256 x 256 atlas each, at places drawn from the seed over a 1920 x 1280

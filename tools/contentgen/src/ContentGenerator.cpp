@@ -658,6 +658,12 @@ void ContentGenerator::buildWorld() {
                                                           {"min_amount", N(1)},
                                                           {"probability", S("0")}}));
     addTimedAndHiddenIslands();
+    {
+        // After the timed and hidden islands, so that they get their names too.
+        std::vector<std::string> islands = kingdoms_;
+        islands.insert(islands.end(), extraIslands_.begin(), extraIslands_.end());
+        addStructureIslandTexts(en, islands);
+    }
     addRow("T3SceneVO", obj("T3SceneVO", {{"key", S("theater_scene1")},
                                           {"start_date", N(0)},
                                           {"scene_duration", N(86400)},
@@ -1037,13 +1043,8 @@ void ContentGenerator::addSceneVocabulary() {
         ruleRow("hint_duration_timer", tier, value);
         ruleRow("hint_cooldown_timer", tier, std::to_string(std::stoi(value) / 100));
     }
-    // The energy-reduction banner's amount and the texts of the map renderers.
+    // The energy-reduction banner's amount.
     ruleRow("game", "upgrade_energy_reduction", "2");
-    {
-        std::vector<std::string> islands = kingdoms_;
-        islands.insert(islands.end(), extraIslands_.begin(), extraIslands_.end());
-        addStructureIslandTexts(en, islands);
-    }
     ruleRow("hint", "circle_radius", "240");
     ruleRow("hint", "tick_interval", "100");
     ruleRow("combo_bar", "time_intervals", "4,3,3,2,2");

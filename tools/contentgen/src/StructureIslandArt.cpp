@@ -172,15 +172,22 @@ void inkDisperseBundle(const fs::path& folder) {
     saveBundle(folder, meta(root, {imageRecord(master, master, 32, 32)}, nullptr, {texture(master, 32, 32)}));
 }
 
-// The island-name banner: the symbol "banner", a 128 x 32 plate centred on its origin.
+// The island-name banner: the symbol "banner", a 180 x 32 plate centred on its origin, wider than
+// the label's 170 x 26 text field. A plain dark plate with a frame: the label's white text must
+// show over all of it, so it has no placeholder disc.
 void islandNameBundle(const fs::path& folder) {
     const std::string master = "island_name_banner";
+    constexpr int W = 180, H = 32;
+    Image plate(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            plate.set(x, y, x < 2 || y < 2 || x >= W - 2 || y >= H - 2 ? 0x101810FFu : 0x2E4E36FFu);
     auto banner = node(NODE, "banner");
-    children(banner) = {imageNode("plate", master, -64, -16)};
+    children(banner) = {imageNode("plate", master, -W / 2.0, -H / 2.0)};
     auto symbols = dictionary();
     symbols->set("banner", banner);
-    saveBundle(folder, meta(node(NODE, "island_names"), {imageRecord(master, master, 128, 32)}, nullptr,
-                            {texture(master, 128, 32)}, symbols));
+    saveBundle(folder, meta(node(NODE, "island_names"), {imageRecord(master, master, W, H)}, nullptr,
+                            {{master, zlib(container(plate))}}, symbols));
 }
 
 // The coming-soon banner: a 128 x 64 board and, one level down in "sign", the text box
@@ -274,7 +281,7 @@ void writeStructureIslandArt(const fs::path& out, const std::vector<std::string>
                 if (hub) {
                     pictureBundle(folder / (key + "_1") / "web/1x", key + "_1", "body", 64, 64, dx, dy);
                     pictureBundle(folder / (key + "_1") / "web/thumb_1x", key + "_1_thumb", "body", 32, 32,
-                                  slotX(slot, 0.5), slotY(slot, 0.5));
+                                  worldSlotX(slot), worldSlotY(slot));
                 }
             }
             ++b;

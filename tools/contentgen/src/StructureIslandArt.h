@@ -25,7 +25,7 @@ namespace contentgen {
 //   ".../<key>_1/web/thumb_1x" (a 32 x 32 body).
 // Every position above (parts, markers, focus area, profile, glow) is moved by the building's place
 // on its island (kingdomSlotX/kingdomSlotY below for its index on the island; the alternate
-// world-map look by slotX/slotY of BundleWriter.h at scale 0.5), since nothing else places a
+// world-map look by worldSlotX/worldSlotY of BundleWriter.h), since nothing else places a
 // building in the kingdom view.
 inline const std::vector<int> INK_MARKERS_124 = {1, 2, 4};
 

@@ -29,12 +29,15 @@
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
+#include "platform/gpu/TextField.h"
 #include "platform/gpu/Texture.h"
 #include "platform/media/SoundMixer.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
+#include "r51core/Game.h"
 #include "r51core/backend/VO/TransportVO.h"
+#include "r51core/managers/I18nManager.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "server/GameServer.h"
@@ -48,6 +51,8 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/clickHandlers/IslandClickHandler.h"
 #include "vess/entities/WorldObjectEntity.h"
+#include "vess/entities/entityTypes/islands/IslandNameRenderer.h"
+#include "vess/entities/entityTypes/islands/IslandRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureEntity.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/NormalStructureGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/ResearchGameplayController.h"
@@ -67,6 +72,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using vess::entities::entityTypes::islands::IslandRenderer;
 using vess::managers::islands::UserIslandManager;
 using vess::screens::map::IslandMap;
 using vess::screens::map::WorldMap;
@@ -442,5 +448,108 @@ TEST_F(MapsEndToEnd, AFriendsHubFromTheServerShowsTheFriendsBuildingsOnTheFriend
     }
     EXPECT_EQ(vess::screens::map::IslandMap::bookmarkPositions().count("davave"), 0U);
 }
+
+// The island names on the world map by the device's language, which the desktop runtime reads from
+// LANG: in French every island shows its localised name on its plate at its name place; in English
+// none is made and nothing is drawn there.
+struct NamesCase {
+    const char* lang;
+    const char* appLocale;
+    const char* golden; // of the world map, or none
+};
+class WorldMapNames : public MapsEndToEnd, public ::testing::WithParamInterface<NamesCase> {
+protected:
+    void SetUp() override {
+        if (const char* lang = std::getenv("LANG")) {
+            savedLang_ = lang;
+        }
+        setenv("LANG", GetParam().lang, 1);
+        MapsEndToEnd::SetUp();
+    }
+    void TearDown() override {
+        MapsEndToEnd::TearDown();
+        savedLang_ ? setenv("LANG", savedLang_->c_str(), 1) : unsetenv("LANG");
+    }
+    std::optional<std::string> savedLang_;
+};
+
+TEST_P(WorldMapNames, FrenchShowsEveryIslandsNameOnItsPlateAndEnglishNone) {
+    const NamesCase& c = GetParam();
+    const bool names = std::string(c.appLocale) != "en_us";
+    worldReady();
+    settle();
+    EXPECT_EQ(r51core::Game::getFlashVars().get("appLocale").asString(), c.appLocale);
+    // The camera brought to the hub's name place, since at this screen size the start shows none (moved
+    // directly, so the backdrop does not follow: the picture is about the labels).
+    auto world = WorldMap::instance();
+    const auto hub =
+        std::dynamic_pointer_cast<IslandRenderer>(world->orderedIslands().front()->entity()->renderer());
+    ASSERT_TRUE(hub && hub->islandNamePosition());
+    const auto at = hub->localToGlobal(*hub->islandNamePosition());
+    const auto camera = world->getContainer();
+    camera->setX(camera->x() + 240 - at.x);
+    camera->setY(camera->y() + 200 - at.y);
+    settle(0.1);
+    runtime->drawFrame();
+    const std::string shot = (shots.path() / "names.png").string();
+    ASSERT_TRUE(runtime->renderer().screenshot(shot));
+    const auto img = platform::render::PixelImage::loadPng(shot);
+    const auto near = [&](int x, int y, std::uint32_t rgb, int tolerance) {
+        const std::uint32_t got = img.at(x, y);
+        for (int shift = 0; shift < 24; shift += 8) {
+            if (std::abs(int((got >> shift) & 0xFF) - int((rgb >> shift) & 0xFF)) > tolerance) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int checked = 0;
+    for (const auto& island : world->orderedIslands()) {
+        const auto r = std::dynamic_pointer_cast<IslandRenderer>(island->entity()->renderer());
+        const std::string key = *island->islandType()->key;
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(r && r->islandNamePosition()) << "the generated world look carries a name place";
+        if (names) {
+            ASSERT_TRUE(r->nameRenderer());
+            EXPECT_EQ(r->nameRenderer()->nameField()->text(),
+                      r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, "inventory"));
+            EXPECT_NE(r->nameRenderer()->nameField()->text().find("Island"), std::string::npos);
+        } else {
+            EXPECT_FALSE(r->nameRenderer());
+        }
+        // The plate's inside (its 180 x 32 less the frame) in screen pixels: its dark green, and
+        // the white of the text over it.
+        const auto centre = r->localToGlobal(*r->islandNamePosition());
+        const int x0 = int(centre.x) - 86, y0 = int(centre.y) - 12;
+        if (x0 < 0 || y0 < 0 || x0 + 172 > img.width || y0 + 24 > img.height) {
+            continue; // off the screen
+        }
+        int plate = 0, white = 0;
+        for (int y = y0; y < y0 + 24; ++y) {
+            for (int x = x0; x < x0 + 172; ++x) {
+                plate += near(x, y, 0x2E4E36, 8) ? 1 : 0;
+                white += names && near(x, y, 0xFFFFFF, 40) ? 1 : 0;
+            }
+        }
+        ++checked;
+        if (names) {
+            EXPECT_GT(plate, 172 * 24 / 2) << "the plate is drawn";
+            EXPECT_GT(white, 40) << "and the name on it";
+        } else {
+            EXPECT_LT(plate, 172 * 24 / 50) << "no plate";
+        }
+    }
+    EXPECT_GT(checked, 0) << "an island's name place is on the screen";
+    if (c.golden != nullptr) {
+        matchesGolden(c.golden);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByDeviceLanguage, WorldMapNames,
+                         ::testing::Values(NamesCase{"fr_FR.UTF-8", "fr_fr", "world_map_fr_fr.png"},
+                                           NamesCase{"en_US.UTF-8", "en_us", nullptr}),
+                         [](const ::testing::TestParamInfo<NamesCase>& info) {
+                             return std::string(info.param.appLocale);
+                         });
 
 } // namespace

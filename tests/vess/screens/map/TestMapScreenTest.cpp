@@ -106,11 +106,11 @@ TEST_F(TestMapScreenTest, TheBenchmarkWorldLoadsWholeOnItsBackdrop) {
 }
 
 TEST_F(TestMapScreenTest, ATapGoesToTheTopmostPictureUnderItAndFailedFoldersStillLoadTheMap) {
-    // Two world pictures of 64 x 48, solid inside an ellipse, the second over the first's right part.
+    // Two world pictures of 160 x 176, solid inside an ellipse, the second over the first's right part.
     make({{worldart::HUB_THUMB, 0, 0, WorldScreen::CONTENT_OBJECT, 1},
-          {worldart::HUB_THUMB, 40, 0, WorldScreen::CONTENT_OBJECT, 2},
-          {worldart::FAILING, 0, 80, WorldScreen::CONTENT_OBJECT, 3}},
-         128, 128);
+          {worldart::HUB_THUMB, 100, 0, WorldScreen::CONTENT_OBJECT, 2},
+          {worldart::FAILING, 0, 200, WorldScreen::CONTENT_OBJECT, 3}},
+         320, 420);
     ASSERT_TRUE(runUntil([&] { return map->isLoaded(); }));
     const auto& lower = *map->entities()[0];
     const auto& upper = *map->entities()[1];
@@ -122,12 +122,12 @@ TEST_F(TestMapScreenTest, ATapGoesToTheTopmostPictureUnderItAndFailedFoldersStil
         int lowerTaps, upperTaps; // after the tap
     };
     const Case cases[] = {
-        {"the middle of the upper picture", 72, 24, 0, 1},
-        {"the upper picture's clear corner, over the lower one", 44, 2, 1, 1},
-        {"the upper one's profile, 30 points left of its picture", 20, 24, 1, 2},
-        {"the lower picture alone, above that profile", 20, 8, 2, 2},
-        {"the sea", 120, 120, 2, 2},
-        {"the failure quad takes no tap", 10, 100, 2, 2},
+        {"the middle of the upper picture", 180, 88, 0, 1},
+        {"the upper picture's clear corner, over the lower one", 104, 10, 1, 1},
+        {"the upper one's profile, 30 points left of its picture", 90, 92, 1, 2},
+        {"the lower picture alone, above that profile", 90, 40, 2, 2},
+        {"the sea", 300, 300, 2, 2},
+        {"the failure quad takes no tap", 10, 300, 2, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,7 +137,7 @@ TEST_F(TestMapScreenTest, ATapGoesToTheTopmostPictureUnderItAndFailedFoldersStil
     }
     EXPECT_FALSE(upper.renderer()->rootObj()->filter()) << "two taps switch the glow on and off";
     EXPECT_FALSE(lower.renderer()->rootObj()->filter());
-    map->tap(72, 24);
+    map->tap(180, 88);
     EXPECT_TRUE(upper.renderer()->rootObj()->filter());
 }
 

@@ -6,6 +6,7 @@
 #include "assets/data/AssetObject.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/ValueText.h"
+#include "platform/gpu/Sprite.h"
 #include "r51core/Game.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/entities/entityTypes/islands/IslandNameRenderer.h"
@@ -67,6 +68,14 @@ void IslandRenderer::takeNamePlace() {
         root->removeChild(centre.get());
         if (auto name = root->getChildByName(ISLAND_NAME)) {
             root->removeChild(name.get());
+        }
+        // "AssetsLoaded" came first, and the world map flattens the island (and may flatten its
+        // content layer) while it is announced: bake those again, or the name plate just taken
+        // away stays in their cached drawing. Innermost first, since each bake draws its children.
+        for (platform::gpu::DisplayObject* p = this; p != nullptr; p = p->parent()) {
+            if (auto* sprite = dynamic_cast<platform::gpu::Sprite*>(p); sprite && sprite->isFlattened()) {
+                sprite->flatten();
+            }
         }
     }
 }

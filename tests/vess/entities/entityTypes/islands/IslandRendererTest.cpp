@@ -12,6 +12,7 @@
 #include "assets/data/AssetObject.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Quad.h"
+#include "platform/gpu/Sprite.h"
 #include "platform/gpu/TextField.h"
 #include "vess/entities/entityTypes/MapRendererCdnFixture.h"
 #include "vess/entities/entityTypes/islands/ComingSoonRenderer.h"
@@ -83,8 +84,14 @@ TEST_F(IslandRendererTest, EachLookLoadsItsFolderUnderTheIslandsName) {
     ASSERT_TRUE(runUntil([&] { return world->isLoaded() && kingdom->isLoaded(); }));
     EXPECT_EQ(world->loadStatus(), LoadStatusEnum::LOADED);
     EXPECT_EQ(kingdom->loadStatus(), LoadStatusEnum::LOADED);
-    // No name place in this art: no label, whatever the locale.
-    EXPECT_FALSE(world->islandNamePosition());
+    // Both generated looks carry a name place: the world look's centre point takes its plate away,
+    // the kingdom look's empty marker stays.
+    ASSERT_TRUE(world->islandNamePosition() && kingdom->islandNamePosition());
+    EXPECT_EQ(*world->islandNamePosition(), platform::Point(80, 152));
+    EXPECT_FALSE(hasChild(*world->rootObj(), IslandRenderer::ISLAND_NAME));
+    EXPECT_FALSE(hasChild(*world->rootObj(), IslandRenderer::CENTER_POINT));
+    EXPECT_EQ(*kingdom->islandNamePosition(), platform::Point(160, 240));
+    EXPECT_TRUE(hasChild(*kingdom->rootObj(), IslandRenderer::ISLAND_NAME));
     // A record change loads the new asset key, unless a load is running.
     world->changeVo(islandType("davave", NAMED));
     world->changeVo(islandType("davave", CENTERED));
@@ -149,9 +156,21 @@ TEST_F(IslandRendererTest, ACentrePointTakesTheNamePlaceOffTheArtButTheLabelStil
     makeScreen("world_map_screen");
     auto r = island(CENTERED, false);
     screen->addWorldObject(r);
+    // As the world map does while "AssetsLoaded" is announced: the island and its layer are baked
+    // with the plate still in the art.
+    auto* layer = dynamic_cast<platform::gpu::Sprite*>(r->parent());
+    ASSERT_TRUE(layer);
+    auto h = r->addEventListener(WorldObjectRenderer::ASSET_LOADED, [&](platform::Event&) {
+        r->flatten();
+        layer->flatten();
+    });
     ASSERT_TRUE(runUntil([&] { return r->isLoaded(); }));
     EXPECT_FALSE(hasChild(*r->rootObj(), IslandRenderer::ISLAND_NAME));
     EXPECT_FALSE(hasChild(*r->rootObj(), IslandRenderer::CENTER_POINT));
+    // The bakes were made again without it: only the ground is drawn.
+    EXPECT_EQ(r->bakedQuadCount(), 1u);
+    EXPECT_EQ(layer->bakedQuadCount(), 1u);
+    h.remove();
     ASSERT_TRUE(r->nameRenderer());
     EXPECT_EQ(r->nameRenderer()->nameField()->text(), "[Français] Centred Island");
 }

@@ -44,7 +44,7 @@ public:
     [[nodiscard]] std::optional<std::string> getActiveIsland() const override { return "davave"; }
 };
 
-// The location marker drawn as the hub island's world picture (64 x 48, solid inside an ellipse);
+// The location marker drawn as the hub island's world picture (160 x 176, solid inside an ellipse);
 // every other kind is the stand-in.
 class PictureOverlay : public vess::fsm::gameplaycontrollers::IWorldObjectOverlay {
 public:
