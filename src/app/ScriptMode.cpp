@@ -5,8 +5,10 @@
 #include <cstdio>
 
 #include "r51core/debug/Console.h"
+#include "r51core/popups/PopupManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
 #include "vess/VessSharedGame.h"
 #include "vess/ui/popups/GamePopupFront.h"
 
@@ -51,6 +53,12 @@ std::optional<std::string> ScriptMode::console(const std::string& line) {
 }
 
 bool ScriptMode::done() {
+    // A finished run waits on its results page for the player's "Done"; a script that does not tap
+    // it has played to its end there.
+    using vess::HOG::ui::sceneComplete::SceneCompleteStandInPopup;
+    if (r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompleteStandInPopup>()) {
+        return true;
+    }
     const auto& flow = HogManager::instance();
     const auto& view = r51core::ui::ViewManager::instance().currentViewType();
     return !flow.isSceneActive() && !flow.isSceneEnding() && !(view && *view == HogManager::HOG_VIEW);

@@ -13,10 +13,12 @@
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/net/HttpClient.h"
+#include "r51core/popups/PopupManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "server/GameServer.h"
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
 #include "vess/VessSharedGame.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 
@@ -81,5 +83,17 @@ protected:
         return v && *v == type;
     }
 };
+
+// Presses "Done" on a finished run's results page once it is up; false while there is none.
+inline bool pressResultsDone() {
+    using vess::HOG::ui::sceneComplete::SceneCompleteStandInPopup;
+    auto page = std::dynamic_pointer_cast<SceneCompleteStandInPopup>(
+        r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompleteStandInPopup>());
+    if (!page || !page->view()) {
+        return false;
+    }
+    page->done();
+    return true;
+}
 
 } // namespace desktopgametest

@@ -78,7 +78,12 @@ protected:
         return play ? dynamic_cast<LSDGamePlayController*>(play->gamePlayController()) : nullptr;
     }
     void waitForTheExit() {
-        ASSERT_TRUE(runUntil([&] { return !flow().isSceneActive() && !viewIs(HogManager::HOG_VIEW); }, 90));
+        ASSERT_TRUE(runUntil(
+            [&] {
+                desktopgametest::pressResultsDone();
+                return !flow().isSceneActive() && !viewIs(HogManager::HOG_VIEW);
+            },
+            90));
     }
 };
 

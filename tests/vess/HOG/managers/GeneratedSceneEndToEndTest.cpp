@@ -72,7 +72,12 @@ TEST_F(GeneratedSceneEndToEnd, TheArtFillsItsDeclaredSizeAndTheHudReadsTheTextSt
         << w * s << " x " << (h + 2) * s << " in " << stageW << " x " << below;
 
     EXPECT_EQ(SceneCommands::sceneEnd(), "scene_end: selecting every listed object, one a second");
-    EXPECT_TRUE(runUntil([&] { return !flow.isSceneActive() && !viewIs(HogManager::HOG_VIEW); }, 90))
+    EXPECT_TRUE(runUntil(
+        [&] {
+            desktopgametest::pressResultsDone();
+            return !flow.isSceneActive() && !viewIs(HogManager::HOG_VIEW);
+        },
+        90))
         << "namesakes share a tile, which stays until the last of them is found";
 }
 
