@@ -5,6 +5,10 @@
 # --debug-overlay for the debug overlay with its keys: the backquote opens its console); a first
 # argument --tracking goes to the server, which then serves tracking (its lines are in
 # GET /__control/records).
+# A headless scene run: scripts/run.sh --headless --script FILE plays FILE (the lines of the UI
+# gallery's scripts and `console LINE`, for example `console scene theater_scene1` and then
+# `console scene_end`) once the start-up has ended, and prints "scene NAME finished: total N" last;
+# FILE is taken from the repository's root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -10,9 +10,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/ScriptMode.h"
 #include "app/StartupWatch.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/desktop/InputScript.h"
+#include "platform/desktop/ScriptRun.h"
 #include "platform/display/NativeApplication.h"
 #include "platform/media/SoundMixer.h"
 #include "platform/net/HttpClient.h"
@@ -31,7 +35,10 @@ constexpr const char* EXIT_AFTER_STARTUP = "--exit-after-startup";
 std::string usage() {
     return platform::desktop::DesktopOptions::usage(PROGRAM) + "\n  " + EXIT_AFTER_STARTUP +
            "  exit once the start-up has finished (0), at a blocking popup (4), or when the frames run out "
-           "(3)";
+           "(3)\n"
+           "  --script FILE  play FILE headless once the start-up has ended (tap, drag, wait, move, press,\n"
+           "    release, wheel, shot NAME and console LINE), then until no scene runs: exit 0, 3 when the\n"
+           "    frames run out, 4 at a blocking popup, 5 at a bad line";
 }
 
 std::string programPath(const char* argv0) {
@@ -60,37 +67,62 @@ int main(int argc, char** argv) {
         return 2;
     }
     options->title = PROGRAM;
+    // A script is checked whole before anything starts.
+    std::vector<platform::desktop::ScriptStep> steps;
+    if (!options->script.empty()) {
+        auto parsed =
+            platform::desktop::InputScript::load(options->script, error, {vessapp::ScriptMode::CONSOLE});
+        if (!parsed) {
+            std::fprintf(stderr, "%s: %s\n", PROGRAM, error.c_str());
+            return platform::desktop::ScriptRun::BAD_LINE;
+        }
+        steps = std::move(*parsed);
+        platform::desktop::ScriptRun::useVirtualClock();
+    }
     if (options->appDir.empty()) {
         options->appDir = platform::desktop::DesktopOptions::defaultAppDir(programPath(argv[0]));
     }
+    int status = 0;
     try {
-        platform::desktop::DesktopRuntime runtime(*options);
-        vess::VessSharedGame::setVIZDebugMode(options->debugOverlay);
-        auto game =
-            std::make_shared<vess::VessMobile>(runtime.stage(), [&runtime] { return runtime.gpuStagePtr(); });
-        std::optional<vessapp::StartupWatch> watch;
-        if (exitAfterStartup) {
-            watch.emplace(*game, processStart);
-        }
-        // Once per process, before any sound is made; without a device the game runs silent.
-        platform::media::SoundMixer::instance().open();
-        game->addToStage();
-        if (options->console) {
-            // The game itself never starts the keyboard console.
-            r51core::debug::Console::instance().init(runtime.stage());
-        }
-        std::error_code ec;
-        platform::NativeApplication::instance().invoke(args, std::filesystem::current_path(ec).string());
-        int status = runtime.run();
-        platform::media::SoundMixer::instance().close();
-        // The exit flushed the last tracking lines; they get up to a second to go out.
-        platform::net::HttpClient::instance().settle(1000);
-        if (watch) {
-            status = status != 0 ? status : watch->exitCode();
-            if (status == vessapp::StartupWatch::FRAMES_RAN_OUT) {
-                std::printf("startup not reached: the frames ran out\n");
+        {
+            platform::desktop::DesktopRuntime runtime(*options);
+            vess::VessSharedGame::setVIZDebugMode(options->debugOverlay);
+            auto game = std::make_shared<vess::VessMobile>(runtime.stage(),
+                                                           [&runtime] { return runtime.gpuStagePtr(); });
+            std::optional<vessapp::StartupWatch> watch;
+            if (exitAfterStartup) {
+                watch.emplace(*game, processStart);
+            }
+            std::optional<vessapp::ScriptMode> script;
+            if (!options->script.empty()) {
+                script.emplace(*game);
+            }
+            // Once per process, before any sound is made; without a device the game runs silent.
+            platform::media::SoundMixer::instance().open();
+            game->addToStage();
+            if (options->console) {
+                // The game itself never starts the keyboard console.
+                r51core::debug::Console::instance().init(runtime.stage());
+            }
+            std::error_code ec;
+            platform::NativeApplication::instance().invoke(args, std::filesystem::current_path(ec).string());
+            status = script ? platform::desktop::ScriptRun(runtime, std::move(steps), options->script,
+                                                           script->hooks())
+                                  .run()
+                            : runtime.run();
+            platform::media::SoundMixer::instance().close();
+            // The exit flushed the last tracking lines; they get up to a second to go out.
+            platform::net::HttpClient::instance().settle(1000);
+            if (watch) {
+                status = status != 0 ? status : watch->exitCode();
+                if (status == vessapp::StartupWatch::FRAMES_RAN_OUT) {
+                    std::printf("startup not reached: the frames ran out\n");
+                }
             }
         }
+        // What the run leaves (a scene in play, its stand-ins in the seams) goes while everything
+        // it points to still exists, not piecemeal among the statics at exit.
+        platform::ProcessReset::resetAll();
         return status;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", PROGRAM, e.what());

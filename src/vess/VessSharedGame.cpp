@@ -7,6 +7,7 @@
 #include "assets/loader/BaseAssetLoader.h"
 #include "assets/textures/MasterTextureManager.h"
 #include "assets/utils/TimeWindowUtils.h"
+#include "backend/VO/TextLookup.h"
 #include "backend/VessClientErrorReportManager.h"
 #include "backend/VessDataManager.h"
 #include "backend/VessUserLoadProfileEnum.h"
@@ -883,6 +884,10 @@ void VessSharedGame::initGameXmlStaticDataManager() {
         vm::util::AssetStaticDataFileLoader::loadText(path, std::move(done));
     });
     texts.initialize();
+    // The records' titles and descriptions (scenes, their objects, quests) read the same store.
+    backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
+        return rm::I18nManager::instance().getTextByKeyAndGroup(key, group);
+    });
     auto& registry = vm::VessXmlStaticDataManager::instance();
     registry.setLoader(std::make_shared<vm::util::AssetStaticDataFileLoader>());
     vm::UserP0DataManager::instance().getUserP0Data(Game::guard([] {

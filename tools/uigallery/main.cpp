@@ -28,6 +28,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/desktop/InputScript.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
@@ -98,6 +99,8 @@ const std::vector<std::string> LOCALES = {"en_us", "fr_fr", "pt_br", "it_it", "d
                                           "es_la", "ru_ru", "ja_jp", "zh_tw", "ko_kr"};
 const char* const WIDGET_LIBRARY = "flash/swf/toolkit/1x/ToolkitWidgets.clip";
 
+using Step = platform::desktop::ScriptStep;
+
 struct Options {
     bool headless = false;
     std::string page;
@@ -108,65 +111,11 @@ struct Options {
     std::uint32_t seed = 1;
 };
 
-struct Step {
-    std::string verb;
-    std::vector<double> args;
-    std::string name; // shot
-    int line = 0;
-};
-
 std::string usage() {
     return std::string("usage: ") + PROGRAM +
            " --page layers|popups|text|buttons|tooltips|widgets|sheets|map|scene [--headless] [--script FILE] "
            "[--golden DIR [--update-golden]] "
            "[--content DIR] [--seed N]";
-}
-
-// Every line is checked before anything runs, so a bad script fails without a window.
-bool parseScript(const std::string& path, std::vector<Step>& steps, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read script " + path;
-        return false;
-    }
-    // move, press and release are the parts of a tap, for hover, held and dragged-out looks.
-    // wheel x y units: the wheel over a point; units may be negative (towards the user).
-    const std::map<std::string, std::size_t> arity = {{"tap", 2},   {"drag", 5},    {"wait", 1}, {"move", 2},
-                                                      {"press", 2}, {"release", 2}, {"wheel", 3}};
-    std::string text;
-    for (int n = 1; std::getline(in, text); ++n) {
-        std::istringstream words(text);
-        Step s;
-        s.line = n;
-        if (!(words >> s.verb) || s.verb.front() == '#')
-            continue;
-        std::string extra;
-        if (s.verb == "shot") {
-            bool ok = static_cast<bool>(words >> s.name) && !(words >> extra) &&
-                      s.name.find_first_of("/\\") == std::string::npos && s.name != "." && s.name != "..";
-            if (!ok) {
-                error = path + ":" + std::to_string(n) + ": bad line: " + text;
-                return false;
-            }
-        } else if (auto it = arity.find(s.verb); it != arity.end()) {
-            double v = 0;
-            while (s.args.size() < it->second && words >> v)
-                s.args.push_back(v);
-            const std::size_t signedFrom = s.verb == "wheel" ? 2 : s.args.size();
-            bool negative = std::any_of(s.args.begin(),
-                                        s.args.begin() + std::ptrdiff_t(std::min(signedFrom, s.args.size())),
-                                        [](double a) { return a < 0; });
-            if (s.args.size() != it->second || (words >> extra) || negative) {
-                error = path + ":" + std::to_string(n) + ": bad line: " + text;
-                return false;
-            }
-        } else {
-            error = path + ":" + std::to_string(n) + ": unknown line: " + text;
-            return false;
-        }
-        steps.push_back(std::move(s));
-    }
-    return true;
 }
 
 r51core::assets::AssetDescriptorPtr descriptor(const std::string& exportName = "",
@@ -817,55 +766,17 @@ private:
         }
     }
 
-    // Moves in frames of the stage's rate, so that every frame's work runs.
-    void wait(double ms) {
-        for (double t = 0; t < ms; t += FRAME_MS)
-            advance(std::min(FRAME_MS, ms - t));
-    }
-
     int play(const std::vector<Step>& steps, platform::desktop::DesktopRuntime& runtime) {
-        auto& stage = runtime.stage();
+        platform::desktop::ScriptPlayer player(runtime.stage(), [this](double ms) { advance(ms); }, FRAME_MS);
         int largest = 0;
         bool bad = false;
         for (const auto& s : steps) {
-            if (s.verb == "tap") {
-                stage.handlePointerMove(s.args[0], s.args[1]);
-                stage.handlePointerDown(s.args[0], s.args[1]);
-                stage.handlePointerUp(s.args[0], s.args[1]);
-                advance(FRAME_MS);
-            } else if (s.verb == "drag") {
-                stage.handlePointerMove(s.args[0], s.args[1]);
-                stage.handlePointerDown(s.args[0], s.args[1]);
-                int frames = std::max(1, static_cast<int>(s.args[4] / FRAME_MS));
-                for (int f = 1; f <= frames; ++f) {
-                    double k = static_cast<double>(f) / frames;
-                    stage.handlePointerMove(s.args[0] + (s.args[2] - s.args[0]) * k,
-                                            s.args[1] + (s.args[3] - s.args[1]) * k);
-                    advance(FRAME_MS);
-                }
-                stage.handlePointerUp(s.args[2], s.args[3]);
-                advance(FRAME_MS);
-            } else if (s.verb == "move") {
-                stage.handlePointerMove(s.args[0], s.args[1]);
-                advance(FRAME_MS);
-            } else if (s.verb == "press") {
-                stage.handlePointerMove(s.args[0], s.args[1]);
-                stage.handlePointerDown(s.args[0], s.args[1]);
-                advance(FRAME_MS);
-            } else if (s.verb == "release") {
-                stage.handlePointerMove(s.args[0], s.args[1]);
-                stage.handlePointerUp(s.args[0], s.args[1]);
-                advance(FRAME_MS);
-            } else if (s.verb == "wheel") {
-                stage.handlePointerMove(s.args[0], s.args[1]);
-                stage.handleWheel(s.args[0], s.args[1], static_cast<int>(s.args[2]));
-                advance(FRAME_MS);
-            } else if (s.verb == "wait") {
-                wait(s.args[0]);
-            } else if (s.verb == "shot") {
+            if (player.play(s))
+                continue;
+            if (s.verb == "shot") {
                 runtime.drawFrame();
                 auto shot = runtime.renderer().readFrame();
-                if (!shoot(s.name, shot, largest))
+                if (!shoot(s.text, shot, largest))
                     bad = true;
             }
         }
@@ -990,9 +901,13 @@ int main(int argc, char** argv) {
     }
     std::vector<Step> steps;
     std::string error;
-    if (!o.script.empty() && !parseScript(o.script, steps, error)) {
-        std::fprintf(stderr, "%s: %s\n", PROGRAM, error.c_str());
-        return 2;
+    if (!o.script.empty()) {
+        auto parsed = platform::desktop::InputScript::load(o.script, error);
+        if (!parsed) {
+            std::fprintf(stderr, "%s: %s\n", PROGRAM, error.c_str());
+            return 2;
+        }
+        steps = std::move(*parsed);
     }
 
     fs::path content = o.content;

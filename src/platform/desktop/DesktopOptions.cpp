@@ -24,7 +24,7 @@ std::string DesktopOptions::usage(const std::string& program) {
     std::string indent(std::string("usage: ").size() + program.size() + 1, ' ');
     return "usage: " + program +
            " [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--app-dir DIR]\n" + indent +
-           "[--storage-dir DIR] [--dpi N] [--console] [--debug-overlay]";
+           "[--storage-dir DIR] [--dpi N] [--console] [--debug-overlay] [--script FILE]";
 }
 
 std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::string>& args,
@@ -69,6 +69,12 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
                 error = "--size takes WIDTHxHEIGHT in pixels, not \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--script") {
+            if (!value(o.script)) {
+                return std::nullopt;
+            }
+            // A script's input is its own: there is no window for a user.
+            o.headless = true;
         } else if (a == "--app-dir") {
             if (!value(o.appDir)) {
                 return std::nullopt;

@@ -23,6 +23,8 @@ struct DesktopOptions {
     bool console = false;
     // Runs the game's debug overlay in debug mode (keys, gestures and panels), not live mode.
     bool debugOverlay = false;
+    // An input script played headless on the virtual clock (ScriptRun); implies `headless`.
+    std::string script;
 
     // Parses the arguments after the program name. On a bad or unknown argument returns nothing
     // and sets `error` to a one-line reason.

@@ -26,11 +26,18 @@ TEST(DesktopOptionsTest, ParsesEveryOption) {
     EXPECT_TRUE(o->console);
     EXPECT_TRUE(o->debugOverlay);
 
+    // A script plays without a window.
+    auto scripted = DesktopOptions::parse({"--script", "play.script"}, error);
+    ASSERT_TRUE(scripted) << error;
+    EXPECT_EQ(scripted->script, "play.script");
+    EXPECT_TRUE(scripted->headless);
+
     auto defaults = DesktopOptions::parse({}, error);
     ASSERT_TRUE(defaults);
     EXPECT_FALSE(defaults->headless);
     EXPECT_FALSE(defaults->console);
     EXPECT_FALSE(defaults->debugOverlay);
+    EXPECT_EQ(defaults->script, "");
     EXPECT_EQ(defaults->frames, 0);
     EXPECT_EQ(defaults->width, 960);
     EXPECT_EQ(defaults->height, 640);
@@ -50,6 +57,7 @@ TEST(DesktopOptionsTest, RejectsBadArgumentsWithAReason) {
         {{"--size", "0x10"}, "--size takes WIDTHxHEIGHT in pixels, not \"0x10\""},
         {{"--size", "10x"}, "--size takes WIDTHxHEIGHT in pixels, not \"10x\""},
         {{"--screenshot", ""}, "--screenshot needs a value"},
+        {{"--script"}, "--script needs a value"},
         {{"--dpi", "0"}, "--dpi takes a whole number from 1 to 2000, not \"0\""},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
         {{"game.xml"}, "unknown option \"game.xml\""},
@@ -62,9 +70,11 @@ TEST(DesktopOptionsTest, RejectsBadArgumentsWithAReason) {
 }
 
 TEST(DesktopOptionsTest, UsageNamesTheProgramItIsGiven) {
-    EXPECT_EQ(DesktopOptions::usage("atlas"), "usage: atlas [--headless] [--frames N] [--screenshot FILE] "
-                                              "[--size WxH] [--app-dir DIR]\n"
-                                              "             [--storage-dir DIR] [--dpi N] [--console] [--debug-overlay]");
+    EXPECT_EQ(DesktopOptions::usage("atlas"),
+              "usage: atlas [--headless] [--frames N] [--screenshot FILE] "
+              "[--size WxH] [--app-dir DIR]\n"
+              "             [--storage-dir DIR] [--dpi N] [--console] [--debug-overlay] "
+              "[--script FILE]");
 }
 
 TEST(DesktopOptionsTest, DefaultAppDirIsBesideTheProgram) {

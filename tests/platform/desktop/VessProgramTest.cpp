@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/PixelImage.h"
+#include "support/GoldenPicture.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -248,4 +249,179 @@ TEST(VessWindowTest, WindowRunUnderXWritesTheSamePicture) {
                  {std::string("DISPLAY=") + display, "SDL_VIDEODRIVER=x11", "WAYLAND_DISPLAY="});
     ASSERT_EQ(rc, 0);
     expectBareWhiteStage(shot);
+}
+
+namespace {
+
+// Runs vess with `args`, its standard output and error into `out` and `err`; returns its exit
+// status, or -1 when it did not exit normally.
+int runScript(const std::vector<std::string>& args, std::string& out, std::string& err,
+              const std::string& workDir = {}) {
+    testsupport::TempDir dir;
+    const std::string outFile = (dir.path() / "out.txt").string();
+    const std::string errFile = (dir.path() / "err.txt").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!workDir.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
+    }
+    std::vector<std::string> all{vessProgram().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, all[0].c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return -1;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    auto slurp = [](const std::string& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    out = slurp(outFile);
+    err = slurp(errFile);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string lastLineOf(const std::string& text) {
+    std::string t = text;
+    while (!t.empty() && t.back() == '\n') {
+        t.pop_back();
+    }
+    return t.substr(t.rfind('\n') == std::string::npos ? 0 : t.rfind('\n') + 1);
+}
+
+} // namespace
+
+// Every line is checked before the game starts: a bad one names its file and line, and nothing runs.
+TEST(VessScriptTest, ABadLineExitsWithFiveNamingTheLine) {
+    ASSERT_TRUE(std::filesystem::exists(vessProgram()));
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"tap 10", ":2: bad line: tap 10"},           {"drag 1 2 3 4", ":2: bad line: drag 1 2 3 4"},
+        {"wait -1", ":2: bad line: wait -1"},         {"shot ../out", ":2: bad line: shot ../out"},
+        {"console", ":2: bad line: console"},         {"scene_end", ":2: unknown line: scene_end"},
+        {"click 1 2", ":2: unknown line: click 1 2"},
+    };
+    testsupport::TempDir dir;
+    const auto script = dir.path() / "bad.script";
+    for (const auto& c : cases) {
+        std::ofstream(script) << "wait 100\n" << c.line << "\nconsole scene theater_scene1\n";
+        std::string out, err;
+        EXPECT_EQ(runScript({"--script", script.string(), "--storage-dir", dir.str()}, out, err), 5)
+            << c.line;
+        EXPECT_NE(err.find(script.string() + c.says), std::string::npos) << err;
+        EXPECT_EQ(out, "") << c.line;
+    }
+    std::string out, err;
+    EXPECT_EQ(runScript({"--script", (dir.path() / "none.script").string()}, out, err), 5);
+    EXPECT_NE(err.find("cannot read script"), std::string::npos) << err;
+}
+
+// The console's scene run, headless against the local game server: the script plays once the
+// start-up has ended on the world map, and the run's finish line is the last thing printed.
+TEST(VessScriptTest, AConsoleSceneRunEndsOnItsFinishLine) {
+    const auto bin = vessProgram().parent_path();
+    if (!std::filesystem::exists(bin / "vess-gameserver") ||
+        !std::filesystem::exists(bin / "vess-contentgen")) {
+        GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
+    }
+    LocalServer server;
+    ASSERT_FALSE(server.base().empty()) << "the local game server did not start";
+    testsupport::TempDir dir;
+    server.writeAppDir(dir.path() / "app");
+    const auto script = dir.path() / "scene.script";
+    std::ofstream(script) << "# the cheat finds one object a second\n"
+                             "console scene theater_scene1\n"
+                             "wait 1000\n"
+                             "console scene_end\n";
+    const std::vector<std::string> common = {
+        "--app-dir", (dir.path() / "app").string(), "--storage-dir", dir.str(), "--size", "480x320"};
+    std::vector<std::string> args = common;
+    args.insert(args.end(), {"--script", script.string(), "--frames", "7200"});
+    std::string out, err;
+    EXPECT_EQ(runScript(args, out, err), 0) << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+    const std::string last = lastLineOf(out);
+    EXPECT_EQ(last.rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
+    EXPECT_GT(std::stoi(last.substr(last.rfind(' ') + 1)), 0) << "finds count on the server";
+
+    // Only what the game's console knows runs; the rest is a bad line, found when it comes.
+    std::ofstream(script) << "console scene_info theater_scene1\nconsole no_such_command 1\n";
+    args = common;
+    args.insert(args.end(), {"--script", script.string(), "--frames", "7200"});
+    EXPECT_EQ(runScript(args, out, err), 5);
+    EXPECT_NE(err.find(script.string() + ":2: bad line: console no_such_command 1: no console command "
+                                         "\"no_such_command\""),
+              std::string::npos)
+        << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+
+    // A start-up cannot end in 30 frames.
+    args = common;
+    args.insert(args.end(), {"--script", script.string(), "--frames", "30"});
+    EXPECT_EQ(runScript(args, out, err), 3);
+    EXPECT_NE(err.find("the frames ran out before the start-up ended (30 frames)"), std::string::npos);
+}
+
+// tests/scenes/play-regular.script against the local game server: every chosen object of a regular
+// scene clicked at its place at planned times, a burst of misses and a hint; the run's finish line
+// closes the output.
+TEST(VessScriptTest, ThePlayScriptFindsEveryObjectOfARegularScene) {
+    const auto bin = vessProgram().parent_path();
+    if (!std::filesystem::exists(bin / "vess-gameserver") ||
+        !std::filesystem::exists(bin / "vess-contentgen")) {
+        GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
+    }
+    LocalServer server;
+    ASSERT_FALSE(server.base().empty()) << "the local game server did not start";
+    testsupport::TempDir dir;
+    server.writeAppDir(dir.path() / "app");
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "play-regular.script";
+    std::string out, err;
+    EXPECT_EQ(runScript({"--app-dir", (dir.path() / "app").string(), "--storage-dir", dir.str(), "--size",
+                         "480x320", "--frames", "7200", "--script", script.string()},
+                        out, err),
+              0)
+        << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+    const std::string last = lastLineOf(out);
+    EXPECT_EQ(last.rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
+    EXPECT_GT(std::stoi(last.substr(last.rfind(' ') + 1)), 1000)
+        << "every object found: the whole base score";
+}
+
+// A script's shot after three finds, against its picture (VESS_UPDATE_GOLDEN=1 writes it again;
+// look at it before committing): the found objects gone from the scene, their tiles updated.
+TEST(VessScriptTest, TheSceneAfterThreeFindsMatchesItsPicture) {
+    const auto bin = vessProgram().parent_path();
+    if (!std::filesystem::exists(bin / "vess-gameserver") ||
+        !std::filesystem::exists(bin / "vess-contentgen")) {
+        GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
+    }
+    LocalServer server;
+    ASSERT_FALSE(server.base().empty()) << "the local game server did not start";
+    testsupport::TempDir dir;
+    server.writeAppDir(dir.path() / "app");
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    std::string out, err;
+    EXPECT_EQ(runScript({"--app-dir", (dir.path() / "app").string(), "--storage-dir", dir.str(), "--size",
+                         "480x320", "--frames", "7200", "--script",
+                         (tests / "scenes" / "three-finds.script").string()},
+                        out, err, dir.str()),
+              0)
+        << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+    EXPECT_EQ(lastLineOf(out).rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
+    const auto shot = platform::render::PixelImage::loadPng((dir.path() / "three_found.png").string());
+    // The sparkles and the combo bar move on the frames: a few pixels may differ.
+    EXPECT_TRUE(testsupport::matchesPicture(shot, tests / "scenes" / "golden" / "three_found.png", 8,
+                                            shot.width * shot.height / 100));
 }

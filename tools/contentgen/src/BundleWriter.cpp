@@ -191,6 +191,9 @@ void islandBundle(const fs::path& folder, const std::string& kingdom) {
 // (48 x 48, no outline, at (20, 70) and (110, 8)), then one child per object symbol, in turn 48 x 48 and 24 x
 // 24 (under 35 units), four to a row 36 apart (so the large ones overlap their right neighbour), from (10,
 // 10), rows 50 apart. Each object picture has its outline as a contour grid of 8-pixel cells (an ellipse).
+// The root is scaled so that the backdrop covers the size every scene record declares at this scale
+// (SCENE_WIDTH x SCENE_HEIGHT at content scale 2, half of it in the 1x folder): the camera frames that
+// size, and the children keep their own units (the objects' boxes stay under 35).
 void sceneBundle(const fs::path& folder, const std::string& scene, const std::vector<std::string>& symbols) {
     const std::string master = scene + "_art";
     auto region = [&](const std::string& key, double x, double y, int w, int h) {
@@ -203,6 +206,8 @@ void sceneBundle(const fs::path& folder, const std::string& scene, const std::ve
     const std::string backdrop = scene + "_backdrop", deco = scene + "_deco";
     const std::string large = scene + "_object_large", small = scene + "_object_small";
     auto root = node(NODE, scene);
+    root->set("_transformMatrix", matrix(0, 0, SCENE_WIDTH / 2.0 / SCENE_BACKDROP_WIDTH,
+                                         SCENE_HEIGHT / 2.0 / SCENE_BACKDROP_HEIGHT));
     children(root) = {imageNode("backdrop", backdrop, 0, 0), imageNode("decoration_rug", deco, 20, 70),
                       imageNode("decoration_lamp", deco, 110, 8)};
     for (std::size_t i = 0; i < symbols.size(); ++i)
@@ -211,12 +216,13 @@ void sceneBundle(const fs::path& folder, const std::string& scene, const std::ve
     auto contours = dictionary();
     contours->set(large, ellipseGrid(6, 6, 8));
     contours->set(small, ellipseGrid(3, 3, 8));
-    saveBundle(folder,
-               meta(3, "jxr", root,
-                    {region(backdrop, 0, 0, 160, 120), region(deco, 160, 0, 48, 48),
-                     region(large, 208, 0, 48, 48), region(small, 208, 48, 24, 24)},
-                    contours, {{master, zlib(encodePng(drawPlaceholder(master, 256, 128)))}}),
-               true);
+    saveBundle(
+        folder,
+        meta(3, "jxr", root,
+             {region(backdrop, 0, 0, SCENE_BACKDROP_WIDTH, SCENE_BACKDROP_HEIGHT),
+              region(deco, 160, 0, 48, 48), region(large, 208, 0, 48, 48), region(small, 208, 48, 24, 24)},
+             contours, {{master, zlib(encodePng(drawPlaceholder(master, 256, 128)))}}),
+        true);
 }
 
 // The GPU symbol folder: named symbols (`assetDataDict`), one shared master texture.

@@ -34,5 +34,11 @@ double slotY(std::size_t slot, double scale);
 void writeBenchmarkBundles(const std::filesystem::path& out, std::uint32_t seed);
 // The scene folder of the scene benchmark (300 objects), below catalog/assets/scenes/.
 inline constexpr const char* BENCH_SCENE = "bench_scene_300";
+// The size every generated scene record declares (its `width` and `height`, at content scale 2),
+// which its art covers, and the backdrop picture's own size, which the bundle's root scales up to it.
+inline constexpr int SCENE_WIDTH = 2048;
+inline constexpr int SCENE_HEIGHT = 1536;
+inline constexpr int SCENE_BACKDROP_WIDTH = 160;
+inline constexpr int SCENE_BACKDROP_HEIGHT = 120;
 
 } // namespace contentgen

@@ -80,6 +80,11 @@ HogManager::ScreenFactory& screenFactory() {
     return factory;
 }
 
+HogManager::FinishObserver& finishObserver() {
+    static HogManager::FinishObserver observer;
+    return observer;
+}
+
 const r51core::debug::LogReporter& reporter() {
     static const auto r = r51core::debug::LogReporter::ofClass<HogManager>();
     return r;
@@ -163,6 +168,10 @@ HogManager::~HogManager() {
 
 void HogManager::setSceneScreenFactory(ScreenFactory factory) {
     screenFactory() = std::move(factory);
+}
+
+void HogManager::setFinishObserver(FinishObserver observer) {
+    finishObserver() = std::move(observer);
 }
 
 void HogManager::setCompleteAnimationParent(std::shared_ptr<platform::gpu::DisplayObjectContainer> parent) {
@@ -1057,6 +1066,9 @@ void HogManager::onFinishReply(const r51core::backend::VO::TransportVOPtr& reply
     mastery.totalMastery(mastery.calculateTotalMastery());
     vess::managers::hog::HOGEventManager::instance().dispatchEvent(
         events::hog::HogEvent(events::hog::HogEvent::SCORE_UPDATED_EVENT, total));
+    if (const auto& observer = finishObserver()) {
+        observer(name, total);
+    }
 }
 
 void HogManager::showCompleteAnimation(std::function<void()> onCompleteCB) {

@@ -70,6 +70,7 @@ public:
     using DisplayObjectPtr = std::shared_ptr<platform::gpu::DisplayObject>;
     using DisplayObjectList = std::vector<DisplayObjectPtr>;
     using ScreenFactory = std::function<std::shared_ptr<ISceneScreen>()>;
+    using FinishObserver = std::function<void(const std::string& sceneName, std::int32_t total)>;
 
     static constexpr const char* EXIT_HOG = "exit_hog";
     static constexpr const char* ON_COMPLETE_DEFAULT_SOUND = "BV_SFX_VALMO_PU_1";
@@ -88,6 +89,9 @@ public:
 
     // The screen of the scene view; until the scene view installs its own the stand-in screen.
     static void setSceneScreenFactory(ScreenFactory factory);
+    // Told once a run's finish reply has been handled, with the first module's name and the
+    // server's total (the script mode ends its output with it). One observer a process.
+    static void setFinishObserver(FinishObserver observer);
     // Where the completion banner goes where no game root offers its GPU stage (tests, gallery).
     static void setCompleteAnimationParent(std::shared_ptr<platform::gpu::DisplayObjectContainer> parent);
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/desktop/ScriptRun.h"
+
+namespace vess {
+class VessSharedGame;
+}
+
+namespace vessapp {
+
+// What --script plays in the game: its lines start once the start-up has ended on the world map
+// (`startup` reached, the splash gone); "console LINE" runs a line of the debug console (a command
+// no console knows is a bad line); each scene run's finish prints "scene NAME finished: total N";
+// after the last line the run goes on until no scene runs and the scene view has been left. A
+// blocking popup ends the run with BLOCKING_POPUP, as it ends --exit-after-startup.
+class ScriptMode {
+public:
+    static constexpr const char* CONSOLE = "console";
+    static constexpr int BLOCKING_POPUP = 4;
+
+    // The game must outlive the mode.
+    explicit ScriptMode(vess::VessSharedGame& game);
+    explicit ScriptMode(vess::VessSharedGame&&) = delete;
+    ~ScriptMode();
+    ScriptMode(const ScriptMode&) = delete;
+    ScriptMode& operator=(const ScriptMode&) = delete;
+
+    [[nodiscard]] platform::desktop::ScriptRun::Hooks hooks();
+
+private:
+    [[nodiscard]] bool ready() const;
+    [[nodiscard]] static std::optional<std::string> console(const std::string& line);
+    [[nodiscard]] static bool done();
+    [[nodiscard]] int stop() const;
+
+    vess::VessSharedGame& game_;
+};
+
+} // namespace vessapp

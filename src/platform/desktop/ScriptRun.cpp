@@ -1,0 +1,178 @@
+#include "platform/desktop/ScriptRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "platform/core/Clock.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/Random.h"
+#include "platform/desktop/DesktopRuntime.h"
+#include "platform/net/HttpClient.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/FileStore.h"
+
+namespace platform::desktop {
+
+void ScriptRun::useVirtualClock() {
+    SystemClock system;
+    const double wall = system.wallMs();
+    MainLoop::instance().setClock(std::make_shared<VirtualClock>(wall, system.timezoneOffsetMinutes(wall)));
+    // The same draws every run: a script's clicks meet the same objects.
+    Random::instance().seed(RANDOM_SEED);
+}
+
+ScriptRun::ScriptRun(DesktopRuntime& runtime, std::vector<ScriptStep> steps, std::string name, Hooks hooks,
+                     std::string shotDir)
+    : runtime_(runtime), steps_(std::move(steps)), name_(std::move(name)), hooks_(std::move(hooks)),
+      shotDir_(std::move(shotDir)),
+      frameLimit_(runtime.options().frames > 0 ? runtime.options().frames : DEFAULT_FRAMES) {}
+
+void ScriptRun::settleWork() {
+    auto& http = net::HttpClient::instance();
+    auto& files = FileStore::instance();
+    auto busy = [&] { return http.activeCount() > 0 || files.hasPendingWork(); };
+    if (!busy()) {
+        ioStuck_ = false;
+        return;
+    }
+    if (ioStuck_) {
+        return;
+    }
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(IO_WAIT_MS);
+    auto& loop = MainLoop::instance();
+    while (busy() && std::chrono::steady_clock::now() < deadline) {
+        if (files.hasPendingWork()) {
+            files.waitForWorker();
+        }
+        // Completions only: no timer fires and no frame runs while the clock stands.
+        loop.poll();
+        if (http.activeCount() > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ioStuck_ = busy();
+}
+
+void ScriptRun::keepToTheWallClock() {
+    auto* clock = MainLoop::instance().virtualClock();
+    if (clock == nullptr) {
+        return;
+    }
+    const double behind = wall_.wallMs() - (clock->wallMs() + FRAME_MS);
+    if (behind < 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(-behind));
+    } else if (behind > WALL_SLACK_MS) {
+        // The loop's time stays where the frames put it; only the date moves on.
+        clock->setWallMs(clock->wallMs() + behind);
+    }
+}
+
+void ScriptRun::frame() {
+    // A line that runs past the last frame, or past a stop, plays no further: the run ends at the
+    // next line.
+    if (stopCode_ == 0 && hooks_.stop) {
+        stopCode_ = hooks_.stop();
+    }
+    if (stopCode_ != 0 || outOfFrames()) {
+        return;
+    }
+    settleWork();
+    keepToTheWallClock();
+    MainLoop::instance().advance(FRAME_MS);
+}
+
+bool ScriptRun::outOfFrames() const {
+    return runtime_.framesRendered() >= static_cast<std::uint64_t>(frameLimit_);
+}
+
+int ScriptRun::stopped() {
+    if (stopCode_ == 0 && hooks_.stop) {
+        stopCode_ = hooks_.stop();
+    }
+    return stopCode_;
+}
+
+bool ScriptRun::writePicture(const std::string& file, const std::string& what) {
+    runtime_.drawFrame();
+    std::string why;
+    if (!runtime_.renderer().screenshot(file, &why)) {
+        std::fprintf(stderr, "%s: %s: %s not written: %s\n", name_.c_str(), what.c_str(), file.c_str(),
+                     why.c_str());
+        return false;
+    }
+    return true;
+}
+
+int ScriptRun::run() {
+    auto& loop = MainLoop::instance();
+    bool shotFailed = false;
+    ScriptPlayer player(
+        runtime_.stage(), [this](double) { frame(); }, FRAME_MS);
+    auto ranOut = [&](const std::string& when) {
+        if (outOfFrames()) {
+            std::fprintf(stderr, "%s: the frames ran out %s (%d frames)\n", name_.c_str(), when.c_str(),
+                         frameLimit_);
+        } else {
+            std::fprintf(stderr, "%s: the program quit %s\n", name_.c_str(), when.c_str());
+        }
+        return FRAMES_RAN_OUT;
+    };
+    // 0 while the run goes on, else the code it ends with.
+    auto ended = [&](const std::string& when) {
+        if (const int code = stopped(); code != 0) {
+            return code;
+        }
+        return outOfFrames() || loop.isQuitting() ? ranOut(when) : 0;
+    };
+    while (!(hooks_.ready && hooks_.ready())) {
+        if (const int code = ended("before the start-up ended"); code != 0) {
+            return code;
+        }
+        frame();
+    }
+    for (const auto& step : steps_) {
+        if (const int code = ended("before line " + std::to_string(step.line)); code != 0) {
+            return code;
+        }
+        if (player.play(step)) {
+            continue;
+        }
+        if (step.verb == "shot") {
+            const auto file = std::filesystem::path(shotDir_) / (step.text + ".png");
+            shotFailed = !writePicture(file.string(), "line " + std::to_string(step.line)) || shotFailed;
+        } else {
+            const auto error =
+                hooks_.text ? hooks_.text(step) : std::optional<std::string>("no program takes " + step.verb);
+            if (error) {
+                std::fprintf(stderr, "%s:%d: bad line: %s: %s\n", name_.c_str(), step.line,
+                             (step.verb + " " + step.text).c_str(), error->c_str());
+                return BAD_LINE;
+            }
+        }
+        frame();
+    }
+    for (;;) {
+        // A stop in the last line's frames wins over done.
+        if (const int code = stopped(); code != 0) {
+            return code;
+        }
+        if (hooks_.done && hooks_.done()) {
+            break;
+        }
+        if (const int code = ended("after the last line"); code != 0) {
+            return code;
+        }
+        frame();
+    }
+    // --screenshot: the picture the run ended on.
+    if (const auto& file = runtime_.options().screenshot; !file.empty()) {
+        shotFailed = !writePicture(file, "--screenshot") || shotFailed;
+    }
+    return shotFailed ? SCREENSHOT_FAILED : 0;
+}
+
+} // namespace platform::desktop

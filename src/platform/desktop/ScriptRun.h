@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/desktop/InputScript.h"
+
+namespace platform::desktop {
+
+class DesktopRuntime;
+
+// The headless script mode of the desktop runtime (--script FILE): the main loop on a virtual
+// clock, moved one frame at a time, so that a script's lines happen at planned times whatever the
+// machine's speed. Before each frame the network and disk work in flight is let finish in real time
+// (the virtual clock stands still meanwhile), so a reply or a file never arrives "late" in the
+// script's time: at most `IO_WAIT_MS` of real time a frame, and after a frame that waited that
+// long, none until the work in flight has once run out (a request that never ends then meets its
+// time-out on the virtual clock instead of stalling every frame).
+//
+// The game's dates stay with the wall clock, since a server checks the dates it is sent against its
+// own: a frame never starts ahead of the wall clock (the run waits for it), and when waits for work
+// have put the virtual date more than WALL_SLACK_MS behind, the date (not the loop's time) moves
+// up to it. So a script takes at least as long as its own time.
+//
+// The run: frames until the program's `ready` holds, then the lines in order (pointer lines and
+// waits through ScriptPlayer; "shot NAME" writes NAME.png into `shotDir`; a text line goes to the
+// program's `text`), then frames until the program's `done` holds; --screenshot is the picture it
+// ended on.
+class ScriptRun {
+public:
+    static constexpr int SCREENSHOT_FAILED = 1;
+    static constexpr int FRAMES_RAN_OUT = 3;
+    static constexpr int BAD_LINE = 5;
+    // Without --frames a script run ends after ten minutes of its time.
+    static constexpr int DEFAULT_FRAMES = 36000;
+    static constexpr double FRAME_MS = 1000.0 / 60;
+    static constexpr double IO_WAIT_MS = 10000;
+    static constexpr double WALL_SLACK_MS = 250;
+    // The runtime's random source starts from this seed in a script run.
+    static constexpr std::uint64_t RANDOM_SEED = 42;
+
+    struct Hooks {
+        // The lines start once it holds (the program's start-up has ended).
+        std::function<bool()> ready;
+        // Plays a text line; a message back makes it a bad line (the run stops with BAD_LINE).
+        std::function<std::optional<std::string>(const ScriptStep&)> text;
+        // After the last line the run goes on until it holds.
+        std::function<bool()> done;
+        // Asked every frame: an exit code other than 0 stops the run with it (the program says why).
+        std::function<int()> stop;
+    };
+
+    // Installs the virtual clock on the main loop, starting at the system's wall time, and seeds the
+    // runtime's random source (RANDOM_SEED); call it before anything schedules work or draws, so that
+    // every due time is on the one clock and a run draws as the last one did.
+    static void useVirtualClock();
+
+    // The runtime must outlive the run; `name` is the script's, for the messages.
+    ScriptRun(DesktopRuntime& runtime, std::vector<ScriptStep> steps, std::string name, Hooks hooks,
+              std::string shotDir = ".");
+    ScriptRun(DesktopRuntime&&, std::vector<ScriptStep>, std::string, Hooks, std::string) = delete;
+
+    // Plays the script; returns 0, SCREENSHOT_FAILED (a shot or --screenshot could not be written),
+    // FRAMES_RAN_OUT or BAD_LINE (each said on standard error), or the code `stop` gave.
+    int run();
+
+private:
+    void frame();
+    void settleWork();
+    void keepToTheWallClock();
+    [[nodiscard]] bool outOfFrames() const;
+    [[nodiscard]] int stopped();
+    [[nodiscard]] bool writePicture(const std::string& file, const std::string& what);
+
+    DesktopRuntime& runtime_;
+    std::vector<ScriptStep> steps_;
+    std::string name_;
+    Hooks hooks_;
+    std::string shotDir_;
+    int frameLimit_;
+    bool ioStuck_ = false;
+    int stopCode_ = 0;
+    SystemClock wall_;
+};
+
+} // namespace platform::desktop

@@ -1,0 +1,165 @@
+// The script mode on a headless runtime: the lines on the virtual clock once the program is ready,
+// the dates kept with the wall clock, and the exit codes.
+#include "platform/desktop/ScriptRun.h"
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Clock.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/Random.h"
+#include "platform/desktop/DesktopRuntime.h"
+#include "platform/desktop/InputScript.h"
+#include "support/TempDir.h"
+
+using platform::MainLoop;
+using platform::desktop::DesktopOptions;
+using platform::desktop::DesktopRuntime;
+using platform::desktop::InputScript;
+using platform::desktop::ScriptRun;
+using platform::desktop::ScriptStep;
+
+namespace {
+
+class ScriptRunTest : public ::testing::Test {
+protected:
+    std::unique_ptr<DesktopRuntime> runtime;
+    testsupport::TempDir dir;
+
+    void start(int frames = 0) {
+        ScriptRun::useVirtualClock();
+        DesktopOptions o;
+        o.headless = true;
+        o.width = 64;
+        o.height = 48;
+        o.frames = frames;
+        runtime = std::make_unique<DesktopRuntime>(o);
+    }
+    void TearDown() override { runtime.reset(); }
+
+    int run(const std::string& script, ScriptRun::Hooks hooks, const std::string& shotDir = ".") {
+        std::istringstream in(script);
+        std::string error;
+        auto steps = InputScript::parse(in, "t.script", error, {"console"});
+        EXPECT_TRUE(steps) << error;
+        return ScriptRun(*runtime, steps ? *steps : std::vector<ScriptStep>{}, "t.script", std::move(hooks),
+                         shotDir)
+            .run();
+    }
+};
+
+} // namespace
+
+TEST_F(ScriptRunTest, LinesStartOnceReadyRunOnTheVirtualClockAndTheRunEndsWhenDone) {
+    start();
+    ASSERT_NE(MainLoop::instance().virtualClock(), nullptr);
+    struct Played {
+        std::string text;
+        double at;
+        std::uint64_t frame;
+    };
+    std::vector<Played> played;
+    int doneAsked = 0;
+    ScriptRun::Hooks hooks;
+    hooks.ready = [this] { return runtime->framesRendered() >= 10; };
+    hooks.text = [&](const ScriptStep& s) -> std::optional<std::string> {
+        played.push_back({s.text, MainLoop::instance().now(), runtime->framesRendered()});
+        return std::nullopt;
+    };
+    hooks.done = [&] { return ++doneAsked > 5; };
+    EXPECT_EQ(run("console a\nwait 500\nconsole b\n", hooks), 0);
+
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].text, "a");
+    EXPECT_EQ(played[0].frame, 10u) << "the first line comes on the frame the program is ready";
+    // The console line's own frame, then the wait.
+    EXPECT_NEAR(played[1].at - played[0].at, ScriptRun::FRAME_MS + 500, 1e-6);
+    EXPECT_EQ(played[1].frame - played[0].frame, 1u + 30u);
+    EXPECT_EQ(runtime->framesRendered(), played[1].frame + 1 + 5) << "frames go on until done holds";
+
+    // The dates sent anywhere stay with the wall clock: never ahead of it.
+    const double wall = platform::SystemClock().wallMs();
+    EXPECT_LE(MainLoop::instance().clock().wallMs(), wall + ScriptRun::FRAME_MS);
+    EXPECT_GT(MainLoop::instance().clock().wallMs(), wall - ScriptRun::WALL_SLACK_MS - 100);
+}
+
+TEST_F(ScriptRunTest, ShotsAreWrittenIntoTheShotFolder) {
+    start();
+    ScriptRun::Hooks hooks;
+    hooks.ready = [] { return true; };
+    hooks.done = [] { return true; };
+    EXPECT_EQ(run("wait 20\nshot first\n", hooks, dir.str()), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "first.png"));
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("shot second\nwait 20\n", hooks, (dir.path() / "missing").string()),
+              ScriptRun::SCREENSHOT_FAILED);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("t.script: line 1: "), std::string::npos);
+}
+
+TEST_F(ScriptRunTest, EndsWithTheExitCodeOfWhatStoppedIt) {
+    struct Case {
+        const char* name;
+        int frames;
+        const char* script;
+        int readyAfter; // frames
+        int stopAfter;  // frames; 0 never
+        bool done;      // done holds once the lines are over
+        int code;
+        const char* says; // on standard error
+    };
+    const Case cases[] = {
+        {"a bad text line", 0, "wait 20\nconsole nope\nconsole later\n", 1, 0, true, ScriptRun::BAD_LINE,
+         "t.script:2: bad line: console nope: no command nope"},
+        {"frames out before ready", 20, "console a\n", 50, 0, true, ScriptRun::FRAMES_RAN_OUT,
+         "the frames ran out before the start-up ended (20 frames)"},
+        {"frames out in a wait", 40, "wait 2000\nconsole a\n", 1, 0, true, ScriptRun::FRAMES_RAN_OUT,
+         "the frames ran out before line 2 (40 frames)"},
+        {"frames out waiting for done", 30, "console a\n", 1, 0, false, ScriptRun::FRAMES_RAN_OUT,
+         "the frames ran out after the last line (30 frames)"},
+        {"the program stops it", 0, "wait 1000\n", 1, 5, true, 4, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.frames);
+        std::vector<std::string> played;
+        ScriptRun::Hooks hooks;
+        hooks.ready = [&] { return runtime->framesRendered() >= static_cast<std::uint64_t>(c.readyAfter); };
+        hooks.text = [&](const ScriptStep& s) -> std::optional<std::string> {
+            played.push_back(s.text);
+            if (s.text == "nope") {
+                return "no command nope";
+            }
+            return std::nullopt;
+        };
+        hooks.done = [&] { return c.done; };
+        hooks.stop = [&] {
+            return c.stopAfter > 0 && runtime->framesRendered() >= static_cast<std::uint64_t>(c.stopAfter)
+                       ? 4
+                       : 0;
+        };
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run(c.script, hooks), c.code);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.says), std::string::npos) << c.says;
+        if (c.code == ScriptRun::BAD_LINE) {
+            EXPECT_EQ(played, std::vector<std::string>{"nope"}) << "nothing after the bad line plays";
+        }
+        runtime.reset();
+        MainLoop::instance().reset();
+    }
+}
+
+TEST(ScriptRunClockTest, EveryScriptRunDrawsTheSameRandomNumbers) {
+    ScriptRun::useVirtualClock();
+    const double first = platform::Random::instance().next();
+    const double second = platform::Random::instance().next();
+    ScriptRun::useVirtualClock();
+    EXPECT_EQ(platform::Random::instance().next(), first);
+    EXPECT_EQ(platform::Random::instance().next(), second);
+    EXPECT_TRUE(MainLoop::instance().clock().isVirtual());
+}
