@@ -2,7 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+
+namespace platform {
+class DisplayObject;
+}
 
 namespace backend::seams {
 
@@ -40,6 +46,12 @@ public:
     // The camera's hint mode: while on, it ignores pans, zooms, swipes and quadrant switches.
     // Nothing without a camera; not pure, so scene play's implementation adds it when it has one.
     virtual void setCameraHintMode(bool on) { static_cast<void>(on); }
+    // The object-list tile that holds the special-object controller's special object: none when it
+    // is in no tile or the module has no such controller; nullopt while there is no gameplay
+    // controller at all (the flow then falls back on the last announced tile).
+    [[nodiscard]] virtual std::optional<std::shared_ptr<platform::DisplayObject>> findSpecialTile() const {
+        return std::nullopt;
+    }
 };
 
 } // namespace backend::seams

@@ -16,6 +16,7 @@
 
 #include "platform/render/PixelImage.h"
 #include "support/GoldenPicture.h"
+#include "support/PixelCompare.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -424,4 +425,37 @@ TEST(VessScriptTest, TheSceneAfterThreeFindsMatchesItsPicture) {
     // The sparkles and the combo bar move on the frames: a few pixels may differ.
     EXPECT_TRUE(testsupport::matchesPicture(shot, tests / "scenes" / "golden" / "three_found.png", 8,
                                             shot.width * shot.height / 100));
+}
+
+// tests/videos/story-video.script against the local game server: the console's "video NAME" plays
+// the packaged story video full screen on the virtual clock, and once it has ended the game is
+// back on the world map.
+TEST(VessScriptTest, TheConsolesVideoCommandPlaysAStoryVideoToItsEndAndReturnsToTheMap) {
+    const auto bin = vessProgram().parent_path();
+    if (!std::filesystem::exists(bin / "vess-gameserver") ||
+        !std::filesystem::exists(bin / "vess-contentgen")) {
+        GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
+    }
+    LocalServer server;
+    ASSERT_FALSE(server.base().empty()) << "the local game server did not start";
+    testsupport::TempDir dir;
+    server.writeAppDir(dir.path() / "app");
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "videos" / "story-video.script";
+    std::string out, err;
+    EXPECT_EQ(runScript({"--app-dir", (dir.path() / "app").string(), "--storage-dir", dir.str(), "--size",
+                         "480x320", "--frames", "7200", "--script", script.string()},
+                        out, err, dir.str()),
+              0)
+        << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+    // The video's dark blue above its frame-number blocks, where the map shows its sea.
+    const std::uint32_t videoBlue = 0xFF00186F;
+    const auto playing =
+        platform::render::PixelImage::loadPng((dir.path() / "story_video_playing.png").string());
+    ASSERT_EQ(playing.width, 480);
+    EXPECT_TRUE(testsupport::pixelNear(playing, 240, 40, videoBlue, 12)) << "the video plays full screen";
+    EXPECT_TRUE(testsupport::pixelNear(playing, 60, 290, videoBlue, 12));
+    const auto ended = platform::render::PixelImage::loadPng((dir.path() / "story_video_ended.png").string());
+    ASSERT_EQ(ended.width, 480);
+    EXPECT_FALSE(testsupport::pixelNear(ended, 60, 290, videoBlue, 40)) << "the map is back";
+    EXPECT_FALSE(testsupport::pixelNear(ended, 240, 40, videoBlue, 40));
 }

@@ -61,6 +61,7 @@
 #include "vess/managers/hog/RandomObjectSelector.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/ui/hog/SceneObjectTile.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/util/common/RecordItemLists.h"
 
@@ -240,6 +241,7 @@ void HogManager::reset() {
     disposeRunData();
     hints().disposeIdleTimer();
     stopListening(specialTile_);
+    _announcedSpecialTile.reset();
     stopListening(timeElapsed_);
     _sceneCacher.reset();
     // The scene records are the mastery manager's, emptied by its own reset.
@@ -652,6 +654,7 @@ void HogManager::playScene() {
     _hasHandlers = true;
     if (record->isLsdScene()) {
         stopListening(specialTile_);
+        _announcedSpecialTile.reset();
         specialTile_ = r51core::managers::GlobalEventManager::instance().addEventListener(
             "special_tile_appeared", [this](platform::Event& e) { onSpecialTileAppeared(e); });
         _lastSpecialObjectTileName = play().getSpecialObjectName();
@@ -712,13 +715,23 @@ void HogManager::startPlay() {
 }
 
 void HogManager::onSpecialTileAppeared(platform::Event& event) {
-    static_cast<void>(event);
+    auto* announced = dynamic_cast<::vess::ui::hog::SceneObjectTile::SpecialTileAppearedEvent*>(&event);
+    if (announced && announced->tile && !play().findSpecialTile()) {
+        _announcedSpecialTile = announced->tile->weak_from_this();
+    }
     // The object list's tutorial state belongs to the object list (scene view); the flow keeps
     // nothing of the announcement but the fact that it came.
     info("onSpecialTileAppeared", "special tile announced in " + getCurrentSceneName());
 }
 
 // --- finds and queries
+
+std::shared_ptr<::vess::ui::hog::BaseSceneObjectTile> HogManager::findSpecialObjects() const {
+    if (const auto tile = play().findSpecialTile()) {
+        return std::dynamic_pointer_cast<::vess::ui::hog::BaseSceneObjectTile>(*tile);
+    }
+    return std::dynamic_pointer_cast<::vess::ui::hog::BaseSceneObjectTile>(_announcedSpecialTile.lock());
+}
 
 void HogManager::makeObjectInactive(const DisplayObjectPtr& object) {
     auto it = std::find(_currObjects.begin(), _currObjects.end(), object);
@@ -1190,6 +1203,7 @@ void HogManager::cleanupHOG() {
     timeElapsed_ = r51core::managers::GlobalEventManager::instance().addEventListener(
         "time_elapsed", [this](platform::Event&) { switchBack(); });
     stopListening(specialTile_);
+    _announcedSpecialTile.reset();
 }
 
 void HogManager::switchBack() {

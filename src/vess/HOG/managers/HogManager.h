@@ -44,6 +44,10 @@ class STDSceneObjectSnapShots;
 } // namespace vess::HOG::helper
 namespace platform {
 class BitmapData;
+class DisplayObject;
+} // namespace platform
+namespace vess::ui::hog {
+class BaseSceneObjectTile;
 }
 namespace vess::HOG::ui {
 class SceneCompleteAnimation;
@@ -136,6 +140,10 @@ public:
     [[nodiscard]] const std::string& getLastSpecialObjectTileName() const {
         return _lastSpecialObjectTileName;
     }
+    // The special tile the special-object tutorial points at: the gameplay controller's answer while
+    // there is one, else the tile of the last "special_tile_appeared" of this module; none outside
+    // special-object modules.
+    [[nodiscard]] std::shared_ptr<vess::ui::hog::BaseSceneObjectTile> findSpecialObjects() const;
     [[nodiscard]] const std::vector<platform::amf::Value>& getLeaderBoardVO() const { return _leaderBoardVO; }
     [[nodiscard]] bool checkSceneForUnlock(const std::string& sceneName) const;
     [[nodiscard]] std::vector<std::int32_t> friendServerIds() const;
@@ -272,6 +280,7 @@ private:
     std::string completeSound_;
     platform::ListenerHandle popupRemoved_;
     platform::ListenerHandle specialTile_;
+    std::weak_ptr<platform::DisplayObject> _announcedSpecialTile;
     platform::ListenerHandle timeElapsed_;
     platform::MainLoop::TaskId cleanupTimer_ = 0;
     platform::MainLoop::TaskId animationTimeout_ = 0;

@@ -16,6 +16,7 @@
 #include "vess/HOG/UIEventHandlers/HogBaseUIEventHandler.h"
 #include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/controllers/HogBaseGamePlayController.h"
+#include "vess/HOG/controllers/LSDGamePlayController.h"
 #include "vess/HOG/helper/BasePinchZoomHelper.h"
 #include "vess/HOG/helper/HogScene.h"
 #include "vess/HOG/managers/HogManager.h"
@@ -185,6 +186,14 @@ void HogScenePlay::userReadyToStartScene() {
 
 std::string HogScenePlay::getSpecialObjectName() const {
     return controller_ ? controller_->getSpecialObjectName() : std::string();
+}
+
+std::optional<std::shared_ptr<platform::DisplayObject>> HogScenePlay::findSpecialTile() const {
+    if (!controller_) {
+        return std::nullopt;
+    }
+    const auto* special = dynamic_cast<const controllers::LSDGamePlayController*>(controller_.get());
+    return special ? special->findSpecialTileName() : nullptr;
 }
 
 void HogScenePlay::setInputTutorialMode(bool on) {

@@ -53,6 +53,7 @@ public:
     void waitForUserReady() override;
     void userReadyToStartScene() override;
     [[nodiscard]] std::string getSpecialObjectName() const override;
+    [[nodiscard]] std::optional<std::shared_ptr<platform::DisplayObject>> findSpecialTile() const override;
     void setInputTutorialMode(bool on) override;
     [[nodiscard]] bool isZoomed() const override;
     void toggleFullScene() override;

@@ -1,6 +1,11 @@
 #include "vess/ui/hog/STDSceneObjectTile.h"
 
+#include <algorithm>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
+#include "vess/HOG/managers/HogManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 
 namespace vess::ui::hog {
@@ -22,9 +27,49 @@ void STDSceneObjectTile::onAssetsArrived() {
 
 void STDSceneObjectTile::refreshUI() {
     BaseSceneObjectTile::refreshUI();
+    showPicture();
     if (_imageHolder) {
         _imageHolder->setVisible(!isFlipping());
     }
+    if (_picture) {
+        _picture->setVisible(!isFlipping());
+    }
+}
+
+// Looked up on every refresh rather than once per name: the tiles get their names before the scene
+// is placed and its pictures are taken, so the first look-up of a name may find none.
+void STDSceneObjectTile::showPicture() {
+    auto* parent = _imageHolder ? _imageHolder->parent() : nullptr;
+    if (parent == nullptr) {
+        return;
+    }
+    const auto name = currentItemName();
+    auto data = name ? HOG::managers::HogManager::instance().getSTDSceneObjectSnap(*name) : nullptr;
+    if (!data || data->width() <= 0 || data->height() <= 0) {
+        if (_picture) {
+            _picture->setBitmapData(nullptr);
+        }
+        return;
+    }
+    if (_picture && _picture->bitmapData() == data && _picture->parent() == parent) {
+        return;
+    }
+    if (!_picture) {
+        _picture = std::make_shared<platform::Bitmap>(nullptr, "auto", true);
+        _picture->setName("objectSnap");
+    }
+    _picture->setBitmapData(data);
+    if (_picture->parent() != parent) {
+        parent->addChildAt(_picture, parent->getChildIndex(_imageHolder.get()) + 1);
+    }
+    // Fitted inside the holder with its proportions kept and centred, so a tall object is not
+    // squashed into the holder's wide box.
+    const auto box = _imageHolder->getBounds(parent);
+    const double scale = std::min(box.width / data->width(), box.height / data->height());
+    _picture->setScaleX(scale);
+    _picture->setScaleY(scale);
+    _picture->setX(box.x + (box.width - data->width() * scale) / 2);
+    _picture->setY(box.y + (box.height - data->height() * scale) / 2);
 }
 
 } // namespace vess::ui::hog

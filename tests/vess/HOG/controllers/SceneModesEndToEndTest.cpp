@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/gpu/Stage.h"
 #include "r51core/popups/PopupManager.h"
@@ -18,8 +19,12 @@
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/managers/SceneCommands.h"
+#include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
+#include "vess/HOG/ui/hud/HogHuDUI.h"
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
 #include "vess/managers/hog/triggers/TimedSpecialObjectTrigger.h"
+#include "vess/ui/hog/BaseObjectListLayOut.h"
+#include "vess/ui/hog/STDSceneObjectTile.h"
 
 namespace {
 
@@ -104,6 +109,12 @@ TEST_F(SceneModesEndToEnd, AMetKeywordChallengeStartsTheNextModule) {
         specials.push_back(name);
     }
     EXPECT_EQ(specials, firstTwo);
+    // The tile the special-object tutorial points at holds the first special object.
+    const auto special = flow().findSpecialObjects();
+    ASSERT_TRUE(special);
+    EXPECT_EQ(special, controller()->findSpecialTileName());
+    ASSERT_FALSE(special->sceneObjItemNames().empty());
+    EXPECT_EQ(special->sceneObjItemNames().front(), specials.front());
     findModule(0);
     ASSERT_TRUE(runUntil([&] { return flow().playedSceneVOList().size() == 2 || !flow().isSceneActive(); }));
     EXPECT_EQ(2u, flow().playedSceneVOList().size()) << "the chain's second module was started";
@@ -161,6 +172,31 @@ TEST_F(SceneModesEndToEnd, ASilhouetteModuleHasItsPicturesAndFindsByTheBox) {
         ASSERT_TRUE(picture) << symbol;
         EXPECT_GT(picture->width(), 0);
     }
+    // Every tile that stands for an object shows that object's picture over its holder, fitted
+    // inside it.
+    ASSERT_TRUE(play->hogHUD() && play->hogHUD()->topHogHud());
+    int shown = 0;
+    for (const auto& tile : play->hogHUD()->topHogHud()->objListLayOut()->tiles()) {
+        auto* silhouette = dynamic_cast<vess::ui::hog::STDSceneObjectTile*>(tile.get());
+        ASSERT_TRUE(silhouette);
+        const auto name = silhouette->currentItemName();
+        if (!name) {
+            continue;
+        }
+        SCOPED_TRACE(*name);
+        ASSERT_TRUE(silhouette->picture());
+        EXPECT_EQ(silhouette->picture()->bitmapData(), flow().getSTDSceneObjectSnap(*name));
+        EXPECT_EQ(silhouette->picture()->parent(), silhouette->imageHolder()->parent());
+        const auto holder = silhouette->imageHolder()->getBounds(silhouette->imageHolder()->parent());
+        const auto shownBox = silhouette->picture()->getBounds(silhouette->picture()->parent());
+        EXPECT_GE(shownBox.x, holder.x - 0.01);
+        EXPECT_GE(shownBox.y, holder.y - 0.01);
+        EXPECT_LE(shownBox.x + shownBox.width, holder.x + holder.width + 0.01);
+        EXPECT_LE(shownBox.y + shownBox.height, holder.y + holder.height + 0.01);
+        EXPECT_TRUE(silhouette->picture()->smoothing());
+        ++shown;
+    }
+    EXPECT_GT(shown, 0);
     const std::int32_t toFind = play->gamePlayController()->numObjectsToFind();
     findModule(0);
     waitForTheExit();

@@ -11,17 +11,19 @@
 
 #include "backend/VO/SceneProgressVO.h"
 #include "backend/VO/UserSceneVO.h"
+#include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "r51core/managers/ABTestManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/events/PopupEvent.h"
 #include "vess/HOG/helper/HogScene.h"
 #include "vess/HOG/helper/HogSceneCacher.h"
+#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/managers/ISceneScreen.h"
 #include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/managers/SceneFlowFixture.h"
-#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/ui/SceneCompleteAnimation.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
+#include "vess/ui/hog/SceneObjectTile.h"
 
 namespace {
 
@@ -219,6 +221,40 @@ TEST_F(HogManagerTest, TheCloseButtonIsHiddenOnlyForUnplayedKindTutorials) {
         EXPECT_TRUE(logged(c.hidden ? "closeBtn off" : "closeBtn on"));
         EXPECT_FALSE(logged(c.hidden ? "closeBtn on" : "closeBtn off"));
         flow.reset();
+        r51core::popups::PopupManager::instance().killAll();
+        remote->clearScript();
+    }
+}
+
+// The tile the special-object tutorial points at: the controller's answer while there is a
+// controller, even over an announced tile; the last announced tile while there is none; nothing
+// once the run is left.
+TEST_F(HogManagerTest, TheSpecialTileIsTheControllersAnswerElseTheLastAnnouncedOne) {
+    using vess::ui::hog::SceneObjectTile;
+    const auto announced = r51core::assets::WaitingForAssetsSprite::create<SceneObjectTile>(nullptr);
+    const auto answered = r51core::assets::WaitingForAssetsSprite::create<SceneObjectTile>(nullptr);
+    using Answer = std::optional<std::shared_ptr<platform::DisplayObject>>;
+    struct Case {
+        const char* what;
+        Answer controller;
+        const vess::ui::hog::BaseSceneObjectTile* expected;
+    };
+    const Case cases[] = {{"no controller", std::nullopt, announced.get()},
+                          {"a controller with its special in a tile", Answer(answered), answered.get()},
+                          {"a controller without a special tile", Answer(nullptr), nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        play->specialTile = std::nullopt;
+        startAndPlay(startReply(), "lsd_keyword");
+        EXPECT_FALSE(flow.findSpecialObjects()) << "nothing announced yet";
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(
+            SceneObjectTile::SpecialTileAppearedEvent(announced.get()));
+        play->specialTile = c.controller;
+        EXPECT_EQ(flow.findSpecialObjects().get(), c.expected);
+        play->specialTile = std::nullopt;
+        flow.reset();
+        EXPECT_FALSE(flow.findSpecialObjects()) << "forgotten with the run";
         r51core::popups::PopupManager::instance().killAll();
         remote->clearScript();
     }

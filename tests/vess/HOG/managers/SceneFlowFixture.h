@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,11 @@ struct RecordingPlay : backend::seams::IScenePlay {
     void toggleFullScene() override {
         log.push_back("toggleFullScene");
         zoomed = false;
+    }
+    // The controller's special tile; nullopt stands for no controller.
+    std::optional<std::shared_ptr<platform::DisplayObject>> specialTile;
+    [[nodiscard]] std::optional<std::shared_ptr<platform::DisplayObject>> findSpecialTile() const override {
+        return specialTile;
     }
 };
 

@@ -5,14 +5,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ContentGenerator.h"
 #include "VideoFiles.h"
 #include "backend/VO/SubtitleVO.h"
+#include "backend/VO/TextLookup.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/MouseEvent.h"
@@ -25,9 +29,11 @@
 #include "platform/render/Renderer.h"
 #include "platform/text/TextField.h"
 #include "r51core/backend/Communication/ExternalInterfaceController.h"
+#include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
+#include "support/TempDir.h"
 #include "vess/HOG/managers/SubtitleManager.h"
 #include "vess/HOG/ui/VideoCommands.h"
 #include "vess/audio/AudioManager.h"
@@ -435,6 +441,23 @@ TEST_F(VideoUITest, SubtitlesShowFromTheirStartUntilTheNextOrFifteenSeconds) {
 }
 
 TEST_F(VideoUITest, TheStoryVideoAtFourSecondsWithItsSubtitleAndSkipButton) {
+    // The generated world's English texts, so that the subtitle shows its line.
+    testsupport::TempDir content;
+    contentgen::ContentGenerator(1).write(content.path());
+    std::ifstream in(content.path() / "catalog/xml/en_us/text_manager_server.xml", std::ios::binary);
+    auto& texts = r51core::managers::I18nManager::instance();
+    texts.parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    // The records read the store as the game wires them.
+    struct ForgetTexts {
+        backend::VO::TextLookup::Provider before =
+            backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
+                return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
+            });
+        ~ForgetTexts() {
+            backend::VO::TextLookup::setProvider(std::move(before));
+            r51core::managers::I18nManager::instance().reset();
+        }
+    } forget;
     auto rows = std::make_shared<vess::managers::StaticDataRequests::Records::element_type>();
     auto row = std::make_shared<backend::VO::SubtitleVO>();
     row->video_id = "k1_qel_mid";
@@ -454,6 +477,7 @@ TEST_F(VideoUITest, TheStoryVideoAtFourSecondsWithItsSubtitleAndSkipButton) {
     EXPECT_EQ(contentgen::readFrameNumber(bitmap->pixels().data(), bitmap->width(), bitmap->height()), 120);
     ASSERT_TRUE(ui->skipShown());
     ASSERT_TRUE(ui->subtitleField()->visible());
+    EXPECT_EQ(ui->subtitleField()->text(), "The first line, from three and a half seconds.");
 
     platform::render::RenderWindowOptions o;
     o.width = mapscreentest::W;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
@@ -95,6 +96,22 @@ TEST_F(SceneHud, StdScenesGetFivePictureTilesAndEveryOtherKindFourNameTiles) {
         hud.reset();
         ready = 0;
     }
+}
+
+// No module has taken pictures here, so a named silhouette tile has none to show: its holder stays
+// bare, and the tile flips and refreshes as usual.
+TEST_F(SceneHud, ASilhouetteTileWhoseObjectHasNoPictureStaysEmpty) {
+    serveHud();
+    startQueue();
+    build("std");
+    pump(800);
+    ASSERT_EQ(ready, 1);
+    auto* tile = dynamic_cast<vess::ui::hog::STDSceneObjectTile*>(list().tiles().front().get());
+    ASSERT_TRUE(tile && tile->imageHolder());
+    tile->addObjectNameToTile("no_such_object");
+    tile->refresh();
+    EXPECT_FALSE(tile->picture() && tile->picture()->bitmapData());
+    EXPECT_TRUE(tile->imageHolder()->visible());
 }
 
 TEST_F(SceneHud, ThePartsStandInTheirPlacesOverTheVisibleArea) {
