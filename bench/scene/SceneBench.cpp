@@ -36,6 +36,7 @@
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/assets/AssetsDescriptorManager.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "support/DiskCdn.h"
 #include "support/GeneratedWorld.h"
 #include "support/HeadlessGl.h"
 #include "vess/HOG/helper/AssetPaths.h"
@@ -58,49 +59,9 @@ struct Gl : benchsupport::HeadlessGl {
     ~Gl() { assets::textures::MasterTextureManager::instance().reset(); }
 };
 
-// The CDN served from the generated folder (the HTTP client takes only http addresses); it counts
-// what it serves, so the disk cache shows in the figures.
-class DiskCdn final : public net::HttpTransport {
-public:
-    static constexpr const char* BASE = "http://bench-cdn.invalid/";
-    explicit DiskCdn(fs::path root) : root_(std::move(root)) {}
-    void start(TransferId id, const net::HttpRequest& request, net::TransferEvents events) override {
-        live_[id] = true;
-        MainLoop::instance().post([this, id, url = request.url, events = std::move(events)] {
-            if (!live_[id]) {
-                return;
-            }
-            live_.erase(id);
-            std::string rel = url.substr(std::string(BASE).size());
-            rel = rel.substr(0, rel.find('?'));
-            while (!rel.empty() && rel.front() == '/') {
-                rel.erase(0, 1);
-            }
-            std::ifstream in(root_ / rel, std::ios::binary);
-            events.opened();
-            if (!in) {
-                events.response(404, url, {});
-                events.done(std::nullopt);
-                return;
-            }
-            ++served;
-            std::stringstream body;
-            body << in.rdbuf();
-            const auto bytes = body.str();
-            events.response(200, url, {});
-            events.data(bytes, double(bytes.size()));
-            events.done(std::nullopt);
-        });
-    }
-    void cancel(TransferId id) override { live_[id] = false; }
-    int served = 0;
+using benchsupport::DiskCdn;
 
-private:
-    fs::path root_;
-    std::map<TransferId, bool> live_;
-};
-
-// The generated world on disk, read by the asset pipeline from the CDN above into the disk cache.
+// The generated world on disk, read by the asset pipeline from its CDN into the disk cache.
 struct Content {
     fs::path dir = fs::temp_directory_path() / "vess-bench-scene";
     std::shared_ptr<DiskCdn> cdn = std::make_shared<DiskCdn>(dir);

@@ -44,6 +44,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "support/DiskCdn.h"
 #include "support/GeneratedWorld.h"
 #include "support/HeadlessGl.h"
 #include "vess/VessSharedGame.h"
@@ -78,49 +79,10 @@ struct Gl : benchsupport::HeadlessGl {
     ~Gl() { assets::textures::MasterTextureManager::instance().reset(); }
 };
 
-// The CDN's half of the world (the HUD's art is there and not among the packaged files) served from
-// the folder the generator wrote: the HTTP client takes only http addresses, so the bench's CDN is
-// one, answered from disk on the next pass of the loop as a server's reply would be.
-class DiskCdn final : public net::HttpTransport {
-public:
-    static constexpr const char* BASE = "http://bench-cdn.invalid/";
-    explicit DiskCdn(fs::path root) : root_(std::move(root)) {}
-    void start(TransferId id, const net::HttpRequest& request, net::TransferEvents events) override {
-        live_[id] = true;
-        MainLoop::instance().post([this, id, url = request.url, events = std::move(events)] {
-            if (!live_[id]) {
-                return;
-            }
-            live_.erase(id);
-            std::string rel = url.substr(std::string(BASE).size());
-            rel = rel.substr(0, rel.find('?'));
-            while (!rel.empty() && rel.front() == '/') {
-                rel.erase(0, 1);
-            }
-            std::ifstream in(root_ / rel, std::ios::binary);
-            events.opened();
-            if (!in) {
-                events.response(404, url, {});
-                events.done(std::nullopt);
-                return;
-            }
-            std::stringstream body;
-            body << in.rdbuf();
-            const auto bytes = body.str();
-            events.response(200, url, {});
-            events.data(bytes, double(bytes.size()));
-            events.done(std::nullopt);
-        });
-    }
-    void cancel(TransferId id) override { live_[id] = false; }
-
-private:
-    fs::path root_;
-    std::map<TransferId, bool> live_;
-};
+using benchsupport::DiskCdn;
 
 // The large world on disk: the packaged files read from the application folder, the rest from the
-// CDN above.
+// generated CDN.
 struct World {
     fs::path dir = fs::temp_directory_path() / "vess-bench-world";
     contentgen::ContentGenerator generator{1, KINGDOMS};
