@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -330,70 +331,70 @@ TEST(VessScriptTest, ABadLineExitsWithFiveNamingTheLine) {
     EXPECT_NE(err.find("cannot read script"), std::string::npos) << err;
 }
 
+// A script run of the program against the local game server, at 480 x 320, with its application
+// folder and storage in a scratch folder (skipped when the server or the generator is not built).
+class ScriptOnServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto bin = vessProgram().parent_path();
+        if (!std::filesystem::exists(bin / "vess-gameserver") ||
+            !std::filesystem::exists(bin / "vess-contentgen")) {
+            GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
+        }
+        server = std::make_unique<LocalServer>();
+        ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
+        server->writeAppDir(dir.path() / "app");
+    }
+    // Runs `script` for at most `frames` frames in the scratch folder, where its shots land.
+    int run(const std::filesystem::path& script, int frames = 7200) {
+        std::vector<std::string> args = {"--app-dir",     (dir.path() / "app").string(),
+                                         "--storage-dir", dir.str(),
+                                         "--size",        "480x320",
+                                         "--script",      script.string(),
+                                         "--frames",      std::to_string(frames)};
+        return runScript(args, out, err, dir.str());
+    }
+    [[nodiscard]] std::string errTail() const {
+        return err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+    }
+
+    std::unique_ptr<LocalServer> server;
+    testsupport::TempDir dir;
+    std::string out, err;
+};
+
 // The console's scene run, headless against the local game server: the script plays once the
 // start-up has ended on the world map, and the run's finish line is the last thing printed.
-TEST(VessScriptTest, AConsoleSceneRunEndsOnItsFinishLine) {
-    const auto bin = vessProgram().parent_path();
-    if (!std::filesystem::exists(bin / "vess-gameserver") ||
-        !std::filesystem::exists(bin / "vess-contentgen")) {
-        GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
-    }
-    LocalServer server;
-    ASSERT_FALSE(server.base().empty()) << "the local game server did not start";
-    testsupport::TempDir dir;
-    server.writeAppDir(dir.path() / "app");
+TEST_F(ScriptOnServer, AConsoleSceneRunEndsOnItsFinishLine) {
     const auto script = dir.path() / "scene.script";
     std::ofstream(script) << "# the cheat finds one object a second\n"
                              "console scene theater_scene1\n"
                              "wait 1000\n"
                              "console scene_end\n";
-    const std::vector<std::string> common = {
-        "--app-dir", (dir.path() / "app").string(), "--storage-dir", dir.str(), "--size", "480x320"};
-    std::vector<std::string> args = common;
-    args.insert(args.end(), {"--script", script.string(), "--frames", "7200"});
-    std::string out, err;
-    EXPECT_EQ(runScript(args, out, err), 0) << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+    EXPECT_EQ(run(script), 0) << errTail();
     const std::string last = lastLineOf(out);
     EXPECT_EQ(last.rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
     EXPECT_GT(std::stoi(last.substr(last.rfind(' ') + 1)), 0) << "finds count on the server";
 
     // Only what the game's console knows runs; the rest is a bad line, found when it comes.
     std::ofstream(script) << "console scene_info theater_scene1\nconsole no_such_command 1\n";
-    args = common;
-    args.insert(args.end(), {"--script", script.string(), "--frames", "7200"});
-    EXPECT_EQ(runScript(args, out, err), 5);
+    EXPECT_EQ(run(script), 5);
     EXPECT_NE(err.find(script.string() + ":2: bad line: console no_such_command 1: no console command "
                                          "\"no_such_command\""),
               std::string::npos)
-        << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+        << errTail();
 
     // A start-up cannot end in 30 frames.
-    args = common;
-    args.insert(args.end(), {"--script", script.string(), "--frames", "30"});
-    EXPECT_EQ(runScript(args, out, err), 3);
+    EXPECT_EQ(run(script, 30), 3);
     EXPECT_NE(err.find("the frames ran out before the start-up ended (30 frames)"), std::string::npos);
 }
 
 // tests/scenes/play-regular.script against the local game server: every chosen object of a regular
 // scene clicked at its place at planned times, a burst of misses and a hint; the run's finish line
 // closes the output.
-TEST(VessScriptTest, ThePlayScriptFindsEveryObjectOfARegularScene) {
-    const auto bin = vessProgram().parent_path();
-    if (!std::filesystem::exists(bin / "vess-gameserver") ||
-        !std::filesystem::exists(bin / "vess-contentgen")) {
-        GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
-    }
-    LocalServer server;
-    ASSERT_FALSE(server.base().empty()) << "the local game server did not start";
-    testsupport::TempDir dir;
-    server.writeAppDir(dir.path() / "app");
+TEST_F(ScriptOnServer, ThePlayScriptFindsEveryObjectOfARegularScene) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "play-regular.script";
-    std::string out, err;
-    EXPECT_EQ(runScript({"--app-dir", (dir.path() / "app").string(), "--storage-dir", dir.str(), "--size",
-                         "480x320", "--frames", "7200", "--script", script.string()},
-                        out, err),
-              0)
-        << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+    EXPECT_EQ(run(script), 0) << errTail();
     const std::string last = lastLineOf(out);
     EXPECT_EQ(last.rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
     EXPECT_GT(std::stoi(last.substr(last.rfind(' ') + 1)), 1000)
@@ -402,24 +403,9 @@ TEST(VessScriptTest, ThePlayScriptFindsEveryObjectOfARegularScene) {
 
 // A script's shot after three finds, against its picture (VESS_UPDATE_GOLDEN=1 writes it again;
 // look at it before committing): the found objects gone from the scene, their tiles updated.
-TEST(VessScriptTest, TheSceneAfterThreeFindsMatchesItsPicture) {
-    const auto bin = vessProgram().parent_path();
-    if (!std::filesystem::exists(bin / "vess-gameserver") ||
-        !std::filesystem::exists(bin / "vess-contentgen")) {
-        GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
-    }
-    LocalServer server;
-    ASSERT_FALSE(server.base().empty()) << "the local game server did not start";
-    testsupport::TempDir dir;
-    server.writeAppDir(dir.path() / "app");
+TEST_F(ScriptOnServer, TheSceneAfterThreeFindsMatchesItsPicture) {
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
-    std::string out, err;
-    EXPECT_EQ(runScript({"--app-dir", (dir.path() / "app").string(), "--storage-dir", dir.str(), "--size",
-                         "480x320", "--frames", "7200", "--script",
-                         (tests / "scenes" / "three-finds.script").string()},
-                        out, err, dir.str()),
-              0)
-        << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+    EXPECT_EQ(run(tests / "scenes" / "three-finds.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out).rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
     const auto shot = platform::render::PixelImage::loadPng((dir.path() / "three_found.png").string());
     // The sparkles and the combo bar move on the frames: a few pixels may differ.
@@ -430,23 +416,9 @@ TEST(VessScriptTest, TheSceneAfterThreeFindsMatchesItsPicture) {
 // tests/videos/story-video.script against the local game server: the console's "video NAME" plays
 // the packaged story video full screen on the virtual clock, and once it has ended the game is
 // back on the world map.
-TEST(VessScriptTest, TheConsolesVideoCommandPlaysAStoryVideoToItsEndAndReturnsToTheMap) {
-    const auto bin = vessProgram().parent_path();
-    if (!std::filesystem::exists(bin / "vess-gameserver") ||
-        !std::filesystem::exists(bin / "vess-contentgen")) {
-        GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
-    }
-    LocalServer server;
-    ASSERT_FALSE(server.base().empty()) << "the local game server did not start";
-    testsupport::TempDir dir;
-    server.writeAppDir(dir.path() / "app");
+TEST_F(ScriptOnServer, TheConsolesVideoCommandPlaysAStoryVideoToItsEndAndReturnsToTheMap) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "videos" / "story-video.script";
-    std::string out, err;
-    EXPECT_EQ(runScript({"--app-dir", (dir.path() / "app").string(), "--storage-dir", dir.str(), "--size",
-                         "480x320", "--frames", "7200", "--script", script.string()},
-                        out, err, dir.str()),
-              0)
-        << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+    EXPECT_EQ(run(script), 0) << errTail();
     // The video's dark blue above its frame-number blocks, where the map shows its sea.
     const std::uint32_t videoBlue = 0xFF00186F;
     const auto playing =
