@@ -90,6 +90,7 @@ void FoundObjectAnimator::run() {
     _scaleX = _dob->scaleX();
     _scaleY = _dob->scaleY();
     _alpha = _dob->alpha();
+    _touchable = _dob->touchable();
     platform::gpu::Stage* stage = _dob->stage();
     auto* parent = _dob->parent();
     if (stage == nullptr || parent == nullptr) {
@@ -101,6 +102,8 @@ void FoundObjectAnimator::run() {
     _stage = stage->weak_from_this();
     const platform::Point p = parent->localToGlobal(platform::Point(_dob->x(), _dob->y()));
     parent->removeChild(_dob.get());
+    // Lifted above the scene it is no longer findable; taps meant for the objects below pass it.
+    _dob->setTouchable(false);
     stage->addChild(_dob);
     _dob->setX(p.x);
     _dob->setY(p.y);
@@ -176,6 +179,7 @@ void FoundObjectAnimator::finish() {
     _dob->setScaleX(_scaleX);
     _dob->setScaleY(_scaleY);
     _dob->setAlpha(_alpha);
+    _dob->setTouchable(_touchable);
     if (_glow) {
         _glow->clearCache();
         _glow.reset();

@@ -69,6 +69,7 @@ private:
     std::weak_ptr<platform::DisplayObject> _tile;
     double _scaleX = 1, _scaleY = 1;
     double _alpha = 1;
+    bool _touchable = true;
     double _contentScale;
     std::uint32_t _colour = 0xFFFFFF;
     std::shared_ptr<platform::gpu::GlowFilter> _glow;

@@ -31,6 +31,8 @@ void HogParticleEffects::updateAngle(double angle) {
 void HogParticleEffects::applyEffect(platform::gpu::DisplayObjectContainer& container, double x, double y,
                                      double time) {
     _duration = time;
+    // Sparkles over the scene are decoration: a tap through them belongs to the object below.
+    setTouchable(false);
     container.addChild(shared_from_this());
     showEffectAt(x, y, time);
 }

@@ -116,6 +116,26 @@ TEST_F(FoundFlightTest, TheFlightEndsWithTheLargerSideFiftyTimesTheContentScaleT
     }
 }
 
+// The lifted object and its sparkles stand above the scene for 1.5 s: a tap there must reach the
+// scene below (the next object to find), not the flight.
+TEST_F(FoundFlightTest, TapsPassThroughTheFlyingObjectAndItsEffectsToTheScene) {
+    auto below = std::make_shared<platform::gpu::Quad>(2000, 2000);
+    sceneSp->addChildAt(below, 0);
+    auto animator = FoundObjectAnimator::start(object, 1, 1);
+    auto hitAt = [&](double x, double y) { return gpu->hitTest(platform::Point(x, y), true); };
+    const auto& burst = *animator->effects()[0];
+    EXPECT_EQ(hitAt(80, 55), below) << "the enlarged object over the burst";
+    EXPECT_EQ(hitAt(burst.emitterX(), burst.emitterY()), below);
+    advance(700);
+    ASSERT_EQ(animator->effects().size(), 2U);
+    const auto centre = object->localToGlobal(
+        platform::Point(object->width() / 2 / object->scaleX(), object->height() / 2 / object->scaleY()));
+    EXPECT_EQ(hitAt(centre.x, centre.y), below) << "in flight, with the trail";
+    advance(1000);
+    EXPECT_TRUE(animator->finished());
+    EXPECT_TRUE(object->touchable()) << "ready to be found again after a replay";
+}
+
 TEST_F(FoundFlightTest, TheTrailPointsAtTheTileAndFollowsTheObjectForAsLongAsItFlies) {
     auto animator = FoundSpecialObjectAnimator::start(object, 2, 1);
     EXPECT_EQ(animator->effects()[0]->pexKey(), VessAssetDescriptorEnum::speicalObjectFoundPex()->assetID());
