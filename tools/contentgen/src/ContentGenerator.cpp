@@ -428,6 +428,7 @@ void ContentGenerator::buildWorld() {
     en["scenes"].emplace("exit_hog_confirm_title", "Leave the scene?");
     en["scenes"].emplace("exit_hog_confirm_body", "What you found in this scene will be lost.");
     en["scenes"].emplace("SCENE_LOADING_TEXT", "Loading the scene");
+    en["scenes"].emplace("HINT_TEXT", "Hint");
 
     // Kingdoms: the hub, then two picked by the seed, then (for a large world) the rest of the
     // pool in the seed's order and numbered realms beyond it.
