@@ -47,7 +47,7 @@ void writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 } // namespace
 
 void writeStoryVideos(const fs::path& out, bool benchmarkVideo) {
-    // The same spec gives the same bytes, so a process that writes many worlds encodes them once.
+    // The same settings give the same bytes, so a process that writes many worlds encodes them once.
     static const std::vector<std::vector<std::uint8_t>> encoded = [] {
         std::vector<std::vector<std::uint8_t>> all;
         for (const auto& video : storyVideos()) {

@@ -1,6 +1,6 @@
 #pragma once
 // Small story videos the generator encodes itself with libavcodec's own encoders (MPEG-4 Part 2
-// pictures, AAC sound, in an MP4 file), bit-exact and on one thread, so the same spec gives the same
+// pictures, AAC sound, in an MP4 file), bit-exact and on one thread, so the same settings give the same
 // bytes. Every frame shows its number as a row of large black and white blocks (binary, most
 // significant bit left) across the middle of a dark blue picture, which survives the encoder's
 // loss and reads back from any decoded frame (readFrameNumber). The sound is a steady sine tone.
@@ -21,7 +21,7 @@ struct VideoFileSpec {
     int keyFrameInterval = 15; // frames between key frames, so that seeks land close by
 };
 
-// Throws std::runtime_error when the encoders refuse the spec.
+// Throws std::runtime_error when the encoders refuse the settings.
 [[nodiscard]] std::vector<std::uint8_t> encodeVideo(const VideoFileSpec& spec);
 
 // The good file cut short: its index (written at the end) is lost, so it does not open.
