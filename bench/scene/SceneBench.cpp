@@ -36,6 +36,7 @@
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/assets/AssetsDescriptorManager.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "support/BenchMain.h"
 #include "support/DiskCdn.h"
 #include "support/GeneratedWorld.h"
 #include "support/HeadlessGl.h"
@@ -198,12 +199,5 @@ BENCHMARK(BM_ReplayFromCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayFromCacheCpuOnly)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    held.reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, [] { held.reset(); });
 }

@@ -13,6 +13,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "platform/media/VideoTexture.h"
 #include "platform/net/NetStatusEvent.h"
+#include "support/BenchMain.h"
 #include "support/HeadlessGl.h"
 
 namespace {
@@ -79,11 +80,9 @@ BENCHMARK(BM_Video720pAt30fpsIntoItsTexture)->Iterations(1)->Unit(benchmark::kSe
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The encoded video is the benchmark's own; it does not stay behind.
-    std::error_code ec;
-    std::filesystem::remove(std::filesystem::temp_directory_path() / "vess-bench-video-1280x720.mp4", ec);
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, [] {
+        // The encoded video is the benchmark's own; it does not stay behind.
+        std::error_code ec;
+        std::filesystem::remove(std::filesystem::temp_directory_path() / "vess-bench-video-1280x720.mp4", ec);
+    });
 }

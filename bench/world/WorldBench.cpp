@@ -44,6 +44,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "support/BenchMain.h"
 #include "support/DiskCdn.h"
 #include "support/GeneratedWorld.h"
 #include "support/HeadlessGl.h"
@@ -518,12 +519,5 @@ BENCHMARK(BM_WorldMapWithHudMidSlide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldMapWithHudMidSlideCpuOnly)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    World::held().reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, [] { World::held().reset(); });
 }

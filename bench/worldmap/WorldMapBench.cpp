@@ -28,6 +28,7 @@
 #include "r51core/Game.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "support/BenchMain.h"
 #include "support/GeneratedWorld.h"
 #include "support/HeadlessGl.h"
 #include "vess/VessSharedGame.h"
@@ -175,12 +176,5 @@ BENCHMARK(BM_TestMapFrameHeadless)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestMapCpuOnlyHeadless)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    heldWorld().reset();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv, [] { heldWorld().reset(); });
 }
