@@ -37,6 +37,7 @@
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/backend/SocialNetworkEnum.h"
 #include "r51core/managers/FrameManager.h"
+#include "support/GeneratedWorld.h"
 #include "support/net/FakeHttpTransport.h"
 #include "vess/HOG/ui/sceneComplete/LeaderBoardTile.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleteLeaderBoard.h"
@@ -101,20 +102,8 @@ void BM_Leaderboard100(benchmark::State& state) {
     }
     auto http = std::make_shared<platform::net::FakeHttpTransport>();
     platform::net::HttpClient::instance().setTransport(http);
-    auto vars = platform::amf::Value::object();
-    vars.set("cdnURL", CDN);
-    vars.set("cdnCount", 1);
-    vars.set("appLocale", "en_us");
-    vars.set("bypass_versioning", true);
-    r51core::Game::setFlashVars(vars);
+    benchsupport::openCdnPipeline(CDN);
     auto& catalog = r51core::assets::AssetsCatalog::instance();
-    catalog.uiScaleString = "1x";
-    catalog.scaleString = "1x";
-    catalog.initialize();
-    r51core::assets::AssetsLoaderManager::instance().initialize(
-        [](const r51core::assets::IAssetDescriptor& ad) {
-            return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
-        });
     r51core::assets::AssetsContentManager::instance().activate(true);
     // The scene-finish library as the generator writes it, and a photo for every friend.
     const auto& ad = vess::datatypes::VessAssetDescriptorEnum::highScoreTile1();

@@ -12,17 +12,8 @@
 
 namespace benchsupport {
 
-// Points the file store and the asset pipeline at a world the content generator wrote to `dir`:
-// the application files are its "app" folder, the other roots a scratch folder beside them, and the
-// CDN is `cdnUrl`, at scale 1x in English.
-inline void openGeneratedWorld(const std::filesystem::path& dir, const std::string& cdnUrl) {
-    using platform::FileRoot;
-    auto& files = platform::FileStore::instance();
-    std::filesystem::create_directories(dir / ".bench");
-    for (auto root : {FileRoot::Application, FileRoot::Storage, FileRoot::Cache, FileRoot::Documents}) {
-        files.setRoot(root, dir / ".bench");
-    }
-    files.setRoot(FileRoot::Application, dir / "app");
+// Points the asset pipeline at the CDN `cdnUrl`, at scale 1x in English, without versioning.
+inline void openCdnPipeline(const std::string& cdnUrl) {
     auto vars = platform::amf::Value::object();
     vars.set("cdnURL", cdnUrl);
     vars.set("cdnCount", 1);
@@ -37,6 +28,20 @@ inline void openGeneratedWorld(const std::filesystem::path& dir, const std::stri
         [](const r51core::assets::IAssetDescriptor& ad) {
             return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
         });
+}
+
+// Points the file store and the asset pipeline at a world the content generator wrote to `dir`:
+// the application files are its "app" folder, the other roots a scratch folder beside them, and the
+// CDN is `cdnUrl` (openCdnPipeline).
+inline void openGeneratedWorld(const std::filesystem::path& dir, const std::string& cdnUrl) {
+    using platform::FileRoot;
+    auto& files = platform::FileStore::instance();
+    std::filesystem::create_directories(dir / ".bench");
+    for (auto root : {FileRoot::Application, FileRoot::Storage, FileRoot::Cache, FileRoot::Documents}) {
+        files.setRoot(root, dir / ".bench");
+    }
+    files.setRoot(FileRoot::Application, dir / "app");
+    openCdnPipeline(cdnUrl);
     assets::loader::BaseAssetLoader::registerClasses();
 }
 
