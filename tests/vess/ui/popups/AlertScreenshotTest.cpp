@@ -63,14 +63,6 @@ protected:
         r51core::device::StageReference::setStage(nullptr);
         backend::seams::SeamRegistry::instance().restoreDefaults();
     }
-    template <class F> bool runUntil(F done, int ms = 10000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            pump(10, 10);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
 
     std::shared_ptr<gatewaytest::RecordingPopups> popups = std::make_shared<gatewaytest::RecordingPopups>();
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
@@ -85,10 +77,13 @@ TEST_F(AlertScreenshotTest, AnAlertOnGeneratedArt) {
         std::string("Welcome back"), std::string("Your kingdom has been waiting for you."),
         std::vector<std::string>{"Play", "Later"});
     queue.displayPopup(alert);
-    ASSERT_TRUE(runUntil([&] {
-        auto view = std::dynamic_pointer_cast<AlertView>(alert->display());
-        return view && view->isAllReady();
-    })) << "the alert's art did not arrive";
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            auto view = std::dynamic_pointer_cast<AlertView>(alert->display());
+            return view && view->isAllReady();
+        },
+        10000))
+        << "the alert's art did not arrive";
     EXPECT_TRUE(popups->refreshes.empty()) << "no asset failed";
     auto view = std::dynamic_pointer_cast<AlertView>(alert->display());
 

@@ -54,21 +54,13 @@ protected:
 
 class PageShellScreenshotTest : public popuptest::PopupScreenshotFixture {
 protected:
-    template <class F> bool runUntil(F done, int ms = 15000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            pump(10, 10);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
 };
 
 TEST_F(PageShellScreenshotTest, TheShellWithTwoPagesAndItsBackButton) {
     auto holder = WaitingForAssetsSprite::create<PopupPageHolderView>();
     holder->showSubViewByClass(vess::crafts::history::SubviewClass::of<ColourPage>(), "first");
     holder->showSubViewByClass(vess::crafts::history::SubviewClass::of<ColourPage>(), "second");
-    ASSERT_TRUE(runUntil([&] { return holder->isAllReady(); })) << "the art never came";
+    ASSERT_TRUE(pumpUntil([&] { return holder->isAllReady(); })) << "the art never came";
     ASSERT_TRUE(popups->refreshes.empty()) << "the art is complete";
     vess::ui::UILayoutManager::instance().validateStack();
 

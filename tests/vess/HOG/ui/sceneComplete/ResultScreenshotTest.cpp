@@ -117,14 +117,6 @@ protected:
         r51core::device::StageReference::setStage(nullptr);
         backend::seams::SeamRegistry::instance().restoreDefaults();
     }
-    template <class F> bool runUntil(F done, int ms = 15000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            pump(10, 10);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     platform::render::PixelImage shoot() {
         platform::render::RenderWindowOptions options;
         options.width = 960;
@@ -194,7 +186,7 @@ TEST_F(ResultScreenshotTest, TheStandInFinalPageWithFiveRewardsAndEightRows) {
 
     auto page = r51core::ui::UIComponent::create<SceneCompleteStandInPopup>(data, board);
     queue.displayPopup(page);
-    ASSERT_TRUE(runUntil([&] {
+    ASSERT_TRUE(pumpUntil([&] {
         if (!page->rewardBox() || !page->rewardBox()->tileSheet() || !page->leaderBoard() ||
             !page->leaderBoard()->tileSheet()) {
             return false;
@@ -300,7 +292,7 @@ TEST_F(ResultScreenshotTest, TheSceneSelectorWithAGlowingTile) {
     auto view = r51core::assets::WaitingForAssetsSprite::create<SceneSelectorView>(s);
     view->materialKey = ink[0];
     stage->addChild(view);
-    ASSERT_TRUE(runUntil([&] {
+    ASSERT_TRUE(pumpUntil([&] {
         if (!view->currentTileSheet() || view->currentTileSheet()->renderedTiles().size() != 4) {
             return false;
         }
