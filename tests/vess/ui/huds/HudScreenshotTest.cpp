@@ -3,14 +3,12 @@
 // stored pictures (VESS_UPDATE_GOLDEN=1 writes them again after a deliberate change; look at them
 // before committing them).
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -58,12 +56,7 @@ protected:
         PopupScreenshotFixture::TearDown();
     }
     template <class F> bool runUntil(F done, int ms = 15000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return pumpUntil(done, ms, [this] { frame(); });
     }
     void frame() {
         r51core::events::TimeElapsedEvent e(0.016, 16, 0);

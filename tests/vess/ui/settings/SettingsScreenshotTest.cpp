@@ -2,14 +2,12 @@
 // generator writes, downloaded from the local game server's CDN, in English and Japanese; compared
 // with stored pictures (VESS_UPDATE_GOLDEN=1 writes them again after a deliberate change; look at
 // them before committing them).
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -64,15 +62,12 @@ protected:
     }
     // Frames of the game loop (deferred calls, downloads, layouts) until `done`.
     template <class F> bool runUntil(F done, int ms = 15000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
+        return pumpUntil(done, ms, [this] {
             r51core::events::TimeElapsedEvent e(0.016, 16, 0);
             r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
             pump(10, 10);
             vess::ui::UILayoutManager::instance().validateStack();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        });
     }
     void useLocale(const std::string& locale) {
         auto vars = r51core::Game::getFlashVars();
