@@ -24,14 +24,11 @@
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/assets/LocalCdnFixture.h"
 #include "r51core/device/StageReference.h"
-#include "r51core/events/TimeElapsedEvent.h"
-#include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "vess/ui/base/HTileSheet.h"
-#include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/layout/ColumnScrollContainer.h"
 #include "vess/ui/popups/PopupScreenshotFixture.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
@@ -59,15 +56,6 @@ protected:
         r51core::device::StageReference::setStage(nullptr);
         r51core::managers::I18nManager::instance().reset();
         PopupScreenshotFixture::TearDown();
-    }
-    // Frames of the game loop (deferred calls, downloads, layouts) until `done`.
-    template <class F> bool runUntil(F done, int ms = 15000) {
-        return pumpUntil(done, ms, [this] {
-            r51core::events::TimeElapsedEvent e(0.016, 16, 0);
-            r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
-            pump(10, 10);
-            vess::ui::UILayoutManager::instance().validateStack();
-        });
     }
     void useLocale(const std::string& locale) {
         auto vars = r51core::Game::getFlashVars();
