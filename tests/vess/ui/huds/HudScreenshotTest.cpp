@@ -3,14 +3,12 @@
 // stored pictures (VESS_UPDATE_GOLDEN=1 writes them again after a deliberate change; look at them
 // before committing them).
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -18,13 +16,10 @@
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/Renderer.h"
 #include "r51core/device/StageReference.h"
-#include "r51core/events/TimeElapsedEvent.h"
-#include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "vess/ui/base/ToolkitJuggler.h"
-#include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
 #include "vess/ui/popups/PopupScreenshotFixture.h"
@@ -56,20 +51,6 @@ protected:
         r51core::managers::I18nManager::instance().reset();
         r51core::device::StageReference::setStage(nullptr);
         PopupScreenshotFixture::TearDown();
-    }
-    template <class F> bool runUntil(F done, int ms = 15000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-    void frame() {
-        r51core::events::TimeElapsedEvent e(0.016, 16, 0);
-        r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
-        pump(10, 10);
-        vess::ui::UILayoutManager::instance().validateStack();
     }
     void compare(const std::string& name) {
         platform::render::DisplayRenderer display(*renderer_);
