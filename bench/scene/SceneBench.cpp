@@ -14,10 +14,11 @@
 // the scene, the scene HUD on the generator's HUD art with its tiles, two found objects always in
 // their flight to their tile through the input handler's selection and the gameplay controller's
 // find, the reward bottle of every other find flying to the ink pot, and the magnifying glass's
-// sparkle ring. The time is the whole frame; cpu_ms is our work before the drawing (the loop's
-// timers, tweens and particles, the finds), scene_ms and hud_ms the walks of the GPU stage and of
-// the display list (the HUD) with their batches handed to GL, gl_ms the present and the read-back
-// that waits for the picture. FullFrameCpuOnly drops the batches before GL: our CPU work alone.
+// sparkle ring around a listed object that is never found. The time is the whole frame; cpu_ms is
+// our work before the drawing (the loop's timers, tweens and particles, the finds), scene_ms and
+// hud_ms the walks of the GPU stage and of the display list (the HUD) with their batches handed to
+// GL, gl_ms the present and the read-back that waits for the picture. FullFrameCpuOnly drops the
+// batches before GL: our CPU work alone.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -503,6 +504,16 @@ public:
         }
     }
 
+    // The scene's objects drawn now: in the scene or in their flight.
+    [[nodiscard]] std::size_t drawnObjects() const {
+        std::size_t n = controller_->flights.size();
+        const auto& root = tree->rootObj();
+        for (int i = 0; i < root->numChildren(); ++i) {
+            n += objects_.contains(root->getChildAt(i)->name()) ? 1 : 0;
+        }
+        return n;
+    }
+
     std::shared_ptr<gpu::Stage> stage;
     std::shared_ptr<platform::Stage> display;
     std::unique_ptr<render::DisplayRenderer> displayRenderer;
@@ -671,7 +682,7 @@ void fullFrame(benchmark::State& state, bool discard) {
     state.counters["scene_ms"] = *sceneMs / n;
     state.counters["hud_ms"] = (walks - *sceneMs) / n;
     state.counters["gl_ms"] = glMs / n;
-    state.counters["objects"] = static_cast<double>(scene.tree->rootObj()->numChildren());
+    state.counters["objects"] = static_cast<double>(scene.drawnObjects());
     state.counters["finds"] = static_cast<double>(scene.finds - findsBefore);
     state.counters["bottles"] = static_cast<double>(scene.bottles - bottlesBefore);
     state.counters["ring_frames"] = ringFrames;
