@@ -26,8 +26,8 @@ public:
     [[nodiscard]] static bool started();
     [[nodiscard]] static NameManager* nameManager();
     [[nodiscard]] static ProcessManager* processManager();
-    // The same for what keeps it beyond a call: `reset` frees it, and objects made before that may
-    // be let go only after it (the process reset runs in the order things were made).
+    // The same for what keeps it beyond a call: `reset` frees it, and what was made while it ran
+    // may be let go of only after that (the process reset runs in the order things were first made).
     [[nodiscard]] static std::weak_ptr<ProcessManager> processManagerHandle();
     [[nodiscard]] static TemplateManager* templateManager();
     [[nodiscard]] static const std::shared_ptr<GTGroup>& rootGroup();
