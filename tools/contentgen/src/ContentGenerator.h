@@ -53,6 +53,8 @@ private:
     void addSceneVocabulary();
     void addSceneModes();
     void addTimedAndHiddenIslands();
+    void addSceneTileBuildings();
+    void writeSceneTileArt(const std::filesystem::path& out) const;
     std::uint32_t next();
 
     std::uint32_t seed_;
@@ -66,6 +68,8 @@ private:
     std::vector<std::string> extraIslands_;
     std::vector<std::string> materials_;
     std::vector<std::string> scenes_;
+    // The scenes of the menu buildings that a new player has unlocked.
+    std::vector<std::string> newPlayerSceneUnlocks_;
     // The symbol names of each scene's objects, the root children of its art.
     std::map<std::string, std::vector<std::string>> sceneSymbols_;
     std::vector<std::pair<std::string, std::string>> quests_;            // quest type key, macro quest key
