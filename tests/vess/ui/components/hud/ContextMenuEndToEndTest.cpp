@@ -111,14 +111,22 @@ protected:
             r51core::popups::PopupManager::instance()
                 .getStagedPopupOfType<vess::ui::popups::SceneIntroStandInPopup>());
     }
+    // The new player's first scene of all those unlocked: the first kingdom's first.
+    [[nodiscard]] static std::shared_ptr<backend::VO::SceneVO> playersFirstScene() {
+        std::shared_ptr<backend::VO::SceneVO> first;
+        for (const auto& [key, unlock] :
+             vess::managers::UserUnlocksManager::instance().getUserUnlockedItemsByType(2)) {
+            auto scene = vess::managers::hog::HogStaticDataManager::instance().getSceneVO(key);
+            if (scene && (!first || scene->global_order < first->global_order)) {
+                first = scene;
+            }
+        }
+        return first;
+    }
     // The island of the new player's scene, with its buildings' clips held on their first frame so
     // that the picture does not depend on where real time left them.
     std::shared_ptr<backend::VO::SceneVO> openKingdom() {
-        std::shared_ptr<backend::VO::SceneVO> scene;
-        for (const auto& [key, unlock] :
-             vess::managers::UserUnlocksManager::instance().getUserUnlockedItemsByType(2)) {
-            scene = vess::managers::hog::HogStaticDataManager::instance().getSceneVO(key);
-        }
+        auto scene = playersFirstScene();
         if (!scene) {
             return nullptr;
         }
@@ -208,12 +216,8 @@ protected:
 TEST_F(ContextMenuEndToEnd, ATapOnABuildingOpensTheMenuWhoseTileOpensTheIntroWhosePlayStartsTheScene) {
     ASSERT_TRUE(
         runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW) && !game->splashOverlay(); }, 60));
-    // The new player's one scene, its building and kingdom.
-    std::shared_ptr<backend::VO::SceneVO> scene;
-    for (const auto& [key, unlock] :
-         vess::managers::UserUnlocksManager::instance().getUserUnlockedItemsByType(2)) {
-        scene = vess::managers::hog::HogStaticDataManager::instance().getSceneVO(key);
-    }
+    // The new player's first scene, its building and kingdom.
+    auto scene = playersFirstScene();
     ASSERT_TRUE(scene);
     const auto location = vess::managers::hog::HogStaticDataManager::instance().getLocationVO(
         backend::VO::textOf(scene->location));
