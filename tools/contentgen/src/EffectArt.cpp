@@ -82,10 +82,9 @@ void effectBundle(const fs::path& folder, const std::string& name, const Image& 
                   int frames, const std::vector<std::pair<std::string, int>>& labels = {}) {
     const std::string key = name + "_art";
     auto root = node(NODE, name);
-    children(root) = {growingClip(name + "_clip",
-                                  imageNode("art", key, -picture.width * scale / 2, -picture.height * scale / 2,
-                                            scale),
-                                  frames, labels)};
+    children(root) = {growingClip(
+        name + "_clip", imageNode("art", key, -picture.width * scale / 2, -picture.height * scale / 2, scale),
+        frames, labels)};
     root->set("isDescandentAnimating", boolean(true));
     auto m = object(META);
     m->set("revision", integer(3));
@@ -126,8 +125,8 @@ void writeEffectArt(const fs::path& out) {
     // The ink characters: 1300 tall like the real ones, each its own picture, one second long.
     for (const auto& character : inkCharacters())
         effectBundle(effects / character / "web/1x", character, drawPlaceholder(character, 80, 200), 6.5, 24);
-    effectBundle(effects / "UpgradeBuildingEffect/web/1x", "UpgradeBuildingEffect", glowDisc(128, 0x80E0FFFFu),
-                 3, 18);
+    effectBundle(effects / "UpgradeBuildingEffect/web/1x", "UpgradeBuildingEffect",
+                 glowDisc(128, 0x80E0FFFFu), 3, 18);
     effectBundle(effects / "UpgradeCharacterEffect/web/1x", "UpgradeCharacterEffect",
                  glowDisc(128, 0xC080FFFFu), 3, 18);
     effectBundle(symbols / "SceneUnlockGlow/web/1x", "SceneUnlockGlow", glowDisc(96, 0xFFF0A0FFu), 1.5, 12);

@@ -138,48 +138,50 @@ void ContentGenerator::addSceneTileBuildings() {
                 const bool locked = s.lock != TileScene::Lock::Open;
                 scenes_.push_back(name);
                 sceneNames.push(S(name));
-                addRow("SceneVO",
-                       obj("SceneVO",
-                           {{"name", S(name)},
-                            {"kind", S(s.kind)},
-                            {"location", S(loc)},
-                            {"transition", S(next)},
-                            {"asset_path", S(name)},
-                            {"sound", S("")},
-                            {"width", N(2048)},
-                            {"height", N(1536)},
-                            {"rewards", S("xp*20,silver*50")},
-                            {"lsd_info", S(s.lsdInfo)},
-                            // Only later modules name their chain's first: the menu leaves them out.
-                            {"root_scene", S(m == 1 ? std::string() : first)},
-                            {"intro_sfx", S("")},
-                            {"object_sfx_list", S("")},
-                            {"on_complete_sfx", S("")},
-                            {"unlock_requirements", S(locked ? materials_[0] + "*1" : "")},
-                            {"crafting_material_requirement", S("")},
-                            {"music", S(kingdom + "_music")},
-                            {"music_loop", N(1)},
-                            {"ambience", S("")},
-                            {"ambience_loop", N(0)},
-                            {"sceneTier", N(s.theme == "tier4" ? 4 : 1)},
-                            {"is_tutorial", B(false)},
-                            {"global_order", N(static_cast<double>(order++))},
-                            {"theme", S(s.theme == "tier4" ? tier4 : s.theme)},
-                            {"hidden_items_amount", S("5")},
-                            {"reward_base_score", S("1000")},
-                            {"requirements", S("energy*1")}}));
-                const std::string title = s.modules > 1 && m > 1 ? s.title + ", part " + std::to_string(m)
-                                                                 : s.title;
+                addRow(
+                    "SceneVO",
+                    obj("SceneVO", {{"name", S(name)},
+                                    {"kind", S(s.kind)},
+                                    {"location", S(loc)},
+                                    {"transition", S(next)},
+                                    {"asset_path", S(name)},
+                                    {"sound", S("")},
+                                    {"width", N(2048)},
+                                    {"height", N(1536)},
+                                    {"rewards", S("xp*20,silver*50")},
+                                    {"lsd_info", S(s.lsdInfo)},
+                                    // Only later modules name their chain's first: the menu leaves them out.
+                                    {"root_scene", S(m == 1 ? std::string() : first)},
+                                    {"intro_sfx", S("")},
+                                    {"object_sfx_list", S("")},
+                                    {"on_complete_sfx", S("")},
+                                    {"unlock_requirements", S(locked ? materials_[0] + "*1" : "")},
+                                    {"crafting_material_requirement", S("")},
+                                    {"music", S(kingdom + "_music")},
+                                    {"music_loop", N(1)},
+                                    {"ambience", S("")},
+                                    {"ambience_loop", N(0)},
+                                    {"sceneTier", N(s.theme == "tier4" ? 4 : 1)},
+                                    {"is_tutorial", B(false)},
+                                    {"global_order", N(static_cast<double>(order++))},
+                                    {"theme", S(s.theme == "tier4" ? tier4 : s.theme)},
+                                    {"hidden_items_amount", S("5")},
+                                    {"reward_base_score", S("1000")},
+                                    {"requirements", S("energy*1")}}));
+                const std::string title =
+                    s.modules > 1 && m > 1 ? s.title + ", part " + std::to_string(m) : s.title;
                 en["scene"][name + "_title"] = title;
                 en["scenes"][name + "_title"] = title;
                 en["scene"][name + "_desc"] = "Find the hidden objects.";
                 addSceneObjects(name, {"apple", "bell", "candle", "dice", "egg", "fan", "glove", "hat"});
-                addRow("SceneRewardVO", obj("SceneRewardVO", {{"scene", S(name)},
-                                                              {"rewardTypeKey", S(materials_[1])},
-                                                              {"amount", N(1)},
-                                                              {"max_amount", N(1)},
-                                                              {"min_amount", N(1)},
-                                                              {"probability", S("1")}}));
+                // A chain's later modules pay another material: the selector's merged tile shows both.
+                addRow("SceneRewardVO",
+                       obj("SceneRewardVO", {{"scene", S(name)},
+                                             {"rewardTypeKey", S(materials_[m == 1 ? 1 : 2])},
+                                             {"amount", N(1)},
+                                             {"max_amount", N(1)},
+                                             {"min_amount", N(1)},
+                                             {"probability", S("1")}}));
                 if (!locked && s.theme.empty())
                     newPlayerSceneUnlocks_.push_back(name);
                 if (s.lock == TileScene::Lock::LockedTarget)
@@ -251,7 +253,8 @@ void ContentGenerator::writeSceneTileArt(const fs::path& out) const {
     }
     // The tiles' sounds: every tap, the intro opening, the unlock animation.
     const auto mp3 = silentMp3();
-    for (const char* sound : {"UI/BV_UI_Click.mp3", "UI/BV_UI_HOGwindow.mp3", "SFX/BV_SFX_UnlockHOGScene.mp3"}) {
+    for (const char* sound :
+         {"UI/BV_UI_Click.mp3", "UI/BV_UI_HOGwindow.mp3", "SFX/BV_SFX_UnlockHOGScene.mp3"}) {
         const fs::path p = out / "catalog/sounds" / sound;
         if (!fs::exists(p))
             save(p, mp3);

@@ -176,8 +176,8 @@ TEST_F(GeneratedEffectBundlesTest, TheCraftedObjectRunsItsTimelineWithBothGlowsO
         glowEnds.clear();
         completions.clear();
         const int holds = quests->holds, releases = quests->releases;
-        auto effect =
-            CraftKingdomObjectEffect::create(std::make_shared<platform::BitmapData>(40, 40, true, 0xFF3060A0), r.form);
+        auto effect = CraftKingdomObjectEffect::create(
+            std::make_shared<platform::BitmapData>(40, 40, true, 0xFF3060A0), r.form);
         auto ink = effect->inkling();
         ASSERT_TRUE(ink);
         EXPECT_EQ(blockers(), 1);

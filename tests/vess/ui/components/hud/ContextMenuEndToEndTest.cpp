@@ -57,7 +57,8 @@ using vess::managers::islands::UserIslandManager;
 // tables: the kingdom's quest line with an "unlock_scene" task. Everything else goes to the game's.
 class GeneratedUnlockQuests final : public backend::seams::IQuestProgress {
 public:
-    explicit GeneratedUnlockQuests(std::shared_ptr<backend::seams::IQuestProgress> game) : game_(std::move(game)) {
+    explicit GeneratedUnlockQuests(std::shared_ptr<backend::seams::IQuestProgress> game)
+        : game_(std::move(game)) {
         auto* tables = vess::managers::VessXmlStaticDataManager::instance().staticData();
         if (!tables || !tables->count("VessMacroQuestTypeVO") || !tables->count("QuestTypeVO")) {
             return;
@@ -71,7 +72,8 @@ public:
             copy->quests.clear();
             for (const auto& taskRecord : *tables->at("QuestTypeVO")) {
                 auto task = std::dynamic_pointer_cast<backend::VO::QuestTypeVO>(taskRecord);
-                if (task && backend::VO::textOf(task->key).rfind(backend::VO::textOf(macro->key) + "_task", 0) == 0) {
+                if (task &&
+                    backend::VO::textOf(task->key).rfind(backend::VO::textOf(macro->key) + "_task", 0) == 0) {
                     copy->quests.push_back(task);
                 }
             }
@@ -81,12 +83,14 @@ public:
         }
     }
     [[nodiscard]] bool isReady() const override { return true; }
-    [[nodiscard]] MacroQuest getNextSceneOrLocationUnlockQuestForKingdom(const std::string& kingdom) const override {
+    [[nodiscard]] MacroQuest
+    getNextSceneOrLocationUnlockQuestForKingdom(const std::string& kingdom) const override {
         const auto it = byKingdom_.find(kingdom);
         return it == byKingdom_.end() ? nullptr : it->second;
     }
-    [[nodiscard]] MacroQuest getActiveStoryQuestForKingdom(const std::string& kingdom,
-                                                           const std::vector<std::string>& types) const override {
+    [[nodiscard]] MacroQuest
+    getActiveStoryQuestForKingdom(const std::string& kingdom,
+                                  const std::vector<std::string>& types) const override {
         return game_->getActiveStoryQuestForKingdom(kingdom, types);
     }
     void checkAnyQuestToUpdate(const std::string& category, const std::string& key) override {
@@ -325,10 +329,10 @@ TEST_F(ContextMenuEndToEnd, TheGeneratedMenuBuildingsOpenMenusOfNineFourAndThree
     auto gameQuests = seams.set<backend::seams::IQuestProgress>(quests);
     ASSERT_TRUE(quests->knowsAnUnlock()) << "the generated kingdom has a scene unlock quest";
     auto& buildings = vess::managers::structures::PlayerStructureManager::instance();
-    const auto firstBuilding = buildings.getStructureByBaseId(backend::VO::textOf(
-        vess::managers::hog::HogStaticDataManager::instance()
-            .getLocationVO(backend::VO::textOf(firstScene->location))
-            ->base_structure_key));
+    const auto firstBuilding = buildings.getStructureByBaseId(
+        backend::VO::textOf(vess::managers::hog::HogStaticDataManager::instance()
+                                .getLocationVO(backend::VO::textOf(firstScene->location))
+                                ->base_structure_key));
     ASSERT_TRUE(firstBuilding && firstBuilding->structureBaseTypeVO());
     const std::string kingdom = backend::VO::textOf(firstBuilding->structureBaseTypeVO()->island_key);
     using State = vess::ui::PlaySceneTileShared::State;
@@ -341,10 +345,19 @@ TEST_F(ContextMenuEndToEnd, TheGeneratedMenuBuildingsOpenMenusOfNineFourAndThree
     const std::vector<Case> cases = {
         {"observatory",
          9,
-         {{"garden", State::Unlocked}, {"vault", State::Locked}, {"cellar", State::Hidden}, {"attic", State::Unlocked}},
+         {{"garden", State::Unlocked},
+          {"vault", State::Locked},
+          {"cellar", State::Hidden},
+          {"attic", State::Unlocked}},
          ""},
-        {"bakery", 4, {{"ovens", State::Unlocked}, {"pantry", State::Unlocked}, {"rush1", State::Unlocked}}, ""},
-        {"well", 3, {{"bucket", State::Unlocked}, {"echo1", State::Unlocked}, {"depths", State::Unlocked}}, "depths"},
+        {"bakery",
+         4,
+         {{"ovens", State::Unlocked}, {"pantry", State::Unlocked}, {"rush1", State::Unlocked}},
+         ""},
+        {"well",
+         3,
+         {{"bucket", State::Unlocked}, {"echo1", State::Unlocked}, {"depths", State::Unlocked}},
+         "depths"},
     };
     const auto& hud = vess::ui::huds::WorldHUD::instance()->worldHudSprite();
     for (const auto& c : cases) {
@@ -358,10 +371,12 @@ TEST_F(ContextMenuEndToEnd, TheGeneratedMenuBuildingsOpenMenusOfNineFourAndThree
         ASSERT_TRUE(buildings.isUnlockedByStructureBaseKey(base));
         auto* entity = dynamic_cast<vess::entities::WorldObjectEntity*>(building.get());
         ASSERT_NE(entity, nullptr);
-        auto click = std::dynamic_pointer_cast<vess::clickHandlers::StructureClickHandler>(entity->clickHandler());
+        auto click =
+            std::dynamic_pointer_cast<vess::clickHandlers::StructureClickHandler>(entity->clickHandler());
         ASSERT_TRUE(click);
         click->onClick();
-        ASSERT_TRUE(runUntil([&] { return hud->getContextMenuComp() && hud->getContextMenuComp()->isReady(); }));
+        ASSERT_TRUE(
+            runUntil([&] { return hud->getContextMenuComp() && hud->getContextMenuComp()->isReady(); }));
         auto menu = hud->getContextMenuComp();
         EXPECT_EQ(menu->sceneCount(), c.scenes);
         EXPECT_TRUE(menu->upgradeTile()) << "level 1 of 4 can be upgraded";
