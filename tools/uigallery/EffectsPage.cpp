@@ -1,13 +1,17 @@
 #include "EffectsPage.h"
 
+#include <map>
+#include <optional>
 #include <string>
 
 #include "AssetFiles.h"
 #include "ContextMenuArt.h"
 #include "backend/VO/SceneVO.h"
+#include "backend/VO/TextLookup.h"
 #include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Random.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
@@ -54,6 +58,8 @@ struct State {
     std::shared_ptr<InklingIntroEffect> intro;
     std::shared_ptr<platform::gpu::Sprite> gpuRoot;
     platform::MainLoop::TaskId poll = 0;
+    // The scene titles' lookup before the page's own.
+    std::optional<backend::VO::TextLookup::Provider> previousTexts;
 };
 std::unique_ptr<State> state;
 
@@ -95,6 +101,8 @@ void pollForIntro() {
         }
         // The conversation's own view holds the character, as the tutorial's popup does.
         state->gpuRoot->addChild(state->intro->display());
+        // Its own place is its x; it stands on the panel's top edge.
+        state->intro->display()->setY(190);
         state->intro->showAnimation();
         // Leaves after four seconds of idling.
         state->poll = platform::MainLoop::instance().callAfter(4000, [] {
@@ -130,15 +138,21 @@ void buildEffectsPage(const std::string& page, const std::shared_ptr<platform::S
     vess::ui::LayerEnum::initialize(nullptr);
     vess::ui::LayerEnum::initializeStage3D(gpuRoot);
     vess::ui::LayerEnum::stackLayers(root, gpuRoot);
-    auto backdrop = std::make_shared<platform::Sprite>();
-    backdrop->graphics()->beginFill(0x30405A);
-    backdrop->graphics()->drawRect(0, 0, 640, 480);
-    backdrop->graphics()->endFill();
-    root->addChildAt(backdrop, 0);
 
     if (page == "craft") {
+        // The same ink character and sound on every run, so that the pictures repeat.
+        platform::Random::instance().seed(46);
         state->craft = CraftKingdomObjectEffect::create(itemPicture(), "dyecut");
     } else if (page == "glows") {
+        state->previousTexts =
+            backend::VO::TextLookup::setProvider([](const std::string& key, const std::string&) {
+                static const std::map<std::string, std::string> titles = {
+                    {std::string(PageQuests::GOLD) + "_title", "Golden Quest"},
+                    {std::string(PageQuests::TUTORIAL) + "_title", "Tutorial Step"},
+                    {"gallery_plain_scene_title", "No Quest"}};
+                const auto it = titles.find(key);
+                return it == titles.end() ? key : it->second;
+            });
         for (const auto& [name, x] : {std::pair<const char*, double>{PageQuests::GOLD, 60},
                                       std::pair<const char*, double>{PageQuests::TUTORIAL, 250},
                                       std::pair<const char*, double>{"gallery_plain_scene", 440}}) {
@@ -173,6 +187,8 @@ void disposeEffectsPage() {
     if (state->intro)
         state->intro->dispose();
     backend::seams::SeamRegistry::instance().set<backend::seams::ISceneTileQuests>(nullptr);
+    if (state->previousTexts)
+        backend::VO::TextLookup::setProvider(*state->previousTexts);
     state.reset();
 }
 
