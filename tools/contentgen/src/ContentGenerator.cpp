@@ -980,11 +980,14 @@ void ContentGenerator::addSceneVocabulary() {
                                           {"hidden_items_amount", S("5")},
                                           {"reward_base_score", S("1000")},
                                           {"requirements", S("energy*10")}}));
-        // A display title from the scene's own part of its key ("_keyword2" → "Keyword 2").
-        std::string title = v.name.rfind(loc + "_", 0) == 0 ? v.name.substr(loc.size() + 1) : v.name;
-        title = textForKey(title);
-        if (!title.empty() && std::isdigit(static_cast<unsigned char>(title.back())))
-            title.insert(title.size() - 1, " ");
+        // The location's scenes are titled by their own part of the key ("_keyword2" → "Keyword 2");
+        // the theatre's keeps its key.
+        std::string title = v.name;
+        if (v.name.rfind(loc + "_", 0) == 0) {
+            title = textForKey(v.name.substr(loc.size() + 1));
+            if (!title.empty() && std::isdigit(static_cast<unsigned char>(title.back())))
+                title.insert(title.size() - 1, " ");
+        }
         en["scene"][v.name + "_title"] = title;
         en["scenes"][v.name + "_title"] = title;
         addSceneObjects(v.name, {"apple", "bell", "candle", "dice", "egg", "fan", "glove", "hat"});
@@ -1342,7 +1345,7 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& base : buildings_["davave"])
         np["structures"].push_back(base + "_1");
     for (const auto& base : buildings_[kingdoms_[1]])
-        np["structures"].push_back(base + "_0");
+        np["structures"].push_back(base + (newPlayerOpenBuildings_.count(base) ? "_1" : "_0"));
     np["inventory"] = nlohmann::json::array();
     for (std::size_t i = 0; i < 2; ++i)
         np["inventory"].push_back(

@@ -2,6 +2,7 @@
 // menus hold nine, four and three scene tiles (every kind, chained special scenes, locked scenes and
 // the quest that targets one of them, a revisit and a tier-4 scene), the scene thumbnails the tiles
 // and the unlock tile load, and the texts and sounds the tiles use.
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -97,10 +98,12 @@ void ContentGenerator::addSceneTileBuildings() {
     const std::string tier4 = extraIslands_.empty() ? kingdoms_.back() : extraIslands_.back();
     std::size_t order = 300;
     std::vector<std::string> targets;
+    std::vector<toolamf::Value> sceneRows;
     for (const auto& b : BUILDINGS) {
         const std::string base = kingdom + "_" + b.building;
         const std::size_t index = buildings_[kingdom].size();
         buildings_[kingdom].push_back(base);
+        newPlayerOpenBuildings_.insert(base);
         addRow("StructureBaseTypeVO",
                obj("StructureBaseTypeVO", {{"key", S(base)},
                                            {"type", S("normal")},
@@ -138,8 +141,7 @@ void ContentGenerator::addSceneTileBuildings() {
                 const bool locked = s.lock != TileScene::Lock::Open;
                 scenes_.push_back(name);
                 sceneNames.push(S(name));
-                addRow(
-                    "SceneVO",
+                sceneRows.push_back(
                     obj("SceneVO", {{"name", S(name)},
                                     {"kind", S(s.kind)},
                                     {"location", S(loc)},
@@ -194,6 +196,14 @@ void ContentGenerator::addSceneTileBuildings() {
                                                 {"scenes", sceneNames}}));
         en["location"][loc + "_title"] = b.title;
     }
+
+    // Before the mode and vocabulary scenes in the table: readers that take the last scene of a
+    // kind keep finding theirs.
+    auto& table = tables_["SceneVO"];
+    auto at = std::find_if(table.begin(), table.end(), [](const toolamf::Value& row) {
+        return row.str("name").find("_mode_") != std::string::npos;
+    });
+    table.insert(at, sceneRows.begin(), sceneRows.end());
 
     // The kingdom's next scene unlock: a quest line whose task unlocks the observatory's vault, so
     // that of the building's locked scenes only that one shows its lock.

@@ -314,7 +314,8 @@ TEST_F(ContextMenuEndToEnd, MenusOfThreeAndNineTilesAndAFlippedTileLookAsTheirPi
     tile->dispose();
 }
 
-// The generated menu buildings of the first kingdom, each tapped in the island view: their menus
+// The generated menu buildings of the first kingdom, which a new player owns unlocked, each tapped
+// in the island view: their menus
 // hold nine, four and three scene tiles (later modules of a chain have none) beside the upgrade
 // tile; of the observatory's locked scenes only the one its kingdom's unlock quest targets shows its
 // lock, the other is hidden; the well's scene without a context thumbnail shows no picture while the
@@ -365,10 +366,7 @@ TEST_F(ContextMenuEndToEnd, TheGeneratedMenuBuildingsOpenMenusOfNineFourAndThree
         const std::string base = kingdom + "_" + c.building;
         auto building = buildings.getStructureByBaseId(base);
         ASSERT_TRUE(building && building->structureVO()) << "the new player owns " << base;
-        // Unlocked, as after its upgrade to level 1.
-        building->structureVO()->structure_type_key = base + "_1";
-        building->serverDataChanged();
-        ASSERT_TRUE(buildings.isUnlockedByStructureBaseKey(base));
+        ASSERT_TRUE(buildings.isUnlockedByStructureBaseKey(base)) << "at level 1 from the start";
         auto* entity = dynamic_cast<vess::entities::WorldObjectEntity*>(building.get());
         ASSERT_NE(entity, nullptr);
         auto click =
