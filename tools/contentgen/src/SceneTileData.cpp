@@ -245,6 +245,11 @@ void ContentGenerator::addSceneTileBuildings() {
     en["generic"]["level"] = "Level";
     en["generic"]["UPGRADE"] = "Upgrade";
     en["tooltip"]["TOOLTIP_TEXT_ZEPPELIN_LOCK"] = "Complete more quests to unlock this scene.";
+    // What the intro a tile opens reads: every scene's description in the scenes' group, and its
+    // close button.
+    en["generic"].emplace("CLOSE", "Close");
+    for (const auto& scene : scenes_)
+        en["scenes"].emplace(scene + "_desc", "Find the hidden objects.");
 }
 
 void ContentGenerator::writeSceneTileArt(const fs::path& out) const {
