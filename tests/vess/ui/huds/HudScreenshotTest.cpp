@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/MainLoop.h"
 #include "platform/display/Stage.h"
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/Renderer.h"
@@ -52,6 +53,16 @@ protected:
         r51core::device::StageReference::setStage(nullptr);
         PopupScreenshotFixture::TearDown();
     }
+    // Turns the virtual clock to the start of the loop's next frame. Each real-time poll above moves
+    // the clock on, so the frames' phase is wherever the art's arrival left it, and a slide begun
+    // late in a frame stands one frame further on at a given time than one begun early.
+    void toNextFrame() {
+        auto& loop = platform::MainLoop::instance();
+        const auto frames = loop.frameCount();
+        for (int i = 0; i < 1000 && loop.frameCount() == frames; ++i) {
+            time.advance(loop.timeUntilNextDue());
+        }
+    }
     void compare(const std::string& name) {
         platform::render::DisplayRenderer display(*renderer_);
         display.renderFrame(*stage_, 0x406080);
@@ -81,6 +92,7 @@ TEST_F(HudScreenshotTest, OnTheWorldMapOnAnIslandAndMidSlide) {
     // Sliding out, the parts are invisible at once; sliding back in they are seen on their way.
     hud.setViewMode("transition_view");
     pump(600, 10);
+    toNextFrame();
     hud.setViewMode("world_view");
     pump(250, 10); // half of the 0.5 s slide, on the virtual clock
     frame();

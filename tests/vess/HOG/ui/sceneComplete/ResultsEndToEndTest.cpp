@@ -135,8 +135,12 @@ TEST_F(ResultsEndToEnd, TheBoardRanksThePlayerAmongTheFriendsTheServerScoredAndT
         const auto& rows = page->leaderBoard()->tileSheet()->renderedTiles();
         return rows.size() == friends.size() + 1 &&
                std::none_of(rows.begin(), rows.end(), [&](const auto& t) {
+                   // A row is laid out once its art arrives, which can be turns after its sheet.
                    auto row = std::dynamic_pointer_cast<LeaderBoardTile>(t);
-                   const auto it = row ? byName.find(row->nameText()) : byName.end();
+                   if (!row || row->rank() == 0) {
+                       return true;
+                   }
+                   const auto it = byName.find(row->nameText());
                    return it != byName.end() && !it->second->picture.empty() && !row->photo();
                });
     };
