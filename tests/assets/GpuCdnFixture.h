@@ -66,16 +66,13 @@ protected:
 
     // Runs the loop and the GPU stage's frames in real time until `done` or the deadline.
     template <class F> bool runUntil(F done, int ms = 15000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            turn();
-        }
-        return done();
+        return pumpUntil(done, ms, [this] { turn(); });
     }
     // A few more turns, for callbacks that must not come.
     void settle(int turns = 30) {
         for (int i = 0; i < turns; ++i) {
             turn();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
     [[nodiscard]] static std::size_t liveTextures() { return platform::gpu::Texture::liveCount(); }
@@ -89,7 +86,6 @@ private:
     void turn() {
         pump(10, 10);
         stage_->advanceTime(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 };
 

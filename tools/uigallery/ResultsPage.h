@@ -1,14 +1,20 @@
 #pragma once
 // The gallery's "results" page: the results' final page with a board of 100 rows (99 generated
-// friends and the player) and five rewards, under the congratulation popup. No server call; the
-// friends' photos are file addresses here, which the board refuses, so each row shows the failure
-// picture where a photo would be.
+// friends and the player) and five rewards, with the congratulation popup over it once the page
+// shows. No game server; the friends' photos come from the generated content through an http
+// address that the page's own transport answers from disk (the board takes only http(s) photos).
+// The page is laid out at the result view's size and scaled into the window.
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace contentgen {
 struct ClipLibrarySpec;
+}
+namespace platform {
+class Sprite;
 }
 namespace r51core::popups {
 class Popup;
@@ -22,8 +28,14 @@ namespace uigallery {
 // The asset table's libraries the page draws from: the result view's, the scene-finish
 // library and the congratulation popup's.
 [[nodiscard]] std::vector<contentgen::ClipLibrarySpec> resultsPageLibraries();
-// Shows both on the popup queue, started on `layer`; the popups stay until `disposeResultsPage`.
-void buildResultsPage(const std::shared_ptr<r51core::ui::Layer>& layer);
+// Shows both on the popup queue, started on `layer`, which lies in `root`; `content` is the
+// generated content's folder. The popups stay until `disposeResultsPage`.
+void buildResultsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui::Layer>& layer,
+                      const std::filesystem::path& content);
+// What the page must show at every shot: no text left unresolved, the board's 100 rows with every
+// photo but the broken one's in, the player's row, and the congratulation, while it is up, over
+// the page with the generated message. Each fault is one line; none when all holds.
+[[nodiscard]] std::vector<std::string> resultsPageFaults();
 void disposeResultsPage();
 
 } // namespace uigallery

@@ -395,11 +395,11 @@ void buildPopupsPage(Page& page) {
 }
 
 // The results page on its own popup layer.
-void buildResultsPage(Page& page) {
+void buildResultsPage(Page& page, const fs::path& content) {
     page.layers = std::make_unique<r51core::ui::LayerManager>(page.root);
     auto layer = std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
     page.layers->addLayer(layer);
-    uigallery::buildResultsPage(layer);
+    uigallery::buildResultsPage(*page.root, layer, content);
 }
 
 // --- the widgets page
@@ -743,7 +743,7 @@ public:
             else if (options_.page == "scene")
                 buildScenePage(page, runtime);
             else if (options_.page == "results")
-                buildResultsPage(page);
+                buildResultsPage(page, content_);
             else if (std::find(uigallery::effectsPages().begin(), uigallery::effectsPages().end(),
                                options_.page) != uigallery::effectsPages().end())
                 buildEffectsPage(page, runtime, options_.page);
@@ -805,6 +805,11 @@ private:
                 auto shot = runtime.renderer().readFrame();
                 if (!shoot(s.text, shot, largest))
                     bad = true;
+                if (options_.page == "results")
+                    for (const auto& fault : uigallery::resultsPageFaults()) {
+                        std::fprintf(stderr, "%s: %s: %s\n", PROGRAM, s.text.c_str(), fault.c_str());
+                        bad = true;
+                    }
             }
         }
         if (!options_.golden.empty() && !options_.updateGolden) {

@@ -2,17 +2,15 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace backend::seams {
 
-// What a scene run needs of the social features: the friends sent with a start, the social ink
-// and its gold price, the next social scene, the story post and the message centre.
+// What a scene run needs of the social features: the social ink and its gold price, the next
+// social scene, the story post and the message centre. (The friends sent with a start are the
+// friends' data's, `IFriendProfiles`.)
 class ISocialScenes {
 public:
     virtual ~ISocialScenes() = default;
-    // Server ids of the friends not of the network "mock", in the friends' order.
-    [[nodiscard]] virtual std::vector<std::int32_t> friendServerIds() const = 0;
     [[nodiscard]] virtual std::int32_t getSocialInk() const = 0;
     [[nodiscard]] virtual std::int32_t getSocialInkNeededForNextScene() const = 0;
     [[nodiscard]] virtual std::int32_t getGoldNeededToPlaySocialScene() const = 0;

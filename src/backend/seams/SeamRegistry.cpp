@@ -736,10 +736,9 @@ public:
     }
 };
 
-// No social features: no friends, no social ink, nothing posted or notified.
+// No social features: no social ink, nothing posted or notified.
 class NullSocialScenes final : public ISocialScenes {
 public:
-    [[nodiscard]] std::vector<std::int32_t> friendServerIds() const override { return {}; }
     [[nodiscard]] std::int32_t getSocialInk() const override { return 0; }
     [[nodiscard]] std::int32_t getSocialInkNeededForNextScene() const override { return 0; }
     [[nodiscard]] std::int32_t getGoldNeededToPlaySocialScene() const override { return 0; }

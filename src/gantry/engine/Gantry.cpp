@@ -17,7 +17,8 @@ struct Facade {
     std::unique_ptr<NameManager> nameManager;
     std::shared_ptr<GTGroup> rootGroup;
     std::shared_ptr<GTGroup> currentGroup;
-    std::unique_ptr<ProcessManager> processManager;
+    // Shared only so that what holds on to it past a call can hold it weakly (a reset frees it).
+    std::shared_ptr<ProcessManager> processManager;
     std::unique_ptr<TemplateManager> templateManager;
 };
 Facade& facade() {
@@ -48,7 +49,7 @@ void Gantry::startup() {
         f.rootGroup->initialize("RootGroup");
     }
     if (!f.processManager) {
-        f.processManager = std::make_unique<ProcessManager>();
+        f.processManager = std::make_shared<ProcessManager>();
     }
     if (!f.templateManager) {
         f.templateManager = std::make_unique<TemplateManager>();
@@ -67,6 +68,10 @@ NameManager* Gantry::nameManager() {
 
 ProcessManager* Gantry::processManager() {
     return facade().processManager.get();
+}
+
+std::weak_ptr<ProcessManager> Gantry::processManagerHandle() {
+    return facade().processManager;
 }
 
 TemplateManager* Gantry::templateManager() {

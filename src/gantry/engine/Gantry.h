@@ -26,6 +26,9 @@ public:
     [[nodiscard]] static bool started();
     [[nodiscard]] static NameManager* nameManager();
     [[nodiscard]] static ProcessManager* processManager();
+    // The same for what keeps it beyond a call: `reset` frees it, and what was made while it ran
+    // may be let go of only after that (the process reset runs in the order things were first made).
+    [[nodiscard]] static std::weak_ptr<ProcessManager> processManagerHandle();
     [[nodiscard]] static TemplateManager* templateManager();
     [[nodiscard]] static const std::shared_ptr<GTGroup>& rootGroup();
 

@@ -81,6 +81,12 @@ void FragmentFilter::render(DisplayObject& object, Painter& painter) {
     }
     auto& batcher = r.batcher();
     const render::Affine m = painter.state().matrix;
+    // A cached picture follows its object's moves and scalings; a turn, a skew or a mirror since
+    // it was drawn draws it afresh.
+    const auto upright = [](const render::Affine& a) { return a.b == 0 && a.c == 0 && a.a > 0 && a.d > 0; };
+    if (cacheValid_ && !(upright(m) && upright(cachedMatrix_))) {
+        cacheValid_ = false;
+    }
     if (!(cacheMode_ && cacheValid_)) {
         Rectangle local = object.getBounds(&object);
         Rectangle global = Matrix(m.a, m.b, m.c, m.d, m.tx, m.ty).transformRect(local);
@@ -89,6 +95,7 @@ void FragmentFilter::render(DisplayObject& object, Painter& painter) {
         int tw = std::clamp(static_cast<int>(std::ceil(global.width * resolution_)), 1, 4096);
         int th = std::clamp(static_cast<int>(std::ceil(global.height * resolution_)), 1, 4096);
         area_ = global;
+        cachedMatrix_ = m;
         batcher.flush();
 
         render::TargetDrawing::ensure(content_, tw, th);
@@ -132,7 +139,17 @@ void FragmentFilter::render(DisplayObject& object, Painter& painter) {
 
     float alpha = painter.state().alpha;
     batcher.setBlendMode(painter.state().blend);
+    // From where the picture was drawn to where its object is now (the same place when uncached).
     float x = float(area_.x), y = float(area_.y), w = float(area_.width), h = float(area_.height);
+    float sx = 1, sy = 1;
+    if (upright(m) && upright(cachedMatrix_)) {
+        sx = m.a / cachedMatrix_.a;
+        sy = m.d / cachedMatrix_.d;
+        x = (x - cachedMatrix_.tx) * sx + m.tx;
+        y = (y - cachedMatrix_.ty) * sy + m.ty;
+        w *= sx;
+        h *= sy;
+    }
     if (tint_) {
         batcher.setProgram(&(*tintProgram_));
         GLuint id = (*tintProgram_).id();
@@ -142,7 +159,8 @@ void FragmentFilter::render(DisplayObject& object, Painter& painter) {
                     float((tint_->color >> 8) & 0xFF) / 255.0f * a, float(tint_->color & 0xFF) / 255.0f * a,
                     a);
         glUniform1f(glGetUniformLocation(id, "uStrength"), float(tint_->strength));
-        render::TargetDrawing::draw(r, *blurred_, x + float(dx_), y + float(dy_), w, h, render::Rgba{}, true);
+        render::TargetDrawing::draw(r, *blurred_, x + float(dx_) * sx, y + float(dy_) * sy, w, h,
+                                    render::Rgba{}, true);
         batcher.flush();
         batcher.setProgram(nullptr);
         render::TargetDrawing::draw(r, *content_, x, y, w, h, render::Rgba::tint(alpha), true);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/display/Rectangle.h"
+#include "platform/render/Affine.h"
 
 namespace platform::render {
 class RenderTarget;
@@ -32,7 +33,8 @@ public:
         blurX_ = x < 0 ? 0 : x;
         blurY_ = y < 0 ? 0 : y;
     }
-    // Keeps the filtered picture until clearCache(); the object's changes are not seen meanwhile.
+    // Keeps the filtered picture until clearCache(); the object's changes are not seen meanwhile,
+    // but for its moves and scalings, which the picture follows.
     void cache() { cacheMode_ = true; }
     void clearCache();
     [[nodiscard]] bool cached() const { return cacheMode_; }
@@ -66,7 +68,8 @@ private:
     bool cacheMode_ = false;
     bool cacheValid_ = false;
     int passes_ = 0;
-    Rectangle area_; // target pixels the result covers
+    Rectangle area_;              // target pixels the result covers
+    render::Affine cachedMatrix_; // the object's matrix when the result was drawn
     std::unique_ptr<render::RenderTarget> content_;
     std::unique_ptr<render::RenderTarget> pingPong_[2];
     render::RenderTarget* blurred_ = nullptr;

@@ -45,6 +45,8 @@ Batcher::Batcher() {
                                                 ShaderProgram::texturedFragmentSource());
     colored_ = std::make_unique<ShaderProgram>(ShaderProgram::defaultVertexSource(),
                                                ShaderProgram::colorFragmentSource());
+    coloredOrTextured_ = std::make_unique<ShaderProgram>(ShaderProgram::defaultVertexSource(),
+                                                         ShaderProgram::colorOrTexturedFragmentSource());
     createBuffers();
 }
 
@@ -236,12 +238,13 @@ void Batcher::flush() {
         boundTexture_ = texture_;
     }
     // The general program costs a software rasteriser its fast paths, so runs of only textured
-    // or only coloured triangles take a program that does just that.
+    // or only coloured triangles, or of both, take a program that does just that.
     ShaderProgram* program = program_;
     if (program == nullptr) {
-        if (alphaTest_ > 0 || (modesUsed_ & ~(1u << Textured) & ~(1u << ColorOnly)) != 0 ||
-            modesUsed_ == ((1u << Textured) | (1u << ColorOnly))) {
+        if (alphaTest_ > 0 || (modesUsed_ & ~(1u << Textured) & ~(1u << ColorOnly)) != 0) {
             program = general_.get();
+        } else if (modesUsed_ == ((1u << Textured) | (1u << ColorOnly))) {
+            program = coloredOrTextured_.get();
         } else if (modesUsed_ == (1u << ColorOnly)) {
             program = colored_.get();
         } else {

@@ -129,6 +129,7 @@ private:
     std::unique_ptr<ShaderProgram> general_;
     std::unique_ptr<ShaderProgram> textured_;
     std::unique_ptr<ShaderProgram> colored_;
+    std::unique_ptr<ShaderProgram> coloredOrTextured_;
     ShaderProgram* program_ = nullptr; // set by the GPU layer, else chosen per batch
     ShaderProgram* boundProgram_ = nullptr;
     unsigned modesUsed_ = 0; // bit per Mode in the pending batch

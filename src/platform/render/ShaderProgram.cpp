@@ -159,6 +159,23 @@ void main() {
 )";
 }
 
+const char* ShaderProgram::colorOrTexturedFragmentSource() {
+    // The texel is fetched for every fragment: a fetch under a per-vertex branch has no defined
+    // derivatives, and a software rasteriser runs both sides anyway.
+    return R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTex;
+in vec2 vUV;
+in vec4 vColor;
+flat in int vMode;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTex, vUV);
+    fragColor = (vMode == 0 ? vec4(1.0) : t) * vColor;
+}
+)";
+}
+
 const char* ShaderProgram::colorFragmentSource() {
     return R"(#version 300 es
 precision mediump float;

@@ -39,6 +39,8 @@ public:
     // discard (a software rasteriser keeps its fast paths for these).
     static const char* texturedFragmentSource();
     static const char* colorFragmentSource();
+    // Batches of both (shapes and text of one layer): one fetch and a select, no other branch.
+    static const char* colorOrTexturedFragmentSource();
 
 private:
     void build();

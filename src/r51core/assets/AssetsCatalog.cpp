@@ -263,6 +263,10 @@ bool AssetsCatalog::isWebAddress(std::string_view id) {
     return lower(id, 7) == "http://" || lower(id, 8) == "https://";
 }
 
+bool AssetsCatalog::isPackagedFile(std::string_view id) {
+    return id.starts_with("app:/");
+}
+
 std::string AssetsCatalog::cdnBase(std::uint32_t shard) const {
     std::string base = cdnUrl.value_or("");
     auto zero = base.find('0');
@@ -303,6 +307,9 @@ std::string AssetsCatalog::getAssetURL(const IAssetDescriptor& ad) const {
 
 std::string AssetsCatalog::relativeCachePath(const IAssetDescriptor& ad, PathKind kind) const {
     const std::string& id = ad.assetID();
+    if (isPackagedFile(id)) {
+        return "\x01"; // no cache path, and nothing unsafe to report
+    }
     std::string e = replaceMacros(id);
     std::string f = afterLast(id, '/');
     std::string g = f;

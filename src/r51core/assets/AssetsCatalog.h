@@ -45,7 +45,8 @@ public:
     void addCatalogAssetsXml(const platform::XmlNode& catalogAssetsXml);
 
     [[nodiscard]] std::string getAssetURL(const IAssetDescriptor& ad) const;
-    // Disk-cache paths: empty when the asset id would lead outside the cache folder (logged).
+    // Disk-cache paths: empty when the asset id would lead outside the cache folder (logged), and
+    // for a file of the application package, which is read where it lies and never cached.
     [[nodiscard]] std::string getAssetCacheURL(const IAssetDescriptor& ad) const;
     [[nodiscard]] std::string getAssetCacheDir(const IAssetDescriptor& ad) const;
     [[nodiscard]] std::string getAssetCacheRootDir(const IAssetDescriptor& ad) const;
@@ -66,6 +67,8 @@ public:
     [[nodiscard]] std::uint32_t getUniqueIntFromString(std::string_view key) const;
     // A web address: an http or https scheme at the start (not merely "http" somewhere in it).
     [[nodiscard]] static bool isWebAddress(std::string_view id);
+    // A file of the application package: the "app:/" scheme at the start.
+    [[nodiscard]] static bool isPackagedFile(std::string_view id);
     // The cache directory for the given platform directories (mobile layouts; desktop uses the
     // file layer's cache root).
     [[nodiscard]] static std::string cacheDirectoryFor(const std::string& appDirUrl,

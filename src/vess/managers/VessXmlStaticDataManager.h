@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/amf/AmfRecord.h"
@@ -65,6 +66,20 @@ public:
 
     // The merged tables (absent before `initialize`); the A/B rewrite changes their records in place.
     [[nodiscard]] Tables* staticData() { return staticData_ ? &*staticData_ : nullptr; }
+
+    // The records of `rows` that are Ts, in their order; none for a missing table.
+    template <class T>
+    [[nodiscard]] static std::vector<std::shared_ptr<T>> recordsOf(const RecordListPtr& rows) {
+        std::vector<std::shared_ptr<T>> out;
+        if (rows) {
+            for (const auto& row : *rows) {
+                if (auto r = std::dynamic_pointer_cast<T>(row)) {
+                    out.push_back(std::move(r));
+                }
+            }
+        }
+        return out;
+    }
 
     // A data-file name from `meta_data.xml` that stays inside the data folder.
     [[nodiscard]] static bool isSafeFileName(std::string_view name);

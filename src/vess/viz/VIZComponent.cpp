@@ -30,6 +30,20 @@ void VIZComponent::initComponent(double width, double height, const std::string&
     display_->addChild(titleField_);
 }
 
+std::shared_ptr<platform::TextField> VIZComponent::addTextArea() {
+    auto area = std::make_shared<platform::TextField>();
+    area->setDefaultTextFormat(viz_.styles().normal_text_format);
+    area->setMultiline(true);
+    area->setWordWrap(true);
+    area->setX(5);
+    area->setY(22);
+    area->setWidth(width_ - 10);
+    area->setHeight(height_ - 25);
+    keepWheelFromGame(*area);
+    display_->addChild(area);
+    return area;
+}
+
 void VIZComponent::keepWheelFromGame(platform::TextField& field) {
     (void)field.addEventListener(
         platform::MouseEvent::MOUSE_WHEEL, [](platform::Event& e) { e.stopPropagation(); }, false, 100);

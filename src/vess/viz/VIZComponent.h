@@ -34,6 +34,8 @@ public:
 
 protected:
     void initComponent(double width, double height, const std::string& title);
+    // A wrapping text field over the panel below its title, added to the panel; after initComponent.
+    [[nodiscard]] std::shared_ptr<platform::TextField> addTextArea();
 
     VIZManager& viz_;
 

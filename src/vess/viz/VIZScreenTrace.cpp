@@ -9,16 +9,7 @@ namespace vess::viz {
 void VIZScreenTrace::init() {
     const double scale = viz_.uiScale();
     initComponent(viz_.appWidth(), 200 * scale, "VIZ Screen Trace V2.0");
-    textArea_ = std::make_shared<platform::TextField>();
-    textArea_->setDefaultTextFormat(viz_.styles().normal_text_format);
-    textArea_->setMultiline(true);
-    textArea_->setWordWrap(true);
-    textArea_->setX(5);
-    textArea_->setY(22);
-    textArea_->setWidth(panelWidth() - 10);
-    textArea_->setHeight(panelHeight() - 25);
-    keepWheelFromGame(*textArea_);
-    display()->addChild(textArea_);
+    textArea_ = addTextArea();
 }
 
 void VIZScreenTrace::traceToScreen(const std::vector<std::string>& args) {

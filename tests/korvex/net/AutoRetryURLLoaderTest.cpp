@@ -1,6 +1,5 @@
 #include "korvex/net/AutoRetryURLLoader.h"
 
-#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -9,6 +8,7 @@
 
 #include "platform/core/DebugOutput.h"
 #include "platform/net/HttpClient.h"
+#include "support/RunUntil.h"
 #include "support/VirtualTime.h"
 #include "support/net/FakeHttpTransport.h"
 
@@ -162,11 +162,7 @@ TEST(AutoRetryURLLoaderLoopback, AnHttp500CompletesWithItsStatus) {
         });
     AutoRetryURLLoader loader(o);
     loader.load();
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!loader.completed && std::chrono::steady_clock::now() < deadline) {
-        platform::MainLoop::instance().iterate();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    (void)testsupport::runMainLoopUntil([&] { return loader.completed; }, 10);
     server.stop();
     serving.join();
     platform::DebugOutput::setSink(std::move(old));

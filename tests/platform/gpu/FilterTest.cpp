@@ -77,6 +77,31 @@ TEST_F(GpuFilterTest, CachedModeDrawsTheObjectOnce) {
     EXPECT_LT(red(img.at(32, 32)), 30u);
 }
 
+TEST_F(GpuFilterTest, ACachedPictureFollowsItsObjectsMovesAndScalingsAndIsDrawnAfreshWhenTurned) {
+    auto q = square();
+    auto glow = std::make_shared<GlowFilter>(0xFF0000, 1, 2, 1, 1);
+    q->setFilter(glow);
+    glow->cache();
+    static_cast<void>(frame());
+    // Moved 4 right and 4 down and doubled: the square covers 28..60 both ways.
+    q->setX(28);
+    q->setY(28);
+    q->setScaleX(2);
+    q->setScaleY(2);
+    auto img = frame();
+    EXPECT_EQ(glow->passes(), 1) << "moving and scaling keep the picture";
+    expectPixels(img, {{"the moved square", 50, 50, 0xFFFFFFFF}, {"far away untouched", 2, 2, 0xFF000000}},
+                 8);
+    const std::uint32_t left = img.at(25, 25); // inside the square's old place, outside its new one
+    EXPECT_LT(green(left), 100u) << "nothing stays where it was: " << gputest::hex(left);
+    const std::uint32_t halo = img.at(26, 44);
+    EXPECT_GT(red(halo), 30u) << "the halo came along: " << gputest::hex(halo);
+    EXPECT_LT(green(halo), 30u) << gputest::hex(halo);
+    q->setRotation(0.5);
+    static_cast<void>(frame());
+    EXPECT_EQ(glow->passes(), 2) << "a turn is drawn afresh";
+}
+
 TEST_F(GpuFilterTest, FiltersSurviveAContextLoss) {
     auto q = square();
     q->setFilter(std::make_shared<GlowFilter>(0xFF0000, 1, 4, 2, 1));

@@ -1,20 +1,19 @@
 #include "platform/media/SoundMixer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <thread>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "platform/media/Sound.h"
+#include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "support/VirtualTime.h"
 #include "support/media/FakeAudioOutput.h"
@@ -108,12 +107,7 @@ TEST_F(SoundMixerFakeTest, APlayThatEndedBeforeItsChannelWasTakenAgainStillCompl
 
 // Runs the loop on the system clock until `done` or a generous deadline (never a time assertion).
 bool runUntil(const std::function<bool()>& done, int seconds = 10) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        platform::MainLoop::instance().iterate();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
+    return testsupport::runMainLoopUntil(done, seconds);
 }
 
 class SoundMixerSdlTest : public ::testing::Test {

@@ -11,7 +11,7 @@
 
 #include <httplib.h>
 
-#include "platform/core/MainLoop.h"
+#include "support/RunUntil.h"
 
 namespace nettest {
 
@@ -84,15 +84,7 @@ private:
 
 // Runs main-loop passes on the system clock until `done` holds or `limitMs` of real time passed.
 inline bool pumpUntil(const std::function<bool()>& done, int limitMs = 5000) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        platform::MainLoop::instance().iterate();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testsupport::runMainLoopUntil(done, limitMs / 1000.0);
 }
 
 } // namespace nettest

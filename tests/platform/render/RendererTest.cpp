@@ -73,6 +73,29 @@ TEST_F(RendererTest, QuadsOfOneTextureAreOneDrawCallAndColourDrawsDoNotSplitThem
     }
 }
 
+TEST_F(RendererTest, ABatchOfColouredAndTexturedQuadsDrawsEachAsItsOwnKindWouldAlone) {
+    // One batch, one texture: the coloured quads must not pick up the texel under their corners,
+    // and the textured ones keep their texels and their tint.
+    auto tex = checker(4);
+    renderer->beginFrame(0x000000);
+    Batcher& batch = renderer->batcher();
+    batch.setTexture(tex->id());
+    batch.resetDrawCalls();
+    quad(0, 0, 64, 64, 0x00FF00);
+    batch.addQuad(Affine{}, 64, 0, 64, 64, 0, 0, 1, 1, Rgba::tint(1));
+    quad(0, 64, 64, 64, 0x808080, 0.5f);
+    batch.addQuad(Affine{}, 64, 64, 64, 64, 0, 0, 1, 1, Rgba::tint(0.5f));
+    renderer->endFrame();
+    EXPECT_EQ(batch.drawCalls(), 1U);
+    const auto frame = renderer->readFrame();
+    EXPECT_TRUE(pixelNear(frame, 32, 32, 0xFF00FF00));
+    // The checker's 2 x 2 texel squares, 16 pixels each here: blue at its origin, red beside.
+    EXPECT_TRUE(pixelNear(frame, 64 + 8, 8, 0xFF0000FF));
+    EXPECT_TRUE(pixelNear(frame, 64 + 40, 8, 0xFFFF0000));
+    EXPECT_TRUE(pixelNear(frame, 32, 96, 0xFF404040));
+    EXPECT_TRUE(pixelNear(frame, 64 + 8, 64 + 8, 0xFF000080));
+}
+
 TEST_F(RendererTest, BlendModesCombinePremultipliedColour) {
     struct Case {
         const char* name;

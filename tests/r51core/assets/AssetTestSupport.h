@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +21,7 @@
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/assets/loading/AssetsStorage.h"
 #include "r51core/assets/loading/bulkloader/BulkLoader.h"
+#include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "support/VirtualTime.h"
 #include "support/net/FakeHttpTransport.h"
@@ -131,6 +133,15 @@ protected:
                 time.advance(0);
             }
         }
+    }
+    // Turns the loop's virtual time 10 ms at a time while a server on this machine answers in real
+    // time, until `done` holds or `ms` of real time have passed; returns `done()`. A fixture that
+    // does more each turn (a frame event, a layout pass, a record) passes its `turn`, pump included.
+    template <class F> bool pumpUntil(F done, int ms = 15000) {
+        return pumpUntil(done, ms, [this] { pump(10, 10); });
+    }
+    template <class F, class Turn> bool pumpUntil(F done, int ms, Turn turn) {
+        return testsupport::turnUntil(done, turn, std::chrono::milliseconds(ms));
     }
 
     [[nodiscard]] std::filesystem::path cacheDir() const { return dir.path() / "cache"; }

@@ -198,6 +198,13 @@ TEST_F(AssetsCatalogTest, IdsThatWouldLeaveTheCacheFolderGetNoCachePath) {
     EXPECT_EQ(catalog.getAssetCacheURL(*ad("x.png", {}, true)),
               c() + "/transform_ignored/x_png/undefined/x.png");
     EXPECT_EQ(catalog.getAssetCacheURL(*ad("a/../x.png", {}, true)), "");
+    EXPECT_TRUE(logger->has("refused cache path for asset id ../x.png"));
+    // A file of the application package has none either, and that is no refusal.
+    logger->lines.clear();
+    EXPECT_EQ(catalog.getAssetCacheURL(*ad("app:/$BUNDLED$/common/ui/video/$UISCALE$/video_skip.png",
+                                           AssetLocationEnum::EMBEDDED)),
+              "");
+    EXPECT_FALSE(logger->has("refused"));
 }
 
 TEST_F(AssetsCatalogTest, LifecycleErrors) {

@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "AssetTestSupport.h"
 #include "LocalCdn.h"
 #include "platform/display/Bitmap.h"
@@ -18,13 +15,9 @@ using assettest::AssetFixture;
 // client, then a restart without any network finds the files in the disk cache.
 class AssetsEndToEndTest : public AssetFixture {
 protected:
-    // Runs the loop in real time until `done` or the deadline.
+    // Runs the loop in real time until `done` or the deadline, then 50 ms more.
     template <class F> bool runUntil(F done, int ms = 10000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            pump(10, 10);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        (void)pumpUntil(done, ms);
         pump(50, 10);
         return done();
     }

@@ -252,6 +252,52 @@ TEST_F(AssetsLoaderManagerTest, StoredCallbackGetsTheLocalPath) {
     EXPECT_EQ(paths, std::vector<std::string>{cached(a).string()});
 }
 
+// Which assets the disk cache keeps: a file of the application package is read from the package and
+// never asked for a cache path (nothing refused, nothing written); a listed asset is written; an id
+// that would leave the cache folder still loads, and its refusal is logged.
+TEST_F(AssetsLoaderManagerTest, OnlyAssetsWithASafeCachePathOutsideThePackageAreCached) {
+    const struct {
+        const char* name;
+        AssetDescriptorPtr asset;
+        bool cachedOnDisk;
+        bool refusalLogged;
+    } cases[] = {
+        {"packaged",
+         AssetDescriptor::makeAssetDescriptor("app:/$BUNDLED$/common/ui/skip.binary", "", false,
+                                              AssetAccessEnum::FRAME_LABEL, AssetLocationEnum::EMBEDDED, 0,
+                                              true),
+         false, false},
+        {"listed", ad("$CATALOG$/bin/a.binary"), true, false},
+        {"leaves the cache folder", ad("$CATALOG$/../../escape.binary"), false, true},
+    };
+    fs::create_directories(dir.path() / "app/flash/embed/common/ui");
+    std::ofstream(dir.path() / "app/flash/embed/common/ui/skip.binary", std::ios::binary) << "PKG";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        serve(c.asset, "WEB");
+        logger->lines.clear();
+        traces.clear();
+        log.clear();
+        alm.add(c.asset);
+        alm.start(note("done"), note("fail"));
+        pump(500);
+        EXPECT_EQ(log, std::vector<std::string>{"done"});
+        const auto content = alm.getContentbyType(c.asset, "Binary");
+        ASSERT_TRUE(content.asBytes());
+        EXPECT_EQ(content.asBytes()->length(), 3u);
+        const std::string file =
+            fs::path(AssetsCatalog::instance().replaceMacros(c.asset->assetID())).filename();
+        bool onDisk = false;
+        for (const auto& e : fs::recursive_directory_iterator(cacheDir())) {
+            onDisk = onDisk || e.path().filename() == file;
+        }
+        EXPECT_EQ(onDisk, c.cachedOnDisk);
+        EXPECT_EQ(logger->has("refused cache path"), c.refusalLogged);
+        EXPECT_EQ(traced("cache path refused"), c.refusalLogged);
+    }
+    EXPECT_EQ(http->requests().size(), 2u) << "the packaged file is not fetched from the CDN";
+}
+
 TEST_F(AssetsLoaderManagerTest, SingleRequestForAnAssetLoadingInAnotherCategoryIsAnswered) {
     auto slow = ad("$CATALOG$/bin/slow.binary");
     serve(slow, "S", 300);

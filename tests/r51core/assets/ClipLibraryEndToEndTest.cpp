@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "LocalCdnFixture.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -26,16 +23,6 @@ const char* const LIB = "$FLASH$/swf/test/$UISCALE$/ClipLibraryTest.clip";
 // the local game server's CDN, into the content manager.
 class ClipLibraryEndToEndTest : public assettest::LocalCdnFixture {
 protected:
-    // Runs the loop in real time until `done` or the deadline.
-    template <class F> bool runUntil(F done, int ms = 10000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            pump(10, 10);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-
     static AssetDescriptorPtr ad(const std::string& exportName,
                                  AssetAccessEnum access = AssetAccessEnum::AUTO) {
         return AssetDescriptor::makeAssetDescriptor(LIB, exportName, false, access);
@@ -45,7 +32,7 @@ protected:
         bool done = false, failed = false;
         alm.add(ad(""));
         alm.start([&](platform::Event*) { done = true; }, [&](platform::Event*) { failed = true; });
-        ASSERT_TRUE(runUntil([&] { return done; })) << "the library did not arrive";
+        ASSERT_TRUE(pumpUntil([&] { return done; }, 10000)) << "the library did not arrive";
         ASSERT_FALSE(failed);
     }
 
@@ -53,7 +40,7 @@ protected:
     std::shared_ptr<ContentRequestBatch> request(const std::vector<AssetDescriptorPtr>& ads) {
         bool called = false;
         auto batch = cm.requestInstances([&](const auto&) { called = true; }, ads);
-        if (!runUntil([&] { return called; }, 2000)) {
+        if (!pumpUntil([&] { return called; }, 2000)) {
             ADD_FAILURE() << "the batch never called back";
         }
         return batch;
@@ -183,7 +170,7 @@ TEST_F(ClipLibraryEndToEndTest, AWaiterGetsItsInstancesOrFailsForAMissingLabel) 
             waiter->addAssetToDownload(ads.back());
         }
         waiter->startDownloadingAssets();
-        ASSERT_TRUE(runUntil([&] { return events.size() >= 2; })) << "the waiter never finished";
+        ASSERT_TRUE(pumpUntil([&] { return events.size() >= 2; }, 10000)) << "the waiter never finished";
         EXPECT_EQ(events, c.events);
         if (c.events.back() == AssetWaiter::INSTANCES_COMPLETE_EVENT) {
             EXPECT_TRUE(waiter->getAssetInstance(ads[0]));

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "r51core/assets/AssetTestSupport.h"
 #include "r51core/assets/LocalCdn.h"
@@ -29,16 +27,6 @@ protected:
         platform::net::HttpClient::instance().setTransport(nullptr); // the real network
         resetPipeline();
         startPipeline();
-    }
-    // Turns the loop's virtual time 10 ms at a time while the local CDN answers in real time, until
-    // `done` holds or `ms` of real time have passed; returns `done()`.
-    template <class F> bool pumpUntil(F done, int ms = 15000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            pump(10, 10);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
     }
 
     std::unique_ptr<LocalCdn> cdn_;

@@ -1,33 +1,20 @@
 // The server as the game's own remoting stack sees it: the platform's NetConnection over HTTP,
 // driven by the main loop.
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "ServerHarness.h"
-#include "platform/core/MainLoop.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRemotingTransport.h"
 #include "platform/net/NetConnection.h"
+#include "support/RunUntil.h"
 
 namespace toolstest {
 namespace {
 
 namespace pamf = platform::amf;
 namespace pnet = platform::net;
-
-bool pumpUntil(const std::function<bool()>& done, int limitMs = 5000) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        platform::MainLoop::instance().iterate();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 class ClientStack : public ServerFixture {
 protected:
@@ -59,7 +46,7 @@ protected:
                       done = true;
                   }),
                   std::move(args));
-        EXPECT_TRUE(pumpUntil([&] { return done; })) << command;
+        EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return done; }, 5)) << command;
         return result;
     }
 

@@ -1,8 +1,6 @@
 // The staged download against the local game server over a generated world: the server's launch
 // configuration names the load profile, the game asset table's own sets come from its CDN through
 // the downloaded catalogue and the real HTTP client.
-#include <chrono>
-#include <thread>
 
 #include <httplib.h>
 
@@ -25,13 +23,10 @@ class StagedDownloadEndToEnd : public assettest::AssetFixture,
                                public ::testing::WithParamInterface<const char*> {
 protected:
     template <class F> bool runUntil(F done, int ms = 20000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
+        return pumpUntil(done, ms, [this] {
             pump(10, 10);
             record();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        });
     }
     void record() {
         const int p = VessAssetsDownloadManager::instance().getPercentAssetsDownloaded();

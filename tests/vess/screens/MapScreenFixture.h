@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +20,8 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Stage.h"
 #include "platform/storage/FileStore.h"
-#include "r51core/Game.h"
 #include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/UnreachableCdn.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -82,18 +81,7 @@ protected:
                           platform::FileRoot::Cache, platform::FileRoot::Documents}) {
             files.setRoot(root, folders.path());
         }
-        std::ofstream(folders.path() / "flashAssets.xml") << "<allAssets/>";
-        auto vars = platform::amf::Value::object();
-        vars.set("cdnURL", "file:///nonexistent/");
-        vars.set("cdnCount", 1);
-        vars.set("appLocale", "en_us");
-        vars.set("bypass_versioning", true);
-        r51core::Game::setFlashVars(vars);
-        r51core::assets::AssetsCatalog::instance().initialize();
-        r51core::assets::AssetsLoaderManager::instance().initialize(
-            [](const r51core::assets::IAssetDescriptor& ad) {
-                return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
-            });
+        assettest::startPipelineOnUnreachableCdn(folders.path());
         recorder = std::make_shared<Recorder>(&log);
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IViewUI>(recorder);

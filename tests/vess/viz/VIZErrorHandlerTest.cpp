@@ -4,9 +4,7 @@
 #include "vess/viz/VIZErrorHandler.h"
 
 #include <algorithm>
-#include <chrono>
 #include <regex>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -19,6 +17,7 @@
 #include "r51core/IR51Logger.h"
 #include "r51core/R51.h"
 #include "server/GameServer.h"
+#include "support/RunUntil.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -77,12 +76,9 @@ protected:
     // Runs the loop (in real time for the network, with the virtual clock standing) until every
     // report has its reply.
     void settle() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         auto* handler = VIZManager::instance().errorHandler();
-        while (handler != nullptr && handler->inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
-            platform::MainLoop::instance().iterate();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        (void)testsupport::runMainLoopUntil([&] { return handler == nullptr || handler->inFlight() == 0; },
+                                            10);
         platform::MainLoop::instance().iterate();
     }
     [[nodiscard]] std::vector<std::string> posts() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +53,13 @@ std::vector<ClipSymbolSpec> helpers() {
     }
     list.push_back(plain("photoHolderArt", 36, 36, 0xFF9AA4B0));
     list.push_back(labelButton("ResultButton", 150, 44, 0xFF3F8F3A));
+    // The congratulation's buttons keep the labels they were drawn with.
+    for (const auto& [symbol, caption] :
+         {std::pair{"CongratzDoneButton", "Continue"}, std::pair{"CongratzPlayAgainButton", "Play again"}}) {
+        auto button = plain(symbol, 150, 44, 0xFF3F8F3A, {"_up", "_over", "_disabled"});
+        button.boxes = {textBox("label_tf", 0, 11, 150, 22, caption, 16, 0xFFFFFF, 1)};
+        list.push_back(button);
+    }
     list.push_back(plain("ResultInfoButton", 36, 36, 0xFF3060A0));
     list.push_back(plain("ResultCloseButton", 32, 32, 0xFFB03020));
     {
@@ -208,7 +216,8 @@ std::optional<ClipSymbolSpec> resultArtSymbol(const std::string& name) {
     if (name == "FinalModal") {
         auto s = plain(name, 640, 420, 0xFFE8DCC0);
         s.boxes = {textBox("congratz_message_text", 20, 40, 600, 300, "", 12, INK, 1)};
-        s.nested = {{"done_btn", "ResultButton", 150, 356}, {"play_again", "ResultButton", 340, 356}};
+        s.nested = {{"done_btn", "CongratzDoneButton", 150, 356},
+                    {"play_again", "CongratzPlayAgainButton", 340, 356}};
         return s;
     }
     if (name == "SceneCompleteView") {

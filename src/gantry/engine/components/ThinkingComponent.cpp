@@ -12,20 +12,22 @@ const korvex::injection::TypeDescription& ThinkingComponent::describeStatic() {
         "com.gantry.components::ThinkingComponent", [](auto& d) { d.template extends<EntityComponent>(); });
 }
 
-ThinkingComponent::ThinkingComponent() : processManager_(Gantry::processManager()) {}
+ThinkingComponent::ThinkingComponent() : processManager_(Gantry::processManagerHandle()) {}
 
 std::int64_t ThinkingComponent::virtualTime() const {
-    return processManager_ ? processManager_->virtualTime() : 0;
+    const auto manager = processManager_.lock();
+    return manager ? manager->virtualTime() : 0;
 }
 
 void ThinkingComponent::think(std::function<void()> nextCallback, std::int64_t timeTillThink) {
-    if (processManager_ == nullptr) {
+    const auto manager = processManager_.lock();
+    if (!manager) {
         throw platform::Error(
             "ThinkingComponent.think: the framework was not started when this component was made.");
     }
-    nextThinkTime_ = processManager_->virtualTime() + timeTillThink;
+    nextThinkTime_ = manager->virtualTime() + timeTillThink;
     nextThinkCallback_ = std::move(nextCallback);
-    processManager_->queueObject(std::dynamic_pointer_cast<ThinkingComponent>(shared_from_this()));
+    manager->queueObject(std::dynamic_pointer_cast<ThinkingComponent>(shared_from_this()));
 }
 
 void ThinkingComponent::setPriority(std::int64_t) {
@@ -35,8 +37,8 @@ void ThinkingComponent::setPriority(std::int64_t) {
 void ThinkingComponent::onRemove() {
     EntityComponent::onRemove();
     nextThinkCallback_ = nullptr;
-    if (processManager_ != nullptr) {
-        processManager_->dequeueObject(this);
+    if (const auto manager = processManager_.lock()) {
+        manager->dequeueObject(this);
     }
 }
 

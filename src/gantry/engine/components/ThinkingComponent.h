@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "gantry/engine/core/IQueuedObject.h"
 #include "gantry/engine/entity/EntityComponent.h"
@@ -12,7 +13,9 @@ class ProcessManager;
 
 // A component that thinks on virtual time: one pending think at most, queued in the process
 // manager's think queue. It takes the process manager from the facade when it is made, so the
-// framework must be started first. The queue keeps the component alive while its think is pending.
+// framework must be started first; once a framework reset has freed that manager, the component
+// thinks no more and its removal touches nothing. The queue keeps the component alive while its
+// think is pending.
 class ThinkingComponent : public EntityComponent, public IQueuedObject {
 public:
     ThinkingComponent();
@@ -27,7 +30,8 @@ public:
     [[nodiscard]] std::int64_t priority() const { return -nextThinkTime_; }
     void setPriority(std::int64_t);
 
-    [[nodiscard]] ProcessManager* processManager() const { return processManager_; }
+    // Null once the framework has been reset.
+    [[nodiscard]] ProcessManager* processManager() const { return processManager_.lock().get(); }
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
     [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {
@@ -42,7 +46,7 @@ protected:
 private:
     std::int64_t nextThinkTime_ = 0;
     std::function<void()> nextThinkCallback_;
-    ProcessManager* processManager_; // the facade's; lives for the process
+    std::weak_ptr<ProcessManager> processManager_; // the facade's, until a framework reset
 };
 
 } // namespace gantry

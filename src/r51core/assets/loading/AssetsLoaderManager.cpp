@@ -193,11 +193,15 @@ std::string AssetsLoaderManager::webUrl(const IAssetDescriptor& ad) const {
 }
 
 std::string AssetsLoaderManager::cachePath(const IAssetDescriptor& ad) const {
-    if (bypassLocalStore_) {
+    if (!storesLocally(ad)) {
         return webUrl(ad);
     }
     std::string path = AssetsCatalog::instance().getAssetCacheURL(ad);
     return path.empty() ? webUrl(ad) : path;
+}
+
+bool AssetsLoaderManager::storesLocally(const IAssetDescriptor& ad) const {
+    return !bypassLocalStore_ && !AssetsCatalog::isPackagedFile(ad.assetID());
 }
 
 LoadingItemPtr AssetsLoaderManager::memberItem(const std::string& id) const {
@@ -320,8 +324,9 @@ bool AssetsLoaderManager::add(const AssetDescriptorPtr& ad, int priority, const 
         } catch (...) {
         }
     }
-    bool cached = !bypassLocalStore_ && AssetsStorage::isCached(*ad);
-    if (!bypassLocalStore_ && !cached) {
+    const bool stores = storesLocally(*ad);
+    bool cached = stores && AssetsStorage::isCached(*ad);
+    if (stores && !cached) {
         localUnSavedOrLoadedAssets_[cat].push_back(ad);
     }
     bool inMemory = contentIsCached(*ad);
@@ -343,7 +348,7 @@ bool AssetsLoaderManager::add(const AssetDescriptorPtr& ad, int priority, const 
             auto m = assetCommunity_.find(id);
             if (m == assetCommunity_.end()) {
                 std::string path = webUrl(*ad);
-                assetCommunity_[id] = CommunityMember{cat, path, bypassLocalStore_ ? path : cachePath(*ad)};
+                assetCommunity_[id] = CommunityMember{cat, path, stores ? cachePath(*ad) : path};
             } else {
                 // The asset's earlier item is gone: its lookups follow it into this queue.
                 m->second.cat = cat;
@@ -539,7 +544,7 @@ void AssetsLoaderManager::getSingleAsset(const AssetDescriptorPtr& ad, Callback 
         return;
     }
     const std::string& id = ad->assetID();
-    if (cbStoredLocal && !bypassLocalStore_) {
+    if (cbStoredLocal && storesLocally(*ad)) {
         cbOnAssetStored_[id] = cbStoredLocal;
     }
     int priority = 30;
@@ -559,7 +564,7 @@ void AssetsLoaderManager::getSingleAsset(const AssetDescriptorPtr& ad, Callback 
         }
     };
     auto member = assetCommunity_.find(id);
-    if (!bypassLocalStore_ && cbStoredLocal && AssetsStorage::isCached(*ad)) {
+    if (storesLocally(*ad) && cbStoredLocal && AssetsStorage::isCached(*ad)) {
         cbOnAssetStored_.erase(id);
         std::string local = member != assetCommunity_.end() ? member->second.localPath : cachePath(*ad);
         cbStoredLocal(local);
@@ -619,7 +624,7 @@ void AssetsLoaderManager::attachSingle(const LoadingItemPtr& item, const AssetDe
             return;
         }
         const std::string& id = ad->assetID();
-        if (!bypassLocalStore_) {
+        if (storesLocally(*ad)) {
             if (!AssetsStorage::isCached(*ad) && assetsStoredThisSession_.count(id) == 0) {
                 assetsStoredThisSession_.insert(id);
                 saveAnItem(ad);
@@ -1088,7 +1093,7 @@ void AssetsLoaderManager::deleteContent(const AssetDescriptorPtr& ad) {
     if (!queue) {
         return;
     }
-    if (bypassLocalStore_ || AssetsStorage::isCached(*ad)) {
+    if (!storesLocally(*ad) || AssetsStorage::isCached(*ad)) {
         // Only the references go: content still shown elsewhere stays intact with its owners.
         if (queue->get(id)) {
             (void)queue->take(id, true, {});

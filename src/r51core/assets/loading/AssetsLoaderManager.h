@@ -145,6 +145,9 @@ private:
     [[nodiscard]] static std::string normalCategory(const std::string& category);
     [[nodiscard]] std::string webUrl(const IAssetDescriptor& ad) const;
     [[nodiscard]] std::string cachePath(const IAssetDescriptor& ad) const;
+    // Whether the disk cache keeps this asset: not while the store is bypassed, and never a file of
+    // the application package, which is read from the package every time.
+    [[nodiscard]] bool storesLocally(const IAssetDescriptor& ad) const;
     [[nodiscard]] LoadingItemPtr memberItem(const std::string& id) const;
     std::shared_ptr<BulkLoader> ensureQueue(const std::string& category);
     void onQueueComplete(const std::string& category, platform::Event& event);

@@ -147,10 +147,7 @@ void FoundObjectAnimator::startTrail() {
     _effects.push_back(trail);
     trail->applyEffect(stage, _dob->x(), _dob->y(), double(HogParticleEffects::FOREVER));
 
-    // Our cached filter keeps its picture where it was drawn: a flying object is filtered afresh.
-    if (_glow) {
-        _glow->clearCache();
-    }
+    // The cached glow follows the object as it flies and shrinks: it is not drawn again each frame.
     const double finalScale = std::min(_contentScale * FINAL_SIDE * _dob->scaleX() / _dob->width(),
                                        _contentScale * FINAL_SIDE * _dob->scaleY() / _dob->height());
     _alpha = _dob->alpha();

@@ -13,6 +13,7 @@
 #include "backend/VO/UserSceneVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VessDataManager.h"
+#include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ISceneHints.h"
@@ -830,7 +831,16 @@ bool HogManager::checkSceneForUnlock(const std::string& sceneName) const {
 }
 
 std::vector<std::int32_t> HogManager::friendServerIds() const {
-    return social().friendServerIds();
+    const auto& friends = SeamRegistry::instance().get<backend::seams::IFriendProfiles>();
+    std::vector<std::int32_t> ids;
+    for (const auto id : friends.getAllFriends().value_or(std::vector<std::int32_t>{})) {
+        // A friend without details still counts; the test network "mock" never reaches the server.
+        const auto detail = friends.getFriendDetailUsingServerId(id);
+        if (!detail || detail->snfType != "mock") {
+            ids.push_back(id);
+        }
+    }
+    return ids;
 }
 
 void HogManager::enableFullScreenButton() {

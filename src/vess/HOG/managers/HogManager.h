@@ -146,6 +146,8 @@ public:
     [[nodiscard]] std::shared_ptr<vess::ui::hog::BaseSceneObjectTile> findSpecialObjects() const;
     [[nodiscard]] const std::vector<platform::amf::Value>& getLeaderBoardVO() const { return _leaderBoardVO; }
     [[nodiscard]] bool checkSceneForUnlock(const std::string& sceneName) const;
+    // What a start sends: the server id of every friend outside the network "mock", in the friends'
+    // order.
     [[nodiscard]] std::vector<std::int32_t> friendServerIds() const;
     void enableFullScreenButton();
     void disableFullScreenButton();

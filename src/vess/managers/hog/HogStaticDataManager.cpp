@@ -23,23 +23,6 @@ namespace vess::managers::hog {
 using backend::VO::isNullOrEmpty;
 using backend::VO::textOf;
 
-namespace {
-
-template <class T>
-std::vector<std::shared_ptr<T>> recordsOf(const VessXmlStaticDataManager::RecordListPtr& rows) {
-    std::vector<std::shared_ptr<T>> out;
-    if (rows) {
-        for (const auto& row : *rows) {
-            if (auto r = std::dynamic_pointer_cast<T>(row)) {
-                out.push_back(std::move(r));
-            }
-        }
-    }
-    return out;
-}
-
-} // namespace
-
 HogStaticDataManager& HogStaticDataManager::instance() {
     static HogStaticDataManager manager{Token{}};
     [[maybe_unused]] static const bool tracked =
@@ -86,7 +69,7 @@ void HogStaticDataManager::reset() {
 void HogStaticDataManager::onLocations(const Records& rows) {
     locationsDict_.clear();
     buildingToLocations_.clear();
-    for (const auto& location : recordsOf<backend::VO::LocationVO>(rows)) {
+    for (const auto& location : VessXmlStaticDataManager::recordsOf<backend::VO::LocationVO>(rows)) {
         location->scenes.clear();
         locationsDict_[textOf(location->name)] = location;
         buildingToLocations_[textOf(location->base_structure_key)].push_back(location);
@@ -101,7 +84,7 @@ void HogStaticDataManager::onScenes(const Records& rows) {
     scenesDictByTheme_.clear();
     t3ScenesArr_.clear();
     socialScenesArr_.clear();
-    for (const auto& scene : recordsOf<backend::VO::SceneVO>(rows)) {
+    for (const auto& scene : VessXmlStaticDataManager::recordsOf<backend::VO::SceneVO>(rows)) {
         // Filled by the reward step of this build only.
         scene->material_rewards.clear();
         if (!isNullOrEmpty(scene->location)) {
@@ -148,7 +131,7 @@ void HogStaticDataManager::onScenes(const Records& rows) {
 void HogStaticDataManager::onSceneRewards(const Records& rows) {
     sceneRewardsDict_.clear();
     t3SceneRewards_.clear();
-    for (const auto& reward : recordsOf<backend::VO::SceneRewardVO>(rows)) {
+    for (const auto& reward : VessXmlStaticDataManager::recordsOf<backend::VO::SceneRewardVO>(rows)) {
         if (isNullOrEmpty(reward->rewardTypeKey) || isNullOrEmpty(reward->scene)) {
             continue;
         }
@@ -167,7 +150,7 @@ void HogStaticDataManager::onSceneRewards(const Records& rows) {
 
 void HogStaticDataManager::onSceneObjects(const Records& rows) {
     sceneObjectDict_.clear();
-    for (const auto& object : recordsOf<backend::VO::SceneObjectVO>(rows)) {
+    for (const auto& object : VessXmlStaticDataManager::recordsOf<backend::VO::SceneObjectVO>(rows)) {
         sceneObjectDict_[textOf(object->scene)].push_back(object);
     }
 }

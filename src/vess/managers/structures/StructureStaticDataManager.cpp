@@ -16,19 +16,6 @@ using vess::util::common::RecordItemLists;
 
 namespace {
 
-template <class T>
-std::vector<std::shared_ptr<T>> recordsOf(const VessXmlStaticDataManager::RecordListPtr& rows) {
-    std::vector<std::shared_ptr<T>> out;
-    if (rows) {
-        for (const auto& row : *rows) {
-            if (auto r = std::dynamic_pointer_cast<T>(row)) {
-                out.push_back(std::move(r));
-            }
-        }
-    }
-    return out;
-}
-
 template <class Map> typename Map::mapped_type findOrNull(const Map& map, const std::string& key) {
     const auto it = map.find(key);
     return it == map.end() ? typename Map::mapped_type{} : it->second;
@@ -82,7 +69,7 @@ void StructureStaticDataManager::reset() {
 
 void StructureStaticDataManager::onStructureBaseData(const Records& rows) {
     baseKeysByIsland_.clear();
-    for (const auto& base : recordsOf<backend::VO::StructureBaseTypeVO>(rows)) {
+    for (const auto& base : VessXmlStaticDataManager::recordsOf<backend::VO::StructureBaseTypeVO>(rows)) {
         baseTypes_[textOf(base->key)] = base;
         baseKeysByIsland_[textOf(base->island_key)].push_back(textOf(base->key));
     }
@@ -91,7 +78,7 @@ void StructureStaticDataManager::onStructureBaseData(const Records& rows) {
 }
 
 void StructureStaticDataManager::onStructureData(const Records& rows) {
-    for (const auto& type : recordsOf<backend::VO::StructureTypeVO>(rows)) {
+    for (const auto& type : VessXmlStaticDataManager::recordsOf<backend::VO::StructureTypeVO>(rows)) {
         const std::string key = textOf(type->key);
         types_[key] = type;
         const auto base = getStructureBaseTypeByKey(textOf(type->base_structure));

@@ -100,14 +100,7 @@ void AlertView::onAssetsArrived() {
     // Close button: the art's own, or none at all.
     if (auto art = std::dynamic_pointer_cast<platform::Sprite>(optionalPart("close_btn"))) {
         if (allowCloseButton_) {
-            std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-            setCloseBtn(WaitingForAssetsSprite::create<PopupCloseButton>(
-                [this, weak] {
-                    if (auto keep = weak.lock()) {
-                        closeParentPopup();
-                    }
-                },
-                art));
+            setCloseBtn(makeCloseButton(art));
         } else {
             template_->removeChild(art.get());
         }

@@ -116,14 +116,7 @@ void GameUpdatePopupView::onAssetsArrived() {
 
     if (auto art = std::dynamic_pointer_cast<platform::Sprite>(clip_->getChildByName("closeBtn"))) {
         if (showCloseButton_) {
-            std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-            setCloseBtn(WaitingForAssetsSprite::create<PopupCloseButton>(
-                [this, weak] {
-                    if (auto keep = weak.lock()) {
-                        closeParentPopup();
-                    }
-                },
-                art));
+            setCloseBtn(makeCloseButton(art));
         } else {
             clip_->removeChild(art.get());
         }

@@ -276,8 +276,9 @@ TEST_F(HogManagerTest, SocialStartsPayWithInkOrGold) {
         const auto call = waitFor(c.command);
         EXPECT_EQ(call.args.at(0).asString(), "library");
         if (c.ink >= 5) {
-            ASSERT_EQ(call.args.at(1).size(), 2U);
+            ASSERT_EQ(call.args.at(1).size(), 2U) << "the friend on the network \"mock\" is left out";
             EXPECT_EQ(call.args.at(1).at(0).asNumber(), 11);
+            EXPECT_EQ(call.args.at(1).at(1).asNumber(), 12);
         } else {
             EXPECT_EQ(call.args.at(1).asNumber(), 7) << "the gold needed, as an int";
         }

@@ -20,6 +20,7 @@
 #include "backend/VO/SceneObjectVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VessDataManager.h"
+#include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/ISceneHints.h"
 #include "backend/seams/IScenePlay.h"
 #include "backend/seams/IScenePopups.h"
@@ -130,9 +131,7 @@ struct RecordingPopups : backend::seams::IScenePopups {
 struct FakeSocial : backend::seams::ISocialScenes {
     explicit FakeSocial(Log& l) : log(l) {}
     Log& log;
-    std::vector<std::int32_t> friends = {11, 12};
     std::int32_t ink = 0, needed = 5, gold = 7;
-    [[nodiscard]] std::vector<std::int32_t> friendServerIds() const override { return friends; }
     [[nodiscard]] std::int32_t getSocialInk() const override { return ink; }
     [[nodiscard]] std::int32_t getSocialInkNeededForNextScene() const override { return needed; }
     [[nodiscard]] std::int32_t getGoldNeededToPlaySocialScene() const override { return gold; }
@@ -143,6 +142,22 @@ struct FakeSocial : backend::seams::ISocialScenes {
         log.push_back("story " + name);
     }
     void removeNotification(const std::string& key) override { log.push_back("removeNotification " + key); }
+};
+
+// Three friends, the last on the test network "mock", which a start leaves out.
+struct FakeFriends : backend::seams::IFriendProfiles {
+    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override {
+        return std::vector<std::int32_t>{11, 12, 13};
+    }
+    [[nodiscard]] std::optional<FriendDetail> getFriendDetailUsingServerId(std::int32_t id) const override {
+        return FriendDetail{id == 13 ? "mock" : "fb", "s" + std::to_string(id)};
+    }
+    [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t) const override { return false; }
+    [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t) const override { return std::nullopt; }
+    [[nodiscard]] std::optional<SocialUserVO>
+    getFriendSocialUserVOBySocialId(std::uint32_t, const std::string&) const override {
+        return std::nullopt;
+    }
 };
 
 struct TopHud : backend::seams::ISceneTopHud {
@@ -189,6 +204,7 @@ protected:
     std::shared_ptr<RecordingHints> hints = std::make_shared<RecordingHints>(log);
     std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>(log);
     std::shared_ptr<FakeSocial> social = std::make_shared<FakeSocial>(log);
+    std::shared_ptr<FakeFriends> friends = std::make_shared<FakeFriends>();
     std::shared_ptr<TopHud> hud = std::make_shared<TopHud>();
     std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>();
     std::shared_ptr<platform::Stage> displayStage = std::make_shared<platform::Stage>(960, 640);
@@ -209,6 +225,7 @@ protected:
         seams.set<backend::seams::ISceneHints>(hints);
         seams.set<backend::seams::IScenePopups>(popups);
         seams.set<backend::seams::ISocialScenes>(social);
+        seams.set<backend::seams::IFriendProfiles>(friends);
         seams.set<backend::seams::ISceneTopHud>(hud);
         seams.set<backend::seams::ITutorialProbe>(tutorial);
 

@@ -3,28 +3,24 @@
 // stored pictures (VESS_UPDATE_GOLDEN=1 writes them again after a deliberate change; look at them
 // before committing them).
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "platform/core/MainLoop.h"
 #include "platform/display/Stage.h"
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/Renderer.h"
 #include "r51core/device/StageReference.h"
-#include "r51core/events/TimeElapsedEvent.h"
-#include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "vess/ui/base/ToolkitJuggler.h"
-#include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
 #include "vess/ui/popups/PopupScreenshotFixture.h"
@@ -57,19 +53,15 @@ protected:
         r51core::device::StageReference::setStage(nullptr);
         PopupScreenshotFixture::TearDown();
     }
-    template <class F> bool runUntil(F done, int ms = 15000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // Turns the virtual clock to the start of the loop's next frame. Each real-time poll above moves
+    // the clock on, so the frames' phase is wherever the art's arrival left it, and a slide begun
+    // late in a frame stands one frame further on at a given time than one begun early.
+    void toNextFrame() {
+        auto& loop = platform::MainLoop::instance();
+        const auto frames = loop.frameCount();
+        for (int i = 0; i < 1000 && loop.frameCount() == frames; ++i) {
+            time.advance(loop.timeUntilNextDue());
         }
-        return done();
-    }
-    void frame() {
-        r51core::events::TimeElapsedEvent e(0.016, 16, 0);
-        r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
-        pump(10, 10);
-        vess::ui::UILayoutManager::instance().validateStack();
     }
     void compare(const std::string& name) {
         platform::render::DisplayRenderer display(*renderer_);
@@ -100,6 +92,7 @@ TEST_F(HudScreenshotTest, OnTheWorldMapOnAnIslandAndMidSlide) {
     // Sliding out, the parts are invisible at once; sliding back in they are seen on their way.
     hud.setViewMode("transition_view");
     pump(600, 10);
+    toNextFrame();
     hud.setViewMode("world_view");
     pump(250, 10); // half of the 0.5 s slide, on the virtual clock
     frame();

@@ -112,19 +112,9 @@ protected:
     }
 
     void serveLibraries(const std::vector<r51core::assets::AssetDescriptorPtr>& ads) {
-        const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
+        // A descriptor whose library the generator does not write stays unserved.
         for (const auto& ad : ads) {
-            std::string file = contentgen::contentPath(ad->assetID());
-            if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
-                file += ".clip";
-            }
-            for (const auto& lib : files.libraries) {
-                if (lib.spec.file == file) {
-                    auto bytes = contentgen::writeClipLibrary(lib.spec);
-                    http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
-                                platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
-                }
-            }
+            (void)serveGeneratedLibrary(ad);
         }
     }
     // A ready HUD on the stage.

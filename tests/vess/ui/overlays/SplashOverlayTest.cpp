@@ -29,8 +29,7 @@
 #include "platform/storage/FileStore.h"
 #include "platform/text/TextField.h"
 #include "r51core/Game.h"
-#include "r51core/assets/AssetsCatalog.h"
-#include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "r51core/assets/UnreachableCdn.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/events/TimeElapsedEvent.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -362,18 +361,7 @@ TEST_F(SplashTest, TheSplashGoesOnlyOnceTheWorldAndTheHudAreReadyInEitherOrder) 
 
 TEST_F(SplashTest, ANewPlayerSkipsTheHudAndTheSplashGoesWhenTheIntroVideoHasStarted) {
     // The intro's player asks the asset loader for its overlays, which find nothing here.
-    std::ofstream(app.path() / "flashAssets.xml") << "<allAssets/>";
-    auto vars = platform::amf::Value::object();
-    vars.set("cdnURL", "file:///nonexistent/");
-    vars.set("cdnCount", 1);
-    vars.set("appLocale", "en_us");
-    vars.set("bypass_versioning", true);
-    r51core::Game::setFlashVars(vars);
-    r51core::assets::AssetsCatalog::instance().initialize();
-    r51core::assets::AssetsLoaderManager::instance().initialize(
-        [](const r51core::assets::IAssetDescriptor& ad) {
-            return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
-        });
+    assettest::startPipelineOnUnreachableCdn(app.path());
     tutorial->firstPlayed = false;
     auto s = splash();
     s->worldReady();

@@ -86,22 +86,8 @@ protected:
         PopupArtFixture::TearDown();
     }
     void serveUpdateArt() {
-        const auto& ad = vess::datatypes::VessAssetDescriptorEnum::gameUpdatePopupView();
-        const auto files =
-            contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest());
-        std::string file = contentgen::contentPath(ad->assetID());
-        if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
-            file += ".clip";
-        }
-        for (const auto& lib : files.libraries) {
-            if (lib.spec.file == file) {
-                auto bytes = contentgen::writeClipLibrary(lib.spec);
-                http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
-                            platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
-                return;
-            }
-        }
-        ADD_FAILURE() << "the generator writes no " << file;
+        EXPECT_TRUE(serveGeneratedLibrary(vess::datatypes::VessAssetDescriptorEnum::gameUpdatePopupView()))
+            << "the generator writes no update popup";
     }
     void setUpdateUrl(const std::string& url) {
         auto vars = r51core::Game::getFlashVars();

@@ -31,23 +31,8 @@ protected:
         layerManager.addLayer(layer);
         queue.initialize(layer, std::make_shared<r51core::popups::Transition>());
         serveArt();
-        const auto& ad = vess::datatypes::VessAssetDescriptorEnum::comingSoonPopupView();
-        const auto files =
-            contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest());
-        std::string file = contentgen::contentPath(ad->assetID());
-        if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
-            file += ".clip";
-        }
-        bool found = false;
-        for (const auto& lib : files.libraries) {
-            if (lib.spec.file == file) {
-                auto bytes = contentgen::writeClipLibrary(lib.spec);
-                http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
-                            platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
-                found = true;
-            }
-        }
-        ASSERT_TRUE(found) << "the generator writes no " << file;
+        ASSERT_TRUE(serveGeneratedLibrary(vess::datatypes::VessAssetDescriptorEnum::comingSoonPopupView()))
+            << "the generator writes no coming-soon popup";
         r51core::managers::I18nManager::instance().parse(
             "<texts><generic><COMING_SOON_NEW>Soon!</COMING_SOON_NEW>"
             "<COMING_SOON_achievements>Trophies soon</COMING_SOON_achievements>"

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,40 +114,62 @@ protected:
         return r51core::ui::UIComponent::create<HostPopup>(std::move(view), closableByBackKey);
     }
 
+    // The library the generator writes that holds `ad`'s export; none when it writes none.
+    static std::optional<contentgen::AssetFiles::Library>
+    generatedLibraryOf(const r51core::assets::AssetDescriptorPtr& ad) {
+        static const auto files =
+            contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest());
+        std::string file = contentgen::contentPath(ad->assetID());
+        if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
+            file += ".clip";
+        }
+        for (const auto& lib : files.libraries) {
+            if (lib.spec.file == file) {
+                return lib;
+            }
+        }
+        return std::nullopt;
+    }
+    // That library, changed by `edit` first, served from the CDN at the catalogue's URL of `ad`
+    // after `delayMs`; false when the generator writes none.
+    [[nodiscard]] bool serveGeneratedLibrary(const r51core::assets::AssetDescriptorPtr& ad,
+                                             double delayMs = 0, const Edit& edit = {}) {
+        auto lib = generatedLibraryOf(ad);
+        if (!lib) {
+            return false;
+        }
+        if (edit) {
+            edit(lib->spec);
+        }
+        auto bytes = contentgen::writeClipLibrary(lib->spec);
+        auto response = platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end()));
+        response.delayMs = delayMs;
+        http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad), response);
+        return true;
+    }
+
     // The three popup libraries as the generator writes them, each changed by `edit` first.
     void serveArt(const Edit& edit = {}) {
         using vess::datatypes::VessAssetDescriptorEnum;
-        const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
         for (const auto& ad :
              {VessAssetDescriptorEnum::popupCloseButton(), VessAssetDescriptorEnum::paperMc(),
               VessAssetDescriptorEnum::popupBackground()}) {
-            std::string file = contentgen::contentPath(ad->assetID());
-            if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
-                file += ".clip";
+            auto lib = generatedLibraryOf(ad);
+            ASSERT_TRUE(lib) << "the generator writes no library of " << ad->assetID();
+            if (!lib->packaged) {
+                ASSERT_TRUE(serveGeneratedLibrary(ad, 0, edit));
+                continue;
             }
-            bool found = false;
-            for (auto lib : files.libraries) {
-                if (lib.spec.file != file) {
-                    continue;
-                }
-                found = true;
-                if (edit) {
-                    edit(lib.spec);
-                }
-                auto bytes = contentgen::writeClipLibrary(lib.spec);
-                if (lib.packaged) {
-                    // Read from the application folder, where the package puts it.
-                    auto path = dir.path() / "app" / file;
-                    std::filesystem::create_directories(path.parent_path());
-                    std::ofstream(path, std::ios::binary)
-                        .write(reinterpret_cast<const char*>(bytes.data()),
-                               static_cast<std::streamsize>(bytes.size()));
-                    continue;
-                }
-                http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
-                            platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
+            if (edit) {
+                edit(lib->spec);
             }
-            ASSERT_TRUE(found) << "the generator writes no " << file;
+            // Read from the application folder, where the package puts it.
+            auto bytes = contentgen::writeClipLibrary(lib->spec);
+            auto path = dir.path() / "app" / lib->spec.file;
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
         }
     }
     // An edit that takes the named symbols out of their library.

@@ -16,7 +16,10 @@
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/assets/LocalCdnFixture.h"
+#include "r51core/events/TimeElapsedEvent.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "vess/ui/base/managers/UILayoutManager.h"
 
 namespace popuptest {
 
@@ -48,6 +51,18 @@ protected:
         renderer_.reset();
         window_.reset();
         backend::seams::SeamRegistry::instance().restoreDefaults();
+    }
+    // One frame of the game loop: the frame event (deferred calls), 10 ms of the loop (downloads)
+    // and the layout pass.
+    void frame() {
+        r51core::events::TimeElapsedEvent e(0.016, 16, 0);
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
+        pump(10, 10);
+        vess::ui::UILayoutManager::instance().validateStack();
+    }
+    // Frames until `done`, or `ms` of real time.
+    template <class F> bool runUntil(F done, int ms = 15000) {
+        return pumpUntil(done, ms, [this] { frame(); });
     }
 
     std::shared_ptr<gatewaytest::RecordingPopups> popups = std::make_shared<gatewaytest::RecordingPopups>();

@@ -65,7 +65,8 @@ protected:
         LayerEnum::stackLayers(displayRoot, gpuRoot);
         queue.initialize(LayerEnum::popupLayer(), std::make_shared<r51core::popups::Transition>());
         serveArt();
-        serveLibraryOf(vess::datatypes::VessAssetDescriptorEnum::LOADING_SYMBOL());
+        EXPECT_TRUE(serveGeneratedLibrary(vess::datatypes::VessAssetDescriptorEnum::LOADING_SYMBOL()))
+            << "the generator writes no loading symbol";
 
         auto vars = r51core::Game::getFlashVars();
         vars.set("baseUrl", Value("http://127.0.0.1:1/"));
@@ -91,25 +92,6 @@ protected:
         LayerEnum::layerManager()->removeAllLayers();
         r51core::device::StageReference::setStage(nullptr);
         PopupArtFixture::TearDown();
-    }
-
-    // The library that holds `ad`, as the generator writes it, served from the CDN.
-    void serveLibraryOf(const r51core::assets::AssetDescriptorPtr& ad) {
-        const auto files =
-            contentgen::assetFilesOf(vess::datatypes::VessAssetDescriptorEnum::contentManifest());
-        std::string file = contentgen::contentPath(ad->assetID());
-        if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
-            file += ".clip";
-        }
-        for (const auto& lib : files.libraries) {
-            if (lib.spec.file == file) {
-                auto bytes = contentgen::writeClipLibrary(lib.spec);
-                http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
-                            platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
-                return;
-            }
-        }
-        ADD_FAILURE() << "the generator writes no " << file;
     }
 
     void sendBlocking() {

@@ -157,20 +157,8 @@ protected:
     // The settings library as the generator writes it, beside the popup libraries.
     void serveSettingsArt() {
         serveArt();
-        using vess::datatypes::VessAssetDescriptorEnum;
-        const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
-        const auto& ad = VessAssetDescriptorEnum::settingsLabelBtn();
-        std::string file = contentgen::contentPath(ad->assetID());
-        for (const auto& lib : files.libraries) {
-            if (lib.spec.file != file) {
-                continue;
-            }
-            auto bytes = contentgen::writeClipLibrary(lib.spec);
-            http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
-                        platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
-            return;
-        }
-        FAIL() << "the generator writes no " << file;
+        EXPECT_TRUE(serveGeneratedLibrary(vess::datatypes::VessAssetDescriptorEnum::settingsLabelBtn()))
+            << "the generator writes no settings library";
     }
 
     // One frame of the game loop: the deferred calls of the next frame, then the loads and layouts.

@@ -2,14 +2,12 @@
 // generator writes, downloaded from the local game server's CDN, in English and Japanese; compared
 // with stored pictures (VESS_UPDATE_GOLDEN=1 writes them again after a deliberate change; look at
 // them before committing them).
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -26,14 +24,11 @@
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/assets/LocalCdnFixture.h"
 #include "r51core/device/StageReference.h"
-#include "r51core/events/TimeElapsedEvent.h"
-#include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "vess/ui/base/HTileSheet.h"
-#include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/layout/ColumnScrollContainer.h"
 #include "vess/ui/popups/PopupScreenshotFixture.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
@@ -61,18 +56,6 @@ protected:
         r51core::device::StageReference::setStage(nullptr);
         r51core::managers::I18nManager::instance().reset();
         PopupScreenshotFixture::TearDown();
-    }
-    // Frames of the game loop (deferred calls, downloads, layouts) until `done`.
-    template <class F> bool runUntil(F done, int ms = 15000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            r51core::events::TimeElapsedEvent e(0.016, 16, 0);
-            r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
-            pump(10, 10);
-            vess::ui::UILayoutManager::instance().validateStack();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
     }
     void useLocale(const std::string& locale) {
         auto vars = r51core::Game::getFlashVars();

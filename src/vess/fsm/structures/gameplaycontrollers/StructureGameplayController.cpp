@@ -37,8 +37,7 @@ const korvex::injection::TypeDescription& StructureGameplayController::describeS
 }
 
 StructureGameplayController::StructureGameplayController(entities::WorldObjectEntity* owner)
-    : BaseGameplayController(owner), structureEntity(dynamic_cast<backend::seams::IStructureEntity*>(owner)) {
-}
+    : DescribedController(owner), structureEntity(dynamic_cast<backend::seams::IStructureEntity*>(owner)) {}
 
 StructureGameplayController::~StructureGameplayController() {
     tileReadyHandle_.remove();

@@ -7,6 +7,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/DescribedController.h"
 
 namespace backend::VO {
 class LocationVO;
@@ -22,7 +23,8 @@ namespace vess::fsm::gameplaycontrollers {
 // playable scene of the building's locations, then the upgrade tile) and when they are ready, and
 // the upgrade page. The owner must be a building entity (an IStructureEntity); without one the
 // controller sees no record and keeps its state.
-class StructureGameplayController : public BaseGameplayController {
+class StructureGameplayController
+    : public DescribedController<StructureGameplayController, BaseGameplayController> {
 public:
     static constexpr const char* CONTEXT_MENU_READY = "context_menu_ready";
     static constexpr const char* PLAY_SCENE_TILE_READY = "play_scene_tile_ready";
@@ -63,9 +65,6 @@ public:
     backend::seams::IStructureEntity* structureEntity = nullptr;
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
-    [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {
-        return describeStatic();
-    }
 
 protected:
     void tileReady(platform::Event& event);

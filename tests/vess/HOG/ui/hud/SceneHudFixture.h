@@ -48,21 +48,7 @@ protected:
 
     // The generator's library that holds `ad`'s export, served after `delayMs`.
     void serveLibraryOf(const r51core::assets::AssetDescriptorPtr& ad, double delayMs = 0) {
-        const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
-        std::string file = contentgen::contentPath(ad->assetID());
-        if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
-            file += ".clip";
-        }
-        for (const auto& lib : files.libraries) {
-            if (lib.spec.file == file) {
-                auto bytes = contentgen::writeClipLibrary(lib.spec);
-                auto response = platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end()));
-                response.delayMs = delayMs;
-                http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad), response);
-                return;
-            }
-        }
-        FAIL() << "the generator writes no " << file;
+        EXPECT_TRUE(serveGeneratedLibrary(ad, delayMs)) << "the generator writes no " << ad->assetID();
     }
     // Every file of the scene HUD: the device HUD art, the HUD library, the tiles and the grid.
     void serveHud(double deviceMs = 0, double hudMs = 0, double tilesMs = 0) {

@@ -46,23 +46,7 @@ protected:
     }
     void serveHudArt(const r51core::assets::AssetDescriptorPtr& ad = VessAssetDescriptorEnum::hogHudBG(),
                      const Edit& edit = {}) {
-        const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
-        std::string file = contentgen::contentPath(ad->assetID());
-        if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
-            file += ".clip";
-        }
-        for (auto lib : files.libraries) {
-            if (lib.spec.file == file) {
-                if (edit) {
-                    edit(lib.spec);
-                }
-                auto bytes = contentgen::writeClipLibrary(lib.spec);
-                http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
-                            platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
-                return;
-            }
-        }
-        FAIL() << "the generator writes no " << file;
+        EXPECT_TRUE(serveGeneratedLibrary(ad, 0, edit)) << "the generator writes no " << ad->assetID();
     }
 
     std::shared_ptr<GeneratedHud> hud;

@@ -50,21 +50,8 @@ protected:
     }
     // The shared loader library (both clips), as the generator writes it.
     void serveLoaderLibrary() {
-        const auto& ad = VessAssetDescriptorEnum::loaderInklings();
-        std::string file = contentgen::contentPath(ad->assetID());
-        if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
-            file += ".clip";
-        }
-        for (const auto& lib :
-             contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest()).libraries) {
-            if (lib.spec.file == file) {
-                auto bytes = contentgen::writeClipLibrary(lib.spec);
-                http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
-                            platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
-                return;
-            }
-        }
-        FAIL() << "the generator writes no " << file;
+        EXPECT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::loaderInklings()))
+            << "the generator writes no loader library";
     }
     std::shared_ptr<HOGLoaderPopup> show(bool exiting) {
         auto popup = r51core::ui::UIComponent::create<HOGLoaderPopup>(exiting);

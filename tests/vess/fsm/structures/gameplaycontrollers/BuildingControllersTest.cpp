@@ -2,7 +2,6 @@
 // upgrade shows in their order, the scene-unlock badge up to its drop, and the character's unlock
 // show across a view switch.
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +12,7 @@
 #include "backend/VO/QuestTypeVO.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/FileStore.h"
-#include "r51core/Game.h"
-#include "r51core/assets/AssetsCatalog.h"
-#include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "r51core/assets/UnreachableCdn.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
@@ -368,18 +365,7 @@ TEST_F(BuildingControllersTest, ACharacterOnAnotherIslandPlaysItsEffectOnceItsKi
                       platform::FileRoot::Documents}) {
         files.setRoot(root, folders.path());
     }
-    std::ofstream(folders.path() / "flashAssets.xml") << "<allAssets/>";
-    auto vars = platform::amf::Value::object();
-    vars.set("cdnURL", "file:///nonexistent/");
-    vars.set("cdnCount", 1);
-    vars.set("appLocale", "en_us");
-    vars.set("bypass_versioning", true);
-    r51core::Game::setFlashVars(vars);
-    r51core::assets::AssetsCatalog::instance().initialize();
-    r51core::assets::AssetsLoaderManager::instance().initialize(
-        [](const r51core::assets::IAssetDescriptor& ad) {
-            return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
-        });
+    assettest::startPipelineOnUnreachableCdn(folders.path());
 
     std::shared_ptr<TestStructureEntity> e;
     auto c = controllerFor<CharacterGameplayController>(e, 0, "character");

@@ -13,13 +13,12 @@ namespace vess::fsm::gameplaycontrollers {
 using backend::seams::SeamRegistry;
 
 const korvex::injection::TypeDescription& AchievementGameplayController::describeStatic() {
-    return korvex::injection::describe<AchievementGameplayController>(
-        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::AchievementGameplayController",
-        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+    return describeExtendingBase(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::AchievementGameplayController");
 }
 
 AchievementGameplayController::AchievementGameplayController(entities::WorldObjectEntity* owner)
-    : DavaveIslandGameplayController(owner) {
+    : DescribedController(owner) {
     description = StructuresFSMDescription::instance().normalFSMDescription();
 }
 

@@ -39,7 +39,7 @@ const korvex::injection::TypeDescription& CharacterGameplayController::describeS
 }
 
 CharacterGameplayController::CharacterGameplayController(entities::WorldObjectEntity* owner)
-    : StructureGameplayController(owner) {
+    : DescribedController(owner) {
     description = StructuresFSMDescription::instance().normalFSMDescription();
 }
 

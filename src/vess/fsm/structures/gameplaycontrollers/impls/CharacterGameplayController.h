@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/EventDispatcher.h"
+#include "vess/fsm/structures/gameplaycontrollers/DescribedController.h"
 #include "vess/fsm/structures/gameplaycontrollers/StructureGameplayController.h"
 
 namespace vess::fsm::gameplaycontrollers {
@@ -11,7 +12,8 @@ namespace vess::fsm::gameplaycontrollers {
 // while locked, a tap leads to the workshop page where the character is crafted (or to the lock
 // popup while it cannot be crafted yet); when it unlocks, the camera goes to it and the character
 // effect plays, once the kingdom view of its island is shown.
-class CharacterGameplayController : public StructureGameplayController {
+class CharacterGameplayController
+    : public DescribedController<CharacterGameplayController, StructureGameplayController> {
 public:
     static constexpr const char* CHARACTER_UNLOCK = "character_unlock";
     static constexpr const char* DETAILS_PAGE_VIEW = "details_page_view";
@@ -28,9 +30,6 @@ public:
     void dispose() override;
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
-    [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {
-        return describeStatic();
-    }
 
 protected:
     // The art of the new type record; no event.

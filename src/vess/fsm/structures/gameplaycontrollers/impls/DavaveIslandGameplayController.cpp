@@ -63,7 +63,7 @@ const korvex::injection::TypeDescription& DavaveIslandGameplayController::descri
 }
 
 DavaveIslandGameplayController::DavaveIslandGameplayController(entities::WorldObjectEntity* owner)
-    : StructureGameplayController(owner) {}
+    : DescribedController(owner) {}
 
 void DavaveIslandGameplayController::startResearch(const std::string&, const std::string&) {}
 

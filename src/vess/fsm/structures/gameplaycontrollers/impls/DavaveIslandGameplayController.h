@@ -8,6 +8,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "r51core/backend/VO/CallbackPair.h"
 #include "r51core/backend/VO/TransportVO.h"
+#include "vess/fsm/structures/gameplaycontrollers/DescribedController.h"
 #include "vess/fsm/structures/gameplaycontrollers/StructureGameplayController.h"
 
 namespace vess::fsm::gameplaycontrollers {
@@ -22,7 +23,8 @@ class IDavaveBuildingOverlay;
 // Made through create(): what a hub controller's constructor does in the game (register its
 // overlays, take its first state, listen to its buses) needs the controller shared, because its
 // machine queues its thinks by shared ownership; create() runs those steps right after.
-class DavaveIslandGameplayController : public StructureGameplayController {
+class DavaveIslandGameplayController
+    : public DescribedController<DavaveIslandGameplayController, StructureGameplayController> {
 public:
     static constexpr const char* UPGRADE_SPECIAL_COMMAND = "structure.upgradeSpecialStructure";
     static constexpr const char* UPGRADE_EVENT = "upgrade_event";
@@ -68,9 +70,6 @@ public:
     [[nodiscard]] double workTime() const { return WORK_TIME; }
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
-    [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {
-        return describeStatic();
-    }
 
 protected:
     // The constructor's steps that need the controller shared.

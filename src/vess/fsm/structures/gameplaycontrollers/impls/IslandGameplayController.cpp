@@ -45,7 +45,7 @@ const korvex::injection::TypeDescription& IslandGameplayController::describeStat
 }
 
 IslandGameplayController::IslandGameplayController(entities::WorldObjectEntity* owner)
-    : BaseGameplayController(owner) {
+    : DescribedController(owner) {
     // The flag names the hub button of this run: a soft restart makes a new button without it.
     [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
         "vess::fsm::gameplaycontrollers::IslandGameplayController", [] { zeppelinOnDavaveAdded_ = false; });

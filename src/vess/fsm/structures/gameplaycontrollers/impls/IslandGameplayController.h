@@ -5,6 +5,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/DescribedController.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -15,7 +16,8 @@ class IIslandOverlay;
 // the overlays above the island on the world map (the lock, the active macro quest's image in
 // front of it, the zeppelin of the last kingdom visited), a tap that opens the kingdom or its
 // unlock popup, and, when the kingdom is unlocked, the lock's opening and the flight into it.
-class IslandGameplayController : public BaseGameplayController {
+class IslandGameplayController
+    : public DescribedController<IslandGameplayController, BaseGameplayController> {
 public:
     static constexpr const char* ZEPPELIN_URL = "$CATALOG$/assets/symbols/zeppelin/iOS/$SCALE$/bitmap1.jxr";
     static constexpr const char* ZEPPELIN_ICON = "zeppelin_icon";
@@ -56,9 +58,6 @@ public:
     static void setZeppelinOnDavaveAdded(bool value) { zeppelinOnDavaveAdded_ = value; }
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
-    [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {
-        return describeStatic();
-    }
 
 private:
     [[nodiscard]] std::string islandKey() const;

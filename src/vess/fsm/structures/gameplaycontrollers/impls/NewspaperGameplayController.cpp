@@ -21,13 +21,12 @@ bool tutorialPlayed(const char* name) {
 } // namespace
 
 const korvex::injection::TypeDescription& NewspaperGameplayController::describeStatic() {
-    return korvex::injection::describe<NewspaperGameplayController>(
-        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::NewspaperGameplayController",
-        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+    return describeExtendingBase(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::NewspaperGameplayController");
 }
 
 NewspaperGameplayController::NewspaperGameplayController(entities::WorldObjectEntity* owner)
-    : DavaveIslandGameplayController(owner) {
+    : DescribedController(owner) {
     description = StructuresFSMDescription::instance().normalFSMDescription();
     createSound(SOUND);
 }

@@ -61,7 +61,7 @@ const korvex::injection::TypeDescription& NormalStructureGameplayController::des
 }
 
 NormalStructureGameplayController::NormalStructureGameplayController(entities::WorldObjectEntity* owner)
-    : StructureGameplayController(owner) {
+    : DescribedController(owner) {
     description = StructuresFSMDescription::instance().normalFSMDescription();
     _lockOverlay = GameplayOverlays::make<IBuildingLockOverlay>(GameplayOverlays::LOCK, owner);
     _locationOverlay = GameplayOverlays::create(GameplayOverlays::LOCATION, owner);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/EventDispatcher.h"
+#include "vess/fsm/structures/gameplaycontrollers/DescribedController.h"
 #include "vess/fsm/structures/gameplaycontrollers/StructureGameplayController.h"
 
 namespace backend::VO {
@@ -20,7 +21,8 @@ class IWorldObjectOverlay;
 // An ordinary building of a kingdom (base type "normal" and every kind without a controller of
 // its own): its lock, location marker and scene-unlock-ready badge, its context menu of scenes,
 // the unlock and upgrade shows, and the scene unlock with a crafted item ("scene.unlock").
-class NormalStructureGameplayController : public StructureGameplayController {
+class NormalStructureGameplayController
+    : public DescribedController<NormalStructureGameplayController, StructureGameplayController> {
 public:
     static constexpr const char* LOCK_LOOP_SOUND = "$CATALOG$/sounds/SFX/BV_SFX_LockClickMeLoop.mp3";
     static constexpr const char* SHOW_SCENE_UNLOCK_READY = "SHOW_SCENE_UNLOCK_READY";
@@ -56,9 +58,6 @@ public:
     }
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
-    [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {
-        return describeStatic();
-    }
 
 protected:
     // The upgrade show, for levels above 1.

@@ -18,13 +18,12 @@ namespace vess::fsm::gameplaycontrollers {
 using backend::seams::SeamRegistry;
 
 const korvex::injection::TypeDescription& ResearchGameplayController::describeStatic() {
-    return korvex::injection::describe<ResearchGameplayController>(
-        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::ResearchGameplayController",
-        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+    return describeExtendingBase(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::ResearchGameplayController");
 }
 
 ResearchGameplayController::ResearchGameplayController(entities::WorldObjectEntity* owner)
-    : DavaveIslandGameplayController(owner) {
+    : DescribedController(owner) {
     description = StructuresFSMDescription::instance().researchFSMDescription();
     createSound(SOUND);
 }

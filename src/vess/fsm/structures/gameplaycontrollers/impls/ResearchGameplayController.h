@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "vess/fsm/structures/gameplaycontrollers/DescribedController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/DavaveIslandGameplayController.h"
 
 namespace vess::fsm::gameplaycontrollers {
@@ -9,7 +10,8 @@ namespace vess::fsm::gameplaycontrollers {
 // The hub's crafting building: its state follows the player's crafting slots ("work" while one
 // crafts, "work_complete" while one is done, "idle_forever" otherwise), its art the "_1" look
 // while a craft runs; a tap opens the slots popup or the workshop.
-class ResearchGameplayController : public DavaveIslandGameplayController {
+class ResearchGameplayController
+    : public DescribedController<ResearchGameplayController, DavaveIslandGameplayController> {
 public:
     static constexpr const char* SOUND = "$CATALOG$/sounds/UI/BV_UI_OpenCraft.mp3";
     static constexpr const char* TUTORIAL = "davave_island_crafting";
@@ -30,9 +32,6 @@ public:
     [[nodiscard]] bool activeCraft() const { return _activeCraft; }
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
-    [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {
-        return describeStatic();
-    }
 
 protected:
     void constructed() override;

@@ -49,13 +49,12 @@ std::shared_ptr<util::common::ItemAmount> rewardOf(const std::string& text) {
 } // namespace
 
 const korvex::injection::TypeDescription& SocialMeterGameplayController::describeStatic() {
-    return korvex::injection::describe<SocialMeterGameplayController>(
-        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::SocialMeterGameplayController",
-        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+    return describeExtendingBase(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::SocialMeterGameplayController");
 }
 
 SocialMeterGameplayController::SocialMeterGameplayController(entities::WorldObjectEntity* owner)
-    : DavaveIslandGameplayController(owner) {
+    : DescribedController(owner) {
     description = StructuresFSMDescription::instance().researchFSMDescription();
     createSound(SOUND);
 }

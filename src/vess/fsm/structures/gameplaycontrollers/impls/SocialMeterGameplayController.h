@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/amf/Value.h"
+#include "vess/fsm/structures/gameplaycontrollers/DescribedController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/DavaveIslandGameplayController.h"
 
 namespace vess::fsm::gameplaycontrollers {
@@ -12,7 +13,8 @@ namespace vess::fsm::gameplaycontrollers {
 // A tap resets the list of helping friends, then pays what the ink held has earned
 // ("socialHelp.rewardMeter"): the rewards fly from the building, each reported as a currency
 // transaction, and the meter's page opens when a flight has ended.
-class SocialMeterGameplayController : public DavaveIslandGameplayController {
+class SocialMeterGameplayController
+    : public DescribedController<SocialMeterGameplayController, DavaveIslandGameplayController> {
 public:
     static constexpr const char* SOUND = "$CATALOG$/sounds/UI/BV_UI_Davave_OpenSocialMeter.mp3";
     static constexpr const char* TUTORIAL = "social_meter";
@@ -39,9 +41,6 @@ public:
     [[nodiscard]] static std::int32_t payoutLevel(const std::string& itemKey);
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
-    [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {
-        return describeStatic();
-    }
 
 protected:
     void constructed() override;

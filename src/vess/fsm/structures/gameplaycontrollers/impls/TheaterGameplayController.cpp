@@ -25,13 +25,12 @@ ITierKingdoms& tiers() {
 } // namespace
 
 const korvex::injection::TypeDescription& TheaterGameplayController::describeStatic() {
-    return korvex::injection::describe<TheaterGameplayController>(
-        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::TheaterGameplayController",
-        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+    return describeExtendingBase(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::TheaterGameplayController");
 }
 
 TheaterGameplayController::TheaterGameplayController(entities::WorldObjectEntity* owner)
-    : DavaveIslandGameplayController(owner) {
+    : DescribedController(owner) {
     description = StructuresFSMDescription::instance().researchFSMDescription();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "vess/fsm/structures/gameplaycontrollers/DescribedController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/DavaveIslandGameplayController.h"
 
 namespace vess::fsm::gameplaycontrollers {
@@ -9,7 +10,8 @@ namespace vess::fsm::gameplaycontrollers {
 // The hub's theatre of the timed tier-3 scenes: "work" while a tier-3 scene is active (its overlay
 // shows the scene's image, told again each time "work" runs out), "idle_forever" otherwise. A tap
 // opens the active scene's page, or the coming-soon page without one; never during a tutorial.
-class TheaterGameplayController : public DavaveIslandGameplayController {
+class TheaterGameplayController
+    : public DescribedController<TheaterGameplayController, DavaveIslandGameplayController> {
 public:
     static constexpr const char* TUTORIAL = "davave_island_movie_theater";
     static constexpr const char* OVERLAY = "Stage3DTheaterOverlay";
@@ -25,9 +27,6 @@ public:
     void updateState();
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
-    [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {
-        return describeStatic();
-    }
 
 protected:
     void constructed() override;

@@ -22,13 +22,12 @@ constexpr const char* NO_UPGRADE = "no_upgrade";
 } // namespace
 
 const korvex::injection::TypeDescription& TradingPostGameplayController::describeStatic() {
-    return korvex::injection::describe<TradingPostGameplayController>(
-        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::TradingPostGameplayController",
-        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+    return describeExtendingBase(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::TradingPostGameplayController");
 }
 
 TradingPostGameplayController::TradingPostGameplayController(entities::WorldObjectEntity* owner)
-    : DavaveIslandGameplayController(owner) {
+    : DescribedController(owner) {
     description = StructuresFSMDescription::instance().researchFSMDescription();
     createSound(SOUND);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "vess/fsm/structures/gameplaycontrollers/DescribedController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/DavaveIslandGameplayController.h"
 
 namespace vess::fsm::gameplaycontrollers {
@@ -9,7 +10,8 @@ namespace vess::fsm::gameplaycontrollers {
 // The game-progress house of the hub: its overlay counts the hub buildings ready for their next
 // level, alternating "work_complete" and "work" at every recount so that the number is redrawn;
 // a tap opens the hub house page.
-class TradingPostGameplayController : public DavaveIslandGameplayController {
+class TradingPostGameplayController
+    : public DescribedController<TradingPostGameplayController, DavaveIslandGameplayController> {
 public:
     static constexpr const char* SOUND = "$CATALOG$/sounds/UI/BV_UI_Davave_OpenGameProgress.mp3";
     static constexpr const char* TUTORIAL = "davave_house";
@@ -26,9 +28,6 @@ public:
     void onUpgrade();
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
-    [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {
-        return describeStatic();
-    }
 
 protected:
     void constructed() override;

@@ -12,13 +12,12 @@ namespace vess::fsm::gameplaycontrollers {
 using backend::seams::SeamRegistry;
 
 const korvex::injection::TypeDescription& ZeppelinGameplayController::describeStatic() {
-    return korvex::injection::describe<ZeppelinGameplayController>(
-        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::ZeppelinGameplayController",
-        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+    return describeExtendingBase(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::ZeppelinGameplayController");
 }
 
 ZeppelinGameplayController::ZeppelinGameplayController(entities::WorldObjectEntity* owner)
-    : DavaveIslandGameplayController(owner) {
+    : DescribedController(owner) {
     description = StructuresFSMDescription::instance().normalFSMDescription();
 }
 

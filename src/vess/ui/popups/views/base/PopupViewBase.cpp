@@ -28,14 +28,21 @@ void PopupViewBase::createCloseButton() {
     if (closeBtn_) {
         closeBtn_->setVisible(isAllReady() && showCloseButton_);
     } else if (showCloseButton_) {
-        std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-        setCloseBtn(WaitingForAssetsSprite::create<PopupCloseButton>([this, weak] {
+        setCloseBtn(makeCloseButton());
+    }
+    setShowCloseButton(showCloseButton_);
+}
+
+std::shared_ptr<PopupCloseButton> PopupViewBase::makeCloseButton(std::shared_ptr<platform::Sprite> art) {
+    // The button holds the view weakly: it closes the popup only while the view lives.
+    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
+    return WaitingForAssetsSprite::create<PopupCloseButton>(
+        [this, weak] {
             if (auto keep = weak.lock()) {
                 closeParentPopup();
             }
-        }));
-    }
-    setShowCloseButton(showCloseButton_);
+        },
+        std::move(art));
 }
 
 void PopupViewBase::setCloseBtn(const std::shared_ptr<PopupCloseButton>& value) {

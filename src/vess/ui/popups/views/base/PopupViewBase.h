@@ -55,6 +55,10 @@ protected:
     void onAssetsArrived() override;
     void onStageResized(platform::Event& e) override;
     virtual void createCloseButton();
+    // A close button that closes the popup holding this view; built from `art` when given, else
+    // from the button's own art.
+    [[nodiscard]] std::shared_ptr<PopupCloseButton>
+    makeCloseButton(std::shared_ptr<platform::Sprite> art = nullptr);
     // Runs on every stage resize, before the widget's own resize handling.
     virtual void configureMaxViewArea() {}
     // The game's visible rectangle.

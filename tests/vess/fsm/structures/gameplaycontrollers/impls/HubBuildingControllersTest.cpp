@@ -31,65 +31,84 @@ TEST_F(HubControllers, EachBuildingTypeGetsItsControllerOnEitherIsland) {
     struct Case {
         const char* type;
         bool onFriendIsland;
+        const char* qualifiedName; // what the framework knows the controller by
         bool (*is)(const BaseGameplayController&);
     } cases[] = {
         {"crafter", false,
+         "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::ResearchGameplayController",
          [](const BaseGameplayController& c) {
              return !!dynamic_cast<const gc::ResearchGameplayController*>(&c);
          }},
         {"trading_post", false,
+         "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::TradingPostGameplayController",
          [](const BaseGameplayController& c) {
              return !!dynamic_cast<const gc::TradingPostGameplayController*>(&c);
          }},
         {"theatre", false,
+         "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::TheaterGameplayController",
          [](const BaseGameplayController& c) {
              return !!dynamic_cast<const gc::TheaterGameplayController*>(&c);
          }},
         {"social", false,
+         "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::SocialMeterGameplayController",
          [](const BaseGameplayController& c) {
              return !!dynamic_cast<const gc::SocialMeterGameplayController*>(&c);
          }},
         {"messages", false,
+         "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::NewspaperGameplayController",
          [](const BaseGameplayController& c) {
              return !!dynamic_cast<const gc::NewspaperGameplayController*>(&c);
          }},
         {"zeppelin", false,
+         "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::ZeppelinGameplayController",
          [](const BaseGameplayController& c) {
              return !!dynamic_cast<const gc::ZeppelinGameplayController*>(&c);
          }},
         {"trophy", false,
+         "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::AchievementGameplayController",
          [](const BaseGameplayController& c) {
              return !!dynamic_cast<const gc::AchievementGameplayController*>(&c);
          }},
         {"character", false,
+         "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::CharacterGameplayController",
          [](const BaseGameplayController& c) {
              return !!dynamic_cast<const gc::CharacterGameplayController*>(&c);
          }},
         {"normal", false,
+         "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls::NormalStructureGameplayController",
          [](const BaseGameplayController& c) {
              return !!dynamic_cast<const gc::NormalStructureGameplayController*>(&c);
          }},
         {"crafter", true,
+         "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls.friends::ResearchGameplayController",
          [](const BaseGameplayController& c) {
              return !!dynamic_cast<const gc::friends::ResearchGameplayController*>(&c);
          }},
         {"trading_post", true,
+         "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls.friends::TradingPostGameplayController",
          [](const BaseGameplayController& c) {
              return !!dynamic_cast<const gc::friends::TradingPostGameplayController*>(&c);
          }},
         {"social", true,
+         "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls.friends::SocialMeterGameplayController",
          [](const BaseGameplayController& c) {
              return !!dynamic_cast<const gc::friends::SocialMeterGameplayController*>(&c);
          }},
         {"theatre", true,
+         "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls.friends::"
+         "NormalStructureGameplayController",
          [](const BaseGameplayController& c) {
              return !!dynamic_cast<const gc::friends::NormalStructureGameplayController*>(&c);
          }},
         {"character", true,
+         "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls.friends::"
+         "NormalStructureGameplayController",
          [](const BaseGameplayController& c) {
              return !!dynamic_cast<const gc::friends::NormalStructureGameplayController*>(&c);
          }},
         {"trophy", true,
+         "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls.friends::"
+         "NormalStructureGameplayController",
          [](const BaseGameplayController& c) {
              return !!dynamic_cast<const gc::friends::NormalStructureGameplayController*>(&c);
          }},
@@ -98,6 +117,13 @@ TEST_F(HubControllers, EachBuildingTypeGetsItsControllerOnEitherIsland) {
         SCOPED_TRACE(std::string(c.type) + (c.onFriendIsland ? " on a friend's island" : ""));
         auto b = building("davave_x", c.type, 1, 5, c.onFriendIsland);
         EXPECT_TRUE(c.is(*b->controller));
+        // The description is the dynamic type's own and carries what it inherits.
+        const auto& described = b->controller->korvexDescription();
+        EXPECT_EQ(described.qualifiedName, c.qualifiedName);
+        EXPECT_NE(described.member("infiniteTime"), nullptr);
+        EXPECT_NE(described.member("buildTime"), nullptr);
+        EXPECT_EQ(described.member("workTime") != nullptr,
+                  !!dynamic_cast<const gc::DavaveIslandGameplayController*>(b->controller.get()));
     }
 }
 

@@ -17,25 +17,8 @@ using namespace vess::ui::components::hud;
 class HudArtTest : public PopupArtFixture {
 protected:
     void serveHud(const Edit& edit = {}) {
-        const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
-        const auto& ad = VessAssetDescriptorEnum::energyHUD();
-        std::string file = contentgen::contentPath(ad->assetID());
-        if (file.size() < 5 || file.compare(file.size() - 5, 5, ".clip") != 0) {
-            file += ".clip";
-        }
-        for (auto lib : files.libraries) {
-            if (lib.spec.file != file) {
-                continue;
-            }
-            if (edit) {
-                edit(lib.spec);
-            }
-            auto bytes = contentgen::writeClipLibrary(lib.spec);
-            http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
-                        platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
-            return;
-        }
-        FAIL() << "the generator writes no " << file;
+        EXPECT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::energyHUD(), 0, edit))
+            << "the generator writes no HUD";
     }
 };
 

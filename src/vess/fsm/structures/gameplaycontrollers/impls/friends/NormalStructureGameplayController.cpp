@@ -6,13 +6,12 @@
 namespace vess::fsm::gameplaycontrollers::friends {
 
 const korvex::injection::TypeDescription& NormalStructureGameplayController::describeStatic() {
-    return korvex::injection::describe<NormalStructureGameplayController>(
-        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls.friends::NormalStructureGameplayController",
-        [](auto& d) { d.template extends<StructureGameplayController>(); });
+    return describeExtendingBase("com.tovrin.vess.fsm.structures.gameplaycontrollers.impls.friends::"
+                                 "NormalStructureGameplayController");
 }
 
 NormalStructureGameplayController::NormalStructureGameplayController(entities::WorldObjectEntity* owner)
-    : StructureGameplayController(owner) {
+    : DescribedController(owner) {
     description = StructuresFSMDescription::instance().normalFSMDescription();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "vess/fsm/structures/gameplaycontrollers/DescribedController.h"
 #include "vess/fsm/structures/gameplaycontrollers/StructureGameplayController.h"
 
 namespace vess::fsm::gameplaycontrollers::friends {
 
 // Every other building on a friend's island: locked at level 0, idle otherwise; a tap does
 // nothing beyond the building's tap reaction.
-class NormalStructureGameplayController : public StructureGameplayController {
+class NormalStructureGameplayController
+    : public DescribedController<NormalStructureGameplayController, StructureGameplayController> {
 public:
     explicit NormalStructureGameplayController(entities::WorldObjectEntity* owner);
 
@@ -14,9 +16,6 @@ public:
     bool applyServerState() override;
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
-    [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {
-        return describeStatic();
-    }
 };
 
 } // namespace vess::fsm::gameplaycontrollers::friends

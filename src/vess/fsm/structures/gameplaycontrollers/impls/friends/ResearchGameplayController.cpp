@@ -25,13 +25,12 @@ backend::seams::IFriendVisits& visit() {
 } // namespace
 
 const korvex::injection::TypeDescription& ResearchGameplayController::describeStatic() {
-    return korvex::injection::describe<ResearchGameplayController>(
-        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls.friends::ResearchGameplayController",
-        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+    return describeExtendingBase(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls.friends::ResearchGameplayController");
 }
 
 ResearchGameplayController::ResearchGameplayController(entities::WorldObjectEntity* owner)
-    : DavaveIslandGameplayController(owner) {
+    : DescribedController(owner) {
     description = StructuresFSMDescription::instance().researchFSMDescription();
 }
 

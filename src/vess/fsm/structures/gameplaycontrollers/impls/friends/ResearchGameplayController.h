@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "vess/fsm/structures/gameplaycontrollers/DescribedController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/DavaveIslandGameplayController.h"
 
 namespace vess::fsm::gameplaycontrollers::friends {
@@ -10,7 +11,8 @@ namespace vess::fsm::gameplaycontrollers::friends {
 // helped, its overlay (in visit mode) offers the help, and the first tap sends
 // "socialHelp.helpCraft"; a later tap only switches the overlay off. Its state follows the
 // player's own crafting slots.
-class ResearchGameplayController : public DavaveIslandGameplayController {
+class ResearchGameplayController
+    : public DescribedController<ResearchGameplayController, DavaveIslandGameplayController> {
 public:
     static constexpr const char* HELP_CRAFT = "socialHelp.helpCraft";
 
@@ -23,9 +25,6 @@ public:
     [[nodiscard]] const std::shared_ptr<IDavaveBuildingOverlay>& crafterOverlay() const { return overlay_; }
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
-    [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {
-        return describeStatic();
-    }
 
 protected:
     void constructed() override;

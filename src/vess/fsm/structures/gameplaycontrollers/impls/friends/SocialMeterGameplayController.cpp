@@ -21,13 +21,12 @@ backend::seams::IFriendVisits& visit() {
 } // namespace
 
 const korvex::injection::TypeDescription& SocialMeterGameplayController::describeStatic() {
-    return korvex::injection::describe<SocialMeterGameplayController>(
-        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls.friends::SocialMeterGameplayController",
-        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+    return describeExtendingBase(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls.friends::SocialMeterGameplayController");
 }
 
 SocialMeterGameplayController::SocialMeterGameplayController(entities::WorldObjectEntity* owner)
-    : DavaveIslandGameplayController(owner) {
+    : DescribedController(owner) {
     description = StructuresFSMDescription::instance().normalFSMDescription();
 }
 

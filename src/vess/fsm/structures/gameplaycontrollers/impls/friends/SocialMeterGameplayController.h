@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "vess/fsm/structures/gameplaycontrollers/DescribedController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/DavaveIslandGameplayController.h"
 
 namespace vess::fsm::gameplaycontrollers::friends {
@@ -9,7 +10,8 @@ namespace vess::fsm::gameplaycontrollers::friends {
 // The social meter on a friend's hub: while the meter may be filled, its overlay (in visit mode)
 // offers the help and the first tap sends "socialHelp.helpMeter"; a later tap only stops the
 // overlay reacting. Locked at level 0, as any building.
-class SocialMeterGameplayController : public DavaveIslandGameplayController {
+class SocialMeterGameplayController
+    : public DescribedController<SocialMeterGameplayController, DavaveIslandGameplayController> {
 public:
     static constexpr const char* HELP_METER = "socialHelp.helpMeter";
 
@@ -19,9 +21,6 @@ public:
     [[nodiscard]] const std::shared_ptr<IDavaveBuildingOverlay>& meterOverlay() const { return overlay_; }
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
-    [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {
-        return describeStatic();
-    }
 
 protected:
     void constructed() override;

@@ -8,13 +8,12 @@
 namespace vess::fsm::gameplaycontrollers::friends {
 
 const korvex::injection::TypeDescription& TradingPostGameplayController::describeStatic() {
-    return korvex::injection::describe<TradingPostGameplayController>(
-        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls.friends::TradingPostGameplayController",
-        [](auto& d) { d.template extends<DavaveIslandGameplayController>(); });
+    return describeExtendingBase(
+        "com.tovrin.vess.fsm.structures.gameplaycontrollers.impls.friends::TradingPostGameplayController");
 }
 
 TradingPostGameplayController::TradingPostGameplayController(entities::WorldObjectEntity* owner)
-    : DavaveIslandGameplayController(owner) {
+    : DescribedController(owner) {
     description = StructuresFSMDescription::instance().normalFSMDescription();
 }
 
