@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ContentGenerator.h"
+#include "EffectsPage.h"
 #include "ResultsPage.h"
 #include "ScenePage.h"
 #include "SceneTileArt.h"
@@ -90,7 +91,8 @@ constexpr double FRAME_MS = 1000.0 / 60;
 const char* const LIBRARY = "flash/swf/toolkit/1x/ToolkitFixtures.clip";
 const char* const BUTTONS = "flash/swf/toolkit/1x/ToolkitButtons.clip";
 const std::vector<std::string> PAGES = {"layers",  "popups", "text", "buttons", "tooltips",
-                                        "widgets", "sheets", "map",  "scene",   "results"};
+                                        "widgets", "sheets", "map",  "scene",   "results",
+                                        "craft",   "glows",  "intro"};
 // The map page's pictures are compared loosely: a channel may differ by this much on all pixels but
 // the given share of them (the GPU's filtering of zoomed pictures varies by a little more).
 constexpr int MAP_CHANNEL_TOLERANCE = 8;
@@ -114,7 +116,8 @@ struct Options {
 
 std::string usage() {
     return std::string("usage: ") + PROGRAM +
-           " --page layers|popups|text|buttons|tooltips|widgets|sheets|map|scene [--headless] [--script FILE] "
+           " --page layers|popups|text|buttons|tooltips|widgets|sheets|map|scene|results|craft|glows|intro "
+           "[--headless] [--script FILE] "
            "[--golden DIR [--update-golden]] "
            "[--content DIR] [--seed N]";
 }
@@ -605,6 +608,16 @@ void buildScenePage(Page& page, platform::desktop::DesktopRuntime& runtime) {
     uigallery::buildScenePage(*page.root, gpuRoot);
 }
 
+void buildEffectsPage(Page& page, platform::desktop::DesktopRuntime& runtime, const std::string& name) {
+    auto& gpuStage = runtime.gpuStage();
+    assets::utils::TimeWindowUtils::setStage(runtime.gpuStagePtr());
+    assets::loader::BaseAssetLoader::registerClasses();
+    vess::VessSharedGame::setGpuAppSize(WIDTH, HEIGHT);
+    auto gpuRoot = std::make_shared<platform::gpu::Sprite>();
+    gpuStage.addChild(gpuRoot);
+    uigallery::buildEffectsPage(name, page.root, gpuRoot);
+}
+
 void registerClasses() {
     auto& registry = platform::ClassRegistry::instance();
     registry.registerClass<GalleryPanel>("uigallery::GalleryPanel", {});
@@ -731,6 +744,9 @@ public:
                 buildScenePage(page, runtime);
             else if (options_.page == "results")
                 buildResultsPage(page, content_);
+            else if (std::find(uigallery::effectsPages().begin(), uigallery::effectsPages().end(),
+                               options_.page) != uigallery::effectsPages().end())
+                buildEffectsPage(page, runtime, options_.page);
             else
                 buildTooltipsPage(page);
         };
@@ -843,6 +859,7 @@ private:
 
     void finish(platform::Stage& stage) {
         uigallery::disposeScenePage();
+        uigallery::disposeEffectsPage();
         uigallery::disposeResultsPage();
         r51core::ui::ViewManager::instance().reset();
         assets::textures::MasterTextureManager::instance().reset();
@@ -944,6 +961,8 @@ int main(int argc, char** argv) {
         for (auto& lib : uigallery::sheetsPageLibraries())
             libraries.push_back(std::move(lib));
         for (auto& lib : uigallery::resultsPageLibraries())
+            libraries.push_back(std::move(lib));
+        for (auto& lib : uigallery::effectsPageLibraries())
             libraries.push_back(std::move(lib));
         generator.setClipLibraries(std::move(libraries));
         generator.write(content);

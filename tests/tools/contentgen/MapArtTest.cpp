@@ -114,3 +114,20 @@ TEST(MapArt, EveryFileIsWrittenAndListedInTheCatalogue) {
 }
 
 } // namespace
+
+// A cloud is no framed picture like an island's: clear at its corners and edges, white and nearly
+// opaque in its middle.
+TEST(MapArt, ACloudFadesIntoTransparencyAtItsEdges) {
+    const auto cloud = contentgen::cloudPicture(48, 24);
+    ASSERT_EQ(cloud.width, 48);
+    ASSERT_EQ(cloud.height, 24);
+    const auto alpha = [&](int x, int y) {
+        return int(cloud.rgba[std::size_t(y * cloud.width + x) * 4 + 3]);
+    };
+    const auto red = [&](int x, int y) { return int(cloud.rgba[std::size_t(y * cloud.width + x) * 4]); };
+    for (const auto& [x, y] : {std::pair{0, 0}, {47, 0}, {0, 23}, {47, 23}, {24, 0}}) {
+        EXPECT_EQ(alpha(x, y), 0) << x << "," << y;
+    }
+    EXPECT_GT(alpha(26, 11), 200);
+    EXPECT_GT(red(26, 11), 240) << "white";
+}

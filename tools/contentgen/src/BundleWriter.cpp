@@ -7,6 +7,7 @@
 
 #include "Amf3Writer.h"
 #include "BundleNodes.h"
+#include "MapArt.h"
 #include "PngWriter.h"
 #include "StructureIslandArt.h"
 
@@ -504,7 +505,7 @@ void cloudBundle(const fs::path& folder) {
         symbols->set(name, symbol);
     }
     auto m = meta(3, "atf", node(NODE, "clouds"), images, dictionary(),
-                  {{master, zlib(container(drawPlaceholder(master, 48, 24)))}});
+                  {{master, zlib(container(cloudPicture(48, 24)))}});
     for (auto& [name, v] : m->members)
         if (name == "assetDataDict")
             v = symbols;

@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "BundleWriter.h"
+#include "EffectArt.h"
 #include "MapArt.h"
 #include "PngWriter.h"
 #include "ResultArt.h"
@@ -726,6 +727,8 @@ void ContentGenerator::buildWorld() {
         quests_.push_back({t2, macro});
     }
 
+    addSceneTileBuildings();
+
     // Achievements.
     addRow("AchievementTypeVO", obj("AchievementTypeVO", {{"id", N(1)},
                                                           {"key", S("first_scene")},
@@ -977,8 +980,16 @@ void ContentGenerator::addSceneVocabulary() {
                                           {"hidden_items_amount", S("5")},
                                           {"reward_base_score", S("1000")},
                                           {"requirements", S("energy*10")}}));
-        en["scene"][v.name + "_title"] = v.name;
-        en["scenes"][v.name + "_title"] = v.name;
+        // The location's scenes are titled by their own part of the key ("_keyword2" → "Keyword 2");
+        // the theatre's keeps its key.
+        std::string title = v.name;
+        if (v.name.rfind(loc + "_", 0) == 0) {
+            title = textForKey(v.name.substr(loc.size() + 1));
+            if (!title.empty() && std::isdigit(static_cast<unsigned char>(title.back())))
+                title.insert(title.size() - 1, " ");
+        }
+        en["scene"][v.name + "_title"] = title;
+        en["scenes"][v.name + "_title"] = title;
         addSceneObjects(v.name, {"apple", "bell", "candle", "dice", "egg", "fan", "glove", "hat"});
         addRow("SceneRewardVO", obj("SceneRewardVO", {{"scene", S(v.name)},
                                                       {"rewardTypeKey", S(materials_[0])},
@@ -1230,6 +1241,8 @@ void ContentGenerator::write(const fs::path& out) {
     // GPU asset bundles of the kingdoms, buildings and scenes.
     writeBundles(out, allIslands, buildings_, scenes_, sceneSymbols_);
     writeStructureIslandArt(out, allIslands, buildings_);
+    writeEffectArt(out);
+    writeSceneTileArt(out);
     // The map screens' backdrops and the benchmark world.
     writeBackdrops(out, seed_);
     writeBenchmarkBundles(out, seed_);
@@ -1332,7 +1345,7 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& base : buildings_["davave"])
         np["structures"].push_back(base + "_1");
     for (const auto& base : buildings_[kingdoms_[1]])
-        np["structures"].push_back(base + "_0");
+        np["structures"].push_back(base + (newPlayerOpenBuildings_.count(base) ? "_1" : "_0"));
     np["inventory"] = nlohmann::json::array();
     for (std::size_t i = 0; i < 2; ++i)
         np["inventory"].push_back(
@@ -1341,6 +1354,8 @@ void ContentGenerator::write(const fs::path& out) {
     np["unlocks"] = {{{"item_type_enum_id", 1}, {"item_type_key", kingdoms_[0]}},
                      {{"item_type_enum_id", 1}, {"item_type_key", kingdoms_[1]}},
                      {{"item_type_enum_id", 2}, {"item_type_key", scenes_[0]}}};
+    for (const auto& scene : newPlayerSceneUnlocks_)
+        np["unlocks"].push_back({{"item_type_enum_id", 2}, {"item_type_key", scene}});
     np["scenes"] = {scenes_[0]};
     np["quests"] = nlohmann::json::array();
     for (const auto& [q, m] : quests_)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ private:
     void addSceneVocabulary();
     void addSceneModes();
     void addTimedAndHiddenIslands();
+    void addSceneTileBuildings();
+    void writeSceneTileArt(const std::filesystem::path& out) const;
     std::uint32_t next();
 
     std::uint32_t seed_;
@@ -66,6 +69,10 @@ private:
     std::vector<std::string> extraIslands_;
     std::vector<std::string> materials_;
     std::vector<std::string> scenes_;
+    // The scenes of the menu buildings that a new player has unlocked, and those buildings, which a
+    // new player owns at level 1 so that their menus open at once.
+    std::vector<std::string> newPlayerSceneUnlocks_;
+    std::set<std::string> newPlayerOpenBuildings_;
     // The symbol names of each scene's objects, the root children of its art.
     std::map<std::string, std::vector<std::string>> sceneSymbols_;
     std::vector<std::pair<std::string, std::string>> quests_;            // quest type key, macro quest key

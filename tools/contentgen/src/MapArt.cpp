@@ -77,6 +77,24 @@ Image backdropTile(std::uint32_t seed, bool revisit) {
     return img;
 }
 
+Image cloudPicture(int width, int height) {
+    Image img(width, height);
+    // Three puffs along the middle, the middle one the largest.
+    const double puffs[3][3] = {{0.3, 0.6, 0.28}, {0.55, 0.45, 0.4}, {0.78, 0.62, 0.24}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            double cover = 0;
+            for (const auto& p : puffs) {
+                const double dx = (x + 0.5) / width - p[0], dy = ((y + 0.5) / height - p[1]) * height / width;
+                cover = std::max(cover, 1 - std::hypot(dx, dy * 2) / p[2]);
+            }
+            const double a = std::clamp(cover * 3, 0.0, 1.0);
+            img.set(x, y, 0xF8FAFF00u | static_cast<std::uint32_t>(std::lround(230 * a)));
+        }
+    }
+    return img;
+}
+
 void writeBackdrops(const fs::path& out, std::uint32_t seed) {
     const fs::path root = out / "catalog/img/backgrounds";
     save(root / "header/1x/header.jpg", encodePng(backdropHeader(seed)));

@@ -15,6 +15,9 @@ namespace contentgen {
 [[nodiscard]] Image backdropHeader(std::uint32_t seed);
 // A sea tile, 64 x 64, that repeats without seams; the revisit tile is its night look.
 [[nodiscard]] Image backdropTile(std::uint32_t seed, bool revisit);
+// The world map's cloud, `width` x `height`: white puffs fading into transparency, so that no cloud
+// is taken for an island.
+[[nodiscard]] Image cloudPicture(int width, int height);
 // Writes the three pictures below `out`/catalog/img/backgrounds/ (".jpg" names carry PNG bytes).
 void writeBackdrops(const std::filesystem::path& out, std::uint32_t seed);
 

@@ -26,25 +26,27 @@ toolamf::Value obj(const std::string& type,
 struct ModeChain {
     std::string suffix, kind, lsdInfo;
     int modules;
+    // What the scene's tile and intro call it; later modules add their number.
+    std::string title;
 };
 
 // Every chain of the first kingdom's first building; each module is its own scene record.
 const std::vector<ModeChain> CHAINS = {
     // The example settings of the three kinds.
-    {"keyword", "lsd_keyword", "probability:60,objCount:2", 2},
-    {"timed", "lsd_timed", "times:[30,25,20],probability:50", 3},
-    {"combo", "lsd_combo_trigger", "combo:4,probability:35", 2},
+    {"keyword", "lsd_keyword", "probability:60,objCount:2", 2, "Find the Words"},
+    {"timed", "lsd_timed", "times:[30,25,20],probability:50", 3, "Against the Clock"},
+    {"combo", "lsd_combo_trigger", "combo:4,probability:35", 2, "Combo Chase"},
     // Always special.
-    {"timed100", "lsd_timed", "times:[20,15],probability:100", 2},
-    {"combo100", "lsd_combo_trigger", "combo:3,probability:100", 2},
+    {"timed100", "lsd_timed", "times:[20,15],probability:100", 2, "Beat the Timer"},
+    {"combo100", "lsd_combo_trigger", "combo:3,probability:100", 2, "Triple Combo"},
     // Limits short enough to run out while a test waits.
-    {"timedshort", "lsd_timed", "times:[2,2],probability:100", 2},
+    {"timedshort", "lsd_timed", "times:[2,2],probability:100", 2, "Blink and Miss"},
     // Faulty: the time list after another setting, no object count, no probability at all.
-    {"timedlate", "lsd_timed", "probability:100,times:[20,15]", 2},
-    {"nocount", "lsd_keyword", "probability:100", 2},
-    {"noprob", "lsd_keyword", "objCount:2", 2},
+    {"timedlate", "lsd_timed", "probability:100,times:[20,15]", 2, "Late Timer"},
+    {"nocount", "lsd_keyword", "probability:100", 2, "Loose Words"},
+    {"noprob", "lsd_keyword", "objCount:2", 2, "Quiet Words"},
     // A silhouette scene: the scene art's large objects overlap their right neighbours.
-    {"silhouette", "std", "", 1},
+    {"silhouette", "std", "", 1, "Shadow Shapes"},
 };
 
 // Six objects, mostly easy; the first two share a title (one tile, never special).
@@ -85,8 +87,9 @@ void ContentGenerator::addSceneModes() {
                                               {"hidden_items_amount", S("6")},
                                               {"reward_base_score", S("1000")},
                                               {"requirements", S("energy*1")}}));
-            en["scene"][name + "_title"] = name;
-            en["scenes"][name + "_title"] = name;
+            const std::string title = m == 1 ? chain.title : chain.title + ", part " + std::to_string(m);
+            en["scene"][name + "_title"] = title;
+            en["scenes"][name + "_title"] = title;
             for (std::size_t i = 0; i < OBJECTS.size(); ++i) {
                 const std::string symbol = OBJECTS[i].first + std::to_string(i);
                 const std::string objectName = symbol + "_" + std::to_string(i);

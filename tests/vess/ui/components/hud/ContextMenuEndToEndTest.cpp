@@ -3,6 +3,7 @@
 // ready, a tile's tap opens the stand-in intro, and its Play starts the scene on the server
 // ("scene.start" with the scene's name).
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +12,12 @@
 
 #include "assets/data/AssetClip.h"
 #include "backend/VO/LocationVO.h"
+#include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureVO.h"
+#include "backend/VO/VessMacroQuestTypeVO.h"
+#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
@@ -29,6 +33,7 @@
 #include "vess/clickHandlers/StructureClickHandler.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/IslandCommands.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -48,6 +53,61 @@ namespace {
 
 using vess::managers::islands::UserIslandManager;
 
+// The quest subsystem's answer for the kingdom's next scene unlock, read from the generated quest
+// tables: the kingdom's quest line with an "unlock_scene" task. Everything else goes to the game's.
+class GeneratedUnlockQuests final : public backend::seams::IQuestProgress {
+public:
+    explicit GeneratedUnlockQuests(std::shared_ptr<backend::seams::IQuestProgress> game)
+        : game_(std::move(game)) {
+        auto* tables = vess::managers::VessXmlStaticDataManager::instance().staticData();
+        if (!tables || !tables->count("VessMacroQuestTypeVO") || !tables->count("QuestTypeVO")) {
+            return;
+        }
+        for (const auto& record : *tables->at("VessMacroQuestTypeVO")) {
+            auto macro = std::dynamic_pointer_cast<backend::VO::VessMacroQuestTypeVO>(record);
+            if (!macro) {
+                continue;
+            }
+            auto copy = std::make_shared<backend::VO::VessMacroQuestTypeVO>(*macro);
+            copy->quests.clear();
+            for (const auto& taskRecord : *tables->at("QuestTypeVO")) {
+                auto task = std::dynamic_pointer_cast<backend::VO::QuestTypeVO>(taskRecord);
+                if (task &&
+                    backend::VO::textOf(task->key).rfind(backend::VO::textOf(macro->key) + "_task", 0) == 0) {
+                    copy->quests.push_back(task);
+                }
+            }
+            if (copy->getSceneUnlockQuest()) {
+                byKingdom_[backend::VO::textOf(copy->kingdom)] = copy;
+            }
+        }
+    }
+    [[nodiscard]] bool isReady() const override { return true; }
+    [[nodiscard]] MacroQuest
+    getNextSceneOrLocationUnlockQuestForKingdom(const std::string& kingdom) const override {
+        const auto it = byKingdom_.find(kingdom);
+        return it == byKingdom_.end() ? nullptr : it->second;
+    }
+    [[nodiscard]] MacroQuest
+    getActiveStoryQuestForKingdom(const std::string& kingdom,
+                                  const std::vector<std::string>& types) const override {
+        return game_->getActiveStoryQuestForKingdom(kingdom, types);
+    }
+    void checkAnyQuestToUpdate(const std::string& category, const std::string& key) override {
+        game_->checkAnyQuestToUpdate(category, key);
+    }
+    void showDoobers(const std::string& itemKey, double quantity, std::pair<double, double> from,
+                     std::pair<double, double> to) override {
+        game_->showDoobers(itemKey, quantity, from, to);
+    }
+    void disposeDialogues() override { game_->disposeDialogues(); }
+    [[nodiscard]] bool knowsAnUnlock() const { return !byKingdom_.empty(); }
+
+private:
+    std::shared_ptr<backend::seams::IQuestProgress> game_;
+    std::map<std::string, MacroQuest> byKingdom_;
+};
+
 class ContextMenuEndToEnd : public desktopgametest::GameOnLocalServer {
 protected:
     [[nodiscard]] std::shared_ptr<vess::ui::popups::SceneIntroStandInPopup> intro() const {
@@ -55,14 +115,22 @@ protected:
             r51core::popups::PopupManager::instance()
                 .getStagedPopupOfType<vess::ui::popups::SceneIntroStandInPopup>());
     }
+    // The new player's first scene of all those unlocked: the first kingdom's first.
+    [[nodiscard]] static std::shared_ptr<backend::VO::SceneVO> playersFirstScene() {
+        std::shared_ptr<backend::VO::SceneVO> first;
+        for (const auto& [key, unlock] :
+             vess::managers::UserUnlocksManager::instance().getUserUnlockedItemsByType(2)) {
+            auto scene = vess::managers::hog::HogStaticDataManager::instance().getSceneVO(key);
+            if (scene && (!first || scene->global_order < first->global_order)) {
+                first = scene;
+            }
+        }
+        return first;
+    }
     // The island of the new player's scene, with its buildings' clips held on their first frame so
     // that the picture does not depend on where real time left them.
     std::shared_ptr<backend::VO::SceneVO> openKingdom() {
-        std::shared_ptr<backend::VO::SceneVO> scene;
-        for (const auto& [key, unlock] :
-             vess::managers::UserUnlocksManager::instance().getUserUnlockedItemsByType(2)) {
-            scene = vess::managers::hog::HogStaticDataManager::instance().getSceneVO(key);
-        }
+        auto scene = playersFirstScene();
         if (!scene) {
             return nullptr;
         }
@@ -152,12 +220,8 @@ protected:
 TEST_F(ContextMenuEndToEnd, ATapOnABuildingOpensTheMenuWhoseTileOpensTheIntroWhosePlayStartsTheScene) {
     ASSERT_TRUE(
         runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW) && !game->splashOverlay(); }, 60));
-    // The new player's one scene, its building and kingdom.
-    std::shared_ptr<backend::VO::SceneVO> scene;
-    for (const auto& [key, unlock] :
-         vess::managers::UserUnlocksManager::instance().getUserUnlockedItemsByType(2)) {
-        scene = vess::managers::hog::HogStaticDataManager::instance().getSceneVO(key);
-    }
+    // The new player's first scene, its building and kingdom.
+    auto scene = playersFirstScene();
     ASSERT_TRUE(scene);
     const auto location = vess::managers::hog::HogStaticDataManager::instance().getLocationVO(
         backend::VO::textOf(scene->location));
@@ -248,6 +312,104 @@ TEST_F(ContextMenuEndToEnd, MenusOfThreeAndNineTilesAndAFlippedTileLookAsTheirPi
     matchesGolden("flipped_tile.png");
     game->displayRoot()->removeChild(tile.get());
     tile->dispose();
+}
+
+// The generated menu buildings of the first kingdom, which a new player owns unlocked, each tapped
+// in the island view: their menus
+// hold nine, four and three scene tiles (later modules of a chain have none) beside the upgrade
+// tile; of the observatory's locked scenes only the one its kingdom's unlock quest targets shows its
+// lock, the other is hidden; the well's scene without a context thumbnail shows no picture while the
+// others show theirs.
+TEST_F(ContextMenuEndToEnd, TheGeneratedMenuBuildingsOpenMenusOfNineFourAndThreeScenes) {
+    ASSERT_TRUE(
+        runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW) && !game->splashOverlay(); }, 60));
+    firstScene = openKingdom();
+    ASSERT_TRUE(firstScene);
+    auto& seams = backend::seams::SeamRegistry::instance();
+    auto quests = std::make_shared<GeneratedUnlockQuests>(seams.set<backend::seams::IQuestProgress>(nullptr));
+    auto gameQuests = seams.set<backend::seams::IQuestProgress>(quests);
+    ASSERT_TRUE(quests->knowsAnUnlock()) << "the generated kingdom has a scene unlock quest";
+    auto& buildings = vess::managers::structures::PlayerStructureManager::instance();
+    const auto firstBuilding = buildings.getStructureByBaseId(
+        backend::VO::textOf(vess::managers::hog::HogStaticDataManager::instance()
+                                .getLocationVO(backend::VO::textOf(firstScene->location))
+                                ->base_structure_key));
+    ASSERT_TRUE(firstBuilding && firstBuilding->structureBaseTypeVO());
+    const std::string kingdom = backend::VO::textOf(firstBuilding->structureBaseTypeVO()->island_key);
+    using State = vess::ui::PlaySceneTileShared::State;
+    struct Case {
+        std::string building;
+        int scenes;
+        std::vector<std::pair<std::string, State>> firstPage; // scene suffix, state
+        std::string withoutThumbnail;
+    };
+    const std::vector<Case> cases = {
+        {"observatory",
+         9,
+         {{"garden", State::Unlocked},
+          {"vault", State::Locked},
+          {"cellar", State::Hidden},
+          {"attic", State::Unlocked}},
+         ""},
+        {"bakery",
+         4,
+         {{"ovens", State::Unlocked}, {"pantry", State::Unlocked}, {"rush1", State::Unlocked}},
+         ""},
+        {"well",
+         3,
+         {{"bucket", State::Unlocked}, {"echo1", State::Unlocked}, {"depths", State::Unlocked}},
+         "depths"},
+    };
+    const auto& hud = vess::ui::huds::WorldHUD::instance()->worldHudSprite();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.building);
+        const std::string base = kingdom + "_" + c.building;
+        auto building = buildings.getStructureByBaseId(base);
+        ASSERT_TRUE(building && building->structureVO()) << "the new player owns " << base;
+        ASSERT_TRUE(buildings.isUnlockedByStructureBaseKey(base)) << "at level 1 from the start";
+        auto* entity = dynamic_cast<vess::entities::WorldObjectEntity*>(building.get());
+        ASSERT_NE(entity, nullptr);
+        auto click =
+            std::dynamic_pointer_cast<vess::clickHandlers::StructureClickHandler>(entity->clickHandler());
+        ASSERT_TRUE(click);
+        click->onClick();
+        ASSERT_TRUE(
+            runUntil([&] { return hud->getContextMenuComp() && hud->getContextMenuComp()->isReady(); }));
+        auto menu = hud->getContextMenuComp();
+        EXPECT_EQ(menu->sceneCount(), c.scenes);
+        EXPECT_TRUE(menu->upgradeTile()) << "level 1 of 4 can be upgraded";
+        EXPECT_EQ(menu->nextArrow() && menu->nextArrow()->visible(), c.scenes > 4);
+        // Let the thumbnails arrive, or fail.
+        runUntil([&] {
+            for (const auto& t : menu->sceneTileSheet()->renderedTiles()) {
+                auto tile = std::dynamic_pointer_cast<vess::ui::PlaySceneTile>(t);
+                if (tile && tile->loader()) {
+                    return false;
+                }
+            }
+            return true;
+        });
+        std::map<std::string, std::shared_ptr<vess::ui::PlaySceneTile>> tiles;
+        for (const auto& t : menu->sceneTileSheet()->renderedTiles()) {
+            if (auto tile = std::dynamic_pointer_cast<vess::ui::PlaySceneTile>(t)) {
+                tiles[backend::VO::textOf(tile->sceneVO()->name)] = tile;
+            }
+        }
+        for (const auto& [suffix, state] : c.firstPage) {
+            const std::string name = base + "_location_" + suffix;
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(tiles.count(name)) << "a first-page tile";
+            const auto& tile = tiles.at(name);
+            EXPECT_EQ(tile->state(), state);
+            EXPECT_FALSE(tile->sceneVO()->title().empty());
+            EXPECT_EQ(tile->sceneVO()->title().find(base), std::string::npos)
+                << "a display title, not the scene's key";
+            EXPECT_EQ(static_cast<bool>(tile->thumbnail()), suffix != c.withoutThumbnail)
+                << "the thumbnail arrived, or failed without harm";
+        }
+        hideMenu();
+    }
+    seams.set<backend::seams::IQuestProgress>(gameQuests);
 }
 
 } // namespace
