@@ -23,6 +23,7 @@
 #include "backend/VO/VessValueObjects.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/codec/Xml.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/render/DisplayRenderer.h"
@@ -60,6 +61,35 @@
 #include "vess/ui/tiles/PlaySceneFlippableTile.h"
 
 namespace {
+
+// Whether a picture fetched over the network has come into `holder` (or a holder below it): a
+// bitmap with its pixels. A picture still on its way is a bitmap without any, or none at all.
+bool holdsPicture(const platform::DisplayObject* holder) {
+    const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(holder);
+    for (int i = 0; container && i < container->numChildren(); ++i) {
+        const auto child = container->getChildAt(i);
+        const auto* bitmap = dynamic_cast<const platform::Bitmap*>(child.get());
+        if ((bitmap && bitmap->bitmapData()) || holdsPicture(child.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first display object named `name` at or below `from`.
+std::shared_ptr<platform::DisplayObject> findNamed(const std::shared_ptr<platform::DisplayObject>& from,
+                                                   const std::string& name) {
+    if (!from || from->name() == name) {
+        return from;
+    }
+    const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(from.get());
+    for (int i = 0; container && i < container->numChildren(); ++i) {
+        if (auto found = findNamed(container->getChildAt(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 using vess::HOG::ui::sceneComplete::SceneCompleteLeaderBoard;
 using vess::HOG::ui::sceneComplete::SceneCompleteStandInPopup;
@@ -186,19 +216,34 @@ TEST_F(ResultScreenshotTest, TheStandInFinalPageWithFiveRewardsAndEightRows) {
 
     auto page = r51core::ui::UIComponent::create<SceneCompleteStandInPopup>(data, board);
     queue.displayPopup(page);
+    // The picture shows what comes over the network: the board's rows with the friends' photos,
+    // the reward tiles with their materials' pictures and the row's currency pictures. They
+    // arrive in real time, so the wait is in real time; once all are in, what moves does so on
+    // the virtual clock.
+    using vess::HOG::ui::sceneComplete::FinishSceneRewardTile;
+    using vess::HOG::ui::sceneComplete::LeaderBoardTile;
     ASSERT_TRUE(pumpUntil([&] {
-        if (!page->rewardBox() || !page->rewardBox()->tileSheet() || !page->leaderBoard() ||
-            !page->leaderBoard()->tileSheet()) {
+        auto box = page->rewardBox();
+        if (!box || !box->tileSheet() || !page->leaderBoard() || !page->leaderBoard()->tileSheet()) {
             return false;
         }
         const auto& rows = page->leaderBoard()->tileSheet()->renderedTiles();
         int photos = 0;
         for (const auto& row : rows) {
-            auto tile = std::dynamic_pointer_cast<vess::HOG::ui::sceneComplete::LeaderBoardTile>(row);
+            auto tile = std::dynamic_pointer_cast<LeaderBoardTile>(row);
             photos += tile && tile->photo() ? 1 : 0;
         }
-        return rows.size() == 8 && photos == 7;
-    })) << "the board's eight rows with the friends' photos";
+        const auto& rewardTiles = box->tileSheet()->renderedTiles();
+        int pictures = 0;
+        for (const auto& t : rewardTiles) {
+            auto tile = std::dynamic_pointer_cast<FinishSceneRewardTile>(t);
+            pictures += tile && holdsPicture(tile->imageHolder().get()) ? 1 : 0;
+        }
+        return rows.size() == 8 && photos == 7 && rewardTiles.size() == rewards.size() &&
+               pictures == static_cast<int>(rewards.size()) && holdsPicture(findNamed(box, "silver").get()) &&
+               holdsPicture(findNamed(box, "xp").get());
+    })) << "the board's eight rows with the friends' photos, the five reward tiles with their pictures and "
+           "the row's pictures";
     // Every tile of the first page popped in: the last starts 1.5 s after its clip shows.
     pump(4000, 10);
     EXPECT_TRUE(popups->refreshes.empty()) << "no asset failed";
@@ -292,18 +337,20 @@ TEST_F(ResultScreenshotTest, TheSceneSelectorWithAGlowingTile) {
     auto view = r51core::assets::WaitingForAssetsSprite::create<SceneSelectorView>(s);
     view->materialKey = ink[0];
     stage->addChild(view);
+    // Each tile's art, its thumbnail's load settled (these scenes have none on the CDN: its spinner
+    // goes once the retry failed too) and the ink's picture, in real time.
     ASSERT_TRUE(pumpUntil([&] {
         if (!view->currentTileSheet() || view->currentTileSheet()->renderedTiles().size() != 4) {
             return false;
         }
         for (const auto& t : view->currentTileSheet()->renderedTiles()) {
             auto tile = std::dynamic_pointer_cast<vess::ui::PlaySceneFlippableTile>(t);
-            if (!tile || !tile->art()) {
+            if (!tile || !tile->art() || tile->loader() || !holdsPicture(tile->part("inkHolder").get())) {
                 return false;
             }
         }
         return true;
-    })) << "the kingdom's four tiles with their art";
+    })) << "the kingdom's four tiles with their art, no thumbnail loading and the ink's picture";
     pump(500, 10);
     ASSERT_EQ(view->tileCreationData().size(), 4u);
     EXPECT_TRUE(view->tileCreationData()[1].showGlow);
