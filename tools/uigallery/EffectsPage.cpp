@@ -173,6 +173,10 @@ void buildEffectsPage(const std::string& page, const std::shared_ptr<platform::S
     }
 }
 
+bool effectsPageReady() {
+    return !state || !state->craft || state->craft->started();
+}
+
 void disposeEffectsPage() {
     if (!state)
         return;

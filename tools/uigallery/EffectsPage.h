@@ -31,6 +31,8 @@ namespace uigallery {
 // on `gpuRoot`. The page's state lives until `disposeEffectsPage`.
 void buildEffectsPage(const std::string& page, const std::shared_ptr<platform::Sprite>& root,
                       const std::shared_ptr<platform::gpu::Sprite>& gpuRoot);
+// Whether the page's timed effect has started (true for a page without one, and for no page).
+[[nodiscard]] bool effectsPageReady();
 void disposeEffectsPage();
 
 } // namespace uigallery

@@ -778,6 +778,10 @@ public:
         }
         build();
         advance(FRAME_MS);
+        // A timed effect starts once its own bundles are in, which takes a busy machine more frames:
+        // the script's clock starts with the effect, so its shots repeat.
+        for (int i = 0; i < 6000 && !uigallery::effectsPageReady(); ++i)
+            advance(FRAME_MS);
         status = play(steps, runtime);
         finish(stage);
         return status;
@@ -794,7 +798,8 @@ private:
     }
 
     int play(const std::vector<Step>& steps, platform::desktop::DesktopRuntime& runtime) {
-        platform::desktop::ScriptPlayer player(runtime.stage(), [this](double ms) { advance(ms); }, FRAME_MS);
+        platform::desktop::ScriptPlayer player(
+            runtime.stage(), [this](double ms) { advance(ms); }, FRAME_MS);
         int largest = 0;
         bool bad = false;
         for (const auto& s : steps) {
@@ -956,8 +961,9 @@ int main(int argc, char** argv) {
         contentgen::ContentGenerator generator(o.seed);
         std::vector<contentgen::ClipLibrarySpec> libraries = {
             contentgen::toolkitFixtureLibrary(), contentgen::toolkitButtonLibrary(),
-            contentgen::tooltipLibrary("1x"), contentgen::tooltipLibrary("2x"),
-            contentgen::widgetArtLibrary(), contentgen::sceneTilesLibrary(), contentgen::quadrantGridLibrary()};
+            contentgen::tooltipLibrary("1x"),    contentgen::tooltipLibrary("2x"),
+            contentgen::widgetArtLibrary(),      contentgen::sceneTilesLibrary(),
+            contentgen::quadrantGridLibrary()};
         for (auto& lib : uigallery::sheetsPageLibraries())
             libraries.push_back(std::move(lib));
         for (auto& lib : uigallery::resultsPageLibraries())

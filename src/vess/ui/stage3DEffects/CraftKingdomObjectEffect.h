@@ -36,6 +36,9 @@ public:
     static constexpr double STAND_MS = 2800;
     static constexpr double FLIGHT_TIME = 0.8;
 
+    // Whether its art and its ink character are in and its timeline has begun.
+    [[nodiscard]] bool started() const { return started_; }
+
     // `itemImage` may be null: the item then flies as a transparent square.
     [[nodiscard]] static std::shared_ptr<CraftKingdomObjectEffect>
     create(const std::shared_ptr<platform::BitmapData>& itemImage, const std::string& specialForm);
