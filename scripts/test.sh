@@ -33,6 +33,9 @@ if command -v Xvfb >/dev/null 2>&1 && [ -z "${VESS_TEST_DISPLAY:-}" ]; then
 fi
 
 export SDL_AUDIODRIVER=dummy
+# Mesa's software rasteriser starts a thread per core in every test process; with a test per core
+# that is cores squared threads, and the real-time waits of the end-to-end tests ran out.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
 if [ "$ci" = "true" ]; then
