@@ -325,6 +325,37 @@ void ContentGenerator::addRow(const std::string& type, Value row) {
     tables_[type].push_back(std::move(row));
 }
 
+void ContentGenerator::addBuildingRecords(const std::string& base, const std::string& island,
+                                          const BuildingRecord& b) {
+    auto& en = texts_en_;
+    addRow("StructureBaseTypeVO", obj("StructureBaseTypeVO", {{"key", S(base)},
+                                                              {"type", S("normal")},
+                                                              {"island_key", S(island)},
+                                                              {"order", N(b.order)},
+                                                              {"audio_name", S("BV_SFX_" + base + ".mp3")}}));
+    en["structure"][base + "_title"] = b.title;
+    en["structure"][base + "_desc"] = "A building of " + island + ".";
+    for (int level = 0; level <= 4; ++level) {
+        const std::string key = base + "_" + std::to_string(level);
+        addRow("StructureTypeVO",
+               obj("StructureTypeVO",
+                   {{"key", S(key)},
+                    {"base_structure", S(base)},
+                    {"level", N(level)},
+                    {"image_url", S(key)},
+                    {"building_url", S(key)},
+                    {"upgrade_to", S(level < 4 ? base + "_" + std::to_string(level + 1) : "")},
+                    {"upgrade_requirements",
+                     S(level < 4 ? "silver*" + std::to_string(b.silverStep * (level + 1)) : "")},
+                    {"upgrade_rewards", S(level == 0 ? "" : "xp*" + std::to_string(b.xpStep * level))},
+                    {"build_prereq", S("")},
+                    {"build_duration_secs", N(0)},
+                    {"scaffold_url", S("")},
+                    {"layer", N(b.layer)}}));
+        en["structure"][key + "_upgrade"] = "Upgrade to level " + std::to_string(level + 1);
+    }
+}
+
 void ContentGenerator::addTimedAndHiddenIslands() {
     auto& en = texts_en_;
     const std::vector<std::tuple<std::string, int, std::string>> islands = {{"sunreach", 2, "lighthouse"},
@@ -364,33 +395,7 @@ void ContentGenerator::addTimedAndHiddenIslands() {
                                                                     {"end_date", N(2000000000.0)}}));
         const std::string base = k + "_" + building;
         buildings_[k] = {base};
-        addRow("StructureBaseTypeVO",
-               obj("StructureBaseTypeVO", {{"key", S(base)},
-                                           {"type", S("normal")},
-                                           {"island_key", S(k)},
-                                           {"order", N(1)},
-                                           {"audio_name", S("BV_SFX_" + base + ".mp3")}}));
-        en["structure"][base + "_title"] = base;
-        en["structure"][base + "_desc"] = "A building of " + k + ".";
-        for (int level = 0; level <= 4; ++level) {
-            const std::string key = base + "_" + std::to_string(level);
-            addRow("StructureTypeVO",
-                   obj("StructureTypeVO",
-                       {{"key", S(key)},
-                        {"base_structure", S(base)},
-                        {"level", N(level)},
-                        {"image_url", S(key)},
-                        {"building_url", S(key)},
-                        {"upgrade_to", S(level < 4 ? base + "_" + std::to_string(level + 1) : "")},
-                        {"upgrade_requirements",
-                         S(level < 4 ? "silver*" + std::to_string(50 * (level + 1)) : "")},
-                        {"upgrade_rewards", S(level == 0 ? "" : "xp*" + std::to_string(10 * level))},
-                        {"build_prereq", S("")},
-                        {"build_duration_secs", N(0)},
-                        {"scaffold_url", S("")},
-                        {"layer", N(0)}}));
-            en["structure"][key + "_upgrade"] = "Upgrade to level " + std::to_string(level + 1);
-        }
+        addBuildingRecords(base, k, {1, 0, 50, 10, base});
     }
 }
 
@@ -1257,11 +1262,12 @@ void ContentGenerator::write(const fs::path& out) {
               encodePng(drawPlaceholder("circle_blurred1", 16, 16)));
 
     // The found-object burst (ordinary and special) and trail, with their textures.
-    for (const auto& [pex, texture] : std::vector<std::pair<std::string, std::string>>{
-             {"object_found", "object_effect"},
-             {"object_found_special", "object_effect_special"},
-             {"object_trail", "object_effect"}}) {
-        writeFile(out / ("catalog/assets/effects/pex/1x/" + pex + ".pex"), particleDescription(texture + ".jxr"));
+    for (const auto& [pex, texture] :
+         std::vector<std::pair<std::string, std::string>>{{"object_found", "object_effect"},
+                                                          {"object_found_special", "object_effect_special"},
+                                                          {"object_trail", "object_effect"}}) {
+        writeFile(out / ("catalog/assets/effects/pex/1x/" + pex + ".pex"),
+                  particleDescription(texture + ".jxr"));
         writeFile(out / ("catalog/assets/effects/pex/1x/" + texture + ".jxr"),
                   encodePng(drawPlaceholder(texture, 16, 16)));
     }
@@ -1270,15 +1276,19 @@ void ContentGenerator::write(const fs::path& out) {
     {
         auto mp3 = silentMp3();
         const std::string silent(mp3.begin(), mp3.end());
-        std::vector<std::string> sounds = {
-            "UI/BV_UI_IslandClick.mp3",           "UI/BV_UI_LevelUp.mp3",
-            "UI/BV_UI_ClickLock.mp3",             "UI/" + std::string(ISLAND_RECORD_CLICK),
-            "UI/BV_UI_CloudTransition_in.mp3",    "UI/BV_UI_CloudTransition_out.mp3",
-            "SFX/BV_SFX_LockClickMeLoop.mp3",     "SFX/BV_SFX_CoinXpReward.mp3",
-            "Music/BV_MUS_MainMenu_Ethereal.mp3", "Ambience/BV_AMB_Stratosphere.mp3"};
+        std::vector<std::string> sounds = {"UI/BV_UI_IslandClick.mp3",
+                                           "UI/BV_UI_LevelUp.mp3",
+                                           "UI/BV_UI_ClickLock.mp3",
+                                           "UI/" + std::string(ISLAND_RECORD_CLICK),
+                                           "UI/BV_UI_CloudTransition_in.mp3",
+                                           "UI/BV_UI_CloudTransition_out.mp3",
+                                           "SFX/BV_SFX_LockClickMeLoop.mp3",
+                                           "SFX/BV_SFX_CoinXpReward.mp3",
+                                           "Music/BV_MUS_MainMenu_Ethereal.mp3",
+                                           "Ambience/BV_AMB_Stratosphere.mp3"};
         // The special objects' countdown: four start sounds, the ticking loop, success and failure.
-        for (const char* timer : {"HOGTimer_start", "HOGTimer_start_01", "HOGTimer_start_02", "HOGTimer_start_03",
-                                  "HOGTimer", "HOGTimer_success", "HOGTimer_fail"}) {
+        for (const char* timer : {"HOGTimer_start", "HOGTimer_start_01", "HOGTimer_start_02",
+                                  "HOGTimer_start_03", "HOGTimer", "HOGTimer_success", "HOGTimer_fail"}) {
             sounds.push_back(std::string("SFX/BV_SFX_") + timer + ".mp3");
         }
         for (const auto& k : allIslands) {
@@ -1297,8 +1307,9 @@ void ContentGenerator::write(const fs::path& out) {
     {
         auto mp3 = silentMp3();
         const std::string silent(mp3.begin(), mp3.end());
-        for (const char* sound : {"UI/BV_UI_OpenCraft.mp3", "UI/BV_UI_Davave_OpenSocialMeter.mp3",
-                                  "UI/BV_UI_Davave_OpenGameProgress.mp3", "UI/BV_UI_Davave_OpenDailyBuzz.mp3"})
+        for (const char* sound :
+             {"UI/BV_UI_OpenCraft.mp3", "UI/BV_UI_Davave_OpenSocialMeter.mp3",
+              "UI/BV_UI_Davave_OpenGameProgress.mp3", "UI/BV_UI_Davave_OpenDailyBuzz.mp3"})
             writeFile(out / "catalog/sounds" / sound, silent);
     }
 

@@ -55,6 +55,16 @@ private:
     void addSceneModes();
     void addTimedAndHiddenIslands();
     void addSceneTileBuildings();
+    // A structure base and its five levels (0 to 4), each upgrade costing `silverStep` silver more
+    // and rewarding `xpStep` XP more than the one before.
+    struct BuildingRecord {
+        double order;
+        double layer;
+        int silverStep;
+        int xpStep;
+        std::string title;
+    };
+    void addBuildingRecords(const std::string& base, const std::string& island, const BuildingRecord& b);
     void writeSceneTileArt(const std::filesystem::path& out) const;
     std::uint32_t next();
 

@@ -104,33 +104,8 @@ void ContentGenerator::addSceneTileBuildings() {
         const std::size_t index = buildings_[kingdom].size();
         buildings_[kingdom].push_back(base);
         newPlayerOpenBuildings_.insert(base);
-        addRow("StructureBaseTypeVO",
-               obj("StructureBaseTypeVO", {{"key", S(base)},
-                                           {"type", S("normal")},
-                                           {"island_key", S(kingdom)},
-                                           {"order", N(static_cast<double>(index + 1))},
-                                           {"audio_name", S("BV_SFX_" + base + ".mp3")}}));
-        en["structure"][base + "_title"] = b.title;
-        en["structure"][base + "_desc"] = "A building of " + kingdom + ".";
-        for (int level = 0; level <= 4; ++level) {
-            const std::string key = base + "_" + std::to_string(level);
-            addRow("StructureTypeVO",
-                   obj("StructureTypeVO",
-                       {{"key", S(key)},
-                        {"base_structure", S(base)},
-                        {"level", N(level)},
-                        {"image_url", S(key)},
-                        {"building_url", S(key)},
-                        {"upgrade_to", S(level < 4 ? base + "_" + std::to_string(level + 1) : "")},
-                        {"upgrade_requirements",
-                         S(level < 4 ? "silver*" + std::to_string(100 * (level + 1)) : "")},
-                        {"upgrade_rewards", S(level == 0 ? "" : "xp*" + std::to_string(25 * level))},
-                        {"build_prereq", S("")},
-                        {"build_duration_secs", N(0)},
-                        {"scaffold_url", S("")},
-                        {"layer", N(static_cast<double>(index))}}));
-            en["structure"][key + "_upgrade"] = "Upgrade to level " + std::to_string(level + 1);
-        }
+        addBuildingRecords(base, kingdom,
+                           {static_cast<double>(index + 1), static_cast<double>(index), 100, 25, b.title});
         const std::string loc = base + "_location";
         toolamf::Value sceneNames = toolamf::Value::array();
         for (const auto& s : b.scenes) {
