@@ -23,6 +23,7 @@
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/Transition.h"
 #include "support/DiskCdn.h"
+#include "support/GeneratedFriends.h"
 #include "vess/HOG/ui/sceneComplete/LeaderBoardTile.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
@@ -80,32 +81,6 @@ void writeRewardSounds(const std::filesystem::path& content) {
     }
 }
 
-class GalleryFriends : public backend::seams::IFriendProfiles {
-public:
-    explicit GalleryFriends(std::vector<contentgen::GeneratedFriend> f) : friends_(std::move(f)) {}
-    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::optional<FriendDetail> getFriendDetailUsingServerId(std::int32_t id) const override {
-        for (const auto& f : friends_)
-            if (f.serverId == id)
-                return FriendDetail{f.network, f.socialId};
-        return std::nullopt;
-    }
-    [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t) const override { return false; }
-    [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t) const override { return std::nullopt; }
-    [[nodiscard]] std::optional<SocialUserVO>
-    getFriendSocialUserVOBySocialId(std::uint32_t, const std::string& id) const override {
-        for (const auto& f : friends_)
-            if (f.socialId == id)
-                return SocialUserVO{f.name, f.picture.empty() ? "" : DiskCdn::BASE + f.picture};
-        return std::nullopt;
-    }
-
-private:
-    std::vector<contentgen::GeneratedFriend> friends_;
-};
-
 } // namespace
 
 std::vector<contentgen::ClipLibrarySpec> resultsPageLibraries() {
@@ -154,7 +129,7 @@ void buildResultsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui:
     brokenPhotoName = friends[contentgen::FRIEND_WITH_BROKEN_PICTURE].name;
     withoutPhotoName = friends[contentgen::FRIEND_WITHOUT_PICTURE].name;
     backend::seams::SeamRegistry::instance().set<backend::seams::IFriendProfiles>(
-        std::make_shared<GalleryFriends>(friends));
+        std::make_shared<testsupport::GeneratedFriends>(friends, DiskCdn::BASE));
 
     SceneCompleteLeaderBoard::Sources board;
     std::vector<SceneCompleteLeaderBoard::ScoreEntry> entries;

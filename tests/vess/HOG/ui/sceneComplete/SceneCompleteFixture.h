@@ -20,6 +20,7 @@
 #include "backend/seams/IFriendProfiles.h"
 #include "r51core/assets/AssetDescriptor.h"
 #include "r51core/backend/SocialNetworkEnum.h"
+#include "support/GeneratedFriends.h"
 #include "vess/audio/IAudioManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -52,63 +53,7 @@ public:
     void SetVolume(double, const std::string&) override {}
 };
 
-// The friends and profiles as the social subsystem will give them, over the generated friends;
-// a photo's address made from its generated path.
-class GeneratedFriends : public backend::seams::IFriendProfiles {
-public:
-    using Address = std::function<std::string(const std::string& path)>;
-    GeneratedFriends(std::vector<contentgen::GeneratedFriend> friends, Address photoAddress)
-        : friends_(std::move(friends)), photoAddress_(std::move(photoAddress)) {}
-    GeneratedFriends(std::vector<contentgen::GeneratedFriend> friends, const std::string& photoBase)
-        : GeneratedFriends(std::move(friends),
-                           [photoBase](const std::string& path) { return photoBase + path; }) {}
-
-    std::optional<SocialUserVO> me;
-    std::uint32_t authenticated = 0;
-    // Server ids whose details are missing, and social ids whose profiles are.
-    std::vector<std::int32_t> withoutDetails;
-
-    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override {
-        std::vector<std::int32_t> ids;
-        for (const auto& f : friends_) {
-            ids.push_back(f.serverId);
-        }
-        return ids;
-    }
-    [[nodiscard]] std::optional<FriendDetail>
-    getFriendDetailUsingServerId(std::int32_t serverId) const override {
-        if (std::find(withoutDetails.begin(), withoutDetails.end(), serverId) != withoutDetails.end()) {
-            return std::nullopt;
-        }
-        for (const auto& f : friends_) {
-            if (f.serverId == serverId) {
-                return FriendDetail{f.network, f.socialId};
-            }
-        }
-        return std::nullopt;
-    }
-    [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t bit) const override {
-        return (authenticated & bit) != 0;
-    }
-    [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t bit) const override {
-        return isSocialInterfaceAuthenticated(bit) ? me : std::nullopt;
-    }
-    [[nodiscard]] std::optional<SocialUserVO>
-    getFriendSocialUserVOBySocialId(std::uint32_t bit, const std::string& id) const override {
-        for (const auto& f : friends_) {
-            if (f.socialId == id &&
-                r51core::backend::SocialNetworkEnum::getSNTypeBySNShortName(f.network) == bit) {
-                return SocialUserVO{f.name, f.picture.empty() ? "" : photoAddress_(f.picture)};
-            }
-        }
-        return std::nullopt;
-    }
-    [[nodiscard]] const std::vector<contentgen::GeneratedFriend>& friends() const { return friends_; }
-
-private:
-    std::vector<contentgen::GeneratedFriend> friends_;
-    Address photoAddress_;
-};
+using testsupport::GeneratedFriends;
 
 inline const char* const PHOTO_BASE = "http://photos.example.test/";
 
