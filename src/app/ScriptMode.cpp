@@ -3,20 +3,103 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 
+#include "backend/VO/IslandTypeVO.h"
+#include "backend/VO/SceneVO.h"
+#include "backend/VO/StructureTypeVO.h"
+#include "backend/VO/ValueText.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/gpu/DisplayObject.h"
 #include "r51core/debug/Console.h"
+#include "r51core/debug/ILogAppender.h"
+#include "r51core/debug/LogEntry.h"
+#include "r51core/debug/Logger.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
 #include "vess/VessSharedGame.h"
+#include "vess/entities/entityTypes/islands/IslandRenderer.h"
+#include "vess/entities/entityTypes/structures/StructureRenderer.h"
 #include "vess/ui/popups/GamePopupFront.h"
+#include "vess/ui/tiles/PlaySceneTileShared.h"
 
 namespace vessapp {
 
 using vess::HOG::managers::HogManager;
+using r51core::debug::LogEntry;
+using r51core::debug::Logger;
 
-ScriptMode::ScriptMode(vess::VessSharedGame& game) : game_(game) {
+// What a console line answered. The keyboard console's commands answer only through the logger's
+// print: the logger holds its entries until something starts it (a script run without --console
+// never does) and hands them to its appenders afterwards, so the answer is read from whichever of
+// the two the line's entries reached.
+class ConsoleAnswers final : public r51core::debug::ILogAppender {
+public:
+    void addLogMessage(const std::string& level, const std::string&, const std::string& message) override {
+        if (listening_ && level == LogEntry::MESSAGE) {
+            lines_.push_back(message);
+        }
+    }
+
+    // Runs `line` on the console and returns its answer, one line ("" when it printed nothing).
+    std::string run(const std::string& line) {
+        const auto& pending = Logger::pendingEntries();
+        // Held entries never move (the logger only appends and drops the oldest).
+        const LogEntry* before = pending.empty() ? nullptr : &pending.back();
+        lines_.clear();
+        listening_ = true;
+        r51core::debug::Console::processLine(line);
+        listening_ = false;
+        if (!Logger::started()) {
+            auto it = pending.end();
+            while (it != pending.begin() && &*std::prev(it) != before) {
+                --it;
+            }
+            for (; it != pending.end(); ++it) {
+                if (it->type == LogEntry::MESSAGE) {
+                    lines_.push_back(it->message);
+                }
+            }
+        }
+        std::string answer;
+        for (const auto& l : lines_) {
+            answer += (answer.empty() ? "" : "; ") + l;
+        }
+        std::replace(answer.begin(), answer.end(), '\n', ' ');
+        return answer;
+    }
+
+private:
+    bool listening_ = false;
+    std::vector<std::string> lines_;
+};
+
+std::vector<std::string> ScriptMode::recordKeys(const platform::DisplayObject& object) {
+    if (const auto* tile = dynamic_cast<const vess::ui::PlaySceneTileShared*>(&object);
+        tile != nullptr && tile->sceneVO()) {
+        return {backend::VO::textOf(tile->sceneVO()->name)};
+    }
+    return {};
+}
+
+std::vector<std::string> ScriptMode::recordKeys(const platform::gpu::DisplayObject& object) {
+    using vess::entities::entityTypes::islands::IslandRenderer;
+    using vess::entities::entityTypes::structures::StructureRenderer;
+    if (const auto* island = dynamic_cast<const IslandRenderer*>(&object); island != nullptr && island->typeVO()) {
+        return {backend::VO::textOf(island->typeVO()->key)};
+    }
+    if (const auto* building = dynamic_cast<const StructureRenderer*>(&object);
+        building != nullptr && building->typeVO()) {
+        return {backend::VO::textOf(building->typeVO()->key), backend::VO::textOf(building->typeVO()->base_structure)};
+    }
+    return {};
+}
+
+ScriptMode::ScriptMode(vess::VessSharedGame& game) : game_(game), answers_(std::make_shared<ConsoleAnswers>()) {
+    // Heard only once something starts the logger; until then the held entries are read instead.
+    Logger::registerListener(answers_);
     HogManager::setFinishObserver([](const std::string& name, std::int32_t total) {
         std::printf("scene %s finished: total %d\n", name.c_str(), static_cast<int>(total));
         std::fflush(stdout);
@@ -30,9 +113,11 @@ ScriptMode::~ScriptMode() {
 platform::desktop::ScriptRun::Hooks ScriptMode::hooks() {
     platform::desktop::ScriptRun::Hooks h;
     h.ready = [this] { return ready(); };
-    h.text = [](const platform::desktop::ScriptStep& step) { return console(step.text); };
+    h.text = [this](const platform::desktop::ScriptStep& step) { return console(step.text); };
     h.done = [] { return done(); };
     h.stop = [this] { return stop(); };
+    h.keys = [](const platform::DisplayObject& o) { return recordKeys(o); };
+    h.gpuKeys = [](const platform::gpu::DisplayObject& o) { return recordKeys(o); };
     return h;
 }
 
@@ -48,7 +133,9 @@ std::optional<std::string> ScriptMode::console(const std::string& line) {
     if (std::none_of(known.begin(), known.end(), [&](const auto& c) { return c.name == name; })) {
         return "no console command \"" + name + "\"";
     }
-    r51core::debug::Console::processLine(line);
+    const std::string answer = answers_->run(line);
+    std::printf("%s\n", answer.empty() ? (name + ": no answer").c_str() : answer.c_str());
+    std::fflush(stdout);
     return std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/ScriptRun.h"
 
@@ -11,9 +13,13 @@ class VessSharedGame;
 
 namespace vessapp {
 
+class ConsoleAnswers;
+
 // What --script plays in the game: its lines start once the start-up has ended on the world map
 // (`startup` reached, the splash gone); "console LINE" runs a line of the debug console (a command
-// no console knows is a bad line); each scene run's finish prints "scene NAME finished: total N";
+// no console knows is a bad line) and prints its answer on standard output, one line; "tap_on"
+// also finds the objects that show a record key (see recordKeys); each scene run's finish prints
+// "scene NAME finished: total N";
 // after the last line the run goes on until no scene runs and the scene view has been left. A
 // blocking popup ends the run with BLOCKING_POPUP, as it ends --exit-after-startup.
 class ScriptMode {
@@ -30,13 +36,19 @@ public:
 
     [[nodiscard]] platform::desktop::ScriptRun::Hooks hooks();
 
+    // The record keys an object of either layer shows: an island's kingdom key, a building's
+    // structure type and base keys, a scene tile's scene key.
+    [[nodiscard]] static std::vector<std::string> recordKeys(const platform::DisplayObject& object);
+    [[nodiscard]] static std::vector<std::string> recordKeys(const platform::gpu::DisplayObject& object);
+
 private:
     [[nodiscard]] bool ready() const;
-    [[nodiscard]] static std::optional<std::string> console(const std::string& line);
+    [[nodiscard]] std::optional<std::string> console(const std::string& line);
     [[nodiscard]] static bool done();
     [[nodiscard]] int stop() const;
 
     vess::VessSharedGame& game_;
+    std::shared_ptr<ConsoleAnswers> answers_;
 };
 
 } // namespace vessapp

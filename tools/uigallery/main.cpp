@@ -31,6 +31,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/desktop/InputScript.h"
+#include "platform/desktop/TapTargets.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
@@ -800,11 +801,20 @@ private:
     int play(const std::vector<Step>& steps, platform::desktop::DesktopRuntime& runtime) {
         platform::desktop::ScriptPlayer player(
             runtime.stage(), [this](double ms) { advance(ms); }, FRAME_MS);
+        const platform::desktop::TapTargets targets(runtime.stage(),
+                                                    runtime.hasGpuStage() ? runtime.gpuStagePtr() : nullptr);
+        player.setTargets(&targets);
         int largest = 0;
         bool bad = false;
         for (const auto& s : steps) {
-            if (player.play(s))
+            if (player.play(s)) {
+                if (player.error()) {
+                    std::fprintf(stderr, "%s: %s:%d: tap_on %s: %s\n", PROGRAM, options_.script.c_str(), s.line,
+                                 s.text.c_str(), player.error()->c_str());
+                    return 1;
+                }
                 continue;
+            }
             if (s.verb == "shot") {
                 runtime.drawFrame();
                 auto shot = runtime.renderer().readFrame();

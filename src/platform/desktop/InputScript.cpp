@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/desktop/TapTargets.h"
 #include "platform/display/Stage.h"
 
 namespace platform::desktop {
@@ -60,6 +61,10 @@ std::optional<std::vector<ScriptStep>> InputScript::parse(std::istream& in, cons
             if (!ok) {
                 return fail("bad line");
             }
+        } else if (s.verb == "tap_on") {
+            if (!(words >> s.text) || (words >> extra) || !TapTargets::parts(s.text)) {
+                return fail("bad line");
+            }
         } else if (auto it = arities().find(s.verb); it != arities().end()) {
             double v = 0;
             while (s.args.size() < it->second && words >> v) {
@@ -100,12 +105,25 @@ void ScriptPlayer::wait(double ms) {
     }
 }
 
+void ScriptPlayer::tap(double x, double y) {
+    stage_.handlePointerMove(x, y);
+    stage_.handlePointerDown(x, y);
+    stage_.handlePointerUp(x, y);
+}
+
 bool ScriptPlayer::play(const ScriptStep& s) {
     const auto& a = s.args;
+    error_.reset();
     if (s.verb == "tap") {
-        stage_.handlePointerMove(a[0], a[1]);
-        stage_.handlePointerDown(a[0], a[1]);
-        stage_.handlePointerUp(a[0], a[1]);
+        tap(a[0], a[1]);
+    } else if (s.verb == "tap_on") {
+        // Looked up as the line comes, after the frames before it: the object may be new.
+        const auto at = targets_ ? targets_->find(s.text) : std::nullopt;
+        if (!at) {
+            error_ = "no visible object named or showing \"" + s.text + "\"";
+            return true;
+        }
+        tap(at->x, at->y);
     } else if (s.verb == "drag") {
         stage_.handlePointerMove(a[0], a[1]);
         stage_.handlePointerDown(a[0], a[1]);

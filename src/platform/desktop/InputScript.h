@@ -12,17 +12,20 @@ class Stage;
 
 namespace platform::desktop {
 
+class TapTargets;
+
 // One line of an input script.
 struct ScriptStep {
     std::string verb;
     std::vector<double> args;
-    // The picture's name of "shot"; the rest of the line of a text verb (such as "console").
+    // The picture's name of "shot", the object's name of "tap_on"; the rest of the line of a text verb (such as "console").
     std::string text;
     int line = 0;
 };
 
 // Input scripts: one step a line, "#" starts a comment line, blank lines are skipped.
 //   tap X Y                    a click at a point
+//   tap_on NAME                a click at the centre of what NAME names (see TapTargets)
 //   drag X1 Y1 X2 Y2 MS        pressed at the first point, moved to the second over MS, released
 //   move X Y / press X Y / release X Y   the parts of a tap (hover, held and dragged-out looks)
 //   wheel X Y UNITS            the wheel over a point; UNITS may be negative (towards the user)
@@ -54,16 +57,26 @@ public:
     ScriptPlayer(Stage& stage, Advance advance, double frameMs);
     ScriptPlayer(Stage&&, Advance, double) = delete;
 
-    // Plays tap, drag, move, press, release, wheel and wait; returns false for any other verb
-    // (shot and the text verbs), which the caller plays.
+    // Where "tap_on" looks its objects up; it must outlive the player. Without one, every
+    // "tap_on" fails.
+    void setTargets(const TapTargets* targets) { targets_ = targets; }
+
+    // Plays tap, tap_on, drag, move, press, release, wheel and wait; returns false for any other
+    // verb (shot and the text verbs), which the caller plays. A line that could not be played
+    // (a "tap_on" that finds nothing) returns true with `error()` set until the next line.
     bool play(const ScriptStep& step);
+    [[nodiscard]] const std::optional<std::string>& error() const { return error_; }
     // Moves time by `ms` in frames.
     void wait(double ms);
 
 private:
+    void tap(double x, double y);
+
     Stage& stage_;
     Advance advance_;
     double frameMs_;
+    const TapTargets* targets_ = nullptr;
+    std::optional<std::string> error_;
 };
 
 } // namespace platform::desktop

@@ -134,11 +134,20 @@ int ScriptRun::run() {
         }
         frame();
     }
+    // A program that draws on the GPU layer has made its stage by the time it is ready.
+    const TapTargets targets(runtime_.stage(), runtime_.hasGpuStage() ? runtime_.gpuStagePtr() : nullptr,
+                             hooks_.keys, hooks_.gpuKeys);
+    player.setTargets(&targets);
     for (const auto& step : steps_) {
         if (const int code = ended("before line " + std::to_string(step.line)); code != 0) {
             return code;
         }
         if (player.play(step)) {
+            if (const auto& error = player.error()) {
+                std::fprintf(stderr, "%s:%d: bad line: %s: %s\n", name_.c_str(), step.line,
+                             (step.verb + " " + step.text).c_str(), error->c_str());
+                return BAD_LINE;
+            }
             continue;
         }
         if (step.verb == "shot") {

@@ -8,6 +8,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/desktop/InputScript.h"
+#include "platform/desktop/TapTargets.h"
 
 namespace platform::desktop {
 
@@ -26,8 +27,8 @@ class DesktopRuntime;
 // have put the virtual date more than WALL_SLACK_MS behind, the date (not the loop's time) moves
 // up to it. So a script takes at least as long as its own time.
 //
-// The run: frames until the program's `ready` holds, then the lines in order (pointer lines and
-// waits through ScriptPlayer; "shot NAME" writes NAME.png into `shotDir`; a text line goes to the
+// The run: frames until the program's `ready` holds, then the lines in order (pointer lines,
+// "tap_on" on both layers and waits through ScriptPlayer; a "tap_on" that finds nothing is a bad line; "shot NAME" writes NAME.png into `shotDir`; a text line goes to the
 // program's `text`), then frames until the program's `done` holds; --screenshot is the picture it
 // ended on.
 class ScriptRun {
@@ -52,6 +53,9 @@ public:
         std::function<bool()> done;
         // Asked every frame: an exit code other than 0 stops the run with it (the program says why).
         std::function<int()> stop;
+        // The record keys an object shows, for "tap_on" (see TapTargets); either may be empty.
+        TapTargets::Keys keys;
+        TapTargets::GpuKeys gpuKeys;
     };
 
     // Installs the virtual clock on the main loop, starting at the system's wall time, and seeds the

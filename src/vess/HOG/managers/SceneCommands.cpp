@@ -6,6 +6,9 @@
 
 #include "backend/seams/ISceneHints.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/display/Stage.h"
+#include "platform/gpu/Stage.h"
+#include "r51core/device/StageReference.h"
 #include "r51core/debug/Console.h"
 #include "r51core/debug/LogReporter.h"
 #include "r51core/debug/Logger.h"
@@ -93,6 +96,34 @@ std::string SceneCommands::sceneExit() {
     return "scene_exit: the exit confirmation";
 }
 
+std::string SceneCommands::sceneObjects() {
+    auto& flow = HogManager::instance();
+    auto* stage = r51core::device::StageReference::stage();
+    if (!flow.isSceneActive() || stage == nullptr) {
+        return std::string(SCENE_OBJECTS) + ": no scene is being played";
+    }
+    // A copy: each find takes its object off the list, and may list the next.
+    const auto listed = flow.currObjects();
+    int tapped = 0;
+    for (const auto& object : listed) {
+        const platform::gpu::Stage* gpuStage = object ? object->stage() : nullptr;
+        if (gpuStage == nullptr) {
+            continue;
+        }
+        // The GPU stage has the display list's coordinates, and the display list passes it the
+        // pointer where it has nothing of its own under it.
+        const auto b = object->getBounds(gpuStage);
+        const double x = b.x + b.width / 2;
+        const double y = b.y + b.height / 2;
+        stage->handlePointerMove(x, y);
+        stage->handlePointerDown(x, y);
+        stage->handlePointerUp(x, y);
+        ++tapped;
+    }
+    return std::string(SCENE_OBJECTS) + ": tapped " + std::to_string(tapped) + " of " +
+           std::to_string(listed.size()) + " listed objects";
+}
+
 void SceneCommands::registerCommands() {
     struct Command {
         const char* name;
@@ -108,6 +139,8 @@ void SceneCommands::registerCommands() {
          [](const std::vector<std::string>&) { return sceneFindAll(); }},
         {SCENE_EXIT, "- Ask to leave the scene.", 0,
          [](const std::vector<std::string>&) { return sceneExit(); }},
+        {SCENE_OBJECTS, "- Tap every listed object of the scene at its centre.", 0,
+         [](const std::vector<std::string>&) { return sceneObjects(); }},
     };
     for (const auto& command : list) {
         viz::VIZManager::instance().registerGameCommand(command.name, command.docs, command.maxArgs,
