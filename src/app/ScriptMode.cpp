@@ -27,9 +27,9 @@
 
 namespace vessapp {
 
-using vess::HOG::managers::HogManager;
 using r51core::debug::LogEntry;
 using r51core::debug::Logger;
+using vess::HOG::managers::HogManager;
 
 // What a console line answered. The keyboard console's commands answer only through the logger's
 // print: the logger holds its entries until something starts it (a script run without --console
@@ -87,17 +87,20 @@ std::vector<std::string> ScriptMode::recordKeys(const platform::DisplayObject& o
 std::vector<std::string> ScriptMode::recordKeys(const platform::gpu::DisplayObject& object) {
     using vess::entities::entityTypes::islands::IslandRenderer;
     using vess::entities::entityTypes::structures::StructureRenderer;
-    if (const auto* island = dynamic_cast<const IslandRenderer*>(&object); island != nullptr && island->typeVO()) {
+    if (const auto* island = dynamic_cast<const IslandRenderer*>(&object);
+        island != nullptr && island->typeVO()) {
         return {backend::VO::textOf(island->typeVO()->key)};
     }
     if (const auto* building = dynamic_cast<const StructureRenderer*>(&object);
         building != nullptr && building->typeVO()) {
-        return {backend::VO::textOf(building->typeVO()->key), backend::VO::textOf(building->typeVO()->base_structure)};
+        return {backend::VO::textOf(building->typeVO()->key),
+                backend::VO::textOf(building->typeVO()->base_structure)};
     }
     return {};
 }
 
-ScriptMode::ScriptMode(vess::VessSharedGame& game) : game_(game), answers_(std::make_shared<ConsoleAnswers>()) {
+ScriptMode::ScriptMode(vess::VessSharedGame& game)
+    : game_(game), answers_(std::make_shared<ConsoleAnswers>()) {
     // Heard only once something starts the logger; until then the held entries are read instead.
     Logger::registerListener(answers_);
     HogManager::setFinishObserver([](const std::string& name, std::int32_t total) {

@@ -18,7 +18,8 @@ class TapTargets;
 struct ScriptStep {
     std::string verb;
     std::vector<double> args;
-    // The picture's name of "shot", the object's name of "tap_on"; the rest of the line of a text verb (such as "console").
+    // The picture's name of "shot", the object's name of "tap_on"; the rest of the line of a text verb (such
+    // as "console").
     std::string text;
     int line = 0;
 };

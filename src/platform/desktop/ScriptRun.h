@@ -28,9 +28,9 @@ class DesktopRuntime;
 // up to it. So a script takes at least as long as its own time.
 //
 // The run: frames until the program's `ready` holds, then the lines in order (pointer lines,
-// "tap_on" on both layers and waits through ScriptPlayer; a "tap_on" that finds nothing is a bad line; "shot NAME" writes NAME.png into `shotDir`; a text line goes to the
-// program's `text`), then frames until the program's `done` holds; --screenshot is the picture it
-// ended on.
+// "tap_on" on both layers and waits through ScriptPlayer; a "tap_on" that finds nothing is a bad line; "shot
+// NAME" writes NAME.png into `shotDir`; a text line goes to the program's `text`), then frames until the
+// program's `done` holds; --screenshot is the picture it ended on.
 class ScriptRun {
 public:
     static constexpr int SCREENSHOT_FAILED = 1;

@@ -36,6 +36,10 @@ void SceneIntroStandInPopup::init() {
     // Art that did not come leaves the button out; the base logs it and wires nothing.
     auto& content = r51core::assets::AssetsContentManager::instance();
     _button1Sprite = content.getSprite(VessAssetDescriptorEnum::GreenButton(), this, false);
+    // The instance name a script's "tap_on playBtn" taps, as the player taps Play.
+    if (_button1Sprite) {
+        _button1Sprite->setName(PLAY_BUTTON);
+    }
     _button2Sprite = content.getSprite(VessAssetDescriptorEnum::ExitButton(), this, false);
     TwoButtonPopupBase::init();
 }

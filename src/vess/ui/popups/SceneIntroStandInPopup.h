@@ -20,6 +20,7 @@ namespace vess::ui::popups {
 class SceneIntroStandInPopup : public TwoButtonPopupBase {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.ui.popups::SceneIntroStandInPopup";
+    static constexpr const char* PLAY_BUTTON = "playBtn";
 
     SceneIntroStandInPopup(ConstructionKey key, std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes,
                            std::function<void()> play);
