@@ -389,6 +389,35 @@ TEST_F(ScriptOnServer, AConsoleSceneRunEndsOnItsFinishLine) {
     EXPECT_NE(err.find("the frames ran out before the start-up ended (30 frames)"), std::string::npos);
 }
 
+// A console line's answer is printed on standard output; "tap_on" finds a kingdom on the world map by
+// its key and taps it through the player's pointer, and a name that finds nothing when its line comes
+// is a bad line naming it (the world map's other kingdoms are gone once the kingdom is entered).
+TEST_F(ScriptOnServer, ConsoleAnswersPrintAndTapOnEntersAKingdomByItsKey) {
+    const auto script = dir.path() / "taps.script";
+    std::ofstream(script) << "console scene_info theater_scene1\n"
+                             "wait 2000\n"
+                             "tap_on ashvale\n"
+                             "wait 5000\n"
+                             "tap_on ashvale/ashvale_library\n"
+                             "tap_on duskfen\n";
+    EXPECT_EQ(run(script), 5) << errTail();
+    EXPECT_EQ(out.rfind("scene theater_scene1: kind regular", 0), 0u) << out;
+    EXPECT_NE(err.find(script.string() + ":6: bad line: tap_on duskfen: no visible object named or showing "
+                                         "\"duskfen\""),
+              std::string::npos)
+        << errTail();
+}
+
+// tests/scenes/play-by-taps.script: a scene played the player's way by taps on a new device, to its
+// finish line. Disabled until a scene started from a tile makes its input handler.
+TEST_F(ScriptOnServer, DISABLED_ThePlayByTapsScriptPlaysAKingdomsSceneToItsFinishLine) {
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "play-by-taps.script";
+    EXPECT_EQ(run(script), 0) << errTail();
+    const std::string last = lastLineOf(out);
+    EXPECT_EQ(last.rfind("scene ", 0), 0u) << out;
+    EXPECT_NE(last.find(" finished: total "), std::string::npos) << out;
+}
+
 // tests/scenes/play-regular.script against the local game server: every chosen object of a regular
 // scene clicked at its place at planned times, a burst of misses and a hint; the run's finish line
 // closes the output.

@@ -102,26 +102,33 @@ std::string SceneCommands::sceneObjects() {
     if (!flow.isSceneActive() || stage == nullptr) {
         return std::string(SCENE_OBJECTS) + ": no scene is being played";
     }
-    // A copy: each find takes its object off the list, and may list the next.
-    const auto listed = flow.currObjects();
+    // Each object once: a find takes its object off the list and may list the next at once, which
+    // is tapped too; a tap that finds nothing leaves its object listed, and it is not tapped again.
+    std::vector<HogManager::DisplayObjectPtr> tappedObjects;
     int tapped = 0;
-    for (const auto& object : listed) {
-        const platform::gpu::Stage* gpuStage = object ? object->stage() : nullptr;
-        if (gpuStage == nullptr) {
-            continue;
+    for (bool more = true; more;) {
+        more = false;
+        const auto listed = flow.currObjects();
+        for (const auto& object : listed) {
+            const platform::gpu::Stage* gpuStage = object ? object->stage() : nullptr;
+            if (gpuStage == nullptr ||
+                std::find(tappedObjects.begin(), tappedObjects.end(), object) != tappedObjects.end()) {
+                continue;
+            }
+            tappedObjects.push_back(object);
+            // The GPU stage has the display list's coordinates, and the display list passes it the
+            // pointer where it has nothing of its own under it.
+            const auto b = object->getBounds(gpuStage);
+            const double x = b.x + b.width / 2;
+            const double y = b.y + b.height / 2;
+            stage->handlePointerMove(x, y);
+            stage->handlePointerDown(x, y);
+            stage->handlePointerUp(x, y);
+            ++tapped;
+            more = true;
         }
-        // The GPU stage has the display list's coordinates, and the display list passes it the
-        // pointer where it has nothing of its own under it.
-        const auto b = object->getBounds(gpuStage);
-        const double x = b.x + b.width / 2;
-        const double y = b.y + b.height / 2;
-        stage->handlePointerMove(x, y);
-        stage->handlePointerDown(x, y);
-        stage->handlePointerUp(x, y);
-        ++tapped;
     }
-    return std::string(SCENE_OBJECTS) + ": tapped " + std::to_string(tapped) + " of " +
-           std::to_string(listed.size()) + " listed objects";
+    return std::string(SCENE_OBJECTS) + ": tapped " + std::to_string(tapped) + " listed objects";
 }
 
 void SceneCommands::registerCommands() {

@@ -26,8 +26,9 @@ public:
     [[nodiscard]] static std::string sceneEnd();
     [[nodiscard]] static std::string sceneExit();
     [[nodiscard]] static std::string sceneFindAll();
-    // One tap at the centre of each object the running module lists, as the player's pointer taps:
-    // what the scene's input makes of it is the scene's (a script plays a scene by taps with it).
+    // One tap at the centre of each object the running module lists (and of each a find lists in
+    // its place), as the player's pointer taps: what the scene's input makes of it is the scene's
+    // (a script plays a scene by taps with it). Answers how many it tapped.
     [[nodiscard]] static std::string sceneObjects();
 };
 
