@@ -398,7 +398,7 @@ TEST_F(ScriptOnServer, ConsoleAnswersPrintAndTapOnEntersAKingdomByItsKey) {
                              "wait 2000\n"
                              "tap_on ashvale\n"
                              "wait 5000\n"
-                             "tap_on ashvale/ashvale_library\n"
+                             "tap_on ashvale_library\n"
                              "tap_on duskfen\n";
     EXPECT_EQ(run(script), 5) << errTail();
     EXPECT_EQ(out.rfind("scene theater_scene1: kind regular", 0), 0u) << out;
