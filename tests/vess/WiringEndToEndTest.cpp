@@ -82,19 +82,19 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 
 // The seams the install table wires: after a start each holds the game's implementation.
 using Installed =
-    std::tuple<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IIslandData, IKingdomScenes,
-               IPlayerStructures, IWorldEngine, IWorldHud, ISettingsPages, IPlayerSettings, IAccountNotices,
-               IPopupQueue, IQuestProgress, ISceneIntroPopups, IUpgradeEffects, IScenePopups>;
+    SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IIslandData, IKingdomScenes,
+             IPlayerStructures, IWorldEngine, IWorldHud, ISettingsPages, IPlayerSettings, IAccountNotices,
+             IPopupQueue, IQuestProgress, ISceneIntroPopups, IUpgradeEffects, IScenePopups>;
 // The subsystems not built yet: their seams hold the null object (the tutorial's reads the launch
 // parameters) until the change that builds each installs it.
 using NotBuilt =
-    std::tuple<IAdZones, IConversationArt, IHubIsland, IHubSync, ILinkRouter, INewspaperView, IQuestFlow,
-               IQuestTables, ITutorialProbe, IQuests, IHudQuestColumn, IWorkshop, IWorkshopHeader,
-               IHogLoaderPopups, ITradingPost, ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications,
-               IFriendVisits, IKingdomRevisits, ISocialNetworks, ITutorialArrow, ICategoryTitles,
-               ILeaveAppGate, IRvtAnalytics, IBuildingQuests, IBuildingPopups, IVazPosts, ICraftingBuildings,
-               IFeaturePopups, ITierKingdoms, IMessageCenter, ISceneTileQuests, IT4Scenes,
-               IRevisitSceneStatus, IFriendProfiles>;
+    SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, ILinkRouter, INewspaperView, IQuestFlow,
+             IQuestTables, ITutorialProbe, IQuests, IHudQuestColumn, IWorkshop, IWorkshopHeader,
+             IHogLoaderPopups, ITradingPost, ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications,
+             IFriendVisits, IKingdomRevisits, ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate,
+             IRvtAnalytics, IBuildingQuests, IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups,
+             ITierKingdoms, IMessageCenter, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus,
+             IFriendProfiles>;
 // The scene play's own seams, wired by the scene flow while a scene runs.
 using SceneFlow = SeamList<ISceneTopHud, ISceneRun, IScenePlay, ISceneHints>;
 
@@ -137,6 +137,7 @@ TEST_F(Wiring, TheProcessResetTakesTheInputBlockerAndThePauseAlertDown) {
     auto& pause = vess::managers::GamePausedPopupManager::instance();
     ui.enableUIBlocker(true);
     ui.enableUIBlocker(true);
+    pause.isGameNotInSplashScreen = true; // as a device report after the splash finds it
     pause.showPopup();
     ASSERT_GT(ui.enabledCount(), 0);
     ASSERT_NE(ui.blocker()->parent(), nullptr) << "the blocker is up on its layer";

@@ -61,9 +61,8 @@ GamePausedPopupManager& GamePausedPopupManager::instance() {
 }
 
 void GamePausedPopupManager::reset() {
-    if (auto alert = std::exchange(alertPopup, nullptr)) {
-        (void)r51core::popups::PopupManager::instance().killPopup(alert);
-    }
+    // The popup queue's own reset takes the alert off the screen, before or after this one.
+    alertPopup = nullptr;
     // A frozen game is thawed first: the frame rate, the renderer and the audio come back.
     restore();
     isGamePlaying = true;
