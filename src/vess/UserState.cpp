@@ -6,7 +6,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
-#include "backend/seams/IHud.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/SeamRegistry.h"
@@ -254,7 +253,7 @@ void UserState::onUserMeta(const platform::amf::Value& data) {
     }
     announce(UserStateEvent::MAX_ENERGY_UPDATE);
     if (gameFullyLoaded()) {
-        SeamRegistry::instance().get<backend::seams::IHud>().restartEnergyTimer();
+        announce(UserStateEvent::ENERGY_TIMER_RESTART);
     }
     facebookID = backend::VO::textOf(user->user_sn_id);
     userId = user->user_id;

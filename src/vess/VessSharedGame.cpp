@@ -13,18 +13,21 @@
 #include "backend/VessUserLoadProfileEnum.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IAccountNotices.h"
-#include "backend/seams/IGamePausedPopup.h"
+#include "backend/seams/IConnectionTexts.h"
+#include "backend/seams/IIslandData.h"
+#include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPlayerSettings.h"
+#include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ISceneIntroPopups.h"
 #include "backend/seams/IScenePopups.h"
-#include "backend/seams/ISceneSelector.h"
 #include "backend/seams/ISettingsPages.h"
+#include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
-#include "backend/seams/IViewUI.h"
+#include "backend/seams/IWorldEngine.h"
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
@@ -68,6 +71,7 @@
 #include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
 #include "vess/UserState.h"
+#include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/managers/AnimationManager.h"
 #include "vess/managers/ConsoleCommandManager.h"
@@ -104,6 +108,7 @@
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/screens/HogSceneScreenAdapter.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
+#include "vess/screens/map/WorldMap.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -119,7 +124,6 @@
 #include "vess/ui/popups/StandInSceneIntros.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
-#include "vess/ui/popups/sceneSelector/SceneSelectorPopup.h"
 #include "vess/ui/settings/SettingsPages.h"
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
 #include "vess/ui/stage3Doverlays/DooberFlights.h"
@@ -158,9 +162,120 @@ void log(const std::string& message, const char* method = nullptr) {
 void setStatus(const std::string& status) {
     rootState().status = status;
 }
+
+backend::seams::SeamRegistry& seams() {
+    return backend::seams::SeamRegistry::instance();
+}
 } // namespace
 
 // --- tables ------------------------------------------------------------------------------------
+
+const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
+    using namespace backend::seams;
+    // Rows that stack over what the registry holds keep the replaced one for the calls they leave
+    // alone; taking such a row back puts the default in again.
+    static const std::vector<Wire> wires = {
+        {"IPopupFront: GamePopupFront", [](VessSharedGame& g) { seams().set<IPopupFront>(g.popupFront_); },
+         [](VessSharedGame&) { seams().set<IPopupFront>(nullptr); }},
+        // The registry does not own the root: the destructor takes it back before the root goes.
+        {"IGameRoot: the root",
+         [](VessSharedGame& g) {
+             seams().set<IGameRoot>(std::shared_ptr<IGameRoot>(std::shared_ptr<void>(), &g));
+         },
+         [](VessSharedGame&) { seams().set<IGameRoot>(nullptr); }},
+        // What a queued refresh restarts; taken back before the root goes.
+        {"the root a refresh restarts", [](VessSharedGame& g) { liveRoot() = &g; },
+         [](VessSharedGame& g) {
+             if (liveRoot() == &g) {
+                 liveRoot() = nullptr;
+             }
+         }},
+        {"ITracker: PlayerStatsTracker",
+         [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },
+         [](VessSharedGame&) { seams().set<ITracker>(nullptr); }},
+        {"IConnectionTexts: BadConnectionTextEnum",
+         [](VessSharedGame&) {
+             seams().set<IConnectionTexts>(vess::datatypes::BadConnectionTextEnum::connectionTexts());
+         },
+         [](VessSharedGame&) { seams().set<IConnectionTexts>(nullptr); }},
+        {"IIslandData, IKingdomScenes, IPlayerStructures: StructureSeams",
+         [](VessSharedGame&) {
+             seams().set<IIslandData>(vm::structures::StructureSeams::islandData());
+             seams().set<IKingdomScenes>(vm::structures::StructureSeams::kingdomScenes());
+             seams().set<IPlayerStructures>(vm::structures::StructureSeams::playerStructures());
+         },
+         [](VessSharedGame&) {
+             seams().set<IPlayerStructures>(nullptr);
+             seams().set<IKingdomScenes>(nullptr);
+             seams().set<IIslandData>(nullptr);
+         }},
+        {"IWorldEngine: WorldEngineAdapter, the maps' entity source",
+         [](VessSharedGame&) {
+             auto source = vess::screens::map::WorldEngineAdapter::gameEntitySource();
+             vess::screens::map::WorldMap::setEntitySource(source);
+             seams().set<IWorldEngine>(std::make_shared<vess::screens::map::WorldEngineAdapter>(source));
+         },
+         [](VessSharedGame&) {
+             seams().set<IWorldEngine>(nullptr);
+             vess::screens::map::WorldMap::setEntitySource(nullptr);
+         }},
+        {"IWorldHud: WorldHudSeam",
+         [](VessSharedGame&) { seams().set<IWorldHud>(std::make_shared<vess::ui::huds::WorldHudSeam>()); },
+         [](VessSharedGame&) { seams().set<IWorldHud>(nullptr); }},
+        {"ISettingsPages: SettingsPages",
+         [](VessSharedGame&) {
+             seams().set<ISettingsPages>(std::make_shared<vess::ui::settings::SettingsPages>());
+         },
+         [](VessSharedGame&) { seams().set<ISettingsPages>(nullptr); }},
+        {"IPlayerSettings: UserSettingsManager",
+         [](VessSharedGame&) { seams().set<IPlayerSettings>(vm::UserSettingsManager::playerSettings()); },
+         [](VessSharedGame&) { seams().set<IPlayerSettings>(nullptr); }},
+        {"IAccountNotices: AccountNotices",
+         [](VessSharedGame&) {
+             seams().set<IAccountNotices>(std::make_shared<vess::ui::popups::AccountNotices>());
+         },
+         [](VessSharedGame&) { seams().set<IAccountNotices>(nullptr); }},
+        // The popups not built yet stay with the implementation replaced.
+        {"IPopupQueue: GamePopupQueue",
+         [](VessSharedGame&) {
+             auto earlier = seams().set<IPopupQueue>(nullptr);
+             seams().set<IPopupQueue>(std::make_shared<vess::ui::popups::GamePopupQueue>(std::move(earlier)));
+         },
+         [](VessSharedGame&) { seams().set<IPopupQueue>(nullptr); }},
+        // Reward doobers fly before the rest of the quest subsystem exists.
+        {"IQuestProgress: DooberFlights",
+         [](VessSharedGame&) {
+             auto earlier = seams().set<IQuestProgress>(nullptr);
+             seams().set<IQuestProgress>(
+                 std::make_shared<vess::ui::stage3Doverlays::DooberFlights>(std::move(earlier)));
+         },
+         [](VessSharedGame&) { seams().set<IQuestProgress>(nullptr); }},
+        // The scene intros open a stand-in until their popups are built.
+        {"ISceneIntroPopups: StandInSceneIntros",
+         [](VessSharedGame&) {
+             auto earlier = seams().set<ISceneIntroPopups>(nullptr);
+             seams().set<ISceneIntroPopups>(
+                 std::make_shared<vess::ui::popups::StandInSceneIntros>(std::move(earlier)));
+         },
+         [](VessSharedGame&) { seams().set<ISceneIntroPopups>(nullptr); }},
+        {"IUpgradeEffects: UpgradeEffects",
+         [](VessSharedGame&) {
+             auto earlier = seams().set<IUpgradeEffects>(nullptr);
+             seams().set<IUpgradeEffects>(
+                 std::make_shared<vess::ui::stage3DEffects::UpgradeEffects>(std::move(earlier)));
+         },
+         [](VessSharedGame&) { seams().set<IUpgradeEffects>(nullptr); }},
+        {"IScenePopups: SceneCompleteStandInPopups",
+         [](VessSharedGame&) {
+             auto earlier = seams().set<IScenePopups>(nullptr);
+             seams().set<IScenePopups>(
+                 std::make_shared<vess::HOG::ui::sceneComplete::SceneCompleteStandInPopups>(
+                     std::move(earlier)));
+         },
+         [](VessSharedGame&) { seams().set<IScenePopups>(nullptr); }},
+    };
+    return wires;
+}
 
 const std::vector<VessSharedGame::Step>& VessSharedGame::constructionSteps() {
     static const std::vector<Step> steps = {
@@ -170,21 +285,10 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::constructionSteps() {
                  return &backend::VessDataManager::instance();
              };
          }},
-        {"role classes: VessTrackerEventPriorityManager, PlayerStatsTracker",
-         [](VessSharedGame&) {
-             backend::managers::VessTrackerEventPriorityManager::install();
-             vm::PlayerStatsTracker::install();
-         }},
-        {"StructureSeams::install", [](VessSharedGame&) { vm::structures::StructureSeams::install(); }},
-        {"WorldEngineAdapter::install",
-         [](VessSharedGame&) { vess::screens::map::WorldEngineAdapter::install(); }},
+        {"role classes: VessTrackerEventPriorityManager",
+         [](VessSharedGame&) { backend::managers::VessTrackerEventPriorityManager::install(); }},
         {"HogSceneScreenAdapter::install",
          [](VessSharedGame&) { vess::screens::HogSceneScreenAdapter::install(); }},
-        {"SceneCompleteStandInPopups::install, SceneSelectorPopup::install",
-         [](VessSharedGame&) {
-             vess::HOG::ui::sceneComplete::SceneCompleteStandInPopups::install();
-             vess::ui::popups::sceneSelector::SceneSelectorPopup::install();
-         }},
         {"LayerEnum::initialize", [](VessSharedGame& g) { vess::ui::LayerEnum::initialize(&g); }},
         {"BaseAssetLoader::registerClasses",
          [](VessSharedGame&) { assets::loader::BaseAssetLoader::registerClasses(); }},
@@ -436,8 +540,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         // The mobile entry's own rows, after the root's.
         {"NewspaperManager::initialize",
          [](VessSharedGame&) { vm::NewspaperManager::instance().initialize(); }},
+        // Touches on the GPU stage restart its timer; the stage lives as long as the process.
         {"IdlePopupManager::intialize",
-         [](VessSharedGame&) { vm::IdlePopupManager::instance().intialize(); }},
+         [](VessSharedGame& g) { vm::IdlePopupManager::instance().intialize(g.gpuStage_.get()); }},
         // The device's managers, once the texts and the rules are in.
         {"RateThisAppManager::initialize",
          [](VessSharedGame&) { vm::RateThisAppManager::instance().initialize(); }},
@@ -518,33 +623,9 @@ void VessSharedGame::runTable(VessSharedGame& game, const std::vector<Step>& ste
 VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     : stage_(stage), makeGpuStage_(std::move(gpuStage)),
       popupFront_(std::make_shared<vess::ui::popups::GamePopupFront>()) {
-    auto& seams = backend::seams::SeamRegistry::instance();
-    seams.set<backend::seams::IPopupFront>(popupFront_);
-    // The UI shell is a process singleton: the registry holds it without owning it.
-    seams.set<backend::seams::IViewUI>(std::shared_ptr<backend::seams::IViewUI>(
-        std::shared_ptr<void>(), &vess::ui::VessUIManager::instance()));
-    // The popups not built yet stay with the implementation replaced.
-    auto earlier = seams.set<backend::seams::IPopupQueue>(nullptr);
-    seams.set<backend::seams::IPopupQueue>(
-        std::make_shared<vess::ui::popups::GamePopupQueue>(std::move(earlier)));
-    seams.set<backend::seams::IWorldHud>(std::make_shared<vess::ui::huds::WorldHudSeam>());
-    // Reward doobers fly before the rest of the quest subsystem exists.
-    auto earlierProgress = seams.set<backend::seams::IQuestProgress>(nullptr);
-    seams.set<backend::seams::IQuestProgress>(
-        std::make_shared<vess::ui::stage3Doverlays::DooberFlights>(std::move(earlierProgress)));
-    // The pause popup's manager is a process singleton too.
-    seams.set<backend::seams::IGamePausedPopup>(std::shared_ptr<backend::seams::IGamePausedPopup>(
-        std::shared_ptr<void>(), &vess::managers::GamePausedPopupManager::instance()));
-    seams.set<backend::seams::ISettingsPages>(std::make_shared<vess::ui::settings::SettingsPages>());
-    seams.set<backend::seams::IPlayerSettings>(vess::managers::UserSettingsManager::playerSettings());
-    seams.set<backend::seams::IAccountNotices>(std::make_shared<vess::ui::popups::AccountNotices>());
-    // The scene intros open a stand-in until their popups are built.
-    auto earlierIntros = seams.set<backend::seams::ISceneIntroPopups>(nullptr);
-    seams.set<backend::seams::ISceneIntroPopups>(
-        std::make_shared<vess::ui::popups::StandInSceneIntros>(std::move(earlierIntros)));
-    auto earlierEffects = seams.set<backend::seams::IUpgradeEffects>(nullptr);
-    seams.set<backend::seams::IUpgradeEffects>(
-        std::make_shared<vess::ui::stage3DEffects::UpgradeEffects>(std::move(earlierEffects)));
+    for (const auto& wire : installTable()) {
+        wire.install(*this);
+    }
     runTable(*this, constructionSteps());
 }
 
@@ -572,21 +653,11 @@ VessSharedGame::~VessSharedGame() {
     if (staticSplash_ && staticSplash_->parent() != nullptr) {
         staticSplash_->parent()->removeChild(staticSplash_.get());
     }
-    auto& seams = backend::seams::SeamRegistry::instance();
-    seams.set<backend::seams::IPopupFront>(nullptr);
-    seams.set<backend::seams::IViewUI>(nullptr);
-    seams.set<backend::seams::IPopupQueue>(nullptr);
-    seams.set<backend::seams::IGameRoot>(nullptr);
-    seams.set<backend::seams::IWorldHud>(nullptr);
-    seams.set<backend::seams::IQuestProgress>(nullptr);
-    seams.set<backend::seams::IGamePausedPopup>(nullptr);
-    seams.set<backend::seams::ISettingsPages>(nullptr);
-    seams.set<backend::seams::IPlayerSettings>(nullptr);
-    seams.set<backend::seams::IAccountNotices>(nullptr);
-    seams.set<backend::seams::ISceneIntroPopups>(nullptr);
-    seams.set<backend::seams::IUpgradeEffects>(nullptr);
-    seams.set<backend::seams::IScenePopups>(nullptr);
-    seams.set<backend::seams::ISceneSelector>(nullptr);
+    const auto& wires = installTable();
+    for (auto wire = wires.rbegin(); wire != wires.rend(); ++wire) {
+        wire->uninstall(*this);
+    }
+    vess::managers::GamePausedPopupManager::instance().setGpuStage({});
     if (appRoot_ && appRoot_->parent() != nullptr) {
         stage_.removeChild(appRoot_);
     }
@@ -596,10 +667,6 @@ VessSharedGame::~VessSharedGame() {
 }
 
 void VessSharedGame::addToStage() {
-    // The root answers for the game from now on. The registry does not own it: the destructor
-    // puts the default back, so nothing keeps the game past its owner.
-    backend::seams::SeamRegistry::instance().set<backend::seams::IGameRoot>(
-        std::shared_ptr<backend::seams::IGameRoot>(std::shared_ptr<void>(), this));
     appRoot_ = std::make_shared<platform::Sprite>();
     stage_.addChild(appRoot_);
     runTable(*this, addedToStageSteps());
@@ -706,13 +773,19 @@ bool& refreshPending() {
 }
 } // namespace
 
+VessSharedGame*& VessSharedGame::liveRoot() {
+    // Wiring, not state: the install table sets it and takes it back, so no reset touches it.
+    static VessSharedGame* root = nullptr;
+    return root;
+}
+
 void VessSharedGame::requestGameRefresh() {
     if (std::exchange(refreshPending(), true)) {
         return;
     }
     assets::utils::TimeWindowUtils::registerForTimeWindow([] {
         refreshPending() = false;
-        if (auto* game = dynamic_cast<VessSharedGame*>(Game::instance())) {
+        if (auto* game = liveRoot()) {
             game->startReinitialize();
         }
     });
@@ -742,6 +815,11 @@ void VessSharedGame::initializeVIZConsole() {
     viz.setConsoleEnabled(true);
     viz.setTraceToScreenEnabled(true);
     viz.setErrorHandlingEnabled(true);
+    try {
+        viz.setAppVersion(getAppVersion());
+    } catch (const std::exception&) {
+        // The shared game leaves the version to its platform entry; the reports name the runtime's.
+    }
     std::weak_ptr<VessSharedGame> weak = weak_from_this();
     viz.init(
         appRoot_ ? static_cast<platform::DisplayObject*>(appRoot_.get()) : &stage_, &stage_,
@@ -824,6 +902,7 @@ void VessSharedGame::initializeGpuLayer() {
         }
         gpuStage_->setColor(0xFFFFFF);
         assets::utils::TimeWindowUtils::setStage(gpuStage_);
+        vess::managers::GamePausedPopupManager::instance().setGpuStage(gpuStage_);
     } else {
         gpuStage_->juggler().purge();
         if (gpuRoot_) {
@@ -914,10 +993,11 @@ void VessSharedGame::initGameXmlStaticDataManager() {
     });
     auto& registry = vm::VessXmlStaticDataManager::instance();
     registry.setLoader(std::make_shared<vm::util::AssetStaticDataFileLoader>());
-    vm::UserP0DataManager::instance().getUserP0Data(Game::guard([] {
-        vm::VessXmlStaticDataManager::instance().initialize(Game::guard([] {
-            vm::UserP0DataManager::instance().initializeP0DataManagers(Game::guard([] {
-                if (auto* game = dynamic_cast<VessSharedGame*>(Game::instance())) {
+    std::weak_ptr<VessSharedGame> weak = weak_from_this();
+    vm::UserP0DataManager::instance().getUserP0Data(Game::guard([weak] {
+        vm::VessXmlStaticDataManager::instance().initialize(Game::guard([weak] {
+            vm::UserP0DataManager::instance().initializeP0DataManagers(Game::guard([weak] {
+                if (auto game = weak.lock()) {
                     game->afterStaticData();
                 }
             }));

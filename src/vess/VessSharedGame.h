@@ -74,7 +74,18 @@ public:
     [[nodiscard]] static const std::vector<Step>& mainManagerSteps();
     [[nodiscard]] static const std::vector<Step>& startupSteps();
 
-    // The stage must outlive the game (the runtime's). Runs the construction table.
+    // A row of the install table: one wire between the game and a collaborator it keeps for its
+    // whole life, put in by `install` and taken back by `uninstall`.
+    struct Wire {
+        const char* name;
+        void (*install)(VessSharedGame& game);
+        void (*uninstall)(VessSharedGame& game);
+    };
+    // Every wire the game puts in place: run forward by the constructor, backward by the destructor.
+    [[nodiscard]] static const std::vector<Wire>& installTable();
+
+    // The stage must outlive the game (the runtime's). Runs the install table, then the
+    // construction table.
     VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage);
     ~VessSharedGame() override;
 
@@ -182,6 +193,8 @@ protected:
     virtual void onLaunchParameters(bool fromServer);
 
 private:
+    // The root whose start a queued refresh runs again; null while none lives.
+    [[nodiscard]] static VessSharedGame*& liveRoot();
     static void runTable(VessSharedGame& game, const std::vector<Step>& steps);
     void computeStageSize();
     void showStaticSplash();

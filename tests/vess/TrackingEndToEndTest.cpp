@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/managers/VessTrackerEventPriorityManager.h"
+#include "backend/seams/ITracker.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "platform/core/Event.h"
 #include "platform/display/NativeApplication.h"
@@ -35,7 +37,9 @@ protected:
     // the configuration fetch with the tracker's start.
     bool fetchConfigurationAndStartTracking(const std::string& without = {}) {
         backend::managers::VessTrackerEventPriorityManager::install();
-        vm::PlayerStatsTracker::install();
+        // As the game root's install table does.
+        backend::seams::SeamRegistry::instance().set<backend::seams::ITracker>(
+            std::make_shared<vm::PlayerStatsTracker>());
         TrackerWrapper::reset();
         platform::amf::Value parameters = launchConfiguration("tracking-device");
         if (parameters.isNullish()) {

@@ -708,13 +708,10 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                   "StaticSplashOverlay", "initialise 50 ms later", "stage resize listener"}));
     EXPECT_EQ(names(VessSharedGame::constructionSteps()),
               (std::vector<std::string>{"role classes: VessDataManager, VessClientErrorReportManager",
-                                        "role classes: VessTrackerEventPriorityManager, PlayerStatsTracker",
-                                        "StructureSeams::install", "WorldEngineAdapter::install",
-                                        "HogSceneScreenAdapter::install",
-                                        "SceneCompleteStandInPopups::install, SceneSelectorPopup::install",
-                                        "LayerEnum::initialize",
-                                        "BaseAssetLoader::registerClasses",
-                                        "AssetsContentManager::activate", "appName"}));
+                                        "role classes: VessTrackerEventPriorityManager",
+                                        "HogSceneScreenAdapter::install", "LayerEnum::initialize",
+                                        "BaseAssetLoader::registerClasses", "AssetsContentManager::activate",
+                                        "appName"}));
 }
 
 } // namespace

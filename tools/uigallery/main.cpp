@@ -24,7 +24,6 @@
 #include "assets/loader/BaseAssetLoader.h"
 #include "assets/textures/MasterTextureManager.h"
 #include "assets/utils/TimeWindowUtils.h"
-#include "backend/seams/IHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"

@@ -20,12 +20,10 @@
 #include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IFriendVisits.h"
-#include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHogLoaderPopups.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
-#include "backend/seams/IHud.h"
 #include "backend/seams/IHudQuestColumn.h"
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomRevisits.h"
@@ -50,10 +48,8 @@
 #include "backend/seams/IScenePlay.h"
 #include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISceneRun.h"
-#include "backend/seams/ISceneSelector.h"
 #include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/ISceneTopHud.h"
-#include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/ISocialScenes.h"
@@ -63,10 +59,8 @@
 #include "backend/seams/ITradingPost.h"
 #include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/IUIBlocker.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
-#include "backend/seams/IViewUI.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/IWorldEngine.h"
@@ -145,11 +139,6 @@ class NullHubSync final : public IHubSync {
 public:
     [[nodiscard]] bool initDone() const override { return true; }
     void waitForNextUpdate(std::function<void()>) override { dropped("IHubSync", "waitForNextUpdate"); }
-};
-
-class NullHud final : public IHud {
-public:
-    void restartEnergyTimer() override { dropped("IHud", "restartEnergyTimer"); }
 };
 
 class NullTradingPost final : public ITradingPost {
@@ -329,17 +318,6 @@ public:
     void trackGameAction(const std::string& context, const std::string& action, const std::string&) override {
         dropped("ITracker", "trackGameAction " + context + " " + action);
     }
-};
-
-// Until the tutorial answers itself: its progress mask of new users, the launch parameter
-// `tutorialNewUser`, has both bit 2 and bit 4 set.
-class NullGamePausedPopup final : public IGamePausedPopup {
-public:
-    void setGameNotInSplashScreen(bool value) override {
-        dropped("IGamePausedPopup", std::string("setGameNotInSplashScreen ") + (value ? "true" : "false"));
-    }
-    void showPopup() override { dropped("IGamePausedPopup", "showPopup"); }
-    void hidePopup() override { dropped("IGamePausedPopup", "hidePopup"); }
 };
 
 class LaunchParameterTutorialProbe final : public ITutorialProbe {
@@ -566,11 +544,6 @@ public:
     [[nodiscard]] std::string getSceneStatus(const std::string&) const override { return {}; }
 };
 
-class NullSceneSelector final : public ISceneSelector {
-public:
-    void showSceneSelector() override { dropped("ISceneSelector", "showSceneSelector"); }
-};
-
 // No friends data and no social network: the scene-complete board shows the player alone.
 class NullFriendProfiles final : public IFriendProfiles {
 public:
@@ -655,30 +628,10 @@ class NullKingdomRevisits final : public IKingdomRevisits {
 public:
     void initRevisitInfoForIsland(const std::string&) override {}
     [[nodiscard]] bool isRevisitActive(const std::string&) const override { return false; }
-    [[nodiscard]] bool canSetNightMode(const std::string&, const std::string&) const override { return false; }
-    [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
-};
-
-// Without the UI shell's blocker input is never blocked; the count is only logged.
-class NullUIBlocker final : public IUIBlocker {
-public:
-    void enableUIBlocker(bool on) override {
-        dropped("IUIBlocker", std::string("enableUIBlocker ") + (on ? "true" : "false"));
+    [[nodiscard]] bool canSetNightMode(const std::string&, const std::string&) const override {
+        return false;
     }
-};
-
-// No transition runs and no kingdom downloads are followed: there is nothing to end.
-class NullScreenTransitions final : public IScreenTransitions {
-public:
-    void transitionComplete() override { dropped("IScreenTransitions", "transitionComplete"); }
-    void removeKingdomProgressBar() override { dropped("IScreenTransitions", "removeKingdomProgressBar"); }
-};
-
-// No HUD or scene UI exists to add or remove.
-class NullViewUI final : public IViewUI {
-public:
-    void addUIForCurrentView() override { dropped("IViewUI", "addUIForCurrentView"); }
-    void removeUIForPreviousView() override { dropped("IViewUI", "removeUIForPreviousView"); }
+    [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
 };
 
 // No scene play is built: a HUD with nothing to load is ready at once; no handler or controller
@@ -1022,7 +975,8 @@ public:
 // No crafting: no recipe, no slot, nothing craftable, no picture.
 class NullCraftingBuildings final : public ICraftingBuildings {
 public:
-    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO> getCraftForMaterial(const std::string&) const override {
+    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>
+    getCraftForMaterial(const std::string&) const override {
         return nullptr;
     }
     [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>
@@ -1044,17 +998,15 @@ SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
                 std::make_shared<NullConversationArt>(), std::make_shared<NullGameRoot>(),
                 std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
-                std::make_shared<NullHud>(), std::make_shared<NullIslandData>(),
-                std::make_shared<NullKingdomScenes>(), std::make_shared<NullLinkRouter>(),
-                std::make_shared<NullNewspaperView>(), std::make_shared<NullPlayerStructures>(),
-                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
-                std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
-                std::make_shared<NullSettingsPages>(), std::make_shared<NullTracker>(),
-                std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullQuests>(),
-                std::make_shared<NullHudQuestColumn>(), std::make_shared<NullWorkshop>(),
-                std::make_shared<NullWorkshopHeader>(), std::make_shared<NullScreenTransitions>(),
-                std::make_shared<NullViewUI>(), std::make_shared<NullHogLoaderPopups>(),
-                std::make_shared<NullGamePausedPopup>(), std::make_shared<NullTradingPost>(),
+                std::make_shared<NullIslandData>(), std::make_shared<NullKingdomScenes>(),
+                std::make_shared<NullLinkRouter>(), std::make_shared<NullNewspaperView>(),
+                std::make_shared<NullPlayerStructures>(), std::make_shared<NullPopupFront>(),
+                std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
+                std::make_shared<NullQuestTables>(), std::make_shared<NullSettingsPages>(),
+                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
+                std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>(),
+                std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
+                std::make_shared<NullHogLoaderPopups>(), std::make_shared<NullTradingPost>(),
                 std::make_shared<NullSceneTopHud>(), std::make_shared<NullSceneRun>(),
                 std::make_shared<NullScenePlay>(), std::make_shared<NullSceneHints>(),
                 std::make_shared<NullScenePopups>(), std::make_shared<NullSocialScenes>(),
@@ -1062,17 +1014,15 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
                 std::make_shared<NullFriendVisits>(), std::make_shared<NullKingdomRevisits>(),
-                std::make_shared<NullUIBlocker>(), std::make_shared<NullPlayerSettings>(),
-                std::make_shared<NullSocialNetworks>(), std::make_shared<NullAccountNotices>(),
-                std::make_shared<NullTutorialArrow>(), std::make_shared<NullCategoryTitles>(),
-                std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
-                std::make_shared<NullBuildingQuests>(), std::make_shared<NullBuildingPopups>(),
-                std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
-                std::make_shared<NullCraftingBuildings>(), std::make_shared<NullFeaturePopups>(),
-                std::make_shared<NullTierKingdoms>(),
+                std::make_shared<NullPlayerSettings>(), std::make_shared<NullSocialNetworks>(),
+                std::make_shared<NullAccountNotices>(), std::make_shared<NullTutorialArrow>(),
+                std::make_shared<NullCategoryTitles>(), std::make_shared<NullLeaveAppGate>(),
+                std::make_shared<NullRvtAnalytics>(), std::make_shared<NullBuildingQuests>(),
+                std::make_shared<NullBuildingPopups>(), std::make_shared<NullVazPosts>(),
+                std::make_shared<NullUpgradeEffects>(), std::make_shared<NullCraftingBuildings>(),
+                std::make_shared<NullFeaturePopups>(), std::make_shared<NullTierKingdoms>(),
                 // The HUD menu's later subsystems.
-                std::make_shared<NullMessageCenter>(), std::make_shared<NullSceneSelector>(),
-                // The scene tiles' and effects' later subsystems.
+                std::make_shared<NullMessageCenter>(), // The scene tiles' and effects' later subsystems.
                 std::make_shared<NullSceneIntroPopups>(), std::make_shared<NullSceneTileQuests>(),
                 std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),
                 // The scene-complete leaderboard's later subsystem.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <tuple>
 
@@ -17,11 +18,9 @@ class ICraftSlots;
 class ICraftingBuildings;
 class IFeaturePopups;
 class IFriendVisits;
-class IGamePausedPopup;
 class IGameRoot;
 class IHubIsland;
 class IHubSync;
-class IHud;
 class IHogLoaderPopups;
 class IHudQuestColumn;
 class IKingdomRevisits;
@@ -42,8 +41,6 @@ class IQuestTables;
 class IRvtAnalytics;
 class ITierKingdoms;
 class IMessageCenter;
-class ISceneSelector;
-class IScreenTransitions;
 class ISceneRun;
 class IScenePlay;
 class IScenePopups;
@@ -55,10 +52,8 @@ class ISocialNetworks;
 class ITracker;
 class ITutorialArrow;
 class ITutorialProbe;
-class IUIBlocker;
 class IUpgradeEffects;
 class IVazPosts;
-class IViewUI;
 class IWorkshop;
 class IWorkshopHeader;
 class ITradingPost;
@@ -91,6 +86,12 @@ public:
         slot = implementation ? std::move(implementation) : std::get<std::shared_ptr<Seam>>(defaults_);
         return previous;
     }
+    // True while the seam holds its null object: nothing has been installed, or it was taken back.
+    template <class Seam> [[nodiscard]] bool isDefault() const {
+        return std::get<std::shared_ptr<Seam>>(seams_) == std::get<std::shared_ptr<Seam>>(defaults_);
+    }
+    // How many seams the registry has slots for.
+    [[nodiscard]] static constexpr std::size_t size() { return std::tuple_size_v<Seams>; }
     // Every seam back to its default: the wiring of a process in which nothing was installed.
     void restoreDefaults() { seams_ = defaults_; }
 
@@ -103,21 +104,19 @@ private:
     using Seams = std::tuple<
         std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IConversationArt>,
         std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>,
-        std::shared_ptr<IHud>, std::shared_ptr<IIslandData>, std::shared_ptr<IKingdomScenes>,
-        std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>, std::shared_ptr<IPlayerStructures>,
-        std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
-        std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
-        std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
-        std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<IScreenTransitions>,
-        std::shared_ptr<IViewUI>, std::shared_ptr<IHogLoaderPopups>, std::shared_ptr<IGamePausedPopup>,
-        std::shared_ptr<ITradingPost>, std::shared_ptr<ISceneTopHud>, std::shared_ptr<ISceneRun>,
-        std::shared_ptr<IScenePlay>, std::shared_ptr<ISceneHints>, std::shared_ptr<IScenePopups>,
-        std::shared_ptr<ISocialScenes>,
+        std::shared_ptr<IIslandData>, std::shared_ptr<IKingdomScenes>, std::shared_ptr<ILinkRouter>,
+        std::shared_ptr<INewspaperView>, std::shared_ptr<IPlayerStructures>, std::shared_ptr<IPopupFront>,
+        std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>, std::shared_ptr<IQuestTables>,
+        std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>,
+        std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>, std::shared_ptr<IWorkshop>,
+        std::shared_ptr<IWorkshopHeader>, std::shared_ptr<IHogLoaderPopups>, std::shared_ptr<ITradingPost>,
+        std::shared_ptr<ISceneTopHud>, std::shared_ptr<ISceneRun>, std::shared_ptr<IScenePlay>,
+        std::shared_ptr<ISceneHints>, std::shared_ptr<IScenePopups>, std::shared_ptr<ISocialScenes>,
         // The islands, buildings and transitions reach these.
         std::shared_ptr<IWorldEngine>, std::shared_ptr<IWorldHud>, std::shared_ptr<IQuestProgress>,
         std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,
-        std::shared_ptr<IFriendVisits>, std::shared_ptr<IKingdomRevisits>, std::shared_ptr<IUIBlocker>,
-        // The settings pages' later subsystems.
+        std::shared_ptr<IFriendVisits>,
+        std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.
         std::shared_ptr<IPlayerSettings>, std::shared_ptr<ISocialNetworks>, std::shared_ptr<IAccountNotices>,
         std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>, std::shared_ptr<ILeaveAppGate>,
         std::shared_ptr<IRvtAnalytics>,
@@ -127,8 +126,7 @@ private:
         // The hub and island controllers' later subsystems.
         std::shared_ptr<IFeaturePopups>, std::shared_ptr<ITierKingdoms>,
         // The HUD menu's later subsystems.
-        std::shared_ptr<IMessageCenter>, std::shared_ptr<ISceneSelector>,
-        // The scene tiles' and effects' later subsystems.
+        std::shared_ptr<IMessageCenter>, // The scene tiles' and effects' later subsystems.
         std::shared_ptr<ISceneIntroPopups>, std::shared_ptr<ISceneTileQuests>, std::shared_ptr<IT4Scenes>,
         std::shared_ptr<IRevisitSceneStatus>,
         // The scene-complete leaderboard's later subsystem.

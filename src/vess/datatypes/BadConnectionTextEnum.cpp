@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "backend/seams/IConnectionTexts.h"
-#include "backend/seams/SeamRegistry.h"
 
 namespace vess::datatypes {
 
@@ -125,9 +124,8 @@ public:
 };
 } // namespace
 
-void BadConnectionTextEnum::install() {
-    backend::seams::SeamRegistry::instance().set<backend::seams::IConnectionTexts>(
-        std::make_shared<BuiltInConnectionTexts>());
+std::shared_ptr<backend::seams::IConnectionTexts> BadConnectionTextEnum::connectionTexts() {
+    return std::make_shared<BuiltInConnectionTexts>();
 }
 
 } // namespace vess::datatypes

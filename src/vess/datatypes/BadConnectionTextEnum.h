@@ -1,7 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+
+namespace backend::seams {
+class IConnectionTexts;
+}
 
 namespace vess::datatypes {
 
@@ -24,9 +29,9 @@ public:
 
     [[nodiscard]] static const std::string& textFor(const LocaleMap& map, const std::string& gameLocale);
 
-    // Installs the no-internet pair as the server layer's connection texts, shown before the texts
-    // are loaded.
-    static void install();
+    // The no-internet pair as the server layer's connection texts, shown before the texts are
+    // loaded; the game root installs it.
+    [[nodiscard]] static std::shared_ptr<backend::seams::IConnectionTexts> connectionTexts();
 };
 
 } // namespace vess::datatypes

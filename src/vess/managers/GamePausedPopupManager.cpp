@@ -6,6 +6,7 @@
 
 #include "extensions/device/NativeDevice.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
 #include "platform/net/StatusEvent.h"
@@ -14,7 +15,6 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
-#include "vess/VessSharedGame.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/device/mobile/MobileDeviceAudio.h"
@@ -27,11 +27,6 @@ namespace vess::managers {
 namespace {
 using events::DeviceNotificationEvent;
 using ui::popups::AlertPopup;
-
-platform::gpu::Stage* gpuStage() {
-    auto* game = dynamic_cast<VessSharedGame*>(r51core::Game::instance());
-    return game ? game->gpuStage().get() : nullptr;
-}
 
 std::string generic(const char* key) {
     return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, "generic");
@@ -60,7 +55,22 @@ GamePausedPopupManager::~GamePausedPopupManager() {
 
 GamePausedPopupManager& GamePausedPopupManager::instance() {
     static GamePausedPopupManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::managers::GamePausedPopupManager", [] { manager.reset(); });
     return manager;
+}
+
+void GamePausedPopupManager::reset() {
+    // The popup queue's own reset takes the alert off the screen, before or after this one.
+    alertPopup = nullptr;
+    // A frozen game is thawed first: the frame rate, the renderer and the audio come back.
+    restore();
+    isGamePlaying = true;
+    isGameNotInSplashScreen = false;
+    headsetSeen_ = false;
+    headset_ = platform::ScopedListener();
+    lowBattery_ = platform::ScopedListener();
+    charging_ = platform::ScopedListener();
 }
 
 void GamePausedPopupManager::setGameNotInSplashScreen(bool value) {
@@ -152,7 +162,7 @@ void GamePausedPopupManager::pause() {
         savedFrameRate_ = stage->frameRate();
         stage->setFrameRate(PAUSED_FRAME_RATE);
     }
-    if (auto* gpu = gpuStage()) {
+    if (auto gpu = gpuStage_.lock()) {
         gpu->stop();
     }
     auto& audio = audio::AudioManager::instance();
@@ -177,7 +187,7 @@ void GamePausedPopupManager::restore() {
         stage->setFrameRate(savedFrameRate_);
         stage->setMouseChildren(savedMouseChildren_);
     }
-    if (auto* gpu = gpuStage()) {
+    if (auto gpu = gpuStage_.lock()) {
         gpu->start();
     }
 }

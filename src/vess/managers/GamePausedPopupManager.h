@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "backend/seams/IGamePausedPopup.h"
 #include "platform/core/EventDispatcher.h"
+
+namespace platform::gpu {
+class Stage;
+}
 
 namespace vess::ui::popups {
 class AlertPopup;
@@ -16,7 +19,7 @@ namespace vess::managers {
 // drops to 0.01 a second, the GPU renderer stops and all audio is muted; when it goes, everything
 // is restored. Device reports (headset, battery) open and close it once the splash has armed them.
 // Lives as long as the process: a soft restart does not reset it.
-class GamePausedPopupManager final : public backend::seams::IGamePausedPopup {
+class GamePausedPopupManager final {
     struct Token {
         explicit Token() = default;
     };
@@ -26,16 +29,21 @@ public:
     static constexpr double PAUSED_FRAME_RATE = 0.01;
 
     explicit GamePausedPopupManager(Token);
-    ~GamePausedPopupManager() override;
+    ~GamePausedPopupManager();
     static GamePausedPopupManager& instance();
+    // No alert, no freeze, no device hooks; the GPU stage handed in stays.
+    void reset();
 
-    void showPopup() override;
-    void hidePopup() override;
+    void showPopup();
+    void hidePopup();
     // The splash's normal hide (true) arms the device hooks: each start's splash arms them anew.
-    void setGameNotInSplashScreen(bool value) override;
+    void setGameNotInSplashScreen(bool value);
     // From now on the headset and battery reports reach the alert; the first headset report is
     // ignored.
     void armDeviceHooks();
+    // The GPU stage the freeze stops; held weakly, so it may go first (the game root hands it in
+    // once it has made it).
+    void setGpuStage(std::weak_ptr<platform::gpu::Stage> stage) { gpuStage_ = std::move(stage); }
 
     bool isGamePlaying = true;
     bool isGameNotInSplashScreen = false;
@@ -56,6 +64,7 @@ private:
     bool savedMouseChildren_ = false;
     bool headsetSeen_ = false;
     platform::ScopedListener headset_, lowBattery_, charging_;
+    std::weak_ptr<platform::gpu::Stage> gpuStage_;
 };
 
 } // namespace vess::managers

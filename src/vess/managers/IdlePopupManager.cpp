@@ -17,7 +17,6 @@
 #include "r51core/R51LogLevel.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/PopupManager.h"
-#include "vess/VessSharedGame.h"
 #include "vess/managers/IdlePopupRegistry.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
@@ -74,11 +73,6 @@ void IdlePopupManager::intialize(platform::EventDispatcher* touchSource) {
             onDataReady(records ? *records : VessXmlStaticDataManager::RecordList{});
         });
     createIdleTimer();
-    if (touchSource == nullptr) {
-        if (auto* game = dynamic_cast<VessSharedGame*>(r51core::Game::instance()); game && game->gpuStage()) {
-            touchSource = game->gpuStage().get();
-        }
-    }
     if (touchSource != nullptr) {
         touches_ = touchSource->addEventListener(platform::gpu::TouchEvent::TOUCH,
                                                  [this](platform::Event&) { onTouch(); });

@@ -35,8 +35,8 @@ public:
     // Forgets the singleton: the next `instance` is a new manager.
     static void reset();
 
-    // Asks for the records and starts the timer. Touches on `touchSource` (the GPU stage when
-    // none is given) restart it.
+    // Asks for the records and starts the timer. Touches on `touchSource` (the game root hands in
+    // its GPU stage, which outlives the manager's next reset) restart it; none, none do.
     void intialize(platform::EventDispatcher* touchSource = nullptr);
     // Only the first delivery is taken.
     void onDataReady(const std::vector<std::shared_ptr<platform::amf::AmfRecord>>& records);

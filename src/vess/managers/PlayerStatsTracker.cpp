@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "r51core/backend/managers/TrackerWrapper.h"
 #include "vess/UserState.h"
@@ -11,11 +10,6 @@
 namespace vess::managers {
 
 using r51core::backend::managers::TrackerWrapper;
-
-void PlayerStatsTracker::install() {
-    backend::seams::SeamRegistry::instance().set<backend::seams::ITracker>(
-        std::make_shared<PlayerStatsTracker>());
-}
 
 bool PlayerStatsTracker::isInitialized() const {
     return TrackerWrapper::isInitialized();

@@ -10,9 +10,6 @@ namespace vess::managers {
 // player's level and experience.
 class PlayerStatsTracker final : public backend::seams::ITracker {
 public:
-    // Installs it in the seam registry; the start-up does this once, with the other wiring.
-    static void install();
-
     [[nodiscard]] bool isInitialized() const override;
     void trackGameAction(const std::string& context, const std::string& action,
                          const std::string& message) override;

@@ -1,28 +1,16 @@
 #include "vess/screens/Stage3DScreen.h"
 
-#include "backend/seams/IViewUI.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/gpu/events/Event.h"
-#include "r51core/Game.h"
-#include "vess/VessSharedGame.h"
 #include "vess/stage3DUI/Stage3DUIComponent.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/VessUIManager.h"
 
 namespace vess::screens {
 
-namespace {
-
-backend::seams::IViewUI& viewUI() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::IViewUI>();
-}
-
-} // namespace
-
 Stage3DScreen::Stage3DScreen(ui::ScreenData type) : type_(std::move(type)) {
-    if (auto* game = dynamic_cast<VessSharedGame*>(r51core::Game::instance())) {
-        parentDOC_ = game->getGpuRoot();
-    }
+    // The GPU root of this start: the game root makes it and hands it to the layers.
+    parentDOC_ = ui::LayerEnum::stage3DRoot();
     myUIComponent_ = std::make_shared<stage3DUI::Stage3DUIComponent>();
 }
 
@@ -60,11 +48,11 @@ void Stage3DScreen::preSwitchTo(SwitchCallback callback) {
 }
 
 void Stage3DScreen::postSwitchTo() {
-    viewUI().addUIForCurrentView();
+    ui::VessUIManager::instance().addUIForCurrentView();
 }
 
 void Stage3DScreen::preSwitchFrom(SwitchCallback callback) {
-    viewUI().removeUIForPreviousView();
+    ui::VessUIManager::instance().removeUIForPreviousView();
     const auto& layer = ui::LayerEnum::stage3DScreenLayer();
     if (!parentDOC_ || !layer || !parentDOC_->contains(this)) {
         callback(*this);

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "backend/seams/IHogLoaderPopups.h"
-#include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/SeamRegistry.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/entities/WorldObjectEntity.h"
+#include "vess/ui/overlays/KingdomLoadingProgressBar.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/transitions/TransitionManager.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 
 namespace vess::screens {
@@ -43,12 +44,12 @@ void WorldScreen::setIsLoaded(bool value) {
         return;
     }
     dispatchEventWith(READY);
-    SeamRegistry::instance().get<backend::seams::IScreenTransitions>().transitionComplete();
+    ui::transitions::TransitionManager::instance().transitionComplete();
     auto& views = r51core::ui::ViewManager::instance();
     if (views.currentView() && views.currentView().get() == ownerView()) {
         SeamRegistry::instance().get<backend::seams::IHogLoaderPopups>().killHOGLoaderPopups();
         ui::overlays::WorldLoadingScreen::instance().removeFromStage();
-        SeamRegistry::instance().get<backend::seams::IScreenTransitions>().removeKingdomProgressBar();
+        ui::overlays::KingdomLoadingProgressBar::instance().removeProgressBar();
         onShown_.runShown();
     }
 }

@@ -26,6 +26,7 @@ struct Layers {
     std::shared_ptr<Stage3DLayer> screen3D, isoUI3D, doober3D, hudUI3D, ui3D, transition3D, conversation3D;
     std::unique_ptr<LayerManager> manager;
     std::unique_ptr<Stage3DLayerManager> manager3D;
+    std::weak_ptr<platform::gpu::Sprite> gpuRoot;
 };
 
 Layers& layers() {
@@ -72,8 +73,13 @@ void LayerEnum::initialize(r51core::ui::Screen* ownerScreen) {
     l.console = make(600, "console");
 }
 
+std::shared_ptr<platform::gpu::Sprite> LayerEnum::stage3DRoot() {
+    return layers().gpuRoot.lock();
+}
+
 void LayerEnum::initializeStage3D(const std::shared_ptr<platform::gpu::Sprite>& gpuRoot) {
     auto& l = layers();
+    l.gpuRoot = gpuRoot;
     const auto make = [owner = gpuRoot.get()](int z, const char* name) {
         return std::make_shared<Stage3DLayer>(z, owner, name);
     };

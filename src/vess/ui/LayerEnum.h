@@ -32,6 +32,8 @@ public:
     static void initialize(r51core::ui::Screen* ownerScreen);
     // The 9 GPU layers on `gpuRoot`, replacing earlier ones: a start makes a fresh GPU root.
     static void initializeStage3D(const std::shared_ptr<platform::gpu::Sprite>& gpuRoot);
+    // The GPU root of the last initializeStage3D while its owner keeps it; else null.
+    [[nodiscard]] static std::shared_ptr<platform::gpu::Sprite> stage3DRoot();
 
     // Puts the layers into two new managers, one on each root, after taking them out of the
     // previous managers (each layer loses its components). "scene_mask" is left out of the stack.

@@ -58,7 +58,15 @@ VessUIManager::~VessUIManager() = default;
 
 VessUIManager& VessUIManager::instance() {
     static VessUIManager manager{Token{}};
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::ui::VessUIManager", [] { manager.reset(); });
     return manager;
+}
+
+void VessUIManager::reset() {
+    removeUIBlocker();
+    clickCallbacks_.clear();
+    resetSelectiveClickOnBlocker();
 }
 
 void VessUIManager::initializeUI(const std::shared_ptr<platform::DisplayObjectContainer>& rootDOB,

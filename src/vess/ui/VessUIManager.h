@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "backend/seams/IViewUI.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Rectangle.h"
 
@@ -32,7 +31,7 @@ namespace vess::ui {
 // full-screen input blocker, which callers switch on and off by counted requests; it puts the
 // world HUD and the friends panel on screen in the map views and holds back ordinary popups in the
 // scene views; and it hides the whole display list while a device video plays.
-class VessUIManager final : public backend::seams::IViewUI {
+class VessUIManager final {
     struct Token {
         explicit Token() = default;
     };
@@ -43,8 +42,10 @@ public:
         "with reference counting\n";
 
     explicit VessUIManager(Token);
-    ~VessUIManager() override;
+    ~VessUIManager();
     static VessUIManager& instance();
+    // No request open, the blocker down, its click callbacks gone; the roots of this start stay.
+    void reset();
 
     // Once per start, on the new display-list root and GPU root: outstanding blocker requests of an
     // earlier start are forgotten.
@@ -69,8 +70,8 @@ public:
     void resetSelectiveClickOnBlocker();
 
     // The view switch's two steps, for the current and for the previous view.
-    void addUIForCurrentView() override;
-    void removeUIForPreviousView() override;
+    void addUIForCurrentView();
+    void removeUIForPreviousView();
 
     void toggleNativeDisplay(bool yes);
 

@@ -16,7 +16,6 @@
 #include "r51core/debug/ConsoleConstants.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "vess/UserState.h"
-#include "vess/VessSharedGame.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::viz {
@@ -39,15 +38,8 @@ std::string formEncode(const std::string& text) {
     return out;
 }
 
-std::string appVersion() {
-    if (auto* game = dynamic_cast<VessSharedGame*>(r51core::Game::instance())) {
-        try {
-            return game->getAppVersion();
-        } catch (const std::exception&) {
-            // The shared game leaves the version to its platform entry.
-        }
-    }
-    return platform::Capabilities::applicationVersionNumber();
+std::string appVersion(const VIZManager& viz) {
+    return viz.appVersion().empty() ? platform::Capabilities::applicationVersionNumber() : viz.appVersion();
 }
 
 std::string numberText(double v) {
@@ -95,7 +87,7 @@ std::string VIZErrorHandler::uncaughtBlock(const platform::UncaughtErrorEvent& e
     std::string b = "\n" + eq26 + " UNCAUGHT ERROR START " + eq26 + "\n";
     b +=
         "\n===== ENVIRONMENT: " + r51core::managers::DeviceConfigManager::instance().getCurrentEnvironment() +
-        "," + appVersion() + " =====\n";
+        "," + appVersion(VIZManager::instance()) + " =====\n";
     b += "\n>>>Target: " + e.target + "\n>>>Message" + e.message + "\n-------Stack Trace--------\n" +
          (e.stackTrace.empty() ? "null" : e.stackTrace);
     b += "\n===== SERVER ID " + numberText(UserState::instance().activeServerId) + " =====";

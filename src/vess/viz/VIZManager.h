@@ -82,6 +82,9 @@ public:
     void setErrorHandlingEnabled(bool v) { errorHandlingEnabled_ = v; }
     [[nodiscard]] bool errorHandlingEnabled() const { return errorHandlingEnabled_; }
     void setErrorLoggerURL(const std::string& url);
+    // The version the error reports name; empty until the application hands its own in.
+    void setAppVersion(std::string version) { appVersion_ = std::move(version); }
+    [[nodiscard]] const std::string& appVersion() const { return appVersion_; }
     [[nodiscard]] const std::optional<std::string>& errorLoggerURL() const { return errorLoggerURL_; }
 
     // --- the overlay's own
@@ -157,6 +160,7 @@ private:
     bool traceToScreenEnabled_ = false;
     bool errorHandlingEnabled_ = false;
     std::optional<std::string> errorLoggerURL_;
+    std::string appVersion_;
     Callback showFunction_;
     Callback hideFunction_;
     bool mobileSupport_ = false;

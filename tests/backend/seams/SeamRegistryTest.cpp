@@ -9,7 +9,6 @@
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IHud.h"
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/IPopupQueue.h"
@@ -22,10 +21,11 @@ namespace {
 
 using backend::seams::SeamRegistry;
 
-class CountingHud : public backend::seams::IHud {
+class CountingTracker : public backend::seams::ITracker {
 public:
-    int restarts = 0;
-    void restartEnergyTimer() override { ++restarts; }
+    int actions = 0;
+    [[nodiscard]] bool isInitialized() const override { return true; }
+    void trackGameAction(const std::string&, const std::string&, const std::string&) override { ++actions; }
 };
 
 class SeamRegistryTest : public ::testing::Test {
@@ -45,21 +45,27 @@ protected:
 };
 
 TEST_F(SeamRegistryTest, AnInstalledImplementationServesUntilNullPutsTheDefaultBack) {
-    auto hud = std::make_shared<CountingHud>();
-    auto* defaultHud = &seams.get<backend::seams::IHud>();
-    const auto replaced = seams.set<backend::seams::IHud>(hud);
-    EXPECT_EQ(replaced.get(), defaultHud);
-    seams.get<backend::seams::IHud>().restartEnergyTimer();
-    EXPECT_EQ(hud->restarts, 1);
+    using backend::seams::ITracker;
+    auto tracker = std::make_shared<CountingTracker>();
+    auto* defaultTracker = &seams.get<ITracker>();
+    EXPECT_TRUE(seams.isDefault<ITracker>());
+    const auto replaced = seams.set<ITracker>(tracker);
+    EXPECT_EQ(replaced.get(), defaultTracker);
+    EXPECT_FALSE(seams.isDefault<ITracker>());
+    EXPECT_TRUE(seams.isDefault<backend::seams::IWorkshop>()) << "one seam's install leaves the others alone";
+    seams.get<ITracker>().trackGameAction("101", "a", "m");
+    EXPECT_EQ(tracker->actions, 1);
 
-    EXPECT_EQ(seams.set<backend::seams::IHud>(nullptr), hud);
-    EXPECT_EQ(&seams.get<backend::seams::IHud>(), defaultHud);
-    seams.get<backend::seams::IHud>().restartEnergyTimer();
-    EXPECT_EQ(hud->restarts, 1);
+    EXPECT_EQ(seams.set<ITracker>(nullptr), tracker);
+    EXPECT_EQ(&seams.get<ITracker>(), defaultTracker);
+    EXPECT_TRUE(seams.isDefault<ITracker>());
+    seams.get<ITracker>().trackGameAction("101", "a", "m");
+    EXPECT_EQ(tracker->actions, 1);
 
-    seams.set<backend::seams::IHud>(hud);
+    seams.set<ITracker>(tracker);
     seams.restoreDefaults();
-    EXPECT_EQ(&seams.get<backend::seams::IHud>(), defaultHud);
+    EXPECT_EQ(&seams.get<ITracker>(), defaultTracker);
+    EXPECT_TRUE(seams.isDefault<ITracker>());
 }
 
 // Nothing a default drops goes unnoticed in the log, and what it answers lets the caller go on.
@@ -70,8 +76,6 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
         const char* line;
     };
     const std::vector<Case> cases = {
-        {"hud", [&] { seams.get<backend::seams::IHud>().restartEnergyTimer(); },
-         "VERBOSE: [IHud] not built yet; dropped restartEnergyTimer"},
         {"small popup", [&] { seams.get<backend::seams::IPopupQueue>().showSmallPopup("No wood", "OK"); },
          "VERBOSE: [IPopupQueue] not built yet; dropped showSmallPopup No wood"},
         {"soft restart", [&] { seams.get<backend::seams::IGameRoot>().forceGameRefresh(); },

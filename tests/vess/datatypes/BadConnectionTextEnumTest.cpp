@@ -39,12 +39,10 @@ TEST(BadConnectionTextEnum, TextsAreKeptLetterForLetter) {
 }
 
 TEST(BadConnectionTextEnum, InstalledNoInternetPairFollowsTheLocale) {
-    auto& seams = backend::seams::SeamRegistry::instance();
-    BadConnectionTextEnum::install();
-    const auto& texts = seams.get<backend::seams::IConnectionTexts>();
+    const auto installed = BadConnectionTextEnum::connectionTexts();
+    const auto& texts = *installed;
     EXPECT_EQ(">Предупреждение интернета", texts.noInternetTexts("ru_ru").first);
     EXPECT_EQ("No Internet Connection detected. Please try again.", texts.noInternetTexts("xx_yy").second);
-    seams.set<backend::seams::IConnectionTexts>(nullptr);
 }
 
 } // namespace

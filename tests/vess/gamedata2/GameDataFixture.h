@@ -17,6 +17,7 @@
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
+#include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "r51core/Game.h"
@@ -209,7 +210,7 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         tracker = std::make_shared<TrackingRecorder>();
         tracker->start(*http);
-        vess::managers::PlayerStatsTracker::install();
+        seams.set<backend::seams::ITracker>(std::make_shared<vess::managers::PlayerStatsTracker>());
         seams.set<backend::seams::IGameRoot>(gameRoot);
         seams.set<backend::seams::IHubIsland>(hubIsland);
         seams.set<backend::seams::IQuestFlow>(questFlow);

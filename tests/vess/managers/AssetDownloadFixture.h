@@ -14,6 +14,7 @@
 
 #include "backend/VessUserLoadProfileEnum.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
+#include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "r51core/Game.h"
@@ -53,7 +54,8 @@ public:
         platform::amf::Value flashVars = r51core::Game::getFlashVars();
         flashVars.set("biLogThreshold", platform::amf::Value(4));
         r51core::Game::setFlashVars(flashVars);
-        managers::PlayerStatsTracker::install();
+        backend::seams::SeamRegistry::instance().set<backend::seams::ITracker>(
+            std::make_shared<managers::PlayerStatsTracker>());
         forgotten_ = http_ ? trackertest::linesSentTo(*http_, ENDPOINT).size() : 0;
     }
 

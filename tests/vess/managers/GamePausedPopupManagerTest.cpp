@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "../ui/popups/PopupArtFixture.h"
-#include "backend/seams/IGamePausedPopup.h"
 #include "extensions/device/NativeDevice.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -130,12 +129,11 @@ TEST_F(GamePausedPopupManagerTest, TheHeadsetAndChargingReportsOpenAndCloseIt) {
     EXPECT_TRUE(running());
 }
 
-// The splash's normal hide arms the hooks through the seam, and the device services' own status
+// The splash's normal hide arms the hooks, and the device services' own status
 // events drive the alert as the game's do.
 TEST_F(GamePausedPopupManagerTest, TheSplashArmsTheHooksForTheDeviceServicesReports) {
     pause.isGameNotInSplashScreen = false;
-    backend::seams::IGamePausedPopup& seam = pause;
-    seam.setGameNotInSplashScreen(true);
+    pause.setGameNotInSplashScreen(true);
     EXPECT_TRUE(pause.isGameNotInSplashScreen);
     auto device = [](const char* type, const char* level) {
         extensions::device::DeviceStatusEvent e(type, type, level);

@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/seams/IHogLoaderPopups.h"
-#include "backend/seams/IScreenTransitions.h"
 #include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/IViewUI.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -37,17 +35,10 @@ constexpr int W = 960;
 constexpr int H = 640;
 
 // Every call a map screen makes into the subsystems that are not built, in one log.
-struct Recorder : backend::seams::IViewUI,
-                  backend::seams::IScreenTransitions,
-                  backend::seams::IHogLoaderPopups,
-                  backend::seams::ITutorialProbe {
+struct Recorder : backend::seams::IHogLoaderPopups, backend::seams::ITutorialProbe {
     std::vector<std::string>* log;
     bool tutorialPlaying = false;
     explicit Recorder(std::vector<std::string>* l) : log(l) {}
-    void addUIForCurrentView() override { log->push_back("addUIForCurrentView"); }
-    void removeUIForPreviousView() override { log->push_back("removeUIForPreviousView"); }
-    void transitionComplete() override { log->push_back("transitionComplete"); }
-    void removeKingdomProgressBar() override { log->push_back("removeProgressBar"); }
     void killHOGLoaderPopups() override { log->push_back("killHOGLoaderPopups"); }
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
     [[nodiscard]] bool isTutorialPlaying() const override { return tutorialPlaying; }
@@ -84,8 +75,6 @@ protected:
         assettest::startPipelineOnUnreachableCdn(folders.path());
         recorder = std::make_shared<Recorder>(&log);
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IViewUI>(recorder);
-        seams.set<backend::seams::IScreenTransitions>(recorder);
         seams.set<backend::seams::IHogLoaderPopups>(recorder);
         seams.set<backend::seams::ITutorialProbe>(recorder);
         for (const char* type : {"pan_started", "pan_ended"}) {

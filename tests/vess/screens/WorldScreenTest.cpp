@@ -241,17 +241,16 @@ TEST_F(WorldScreenTest, TheLoadedSequenceRepeatsAndRunsTheShownCallbacksOnlyForT
 
     // Loaded while another view is current: no shown callbacks until it is switched in.
     screen->setIsLoaded(true);
-    EXPECT_EQ(log, (std::vector<std::string>{"READY", "transitionComplete"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"READY"}));
     log.clear();
     ASSERT_TRUE(views.switchToView("world_view"));
-    EXPECT_EQ(log, (std::vector<std::string>{"removeUIForPreviousView", "addUIForCurrentView", "shown"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"shown"}));
     EXPECT_TRUE(screen->isDraggingActive());
 
     for (int round = 0; round < 2; ++round) {
         log.clear();
         screen->setIsLoaded(true);
-        EXPECT_EQ(log, (std::vector<std::string>{"READY", "transitionComplete", "killHOGLoaderPopups",
-                                                 "removeProgressBar", "shown"}));
+        EXPECT_EQ(log, (std::vector<std::string>{"READY", "killHOGLoaderPopups", "shown"}));
     }
     ASSERT_TRUE(views.switchToView("other_view"));
     EXPECT_FALSE(screen->isDraggingActive());

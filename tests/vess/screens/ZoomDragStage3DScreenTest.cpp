@@ -303,13 +303,11 @@ TEST_F(ZoomDragScreenTest, AViewSwitchPutsTheScreenIntoTheScreenLayerAndTakesItO
     ASSERT_TRUE(views.switchToView("map_view"));
     EXPECT_NE(map->stage(), nullptr);
     EXPECT_EQ(map->uiComponent()->parent(), vess::ui::LayerEnum::stage3DScreenLayer().get());
-    EXPECT_EQ(log, (std::vector<std::string>{"addUIForCurrentView"}));
 
     log.clear();
     std::weak_ptr<ProbeScreen> gone = map;
     map.reset();
     ASSERT_TRUE(views.switchToView("other_view"));
-    EXPECT_EQ(log, (std::vector<std::string>{"removeUIForPreviousView", "addUIForCurrentView"}));
     ASSERT_FALSE(gone.expired()) << "its view still holds it";
     EXPECT_EQ(gone.lock()->stage(), nullptr);
     EXPECT_FALSE(gpuRoot->contains(gone.lock().get()));

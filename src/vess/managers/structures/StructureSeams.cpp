@@ -6,8 +6,6 @@
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPlayerStructures.h"
-#include "backend/seams/IScreenTransitions.h"
-#include "backend/seams/SeamRegistry.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "vess/managers/ItemTransactionManager.h"
@@ -16,8 +14,6 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
-#include "vess/ui/overlays/KingdomLoadingProgressBar.h"
-#include "vess/ui/transitions/TransitionManager.h"
 
 namespace vess::managers::structures {
 
@@ -170,25 +166,18 @@ public:
     void animationsActive(bool active) override { buildings().animationsActive(active); }
 };
 
-// A map screen that has loaded ends the running transition and takes the kingdom bar away.
-class ScreenTransitions final : public backend::seams::IScreenTransitions {
-public:
-    void transitionComplete() override {
-        ui::transitions::TransitionManager::instance().transitionComplete();
-    }
-    void removeKingdomProgressBar() override {
-        ui::overlays::KingdomLoadingProgressBar::instance().removeProgressBar();
-    }
-};
-
 } // namespace
 
-void StructureSeams::install() {
-    auto& seams = backend::seams::SeamRegistry::instance();
-    seams.set<backend::seams::IIslandData>(std::make_shared<IslandData>());
-    seams.set<backend::seams::IKingdomScenes>(std::make_shared<KingdomScenes>());
-    seams.set<backend::seams::IPlayerStructures>(std::make_shared<PlayerStructures>());
-    seams.set<backend::seams::IScreenTransitions>(std::make_shared<ScreenTransitions>());
+std::shared_ptr<backend::seams::IIslandData> StructureSeams::islandData() {
+    return std::make_shared<IslandData>();
+}
+
+std::shared_ptr<backend::seams::IKingdomScenes> StructureSeams::kingdomScenes() {
+    return std::make_shared<KingdomScenes>();
+}
+
+std::shared_ptr<backend::seams::IPlayerStructures> StructureSeams::playerStructures() {
+    return std::make_shared<PlayerStructures>();
 }
 
 } // namespace vess::managers::structures

@@ -306,13 +306,6 @@ private:
 WorldEngineAdapter::WorldEngineAdapter(std::shared_ptr<IMapEntitySource> source)
     : source_(std::move(source)) {}
 
-void WorldEngineAdapter::install() {
-    auto source = gameEntitySource();
-    WorldMap::setEntitySource(source);
-    backend::seams::SeamRegistry::instance().set<backend::seams::IWorldEngine>(
-        std::make_shared<WorldEngineAdapter>(source));
-}
-
 std::shared_ptr<IMapEntitySource> WorldEngineAdapter::gameEntitySource() {
     return std::make_shared<GameEntitySource>();
 }

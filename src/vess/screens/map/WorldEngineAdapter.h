@@ -9,11 +9,10 @@ namespace vess::screens::map {
 
 // The world engine behind its seam: the world map and the island maps as the island manager
 // switches them, the building entities as the structure manager makes them, the cloud clip of the
-// transitions. `install` puts it into the seam registry and gives the maps their entity source.
+// transitions. The game root installs it, with the maps' entity source it was made on.
 class WorldEngineAdapter final : public backend::seams::IWorldEngine {
 public:
     explicit WorldEngineAdapter(std::shared_ptr<IMapEntitySource> source);
-    static void install();
 
     [[nodiscard]] std::shared_ptr<backend::seams::IStructureEntity>
     createStructureEntity(std::shared_ptr<backend::VO::StructureVO> record) override;

@@ -1,6 +1,5 @@
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 
-#include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
@@ -13,6 +12,7 @@
 #include "r51core/ui/layering/Layer.h"
 #include "vess/HOG/ui/VideoUI.h"
 #include "vess/device/mobile/MobileDeviceAudio.h"
+#include "vess/managers/GamePausedPopupManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
 
@@ -50,10 +50,6 @@ State& state() {
         },
         platform::ProcessReset::Scope::Process);
     return s;
-}
-
-backend::seams::IGamePausedPopup& pausedPopup() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::IGamePausedPopup>();
 }
 
 } // namespace
@@ -152,7 +148,7 @@ void SplashOverlayComponent::finalHide() {
     }
     finallyHidden_ = true;
     // From now on the pause popup follows the headset and battery reports.
-    pausedPopup().setGameNotInSplashScreen(true);
+    managers::GamePausedPopupManager::instance().setGameNotInSplashScreen(true);
     auto& audio = device::mobile::MobileDeviceAudio::instance();
     audio.initHeadsetPlug();
     audio.batteryStateRegisterReceiver();

@@ -1,7 +1,6 @@
 #include "vess/ui/transitions/TransitionManager.h"
 
 #include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/IUIBlocker.h"
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -10,6 +9,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "vess/managers/util/AssetPreloader.h"
+#include "vess/ui/VessUIManager.h"
 
 namespace vess::ui::transitions {
 
@@ -33,7 +33,7 @@ void TransitionManager::startTransition(std::shared_ptr<IGameTransition> newTran
         return;
     }
     if (!blockerHeld_) {
-        SeamRegistry::instance().get<backend::seams::IUIBlocker>().enableUIBlocker(true);
+        VessUIManager::instance().enableUIBlocker(true);
         blockerHeld_ = true;
     } else if (releaseTask_ != 0) {
         // The count held for the last transition stays on for this one; its release would end it early.
@@ -121,7 +121,7 @@ void TransitionManager::releaseBlocker() {
         if (screenLeft_) {
             screenLeft_->setTouchable(true);
         }
-        SeamRegistry::instance().get<backend::seams::IUIBlocker>().enableUIBlocker(false);
+        VessUIManager::instance().enableUIBlocker(false);
     }
     blockerHeld_ = false;
     screenLeft_ = nullptr;

@@ -24,7 +24,6 @@
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/IUIBlocker.h"
 #include "backend/seams/IWorldEngine.h"
 #include "backend/seams/IWorldHud.h"
 #include "r51core/assets/AssetsCatalog.h"
@@ -34,6 +33,7 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/ui/VessUIManager.h"
 #include "vess/ui/transitions/TransitionManager.h"
 
 namespace islandtest {
@@ -277,14 +277,10 @@ public:
     void cancelLocalNotification(const std::string& code) override { lines.push_back("cancel " + code); }
 };
 
-class RecordingBlocker : public backend::seams::IUIBlocker {
+// The UI shell's counted input blocker, which the transitions hold directly.
+class RecordingBlocker {
 public:
-    int count = 0;
-    Keys calls;
-    void enableUIBlocker(bool on) override {
-        count += on ? 1 : -1;
-        calls.push_back(on ? "on" : "off");
-    }
+    [[nodiscard]] int count() const { return vess::ui::VessUIManager::instance().enabledCount(); }
 };
 
 class RecordingTracker : public backend::seams::ITracker {
@@ -418,7 +414,7 @@ protected:
         seams.set<backend::seams::ICraftSlots>(crafts);
         seams.set<backend::seams::IAchievements>(achievements);
         seams.set<backend::seams::ILocalNotifications>(notifications);
-        seams.set<backend::seams::IUIBlocker>(blocker);
+        vess::ui::VessUIManager::instance().removeUIBlocker();
         seams.set<backend::seams::ITracker>(actions);
         seams.set<backend::seams::IFriendVisits>(visits);
         seams.set<backend::seams::IHubSync>(hubSync);

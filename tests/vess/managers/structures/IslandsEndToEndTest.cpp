@@ -11,6 +11,9 @@
 #include "ContentGenerator.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VO/ValueText.h"
+#include "backend/seams/IIslandData.h"
+#include "backend/seams/IKingdomScenes.h"
+#include "backend/seams/IPlayerStructures.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/ui/managers/ViewManager.h"
@@ -62,7 +65,13 @@ class IslandsRun : public testsupport::LocalServerDataChain {
 protected:
     void SetUp() override {
         LocalServerDataChain::SetUp();
-        vm::structures::StructureSeams::install();
+        {
+            using vess::managers::structures::StructureSeams;
+            auto& registry = backend::seams::SeamRegistry::instance();
+            registry.set<backend::seams::IIslandData>(StructureSeams::islandData());
+            registry.set<backend::seams::IKingdomScenes>(StructureSeams::kingdomScenes());
+            registry.set<backend::seams::IPlayerStructures>(StructureSeams::playerStructures());
+        }
         backend::seams::SeamRegistry::instance().set<backend::seams::IWorldEngine>(
             std::make_shared<ReadyWorld>());
     }

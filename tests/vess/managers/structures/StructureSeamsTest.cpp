@@ -21,7 +21,13 @@ class StructureSeamAnswers : public IslandFixture {
 protected:
     void SetUp() override {
         IslandFixture::SetUp();
-        vess::managers::structures::StructureSeams::install();
+        {
+            using vess::managers::structures::StructureSeams;
+            auto& registry = backend::seams::SeamRegistry::instance();
+            registry.set<backend::seams::IIslandData>(StructureSeams::islandData());
+            registry.set<backend::seams::IKingdomScenes>(StructureSeams::kingdomScenes());
+            registry.set<backend::seams::IPlayerStructures>(StructureSeams::playerStructures());
+        }
     }
     void putLocations() {
         auto location = [](const char* name, const char* building) {

@@ -45,7 +45,7 @@ protected:
 TEST_F(Transitions, TheProtocolRunsUnderTheBlockerAndReleasesIt1500msAfterClear) {
     auto left = std::make_shared<FakeMap>();
     start(true, left);
-    EXPECT_EQ(1, blocker->count);
+    EXPECT_EQ(1, blocker->count());
     EXPECT_FALSE(left->touchable);
     EXPECT_EQ(1, left->draggingStops);
     EXPECT_TRUE(clouds().played.empty()) << "the quest column closes first";
@@ -65,10 +65,10 @@ TEST_F(Transitions, TheProtocolRunsUnderTheBlockerAndReleasesIt1500msAfterClear)
     transitions.clear();
     EXPECT_FALSE(transitions.isTransitionActive());
     time.advance(1499);
-    EXPECT_EQ(1, blocker->count);
+    EXPECT_EQ(1, blocker->count());
     EXPECT_FALSE(left->touchable);
     time.advance(1);
-    EXPECT_EQ(0, blocker->count);
+    EXPECT_EQ(0, blocker->count());
     EXPECT_TRUE(left->touchable);
 }
 
@@ -79,7 +79,7 @@ TEST_F(Transitions, ASecondRequestIsRefusedAndItsCallbacksNeverRun) {
         CloudsTransition::create(), [&] { ran = true; }, "x", "y", [&] { ran = true; });
     EXPECT_EQ((Keys{"transitionStarted", "transitionStarted"}), events);
     EXPECT_TRUE(sawTrace("WARNING: You are starting a new transition and there is already one active."));
-    EXPECT_EQ(1, blocker->count);
+    EXPECT_EQ(1, blocker->count());
     closeColumn();
     for (const auto& c : world->clouds) {
         c->emit("clouds_ready");
@@ -123,7 +123,7 @@ TEST_F(Transitions, FailedCloudsRunWithoutCloudsInsteadOfBlockingForEver) {
     EXPECT_EQ((Keys{"idle", "complete", "TRANSITION_COMPLETE"}), steps);
     transitions.clear();
     time.advance(1500);
-    EXPECT_EQ(0, blocker->count);
+    EXPECT_EQ(0, blocker->count());
 }
 
 TEST_F(Transitions, ANewTransitionTakesOverThePendingRelease) {
@@ -136,9 +136,9 @@ TEST_F(Transitions, ANewTransitionTakesOverThePendingRelease) {
     transitions.clear();
     time.advance(1000);
     start();
-    EXPECT_EQ(1, blocker->count) << "no second count";
+    EXPECT_EQ(1, blocker->count()) << "no second count";
     time.advance(1000);
-    EXPECT_EQ(1, blocker->count) << "the earlier release is cancelled";
+    EXPECT_EQ(1, blocker->count()) << "the earlier release is cancelled";
     EXPECT_TRUE(transitions.holdsBlocker());
 }
 
@@ -148,14 +148,14 @@ TEST_F(Transitions, ResetGivesTheBlockerBackAtOnceAndAcceptsTheNextStart) {
     auto first = world->clouds.back();
     first->emit("clouds_ready");
     transitions.reset();
-    EXPECT_EQ(0, blocker->count);
+    EXPECT_EQ(0, blocker->count());
     EXPECT_TRUE(first->disposed);
     EXPECT_FALSE(transitions.isTransitionActive());
     first->emit("idle_started"); // a late event reaches nobody
     EXPECT_TRUE(steps.empty());
     start();
     EXPECT_TRUE(transitions.isTransitionActive());
-    EXPECT_EQ(1, blocker->count);
+    EXPECT_EQ(1, blocker->count());
 }
 
 } // namespace

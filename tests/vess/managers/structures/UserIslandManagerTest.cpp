@@ -94,7 +94,7 @@ TEST_F(Islands, SwitchesFromEachViewType) {
     // No view yet: clouds, no screen left.
     EXPECT_TRUE(islands.switchToIslandView(std::string("ashvale")));
     ASSERT_EQ(1U, world->clouds.size());
-    EXPECT_EQ(1, blocker->count);
+    EXPECT_EQ(1, blocker->count());
     runClouds();
     EXPECT_EQ("game_island_view", currentView());
     EXPECT_EQ((Keys{"zoomin_in", "zoomin_out"}), world->clouds.back()->played);
@@ -103,9 +103,9 @@ TEST_F(Islands, SwitchesFromEachViewType) {
     EXPECT_EQ((Keys{"tapped:ashvale"}), achievements->reports);
     EXPECT_EQ("ashvale", storedLastIsland());
     time.advance(1499);
-    EXPECT_EQ(1, blocker->count) << "the blocker stays 1500 ms after clear";
+    EXPECT_EQ(1, blocker->count()) << "the blocker stays 1500 ms after clear";
     time.advance(1);
-    EXPECT_EQ(0, blocker->count);
+    EXPECT_EQ(0, blocker->count());
 
     // The island shown: refused, nothing changes.
     EXPECT_FALSE(islands.switchToIslandView(std::string("ashvale")));

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/IHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/MouseEvent.h"
@@ -22,11 +21,6 @@
 #include "vess/ui/buttons/VessButton.h"
 
 namespace buttontest {
-
-class RecordingHud : public backend::seams::IHud {
-public:
-    void restartEnergyTimer() override {}
-};
 
 // The start-up's click cancellers: presses, releases and moves aimed at an object stop at the stage
 // before its ordinary listeners.
@@ -90,7 +84,6 @@ protected:
         sounds = std::make_unique<audiotest::SoundPipeline>(
             std::vector<std::string>{vess::ui::VessButton::CLICK_SOUND});
         sounds->load(vess::ui::VessButton::CLICK_SOUND);
-        backend::seams::SeamRegistry::instance().set<backend::seams::IHud>(hud);
     }
     void TearDown() override {
         backend::seams::SeamRegistry::instance().restoreDefaults();
@@ -123,7 +116,6 @@ protected:
         sounds->finishAll();
         soundsBefore = sounds->plays(vess::ui::VessButton::CLICK_SOUND);
     }
-    std::shared_ptr<RecordingHud> hud = std::make_shared<RecordingHud>();
 };
 
 } // namespace buttontest

@@ -13,7 +13,6 @@
 
 #include "ClipLibraryWriter.h"
 #include "backend/IdlePopupFront.h"
-#include "backend/seams/IGamePausedPopup.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "extensions/device/NativeDevice.h"
@@ -40,6 +39,7 @@
 #include "support/TempDir.h"
 #include "support/VirtualTime.h"
 #include "vess/HOG/ui/VideoUI.h"
+#include "vess/managers/GamePausedPopupManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
@@ -64,14 +64,10 @@ struct FakeTutorial : backend::seams::ITutorialProbe {
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return firstPlayed; }
 };
 
-struct FakePausedPopup : backend::seams::IGamePausedPopup {
-    std::vector<std::string> calls;
-    void setGameNotInSplashScreen(bool value) override {
-        calls.push_back(value ? "notInSplash" : "inSplash");
-    }
-    void showPopup() override { calls.emplace_back("show"); }
-    void hidePopup() override { calls.emplace_back("hide"); }
-};
+// The pause manager the splash arms: a process singleton, called directly.
+vess::managers::GamePausedPopupManager& pauseManager() {
+    return vess::managers::GamePausedPopupManager::instance();
+}
 
 struct CountingPopupFront : backend::seams::IdlePopupFront {
     int slowConnectionCloses = 0;
@@ -84,7 +80,6 @@ protected:
     testsupport::TempDir app, storage;
     std::vector<std::string> languages = platform::Capabilities::languages();
     std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
-    std::shared_ptr<FakePausedPopup> paused = std::make_shared<FakePausedPopup>();
     std::shared_ptr<CountingPopupFront> popups = std::make_shared<CountingPopupFront>();
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
     std::shared_ptr<platform::Sprite> displayRoot = std::make_shared<platform::Sprite>();
@@ -103,7 +98,7 @@ protected:
         platform::Capabilities::setLanguages({"en-US"});
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::ITutorialProbe>(tutorial);
-        seams.set<backend::seams::IGamePausedPopup>(paused);
+        pauseManager().isGameNotInSplashScreen = false;
         seams.set<backend::seams::IPopupFront>(popups);
         r51core::device::StageReference::setStage(stage.get());
         r51core::Game::setAppWidth(960);
@@ -117,7 +112,7 @@ protected:
         platform::Capabilities::setLanguages(languages);
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::ITutorialProbe>(nullptr);
-        seams.set<backend::seams::IGamePausedPopup>(nullptr);
+        pauseManager().isGameNotInSplashScreen = false;
         seams.set<backend::seams::IPopupFront>(nullptr);
         r51core::device::StageReference::setStage(nullptr);
     }
@@ -325,7 +320,7 @@ TEST_F(SplashTest, TheSplashGoesOnlyOnceTheWorldAndTheHudAreReadyInEitherOrder) 
     } cases[] = {{"world first", true}, {"HUD first", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        paused->calls.clear();
+        pauseManager().isGameNotInSplashScreen = false;
         popups->slowConnectionCloses = 0;
         r51core::popups::PopupManager::instance().disable();
         auto s = splash();
@@ -339,7 +334,7 @@ TEST_F(SplashTest, TheSplashGoesOnlyOnceTheWorldAndTheHudAreReadyInEitherOrder) 
         EXPECT_TRUE(SplashOverlayComponent::_isHide());
         EXPECT_FALSE(r51core::popups::PopupManager::instance().paused());
         EXPECT_EQ(popups->slowConnectionCloses, 1);
-        EXPECT_EQ(paused->calls, std::vector<std::string>{"notInSplash"});
+        EXPECT_TRUE(pauseManager().isGameNotInSplashScreen);
         EXPECT_TRUE(overlay->isHidden());
         EXPECT_FALSE(overlay->asset());
         // Disposed 1000 ms later; the device may sleep 5000 ms after the hide.
@@ -355,7 +350,7 @@ TEST_F(SplashTest, TheSplashGoesOnlyOnceTheWorldAndTheHudAreReadyInEitherOrder) 
         // A repeated hide changes nothing.
         s->worldReady();
         hudReady();
-        EXPECT_EQ(paused->calls, std::vector<std::string>{"notInSplash"});
+        EXPECT_TRUE(pauseManager().isGameNotInSplashScreen);
     }
 }
 
@@ -380,7 +375,7 @@ TEST_F(SplashTest, ANewPlayerSkipsTheHudAndTheSplashGoesWhenTheIntroVideoHasStar
     EXPECT_FALSE(vess::HOG::ui::VideoUI::videoIsPlaying());
     EXPECT_FALSE(onSplashLayer(*s));
     EXPECT_TRUE(SplashOverlayComponent::_isHide());
-    EXPECT_EQ(paused->calls, std::vector<std::string>{"notInSplash"});
+    EXPECT_TRUE(pauseManager().isGameNotInSplashScreen);
     // A video that gives up after its splash's component is gone reaches nothing.
     auto other = splash();
     other->worldReady();
@@ -398,11 +393,11 @@ TEST_F(SplashTest, AForcedHideGoesAtOnceWithoutArmingThePausePopupAndALaterWorld
     EXPECT_TRUE(SplashOverlayComponent::_isHide());
     EXPECT_FALSE(r51core::popups::PopupManager::instance().paused());
     EXPECT_EQ(popups->slowConnectionCloses, 0);
-    EXPECT_TRUE(paused->calls.empty());
+    EXPECT_FALSE(pauseManager().isGameNotInSplashScreen);
     EXPECT_FALSE(s->isWorldReady());
     s->worldReady();
     hudReady();
-    EXPECT_EQ(paused->calls, std::vector<std::string>{"notInSplash"});
+    EXPECT_TRUE(pauseManager().isGameNotInSplashScreen);
     time.advance(MobileIntroSplashOverlay::DISPOSE_DELAY_MS);
     EXPECT_TRUE(s->overlay()->isDisposed());
 }

@@ -2,13 +2,13 @@
 
 #include "PngWriter.h"
 #include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/IUIBlocker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/gpu/FragmentFilter.h"
 #include "platform/gpu/TextField.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/managers/AssetDownloadFixture.h"
+#include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/stage3Doverlays/DooberFlights.h"
 
@@ -131,29 +131,23 @@ TEST_F(DooberComponentTest, AMissingPictureEndsTheDooberAtOnceWithNoFlight) {
     EXPECT_FALSE(doober->paused());
 }
 
-class CountingBlocker : public backend::seams::IUIBlocker {
-public:
-    int count = 0;
-    void enableUIBlocker(bool on) override { count += on ? 1 : -1; }
-};
-
 TEST_F(DooberComponentTest, TheRewardRoutineHoldsTheBlockerPerDooberAndReportsEachLanding) {
-    auto blocker = std::make_shared<CountingBlocker>();
-    backend::seams::SeamRegistry::instance().set<backend::seams::IUIBlocker>(blocker);
+    // The UI shell's own counted blocker, as the game holds it.
+    auto& blocker = ui::VessUIManager::instance();
+    blocker.removeUIBlocker();
     int finished = 0;
     platform::ScopedListener done = r51core::managers::GlobalEventManager::instance().addEventListener(
         ui::stage3Doverlays::DooberFlights::QUEST_DOOBER_FINISHED, [&](platform::Event&) { ++finished; });
     ui::stage3Doverlays::DooberFlights flights(nullptr);
     flights.showDoobers("xp", 3, {0, 0}, {100, 100});
     flights.showDoobers("no_such_item", 1, {0, 0}, {100, 100});
-    EXPECT_EQ(blocker->count, 2);
+    EXPECT_EQ(blocker.enabledCount(), 2);
     run(500);
     EXPECT_EQ(finished, 1) << "the missing picture lands at once";
-    EXPECT_EQ(blocker->count, 1);
+    EXPECT_EQ(blocker.enabledCount(), 1);
     run(3000);
     EXPECT_EQ(finished, 2);
-    EXPECT_EQ(blocker->count, 0);
-    backend::seams::SeamRegistry::instance().set<backend::seams::IUIBlocker>(nullptr);
+    EXPECT_EQ(blocker.enabledCount(), 0);
 }
 
 } // namespace

@@ -64,7 +64,6 @@ std::string tooltipLibrary(bool withArrow = true) {
 class VessTooltipTest : public assettest::AssetFixture {
 protected:
     std::shared_ptr<gatewaytest::RecordingPopups> popups = std::make_shared<gatewaytest::RecordingPopups>();
-    std::shared_ptr<buttontest::RecordingHud> hud = std::make_shared<buttontest::RecordingHud>();
     std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::gpu::Sprite> gpuRoot = std::make_shared<platform::gpu::Sprite>();
     std::shared_ptr<r51core::ui::Layer> tooltipLayer;
@@ -76,7 +75,6 @@ protected:
         r51core::Game::setAppWidth(960);
         r51core::Game::setAppHeight(640);
         backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
-        backend::seams::SeamRegistry::instance().set<backend::seams::IHud>(hud);
         vess::ui::LayerEnum::initialize(nullptr);
         vess::ui::LayerEnum::initializeStage3D(gpuRoot);
         vess::ui::LayerEnum::stackLayers(root, gpuRoot);

@@ -173,14 +173,6 @@ void SceneCompleteStandInPopup::dispose() {
 SceneCompleteStandInPopups::SceneCompleteStandInPopups(std::shared_ptr<backend::seams::IScenePopups> others)
     : others_(std::move(others)) {}
 
-void SceneCompleteStandInPopups::install() {
-    auto& seams = backend::seams::SeamRegistry::instance();
-    // Keeps what it replaced alive for the other popups.
-    auto previous = seams.set<backend::seams::IScenePopups>(nullptr);
-    seams.set<backend::seams::IScenePopups>(
-        std::make_shared<SceneCompleteStandInPopups>(std::move(previous)));
-}
-
 void SceneCompleteStandInPopups::showOutOfEnergyPopup(const std::string& triggerOrigin) {
     others_->showOutOfEnergyPopup(triggerOrigin);
 }

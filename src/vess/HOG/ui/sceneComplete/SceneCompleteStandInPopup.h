@@ -66,8 +66,6 @@ private:
 class SceneCompleteStandInPopups final : public backend::seams::IScenePopups {
 public:
     explicit SceneCompleteStandInPopups(std::shared_ptr<backend::seams::IScenePopups> others);
-    // Installs it over what the registry holds.
-    static void install();
 
     void showOutOfEnergyPopup(const std::string& triggerOrigin) override;
     void showReadyToStartPopup() override;

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "backend/seams/ISceneSelector.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "r51core/popups/PopupManager.h"
 #include "vess/ui/popups/sceneSelector/IslandScenesIconColumn.h"
@@ -17,25 +15,12 @@ namespace {
     return true;
 }();
 
-// The HUD menu's play button: a new selector on the popup queue, for no kingdom and no material.
-class QueuedSceneSelector final : public backend::seams::ISceneSelector {
-public:
-    void showSceneSelector() override {
-        r51core::popups::PopupManager::instance().displayPopup(
-            r51core::ui::UIComponent::create<SceneSelectorPopup>());
-    }
-};
 } // namespace
 
 SceneSelectorPopup::SceneSelectorPopup(ConstructionKey key, SceneSelectorViewShared::Sources sources)
     : VessPopup(key),
       view_(r51core::assets::WaitingForAssetsSprite::create<SceneSelectorView>(std::move(sources))) {
     closeButtonAndr_ = true;
-}
-
-void SceneSelectorPopup::install() {
-    backend::seams::SeamRegistry::instance().set<backend::seams::ISceneSelector>(
-        std::make_shared<QueuedSceneSelector>());
 }
 
 void SceneSelectorPopup::setCurrentIslandKey(const std::string& islandKey) {

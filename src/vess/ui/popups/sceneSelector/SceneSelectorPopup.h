@@ -22,9 +22,6 @@ public:
     [[nodiscard]] const std::shared_ptr<SceneSelectorView>& sceneSelectorView() const { return view_; }
     void alignY() override;
 
-    // Installs the HUD menu's way to it: a new selector on the popup queue.
-    static void install();
-
 protected:
     void render() override;
 

@@ -8,7 +8,6 @@
 #include "ClipLibraryWriter.h"
 #include "SheetArt.h"
 #include "backend/GatewayFixture.h"
-#include "backend/seams/IHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -34,7 +33,6 @@ protected:
         platform::TextMetrics::install(std::make_shared<texttest::MetricsDouble>());
         r51core::ui::CustomTextField::setDefaultFonts("Readable", "Themed");
         backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
-        backend::seams::SeamRegistry::instance().set<backend::seams::IHud>(hud);
         vess::ui::UILayoutManager::instance().reset();
         stage = std::make_shared<platform::Stage>(960, 640);
         r51core::device::StageReference::setStage(stage.get());
@@ -66,7 +64,6 @@ protected:
     }
 
     std::shared_ptr<gatewaytest::RecordingPopups> popups = std::make_shared<gatewaytest::RecordingPopups>();
-    std::shared_ptr<buttontest::RecordingHud> hud = std::make_shared<buttontest::RecordingHud>();
     std::shared_ptr<platform::Stage> stage;
     std::vector<platform::ListenerHandle> cancellers;
 };

@@ -71,6 +71,8 @@ void EnergyComponent::buildFromClip() {
         bus.addEventListener(UserStateEvent::ENERGY_UPDATE, [this](platform::Event&) { update(); });
     maximumListener_ =
         bus.addEventListener(UserStateEvent::MAX_ENERGY_UPDATE, [this](platform::Event&) { readRules(); });
+    restartListener_ = bus.addEventListener(UserStateEvent::ENERGY_TIMER_RESTART,
+                                            [this](platform::Event&) { restartTimer(); });
     setTooltipText(addButton_, r51core::managers::I18nManager::instance().getTextByKeyAndGroup(
                                    "TOOLTIP_TEXT_ENERGY_BAR", "tooltip"));
 

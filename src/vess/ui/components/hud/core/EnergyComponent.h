@@ -74,6 +74,7 @@ private:
     platform::ScopedListener tickListener_;
     platform::ScopedListener energyListener_;
     platform::ScopedListener maximumListener_;
+    platform::ScopedListener restartListener_;
 };
 
 } // namespace vess::ui::components::hud

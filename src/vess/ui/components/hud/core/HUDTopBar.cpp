@@ -1,6 +1,5 @@
 #include "vess/ui/components/hud/core/HUDTopBar.h"
 
-#include "backend/seams/SeamRegistry.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/ui/base/align/Align.h"
@@ -11,8 +10,6 @@
 
 namespace vess::ui::components::hud {
 
-using backend::seams::SeamRegistry;
-
 HUDTopBar::HUDTopBar(ConstructionKey key, std::weak_ptr<IHudMenuTargets> menu)
     : RowContainer(key, nullptr, r51core::ui::Align::CENTER_X), menu_(std::move(menu)) {
     setVAlign(r51core::ui::Align::TOP);
@@ -22,13 +19,7 @@ HUDTopBar::HUDTopBar(ConstructionKey key, std::weak_ptr<IHudMenuTargets> menu)
     redrawWhenChildIsReady = true;
 }
 
-HUDTopBar::~HUDTopBar() {
-    // A bar dropped without dispose must not stay installed behind a dangling pointer.
-    auto& seams = SeamRegistry::instance();
-    if (&seams.get<backend::seams::IHud>() == static_cast<backend::seams::IHud*>(this)) {
-        seams.set<backend::seams::IHud>(nullptr);
-    }
-}
+HUDTopBar::~HUDTopBar() = default;
 
 void HUDTopBar::addAssetsRequired() {
     RowContainer::addAssetsRequired();
@@ -37,14 +28,6 @@ void HUDTopBar::addAssetsRequired() {
     energy_ = createEnergyComponent();
     gold_ = createGoldComponent();
     addChildren(xp_, energy_, gold_);
-}
-
-void HUDTopBar::constructed() {
-    RowContainer::constructed();
-    // The top bar is not shared-owned by the registry: the aliasing pointer holds nothing, and
-    // dispose takes the entry back before the bar can go.
-    SeamRegistry::instance().set<backend::seams::IHud>(std::shared_ptr<backend::seams::IHud>(
-        std::shared_ptr<void>(), static_cast<backend::seams::IHud*>(this)));
 }
 
 std::shared_ptr<ExperienceComponent> HUDTopBar::createExperienceComponent() {
@@ -81,10 +64,6 @@ void HUDTopBar::restartEnergyTimer() {
 }
 
 void HUDTopBar::dispose() {
-    auto& seams = SeamRegistry::instance();
-    if (&seams.get<backend::seams::IHud>() == static_cast<backend::seams::IHud*>(this)) {
-        seams.set<backend::seams::IHud>(nullptr);
-    }
     RowContainer::dispose();
     xp_.reset();
     energy_.reset();

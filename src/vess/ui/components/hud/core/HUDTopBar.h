@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "backend/seams/IHud.h"
 #include "platform/display/Point.h"
 #include "vess/ui/layout/LayoutContainer.h"
 
@@ -16,9 +15,8 @@ class IHudMenuTargets;
 
 // The strip at the top of the world HUD: XP, energy and gems, left to right, centred and aligned to
 // the top; invisible until all three counters are ready. It answers, for any reward key, the point
-// a flying reward aims at, and is the HUD the player state restarts the energy timer through (it
-// installs itself for that while it lives).
-class HUDTopBar : public RowContainer, public backend::seams::IHud {
+// a flying reward aims at. Its energy meter follows the player state's timer restarts by itself.
+class HUDTopBar : public RowContainer {
 public:
     // `menu` must outlive nothing: it is held weakly and may go first.
     explicit HUDTopBar(ConstructionKey key, std::weak_ptr<IHudMenuTargets> menu = {});
@@ -33,12 +31,11 @@ public:
     [[nodiscard]] const std::shared_ptr<GoldComponent>& goldComponent() const { return gold_; }
     void setMenu(std::weak_ptr<IHudMenuTargets> menu) { menu_ = std::move(menu); }
 
-    void restartEnergyTimer() override;
+    void restartEnergyTimer();
     void dispose() override;
 
 protected:
     void addAssetsRequired() override;
-    void constructed() override;
     // The counters, made through these so that a test can give them art of its own.
     [[nodiscard]] virtual std::shared_ptr<ExperienceComponent> createExperienceComponent();
     [[nodiscard]] virtual std::shared_ptr<EnergyComponent> createEnergyComponent();

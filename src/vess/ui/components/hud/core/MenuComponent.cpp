@@ -1,7 +1,6 @@
 #include "vess/ui/components/hud/core/MenuComponent.h"
 
 #include "backend/seams/IMessageCenter.h"
-#include "backend/seams/ISceneSelector.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
@@ -10,6 +9,7 @@
 #include "r51core/R51LogLevel.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/I18nManager.h"
+#include "r51core/popups/PopupManager.h"
 #include "r51core/ui/base/align/Align.h"
 #include "vess/UserState.h"
 #include "vess/audio/AudioConstants.h"
@@ -19,6 +19,7 @@
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/components/hud/core/CraftButton.h"
 #include "vess/ui/components/hud/core/MessageNotificationComponent.h"
+#include "vess/ui/popups/sceneSelector/SceneSelectorPopup.h"
 
 namespace vess::ui::components::hud {
 
@@ -154,7 +155,9 @@ void MenuComponent::showFriendLadder() {
 
 void MenuComponent::showSceneSelector() {
     audio::AudioManager::instance().CreateAndPlay(PLAY_SOUND, audio::AudioConstants::SOUND);
-    backend::seams::SeamRegistry::instance().get<backend::seams::ISceneSelector>().showSceneSelector();
+    // The play button: a new selector on the popup queue, for no kingdom and no material.
+    r51core::popups::PopupManager::instance().displayPopup(
+        r51core::ui::UIComponent::create<popups::sceneSelector::SceneSelectorPopup>());
 }
 
 void MenuComponent::dispose() {

@@ -2,8 +2,9 @@
 
 #include "HudCounterFixture.h"
 #include "backend/VO/LevelTypeVO.h"
-#include "backend/seams/IHud.h"
 #include "platform/core/Timer.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "vess/events/UserStateEvent.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/components/hud/core/EnergyComponent.h"
 #include "vess/ui/components/hud/core/ExperienceComponent.h"
@@ -170,7 +171,7 @@ TEST_F(HUDTopBarTest, GemCounterFollowsGoldAndBothHitAreasOpenTheGemPage) {
     EXPECT_EQ(tradingPost->opened, std::vector<std::string>(2, "list_page_view Real_cash GoldComponent"));
 }
 
-TEST_F(HUDTopBarTest, ThePlayerStateRestartsTheMeterThroughTheHudUntilTheBarGoes) {
+TEST_F(HUDTopBarTest, ThePlayerStateRestartsTheMeterUntilTheBarGoes) {
     energyRules("30", "1", "2");
     loadPlayer(0);
     makeBar();
@@ -181,15 +182,17 @@ TEST_F(HUDTopBarTest, ThePlayerStateRestartsTheMeterThroughTheHudUntilTheBarGoes
     time.advance(1000);
     ASSERT_FALSE(timer->running()) << "ran out after I ticks with no interval elapsed";
 
-    auto& seams = backend::seams::SeamRegistry::instance();
-    seams.get<backend::seams::IHud>().restartEnergyTimer();
+    // A player record that arrives once the game is loaded restarts the regeneration clock.
+    auto& bus = r51core::managers::GlobalEventManager::instance();
+    bus.dispatchEvent(vess::events::UserStateEvent(vess::events::UserStateEvent::ENERGY_TIMER_RESTART));
     EXPECT_TRUE(timer->running());
     EXPECT_EQ(timer->currentCount(), 0);
 
     bar->dispose();
-    EXPECT_NE(&seams.get<backend::seams::IHud>(), static_cast<backend::seams::IHud*>(bar.get()));
-    seams.get<backend::seams::IHud>().restartEnergyTimer(); // the null HUD: nothing happens
+    // A disposed bar's meter no longer follows, and nothing dangles.
+    bus.dispatchEvent(vess::events::UserStateEvent(vess::events::UserStateEvent::ENERGY_TIMER_RESTART));
     bar.reset();
+    bus.dispatchEvent(vess::events::UserStateEvent(vess::events::UserStateEvent::ENERGY_TIMER_RESTART));
 }
 
 } // namespace

@@ -1,0 +1,155 @@
+// The wiring of the whole game on the desktop runtime against the local game server: what the
+// install table puts in place after a start, and what the process reset takes down again.
+#include <cstddef>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DesktopGameRun.h"
+#include "backend/seams/IAccountNotices.h"
+#include "backend/seams/IAchievements.h"
+#include "backend/seams/IAdZones.h"
+#include "backend/seams/IBuildingPopups.h"
+#include "backend/seams/IBuildingQuests.h"
+#include "backend/seams/ICategoryTitles.h"
+#include "backend/seams/IConnectionTexts.h"
+#include "backend/seams/IConversationArt.h"
+#include "backend/seams/ICraftSlots.h"
+#include "backend/seams/ICraftingBuildings.h"
+#include "backend/seams/IFeaturePopups.h"
+#include "backend/seams/IFriendProfiles.h"
+#include "backend/seams/IFriendVisits.h"
+#include "backend/seams/IGameRoot.h"
+#include "backend/seams/IHogLoaderPopups.h"
+#include "backend/seams/IHubIsland.h"
+#include "backend/seams/IHubSync.h"
+#include "backend/seams/IHudQuestColumn.h"
+#include "backend/seams/IIslandData.h"
+#include "backend/seams/IKingdomRevisits.h"
+#include "backend/seams/IKingdomScenes.h"
+#include "backend/seams/ILeaveAppGate.h"
+#include "backend/seams/ILinkRouter.h"
+#include "backend/seams/ILocalNotifications.h"
+#include "backend/seams/IMessageCenter.h"
+#include "backend/seams/INewspaperView.h"
+#include "backend/seams/IPlayerSettings.h"
+#include "backend/seams/IPlayerStructures.h"
+#include "backend/seams/IPopupFront.h"
+#include "backend/seams/IPopupQueue.h"
+#include "backend/seams/IQuestFlow.h"
+#include "backend/seams/IQuestProgress.h"
+#include "backend/seams/IQuestTables.h"
+#include "backend/seams/IQuests.h"
+#include "backend/seams/IRevisitSceneStatus.h"
+#include "backend/seams/IRvtAnalytics.h"
+#include "backend/seams/ISceneHints.h"
+#include "backend/seams/ISceneIntroPopups.h"
+#include "backend/seams/IScenePlay.h"
+#include "backend/seams/IScenePopups.h"
+#include "backend/seams/ISceneRun.h"
+#include "backend/seams/ISceneTileQuests.h"
+#include "backend/seams/ISceneTopHud.h"
+#include "backend/seams/ISettingsPages.h"
+#include "backend/seams/ISocialNetworks.h"
+#include "backend/seams/ISocialScenes.h"
+#include "backend/seams/IT4Scenes.h"
+#include "backend/seams/ITierKingdoms.h"
+#include "backend/seams/ITracker.h"
+#include "backend/seams/ITradingPost.h"
+#include "backend/seams/ITutorialArrow.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IUpgradeEffects.h"
+#include "backend/seams/IVazPosts.h"
+#include "backend/seams/IWorkshop.h"
+#include "backend/seams/IWorkshopHeader.h"
+#include "backend/seams/IWorldEngine.h"
+#include "backend/seams/IWorldHud.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/core/ProcessReset.h"
+#include "vess/managers/GamePausedPopupManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/ui/VessUIManager.h"
+
+namespace desktopgametest {
+namespace {
+
+using namespace backend::seams;
+
+// A list of seam types, never made.
+template <class... Seam> struct SeamList { static constexpr std::size_t size = sizeof...(Seam); };
+
+// The seams the install table wires: after a start each holds the game's implementation.
+using Installed =
+    SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IIslandData, IKingdomScenes,
+             IPlayerStructures, IWorldEngine, IWorldHud, ISettingsPages, IPlayerSettings, IAccountNotices,
+             IPopupQueue, IQuestProgress, ISceneIntroPopups, IUpgradeEffects, IScenePopups>;
+// The subsystems not built yet: their seams hold the null object (the tutorial's reads the launch
+// parameters) until the change that builds each installs it.
+using NotBuilt =
+    SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, ILinkRouter, INewspaperView, IQuestFlow,
+             IQuestTables, ITutorialProbe, IQuests, IHudQuestColumn, IWorkshop, IWorkshopHeader,
+             IHogLoaderPopups, ITradingPost, ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications,
+             IFriendVisits, IKingdomRevisits, ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate,
+             IRvtAnalytics, IBuildingQuests, IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups,
+             ITierKingdoms, IMessageCenter, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus,
+             IFriendProfiles>;
+// The scene play's own seams, wired by the scene flow while a scene runs.
+using SceneFlow = SeamList<ISceneTopHud, ISceneRun, IScenePlay, ISceneHints>;
+
+// Every slot of the registry is in exactly one list: a new seam must say which kind it is.
+static_assert(Installed::size + NotBuilt::size + SceneFlow::size == SeamRegistry::size());
+
+template <class... Seam> std::vector<std::string> whereDefaultIs(bool expected, SeamList<Seam...>) {
+    std::vector<std::string> wrong;
+    const auto& seams = SeamRegistry::instance();
+    ((seams.isDefault<Seam>() != expected ? wrong.push_back(typeid(Seam).name()) : void()), ...);
+    return wrong;
+}
+
+class Wiring : public GameOnLocalServer {
+protected:
+    bool reachWorldMap() {
+        using vess::managers::islands::UserIslandManager;
+        return runUntil([&] {
+            return game->startupsReached() > 0 && viewIs(UserIslandManager::WORLD_VIEW) &&
+                   !game->splashOverlay();
+        });
+    }
+};
+
+TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtTheirDefault) {
+    ASSERT_TRUE(reachWorldMap());
+    EXPECT_EQ(whereDefaultIs(false, Installed{}), std::vector<std::string>{}) << "still at the default";
+    EXPECT_EQ(whereDefaultIs(true, NotBuilt{}), std::vector<std::string>{}) << "installed though not built";
+    EXPECT_TRUE(SeamRegistry::instance().get<IGameRoot>().isGameFullyLoaded());
+
+    // The game goes: every row is taken back, and nothing points at the dead root.
+    game.reset();
+    EXPECT_EQ(whereDefaultIs(true, Installed{}), std::vector<std::string>{})
+        << "left installed by a game that is gone";
+}
+
+TEST_F(Wiring, TheProcessResetTakesTheInputBlockerAndThePauseAlertDown) {
+    ASSERT_TRUE(reachWorldMap());
+    auto& ui = vess::ui::VessUIManager::instance();
+    auto& pause = vess::managers::GamePausedPopupManager::instance();
+    ui.enableUIBlocker(true);
+    ui.enableUIBlocker(true);
+    pause.isGameNotInSplashScreen = true; // as a device report after the splash finds it
+    pause.showPopup();
+    ASSERT_GT(ui.enabledCount(), 0);
+    ASSERT_NE(ui.blocker()->parent(), nullptr) << "the blocker is up on its layer";
+    ASSERT_NE(pause.alertPopup, nullptr);
+
+    EXPECT_TRUE(platform::ProcessReset::resetAll().empty());
+    EXPECT_EQ(ui.enabledCount(), 0);
+    EXPECT_EQ(ui.blocker() ? ui.blocker()->parent() : nullptr, nullptr) << "no blocker over the screen";
+    EXPECT_EQ(pause.alertPopup, nullptr);
+    EXPECT_FALSE(pause.isFrozen());
+    EXPECT_FALSE(pause.isGameNotInSplashScreen) << "the next start's splash arms the hooks anew";
+}
+
+} // namespace
+} // namespace desktopgametest
