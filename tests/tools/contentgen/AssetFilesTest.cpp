@@ -225,6 +225,37 @@ TEST_F(AssetFilesTest, ArtWithNamedChildrenCarriesThemAtEveryScale) {
     }
 }
 
+// Art that stands alone on screen is drawn: a placeholder's picture and caption would show the
+// symbol's name (the large spinner, alone in the middle of the screen while a scene or a kingdom
+// loads, and the HUD menu's buttons).
+TEST_F(AssetFilesTest, ArtShownOnItsOwnCarriesNoPlaceholderPictureOrName) {
+    using Kind = platform::media::ClipLibraryDocument::Placement::Kind;
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"flash/swf/shared/1x/Loader_rainbowring_zeppelin_large.clip",
+         {"mini_loader", "spinner_ring", "spinner_light"}},
+        {"flash/swf/hud/1x/HUD.clip", {"playBtn", "socialBtn", "craftingBtn"}},
+    };
+    for (const auto& [file, symbols] : cases) {
+        SCOPED_TRACE(file);
+        auto bytes = readFile(root() / file);
+        platform::media::ClipLibraryDocument doc;
+        ASSERT_NO_THROW(doc = platform::media::ClipLibraryReader::read(
+                            reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        for (const auto& symbol : symbols) {
+            SCOPED_TRACE(symbol);
+            auto e = std::find_if(doc.exports.begin(), doc.exports.end(),
+                                  [&](const auto& x) { return x.name == symbol; });
+            ASSERT_NE(e, doc.exports.end());
+            for (const auto& p : doc.symbols.at(e->symbol).placements) {
+                EXPECT_NE(p.kind, Kind::Bitmap) << "a placeholder picture " << p.name;
+                if (p.kind == Kind::TextField) {
+                    EXPECT_NE(p.text.text, symbol) << "the symbol's name as its caption";
+                }
+            }
+        }
+    }
+}
+
 // What the first stage of the start-up downloads: the preloader and new-user sets, each file with its
 // row, and a world layout that places every kingdom of the generated tables.
 TEST_F(AssetFilesTest, TheStartUpSetsAndTheWorldLayoutAreWrittenWithTheirRows) {

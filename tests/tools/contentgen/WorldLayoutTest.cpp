@@ -1,5 +1,6 @@
 // The world map's layout for worlds small and large: open sea between any two islands' world
-// pictures, no cloud over or under an island, and everything inside the map.
+// pictures, no cloud over or under an island, everything inside the map, and the coming-soon banner
+// inside what a 960-wide screen shows of it.
 #include "WorldLayout.h"
 
 #include <string>
@@ -30,6 +31,7 @@ TEST(WorldLayout, IslandsStandApartAndCloudsStayOffThemInWorldsOfEverySize) {
         ASSERT_TRUE(doc.load_string(contentgen::worldLayoutXml(kingdoms).c_str()));
         int width = 0, height = 0;
         std::vector<Box> islands, clouds;
+        std::vector<Box> banners;
         for (const auto& e : doc.child("worldLayout").children("element")) {
             const std::string name = e.attribute("name").as_string();
             const std::string type = e.attribute("type").as_string();
@@ -39,7 +41,10 @@ TEST(WorldLayout, IslandsStandApartAndCloudsStayOffThemInWorldsOfEverySize) {
                 height = e.attribute("height").as_int();
             } else if (type.rfind("cloud", 0) == 0) {
                 clouds.push_back({type, x, y, e.attribute("width").as_int(), e.attribute("height").as_int()});
-            } else if (name != "comingSoon") {
+            } else if (name == "comingSoon") {
+                // The 128 x 64 board at UI scale 1, in layout units.
+                banners.push_back({name, x, y, 256, 128});
+            } else {
                 // An island's world picture, at the 2x design's scale of the layout.
                 islands.push_back(
                     {name, x, y, 2 * contentgen::WORLD_ISLAND_WIDTH, 2 * contentgen::WORLD_ISLAND_HEIGHT});
@@ -60,6 +65,15 @@ TEST(WorldLayout, IslandsStandApartAndCloudsStayOffThemInWorldsOfEverySize) {
         }
         for (const auto& c : clouds)
             EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.w <= width) << c.name << " inside";
+        // The map is centred and never drawn below its own size: a 960-wide screen at layout scale
+        // 0.5 shows its middle 1920 units.
+        ASSERT_EQ(banners.size(), 1u);
+        const Box& banner = banners.front();
+        const int cut = width > 1920 ? (width - 1920) / 2 : 0;
+        EXPECT_TRUE(banner.x >= cut && banner.x + banner.w <= width - cut && banner.y >= 0)
+            << "the banner at " << banner.x << " in a map " << width << " wide";
+        for (const auto& island : islands)
+            EXPECT_FALSE(banner.meets(island)) << "the banner over " << island.name;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "AssetFiles.h"
 
+#include <cmath>
 #include <utility>
 
 #include "ContextMenuArt.h"
@@ -28,21 +29,46 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
     }
 }
 
-// The large spinner's clip plays, and holds a playing ring that holds a playing light.
+// The large spinner's clip plays, and holds a playing ring that holds a playing light. Each is
+// drawn, not a placeholder: a placeholder shows its symbol's name, and the loader stands alone in
+// the middle of the screen while a scene or a kingdom loads.
 void addSpinnerParts(ClipLibrarySpec& spec) {
     for (auto& symbol : spec.symbols) {
         symbol.plays = true;
+        symbol.plain = true;
+        symbol.width = 64;
+        symbol.height = 64;
+        symbol.fill = 0x00000000;
+        symbol.boxes = {shapeBox("plate", 0, 0, 64, 64, 0xA0182030)};
+        symbol.boxes.back().ellipse = true;
         symbol.nested = {{"spinner_ring", "spinner_ring", 8, 8}};
     }
+    // Eight dots on a ring; the lit pair steps an eighth of a turn in each of the four frames.
     ClipSymbolSpec ring{"spinner_ring", {"a", "b", "c", "d"}, true};
     ring.width = 48;
-    ring.height = 32;
-    ring.nested = {{"spinner_light", "spinner_light", 8, 8}};
+    ring.height = 48;
+    ring.plain = true;
+    ring.fill = 0x00000000;
+    constexpr float R = 24, DOT = 8;
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 3.14159265358979 / 4;
+        const auto x = static_cast<float>(R + (R - DOT) * std::cos(a) - DOT / 2);
+        const auto y = static_cast<float>(R + (R - DOT) * std::sin(a) - DOT / 2);
+        const std::string name = "dot" + std::to_string(i + 1);
+        ring.boxes.push_back(shapeBox(name, x, y, DOT, DOT, 0x70FFFFFF));
+        ring.boxes.back().ellipse = true;
+        ring.boxes.push_back(shapeBox(name + "_lit", x, y, DOT, DOT, 0xFFFFFFFF, i % 4 + 1, i % 4 + 1));
+        ring.boxes.back().ellipse = true;
+    }
+    ring.nested = {{"spinner_light", "spinner_light", 16, 16}};
+    // The light in the ring's middle blinks: lit on "on", dark on "off".
     ClipSymbolSpec light{"spinner_light", {"on", "off"}, true};
     light.width = 16;
     light.height = 16;
     light.plain = true;
-    light.fill = 0xFFFFE070;
+    light.fill = 0x00000000;
+    light.boxes = {shapeBox("glow", 2, 2, 12, 12, 0xFFFFE070, 1, 1)};
+    light.boxes.back().ellipse = true;
     spec.symbols.push_back(std::move(ring));
     spec.symbols.push_back(std::move(light));
 }

@@ -10,6 +10,13 @@ namespace {
 
 constexpr std::uint32_t INK = 0xFFFFFF;
 
+// The social and craft buttons: a 68 x 68 face at the left of a 128-wide clip, whose right edge
+// then stays clear of the play disc.
+constexpr int ROW_BUTTON_WIDTH = 128;
+constexpr int ROW_FACE = 68;
+constexpr float ROW_FACE_X = 0;
+constexpr float ROW_FACE_Y = 14;
+
 ClipSymbolSpec counter(const char* name, int w, int h) {
     ClipSymbolSpec s{name};
     s.width = w;
@@ -94,16 +101,21 @@ std::optional<ClipSymbolSpec> hudArtSymbol(const std::string& name) {
         s.nested = {{"hit_mc", "HudPlayHit", 12, 12}};
         return s;
     }
+    // The menu overlaps its row by 25 and ends the row half under the play button, so the row's
+    // buttons carry their face on the left and a clear tail on the right, which the next button
+    // or the play disc covers: the faces stand apart and a tap finds the button it sees.
     if (name == "socialBtn") {
-        auto s = counter("socialBtn", 96, 96);
+        auto s = counter("socialBtn", ROW_BUTTON_WIDTH, 96);
         s.fill = 0x00000000;
-        s.nested = {{"hit_mc", "HudSocialHit", 0, 0}, {"notice_flag", "HudNoticeFlag", 0, 0}};
+        s.nested = {{"hit_mc", "HudSocialHit", ROW_FACE_X, ROW_FACE_Y},
+                    {"notice_flag", "HudNoticeFlag", 0, 0}};
         return s;
     }
     if (name == "craftingBtn") {
-        auto s = counter("craftingBtn", 96, 96);
+        auto s = counter("craftingBtn", ROW_BUTTON_WIDTH, 96);
         s.fill = 0x00000000;
-        s.nested = {{"hit_mc", "HudCraftHit", 0, 0}, {"complete_flag", "HudCompleteFlag", 66, 0}};
+        s.nested = {{"hit_mc", "HudCraftHit", ROW_FACE_X, ROW_FACE_Y},
+                    {"complete_flag", "HudCompleteFlag", ROW_FACE_X + ROW_FACE - 26, 0}};
         return s;
     }
     if (name == "friendInfoButton") {
@@ -182,8 +194,8 @@ bool holds(const ClipLibrarySpec& spec, const char* name) {
 void addHudArtHelpers(ClipLibrarySpec& spec) {
     if (holds(spec, "playBtn") || holds(spec, "socialBtn") || holds(spec, "craftingBtn")) {
         addMissing(spec, {labelledFace("HudPlayHit", 72, 72, 0xFF9A5FC0, "Play"),
-                          labelledFace("HudSocialHit", 96, 96, 0xFF3F7FBF, "Social"),
-                          labelledFace("HudCraftHit", 96, 96, 0xFFBF7F3F, "Craft"), noticeFlag(),
+                          labelledFace("HudSocialHit", ROW_FACE, ROW_FACE, 0xFF3F7FBF, "Social"),
+                          labelledFace("HudCraftHit", ROW_FACE, ROW_FACE, 0xFFBF7F3F, "Craft"), noticeFlag(),
                           smallPart("HudCompleteFlag", 26, 26, 0xFF40C040)});
     }
     if (holds(spec, "questOpeningFlowAnimation") || holds(spec, "questClosingFlowAnimation")) {

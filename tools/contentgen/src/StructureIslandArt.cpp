@@ -1,5 +1,6 @@
 #include "StructureIslandArt.h"
 
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
@@ -133,7 +134,7 @@ void structureFullBundle(const fs::path& folder, const std::string& base, const 
     setMember(kids[1], "_transformMatrix", matrix(dx + 8, dy - 8));
     setMember(kids[2], "_transformMatrix", matrix(dx + 70, dy));
     for (int n : markers)
-        kids.push_back(emptyNode("ink_" + std::to_string(n), dx + 8.0 * n, dy + 4));
+        kids.push_back(emptyNode("ink_" + std::to_string(n), dx + inkMarkerX(n), dy + inkMarkerY(n)));
     if (focusArea)
         kids.push_back(imageNode("upgrade_location", bodyKey, dx - 100, dy - 60, 400.0 / 64, 200.0 / 64));
     auto shape = object(SHAPE);
@@ -163,13 +164,24 @@ void pictureBundle(const fs::path& folder, const std::string& name, const std::s
     saveBundle(folder, meta(root, {imageRecord(master, master, w, h)}, contours, {texture(master, w, h)}));
 }
 
-// The ink smoke: the root's first child is the clip "smoke", 6 frames.
+// The ink smoke: the root's first child is the clip "smoke", 6 frames. A soft dark puff rather than
+// a placeholder: a locked building holds many, overlapping into one cloud.
 void inkDisperseBundle(const fs::path& folder) {
     const std::string master = "ink_disperse_art";
+    constexpr int SIZE = 32;
+    Image puff(SIZE, SIZE);
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) {
+            const double dx = x + 0.5 - SIZE / 2.0, dy = y + 0.5 - SIZE / 2.0;
+            const double d = std::sqrt(dx * dx + dy * dy) / (SIZE / 2.0);
+            if (d < 1)
+                puff.set(x, y, 0x1A143000u | static_cast<std::uint32_t>(200 * (1 - d * d)));
+        }
     auto root = node(NODE, "ink_disperse");
-    children(root) = {frameClip("smoke", imageNode("ink", master, -16, -16), 6, 24)};
+    children(root) = {frameClip("smoke", imageNode("ink", master, -SIZE / 2.0, -SIZE / 2.0), 6, 24)};
     root->set("isDescandentAnimating", boolean(true));
-    saveBundle(folder, meta(root, {imageRecord(master, master, 32, 32)}, nullptr, {texture(master, 32, 32)}));
+    saveBundle(folder, meta(root, {imageRecord(master, master, SIZE, SIZE)}, nullptr,
+                            {{master, zlib(container(puff))}}));
 }
 
 // The island-name banner: the symbol "banner", a 180 x 32 plate centred on its origin, wider than
@@ -238,6 +250,13 @@ void namedIslandBundle(const fs::path& folder, const std::string& key, bool cent
 }
 
 } // namespace
+
+double inkMarkerX(int n) {
+    return 8 + 12.0 * ((n - 1) % 5);
+}
+double inkMarkerY(int n) {
+    return 8 + 12.0 * ((n - 1) / 5);
+}
 
 double kingdomSlotX(std::size_t slot) {
     return static_cast<double>(slot % 3) * 112;

@@ -18,8 +18,9 @@ namespace contentgen {
 //   8 x 8 cells of 8 inside an ellipse), a clip "smoke" at (8, -8) with labels "idle" (frames 0-1)
 //   and "click" (2-3), and a clip "flag" at (70, 0), 16 x 16, outside the profile, with the same
 //   labels. Levels 1 to 4 carry "upgrade_location", 400 x 200 at (-100, -60). Level 0 carries the
-//   smoke markers "ink_<n>" (empty nodes at (8n, 4)): b % 3 == 0 the numbers 1, 2 and 4; b % 3 == 1
-//   the numbers 1 to 20; b % 3 == 2 none. Level 1 of b % 3 == 0 carries "ink_1" and "ink_2".
+//   smoke markers "ink_<n>" (empty nodes at (inkMarkerX(n), inkMarkerY(n)) below, five to a row
+//   over the body): b % 3 == 0 the numbers 1, 2 and 4; b % 3 == 1 the numbers 1 to 20; b % 3 == 2
+//   none. Level 1 of b % 3 == 0 carries "ink_1" and "ink_2".
 // - ".../<base>/<key>_lights/web/1x" for levels 1 to 4: one 32 x 32 "glow" at (16, 16).
 // - hub buildings (the first kingdom's): ".../<key>_1/web/1x" (the body alone, no markers) and
 //   ".../<key>_1/web/thumb_1x" (a 32 x 32 body).
@@ -28,6 +29,10 @@ namespace contentgen {
 // world-map look by worldSlotX/worldSlotY of BundleWriter.h), since nothing else places a
 // building in the kingdom view.
 inline const std::vector<int> INK_MARKERS_124 = {1, 2, 4};
+// Where smoke marker n stands from the building's place: 12 apart, five to a row from (8, 8), so
+// that even twenty puffs cover the 64 x 64 body and none strays over a neighbour.
+double inkMarkerX(int n);
+double inkMarkerY(int n);
 
 // The kingdom picture of an island (its "web/1x" ground) and where the `slot`-th building stands on
 // it: three to a row, 112 x 88 apart from the island's origin, so that a building's 86 x 72 (the

@@ -20,6 +20,8 @@ constexpr int MARGIN = 200;
 constexpr int FIRST_ROW = MARGIN + 220;
 constexpr int CLOUD_TOP = 40;
 constexpr int ISLAND_LAYER = 10;
+// The coming-soon board (128 wide at UI scale 1) in layout units.
+constexpr int COMING_SOON_WIDTH = 256;
 
 std::string attr(const char* name, const std::string& value) {
     return std::string(" ") + name + "=\"" + value + "\"";
@@ -59,7 +61,11 @@ std::string worldLayoutXml(const std::vector<std::string>& kingdoms) {
         xml += "  <element" + attr("name", kingdoms[static_cast<std::size_t>(i)]) + attr("x", x) +
                attr("y", y) + attr("layer", ISLAND_LAYER + i) + "/>\n";
     }
-    xml += "  <element" + attr("name", "comingSoon") + attr("x", width - 260) + attr("y", 60) + "/>\n";
+    // The map is centred and never drawn smaller than its own size, so a screen narrower than the
+    // map cuts its sides: the banner ends where the islands' margin starts, inside what a 960-wide
+    // screen shows of a full row.
+    xml += "  <element" + attr("name", "comingSoon") + attr("x", width - MARGIN - COMING_SOON_WIDTH) +
+           attr("y", 60) + "/>\n";
     xml += "</worldLayout>\n";
     return xml;
 }

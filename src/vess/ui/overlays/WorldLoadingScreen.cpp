@@ -164,7 +164,15 @@ void WorldLoadingScreen::attachToStage(double, double) {
     if (!large_ || stage == nullptr) {
         return;
     }
-    showLoaderOn(*stage, 1, true);
+    const bool wasPlaying = large_->isPlaying();
+    showLoaderOn(*stage, 1, false);
+    // Centred on the screen: the stage's own bounds are those of what it holds, which is the
+    // spinner alone while nothing else is up.
+    if (!wasPlaying) {
+        r51core::ui::Align::alignTo(large_.get(),
+                                    platform::Rectangle(0, 0, stage->stageWidth(), stage->stageHeight()),
+                                    r51core::ui::Align::CENTER_ALL);
+    }
 }
 
 void WorldLoadingScreen::removeFromStage() {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "StructureIslandArt.h"
 #include "assets/data/AssetClip.h"
 #include "assets/data/AssetObject.h"
 #include "platform/gpu/Quad.h"
@@ -122,10 +123,16 @@ TEST_F(StructureRendererTest, SmokeMarkersAreReadFromOneUpToTheFirstMissingNumbe
         }
         for (std::size_t i = 0; i < r->getSmokes().size(); ++i) {
             const auto& smoke = r->getSmokes()[i];
-            // Marker n sits at (8n, 4) from the building's place in the art; the renderer stands at
-            // (10, 20) at scale 1.
-            EXPECT_DOUBLE_EQ(smoke->x(), c.placeX + 8.0 * double(i + 1) + 10);
-            EXPECT_DOUBLE_EQ(smoke->y(), c.placeY + 4 + 20);
+            // Marker n sits where the generator put it from the building's place in the art; the
+            // renderer stands at (10, 20) at scale 1.
+            const int n = static_cast<int>(i) + 1;
+            EXPECT_DOUBLE_EQ(smoke->x(), c.placeX + contentgen::inkMarkerX(n) + 10);
+            EXPECT_DOUBLE_EQ(smoke->y(), c.placeY + contentgen::inkMarkerY(n) + 20);
+            // Every puff stands over the 64 x 64 body, none in a row over the neighbours.
+            EXPECT_GE(smoke->x(), c.placeX + 10) << "marker " << n;
+            EXPECT_LE(smoke->x(), c.placeX + 10 + 64) << "marker " << n;
+            EXPECT_GE(smoke->y(), c.placeY + 20) << "marker " << n;
+            EXPECT_LE(smoke->y(), c.placeY + 20 + 64) << "marker " << n;
             EXPECT_EQ(smoke->layerIndex, SmokeRenderer::LAYER_INDEX);
             EXPECT_EQ(smoke->url(), StructureRenderer::SMOKE_FOLDER);
             EXPECT_EQ(smoke->parent(), nullptr) << "the entity puts the smoke on its screen";
