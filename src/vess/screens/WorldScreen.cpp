@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "backend/seams/IHogLoaderPopups.h"
-#include "backend/seams/SeamRegistry.h"
+#include "r51core/popups/PopupManager.h"
 #include "r51core/ui/managers/ViewManager.h"
+#include "vess/HOG/ui/popups/HOGLoaderPopup.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/ui/overlays/KingdomLoadingProgressBar.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
@@ -14,8 +14,6 @@
 namespace vess::screens {
 
 namespace {
-
-using backend::seams::SeamRegistry;
 
 std::shared_ptr<platform::gpu::Sprite> untouchableHolder() {
     auto holder = std::make_shared<platform::gpu::Sprite>();
@@ -47,7 +45,9 @@ void WorldScreen::setIsLoaded(bool value) {
     ui::transitions::TransitionManager::instance().transitionComplete();
     auto& views = r51core::ui::ViewManager::instance();
     if (views.currentView() && views.currentView().get() == ownerView()) {
-        SeamRegistry::instance().get<backend::seams::IHogLoaderPopups>().killHOGLoaderPopups();
+        // The scene's exit loader waits for the map it returns to; its dispose restores the page
+        // history and its close runs the rate-the-app check.
+        r51core::popups::PopupManager::instance().killPopupsOfType<HOG::ui::popups::HOGLoaderPopup>();
         ui::overlays::WorldLoadingScreen::instance().removeFromStage();
         ui::overlays::KingdomLoadingProgressBar::instance().removeProgressBar();
         onShown_.runShown();
