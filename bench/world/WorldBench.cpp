@@ -45,7 +45,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "support/BenchMain.h"
-#include "support/DiskCdn.h"
+#include "gallerysupport/DiskCdn.h"
 #include "support/GeneratedWorld.h"
 #include "support/HeadlessGl.h"
 #include "vess/VessSharedGame.h"
@@ -80,7 +80,7 @@ struct Gl : benchsupport::HeadlessGl {
     ~Gl() { assets::textures::MasterTextureManager::instance().reset(); }
 };
 
-using benchsupport::DiskCdn;
+using gallerysupport::DiskCdn;
 
 // The large world on disk: the packaged files read from the application folder, the rest from the
 // generated CDN.

@@ -62,7 +62,7 @@
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
 #include "r51core/ui/managers/ViewManager.h"
-#include "support/PixelCompare.h"
+#include "gallerysupport/PixelTolerance.h"
 #include "vess/VessSharedGame.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/screens/map/TestMapScreen.h"
@@ -649,7 +649,7 @@ int compare(const platform::render::PixelImage& shot, const platform::render::Pi
             largest = std::max(largest, pixel);
             beyond += pixel > MAP_CHANNEL_TOLERANCE ? 1 : 0;
             if (outliers == nullptr)
-                within = within && testsupport::pixelNear(shot, x, y, b);
+                within = within && gallerysupport::pixelMismatch(shot, x, y, b).empty();
         }
     }
     if (outliers != nullptr) {

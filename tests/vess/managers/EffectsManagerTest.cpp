@@ -131,7 +131,7 @@ TEST_F(EffectsOnAMap, TenLiveEffectsRefuseTheEleventhUntilOneEnds) {
     const auto& first = made.front();
     ASSERT_TRUE(first->renderer());
     EXPECT_EQ(first->renderer()->url(), "$CATALOG$/assets/effects/particles/GrassTouch/$OS$/$SCALE$/");
-    EXPECT_EQ(first->renderer()->layerIndex, 99);
+    EXPECT_EQ(first->renderer()->layerIndex(), 99);
     EXPECT_EQ(inContentLayer(first->renderer().get()), 1U);
     const WorldObjectRenderer* firstRenderer = first->renderer().get();
     ASSERT_TRUE(animateUntil([&] { return manager.effects().size() < 10; }));

@@ -481,7 +481,7 @@ void StructureEntity::zoomTo() {
     if (!target) {
         return;
     }
-    const platform::Point at = target->getObjectLocalPosition(*this);
+    const platform::Point at = target->getObjectLocalPosition(getBounds());
     target->animateZoomAndPosition(SHOW_ME_SCALE, at.x, at.y, ZOOM_TIME);
     if (_lastSimulateClick) {
         _lastSimulateClick = false;

@@ -126,7 +126,7 @@ TEST_F(StructureRendererTest, SmokeMarkersAreReadFromOneUpToTheFirstMissingNumbe
             // (10, 20) at scale 1.
             EXPECT_DOUBLE_EQ(smoke->x(), c.placeX + 8.0 * double(i + 1) + 10);
             EXPECT_DOUBLE_EQ(smoke->y(), c.placeY + 4 + 20);
-            EXPECT_EQ(smoke->layerIndex, SmokeRenderer::LAYER_INDEX);
+            EXPECT_EQ(smoke->layerIndex(), SmokeRenderer::LAYER_INDEX);
             EXPECT_EQ(smoke->url(), StructureRenderer::SMOKE_FOLDER);
             EXPECT_EQ(smoke->parent(), nullptr) << "the entity puts the smoke on its screen";
             ASSERT_TRUE(smoke->smoke());
