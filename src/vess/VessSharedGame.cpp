@@ -71,7 +71,7 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/managers/AnimationManager.h"
 #include "vess/managers/ConsoleCommandManager.h"
-#include "vess/managers/EffectsManager.h"
+#include "vess/entities/entityTypes/effects/EffectsManager.h"
 #include "vess/managers/GamePausedPopupManager.h"
 #include "vess/managers/IdlePopupManager.h"
 #include "vess/managers/ItemTransactionManager.h"
@@ -317,7 +317,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
         {"UserState::reset", [](VessSharedGame&) { vess::UserState::instance().reset(); }},
-        {"EffectsManager::reset", [](VessSharedGame&) { vm::EffectsManager::instance().reset(); }},
+        {"EffectsManager::reset", [](VessSharedGame&) { vess::entities::entityTypes::effects::EffectsManager::instance().reset(); }},
         {"IdlePopupManager::reset", [](VessSharedGame&) { vm::IdlePopupManager::reset(); }},
         {"PopupManagerBV::dispose", [](VessSharedGame&) { vess::ui::popups::PopupManagerBV::dispose(); }},
         {"ProcessManager::reset", [](VessSharedGame&) { rm::ProcessManager::instance().reset(); }},
@@ -421,7 +421,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
          [](VessSharedGame&) { vm::UserInventoryManager::instance().initialize(); }},
         {"StructuresFSMDescription::initialize",
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().initialize(); }},
-        {"EffectsManager::init", [](VessSharedGame&) { vm::EffectsManager::instance().init(); }},
+        {"EffectsManager::init", [](VessSharedGame&) { vess::entities::entityTypes::effects::EffectsManager::instance().init(); }},
         {"UserState::initialize", [](VessSharedGame&) { vess::UserState::instance().initialize(); }},
         {"ConsoleCommandManager::initialize",
          [](VessSharedGame&) { vm::ConsoleCommandManager::instance().initialize(); }},

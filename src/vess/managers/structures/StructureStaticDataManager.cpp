@@ -5,14 +5,14 @@
 #include "vess/datatypes/VOEnum.h"
 #include "vess/datatypes/structures/StructureTypeEnum.h"
 #include "vess/managers/util/AssetPreloader.h"
-#include "vess/util/common/RecordItemLists.h"
+#include "vess/managers/records/RecordItemLists.h"
 
 namespace vess::managers::structures {
 
 using backend::VO::textOf;
 using datatypes::structures::StructureTypeEnum;
 using vess::util::common::ItemAmount;
-using vess::util::common::RecordItemLists;
+using vess::managers::records::RecordItemLists;
 
 namespace {
 

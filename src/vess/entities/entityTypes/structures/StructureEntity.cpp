@@ -590,6 +590,12 @@ void StructureEntity::showUnlockHint() {
     }
 }
 
+void StructureEntity::openUpgradeStructurePopup() {
+    if (auto c = std::dynamic_pointer_cast<fsm::gameplaycontrollers::StructureGameplayController>(_gameplayCtrl)) {
+        c->openUpgradeStructurePopup();
+    }
+}
+
 void StructureEntity::toggleCharStructure(bool visible) {
     if (isCharacter() && _renderer) {
         _renderer->setVisible(visible);

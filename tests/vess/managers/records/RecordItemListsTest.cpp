@@ -1,4 +1,4 @@
-#include "vess/util/common/RecordItemLists.h"
+#include "vess/managers/records/RecordItemLists.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace vess::testing {
 namespace {
 
 using vess::util::common::ItemAmount;
-using vess::util::common::RecordItemLists;
+using vess::managers::records::RecordItemLists;
 
 std::string keys(const ItemAmount::List& list) {
     std::string out;

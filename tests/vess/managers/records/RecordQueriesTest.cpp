@@ -1,4 +1,4 @@
-#include "vess/util/common/RecordQueries.h"
+#include "vess/managers/records/RecordQueries.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +25,7 @@ using backend::VO::MaterialTypeVO;
 using backend::VO::TransactionItemTypeVO;
 using platform::amf::Value;
 using vess::util::common::ItemNotationParser;
-using vess::util::common::RecordQueries;
+using vess::managers::records::RecordQueries;
 
 std::shared_ptr<MaterialTypeVO> material(const char* key, const char* price) {
     auto m = std::make_shared<MaterialTypeVO>();

@@ -1,6 +1,6 @@
 // Ground-tap effects on a test map screen, from the generated effect folders on the local CDN; and
 // the whole road of a tap on an island's grass: its sound, then a grass effect where it fell.
-#include "vess/managers/EffectsManager.h"
+#include "vess/entities/entityTypes/effects/EffectsManager.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -26,7 +26,7 @@
 namespace {
 
 using vess::entities::entityTypes::effects::EffectEntity;
-using vess::managers::EffectsManager;
+using vess::entities::entityTypes::effects::EffectsManager;
 using vess::screens::WorldScreen;
 using vess::screens::map::TestMapScreen;
 using vess::worldengine::LoadStatusEnum;
