@@ -64,6 +64,7 @@
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/HOG/helper/AssetPaths.h"
+#include "vess/HOG/ui/VideoUI.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
@@ -115,6 +116,7 @@
 #include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/AccountNotices.h"
+#include "vess/ui/popups/GamePausedAlert.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/StandInSceneIntros.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
@@ -532,7 +534,8 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     auto earlierProgress = seams.set<backend::seams::IQuestProgress>(nullptr);
     seams.set<backend::seams::IQuestProgress>(
         std::make_shared<vess::ui::stage3Doverlays::DooberFlights>(std::move(earlierProgress)));
-    // The pause popup's manager is a process singleton too.
+    // The pause popup's manager is a process singleton too; the alert it shows is the UI's.
+    vess::managers::GamePausedPopupManager::instance().setAlertFactory(&vess::ui::popups::makeGamePausedAlert);
     seams.set<backend::seams::IGamePausedPopup>(std::shared_ptr<backend::seams::IGamePausedPopup>(
         std::shared_ptr<void>(), &vess::managers::GamePausedPopupManager::instance()));
     seams.set<backend::seams::ISettingsPages>(std::make_shared<vess::ui::settings::SettingsPages>());
@@ -659,6 +662,8 @@ void VessSharedGame::createLoadingOverlay() {
     }
     auto overlay = r51core::assets::WaitingForAssetsSprite::create<ui::overlays::MobileIntroSplashOverlay>();
     splashOverlay_ = r51core::ui::UIComponent::create<ui::overlays::SplashOverlayComponent>(overlay);
+    splashOverlay_->setIntroVideo(
+        [](std::function<void()> onStarted) { (void)HOG::ui::VideoUI::playIntroVideo(std::move(onStarted)); });
     ui::LayerEnum::splashLayer()->addComponent(splashOverlay_);
 }
 
