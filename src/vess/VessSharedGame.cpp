@@ -69,10 +69,10 @@
 #include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
 #include "vess/UserState.h"
+#include "vess/entities/entityTypes/effects/EffectsManager.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/managers/AnimationManager.h"
 #include "vess/managers/ConsoleCommandManager.h"
-#include "vess/entities/entityTypes/effects/EffectsManager.h"
 #include "vess/managers/GamePausedPopupManager.h"
 #include "vess/managers/IdlePopupManager.h"
 #include "vess/managers/ItemTransactionManager.h"
@@ -319,7 +319,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
         {"UserState::reset", [](VessSharedGame&) { vess::UserState::instance().reset(); }},
-        {"EffectsManager::reset", [](VessSharedGame&) { vess::entities::entityTypes::effects::EffectsManager::instance().reset(); }},
+        {"EffectsManager::reset",
+         [](VessSharedGame&) { vess::entities::entityTypes::effects::EffectsManager::instance().reset(); }},
         {"IdlePopupManager::reset", [](VessSharedGame&) { vm::IdlePopupManager::reset(); }},
         {"PopupManagerBV::dispose", [](VessSharedGame&) { vess::ui::popups::PopupManagerBV::dispose(); }},
         {"ProcessManager::reset", [](VessSharedGame&) { rm::ProcessManager::instance().reset(); }},
@@ -423,7 +424,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
          [](VessSharedGame&) { vm::UserInventoryManager::instance().initialize(); }},
         {"StructuresFSMDescription::initialize",
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().initialize(); }},
-        {"EffectsManager::init", [](VessSharedGame&) { vess::entities::entityTypes::effects::EffectsManager::instance().init(); }},
+        {"EffectsManager::init",
+         [](VessSharedGame&) { vess::entities::entityTypes::effects::EffectsManager::instance().init(); }},
         {"UserState::initialize", [](VessSharedGame&) { vess::UserState::instance().initialize(); }},
         {"ConsoleCommandManager::initialize",
          [](VessSharedGame&) { vm::ConsoleCommandManager::instance().initialize(); }},
@@ -535,7 +537,8 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     seams.set<backend::seams::IQuestProgress>(
         std::make_shared<vess::ui::stage3Doverlays::DooberFlights>(std::move(earlierProgress)));
     // The pause popup's manager is a process singleton too; the alert it shows is the UI's.
-    vess::managers::GamePausedPopupManager::instance().setAlertFactory(&vess::ui::popups::makeGamePausedAlert);
+    vess::managers::GamePausedPopupManager::instance().setAlertFactory(
+        &vess::ui::popups::makeGamePausedAlert);
     seams.set<backend::seams::IGamePausedPopup>(std::shared_ptr<backend::seams::IGamePausedPopup>(
         std::shared_ptr<void>(), &vess::managers::GamePausedPopupManager::instance()));
     seams.set<backend::seams::ISettingsPages>(std::make_shared<vess::ui::settings::SettingsPages>());
@@ -662,8 +665,9 @@ void VessSharedGame::createLoadingOverlay() {
     }
     auto overlay = r51core::assets::WaitingForAssetsSprite::create<ui::overlays::MobileIntroSplashOverlay>();
     splashOverlay_ = r51core::ui::UIComponent::create<ui::overlays::SplashOverlayComponent>(overlay);
-    splashOverlay_->setIntroVideo(
-        [](std::function<void()> onStarted) { (void)HOG::ui::VideoUI::playIntroVideo(std::move(onStarted)); });
+    splashOverlay_->setIntroVideo([](std::function<void()> onStarted) {
+        (void)HOG::ui::VideoUI::playIntroVideo(std::move(onStarted));
+    });
     ui::LayerEnum::splashLayer()->addComponent(splashOverlay_);
 }
 

@@ -3,9 +3,9 @@
 #include "assets/data/AssetObject.h"
 #include "r51/assetdata/data/AssetData.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/worldengine/clickHandlers/IWorldObjectClickHandler.h"
 #include "vess/entities/IWorldObjectController.h"
 #include "vess/screens/WorldScreen.h"
+#include "vess/worldengine/clickHandlers/IWorldObjectClickHandler.h"
 #include "vess/worldengine/effects/WorldParticleEffect.h"
 
 namespace vess::entities {

@@ -9,8 +9,8 @@
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
 #include "vess/screens/CBFList.h"
-#include "vess/ui/popups/IWorldScreen.h"
 #include "vess/screens/ZoomDragStage3DScreen.h"
+#include "vess/ui/popups/IWorldScreen.h"
 
 namespace vess::worldengine {
 class WorldObjectRenderer;

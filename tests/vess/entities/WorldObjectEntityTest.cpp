@@ -11,11 +11,11 @@
 #include "assets/data/AssetClip.h"
 #include "assets/data/AssetObject.h"
 #include "platform/gpu/Quad.h"
-#include "vess/worldengine/clickHandlers/IWorldObjectClickHandler.h"
 #include "vess/entities/IWorldObjectController.h"
 #include "vess/screens/MapScreenFixture.h"
 #include "vess/screens/WorldScreen.h"
 #include "vess/worldengine/WorldArtCdnFixture.h"
+#include "vess/worldengine/clickHandlers/IWorldObjectClickHandler.h"
 #include "vess/worldengine/effects/WorldParticleEffect.h"
 
 namespace {

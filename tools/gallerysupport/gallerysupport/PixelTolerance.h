@@ -18,8 +18,8 @@ inline std::string hex(std::uint32_t v) {
 // Empty when the pixel is within `tolerance` per channel, else what is wrong with it: GL
 // implementations differ in the last bits. The render tests and the gallery's golden pictures
 // compare with the same tolerance.
-inline std::string pixelMismatch(const platform::render::PixelImage& img, int x, int y, std::uint32_t expected,
-                                 int tolerance = 3) {
+inline std::string pixelMismatch(const platform::render::PixelImage& img, int x, int y,
+                                 std::uint32_t expected, int tolerance = 3) {
     if (x < 0 || y < 0 || x >= img.width || y >= img.height) {
         std::ostringstream s;
         s << "(" << x << "," << y << ") is outside the image";

@@ -61,10 +61,10 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/hog/RandomObjectSelector.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/ui/hog/SceneObjectTile.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
-#include "vess/managers/records/RecordItemLists.h"
 
 namespace vess::HOG::managers {
 

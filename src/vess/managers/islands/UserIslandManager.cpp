@@ -40,11 +40,11 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/records/RecordQueries.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/ui/transitions/CloudsTransition.h"
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/util/common/ItemNotationParser.h"
-#include "vess/managers/records/RecordQueries.h"
 
 namespace vess::managers::islands {
 

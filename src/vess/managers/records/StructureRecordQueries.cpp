@@ -4,9 +4,9 @@
 #include "vess/datatypes/structures/StructureTypeEnum.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
-#include "vess/managers/records/RecordItemLists.h"
 
 namespace vess::managers::records {
 

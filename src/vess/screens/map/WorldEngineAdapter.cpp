@@ -198,9 +198,10 @@ public:
         if constexpr (std::is_same_v<Map, WorldMap>) {
             auto island = map_->getIslandEntity(kingdom);
             auto entity = island ? island->entity() : nullptr;
-            if (auto controller = entity ? std::dynamic_pointer_cast<fsm::gameplaycontrollers::IslandGameplayController>(
-                                               entity->gameplayController())
-                                         : nullptr) {
+            if (auto controller =
+                    entity ? std::dynamic_pointer_cast<fsm::gameplaycontrollers::IslandGameplayController>(
+                                 entity->gameplayController())
+                           : nullptr) {
                 controller->showIslandUnlockPopup();
             }
         }

@@ -15,6 +15,7 @@ namespace vess::ui::popups {
 // priority layer, reporting its layer changes to the manager that asked for it. The game hands
 // this to `GamePausedPopupManager::setAlertFactory` at start-up. The alert's callbacks hold the
 // manager by reference: the manager, a process singleton, outlives the alert.
-[[nodiscard]] std::shared_ptr<r51core::popups::Popup> makeGamePausedAlert(managers::GamePausedPopupManager& manager);
+[[nodiscard]] std::shared_ptr<r51core::popups::Popup>
+makeGamePausedAlert(managers::GamePausedPopupManager& manager);
 
 } // namespace vess::ui::popups

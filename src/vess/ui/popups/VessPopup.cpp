@@ -20,9 +20,9 @@
 #include "r51core/ui/core/Screen.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
-#include "vess/ui/popups/IWorldScreen.h"
 #include "vess/ui/base/VessWaitingForAssetsSprite.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/popups/IWorldScreen.h"
 #include "vess/ui/popups/views/base/PopupViewBase.h"
 
 namespace vess::ui::popups {

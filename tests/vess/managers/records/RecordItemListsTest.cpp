@@ -11,8 +11,8 @@
 namespace vess::testing {
 namespace {
 
-using vess::util::common::ItemAmount;
 using vess::managers::records::RecordItemLists;
+using vess::util::common::ItemAmount;
 
 std::string keys(const ItemAmount::List& list) {
     std::string out;

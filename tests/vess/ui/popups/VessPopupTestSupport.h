@@ -24,8 +24,8 @@
 #include "r51core/ui/layering/LayerManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "support/VirtualTime.h"
-#include "vess/ui/popups/IWorldScreen.h"
 #include "vess/ui/base/UIComponentSprite.h"
+#include "vess/ui/popups/IWorldScreen.h"
 #include "vess/ui/popups/VessPopup.h"
 
 namespace vesspopuptest {

@@ -13,8 +13,8 @@ namespace vess::entities::entityTypes::effects {
 
 EffectsManager& EffectsManager::instance() {
     static EffectsManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::entities::entityTypes::effects::EffectsManager", [] { manager.reset(); });
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "vess::entities::entityTypes::effects::EffectsManager", [] { manager.reset(); });
     return manager;
 }
 

@@ -591,7 +591,8 @@ void StructureEntity::showUnlockHint() {
 }
 
 void StructureEntity::openUpgradeStructurePopup() {
-    if (auto c = std::dynamic_pointer_cast<fsm::gameplaycontrollers::StructureGameplayController>(_gameplayCtrl)) {
+    if (auto c =
+            std::dynamic_pointer_cast<fsm::gameplaycontrollers::StructureGameplayController>(_gameplayCtrl)) {
         c->openUpgradeStructurePopup();
     }
 }

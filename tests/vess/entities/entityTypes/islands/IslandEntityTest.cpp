@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "vess/entities/entityTypes/EntityCdnFixture.h"
+#include "vess/entities/entityTypes/effects/EffectsManager.h"
 #include "vess/entities/entityTypes/islands/InteractiveEntity.h"
 #include "vess/entities/entityTypes/islands/IslandRenderer.h"
 #include "vess/entities/entityTypes/islands/IslandThumbEntity.h"
 #include "vess/entities/entityTypes/islands/IslandThumbObjectRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureEntity.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/IslandGameplayController.h"
-#include "vess/entities/entityTypes/effects/EffectsManager.h"
 
 namespace {
 
