@@ -50,6 +50,7 @@
 #include "backend/VO/VessValueObjects.h"
 #include "backend/seams/ISceneRun.h"
 #include "backend/seams/SeamRegistry.h"
+#include "gallerysupport/DiskCdn.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
@@ -71,7 +72,6 @@
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/I18nManager.h"
 #include "support/BenchMain.h"
-#include "support/DiskCdn.h"
 #include "support/GeneratedWorld.h"
 #include "support/HeadlessGl.h"
 #include "vess/HOG/UIEventHandlers/HogBaseUIEventHandler.h"
@@ -117,7 +117,7 @@ struct Gl : benchsupport::HeadlessGl {
     ~Gl() { assets::textures::MasterTextureManager::instance().reset(); }
 };
 
-using benchsupport::DiskCdn;
+using gallerysupport::DiskCdn;
 
 // The generated world on disk, read by the asset pipeline from its CDN into the disk cache.
 struct Content {

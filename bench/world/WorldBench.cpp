@@ -22,6 +22,7 @@
 #include "assets/utils/TimeWindowUtils.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
+#include "gallerysupport/DiskCdn.h"
 #include "platform/codec/Xml.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
@@ -45,7 +46,6 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "support/BenchMain.h"
-#include "support/DiskCdn.h"
 #include "support/GeneratedWorld.h"
 #include "support/HeadlessGl.h"
 #include "vess/VessSharedGame.h"
@@ -80,7 +80,7 @@ struct Gl : benchsupport::HeadlessGl {
     ~Gl() { assets::textures::MasterTextureManager::instance().reset(); }
 };
 
-using benchsupport::DiskCdn;
+using gallerysupport::DiskCdn;
 
 // The large world on disk: the packaged files read from the application folder, the rest from the
 // generated CDN.

@@ -67,15 +67,16 @@
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/HOG/helper/AssetPaths.h"
+#include "vess/HOG/ui/VideoUI.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
+#include "vess/entities/entityTypes/effects/EffectsManager.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/managers/AnimationManager.h"
 #include "vess/managers/ConsoleCommandManager.h"
-#include "vess/managers/EffectsManager.h"
 #include "vess/managers/GamePausedPopupManager.h"
 #include "vess/managers/IdlePopupManager.h"
 #include "vess/managers/ItemTransactionManager.h"
@@ -120,6 +121,7 @@
 #include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/AccountNotices.h"
+#include "vess/ui/popups/GamePausedAlert.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/StandInSceneIntros.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
@@ -273,6 +275,13 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                      std::move(earlier)));
          },
          [](VessSharedGame&) { seams().set<IScenePopups>(nullptr); }},
+        // The pause manager sits below the UI, so the UI's alert is handed to it here.
+        {"GamePausedPopupManager: GamePausedAlert",
+         [](VessSharedGame&) {
+             vess::managers::GamePausedPopupManager::instance().setAlertFactory(
+                 &vess::ui::popups::makeGamePausedAlert);
+         },
+         [](VessSharedGame&) { vess::managers::GamePausedPopupManager::instance().setAlertFactory(nullptr); }},
     };
     return wires;
 }
@@ -421,7 +430,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
         {"UserState::reset", [](VessSharedGame&) { vess::UserState::instance().reset(); }},
-        {"EffectsManager::reset", [](VessSharedGame&) { vm::EffectsManager::instance().reset(); }},
+        {"EffectsManager::reset",
+         [](VessSharedGame&) { vess::entities::entityTypes::effects::EffectsManager::instance().reset(); }},
         {"IdlePopupManager::reset", [](VessSharedGame&) { vm::IdlePopupManager::reset(); }},
         {"PopupManagerBV::dispose", [](VessSharedGame&) { vess::ui::popups::PopupManagerBV::dispose(); }},
         {"ProcessManager::reset", [](VessSharedGame&) { rm::ProcessManager::instance().reset(); }},
@@ -525,7 +535,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
          [](VessSharedGame&) { vm::UserInventoryManager::instance().initialize(); }},
         {"StructuresFSMDescription::initialize",
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().initialize(); }},
-        {"EffectsManager::init", [](VessSharedGame&) { vm::EffectsManager::instance().init(); }},
+        {"EffectsManager::init",
+         [](VessSharedGame&) { vess::entities::entityTypes::effects::EffectsManager::instance().init(); }},
         {"UserState::initialize", [](VessSharedGame&) { vess::UserState::instance().initialize(); }},
         {"ConsoleCommandManager::initialize",
          [](VessSharedGame&) { vm::ConsoleCommandManager::instance().initialize(); }},
@@ -726,6 +737,9 @@ void VessSharedGame::createLoadingOverlay() {
     }
     auto overlay = r51core::assets::WaitingForAssetsSprite::create<ui::overlays::MobileIntroSplashOverlay>();
     splashOverlay_ = r51core::ui::UIComponent::create<ui::overlays::SplashOverlayComponent>(overlay);
+    splashOverlay_->setIntroVideo([](std::function<void()> onStarted) {
+        (void)HOG::ui::VideoUI::playIntroVideo(std::move(onStarted));
+    });
     ui::LayerEnum::splashLayer()->addComponent(splashOverlay_);
 }
 

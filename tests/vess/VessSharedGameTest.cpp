@@ -43,8 +43,8 @@
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
+#include "vess/entities/entityTypes/effects/EffectsManager.h"
 #include "vess/managers/AnimationManager.h"
-#include "vess/managers/EffectsManager.h"
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserSettingsManager.h"
@@ -365,7 +365,7 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
         EXPECT_EQ(game->startsBegun(), begun + 1) << "one start per restart";
         ASSERT_TRUE(animations.animationsVO());
         EXPECT_EQ(animations.animationsVO()->size(), animationRows) << "asked for again, never twice";
-        EXPECT_TRUE(vess::managers::EffectsManager::instance().isInitialized());
+        EXPECT_TRUE(vess::entities::entityTypes::effects::EffectsManager::instance().isInitialized());
         timersAfterRestart.push_back(lastingTimers());
     }
     EXPECT_EQ(VessSharedGame::GameStatus(), VessSharedGame::LOADED);

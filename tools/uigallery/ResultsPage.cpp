@@ -14,6 +14,8 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/SeamRegistry.h"
+#include "gallerysupport/DiskCdn.h"
+#include "gallerysupport/GeneratedFriends.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Sprite.h"
 #include "platform/net/HttpClient.h"
@@ -22,8 +24,6 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/Transition.h"
-#include "support/DiskCdn.h"
-#include "support/GeneratedFriends.h"
 #include "vess/HOG/ui/sceneComplete/LeaderBoardTile.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
@@ -35,7 +35,7 @@ namespace uigallery {
 
 namespace {
 
-using benchsupport::DiskCdn;
+using gallerysupport::DiskCdn;
 using vess::HOG::ui::sceneComplete::SceneCompleteLeaderBoard;
 using vess::HOG::ui::sceneComplete::SceneCompleteStandInPopup;
 
@@ -129,7 +129,7 @@ void buildResultsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui:
     brokenPhotoName = friends[contentgen::FRIEND_WITH_BROKEN_PICTURE].name;
     withoutPhotoName = friends[contentgen::FRIEND_WITHOUT_PICTURE].name;
     backend::seams::SeamRegistry::instance().set<backend::seams::IFriendProfiles>(
-        std::make_shared<testsupport::GeneratedFriends>(friends, DiskCdn::BASE));
+        std::make_shared<gallerysupport::GeneratedFriends>(friends, DiskCdn::BASE));
 
     SceneCompleteLeaderBoard::Sources board;
     std::vector<SceneCompleteLeaderBoard::ScoreEntry> entries;

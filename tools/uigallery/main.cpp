@@ -25,6 +25,7 @@
 #include "assets/textures/MasterTextureManager.h"
 #include "assets/utils/TimeWindowUtils.h"
 #include "backend/seams/SeamRegistry.h"
+#include "gallerysupport/PixelTolerance.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
@@ -62,7 +63,6 @@
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
 #include "r51core/ui/managers/ViewManager.h"
-#include "support/PixelCompare.h"
 #include "vess/VessSharedGame.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/screens/map/TestMapScreen.h"
@@ -649,7 +649,7 @@ int compare(const platform::render::PixelImage& shot, const platform::render::Pi
             largest = std::max(largest, pixel);
             beyond += pixel > MAP_CHANNEL_TOLERANCE ? 1 : 0;
             if (outliers == nullptr)
-                within = within && testsupport::pixelNear(shot, x, y, b);
+                within = within && gallerysupport::pixelMismatch(shot, x, y, b).empty();
         }
     }
     if (outliers != nullptr) {

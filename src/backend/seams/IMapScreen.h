@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace r51core::ui {
@@ -31,6 +32,9 @@ public:
     virtual void setTouchable(bool touchable) = 0;
     // Stops its drag and pinch input until it is switched to again.
     virtual void deactivateDragging() = 0;
+    // The world map only: the kingdom's island controller opens its unlock popup; nothing for a
+    // kingdom it does not show.
+    virtual void showIslandUnlockPopup(const std::string& kingdom) = 0;
 };
 
 } // namespace backend::seams

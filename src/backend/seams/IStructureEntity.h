@@ -53,6 +53,9 @@ public:
     // plain one). A building without an alternate look has nothing to switch, which is why this
     // has its body here.
     virtual void refreshStructure(const std::string& sub) { static_cast<void>(sub); }
+    // Its controller opens the upgrade popup (the context row's upgrade tile). A building whose
+    // controller has no upgrade page has nothing to open, which is why this has its body here.
+    virtual void openUpgradeStructurePopup() {}
 };
 
 } // namespace backend::seams

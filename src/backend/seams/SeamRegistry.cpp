@@ -388,6 +388,9 @@ public:
     }
     void setTouchable(bool) override {}
     void deactivateDragging() override {}
+    void showIslandUnlockPopup(const std::string& kingdom) override {
+        dropped("IWorldEngine", "showIslandUnlockPopup " + kingdom);
+    }
 
 private:
     bool reportsReady_;

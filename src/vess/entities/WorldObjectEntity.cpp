@@ -3,9 +3,9 @@
 #include "assets/data/AssetObject.h"
 #include "r51/assetdata/data/AssetData.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/entities/IWorldObjectClickHandler.h"
 #include "vess/entities/IWorldObjectController.h"
 #include "vess/screens/WorldScreen.h"
+#include "vess/worldengine/clickHandlers/IWorldObjectClickHandler.h"
 #include "vess/worldengine/effects/WorldParticleEffect.h"
 
 namespace vess::entities {
@@ -35,7 +35,7 @@ void WorldObjectEntity::setScreen(screens::WorldScreen* screen, bool zoomed) {
     }
     _zoomed = zoomed;
     if (_renderer) {
-        _renderer->layerIndex = layerIndex();
+        _renderer->setLayerIndex(layerIndex());
         if (screen != nullptr) {
             screen->addWorldObject(_renderer);
         }

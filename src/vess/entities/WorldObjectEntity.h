@@ -15,10 +15,13 @@ class WorldScreen;
 namespace vess::worldengine::effects {
 class WorldParticleEffect;
 }
+namespace vess::worldengine::clickHandlers {
+class IWorldObjectClickHandler;
+}
 
 namespace vess::entities {
 
-class IWorldObjectClickHandler;
+using worldengine::clickHandlers::IWorldObjectClickHandler;
 class IWorldObjectController;
 
 // The base of every object on a map screen that has a picture and can be tapped: islands,

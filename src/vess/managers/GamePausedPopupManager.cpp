@@ -13,24 +13,16 @@
 #include "r51core/Game.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/GlobalEventManager.h"
-#include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/device/mobile/MobileDeviceAudio.h"
 #include "vess/events/DeviceNotificationEvent.h"
-#include "vess/ui/LayerEnum.h"
-#include "vess/ui/popups/AlertPopup.h"
 
 namespace vess::managers {
 
 namespace {
 using events::DeviceNotificationEvent;
-using ui::popups::AlertPopup;
-
-std::string generic(const char* key) {
-    return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, "generic");
-}
 
 // The device services report with their own status events; the game's own kind carries the same.
 std::string levelOf(const platform::Event& e) {
@@ -112,14 +104,10 @@ void GamePausedPopupManager::showPopup() {
         (std::find(staged.begin(), staged.end(), alertPopup) != staged.end() || queue.isQueued(alertPopup))) {
         return;
     }
-    auto alert = r51core::ui::UIComponent::create<AlertPopup>(
-        generic("GAME_PAUSED_POPUP_TITLE"), generic("GAME_PAUSED_POPUP_MESSAGE"),
-        std::vector<std::string>{generic("RESUME")}, "", false, false);
-    alert->setLayer(ui::LayerEnum::superPriorityLayer());
-    alert->setCallBackAt(0, [this] { hidePopup(); });
-    std::weak_ptr<AlertPopup> weak = alert;
-    alert->onAddedToLayerCallback = [this, weak] { onAlertAdded(weak); };
-    alert->onRemovedFromLayerCallback = [this] { restore(); };
+    auto alert = alertFactory_ ? alertFactory_(*this) : nullptr;
+    if (!alert) {
+        return;
+    }
     alertPopup = alert;
     queue.displayIndependantPopup(alert, true);
 }
@@ -133,7 +121,7 @@ void GamePausedPopupManager::hidePopup() {
     (void)r51core::popups::PopupManager::instance().killPopup(alert);
 }
 
-void GamePausedPopupManager::onAlertAdded(const std::weak_ptr<AlertPopup>& alert) {
+void GamePausedPopupManager::alertAdded(const std::weak_ptr<r51core::popups::Popup>& alert) {
     cancelPendingPause();
     pendingPause_ = platform::MainLoop::instance().callAfter(PAUSE_DELAY_MS, [this, alert] {
         pendingPause_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/core/EventDispatcher.h"
@@ -9,8 +10,8 @@ namespace platform::gpu {
 class Stage;
 }
 
-namespace vess::ui::popups {
-class AlertPopup;
+namespace r51core::popups {
+class Popup;
 }
 
 namespace vess::managers {
@@ -45,19 +46,30 @@ public:
     // once it has made it).
     void setGpuStage(std::weak_ptr<platform::gpu::Stage> stage) { gpuStage_ = std::move(stage); }
 
+    // Makes the pause alert: the game's alert on the top layer, whose button calls `hidePopup` and
+    // which reports `alertAdded` and `alertRemoved`. The game sets it at start-up (the UI sits above
+    // the managers); without one no alert is made. The manager, a process singleton, outlives
+    // every alert and so every callback an alert holds on it.
+    using AlertFactory = std::function<std::shared_ptr<r51core::popups::Popup>(GamePausedPopupManager&)>;
+    void setAlertFactory(AlertFactory factory) { alertFactory_ = std::move(factory); }
+    // The alert is on its layer: the freeze follows after `PAUSE_DELAY_MS` while it stays there.
+    void alertAdded(const std::weak_ptr<r51core::popups::Popup>& alert);
+    // The alert has left its layer: everything frozen is restored.
+    void alertRemoved() { restore(); }
+
     bool isGamePlaying = true;
     bool isGameNotInSplashScreen = false;
-    std::shared_ptr<ui::popups::AlertPopup> alertPopup;
+    std::shared_ptr<r51core::popups::Popup> alertPopup;
 
     // Whether the pause steps ran and the restore steps have not yet.
     [[nodiscard]] bool isFrozen() const { return frozen_; }
 
 private:
-    void onAlertAdded(const std::weak_ptr<ui::popups::AlertPopup>& alert);
     void pause();
     void restore();
     void cancelPendingPause();
 
+    AlertFactory alertFactory_;
     std::uint64_t pendingPause_ = 0;
     bool frozen_ = false;
     double savedFrameRate_ = 0;

@@ -20,7 +20,6 @@
 #include "vess/managers/IdlePopupRegistry.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
-#include "vess/ui/popups/VessPopup.h"
 
 namespace vess::managers {
 

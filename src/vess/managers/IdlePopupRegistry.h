@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-namespace vess::ui::popups {
-class VessPopup;
+namespace r51core::popups {
+class Popup;
 }
 
 namespace vess::managers {
@@ -17,7 +17,8 @@ namespace vess::managers {
 class IdlePopupRegistry {
 public:
     struct Entry {
-        std::function<std::shared_ptr<ui::popups::VessPopup>()> make;
+        // The game's popups register themselves from above; the table knows only the framework's base.
+        std::function<std::shared_ptr<r51core::popups::Popup>()> make;
         // None: the popup may always be shown.
         std::function<bool()> canShowPopup;
     };

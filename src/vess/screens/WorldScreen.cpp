@@ -5,7 +5,6 @@
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
-#include "vess/entities/WorldObjectEntity.h"
 #include "vess/ui/overlays/KingdomLoadingProgressBar.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/transitions/TransitionManager.h"
@@ -116,7 +115,7 @@ void WorldScreen::addWorldObjects(const RendererList& objs, int type, bool preso
     }
     if (!presorted) {
         std::stable_sort(list->begin(), list->end(), [](const RendererPtr& a, const RendererPtr& b) {
-            return a->layerIndex < b->layerIndex;
+            return a->layerIndex() < b->layerIndex();
         });
     }
     placeInHolder(*list, *holder);
@@ -198,13 +197,11 @@ void WorldScreen::resume() {
     }
 }
 
-platform::Point WorldScreen::getObjectLocalPosition(entities::WorldObjectEntity& obj) {
-    const platform::Rectangle& b = obj.getBounds();
+platform::Point WorldScreen::getObjectLocalPosition(const platform::Rectangle& b) {
     return getContainer()->globalToLocal({b.x + b.width / 2, b.y + b.height / 2});
 }
 
-void WorldScreen::panToObject(entities::WorldObjectEntity& obj, double animateTime) {
-    const platform::Rectangle& b = obj.getBounds();
+void WorldScreen::panToObject(const platform::Rectangle& b, double animateTime) {
     panToGlobalPoint(b.x + b.width / 2, b.y + b.height / 2, animateTime);
 }
 

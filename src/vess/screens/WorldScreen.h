@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "platform/display/Point.h"
+#include "platform/display/Rectangle.h"
 #include "vess/screens/CBFList.h"
-#include "vess/screens/IWorldScreen.h"
 #include "vess/screens/ZoomDragStage3DScreen.h"
+#include "vess/ui/popups/IWorldScreen.h"
 
-namespace vess::entities {
-class WorldObjectEntity;
-}
 namespace vess::worldengine {
 class WorldObjectRenderer;
 }
@@ -28,7 +26,7 @@ namespace vess::screens {
 //
 // The screen does not own its renderers: removing one does not dispose of it. A renderer's link
 // to its screen is cleared when it leaves the screen, and when the screen goes.
-class WorldScreen : public ZoomDragStage3DScreen, public IWorldScreen {
+class WorldScreen : public ZoomDragStage3DScreen, public ui::popups::IWorldScreen {
 public:
     using RendererPtr = std::shared_ptr<worldengine::WorldObjectRenderer>;
     using RendererList = std::vector<RendererPtr>;
@@ -68,8 +66,10 @@ public:
     void resume() override;
 
     // The centre of the entity's stage bounds, in the container's coordinates.
-    [[nodiscard]] platform::Point getObjectLocalPosition(entities::WorldObjectEntity& obj);
-    void panToObject(entities::WorldObjectEntity& obj, double animateTime);
+    // An object is given by its global bounds (`WorldObjectEntity::getBounds`): the screen sits below
+    // the entities placed on it and does not know them.
+    [[nodiscard]] platform::Point getObjectLocalPosition(const platform::Rectangle& globalBounds);
+    void panToObject(const platform::Rectangle& globalBounds, double animateTime);
     void panToGlobalPoint(double x, double y, double animateTime);
 
     // The zoom, then the zoom callbacks (also when the zoom stood at its limit already).

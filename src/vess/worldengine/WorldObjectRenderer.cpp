@@ -49,17 +49,17 @@ const std::map<std::string, std::uint32_t>& WorldObjectRenderer::collisionColors
 
 WorldObjectRenderer::WorldObjectRenderer(ConstructionKey, entities::WorldObjectEntity* entity,
                                          std::string path)
-    : parentEntity(entity), constructionPath_(std::move(path)) {
-    scaleFactor = r51core::managers::DeviceConfigManager::instance().getContentScaleFactor() / 2;
+    : parentEntity_(entity), constructionPath_(std::move(path)) {
+    scaleFactor_ = r51core::managers::DeviceConfigManager::instance().getContentScaleFactor() / 2;
 }
 
 WorldObjectRenderer::~WorldObjectRenderer() {
     // A renderer released without dispose still lets go of its loaders' textures.
-    if (_loader) {
-        _loader->dispose();
+    if (loader_) {
+        loader_->dispose();
     }
-    if (_oldloader) {
-        _oldloader->dispose();
+    if (oldLoader_) {
+        oldLoader_->dispose();
     }
 }
 
@@ -72,14 +72,14 @@ void WorldObjectRenderer::runConstructorSteps() {
 }
 
 void WorldObjectRenderer::loadFromUrl(const std::string& path) {
-    if (_loadStatus == LoadStatusEnum::LOADING || disposed_) {
+    if (loadStatus_ == LoadStatusEnum::LOADING || disposed_) {
         return;
     }
     if (path.empty()) {
         // No folder to ask for: the failure path, so that the renderer does not wait for good.
         keepShownPictureAsPrevious();
-        _loadStatus = LoadStatusEnum::LOADING;
-        _urlPath = path;
+        loadStatus_ = LoadStatusEnum::LOADING;
+        urlPath_ = path;
         onFailure();
         return;
     }
@@ -87,7 +87,7 @@ void WorldObjectRenderer::loadFromUrl(const std::string& path) {
 }
 
 void WorldObjectRenderer::initialize(const std::string& symbol, const std::string& url, bool loadFromAtf) {
-    if (_loadStatus == LoadStatusEnum::LOADING || disposed_) {
+    if (loadStatus_ == LoadStatusEnum::LOADING || disposed_) {
         return;
     }
     startLoad(
@@ -103,28 +103,28 @@ void WorldObjectRenderer::keepShownPictureAsPrevious() {
     if (rootObj_) {
         // The last load succeeded: its picture and loader stay until the next success.
         previousObj_ = std::move(rootObj_);
-        _oldloader = std::move(_loader);
-    } else if (_loader) {
+        oldLoader_ = std::move(loader_);
+    } else if (loader_) {
         // The last load failed: its loader holds nothing shown. The pair from before stays.
-        _loader->dispose();
-        _loader.reset();
+        loader_->dispose();
+        loader_.reset();
     }
 }
 
 void WorldObjectRenderer::startLoad(std::shared_ptr<assets::loader::ObjectAssetLoader> loader,
                                     const std::string& url) {
     keepShownPictureAsPrevious();
-    _loadStatus = LoadStatusEnum::LOADING;
-    _urlPath = url;
-    _loader = std::move(loader);
+    loadStatus_ = LoadStatusEnum::LOADING;
+    urlPath_ = url;
+    loader_ = std::move(loader);
     std::weak_ptr<DisplayObject> weak = weak_from_this();
-    const auto* expected = _loader.get();
+    const auto* expected = loader_.get();
     // Only the current loader's answer counts; a replaced loader was disposed and calls nothing.
     auto self = [weak, expected]() -> std::shared_ptr<WorldObjectRenderer> {
         auto r = std::static_pointer_cast<WorldObjectRenderer>(weak.lock());
-        return r && !r->disposed_ && r->_loader.get() == expected ? r : nullptr;
+        return r && !r->disposed_ && r->loader_.get() == expected ? r : nullptr;
     };
-    _loader->initialize(
+    loader_->initialize(
         url,
         [self](const std::shared_ptr<r51::assetdata::data::AssetData>& root) {
             if (auto r = self()) {
@@ -149,9 +149,9 @@ void WorldObjectRenderer::renderObject(const std::shared_ptr<r51::assetdata::dat
         previousObj_->dispose();
         previousObj_.reset();
     }
-    if (_oldloader) {
-        _oldloader->dispose();
-        _oldloader.reset();
+    if (oldLoader_) {
+        oldLoader_->dispose();
+        oldLoader_.reset();
     }
     if (notReadyQuad_) {
         removeChild(notReadyQuad_.get(), true);
@@ -162,11 +162,11 @@ void WorldObjectRenderer::renderObject(const std::shared_ptr<r51::assetdata::dat
         collisionBatch_.reset();
     }
     rootObj_ = assets::factory::AssetObjectFactory::createAssetObject(
-        rootRecord, _loader ? _loader->textureProvider() : nullptr);
+        rootRecord, loader_ ? loader_->textureProvider() : nullptr);
     if (rootObj_) {
         addChild(rootObj_);
     }
-    _loadStatus = LoadStatusEnum::LOADED;
+    loadStatus_ = LoadStatusEnum::LOADED;
     onAssetLoaded();
     if (disposed_) {
         return; // a listener of "AssetsLoaded" disposed the renderer
@@ -211,10 +211,10 @@ void WorldObjectRenderer::onFailure() {
     if (disposed_) {
         return;
     }
-    viz::VIZManager::instance().logEntry(" Failed to load World Object Renderer. Path is " + _urlPath,
+    viz::VIZManager::instance().logEntry(" Failed to load World Object Renderer. Path is " + urlPath_,
                                          r51core::debug::ConsoleConstants::LOG_MESSAGE_ERROR);
     showAssetNotReadyQuad();
-    _loadStatus = LoadStatusEnum::LOAD_FAILED;
+    loadStatus_ = LoadStatusEnum::LOAD_FAILED;
     // The picture of an earlier load, if any, stays below the quad as the previous pair.
     rootObj_.reset();
     onAssetLoaded();
@@ -230,8 +230,8 @@ void WorldObjectRenderer::showAssetNotReadyQuad() {
 
 void WorldObjectRenderer::onAssetLoaded() {
     if (forcedWidth_ >= 0 && forcedHeight_ >= 0) {
-        setWidth(forcedWidth_ * scaleFactor);
-        setHeight(forcedHeight_ * scaleFactor);
+        setWidth(forcedWidth_ * scaleFactor_);
+        setHeight(forcedHeight_ * scaleFactor_);
     }
     dispatchEventWith(ASSET_LOADED);
 }
@@ -315,13 +315,13 @@ WorldObjectRenderer::getGlobalPointContainer(const platform::Point& globalPoint)
 }
 
 void WorldObjectRenderer::setPosition(double x, double y) {
-    setX(x * scaleFactor);
-    setY(y * scaleFactor);
+    setX(x * scaleFactor_);
+    setY(y * scaleFactor_);
 }
 
 void WorldObjectRenderer::setDimensionsFromXML(double width, double height) {
-    setWidth(width * scaleFactor);
-    setHeight(height * scaleFactor);
+    setWidth(width * scaleFactor_);
+    setHeight(height * scaleFactor_);
     forcedWidth_ = static_cast<int>(std::trunc(width));
     forcedHeight_ = static_cast<int>(std::trunc(height));
 }
@@ -381,13 +381,13 @@ void WorldObjectRenderer::dispose() {
     notReadyQuad_.reset();
     collisionBatch_.reset();
     Sprite::dispose();
-    if (_loader) {
-        _loader->dispose();
-        _loader.reset();
+    if (loader_) {
+        loader_->dispose();
+        loader_.reset();
     }
-    if (_oldloader) {
-        _oldloader->dispose();
-        _oldloader.reset();
+    if (oldLoader_) {
+        oldLoader_->dispose();
+        oldLoader_.reset();
     }
 }
 

@@ -99,29 +99,28 @@ public:
                                  std::string path = {});
     ~WorldObjectRenderer() override;
 
-    // The entity drawn, or null; not owned.
-    entities::WorldObjectEntity* parentEntity = nullptr;
-    // The sort key inside a screen layer.
-    int layerIndex = 0;
-    // The folder URL of the last load.
-    std::string _urlPath;
-
     // Loads the folder's root record. Ignored while a load runs. An empty path fails at once.
     virtual void loadFromUrl(const std::string& path);
     // Loads one named symbol of the folder. Ignored while a load runs.
     virtual void initialize(const std::string& symbol, const std::string& url, bool loadFromAtf = true);
 
     [[nodiscard]] bool isLoaded() const {
-        return _loadStatus == LoadStatusEnum::LOADED || _loadStatus == LoadStatusEnum::LOAD_FAILED;
+        return loadStatus_ == LoadStatusEnum::LOADED || loadStatus_ == LoadStatusEnum::LOAD_FAILED;
     }
-    [[nodiscard]] int loadStatus() const { return _loadStatus; }
-    [[nodiscard]] const std::string& url() const { return _urlPath; }
+    [[nodiscard]] int loadStatus() const { return loadStatus_; }
+    // The folder URL of the last load.
+    [[nodiscard]] const std::string& url() const { return urlPath_; }
+    // The entity drawn, or null; not owned.
+    [[nodiscard]] entities::WorldObjectEntity* parentEntity() const { return parentEntity_; }
+    // The sort key inside a screen layer.
+    [[nodiscard]] int layerIndex() const { return layerIndex_; }
+    void setLayerIndex(int value) { layerIndex_ = value; }
     // The tree of the last successful load; null before, and after a failed load.
     [[nodiscard]] const std::shared_ptr<assets::data::AssetObject>& rootObj() const { return rootObj_; }
     [[nodiscard]] int forcedWidth() const { return forcedWidth_; }
     [[nodiscard]] int forcedHeight() const { return forcedHeight_; }
     [[nodiscard]] const std::string& smoothingSetting() const { return smoothing_; }
-    [[nodiscard]] double getScaleFactor() const { return scaleFactor; }
+    [[nodiscard]] double getScaleFactor() const { return scaleFactor_; }
 
     // The screen holding the renderer; set and cleared by the screen. Not owned.
     [[nodiscard]] screens::WorldScreen* screen() const { return screen_; }
@@ -175,12 +174,10 @@ protected:
     // Widens `rect` (own space) to hold every collision grid of the tree's record.
     virtual void addCollisionBounds(platform::Rectangle& rect) const;
 
-    std::shared_ptr<assets::loader::ObjectAssetLoader> _loader;
-    // The loader of the picture still shown from an earlier load, until a new load succeeds.
-    std::shared_ptr<assets::loader::ObjectAssetLoader> _oldloader;
-    int _loadStatus = LoadStatusEnum::NOT_LOADED;
-    // Half the device's content scale factor.
-    double scaleFactor = 1;
+    // A subclass that loads in its own way (not through loadFromUrl) marks the load's steps.
+    void setLoadStatus(int status) { loadStatus_ = status; }
+    void setUrl(const std::string& url) { urlPath_ = url; }
+
     // Set by a subclass whose constructor path comes from records: an empty one (a record that
     // names no safe folder) then fails through the failure path instead of waiting for a load.
     bool loadEmptyConstructionPath_ = false;
@@ -192,6 +189,16 @@ private:
     void keepShownPictureAsPrevious();
     void drawCollisionGrids();
 
+    // Not owned: the entity owns its renderers and outlives them.
+    entities::WorldObjectEntity* parentEntity_ = nullptr;
+    int layerIndex_ = 0;
+    std::string urlPath_;
+    std::shared_ptr<assets::loader::ObjectAssetLoader> loader_;
+    // The loader of the picture still shown from an earlier load, until a new load succeeds.
+    std::shared_ptr<assets::loader::ObjectAssetLoader> oldLoader_;
+    int loadStatus_ = LoadStatusEnum::NOT_LOADED;
+    // Half the device's content scale factor.
+    double scaleFactor_ = 1;
     std::string constructionPath_;
     std::shared_ptr<assets::data::AssetObject> rootObj_;
     // The picture of an earlier load still on display while a newer load runs or after it failed.

@@ -11,11 +11,11 @@
 #include "assets/data/AssetClip.h"
 #include "assets/data/AssetObject.h"
 #include "platform/gpu/Quad.h"
-#include "vess/entities/IWorldObjectClickHandler.h"
 #include "vess/entities/IWorldObjectController.h"
 #include "vess/screens/MapScreenFixture.h"
 #include "vess/screens/WorldScreen.h"
 #include "vess/worldengine/WorldArtCdnFixture.h"
+#include "vess/worldengine/clickHandlers/IWorldObjectClickHandler.h"
 #include "vess/worldengine/effects/WorldParticleEffect.h"
 
 namespace {
@@ -31,15 +31,15 @@ public:
     HeldRenderer(ConstructionKey key, WorldObjectEntity* e, bool loaded) : WorldObjectRenderer(key, e) {
         addChild(std::make_shared<platform::gpu::Quad>(40, 20));
         if (loaded) {
-            _loadStatus = LoadStatusEnum::LOADED;
+            setLoadStatus(LoadStatusEnum::LOADED);
         }
     }
     void loadFromUrl(const std::string& path) override {
-        _urlPath = path;
-        _loadStatus = LoadStatusEnum::LOADING;
+        setUrl(path);
+        setLoadStatus(LoadStatusEnum::LOADING);
     }
     void finish(bool ok) {
-        _loadStatus = ok ? LoadStatusEnum::LOADED : LoadStatusEnum::LOAD_FAILED;
+        setLoadStatus(ok ? LoadStatusEnum::LOADED : LoadStatusEnum::LOAD_FAILED);
         onAssetLoaded();
     }
 };
@@ -51,7 +51,7 @@ struct Controller : vess::entities::IWorldObjectController {
     void dispose() override {}
 };
 
-struct ClickHandler : vess::entities::IWorldObjectClickHandler {
+struct ClickHandler : vess::worldengine::clickHandlers::IWorldObjectClickHandler {
     std::vector<std::string>* log;
     explicit ClickHandler(std::vector<std::string>* l) : log(l) {}
     void rendererChanged(WorldObjectRenderer* r) override {
@@ -136,7 +136,7 @@ TEST_F(WorldObjectEntityTest, AttachingTwiceMakesTheRendererOnceAndALoadedOneIsR
     e->setScreen(screen.get(), true);
     EXPECT_EQ(log, (std::vector<std::string>{"created zoomed", "screenRefreshed", "EntityReady",
                                              "rendererChanged zoomed"}));
-    EXPECT_EQ(e->renderer()->layerIndex, 7);
+    EXPECT_EQ(e->renderer()->layerIndex(), 7);
     EXPECT_TRUE(onScreen(e->renderer()));
     EXPECT_EQ(e->screen(), screen.get());
     log.clear();

@@ -18,6 +18,7 @@
 #include "vess/ui/buttons/GenericLabelButton.h"
 #include "vess/ui/popups/AlertPopup.h"
 #include "vess/ui/popups/AlertView.h"
+#include "vess/ui/popups/GamePausedAlert.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ protected:
         pause.isGamePlaying = true;
         pause.isGameNotInSplashScreen = true;
         pause.alertPopup = nullptr;
+        // As the game does at start-up.
+        pause.setAlertFactory(&vess::ui::popups::makeGamePausedAlert);
         pause.armDeviceHooks();
         AudioManager::instance().UnMute(AudioConstants::ALL);
     }
@@ -107,6 +110,16 @@ TEST_F(GamePausedPopupManagerTest, AnEarlyCloseCancelsThePause) {
     pump(500, 10);
     EXPECT_TRUE(running());
     EXPECT_EQ(pause.alertPopup, nullptr);
+}
+
+// The alert is the UI's, handed in at start-up: a manager that was given none shows nothing and
+// freezes nothing.
+TEST_F(GamePausedPopupManagerTest, WithoutAnAlertFactoryALowBatteryShowsAndFreezesNothing) {
+    pause.setAlertFactory(nullptr);
+    report(DeviceNotificationEvent::LOW_BATTERY_RECEIVED, "true");
+    pump(500, 10);
+    EXPECT_EQ(pause.alertPopup, nullptr);
+    EXPECT_TRUE(running());
 }
 
 TEST_F(GamePausedPopupManagerTest, TheHeadsetAndChargingReportsOpenAndCloseIt) {

@@ -21,7 +21,7 @@ using vess::worldengine::WorldObjectRenderer;
 // A renderer that never loads, drawn as one small quad.
 std::shared_ptr<WorldObjectRenderer> renderer(int layerIndex, const std::string& name = "") {
     auto r = WorldObjectRenderer::create();
-    r->layerIndex = layerIndex;
+    r->setLayerIndex(layerIndex);
     r->setName(name.empty() ? std::to_string(layerIndex) : name);
     r->addChild(std::make_shared<platform::gpu::Quad>(4, 4));
     return r;
@@ -85,7 +85,7 @@ TEST_F(WorldScreenTest, EachLayerStandsInAscendingLayerIndexWhateverTheOrderOfAd
             EXPECT_EQ(holderOrder(type), c.expected);
             EXPECT_EQ(made.front()->screen(), screen.get());
             // Adding one again only sorts again; it is listed once.
-            made.front()->layerIndex = 4;
+            made.front()->setLayerIndex(4);
             screen->addWorldObject(made.front(), type);
             EXPECT_EQ(screen->getListOfRenderers(type)->size(), 3u);
             screen->removeAllWorldObject(type);

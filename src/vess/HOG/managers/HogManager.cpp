@@ -61,10 +61,10 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/hog/RandomObjectSelector.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/ui/hog/SceneObjectTile.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
-#include "vess/util/common/RecordItemLists.h"
 
 namespace vess::HOG::managers {
 
@@ -284,7 +284,7 @@ void HogManager::startScene(SceneList sceneVOList, bool switchView, bool checkRe
     if (checkRequirements) {
         const std::string location = textOf(module0->location);
         if (!vess::managers::ItemTransactionManager::instance().hasEnoughRequirements(
-                util::common::RecordItemLists::sceneRequirementList(*module0), false, &location)) {
+                vess::managers::records::RecordItemLists::sceneRequirementList(*module0), false, &location)) {
             SeamRegistry::instance().get<backend::seams::IScenePopups>().showOutOfEnergyPopup(
                 location + ":" + textOf(module0->name));
             return;
@@ -508,7 +508,7 @@ void HogManager::onStartReply(std::uint64_t runId, const r51core::backend::VO::T
     if (const auto quest = SeamRegistry::instance()
                                .get<backend::seams::IQuestProgress>()
                                .getMacroQuestByCategoryDataIfActive("play_scene", textOf(record->name))) {
-        for (const auto& item : util::common::RecordItemLists::macroQuestRewards(*quest)) {
+        for (const auto& item : vess::managers::records::RecordItemLists::macroQuestRewards(*quest)) {
             if (item && item->itemKey == "ink_black") {
                 auto ink = std::make_shared<backend::VO::SceneRewardVO>();
                 ink->rewardTypeKey = item->itemKey;

@@ -40,11 +40,11 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/records/RecordQueries.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/ui/transitions/CloudsTransition.h"
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/util/common/ItemNotationParser.h"
-#include "vess/util/common/RecordQueries.h"
 
 namespace vess::managers::islands {
 
@@ -541,14 +541,14 @@ bool UserIslandManager::requestIslandUnlock(const Island& island, Callback onSuc
     if (!island) {
         throw std::logic_error("Can't unlock an island without VO data");
     }
-    const auto cost = vess::util::common::RecordQueries::unlockCost(*island);
+    const auto cost = vess::managers::records::RecordQueries::unlockCost(*island);
     auto& user = UserState::instance();
     if (cost > 0 && !user.checkFunds(cost, true)) {
         return false;
     }
     const std::string key = textOf(island->key);
     recentUnlockedIslandKey_ = key;
-    const auto requirement = vess::util::common::RecordQueries::requirement(*island);
+    const auto requirement = vess::managers::records::RecordQueries::requirement(*island);
     auto& tracker = SeamRegistry::instance().get<backend::seams::ITracker>();
     std::string command = "island.unlock";
     std::vector<platform::amf::Value> args = {platform::amf::Value(user.curCityID),

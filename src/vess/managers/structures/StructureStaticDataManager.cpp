@@ -4,15 +4,15 @@
 #include "r51core/Game.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/datatypes/structures/StructureTypeEnum.h"
+#include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/util/AssetPreloader.h"
-#include "vess/util/common/RecordItemLists.h"
 
 namespace vess::managers::structures {
 
 using backend::VO::textOf;
 using datatypes::structures::StructureTypeEnum;
+using vess::managers::records::RecordItemLists;
 using vess::util::common::ItemAmount;
-using vess::util::common::RecordItemLists;
 
 namespace {
 

@@ -84,7 +84,7 @@ void TestMapScreen::build() {
             auto r = WorldObjectRenderer::create(nullptr, o.folder);
             r->setX(o.x);
             r->setY(o.y);
-            r->layerIndex = o.layerIndex;
+            r->setLayerIndex(o.layerIndex);
             plain_.push_back(r);
             listeners_.emplace_back(r->addEventListener(WorldObjectRenderer::ASSET_LOADED,
                                                         [this](platform::Event&) { checkLoaded(); }));

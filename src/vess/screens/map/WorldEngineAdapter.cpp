@@ -194,6 +194,18 @@ public:
     }
     void setTouchable(bool touchable) override { map_->setTouchable(touchable); }
     void deactivateDragging() override { map_->deactivateDragging(); }
+    void showIslandUnlockPopup(const std::string& kingdom) override {
+        if constexpr (std::is_same_v<Map, WorldMap>) {
+            auto island = map_->getIslandEntity(kingdom);
+            auto entity = island ? island->entity() : nullptr;
+            if (auto controller =
+                    entity ? std::dynamic_pointer_cast<fsm::gameplaycontrollers::IslandGameplayController>(
+                                 entity->gameplayController())
+                           : nullptr) {
+                controller->showIslandUnlockPopup();
+            }
+        }
+    }
 
 private:
     std::shared_ptr<Map> map_;

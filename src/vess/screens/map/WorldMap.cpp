@@ -201,7 +201,7 @@ void WorldMap::refreshIslandPositions() {
     for (const auto& e : *layoutXML_) {
         if (e.isCloud()) {
             auto cloud = WorldObjectRenderer::create(nullptr);
-            cloud->layerIndex = e.layer;
+            cloud->setLayerIndex(e.layer);
             cloud->setPosition(e.x, e.y);
             cloud->setAlpha(e.alpha / 100.0);
             cloud->setDimensionsFromXML(e.width, e.height);
@@ -224,7 +224,7 @@ void WorldMap::refreshIslandPositions() {
     }
     // All clouds share one folder: the sort by folder keeps the layout order.
     for (const auto& cloud : clouds) {
-        (cloud->layerIndex <= islandMinLayerIndex_ ? bgClouds_ : fgClouds_).push_back(cloud);
+        (cloud->layerIndex() <= islandMinLayerIndex_ ? bgClouds_ : fgClouds_).push_back(cloud);
     }
     displayStillLoaded_ = true;
     if (callbackOnDisplayLoads_) {
@@ -413,7 +413,7 @@ void WorldMap::postSwitchTo() {
     }
     auto sorted = bgClouds_;
     std::stable_sort(sorted.begin(), sorted.end(), [](const RendererPtr& a, const RendererPtr& b) {
-        return a->layerIndex < b->layerIndex;
+        return a->layerIndex() < b->layerIndex();
     });
     addWorldObjects(sorted, BACKGROUND_OBJECT, true);
     addWorldObjects(fgClouds_, FOREGROUND_OBJECT, true);

@@ -10,7 +10,6 @@
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/layering/Layer.h"
-#include "vess/HOG/ui/VideoUI.h"
 #include "vess/device/mobile/MobileDeviceAudio.h"
 #include "vess/managers/GamePausedPopupManager.h"
 #include "vess/ui/LayerEnum.h"
@@ -102,13 +101,13 @@ void SplashOverlayComponent::tryToHide() {
         return;
     }
     auto& tutorial = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
-    if (!tutorial.isFirstTutorialPlayed()) {
+    if (!tutorial.isFirstTutorialPlayed() && introVideo_) {
         if (askedForVideo_) {
             return;
         }
         askedForVideo_ = true;
         std::weak_ptr<r51core::ui::UIComponent> weak = weak_from_this();
-        vess::HOG::ui::VideoUI::playIntroVideo([weak] {
+        introVideo_([weak] {
             if (auto self = std::static_pointer_cast<SplashOverlayComponent>(weak.lock())) {
                 self->finalHide();
             }

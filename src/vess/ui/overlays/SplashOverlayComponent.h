@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/core/EventDispatcher.h"
@@ -20,8 +21,15 @@ public:
     static constexpr const char* WORLD_HUD_READY = "WORLD_HUD_READY";
     static constexpr double SLEEP_AGAIN_DELAY_MS = 5000;
 
+    // Plays the first intro video and calls `onStarted` once it has started.
+    using IntroVideo = std::function<void(std::function<void()> onStarted)>;
+
     SplashOverlayComponent(ConstructionKey key, std::shared_ptr<MobileIntroSplashOverlay> overlay);
     ~SplashOverlayComponent() override;
+
+    // Handed in by the owner, since the scene videos sit above the UI; without one a new player's
+    // splash goes at once instead of waiting for the video.
+    void setIntroVideo(IntroVideo play) { introVideo_ = std::move(play); }
 
     // False from the making of a component until its splash is hidden (final or forced); the back
     // key does nothing while it is false.
@@ -50,6 +58,7 @@ private:
     void hideOverlay();
 
     std::shared_ptr<MobileIntroSplashOverlay> overlay_;
+    IntroVideo introVideo_;
     bool worldReady_ = false;
     bool hudReady_ = false;
     bool finallyHidden_ = false;

@@ -1,12 +1,19 @@
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
 
+#include <string_view>
 #include <utility>
 
 #include "platform/core/ClassRegistry.h"
+#include "vess/managers/VessPopupPriorityManager.h"
 #include "vess/ui/base/UIComponentSprite.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 
 namespace vess::ui::popups {
+
+// The popup order names classes by their qualified names; the page shell must be listed under its own.
+static_assert(std::string_view(managers::VessPopupPriorityManager::CLASS_ORDER[4]) ==
+                  FullScreenPopupPageHolder::QUALIFIED_NAME,
+              "the page shell is listed under its own name");
 
 namespace {
 [[maybe_unused]] const bool registered = [] {

@@ -20,9 +20,9 @@
 #include "r51core/ui/core/Screen.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
-#include "vess/screens/IWorldScreen.h"
 #include "vess/ui/base/VessWaitingForAssetsSprite.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/popups/IWorldScreen.h"
 #include "vess/ui/popups/views/base/PopupViewBase.h"
 
 namespace vess::ui::popups {
@@ -162,7 +162,7 @@ void VessPopup::setWorldScreensPaused(bool paused) const {
         return;
     }
     for (const auto& screen : view->screens()) {
-        if (auto* world = dynamic_cast<screens::IWorldScreen*>(screen.get())) {
+        if (auto* world = dynamic_cast<IWorldScreen*>(screen.get())) {
             paused ? world->pause() : world->resume();
         }
     }

@@ -11,8 +11,6 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/entities/WorldObjectEntity.h"
-#include "vess/fsm/structures/gameplaycontrollers/StructureGameplayController.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/consts/UIFilters.h"
@@ -98,13 +96,8 @@ void ShowUpgradeTile::afterAssetsArrived() {
 }
 
 void ShowUpgradeTile::onMouseClick(platform::Event&) {
-    const auto building = building_.lock();
-    if (auto* entity = dynamic_cast<entities::WorldObjectEntity*>(building.get())) {
-        if (auto controller =
-                std::dynamic_pointer_cast<fsm::gameplaycontrollers::StructureGameplayController>(
-                    entity->gameplayController())) {
-            controller->openUpgradeStructurePopup();
-        }
+    if (const auto building = building_.lock()) {
+        building->openUpgradeStructurePopup();
     }
     SeamRegistry::instance().get<backend::seams::IWorldHud>().hideContextOptions();
 }

@@ -4,7 +4,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Point.h"
-#include "vess/entities/IWorldObjectClickHandler.h"
+#include "vess/worldengine/clickHandlers/IWorldObjectClickHandler.h"
 
 namespace platform::gpu {
 class TouchEvent;
@@ -23,7 +23,7 @@ namespace vess::worldengine::clickHandlers {
 //
 // The owner owns the handler and outlives it. The followed renderer is held weakly: a renderer
 // disposed or gone is never reached.
-class EntityClickHandler : public entities::IWorldObjectClickHandler {
+class EntityClickHandler : public IWorldObjectClickHandler {
 public:
     static constexpr double MAX_DRAG_DIST = 15;
     // Farther than this from where it began (stage pixels), a touch is no longer a click.

@@ -67,11 +67,11 @@ void HitTestHandler::registerRenderer(const std::shared_ptr<WorldObjectRenderer>
 }
 
 void HitTestHandler::enter(WorldObjectRenderer& renderer) {
-    if (!renderer.rootObj() || renderer.parentEntity == nullptr) {
+    if (!renderer.rootObj() || renderer.parentEntity() == nullptr) {
         return;
     }
     // An entity not held by a shared pointer cannot be kept by the tree.
-    EntityPtr entity = renderer.parentEntity->weak_from_this().lock();
+    EntityPtr entity = renderer.parentEntity()->weak_from_this().lock();
     if (!entity) {
         return;
     }
@@ -83,7 +83,7 @@ void HitTestHandler::enter(WorldObjectRenderer& renderer) {
 
 void HitTestHandler::unregisterRenderer(const WorldObjectRenderer& renderer) {
     pending_.erase(&renderer);
-    auto it = _boundsMap.find(renderer.parentEntity);
+    auto it = _boundsMap.find(renderer.parentEntity());
     if (it != _boundsMap.end()) {
         (void)_collisonTree.remove(it->second.second, it->second.first);
     }

@@ -114,6 +114,8 @@ public:
     void addShownCallback(std::function<void()> s) override { shown.push_back(std::move(s)); }
     void setTouchable(bool t) override { touchable = t; }
     void deactivateDragging() override { ++draggingStops; }
+    void showIslandUnlockPopup(const std::string& kingdom) override { unlockPopups.push_back(kingdom); }
+    std::vector<std::string> unlockPopups;
 };
 
 class FakeClouds : public backend::seams::ICloudRenderer {

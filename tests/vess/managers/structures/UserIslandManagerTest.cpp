@@ -8,6 +8,7 @@
 #include "r51core/utils/SharedObjectUtils.h"
 #include "vess/managers/islands/IslandCommands.h"
 #include "vess/managers/structures/IslandFixture.h"
+#include "vess/ui/popups/sceneSelector/SceneSelectorViewShared.h"
 
 namespace islandtest {
 namespace {
@@ -84,6 +85,17 @@ TEST_F(Islands, LoadingAppliesRecordsAndAnnouncesReadiness) {
     EXPECT_EQ(1U, islands.getIslandTypeVOListByTier(4).size());
     EXPECT_EQ(1, islands.heldUnlockedIslandCount());
     EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"davave_messages", 0}}), hubIsland->scores);
+}
+
+// The scene selector's unlock button goes through the map the island manager holds (a handle, never
+// the map class itself) to the kingdom's own unlock popup.
+TEST_F(Islands, TheSceneSelectorsUnlockButtonAsksTheWorldMapForTheKingdomsPopup) {
+    putWorld({island("davave", 1, 0), island("ashvale", 1, 2)});
+    startWith({}, unlocked({"davave"}));
+    ASSERT_FALSE(world->worldMaps.empty());
+    ASSERT_EQ(islands.worldMap(), world->worldMaps.back());
+    vess::ui::popups::sceneSelector::SceneSelectorViewShared::fromGame().showUnlockPopup("ashvale");
+    EXPECT_EQ(world->worldMaps.back()->unlockPopups, Keys{"ashvale"});
 }
 
 TEST_F(Islands, SwitchesFromEachViewType) {

@@ -35,12 +35,12 @@ public:
     HeldRenderer(ConstructionKey key, vess::entities::WorldObjectEntity* e, bool loaded, double w, double h)
         : WorldObjectRenderer(key, e) {
         addChild(std::make_shared<platform::gpu::Quad>(w, h));
-        _loadStatus = loaded ? LoadStatusEnum::LOADED : LoadStatusEnum::LOADING;
+        setLoadStatus(loaded ? LoadStatusEnum::LOADED : LoadStatusEnum::LOADING);
     }
     void loadFromUrl(const std::string&) override {}
     void finish() {
-        if (_loadStatus == LoadStatusEnum::LOADING) {
-            _loadStatus = LoadStatusEnum::LOADED;
+        if (loadStatus() == LoadStatusEnum::LOADING) {
+            setLoadStatus(LoadStatusEnum::LOADED);
             onAssetLoaded();
             dispatchEventWith(ASSET_FULLY_LOADED);
         }

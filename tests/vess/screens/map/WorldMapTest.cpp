@@ -41,7 +41,7 @@ protected:
     static std::vector<int> layers(const WorldScreen::RendererList& clouds) {
         std::vector<int> out;
         for (const auto& c : clouds) {
-            out.push_back(c->layerIndex);
+            out.push_back(c->layerIndex());
         }
         return out;
     }

@@ -121,6 +121,10 @@ protected:
     std::shared_ptr<SplashOverlayComponent> splash() {
         auto overlay = r51core::assets::WaitingForAssetsSprite::create<MobileIntroSplashOverlay>();
         auto component = r51core::ui::UIComponent::create<SplashOverlayComponent>(overlay);
+        // The intro video, handed in as the game root does.
+        component->setIntroVideo([](std::function<void()> onStarted) {
+            (void)vess::HOG::ui::VideoUI::playIntroVideo(std::move(onStarted));
+        });
         vess::ui::LayerEnum::splashLayer()->addComponent(component);
         layout();
         return component;

@@ -24,8 +24,8 @@
 #include "r51core/ui/layering/LayerManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "support/VirtualTime.h"
-#include "vess/screens/IWorldScreen.h"
 #include "vess/ui/base/UIComponentSprite.h"
+#include "vess/ui/popups/IWorldScreen.h"
 #include "vess/ui/popups/VessPopup.h"
 
 namespace vesspopuptest {
@@ -133,7 +133,7 @@ private:
 };
 
 // A map screen that counts its pauses.
-class FakeWorldScreen : public r51core::ui::InstantScreen, public vess::screens::IWorldScreen {
+class FakeWorldScreen : public r51core::ui::InstantScreen, public vess::ui::popups::IWorldScreen {
 public:
     void pause() override {
         paused = true;

@@ -33,8 +33,8 @@ public:
         addChild(std::make_shared<platform::gpu::Quad>(100, 100));
     }
     void loadFromUrl(const std::string& path) override {
-        _urlPath = path;
-        _loadStatus = LoadStatusEnum::LOADING;
+        setUrl(path);
+        setLoadStatus(LoadStatusEnum::LOADING);
     }
     void arrive() { renderObject(std::make_shared<r51::assetdata::data::AssetData>()); }
     void fail() { onFailure(); }

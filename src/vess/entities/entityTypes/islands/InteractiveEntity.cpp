@@ -3,7 +3,7 @@
 #include "assets/data/AssetClip.h"
 #include "backend/VO/ValueText.h"
 #include "vess/entities/entityTypes/effects/EffectEntity.h"
-#include "vess/managers/EffectsManager.h"
+#include "vess/entities/entityTypes/effects/EffectsManager.h"
 
 namespace vess::entities::entityTypes::islands {
 
@@ -47,7 +47,7 @@ bool InteractiveEntity::handleClick(const HitObject& hit, const platform::Point*
 
 std::shared_ptr<effects::EffectEntity>
 InteractiveEntity::createEffect(const std::string& effectName, std::optional<platform::Point> position) {
-    return managers::EffectsManager::instance().createEffect(effectName, position, screen());
+    return effects::EffectsManager::instance().createEffect(effectName, position, screen());
 }
 
 } // namespace vess::entities::entityTypes::islands

@@ -229,7 +229,7 @@ void IslandEntity::zoomOnWorldMap(WorldScreen& worldMap) {
         worldMap.removeOnShownCBF(shownCallback_);
         shownCallback_ = 0;
     }
-    const platform::Point at = worldMap.getObjectLocalPosition(*this);
+    const platform::Point at = worldMap.getObjectLocalPosition(getBounds());
     worldMap.animateZoomAndPosition(SHOW_ME_SCALE, at.x, at.y, ZOOM_TIME);
 }
 

@@ -24,11 +24,11 @@ std::string IslandThumbObjectRenderer::pathFor(const std::string& islandKey) {
 }
 
 void IslandThumbObjectRenderer::loadFromUrl(const std::string& path) {
-    if (_loadStatus == worldengine::LoadStatusEnum::LOADING || isDisposed()) {
+    if (loadStatus() == worldengine::LoadStatusEnum::LOADING || isDisposed()) {
         return;
     }
-    _loadStatus = worldengine::LoadStatusEnum::LOADING;
-    _urlPath = path;
+    setLoadStatus(worldengine::LoadStatusEnum::LOADING);
+    setUrl(path);
     if (path.empty()) {
         onFailure();
         return;
@@ -69,7 +69,7 @@ void IslandThumbObjectRenderer::onImageLoaded() {
     texture_ = platform::gpu::Texture::fromBitmapData(*data, false);
     _img = std::make_shared<platform::gpu::Image>(texture_);
     addChild(_img);
-    _loadStatus = worldengine::LoadStatusEnum::LOADED;
+    setLoadStatus(worldengine::LoadStatusEnum::LOADED);
     std::weak_ptr<platform::gpu::DisplayObject> weak = weak_from_this();
     // On the next turn, as the folder renderers' arrival would come.
     platform::MainLoop::instance().post([weak] {

@@ -9,7 +9,7 @@ namespace vess::entities::entityTypes::structures {
 
 SmokeRenderer::SmokeRenderer(ConstructionKey key, entities::WorldObjectEntity* entity, std::string path)
     : WorldObjectRenderer(key, entity, std::move(path)) {
-    layerIndex = LAYER_INDEX;
+    setLayerIndex(LAYER_INDEX);
 }
 
 void SmokeRenderer::onAssetLoaded() {

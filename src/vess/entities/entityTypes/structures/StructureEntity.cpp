@@ -481,7 +481,7 @@ void StructureEntity::zoomTo() {
     if (!target) {
         return;
     }
-    const platform::Point at = target->getObjectLocalPosition(*this);
+    const platform::Point at = target->getObjectLocalPosition(getBounds());
     target->animateZoomAndPosition(SHOW_ME_SCALE, at.x, at.y, ZOOM_TIME);
     if (_lastSimulateClick) {
         _lastSimulateClick = false;
@@ -587,6 +587,13 @@ void StructureEntity::showUnlockHint() {
         std::dynamic_pointer_cast<fsm::gameplaycontrollers::NormalStructureGameplayController>(_gameplayCtrl);
     if (c && !friendIsland_) {
         c->showUnlockHint();
+    }
+}
+
+void StructureEntity::openUpgradeStructurePopup() {
+    if (auto c =
+            std::dynamic_pointer_cast<fsm::gameplaycontrollers::StructureGameplayController>(_gameplayCtrl)) {
+        c->openUpgradeStructurePopup();
     }
 }
 

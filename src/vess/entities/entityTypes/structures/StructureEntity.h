@@ -87,6 +87,7 @@ public:
     [[nodiscard]] bool isLocked() const;
     void showLock() override;
     void showUnlockHint() override;
+    void openUpgradeStructurePopup() override;
     void toggleCharStructure(bool visible);
     void toggleLights(bool on);
     void pauseAnimations();

@@ -122,7 +122,7 @@ void StructureRenderer::createSmokeRenderers() {
     smokeWaitingToLoaded = static_cast<int>(markers.size());
     for (const auto& marker : markers) {
         root->removeChild(marker.get());
-        auto smoke = WorldObjectRenderer::create<SmokeRenderer>(parentEntity, std::string(SMOKE_FOLDER));
+        auto smoke = WorldObjectRenderer::create<SmokeRenderer>(parentEntity(), std::string(SMOKE_FOLDER));
         smoke->setX(marker->x() * scaleX() + x());
         smoke->setY(marker->y() * scaleY() + y());
         smoke->setSkewX(marker->skewX());
@@ -198,7 +198,7 @@ std::shared_ptr<LightRenderer> StructureRenderer::createLightRenderer() {
                                                          : std::string(STRUCTURES_FOLDER) + base + "/" + key +
                                                                "_lights/$OS$/$SCALE$/";
     ++smokeWaitingToLoaded;
-    _lightRenderer = WorldObjectRenderer::create<LightRenderer>(parentEntity, path);
+    _lightRenderer = WorldObjectRenderer::create<LightRenderer>(parentEntity(), path);
     if (_lightRenderer->isLoaded()) {
         // An empty path fails inside the constructor's load, before a listener could hear it.
         platform::Event e(ASSET_FULLY_LOADED);
@@ -242,9 +242,9 @@ void StructureRenderer::setLoopIdle(bool value) {
 }
 
 StructureRenderer::HitObject StructureRenderer::getGlobalPointContainer(const platform::Point& globalPoint) {
-    if (parentEntity != nullptr) {
+    if (parentEntity() != nullptr) {
         auto controller = std::dynamic_pointer_cast<fsm::gameplaycontrollers::BaseGameplayController>(
-            parentEntity->gameplayController());
+            parentEntity()->gameplayController());
         auto overlay = controller ? controller->overlay() : nullptr;
         auto shown = overlay ? overlay->displayObject() : nullptr;
         if (shown && !std::holds_alternative<std::monostate>(shown->getGlobalPointContainer(globalPoint))) {

@@ -16,12 +16,9 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/entities/WorldObjectEntity.h"
-#include "vess/fsm/structures/gameplaycontrollers/impls/IslandGameplayController.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/screens/map/WorldMap.h"
 #include "vess/ui/base/VTileSheet.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
@@ -88,16 +85,8 @@ SceneSelectorViewShared::Sources SceneSelectorViewShared::fromGame() {
     };
     s.showUnlockPopup = [](const std::string& kingdom) {
         r51core::popups::PopupManager::instance().killActivePopups();
-        auto world =
-            std::dynamic_pointer_cast<screens::map::WorldMap>(UserIslandManager::instance().worldMap());
-        auto island = world ? world->getIslandEntity(kingdom) : nullptr;
-        auto entity = island ? island->entity() : nullptr;
-        auto controller = entity
-                              ? std::dynamic_pointer_cast<fsm::gameplaycontrollers::IslandGameplayController>(
-                                    entity->gameplayController())
-                              : nullptr;
-        if (controller) {
-            controller->showIslandUnlockPopup();
+        if (const auto& world = UserIslandManager::instance().worldMap()) {
+            world->showIslandUnlockPopup(kingdom);
         }
     };
     return s;

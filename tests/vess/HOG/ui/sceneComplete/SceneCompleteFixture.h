@@ -18,9 +18,9 @@
 #include "ResultArt.h"
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/seams/IFriendProfiles.h"
+#include "gallerysupport/GeneratedFriends.h"
 #include "r51core/assets/AssetDescriptor.h"
 #include "r51core/backend/SocialNetworkEnum.h"
-#include "support/GeneratedFriends.h"
 #include "vess/audio/IAudioManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -53,7 +53,7 @@ public:
     void SetVolume(double, const std::string&) override {}
 };
 
-using testsupport::GeneratedFriends;
+using gallerysupport::GeneratedFriends;
 
 inline const char* const PHOTO_BASE = "http://photos.example.test/";
 

@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "vess/entities/entityTypes/EntityCdnFixture.h"
+#include "vess/entities/entityTypes/effects/EffectsManager.h"
 #include "vess/entities/entityTypes/islands/InteractiveEntity.h"
 #include "vess/entities/entityTypes/islands/IslandRenderer.h"
 #include "vess/entities/entityTypes/islands/IslandThumbEntity.h"
 #include "vess/entities/entityTypes/islands/IslandThumbObjectRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureEntity.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/IslandGameplayController.h"
-#include "vess/managers/EffectsManager.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ TEST_F(IslandEntityTest, AThumbnailIslandAnnouncesItselfEvenWhenItsPictureFails)
 }
 
 TEST_F(IslandEntityTest, TheAnimationLayerEndsEveryTapAndMakesGroundEffects) {
-    vess::managers::EffectsManager::instance().init();
+    vess::entities::entityTypes::effects::EffectsManager::instance().init();
     auto kingdom = makeScreen("game_island_screen_davave");
     auto e = std::make_shared<InteractiveEntity>("davave");
     entities.push_back(e);
@@ -136,9 +136,9 @@ TEST_F(IslandEntityTest, TheAnimationLayerEndsEveryTapAndMakesGroundEffects) {
     EXPECT_FALSE(e->handleClick(std::monostate{})) << "a tap on no clip still ends here";
     const platform::Point at{10, 10};
     EXPECT_FALSE(e->handleClick(std::string("collision_grass"), &at));
-    EXPECT_EQ(vess::managers::EffectsManager::instance().effects().size(), 1u);
+    EXPECT_EQ(vess::entities::entityTypes::effects::EffectsManager::instance().effects().size(), 1u);
     EXPECT_EQ(e->createEffect("collision_lava", at), nullptr) << "no effect for another name";
-    vess::managers::EffectsManager::instance().reset();
+    vess::entities::entityTypes::effects::EffectsManager::instance().reset();
 }
 
 } // namespace

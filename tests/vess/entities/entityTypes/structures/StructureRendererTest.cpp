@@ -133,7 +133,7 @@ TEST_F(StructureRendererTest, SmokeMarkersAreReadFromOneUpToTheFirstMissingNumbe
             EXPECT_LE(smoke->x(), c.placeX + 10 + 64) << "marker " << n;
             EXPECT_GE(smoke->y(), c.placeY + 20) << "marker " << n;
             EXPECT_LE(smoke->y(), c.placeY + 20 + 64) << "marker " << n;
-            EXPECT_EQ(smoke->layerIndex, SmokeRenderer::LAYER_INDEX);
+            EXPECT_EQ(smoke->layerIndex(), SmokeRenderer::LAYER_INDEX);
             EXPECT_EQ(smoke->url(), StructureRenderer::SMOKE_FOLDER);
             EXPECT_EQ(smoke->parent(), nullptr) << "the entity puts the smoke on its screen";
             ASSERT_TRUE(smoke->smoke());

@@ -57,9 +57,9 @@ class PictureRenderer : public WorldObjectRenderer {
 public:
     PictureRenderer(ConstructionKey key, vess::entities::WorldObjectEntity* e) : WorldObjectRenderer(key, e) {
         addChild(std::make_shared<platform::gpu::Quad>(40, 20));
-        _loadStatus = vess::worldengine::LoadStatusEnum::LOADED;
+        setLoadStatus(vess::worldengine::LoadStatusEnum::LOADED);
     }
-    void loadFromUrl(const std::string& path) override { _urlPath = path; }
+    void loadFromUrl(const std::string& path) override { setUrl(path); }
 };
 
 // Writes every call into the shared log as "<name> <call>". Its animations complete when the test

@@ -16,7 +16,9 @@
 #include "platform/amf/Value.h"
 #include "vess/util/common/ItemAmount.h"
 
-namespace vess::util::common {
+namespace vess::managers::records {
+
+using ::vess::util::common::ItemAmount;
 
 // The computed properties of the static-data records that read what the player holds or what the
 // game data knows. The records sit below the game data and cannot reach its managers, so they are
@@ -77,4 +79,4 @@ public:
     static constexpr std::int32_t DEFAULT_UNLOCK_COST = 10;
 };
 
-} // namespace vess::util::common
+} // namespace vess::managers::records

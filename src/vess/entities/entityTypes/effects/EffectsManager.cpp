@@ -1,4 +1,4 @@
-#include "vess/managers/EffectsManager.h"
+#include "vess/entities/entityTypes/effects/EffectsManager.h"
 
 #include <algorithm>
 
@@ -9,14 +9,12 @@
 #include "vess/screens/WorldScreen.h"
 #include "vess/viz/VIZManager.h"
 
-namespace vess::managers {
-
-using entities::entityTypes::effects::EffectEntity;
+namespace vess::entities::entityTypes::effects {
 
 EffectsManager& EffectsManager::instance() {
     static EffectsManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::EffectsManager", [] { manager.reset(); });
+    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
+        "vess::entities::entityTypes::effects::EffectsManager", [] { manager.reset(); });
     return manager;
 }
 
@@ -91,4 +89,4 @@ std::vector<EffectsManager::Effect> EffectsManager::effects() const {
     return out;
 }
 
-} // namespace vess::managers
+} // namespace vess::entities::entityTypes::effects

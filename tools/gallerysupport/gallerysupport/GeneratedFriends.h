@@ -13,7 +13,7 @@
 #include "backend/seams/IFriendProfiles.h"
 #include "r51core/backend/SocialNetworkEnum.h"
 
-namespace testsupport {
+namespace gallerysupport {
 
 // A photo's address is made from its generated path.
 class GeneratedFriends : public backend::seams::IFriendProfiles {
@@ -72,4 +72,4 @@ private:
     Address photoAddress_;
 };
 
-} // namespace testsupport
+} // namespace gallerysupport

@@ -1,4 +1,4 @@
-#include "vess/util/common/RecordQueries.h"
+#include "vess/managers/records/RecordQueries.h"
 
 #include <cmath>
 #include <utility>
@@ -8,9 +8,9 @@
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/UserInventoryManager.h"
-#include "vess/util/common/RecordItemLists.h"
+#include "vess/managers/records/RecordItemLists.h"
 
-namespace vess::util::common {
+namespace vess::managers::records {
 
 using backend::VO::textOf;
 
@@ -124,4 +124,4 @@ std::int32_t RecordQueries::unlockCost(const backend::VO::IslandTypeVO& island) 
     return getInventoryCount(*material) >= 1 ? 0 : material->real_cash_cost_int();
 }
 
-} // namespace vess::util::common
+} // namespace vess::managers::records

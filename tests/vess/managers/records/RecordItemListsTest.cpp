@@ -1,4 +1,4 @@
-#include "vess/util/common/RecordItemLists.h"
+#include "vess/managers/records/RecordItemLists.h"
 
 #include <string>
 
@@ -11,8 +11,8 @@
 namespace vess::testing {
 namespace {
 
+using vess::managers::records::RecordItemLists;
 using vess::util::common::ItemAmount;
-using vess::util::common::RecordItemLists;
 
 std::string keys(const ItemAmount::List& list) {
     std::string out;

@@ -4,10 +4,11 @@ namespace vess::worldengine {
 class WorldObjectRenderer;
 }
 
-namespace vess::entities {
+namespace vess::worldengine::clickHandlers {
 
 // What a map entity tells its click handler: the renderer whose touches now reach it (null for
-// none). The renderer is the entity's; the handler does not own it.
+// none). The renderer is the entity's; the handler does not own it. It lives with the touch tracking
+// that implements it, below the entities that call it.
 class IWorldObjectClickHandler {
 public:
     virtual ~IWorldObjectClickHandler() = default;
@@ -15,4 +16,4 @@ public:
     virtual void dispose() = 0;
 };
 
-} // namespace vess::entities
+} // namespace vess::worldengine::clickHandlers

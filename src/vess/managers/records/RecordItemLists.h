@@ -10,7 +10,9 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "vess/util/common/ItemAmount.h"
 
-namespace vess::util::common {
+namespace vess::managers::records {
+
+using ::vess::util::common::ItemAmount;
 
 // The item lists of the static-data records that are read from their notation columns, some with a
 // rule's rewards appended. The records sit below the game data and cannot hold item lists
@@ -50,4 +52,4 @@ public:
     [[nodiscard]] static ItemAmount::List rewards(const backend::VO::OutputBaseVO& record);
 };
 
-} // namespace vess::util::common
+} // namespace vess::managers::records

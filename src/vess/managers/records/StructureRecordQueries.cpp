@@ -1,14 +1,14 @@
-#include "vess/util/common/StructureRecordQueries.h"
+#include "vess/managers/records/StructureRecordQueries.h"
 
 #include "backend/VO/QuestTypeVO.h"
 #include "vess/datatypes/structures/StructureTypeEnum.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
-#include "vess/util/common/RecordItemLists.h"
 
-namespace vess::util::common {
+namespace vess::managers::records {
 
 using backend::VO::textOf;
 using managers::structures::StructureStaticDataManager;
@@ -70,4 +70,4 @@ std::int32_t StructureRecordQueries::order(const backend::VO::CraftingRecipeIsla
     return island ? island->sort : recipe.order;
 }
 
-} // namespace vess::util::common
+} // namespace vess::managers::records

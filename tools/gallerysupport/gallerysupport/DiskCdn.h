@@ -10,11 +10,11 @@
 #include "platform/core/MainLoop.h"
 #include "platform/net/HttpClient.h"
 
-namespace benchsupport {
+namespace gallerysupport {
 
 // The CDN of a generated world, served from the folder the generator wrote: the HTTP client takes
-// only http addresses, so the benchmarks' CDN is one, answered from disk on the next pass of the
-// loop as a server's reply would be. It counts what it serves, so a disk cache shows in the figures.
+// only http addresses, so the benchmarks' and the gallery's CDN is one, answered from disk on the next pass
+// of the loop as a server's reply would be. It counts what it serves, so a disk cache shows in the figures.
 class DiskCdn final : public platform::net::HttpTransport {
 public:
     static constexpr const char* BASE = "http://bench-cdn.invalid/";
@@ -56,4 +56,4 @@ private:
     std::map<TransferId, bool> live_;
 };
 
-} // namespace benchsupport
+} // namespace gallerysupport

@@ -12,17 +12,16 @@ namespace vess::screens {
 class WorldScreen;
 }
 namespace vess::entities::entityTypes::effects {
-class EffectEntity;
-}
 
-namespace vess::managers {
+class EffectEntity;
 
 // Makes the ground-tap effects and keeps at most `maxEffects` of them alive: further requests make
 // nothing until one ends. An effect leaves the list when it announces its end; `reset` destroys
-// the ones still running, and no effect is made again before `init`.
+// the ones still running, and no effect is made again before `init`. It lives with the effect
+// entities it makes; the caller gives it the screen to attach them to.
 class EffectsManager {
 public:
-    using Effect = std::shared_ptr<entities::entityTypes::effects::EffectEntity>;
+    using Effect = std::shared_ptr<EffectEntity>;
 
     static constexpr unsigned MAX_EFFECTS = 10;
     static constexpr const char* EFFECT_COMPLETED = "EffectCompleted";
@@ -66,4 +65,4 @@ private:
     unsigned maxEffects_ = MAX_EFFECTS;
 };
 
-} // namespace vess::managers
+} // namespace vess::entities::entityTypes::effects

@@ -1,4 +1,4 @@
-#include "vess/util/common/StructureRecordQueries.h"
+#include "vess/managers/records/StructureRecordQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace islandtest {
 namespace {
 
-using vess::util::common::StructureRecordQueries;
+using vess::managers::records::StructureRecordQueries;
 
 class StructureRecords : public IslandFixture {};
 

@@ -1,6 +1,6 @@
 // Ground-tap effects on a test map screen, from the generated effect folders on the local CDN; and
 // the whole road of a tap on an island's grass: its sound, then a grass effect where it fell.
-#include "vess/managers/EffectsManager.h"
+#include "vess/entities/entityTypes/effects/EffectsManager.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -26,7 +26,7 @@
 namespace {
 
 using vess::entities::entityTypes::effects::EffectEntity;
-using vess::managers::EffectsManager;
+using vess::entities::entityTypes::effects::EffectsManager;
 using vess::screens::WorldScreen;
 using vess::screens::map::TestMapScreen;
 using vess::worldengine::LoadStatusEnum;
@@ -131,7 +131,7 @@ TEST_F(EffectsOnAMap, TenLiveEffectsRefuseTheEleventhUntilOneEnds) {
     const auto& first = made.front();
     ASSERT_TRUE(first->renderer());
     EXPECT_EQ(first->renderer()->url(), "$CATALOG$/assets/effects/particles/GrassTouch/$OS$/$SCALE$/");
-    EXPECT_EQ(first->renderer()->layerIndex, 99);
+    EXPECT_EQ(first->renderer()->layerIndex(), 99);
     EXPECT_EQ(inContentLayer(first->renderer().get()), 1U);
     const WorldObjectRenderer* firstRenderer = first->renderer().get();
     ASSERT_TRUE(animateUntil([&] { return manager.effects().size() < 10; }));

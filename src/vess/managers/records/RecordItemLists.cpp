@@ -1,11 +1,13 @@
-#include "vess/util/common/RecordItemLists.h"
+#include "vess/managers/records/RecordItemLists.h"
 
 #include "backend/VO/CraftingRecipeCharacterVO.h"
 #include "vess/datatypes/rule/RuleKeyEnum.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/util/common/ItemNotationParser.h"
 
-namespace vess::util::common {
+namespace vess::managers::records {
+
+using ::vess::util::common::ItemNotationParser;
 
 namespace {
 
@@ -89,4 +91,4 @@ ItemAmount::List RecordItemLists::rewards(const backend::VO::OutputBaseVO& recor
     return {};
 }
 
-} // namespace vess::util::common
+} // namespace vess::managers::records

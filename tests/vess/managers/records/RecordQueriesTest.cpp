@@ -1,4 +1,4 @@
-#include "vess/util/common/RecordQueries.h"
+#include "vess/managers/records/RecordQueries.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,8 +24,8 @@ using backend::VO::IslandTypeVO;
 using backend::VO::MaterialTypeVO;
 using backend::VO::TransactionItemTypeVO;
 using platform::amf::Value;
+using vess::managers::records::RecordQueries;
 using vess::util::common::ItemNotationParser;
-using vess::util::common::RecordQueries;
 
 std::shared_ptr<MaterialTypeVO> material(const char* key, const char* price) {
     auto m = std::make_shared<MaterialTypeVO>();

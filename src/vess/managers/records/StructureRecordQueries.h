@@ -10,7 +10,7 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 
-namespace vess::util::common {
+namespace vess::managers::records {
 
 // The computed properties of the records that read the islands, the structure static data and the
 // player's buildings. The records sit below those managers, so they are answered here, each named
@@ -39,4 +39,4 @@ public:
     [[nodiscard]] static std::int32_t order(const backend::VO::CraftingRecipeIslandVO& recipe);
 };
 
-} // namespace vess::util::common
+} // namespace vess::managers::records

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "vess/entities/entityTypes/Kind.h"
