@@ -28,6 +28,9 @@
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
 #include "vess/DesktopGameRun.h"
+#include "vess/UserState.h"
+#include "vess/audio/AudioManager.h"
+#include "vess/device/DeviceLifecycle.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/popups/GamePopupFront.h"
@@ -142,6 +145,38 @@ TEST_F(VessMobileRun, AnOlderOrSameMinorRequiredVersionStartsAndTheLatestIsOffer
     runtime->stage().handleKey(true, platform::Keyboard::BACK);
     EXPECT_TRUE(game->exitConfirmation().isExitConfirm());
     EXPECT_FALSE(platform::NativeApplication::instance().exitRequested());
+}
+
+// The runtime's deactivate reaches the audio through the game's own lifecycle: everything is muted
+// and the game marked inactive while in the background; activate brings back the player's settings.
+TEST_F(VessMobileRun, DeactivateMutesTheGamesAudioAndActivateRestoresThePlayersSettings) {
+    start("1.5.9", "0.0");
+    ASSERT_TRUE(runUntil([&] {
+        return game->startupsReached() >= 1 && vess::managers::UserInitialDataManager::instance().isP2Ready();
+    }));
+    const auto& profile = vess::UserState::instance().userProfile();
+    ASSERT_TRUE(profile);
+    profile->sound_on = 1;
+    profile->music_on = 0; // so that "restored" differs from both "all muted" and "all on"
+    auto& audio = vess::audio::AudioManager::instance();
+    auto mutes = [&] {
+        std::string s;
+        for (const char* type : {"sound", "music", "ambience", "voice", "All"}) {
+            s += audio.IsMuted(type) ? 'M' : '-';
+        }
+        return s;
+    };
+    const double frameRate = runtime->stage().frameRate();
+
+    platform::NativeApplication::instance().dispatchEvent(platform::Event(platform::Event::DEACTIVATE));
+    EXPECT_EQ(mutes(), "MMMMM");
+    EXPECT_FALSE(audio.isGameActive());
+    EXPECT_DOUBLE_EQ(runtime->stage().frameRate(), vess::device::DeviceLifecycle::BACKGROUND_FRAME_RATE);
+
+    platform::NativeApplication::instance().dispatchEvent(platform::Event(platform::Event::ACTIVATE));
+    EXPECT_EQ(mutes(), "-MM--");
+    EXPECT_TRUE(audio.isGameActive());
+    EXPECT_DOUBLE_EQ(runtime->stage().frameRate(), frameRate);
 }
 
 // The server is switched to a newer required version while the game runs: the restart's fresh

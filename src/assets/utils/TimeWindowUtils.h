@@ -37,7 +37,7 @@ public:
     [[nodiscard]] static std::uint32_t timeWindowLength();
     static void setTimeWindowLength(std::uint32_t ms);
     // An error of a queued call is traced and the run goes on; false lets it propagate out of the
-    // frame handler, the rest waiting for a later frame.
+    // frame handler (to the uncaught-error report), the rest waiting for a later frame.
     [[nodiscard]] static bool catchErrors();
     static void setCatchErrors(bool on);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/core/MainLoop.h"
+
 namespace platform {
 
 namespace {
@@ -205,7 +207,13 @@ void EventDispatcher::invokeAt(EventDispatcher& node, Event& event, bool capture
             sawDead = true;
             continue;
         }
-        entry.call(event);
+        // The runtime reports a listener's error and goes on with the listeners after it: one
+        // faulty listener must not cost the others their event, nor leave the event half dispatched.
+        try {
+            entry.call(event);
+        } catch (...) {
+            MainLoop::instance().reportUncaught("listener:" + event.type());
+        }
         if (event.stoppedImmediate_) {
             break;
         }

@@ -102,6 +102,10 @@ struct ListenerEntry {
 // A listener added meanwhile is not called at that node in this dispatch (it may be at a later node
 // or phase); one removed meanwhile is still called at a node whose list was already taken, and never
 // after. An owner that is destroyed is never called.
+//
+// A listener that throws is reported as an uncaught error (MainLoop::uncaughtErrorEvents()) and the
+// dispatch goes on with the remaining listeners, nodes and phases, as the runtime does; nothing it
+// throws leaves dispatchEvent.
 class EventDispatcher {
 public:
     EventDispatcher();

@@ -101,6 +101,14 @@ void MainLoop::reportUncaught(const std::string& what) noexcept {
         name = demangle(typeid(e).name());
     } catch (...) {
     }
+    // An error raised while an uncaught error is being dispatched (an uncaught-error listener that
+    // throws) comes back through here: trace it rather than dispatch again, or a listener that always
+    // throws would report itself for ever.
+    if (reporting_) {
+        trace("Uncaught error while reporting an uncaught error in " + what + ": " + message);
+        return;
+    }
+    reporting_ = true;
     try {
         UncaughtErrorEvent event(id, name, message, stack, what);
         bool notPrevented = uncaught_.dispatchEvent(event);
@@ -110,6 +118,7 @@ void MainLoop::reportUncaught(const std::string& what) noexcept {
     } catch (...) {
         trace("Uncaught error while reporting an uncaught error in " + what + ": " + message);
     }
+    reporting_ = false;
 }
 
 void MainLoop::runPollersAndPosted() {

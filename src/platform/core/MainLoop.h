@@ -130,6 +130,7 @@ private:
     std::unordered_map<TaskId, double> timerKeys_;
 
     EventDispatcher uncaught_;
+    bool reporting_ = false; // an uncaught error is being dispatched
     std::function<void(double)> idleWaiter_;
     bool quitting_ = false;
 };

@@ -336,6 +336,11 @@ private:
     bool lastIsBreakOrEmpty() const { return out_.empty() || out_.text().back() == U'\n'; }
 
     void put(char32_t cp) {
+        // A carriage return that reaches here (a character reference such as "&#13;") is a break like
+        // a raw one: the styled text stores it as "\n", so it must take a break's format as well.
+        if (cp == U'\r') {
+            cp = U'\n';
+        }
         if (cp == U'\n') {
             // A break keeps the format of what it ends (the base format when it ends nothing), so
             // that a paragraph break written back as markup reads back the same.

@@ -12,9 +12,10 @@ namespace platform {
 //
 // Read: <font> with face, size (pixels; "+n"/"-n" relative) and color ("#RRGGBB"), <b>, <i>, <u>,
 // <p> (align), <br>, the entities &lt; &gt; &amp; &apos; &quot; and numeric ones; raw "\n" and "\t"
-// stay as they are. Reading is lenient and never throws: a "<" or "&" that does not start markup
-// shows as typed, unknown tags are dropped with their content kept, a closing tag closes up to the
-// last opening tag of its name, and tags still open at the end close there.
+// stay as they are, and a carriage return, raw or as a reference, is a break. Reading is lenient and never
+// throws: a "<" or "&" that does not start markup shows as typed, unknown tags are dropped with their content
+// kept, a closing tag closes up to the last opening tag of its name, and tags still open at the end close
+// there.
 //
 // Written: one <p align> per paragraph, and per run of one format a <font face size color> with
 // <b>, <i>, <u> inside; the text escaped. What is written reads back to the same text and formats

@@ -403,20 +403,6 @@ void AudioManager::RestoreSettings() {
     }
 }
 
-void AudioManager::applicationDeactivated() {
-    isGameActive_ = false;
-    Mute();
-}
-
-void AudioManager::applicationActivated() {
-    isGameActive_ = true;
-    if (device::mobile::MobileDeviceAudio::instance().isExternalMusicPlaying()) {
-        Mute();
-    } else {
-        RestoreSettings();
-    }
-}
-
 // --- the sweep
 
 void AudioManager::disposeUnusedSounds() {

@@ -51,12 +51,6 @@ public:
     // The delayed stop of a fade-out.
     void stopTypeMusic(AudioObject& object);
 
-    // The application lifecycle's audio steps: leaving the front mutes everything; coming back
-    // (activation or invocation) applies the player's settings again, unless another application
-    // plays music.
-    void applicationDeactivated();
-    void applicationActivated();
-
     [[nodiscard]] bool sweepRunning() const { return clearSoundTimer_.running(); }
 
     // Back to the just-made state (a new process; a soft restart keeps the manager).

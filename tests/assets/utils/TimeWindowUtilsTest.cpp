@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/DebugOutput.h"
+#include "platform/core/MainLoop.h"
 #include "platform/core/ProcessReset.h"
+#include "platform/core/UncaughtErrorEvent.h"
 #include "platform/gpu/Stage.h"
 #include "support/VirtualTime.h"
 
@@ -93,10 +95,18 @@ TEST_F(TimeWindowTest, ErrorsAreTracedAndSkippedOrPropagatedWithTheRestWaiting) 
     EXPECT_NE(traced[0].find("bad call"), std::string::npos);
     platform::DebugOutput::setSink(old);
 
+    // Not caught: the error leaves the frame handler and is reported as uncaught, not traced here.
+    std::vector<std::string> uncaught;
+    platform::ScopedListener guard = platform::MainLoop::instance().uncaughtErrorEvents().addEventListener(
+        platform::UncaughtErrorEvent::UNCAUGHT_ERROR, [&](platform::Event& e) {
+            uncaught.push_back(static_cast<platform::UncaughtErrorEvent&>(e).message);
+            e.preventDefault();
+        });
     TimeWindowUtils::setCatchErrors(false);
     TimeWindowUtils::registerForTimeWindow([] { throw std::runtime_error("loud"); });
     TimeWindowUtils::registerForTimeWindow(work("waits"));
-    EXPECT_THROW(frame(), std::runtime_error);
+    frame();
+    EXPECT_EQ(uncaught, (std::vector<std::string>{"loud"}));
     EXPECT_EQ(log.back(), "after");
     frame();
     EXPECT_EQ(log.back(), "waits");

@@ -1,5 +1,6 @@
 #include "platform/core/MainLoop.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,29 @@ TEST(MainLoop, ThrowingCallbacksBecomeUncaughtErrorsAndTheLoopCarriesOn) {
     EXPECT_EQ(seen[0], "callback|std::runtime_error|posted");
     EXPECT_EQ(seen[1], "frame:events|Error|unknown error");
     EXPECT_EQ(seen[2], "timer|RangeError|out of range");
+}
+
+TEST(MainLoop, AnUncaughtErrorListenerThatThrowsIsTracedNotReportedAgain) {
+    testsupport::VirtualTime time;
+    MainLoop& loop = MainLoop::instance();
+    int throwingCalls = 0;
+    std::vector<std::string> seen;
+    platform::ScopedListener bad = loop.uncaughtErrorEvents().addEventListener(
+        platform::UncaughtErrorEvent::UNCAUGHT_ERROR, [&](platform::Event&) {
+            ++throwingCalls;
+            throw std::runtime_error("the reporter itself fails");
+        });
+    platform::ScopedListener good = loop.uncaughtErrorEvents().addEventListener(
+        platform::UncaughtErrorEvent::UNCAUGHT_ERROR, [&](platform::Event& e) {
+            seen.push_back(static_cast<platform::UncaughtErrorEvent&>(e).message);
+            e.preventDefault();
+        });
+    loop.post([] { throw std::runtime_error("first"); });
+    loop.post([] { throw std::runtime_error("second"); });
+    time.advance(1);
+    EXPECT_EQ(throwingCalls, 2) << "once per error, not once more for its own throw";
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}))
+        << "the listeners after the throwing one still hear each error";
 }
 
 // Registered last phase first: the frame still runs input, frame events, animation, render and

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "DisplayFixture.h"
+#include "platform/core/Error.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/UncaughtErrorEvent.h"
 #include "platform/display/Sprite.h"
 
 using platform::Event;
@@ -112,4 +115,60 @@ TEST(DisplayEventFlow, WillTriggerSeesAncestorListeners) {
     auto h = t.root->addEventListener("ping", [](Event&) {});
     EXPECT_TRUE(t.leaf->willTrigger("ping"));
     EXPECT_FALSE(t.leaf->hasEventListener("ping"));
+}
+
+// The runtime reports a listener's error as uncaught and goes on with the remaining listeners of
+// the dispatch, at the same node and after it, in every phase.
+TEST(DisplayEventFlow, AThrowingListenerIsReportedAndTheRestOfTheDispatchRuns) {
+    const std::vector<std::string> everyone = {"root/capture", "mid/capture", "leaf/target",
+                                               "leaf/target2", "mid/bubble",  "root/bubble"};
+    for (const std::string& thrower : everyone) {
+        SCOPED_TRACE(thrower);
+        Tree t;
+        std::vector<std::string> log;
+        std::vector<std::string> errors;
+        platform::ScopedListener guard =
+            platform::MainLoop::instance().uncaughtErrorEvents().addEventListener(
+                platform::UncaughtErrorEvent::UNCAUGHT_ERROR, [&](Event& e) {
+                    const auto& u = static_cast<platform::UncaughtErrorEvent&>(e);
+                    errors.push_back(u.target + "|" + u.message);
+                    e.preventDefault();
+                });
+        std::vector<platform::ScopedListener> hs;
+        auto listen = [&](Sprite& s, const std::string& name, bool capture) {
+            hs.emplace_back(s.addEventListener(
+                "ping",
+                [&, name](Event& e) {
+                    EXPECT_EQ(e.currentTarget(), &s) << name << " after an earlier listener threw";
+                    log.push_back(name);
+                    if (name == thrower) {
+                        e.preventDefault(); // what a listener did before it threw still counts
+                        throw platform::Error("broken " + name);
+                    }
+                },
+                capture));
+        };
+        listen(*t.root, "root/capture", true);
+        listen(*t.mid, "mid/capture", true);
+        listen(*t.leaf, "leaf/target", false);
+        listen(*t.leaf, "leaf/target2", false);
+        listen(*t.mid, "mid/bubble", false);
+        listen(*t.root, "root/bubble", false);
+
+        Event ping("ping", true, true);
+        EXPECT_FALSE(t.leaf->dispatchEvent(ping));
+        EXPECT_EQ(log, everyone);
+        EXPECT_EQ(errors, (std::vector<std::string>{"listener:ping|broken " + thrower}));
+        EXPECT_EQ(ping.eventPhase(), EventPhase::None);
+        EXPECT_EQ(ping.currentTarget(), nullptr);
+
+        // The next dispatch starts clean: at its own target, in the target phase.
+        log.clear();
+        errors.clear();
+        EventPhase seenPhase = EventPhase::None;
+        auto h = t.root->addEventListener("pong", [&](Event& e) { seenPhase = e.eventPhase(); });
+        EXPECT_TRUE(t.root->dispatchEvent(Event("pong", true, true)));
+        EXPECT_EQ(seenPhase, EventPhase::AtTarget);
+        EXPECT_TRUE(errors.empty());
+    }
 }

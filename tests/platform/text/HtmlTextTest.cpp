@@ -123,6 +123,11 @@ TEST(HtmlText, WrittenRunsReadBackTheSame) {
         "tab\tand 日本語 and \u00A0 and \u2022",
         "<i>a<p align='center'>b</i>c", // an outer closing tag ends the paragraph and its line (fuzzer
                                         // finding)
+        "x<i>&#13;y</i>",               // a carriage-return reference is a break with the format it ends
+        "<p><i>a&#xD;&#xd;\rb</i></p>",
+        // Fuzzer finding: an empty align, a carriage-return reference inside an open <i>, stray bytes
+        // and tags left open.
+        "<p align=>a0 ;=>a  ;><p><i>&#xd;\"b\x87\xd0\xc1\x86&#\r\x7f/i><bJ></u>6/i><bJ\xc0",
         "",
     };
     for (const char* html : inputs) {

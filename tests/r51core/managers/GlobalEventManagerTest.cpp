@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Error.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/UncaughtErrorEvent.h"
 #include "r51core/events/P1DataEvent.h"
 
 using r51core::managers::GlobalEventManager;
@@ -165,7 +167,14 @@ TEST_F(GlobalEventManagerTest, ThrowingJoinDoesNotStrandTheOthers) {
     });
     bus().waitOnInitializationEvents({"ready", "later"}, [&] { order.push_back(2); });
     bus().waitOnInitializationEvents({"ready"}, [&] { order.push_back(3); });
-    EXPECT_THROW(bus().dispatchEvent(platform::Event("ready")), platform::Error);
+    std::vector<std::string> errors;
+    platform::ScopedListener guard = platform::MainLoop::instance().uncaughtErrorEvents().addEventListener(
+        platform::UncaughtErrorEvent::UNCAUGHT_ERROR, [&](platform::Event& e) {
+            errors.push_back(static_cast<platform::UncaughtErrorEvent&>(e).message);
+            e.preventDefault();
+        });
+    bus().dispatchEvent(platform::Event("ready"));
+    EXPECT_EQ(errors, (std::vector<std::string>{"first fails"}));
     EXPECT_EQ(order, (std::vector<int>{1, 3}));
     bus().dispatchEvent(platform::Event("later"));
     EXPECT_EQ(order, (std::vector<int>{1, 3, 2}));

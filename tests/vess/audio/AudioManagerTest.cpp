@@ -225,16 +225,6 @@ TEST_F(AudioManagerTest, TheDeviceAudioEventsMuteAndRestoreOnlyWhileTheGameIsAct
     }
 }
 
-TEST_F(AudioManagerTest, TheLifecycleMutesOnDeactivationAndRestoresOnActivation) {
-    profile(1, 0);
-    audio.applicationDeactivated();
-    EXPECT_FALSE(audio.isGameActive());
-    EXPECT_EQ(mutes(), "MMMMM");
-    audio.applicationActivated();
-    EXPECT_TRUE(audio.isGameActive());
-    EXPECT_EQ(mutes(), "-MM--");
-}
-
 // The sweep: every 11000 ms from the first play; an idle one-shot goes at the first tick more than
 // 10000 ms after it ended; the timer stops at the first tick that finds nothing.
 TEST_F(AudioManagerTest, TheSweepDisposesIdleSoundsAndThenStops) {

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "backend/seams/ISceneTopHud.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/UncaughtErrorEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TransformGestureEvent.h"
 #include "platform/gpu/Touch.h"
@@ -283,7 +285,15 @@ TEST_F(InputTest, WithoutAHintControllerATouchIsAProgrammingError) {
     p.hintController = nullptr;
     auto h = HogBaseUIEventHandler::make<Probe>(-1.0, -1.0, p);
     const auto at = global(1000, 1000);
-    EXPECT_THROW(gpu->touchBegan(1, at.x, at.y), platform::Error);
+    // Thrown in the touch listener, so it reaches the uncaught-error report.
+    std::vector<std::string> uncaught;
+    platform::ScopedListener guard = platform::MainLoop::instance().uncaughtErrorEvents().addEventListener(
+        platform::UncaughtErrorEvent::UNCAUGHT_ERROR, [&](platform::Event& e) {
+            uncaught.push_back(static_cast<platform::UncaughtErrorEvent&>(e).message);
+            e.preventDefault();
+        });
+    gpu->touchBegan(1, at.x, at.y);
+    EXPECT_EQ(uncaught, (std::vector<std::string>{"hint controller is coming as null"}));
 }
 
 TEST_F(InputTest, ASelectionNeedsTheObjectsTileAndNoTutorialMode) {

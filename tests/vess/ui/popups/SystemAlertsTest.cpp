@@ -235,6 +235,27 @@ TEST_F(SystemAlertsTest, ASecondBlockingFailureReplacesTheFirstAndNoneShowsOverA
     EXPECT_FALSE(queue.isTypeActive<RefreshAppPopup>(true));
 }
 
+// A game popup whose art fails ends in the blocking refresh popup (code 1); the refresh popup's own
+// failed art asks for nothing, or it would replace itself for ever.
+TEST_F(SystemAlertsTest, FailedArtEndsInTheRefreshPopupUnlessItIsTheRefreshPopupsOwn) {
+    auto other = r51core::ui::UIComponent::create<vess::ui::popups::VessPopup>(
+        std::nullopt, std::make_shared<platform::Sprite>());
+    queue.displayPopup(other);
+    pump(100);
+    other->onArtIncomplete();
+    pump(300);
+    ASSERT_EQ(front->blockingPopups().size(), 1U);
+    EXPECT_EQ(front->blockingPopups()[0].code, 1);
+    auto refresh = staged<RefreshAppPopup>();
+    ASSERT_TRUE(refresh);
+
+    refresh->onArtIncomplete();
+    pump(300);
+    EXPECT_EQ(front->blockingPopups().size(), 1U) << "no refresh popup for the refresh popup";
+    EXPECT_EQ(staged<RefreshAppPopup>(), refresh);
+    EXPECT_EQ(refresh->parent(), LayerEnum::superPriorityLayer().get());
+}
+
 TEST_F(SystemAlertsTest, TheStorageWarningShowsOncePerProcess) {
     auto& reporter = backend::VessClientErrorReportManager::instance();
     reporter.showStorageSpacePostPopup();

@@ -325,3 +325,122 @@ TEST_F(VessPopupTest, AHostedViewLearnsItsPopup) {
 }
 
 } // namespace
+
+namespace {
+
+using vesspopuptest::DisplayWay;
+using vesspopuptest::Log;
+using vesspopuptest::ProbePopup;
+
+class VessPopupLateLoadTest : public ::testing::Test, public vesspopuptest::VessPopupFixture {
+protected:
+    // The queue's popup events on the bus, written into the probes' own log.
+    void hearPopupEvents() {
+        using r51core::popups::PopupEvent;
+        for (const char* type :
+             {PopupEvent::POPUP_CREATED, PopupEvent::POPUP_ADDED_TO_STAGE, PopupEvent::POPUP_SHOWN,
+              PopupEvent::POPUP_REMOVED, PopupEvent::POPUP_REMOVED_FROM_STAGE}) {
+            heard.emplace_back(r51core::managers::GlobalEventManager::instance().addEventListener(
+                type, [this](platform::Event& e) {
+                    const auto& popup = static_cast<PopupEvent&>(e).popup;
+                    auto* probe = dynamic_cast<ProbePopup*>(popup.get());
+                    log.push_back((probe != nullptr ? probe->name : std::string("?")) + " event " + e.type());
+                }));
+        }
+    }
+    [[nodiscard]] bool netStatusHeld() const {
+        return queue.isCategorySuppressed(&vess::datatypes::VessPopupCategoryEnum::NET_STATUS_CATEGORY);
+    }
+    std::vector<platform::ScopedListener> heard;
+};
+
+} // namespace
+
+// A popup whose display comes late. Its own assets late: the queue's "on_show_popup" comes at
+// staging, and the popup joins its layer and announces itself when they arrive. Ready itself with
+// a view still loading: it joins its layer at staging and announces itself before the queue does;
+// the view's readiness only takes the spinner down. Either way the spinner holds the
+// network-status popups back until then, and closing goes dispose, removal, close, clean-up.
+TEST_F(VessPopupLateLoadTest, ALateLoadingPopupsEventsKeepTheirOrder) {
+    struct Case {
+        const char* name;
+        DisplayWay way;
+        Log atStaging; // creation and staging
+        Log atReady;   // when the late part arrives
+    };
+    const Case cases[] = {
+        {"its own assets come late",
+         DisplayWay::InRender,
+         {"p event popupEvent_created", "p event on_show_popup"},
+         {"p added", "p event popupEvent_addedToStage", "p event on_show_popup"}},
+        {"its view loads late",
+         DisplayWay::LoadingWidget,
+         {"p event popupEvent_created", "p added", "p event popupEvent_addedToStage", "p event on_show_popup",
+          "p event on_show_popup"},
+         {}},
+    };
+    hearPopupEvents();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        auto p = make("p", c.way);
+        ASSERT_EQ(queue.displayPopup(p), "display");
+        EXPECT_TRUE(p->hasSpinner());
+        EXPECT_TRUE(netStatusHeld());
+        EXPECT_EQ(log, c.atStaging);
+        log.clear();
+        c.way == DisplayWay::InRender ? p->complete() : p->view()->complete();
+        EXPECT_FALSE(p->hasSpinner());
+        EXPECT_FALSE(netStatusHeld());
+        EXPECT_EQ(log, c.atReady);
+        log.clear();
+        p->closePopup();
+        EXPECT_EQ(log, (Log{"p dispose", "p event popupEvent_removedFromStage", "p close(self)", "p cleanup",
+                            "p event popupEvent_remove"}));
+        queue.killAll();
+        queue.initialize(layer, std::make_shared<r51core::popups::Transition>());
+    }
+}
+
+// The spinner's release is guarded: a popup that ends while loading (closed, killed or disposed)
+// releases the network-status popups once; neither its view finishing afterwards nor a popup that
+// never had a spinner ending releases the category another loading popup still holds.
+TEST_F(VessPopupLateLoadTest, AGonePopupsLateViewReleasesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(VessPopupLateLoadTest&, const std::shared_ptr<ProbePopup>&)> end;
+    };
+    const Case cases[] = {
+        {"closed", [](VessPopupLateLoadTest&, const auto& p) { p->closePopup(); }},
+        {"killed with the queue", [](VessPopupLateLoadTest& t, const auto& p) { t.queue.killPopup(p); }},
+        {"disposed", [](VessPopupLateLoadTest&, const auto& p) { p->dispose(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto gone = make("gone", DisplayWay::LoadingWidget);
+        queue.displayIndependantPopup(gone);
+        auto view = gone->view();
+        ASSERT_TRUE(view);
+        c.end(*this, gone);
+        EXPECT_FALSE(netStatusHeld()) << "the popup's end released its spinner";
+
+        auto still = make("still", DisplayWay::LoadingWidget);
+        queue.displayIndependantPopup(still);
+        ASSERT_TRUE(netStatusHeld());
+        gone.reset(); // the queue may still hold it: the view's late readiness must not reach it
+        view->complete();
+        EXPECT_TRUE(netStatusHeld()) << "the other loading popup still holds the category";
+        EXPECT_TRUE(still->hasSpinner());
+
+        // A popup that never had a spinner ends: its release has nothing to give back.
+        auto plain = make("plain");
+        queue.displayIndependantPopup(plain);
+        plain->closePopup();
+        EXPECT_TRUE(netStatusHeld()) << "a popup without a spinner released the category";
+
+        still->view()->complete();
+        EXPECT_FALSE(netStatusHeld());
+        queue.killAll();
+        queue.initialize(layer, std::make_shared<r51core::popups::Transition>());
+    }
+}

@@ -11,6 +11,7 @@
 
 #include "SettingsArtFixture.h"
 #include "platform/display/Sprite.h"
+#include "platform/net/NetworkInfo.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
@@ -33,7 +34,10 @@ protected:
         serveSettingsArt();
         r51core::managers::I18nManager::instance().parse(
             "<texts><generic><VERSION>Version</VERSION><USER_ID>User ID</USER_ID><SETTINGS_TITLE>Settings"
-            "</SETTINGS_TITLE><TERMS>Terms</TERMS><PRIVACY>Privacy</PRIVACY></generic></texts>");
+            "</SETTINGS_TITLE><TERMS>Terms</TERMS><PRIVACY>Privacy</PRIVACY>"
+            "<NETWORK_CHANGE_POPUP_TITLE>No connection</NETWORK_CHANGE_POPUP_TITLE>"
+            "<NETWORK_CHANGE_POPUP_MESSAGE>Check your "
+            "network.</NETWORK_CHANGE_POPUP_MESSAGE></generic></texts>");
         platform::Capabilities::setApplicationVersion("1.2.3", "1.2.3");
         r51core::device::StageReference::setStage(stage.get());
     }
@@ -187,17 +191,48 @@ TEST_F(UserSettingsViewTest, LinksAskTheLeaveAppGateUnlessTheProfileIsRestricted
     tap(page->column()->languageButton()->art());
     tap(page->column()->creditsButton()->art());
     EXPECT_EQ(settings->log, (std::vector<std::string>{"language page", "credits page"}));
+}
 
-    // The cross-promotion button: nothing without a bundle id, else the store with audio muted.
-    settings->log.clear();
-    tap(page->orvaneButton());
-    EXPECT_TRUE(analytics->stores.empty());
-    ads->bundle = "com.example.vess";
-    tap(page->orvaneButton());
-    if (r51core::managers::DeviceConfigManager::instance().checkNetwork()) {
-        EXPECT_EQ(settings->log, (std::vector<std::string>{"game active 0", "mute all"}));
-        ASSERT_EQ(analytics->stores.size(), 1u);
-        EXPECT_EQ(analytics->stores[0].first, "com.example.vess");
+// The cross-promotion button on the device's network state: without a network the no-network
+// popup and nothing else; with one, nothing without a bundle id, else the store with audio muted.
+TEST_F(UserSettingsViewTest, TheCrossPromotionButtonNeedsANetworkAndABundle) {
+    struct Case {
+        const char* name;
+        bool network;
+        const char* bundle;
+        std::size_t noNetworkPopups;
+        std::vector<std::string> settingsLog;
+        std::size_t stores;
+    };
+    const Case cases[] = {
+        {"no network", false, "com.example.vess", 1, {}, 0},
+        {"a network, no bundle id", true, "", 0, {}, 0},
+        {"a network and a bundle id", true, "com.example.vess", 0, {"game active 0", "mute all"}, 1},
+    };
+    auto page = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::net::NetworkInfo::instance().setSource([up = c.network] {
+            platform::net::NetworkInterface lo;
+            lo.name = "lo";
+            lo.active = up;
+            return std::vector<platform::net::NetworkInterface>{lo};
+        });
+        ads->bundle = c.bundle;
+        settings->log.clear();
+        analytics->stores.clear();
+        popups->refreshes.clear();
+        tap(page->orvaneButton());
+        ASSERT_EQ(popups->refreshes.size(), c.noNetworkPopups);
+        if (c.noNetworkPopups > 0) {
+            EXPECT_EQ(popups->refreshes[0].title, "No connection");
+            EXPECT_EQ(popups->refreshes[0].body, "Check your network.");
+        }
+        EXPECT_EQ(settings->log, c.settingsLog);
+        ASSERT_EQ(analytics->stores.size(), c.stores);
+        if (c.stores > 0) {
+            EXPECT_EQ(analytics->stores[0].first, "com.example.vess");
+        }
     }
 }
 
