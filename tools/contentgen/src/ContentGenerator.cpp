@@ -596,11 +596,9 @@ void ContentGenerator::buildWorld() {
             }
             // One location a building, two scenes a location.
             std::string loc = base + "_location";
-            Value sceneNames = Value::array();
             for (int si = 0; si < 2; ++si) {
                 std::string scene = loc + "_scene" + std::to_string(si + 1);
                 scenes_.push_back(scene);
-                sceneNames.push(S(scene));
                 addRow("SceneVO",
                        obj("SceneVO", {{"name", S(scene)},
                                        {"kind", S("regular")},
@@ -618,7 +616,6 @@ void ContentGenerator::buildWorld() {
                                        {"on_complete_sfx", S("")},
                                        {"unlock_requirements",
                                         S(si == 0 ? "" : materials_[bi % materials_.size()] + "*1")},
-                                       {"crafting_material_requirement", S("")},
                                        {"music", S(k + "_music")},
                                        {"music_loop", N(1)},
                                        {"ambience", S("")},
@@ -645,10 +642,10 @@ void ContentGenerator::buildWorld() {
                                              {"min_amount", N(1)},
                                              {"probability", S("0.5")}}));
             }
-            addRow("LocationVO", obj("LocationVO", {{"name", S(loc)},
-                                                    {"base_structure_key", S(base)},
-                                                    {"energy_cost", N(10)},
-                                                    {"scenes", sceneNames}}));
+            // The client lists a location's scenes itself, from each scene's `location`.
+            addRow("LocationVO",
+                   obj("LocationVO",
+                       {{"name", S(loc)}, {"base_structure_key", S(base)}, {"energy_cost", N(10)}}));
             en["location"][loc + "_title"] = "The " + base;
         }
     }
@@ -797,9 +794,17 @@ void ContentGenerator::buildWorld() {
     for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
              {"energy_regen_secs", "180"},
              {"max_energy", "100"},
+             // The energy rules once for phones and tablets and once for the desktop, alike, so the
+             // meter counts the same on either.
              {"maximum_energy_mobile", std::to_string(MAXIMUM_ENERGY)},
              {"energy_regenerate_amount_mobile", std::to_string(ENERGY_REGENERATE_AMOUNT)},
              {"energy_regenerate_interval_mobile", std::to_string(ENERGY_REGENERATE_INTERVAL)},
+             {"maximum_energy_fb", std::to_string(MAXIMUM_ENERGY)},
+             {"energy_regenerate_amount_fb", std::to_string(ENERGY_REGENERATE_AMOUNT)},
+             {"energy_regenerate_interval_fb", std::to_string(ENERGY_REGENERATE_INTERVAL)},
+             // The newspaper's daily bonus, by comeback day: a material, then two of another.
+             {"daily_bonus_reward_list", materials_[0] + "," + materials_[1] + "*2"},
+             {"min_level_to_show_newspaper", "1"},
              // The HUD menu: the badge and the message centre from level 3; the gifts page from 3 friends.
              {"min_level_show_message_notice", "3"},
              {"min_friends_to_default_gift", "3"},
@@ -850,7 +855,8 @@ void ContentGenerator::buildWorld() {
     en["generic"]["HUD_PLAY"] = "Play";
     en["generic"]["HUD_SOCIAL"] = "Social";
     en["generic"]["HUD_CRAFT"] = "Craft";
-    addRow("BurstlyInfoVO", obj("BurstlyInfoVO", {{"zone_key", S("none")}, {"zone_id", S("")}}));
+    // The cross-promotion ad zone, by the name it has off iOS; the desktop build shows no ads.
+    addRow("BurstlyInfoVO", obj("BurstlyInfoVO", {{"name", S("goo_xpromo_tile")}}));
     // The hub ink popup is the one idle popup there is.
     addRow("IdlePopupVO", obj("IdlePopupVO", {{"key", S("VovidavuPopup")},
                                               {"no_of_times_per_session", N(1)},
@@ -1008,8 +1014,7 @@ void ContentGenerator::addSceneVocabulary() {
            obj("SceneRewardVO", {{"scene", S("no_such_scene")}, {"rewardTypeKey", S(materials_[1])}}));
     addRow("LocationVO", obj("LocationVO", {{"name", S("davave_theater")},
                                             {"base_structure_key", S("davave_theater")},
-                                            {"energy_cost", N(10)},
-                                            {"scenes", Value::array({S("theater_scene1")})}}));
+                                            {"energy_cost", N(10)}}));
     en["location"]["davave_theater_title"] = "The theatre";
     // A week's window from the start of 2026: active against a server clock inside it only.
     addRow("PromotionalEventVO", obj("PromotionalEventVO", {{"key", S("theater_scene1")},
