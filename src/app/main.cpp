@@ -22,6 +22,7 @@
 #include "platform/net/HttpClient.h"
 #include "r51core/debug/Console.h"
 #include "vess/VessMobile.h"
+#include "vess/viz/VIZManager.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
         {
             platform::desktop::DesktopRuntime runtime(*options);
             vess::VessSharedGame::setVIZDebugMode(options->debugOverlay);
+            vess::viz::VIZManager::setGameCommandsAllowed(options->debugOverlay || options->console ||
+                                                          !options->script.empty());
             auto game = std::make_shared<vess::VessMobile>(runtime.stage(),
                                                            [&runtime] { return runtime.gpuStagePtr(); });
             std::optional<vessapp::StartupWatch> watch;

@@ -35,6 +35,7 @@
 #include "platform/text/TextField.h"
 #include "r51core/Game.h"
 #include "r51core/backend/NetController.h"
+#include "r51core/debug/Console.h"
 #include "r51core/managers/TooltipManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/layering/Layer.h"
@@ -275,6 +276,36 @@ TEST_F(GameRootRun, TheGeneratedWorldHoldsEveryFieldAndRuleTheStartReads) {
         }
     }
     EXPECT_EQ(disagreements, std::vector<std::string>{});
+}
+
+// The game's console commands are debugging aids and cheats: a plain run registers none, so no
+// typed line reaches them; a run that asks for a console has every one from its start.
+TEST_F(GameRootRun, TheGamesConsoleCommandsExistOnlyInARunThatAsksForAConsole) {
+    struct Allowed {
+        bool before = vess::viz::VIZManager::gameCommandsAllowed();
+        ~Allowed() { vess::viz::VIZManager::setGameCommandsAllowed(before); }
+    } restore;
+    const auto registered = [](const char* name) {
+        const auto& known = r51core::debug::Console::getCommandList();
+        return std::any_of(known.begin(), known.end(), [&](const auto& c) { return c.name == name; });
+    };
+    const char* const commands[] = {"scene", "scene_end", "scene_find_all", "scene_exit",
+                                    "video", "island",    "world",          "scene_info"};
+    r51core::debug::Console::reset();
+    vess::viz::VIZManager::setGameCommandsAllowed(false);
+    startServer();
+    startGame();
+    ASSERT_TRUE(reachesStartup(1));
+    for (const char* name : commands) {
+        EXPECT_FALSE(registered(name)) << name;
+    }
+
+    vess::viz::VIZManager::setGameCommandsAllowed(true);
+    game->forceGameRefresh();
+    ASSERT_TRUE(reachesStartup(2));
+    for (const char* name : commands) {
+        EXPECT_TRUE(registered(name)) << name;
+    }
 }
 
 // The splash in a full start, drawn as the window shows it, against its golden picture within the
