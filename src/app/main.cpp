@@ -12,6 +12,7 @@
 
 #include "app/ScriptMode.h"
 #include "app/StartupWatch.h"
+#include "platform/core/DebugOutput.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRuntime.h"
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     options->title = PROGRAM;
+    // The developers' traces (dropped seam calls, managers' debug lines) only when asked for.
+    platform::DebugOutput::showFrom(options->verbose ? platform::TraceLevel::Verbose
+                                                     : platform::TraceLevel::Warning);
     // A script is checked whole before anything starts.
     std::vector<platform::desktop::ScriptStep> steps;
     if (!options->script.empty()) {
