@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and starts the game on its default local set-up:
+# Installs what is missing, builds what it runs and starts the game on its default local set-up:
 # a generated world served by the local game server on a loopback port.
 # Extra arguments go to the game (for example --headless --frames 3 --screenshot out.png, or
 # --debug-overlay for the debug overlay with its keys: the backquote opens its console); a first
@@ -9,13 +9,15 @@
 # A headless scene run: scripts/run.sh --headless --script FILE plays FILE (the lines of the UI
 # gallery's scripts and `console LINE`, for example `console scene theater_scene1` and then
 # `console scene_end`) once the start-up has ended, and prints "scene NAME finished: total N" last;
-# FILE is taken from the repository's root.
+# FILE is taken from the repository's root. The game shows warnings and errors only; --verbose
+# brings back every trace level. For a new device each run, add --storage-dir "$(mktemp -d)".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j "$(nproc)"
+# Only the three programs it starts: the tests and the other tools are the test command's to build.
+cmake --build build -j "$(nproc)" --target vess vess-gameserver vess-contentgen
 
 content=build/content
 run=build/run

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through CTest.
+# Installs what is missing, builds everything (the tests and every tool) and runs every test through
+# CTest.
 # With CI=true it also turns warnings into errors, runs the tests of the platform layer again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and gives each fuzz target a short run.
 set -euo pipefail

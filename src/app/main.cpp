@@ -12,6 +12,7 @@
 
 #include "app/ScriptMode.h"
 #include "app/StartupWatch.h"
+#include "platform/core/DebugOutput.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopRuntime.h"
@@ -22,6 +23,7 @@
 #include "platform/net/HttpClient.h"
 #include "r51core/debug/Console.h"
 #include "vess/VessMobile.h"
+#include "vess/viz/VIZManager.h"
 
 namespace {
 
@@ -67,6 +69,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     options->title = PROGRAM;
+    // The developers' traces (dropped seam calls, managers' debug lines) only when asked for.
+    platform::DebugOutput::showFrom(options->verbose ? platform::TraceLevel::Verbose
+                                                     : platform::TraceLevel::Warning);
     // A script is checked whole before anything starts.
     std::vector<platform::desktop::ScriptStep> steps;
     if (!options->script.empty()) {
@@ -87,6 +92,8 @@ int main(int argc, char** argv) {
         {
             platform::desktop::DesktopRuntime runtime(*options);
             vess::VessSharedGame::setVIZDebugMode(options->debugOverlay);
+            vess::viz::VIZManager::setGameCommandsAllowed(options->debugOverlay || options->console ||
+                                                          !options->script.empty());
             auto game = std::make_shared<vess::VessMobile>(runtime.stage(),
                                                            [&runtime] { return runtime.gpuStagePtr(); });
             std::optional<vessapp::StartupWatch> watch;

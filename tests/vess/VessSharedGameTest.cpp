@@ -17,6 +17,7 @@
 
 #include "backend/VessClientErrorReportManager.h"
 #include "backend/VessDataManager.h"
+#include "platform/amf/RecordLog.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
 #include "platform/desktop/DesktopRuntime.h"
@@ -34,10 +35,12 @@
 #include "platform/text/TextField.h"
 #include "r51core/Game.h"
 #include "r51core/backend/NetController.h"
+#include "r51core/debug/Console.h"
 #include "r51core/managers/TooltipManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
+#include "r51core/ui/managers/ViewManager.h"
 #include "server/GameServer.h"
 #include "support/PixelCompare.h"
 #include "support/RunUntil.h"
@@ -48,6 +51,7 @@
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserSettingsManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
 #include "vess/stage3DUI/layering/Stage3DLayerManager.h"
 #include "vess/ui/LayerEnum.h"
@@ -250,6 +254,58 @@ TEST_F(GameRootRun, StartsToStartupUnderTheSplash) {
         }
     }
     EXPECT_LT(white, img.width * img.height / 25 / 20) << "white pixels of the bare stage";
+}
+
+// The generated world and the records agree: on the way to the world map no record meets a field
+// it does not read and no rule the game asks for is missing.
+TEST_F(GameRootRun, TheGeneratedWorldHoldsEveryFieldAndRuleTheStartReads) {
+    // An unknown field is logged once a process: an earlier test may have had it already.
+    platform::amf::RecordLog::resetNoted();
+    startServer();
+    startGame(480, 320);
+    ASSERT_TRUE(reachesStartup(1));
+    ASSERT_TRUE(runUntil([&] {
+        const auto& view = r51core::ui::ViewManager::instance().currentViewType();
+        return view && *view == vess::managers::islands::UserIslandManager::WORLD_VIEW &&
+               !game->splashOverlay();
+    }));
+    std::vector<std::string> disagreements;
+    for (const auto& l : lines) {
+        if (l.find("unknown field") != std::string::npos || l.find(" does not exist") != std::string::npos) {
+            disagreements.push_back(l);
+        }
+    }
+    EXPECT_EQ(disagreements, std::vector<std::string>{});
+}
+
+// The game's console commands are debugging aids and cheats: a plain run registers none, so no
+// typed line reaches them; a run that asks for a console has every one from its start.
+TEST_F(GameRootRun, TheGamesConsoleCommandsExistOnlyInARunThatAsksForAConsole) {
+    struct Allowed {
+        bool before = vess::viz::VIZManager::gameCommandsAllowed();
+        ~Allowed() { vess::viz::VIZManager::setGameCommandsAllowed(before); }
+    } restore;
+    const auto registered = [](const char* name) {
+        const auto& known = r51core::debug::Console::getCommandList();
+        return std::any_of(known.begin(), known.end(), [&](const auto& c) { return c.name == name; });
+    };
+    const char* const commands[] = {"scene", "scene_end", "scene_find_all", "scene_exit",
+                                    "video", "island",    "world",          "scene_info"};
+    r51core::debug::Console::reset();
+    vess::viz::VIZManager::setGameCommandsAllowed(false);
+    startServer();
+    startGame();
+    ASSERT_TRUE(reachesStartup(1));
+    for (const char* name : commands) {
+        EXPECT_FALSE(registered(name)) << name;
+    }
+
+    vess::viz::VIZManager::setGameCommandsAllowed(true);
+    game->forceGameRefresh();
+    ASSERT_TRUE(reachesStartup(2));
+    for (const char* name : commands) {
+        EXPECT_TRUE(registered(name)) << name;
+    }
 }
 
 // The splash in a full start, drawn as the window shows it, against its golden picture within the

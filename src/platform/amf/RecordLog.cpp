@@ -35,7 +35,12 @@ void RecordLog::verbose(std::string_view line) {
 }
 
 void RecordLog::warning(std::string_view line) {
-    verbose(std::string("WARNING: ") + std::string(line));
+    const std::string text = std::string("WARNING: ") + std::string(line);
+    if (sink()) {
+        sink()(text);
+    } else {
+        platform::DebugOutput::write(platform::TraceLevel::Warning, text);
+    }
 }
 
 void RecordLog::unknownField(std::string_view recordName, std::string_view fieldName) {

@@ -24,7 +24,7 @@ std::string DesktopOptions::usage(const std::string& program) {
     std::string indent(std::string("usage: ").size() + program.size() + 1, ' ');
     return "usage: " + program +
            " [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--app-dir DIR]\n" + indent +
-           "[--storage-dir DIR] [--dpi N] [--console] [--debug-overlay] [--script FILE]";
+           "[--storage-dir DIR] [--dpi N] [--console] [--debug-overlay] [--script FILE] [--verbose]";
 }
 
 std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::string>& args,
@@ -47,6 +47,8 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
             o.console = true;
         } else if (a == "--debug-overlay") {
             o.debugOverlay = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--frames") {
             if (!value(v)) {
                 return std::nullopt;

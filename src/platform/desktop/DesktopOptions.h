@@ -23,6 +23,8 @@ struct DesktopOptions {
     bool console = false;
     // Runs the game's debug overlay in debug mode (keys, gestures and panels), not live mode.
     bool debugOverlay = false;
+    // Traces every level on standard error; without it a run shows warnings and errors only.
+    bool verbose = false;
     // An input script played headless on the virtual clock (ScriptRun); implies `headless`.
     std::string script;
 

@@ -1,23 +1,26 @@
 #include "r51core/device/DesktopDeviceIdentification.h"
 
 #include <cstdint>
+#include <random>
 
-#include "platform/core/Random.h"
 #include "r51core/utils/SharedObjectUtils.h"
 
 namespace r51core::device {
 
 namespace {
 std::string freshId() {
-    // 128 random bits in the 8-4-4-4-12 form of the device ids.
+    // 128 bits in the 8-4-4-4-12 form of the device ids, from the system's entropy and never from
+    // the game's random source: a script run seeds that for its play, and every new storage folder
+    // must still be a new device.
     static const char* hex = "0123456789ABCDEF";
+    std::random_device entropy;
+    std::uniform_int_distribution<int> draw(0, 255);
     std::string out;
-    auto& engine = platform::Random::instance().engine();
     for (int i = 0; i < 16; ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10) {
             out += '-';
         }
-        auto byte = static_cast<std::uint8_t>(engine());
+        const auto byte = static_cast<std::uint8_t>(draw(entropy));
         out += hex[byte >> 4];
         out += hex[byte & 0xF];
     }

@@ -157,9 +157,24 @@ void VIZManager::registerConsoleCommand(const std::string& command, VIZCommandCa
     }
 }
 
+namespace {
+bool gameCommandsOn = false;
+} // namespace
+
+void VIZManager::setGameCommandsAllowed(bool allowed) {
+    gameCommandsOn = allowed;
+}
+
+bool VIZManager::gameCommandsAllowed() {
+    return gameCommandsOn;
+}
+
 void VIZManager::registerGameCommand(const std::string& command, const std::string& description,
                                      std::size_t maxArgs, const GameCommand& run,
                                      const std::function<void(const std::string&)>& print) {
+    if (!gameCommandsOn) {
+        return;
+    }
     const auto& known = r51core::debug::Console::getCommandList();
     const bool registered =
         std::any_of(known.begin(), known.end(),

@@ -57,10 +57,16 @@ public:
         const std::string& description = r51core::debug::ConsoleConstants::DEFAULT_COMMAND_DESCRIPTION,
         VIZCommandParams params = {});
     // A game command on both consoles: the framework's (once per process; what `run` answers goes to
-    // `print`) and this overlay's (while it has a console; the answer is printed there).
+    // `print`) and this overlay's (while it has a console; the answer is printed there). Nothing
+    // while game commands are not allowed.
     using GameCommand = std::function<std::string(const std::vector<std::string>&)>;
     void registerGameCommand(const std::string& command, const std::string& description, std::size_t maxArgs,
                              const GameCommand& run, const std::function<void(const std::string&)>& print);
+    // The game's commands (scenes, islands, videos) are debugging aids and cheats: a run has them only
+    // when it asks for a console (the overlay in debug mode, the keyboard console, a script), never
+    // a plain run. Off until the program says so; for the life of the process.
+    static void setGameCommandsAllowed(bool allowed);
+    [[nodiscard]] static bool gameCommandsAllowed();
     void changeAllocatedMemory(double megabytes);
     void registerTweakFunction(const std::string& level, Callback callback, const std::string& name);
     void logError(

@@ -12,7 +12,7 @@ TEST(DesktopOptionsTest, ParsesEveryOption) {
     std::string error;
     auto o = DesktopOptions::parse({"--headless", "--frames", "3", "--screenshot", "out.png", "--size",
                                     "320x200", "--app-dir", "/opt/app", "--storage-dir", "/tmp/s", "--dpi",
-                                    "160", "--console", "--debug-overlay"},
+                                    "160", "--console", "--debug-overlay", "--verbose"},
                                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -25,6 +25,7 @@ TEST(DesktopOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o->dpi, 160);
     EXPECT_TRUE(o->console);
     EXPECT_TRUE(o->debugOverlay);
+    EXPECT_TRUE(o->verbose);
 
     // A script plays without a window.
     auto scripted = DesktopOptions::parse({"--script", "play.script"}, error);
@@ -37,6 +38,7 @@ TEST(DesktopOptionsTest, ParsesEveryOption) {
     EXPECT_FALSE(defaults->headless);
     EXPECT_FALSE(defaults->console);
     EXPECT_FALSE(defaults->debugOverlay);
+    EXPECT_FALSE(defaults->verbose);
     EXPECT_EQ(defaults->script, "");
     EXPECT_EQ(defaults->frames, 0);
     EXPECT_EQ(defaults->width, 960);
@@ -74,7 +76,7 @@ TEST(DesktopOptionsTest, UsageNamesTheProgramItIsGiven) {
               "usage: atlas [--headless] [--frames N] [--screenshot FILE] "
               "[--size WxH] [--app-dir DIR]\n"
               "             [--storage-dir DIR] [--dpi N] [--console] [--debug-overlay] "
-              "[--script FILE]");
+              "[--script FILE] [--verbose]");
 }
 
 TEST(DesktopOptionsTest, DefaultAppDirIsBesideTheProgram) {

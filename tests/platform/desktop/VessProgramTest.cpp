@@ -7,13 +7,17 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/render/PixelImage.h"
 #include "support/GoldenPicture.h"
@@ -154,6 +158,13 @@ public:
     LocalServer& operator=(const LocalServer&) = delete;
 
     [[nodiscard]] const std::string& base() const { return base_; }
+    // What the server recorded (its GET /__control/records).
+    [[nodiscard]] nlohmann::json records() const {
+        const auto colon = base_.rfind(':');
+        httplib::Client control("127.0.0.1", std::stoi(base_.substr(colon + 1)));
+        auto reply = control.Get("/__control/records");
+        return reply && reply->status == 200 ? nlohmann::json::parse(reply->body) : nlohmann::json::array();
+    }
     // The packaged files of the world with the pages address, as the run script lays them out.
     void writeAppDir(const std::filesystem::path& app) const {
         std::filesystem::copy(content_.path() / "app", app, std::filesystem::copy_options::recursive);
@@ -303,6 +314,41 @@ std::string lastLineOf(const std::string& text) {
 
 } // namespace
 
+// A plain run shows warnings and errors only; --verbose brings the developers' traces back. The
+// start-up's own line stays on standard output either way.
+TEST(VessProgramTest, APlainRunTracesWarningsAndErrorsOnlyAndVerboseEverything) {
+    const auto bin = vessProgram().parent_path();
+    if (!std::filesystem::exists(bin / "vess-gameserver") ||
+        !std::filesystem::exists(bin / "vess-contentgen")) {
+        GTEST_SKIP() << "vess-gameserver or vess-contentgen not built";
+    }
+    LocalServer server;
+    ASSERT_FALSE(server.base().empty()) << "the local game server did not start";
+    testsupport::TempDir dir;
+    server.writeAppDir(dir.path() / "app");
+    std::vector<std::string> args = {"--headless",    "--app-dir", (dir.path() / "app").string(),
+                                     "--storage-dir", dir.str(),   "--exit-after-startup",
+                                     "--frames",      "3600"};
+    std::string out, err;
+    ASSERT_EQ(runScript(args, out, err), 0) << err;
+    EXPECT_EQ(lastLineOf(out).rfind("startup reached in ", 0), 0u) << out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        for (const char* verbose : {"VERBOSE:", "DEBUG:", "INFO:"}) {
+            EXPECT_NE(line.rfind(verbose, 0), 0u) << line;
+        }
+    }
+
+    args.push_back("--verbose");
+    ASSERT_EQ(runScript(args, out, err), 0) << err;
+    EXPECT_EQ(lastLineOf(out).rfind("startup reached in ", 0), 0u) << out;
+    EXPECT_NE(err.find("VERBOSE: ["), std::string::npos) << "the dropped seam calls";
+    EXPECT_NE(err.find("DEBUG: "), std::string::npos) << "the game objects' registrations";
+    // What the records and the generated world say to each other is among the traces.
+    EXPECT_EQ(err.find("unknown field"), std::string::npos) << err;
+    EXPECT_EQ(err.find(" does not exist"), std::string::npos) << err;
+}
+
 // Every line is checked before the game starts: a bad one names its file and line, and nothing runs.
 TEST(VessScriptTest, ABadLineExitsWithFiveNamingTheLine) {
     ASSERT_TRUE(std::filesystem::exists(vessProgram()));
@@ -345,10 +391,11 @@ protected:
         ASSERT_FALSE(server->base().empty()) << "the local game server did not start";
         server->writeAppDir(dir.path() / "app");
     }
-    // Runs `script` for at most `frames` frames in the scratch folder, where its shots land.
-    int run(const std::filesystem::path& script, int frames = 7200) {
+    // Runs `script` for at most `frames` frames in the scratch folder, where its shots land, with
+    // the device's storage there too unless `storage` is given.
+    int run(const std::filesystem::path& script, int frames = 7200, const std::string& storage = {}) {
         std::vector<std::string> args = {"--app-dir",     (dir.path() / "app").string(),
-                                         "--storage-dir", dir.str(),
+                                         "--storage-dir", storage.empty() ? dir.str() : storage,
                                          "--size",        "480x320",
                                          "--script",      script.string(),
                                          "--frames",      std::to_string(frames)};
@@ -416,6 +463,26 @@ TEST_F(ScriptOnServer, DISABLED_ThePlayByTapsScriptPlaysAKingdomsSceneToItsFinis
     const std::string last = lastLineOf(out);
     EXPECT_EQ(last.rfind("scene ", 0), 0u) << out;
     EXPECT_NE(last.find(" finished: total "), std::string::npos) << out;
+}
+
+// A new, empty storage folder is a new device in a script run as in any other: the script's seed is
+// for what the play draws, so two runs on two new folders are two players of one server.
+TEST_F(ScriptOnServer, TwoRunsOnTwoNewStorageFoldersAreTwoPlayers) {
+    const auto script = dir.path() / "short.script";
+    std::ofstream(script) << "wait 100\n";
+    testsupport::TempDir first, second;
+    EXPECT_EQ(run(script, 7200, first.str()), 0) << errTail();
+    EXPECT_EQ(run(script, 7200, second.str()), 0) << errTail();
+    std::set<std::string> devices;
+    std::set<double> players;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") == "config") {
+            devices.insert(r.value("device_id", ""));
+            players.insert(r.value("user_id", 0.0));
+        }
+    }
+    EXPECT_EQ(devices.size(), 2u);
+    EXPECT_EQ(players.size(), 2u);
 }
 
 // tests/scenes/play-regular.script against the local game server: every chosen object of a regular

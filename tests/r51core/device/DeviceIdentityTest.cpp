@@ -1,9 +1,12 @@
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/DebugOutput.h"
+#include "platform/core/Random.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/SettingsStore.h"
@@ -27,6 +30,23 @@ TEST(DesktopDeviceIdentification, MadeOnceAndKeptAcrossRestarts) {
     platform::SettingsStore::closeAll(); // as a new process would
     EXPECT_EQ(r51core::device::DesktopDeviceIdentification().deviceUid(), first);
     files.setRoot(platform::FileRoot::Storage, previous);
+}
+
+// A script run seeds the game's random source for its play; two new storage folders are two
+// devices all the same.
+TEST(DesktopDeviceIdentification, EachNewStorageFolderIsANewDeviceWhateverTheGamesSeed) {
+    auto& files = platform::FileStore::instance();
+    auto previous = files.root(platform::FileRoot::Storage);
+    std::vector<std::string> ids;
+    for (int folder = 0; folder < 2; ++folder) {
+        testsupport::TempDir dir;
+        files.setRoot(platform::FileRoot::Storage, dir.path());
+        platform::Random::instance().seed(7);
+        ids.push_back(r51core::device::DesktopDeviceIdentification().deviceUid());
+        platform::SettingsStore::closeAll();
+    }
+    files.setRoot(platform::FileRoot::Storage, previous);
+    EXPECT_NE(ids[0], ids[1]);
 }
 
 TEST(DeviceNetworkInfo, MacAndIpAddressChoices) {

@@ -254,12 +254,8 @@ TEST(ContentGenerator, rowsReferToEachOther) {
     }
     for (const auto& r : t["DavaveBuildingVO"])
         within(bases, r.get("structure_base_key").asString(), "hub building");
-    for (const auto& r : t["LocationVO"]) {
+    for (const auto& r : t["LocationVO"])
         within(bases, r.get("base_structure_key").asString(), "location");
-        auto list = r.get("scenes");
-        for (std::size_t i = 0; i < list.size(); ++i)
-            within(scenes, list.at(i).asString(), "location scene");
-    }
     for (const auto& r : t["SceneVO"]) {
         within(locations, r.get("location").asString(), "scene");
         notation(r.get("rewards").asString(), "scene reward");

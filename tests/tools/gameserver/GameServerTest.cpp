@@ -309,7 +309,7 @@ TEST_F(GameServerSigning, takesPlainArgumentsWhenSigningIsOff) {
     Launch l(port_, "dev-plain");
     EXPECT_EQ(l.config["app_security_enabled"], "N");
     Value r = l.batch(1, {{"inventory.removeItem", {S("material"), S("nothing"), N(1), S("test")}}});
-    EXPECT_EQ(errorCodeOf(r.get("rets")->items()[0]), 103) << "the arguments were read: no such item";
+    EXPECT_EQ(errorCodeOf(r.get("rets")->items()[0]), 213) << "the arguments were read: no such item";
 }
 
 // ---- player state ------------------------------------------------------------------------------
@@ -367,24 +367,30 @@ TEST_F(GameServerState, refusesPurchasesAndRemovalsItCannotCoverWithoutChangingA
     struct Case {
         const char* what;
         Call call;
+        int code; // the server's own refusals sit past the game's table (200-210)
     };
     for (const Case& c : std::vector<Case>{
-             {"beyond the item's limit", {"inventory.addItem", {S("material"), S(material), N(99)}}},
+             {"beyond the item's limit", {"inventory.addItem", {S("material"), S(material), N(99)}}, 212},
              {"more than the gold held",
-              {"inventory.addMultipleItems", {S("material"), S(material), S("60")}}},
-             {"an unknown material", {"inventory.addItem", {S("material"), S("no_such_thing"), N(1)}}},
-             {"something other than a material", {"inventory.addItem", {S("island"), S(material), N(1)}}},
-             {"a negative count", {"inventory.addItem", {S("material"), S(material), N(-5)}}},
-             {"a fractional count", {"inventory.addItem", {S("material"), S(material), N(0.5)}}},
+              {"inventory.addMultipleItems", {S("material"), S(material), S("60")}},
+              211},
+             {"an unknown material", {"inventory.addItem", {S("material"), S("no_such_thing"), N(1)}}, 400},
+             {"something other than a material",
+              {"inventory.addItem", {S("island"), S(material), N(1)}},
+              400},
+             {"a negative count", {"inventory.addItem", {S("material"), S(material), N(-5)}}, 400},
+             {"a fractional count", {"inventory.addItem", {S("material"), S(material), N(0.5)}}, 400},
              {"lists of unequal length",
-              {"inventory.addMultipleItems", {S("material"), S(material), S("1,1")}}},
+              {"inventory.addMultipleItems", {S("material"), S(material), S("1,1")}},
+              400},
              {"more than held",
-              {"inventory.removeItem", {S("material"), S(material), N(amountBefore + 1), S("x")}}},
-             {"a missing argument", {"inventory.addItem", {S("material")}}}}) {
+              {"inventory.removeItem", {S("material"), S(material), N(amountBefore + 1), S("x")}},
+              213},
+             {"a missing argument", {"inventory.addItem", {S("material")}}, 400}}) {
         SCOPED_TRACE(c.what);
         Value r = l.batch(seq++, {c.call});
         ASSERT_TRUE(r.has("rets"));
-        EXPECT_NE(errorCodeOf(r.get("rets")->items()[0]), 0);
+        EXPECT_EQ(errorCodeOf(r.get("rets")->items()[0]), c.code);
         EXPECT_FALSE(r.has("modifiedInventoryVOList"));
     }
     EXPECT_EQ(gold(l, seq++), goldBefore);

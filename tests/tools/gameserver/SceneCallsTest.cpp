@@ -199,7 +199,7 @@ TEST_F(GameServerScenes, StartsAreRefusedWhenShortAndAnAbortClosesThePlay) {
         if (lastCode == 0)
             l.batch(seq++, {{"scene.abort", {S(name)}}});
     }
-    EXPECT_EQ(lastCode, 103) << "not enough energy";
+    EXPECT_EQ(lastCode, 213) << "not enough energy";
     // After an abort no finish is accepted.
     const double t = nowSeconds();
     Value finished =

@@ -8,19 +8,10 @@
 #include <stdexcept>
 #include <tuple>
 
-#include <nlohmann/json.hpp>
-#include <zlib.h>
-
-#include "BundleWriter.h"
-#include "EffectArt.h"
 #include "MapArt.h"
-#include "PngWriter.h"
 #include "ResultArt.h"
-#include "SceneHudArt.h"
 #include "StructureIslandArt.h"
-#include "ToneWav.h"
 #include "VideoArt.h"
-#include "WidgetArt.h"
 #include "WorldLayout.h"
 #include "vess/datatypes/I18nGroupsEnum.h"
 #include "vess/datatypes/I18nKeysEnum.h"
@@ -35,87 +26,6 @@ using toolamf::Value;
 
 namespace {
 
-const std::string GAME_VERSION = "1.0.0";
-// The energy meter's rules, which the local game server regenerates with too.
-constexpr int MAXIMUM_ENERGY = 30;
-constexpr int ENERGY_REGENERATE_AMOUNT = 1;
-constexpr int ENERGY_REGENERATE_INTERVAL = 300; // seconds
-constexpr int NEW_PLAYER_ENERGY = 20;
-// The ten game locales.
-const std::vector<std::string> LOCALES = {"en_us", "fr_fr", "pt_br", "it_it", "de_de",
-                                          "es_la", "ru_ru", "ja_jp", "zh_tw", "ko_kr"};
-
-// The UI gallery's labels in every game locale, in the order of LOCALES: a short one, a
-// button-sized one and a sentence that wraps.
-const std::vector<std::pair<std::string, std::vector<std::string>>> GALLERY_TEXTS = {
-    {"PLAY",
-     {"Play", "Jouer", "Jogar", "Gioca", "Spielen", "Jugar", "Играть", "プレイ", "開始遊戲", "플레이"}},
-    {"COLLECT",
-     {"Collect reward", "Récupérer la récompense", "Coletar recompensa", "Riscuoti la ricompensa",
-      "Belohnung abholen", "Recoger recompensa", "Забрать награду", "報酬を受け取る", "領取獎勵",
-      "보상 받기"}},
-    {"FIND_ALL",
-     {"Find every hidden object in the scene before the time runs out.",
-      "Trouvez tous les objets cachés de la scène avant la fin du temps imparti.",
-      "Encontre todos os objetos escondidos na cena antes que o tempo acabe.",
-      "Trova tutti gli oggetti nascosti nella scena prima che scada il tempo.",
-      "Finde alle versteckten Gegenstände der Szene, bevor die Zeit abläuft.",
-      "Encuentra todos los objetos ocultos de la escena antes de que se acabe el tiempo.",
-      "Найдите все спрятанные предметы в сцене, пока не закончилось время.",
-      "時間切れになる前に、シーンに隠されたすべてのアイテムを見つけよう。",
-      "在時間結束前找出場景中所有隱藏的物品。", "시간이 다 되기 전에 장면에 숨겨진 모든 물건을 찾으세요."}},
-};
-
-// The texts of the settings pages in every game locale, in the order of LOCALES; every other
-// text of a locale is the English one behind the language's own name, so each file is in its own
-// script and a page shows which locale it runs in.
-const std::vector<std::string> OWN_NAMES = {"English", "Français", "Português", "Italiano", "Deutsch",
-                                            "Español", "Русский",  "日本語",    "中文",     "한국어"};
-const std::vector<std::pair<std::string, std::vector<std::string>>> SETTINGS_TEXTS = {
-    {"SETTINGS_TITLE",
-     {"Settings", "Paramètres", "Configurações", "Impostazioni", "Einstellungen", "Configuración",
-      "Настройки", "設定", "設定", "설정"}},
-    {"LANGUAGE_SELECTION_TITLE",
-     {"Language", "Langue", "Idioma", "Lingua", "Sprache", "Idioma", "Язык", "言語", "語言", "언어"}},
-    {"CREDITS",
-     {"Credits", "Crédits", "Créditos", "Riconoscimenti", "Mitwirkende", "Créditos", "Авторы", "クレジット",
-      "製作群", "크레딧"}},
-    {"SUPPORT",
-     {"Support", "Assistance", "Suporte", "Assistenza", "Hilfe", "Soporte", "Поддержка", "サポート", "支援",
-      "지원"}},
-    {"TERMS",
-     {"Terms of Use", "Conditions d'utilisation", "Termos de uso", "Termini d'uso", "Nutzungsbedingungen",
-      "Términos de uso", "Условия использования", "利用規約", "使用條款", "이용 약관"}},
-    {"PRIVACY",
-     {"Privacy Policy", "Confidentialité", "Privacidade", "Privacy", "Datenschutz", "Privacidad",
-      "Конфиденциальность", "プライバシー", "隱私權", "개인정보"}},
-    {"VERSION",
-     {"Version", "Version", "Versão", "Versione", "Version", "Versión", "Версия", "バージョン", "版本",
-      "버전"}},
-    {"USER_ID",
-     {"User ID", "ID joueur", "ID do usuário", "ID utente", "Spieler-ID", "ID de usuario", "ID игрока",
-      "ユーザーID", "使用者ID", "사용자 ID"}},
-    {"ABOUT",
-     {"About", "À propos", "Sobre", "Informazioni", "Über", "Acerca de", "О игре", "概要", "關於", "정보"}},
-};
-
-// Which data file carries which types. One type may only live in one file here, though the
-// client would merge a type spread over several.
-const std::vector<std::pair<std::string, std::vector<std::string>>> DATA_FILES = {
-    {"core.binary",
-     {"RuleVO", "ABTestsVO", "StaticDataABTestMappingVO", "LevelTypeVO", "TransactionItemTypeVO",
-      "MaterialTypeVO", "NewspaperVO", "PromotionalEventVO", "BannedWordsTypeVO", "DeviceNotificationsVO",
-      "BurstlyInfoVO", "IdlePopupVO", "SubtitleVO", "AnimationTypeVO", "VessViralTemplateVO", "VazViralVO",
-      "CityLayoutTypeVO"}},
-    {"world.binary",
-     {"IslandTypeVO", "StructureBaseTypeVO", "StructureTypeVO", "DavaveBuildingVO", "LocationVO", "SceneVO",
-      "SceneObjectVO", "SceneRewardVO", "T3SceneVO"}},
-    {"progress.binary",
-     {"VessMacroQuestTypeVO", "QuestTypeVO", "MacroAchievementTypeVO", "AchievementTypeVO",
-      "CraftingRecipeQuestVO", "CraftingRecipeIslandVO", "CraftingRecipeCharacterVO",
-      "CraftingRecipeGeneralVO", "TradingRecipeVO"}},
-};
-
 const std::vector<std::string> HUB_BUILDINGS = {"davave_house",    "davave_village", "davave_theater",
                                                 "davave_zeppelin", "davave_social",  "davave_messages",
                                                 "davave_trophy"};
@@ -124,9 +34,6 @@ const std::vector<std::string> HUB_TYPES = {"trading_post", "crafter",  "theatre
 // An island's size in layout units (pixels of the 2x design): its generated kingdom picture.
 constexpr double ISLAND_WIDTH = 2 * KINGDOM_ISLAND_WIDTH;
 constexpr double ISLAND_HEIGHT = 2 * KINGDOM_ISLAND_HEIGHT;
-// An island record's own click sound, apart from the one every island tap plays, so that a run
-// shows which of the two played.
-constexpr const char* ISLAND_RECORD_CLICK = "BV_UI_KingdomClick.mp3";
 
 const std::vector<std::string> KINGDOM_POOL = {"ashvale", "briarholt", "coldmere",
                                                "duskfen", "emberly",   "fernwick"};
@@ -140,83 +47,6 @@ std::string alias(const std::string& type) {
     if (type == "BurstlyInfoVO")
         return "r51core.nativeExtensions.Burstly.BurstlyInfoVO";
     return "com.tovrin.backend.VO." + type;
-}
-
-std::string xmlEscape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + p.string());
-}
-
-void writeFile(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
-    writeFile(p, std::string(bytes.begin(), bytes.end()));
-}
-
-std::uint32_t crcOf(const std::string& bytes) {
-    return static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// One catalogue row a file: path below its top folder, a revision from the bytes (never 0),
-// the size in KB rounded up.
-std::string catalogueXml(const fs::path& top, const std::set<std::string>& skip) {
-    std::vector<std::string> rels;
-    for (const auto& e : fs::recursive_directory_iterator(top))
-        if (e.is_regular_file())
-            rels.push_back(fs::relative(e.path(), top).generic_string());
-    std::sort(rels.begin(), rels.end());
-    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<allAssets>\n";
-    for (const auto& rel : rels) {
-        if (skip.count(rel))
-            continue;
-        std::string bytes = readFile(top / rel);
-        std::uint32_t rev = crcOf(bytes) % 900000 + 100000;
-        std::size_t kb = (bytes.size() + 1023) / 1024;
-        xml += "  <a><k>" + xmlEscape(rel) + "</k><r>" + std::to_string(rev) + "</r><s>" +
-               std::to_string(kb) + "</s></a>\n";
-    }
-    xml += "</allAssets>\n";
-    return xml;
-}
-
-std::string hex8(std::uint32_t v) {
-    static const char* h = "0123456789abcdef";
-    std::string s(8, '0');
-    for (int i = 7; i >= 0; --i, v >>= 4)
-        s[i] = h[v & 15];
-    return s;
 }
 
 Value obj(const std::string& type, std::initializer_list<std::pair<const char*, Value>> fields) {
@@ -596,11 +426,9 @@ void ContentGenerator::buildWorld() {
             }
             // One location a building, two scenes a location.
             std::string loc = base + "_location";
-            Value sceneNames = Value::array();
             for (int si = 0; si < 2; ++si) {
                 std::string scene = loc + "_scene" + std::to_string(si + 1);
                 scenes_.push_back(scene);
-                sceneNames.push(S(scene));
                 addRow("SceneVO",
                        obj("SceneVO", {{"name", S(scene)},
                                        {"kind", S("regular")},
@@ -618,7 +446,6 @@ void ContentGenerator::buildWorld() {
                                        {"on_complete_sfx", S("")},
                                        {"unlock_requirements",
                                         S(si == 0 ? "" : materials_[bi % materials_.size()] + "*1")},
-                                       {"crafting_material_requirement", S("")},
                                        {"music", S(k + "_music")},
                                        {"music_loop", N(1)},
                                        {"ambience", S("")},
@@ -645,10 +472,10 @@ void ContentGenerator::buildWorld() {
                                              {"min_amount", N(1)},
                                              {"probability", S("0.5")}}));
             }
-            addRow("LocationVO", obj("LocationVO", {{"name", S(loc)},
-                                                    {"base_structure_key", S(base)},
-                                                    {"energy_cost", N(10)},
-                                                    {"scenes", sceneNames}}));
+            // The client lists a location's scenes itself, from each scene's `location`.
+            addRow("LocationVO",
+                   obj("LocationVO",
+                       {{"name", S(loc)}, {"base_structure_key", S(base)}, {"energy_cost", N(10)}}));
             en["location"][loc + "_title"] = "The " + base;
         }
     }
@@ -797,9 +624,17 @@ void ContentGenerator::buildWorld() {
     for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
              {"energy_regen_secs", "180"},
              {"max_energy", "100"},
+             // The energy rules once for phones and tablets and once for the desktop, alike, so the
+             // meter counts the same on either.
              {"maximum_energy_mobile", std::to_string(MAXIMUM_ENERGY)},
              {"energy_regenerate_amount_mobile", std::to_string(ENERGY_REGENERATE_AMOUNT)},
              {"energy_regenerate_interval_mobile", std::to_string(ENERGY_REGENERATE_INTERVAL)},
+             {"maximum_energy_fb", std::to_string(MAXIMUM_ENERGY)},
+             {"energy_regenerate_amount_fb", std::to_string(ENERGY_REGENERATE_AMOUNT)},
+             {"energy_regenerate_interval_fb", std::to_string(ENERGY_REGENERATE_INTERVAL)},
+             // The newspaper's daily bonus, by comeback day: a material, then two of another.
+             {"daily_bonus_reward_list", materials_[0] + "," + materials_[1] + "*2"},
+             {"min_level_to_show_newspaper", "1"},
              // The HUD menu: the badge and the message centre from level 3; the gifts page from 3 friends.
              {"min_level_show_message_notice", "3"},
              {"min_friends_to_default_gift", "3"},
@@ -850,7 +685,8 @@ void ContentGenerator::buildWorld() {
     en["generic"]["HUD_PLAY"] = "Play";
     en["generic"]["HUD_SOCIAL"] = "Social";
     en["generic"]["HUD_CRAFT"] = "Craft";
-    addRow("BurstlyInfoVO", obj("BurstlyInfoVO", {{"zone_key", S("none")}, {"zone_id", S("")}}));
+    // The cross-promotion ad zone, by the name it has off iOS; the desktop build shows no ads.
+    addRow("BurstlyInfoVO", obj("BurstlyInfoVO", {{"name", S("goo_xpromo_tile")}}));
     // The hub ink popup is the one idle popup there is.
     addRow("IdlePopupVO", obj("IdlePopupVO", {{"key", S("VovidavuPopup")},
                                               {"no_of_times_per_session", N(1)},
@@ -1008,8 +844,7 @@ void ContentGenerator::addSceneVocabulary() {
            obj("SceneRewardVO", {{"scene", S("no_such_scene")}, {"rewardTypeKey", S(materials_[1])}}));
     addRow("LocationVO", obj("LocationVO", {{"name", S("davave_theater")},
                                             {"base_structure_key", S("davave_theater")},
-                                            {"energy_cost", N(10)},
-                                            {"scenes", Value::array({S("theater_scene1")})}}));
+                                            {"energy_cost", N(10)}}));
     en["location"]["davave_theater_title"] = "The theatre";
     // A week's window from the start of 2026: active against a server clock inside it only.
     addRow("PromotionalEventVO", obj("PromotionalEventVO", {{"key", S("theater_scene1")},
@@ -1074,367 +909,6 @@ void ContentGenerator::addSceneVocabulary() {
         ruleRow("hint_duration_timer", key, "5000");
         ruleRow("hint_cooldown_timer", key, "3000");
     }
-}
-
-void ContentGenerator::write(const fs::path& out) {
-    // Only folders this generator owns are replaced; anything else in `out` stays.
-    for (const char* sub : {"catalog", "flash", "app", "server"})
-        fs::remove_all(out / sub);
-
-    // Static data.
-    std::string metaList;
-    for (const auto& [file, types] : DATA_FILES) {
-        Value root = Value::object();
-        for (const auto& t : types)
-            root.set(t, Value::array(tables_.at(t)));
-        writeFile(out / "catalog/xml/common" / file, toolamf::encode(root));
-        metaList += (metaList.empty() ? "" : ",") + file;
-    }
-    // The list must be the root's first child node, so no white space goes before it.
-    writeFile(out / "catalog/xml/common/meta_data.xml",
-              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<xmlMeta><xml_list>" + metaList +
-                  "</xml_list></xmlMeta>\n");
-    writeStoryVideos(out, benchmarkVideo_);
-
-    // Texts: English, the other locales with the same keys in their own script (the settings
-    // pages' translated, the others marked by the language's own name); the gallery's labels
-    // translated.
-    for (std::size_t l = 0; l < LOCALES.size(); ++l) {
-        const std::string& locale = LOCALES[l];
-        std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<texts>";
-        for (const auto& [group, entries] : texts_en_) {
-            xml += "<" + group + ">";
-            for (const auto& [key, text] : entries) {
-                std::string t = locale == "en_us" || text.empty() ? text : "[" + OWN_NAMES[l] + "] " + text;
-                for (const auto& [settingsKey, texts] : SETTINGS_TEXTS)
-                    if (settingsKey == key && !text.empty())
-                        t = texts[l];
-                xml += "<" + key + "><![CDATA[" + t + "]]></" + key + ">";
-            }
-            xml += "</" + group + ">\n";
-        }
-        xml += "<ui_gallery>";
-        for (const auto& [key, texts] : GALLERY_TEXTS)
-            xml += "<" + key + "><![CDATA[" + texts[l] + "]]></" + key + ">";
-        xml += "</ui_gallery>\n";
-        xml += "</texts>\n";
-        writeFile(out / "catalog/xml" / locale / "text_manager_server.xml", xml);
-    }
-
-    // The credits: the about category, then two more whose entries run over several groups.
-    writeFile(out / "catalog/xml/credits/credits.xml",
-              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<credits>\n"
-              "<category key=\"About\"><group><entry>Vess\\nA hidden-object game</entry></group></category>\n"
-              "<category key=\"ENGINEERING\"><group><entry>Ada Lindqvist</entry><entry>Bram Oyelaran</entry>"
-              "</group><group><entry>Chen Wei</entry></group></category>\n"
-              "<category key=\"ART_UI\"><group><entry>Dalia Moreau</entry></group><group>"
-              "<entry>Emil Sarkisian</entry><entry>Farah Quist</entry></group></category>\n"
-              "</credits>\n");
-
-    // Pictures in the desktop's folders (UI scale 1x); ".jxr" names carry PNG bytes.
-    auto picture = [&](const fs::path& rel, const std::string& name, int w, int h) {
-        writeFile(out / rel, encodePng(drawPlaceholder(name, w, h)));
-    };
-    std::vector<std::string> allIslands = kingdoms_;
-    allIslands.insert(allIslands.end(), extraIslands_.begin(), extraIslands_.end());
-    for (const auto& k : allIslands) {
-        picture("catalog/img/kingdom/1x/" + k + ".jxr", k, 128, 96);
-        picture("catalog/img/islandPreview/1x/" + k + "_preview.jxr", k + "_preview", 96, 72);
-        for (const auto& base : buildings_[k]) {
-            picture("catalog/img/location unlock/1x/" + base + ".jxr", base, 64, 64);
-            for (int level = 0; level <= 4; ++level)
-                picture("catalog/img/structures/1x/" + base + "_" + std::to_string(level) + ".jxr",
-                        base + std::to_string(level), 64, 64);
-        }
-    }
-    for (const auto& m : materials_)
-        picture("catalog/img/materials/1x/" + m + ".jxr", m, 48, 48);
-    for (const auto& m : inkMaterials())
-        picture("catalog/img/materials/1x/" + m + ".jxr", m, 48, 48);
-    writeFriends(out, generatedFriends(scenes_));
-    // The flying rewards' pictures: the counters' currencies and every material.
-    std::vector<std::string> doobers = {"xp", "energy", "silver", "gold"};
-    doobers.insert(doobers.end(), materials_.begin(), materials_.end());
-    for (const auto& d : doobers)
-        picture("catalog/img/doobers/1x/" + d + ".jxr", d, 48, 48);
-    writeWidgetPictures(out);
-
-    // Start-up art that ships with the application and is also on the CDN.
-    for (const char* name : {"splash.png", "loading_bar.png"}) {
-        auto png = encodePng(drawPlaceholder(name, 256, 160));
-        writeFile(out / "flash/embed" / name, png);
-        writeFile(out / "app/flash/embed" / name, png);
-    }
-
-    // Clip libraries; the catalogues below list them with every other file.
-    auto inside = [](const fs::path& rel) {
-        bool ok = !rel.empty() && rel.is_relative();
-        for (const auto& part : rel)
-            ok = ok && part != "..";
-        return ok;
-    };
-    auto writeLibrary = [&](const ClipLibrarySpec& lib, bool packaged) {
-        fs::path rel(lib.file);
-        if (!inside(rel) || rel.extension() != ".clip")
-            throw std::runtime_error("clip library outside the content root or not a .clip file: " +
-                                     lib.file);
-        auto bytes = writeClipLibrary(lib);
-        writeFile(out / rel, bytes);
-        if (packaged)
-            writeFile(out / "app" / rel, bytes);
-    };
-    for (const auto& lib : clipLibraries_)
-        writeLibrary(lib, false);
-
-    // The start-up splash's art, compiled into the package only: it must show before anything
-    // has been downloaded. Pictures at 1x and 2x, the bar clip in one size.
-    for (int k : {1, 2}) {
-        const fs::path dir = out / "app/flash/embed/splash" / (std::to_string(k) + "x");
-        Image background(480 * k, 320 * k);
-        for (int y = 0; y < background.height; ++y) {
-            const double t = static_cast<double>(y) / (background.height - 1);
-            const auto r = static_cast<std::uint32_t>(24 + 40 * t),
-                       g = static_cast<std::uint32_t>(40 + 60 * t),
-                       b = static_cast<std::uint32_t>(88 + 70 * t);
-            for (int x = 0; x < background.width; ++x)
-                background.set(x, y, r << 24 | g << 16 | b << 8 | 0xFF);
-        }
-        writeFile(dir / "background.png", encodePng(background));
-        writeFile(dir / "gameLogo.png", encodePng(drawPlaceholder("game logo", 240 * k, 120 * k)));
-        writeFile(dir / "makerLogo.png", encodePng(drawPlaceholder("maker logo", 160 * k, 80 * k)));
-    }
-    writeFile(out / "app" / splashBarLibrary().file, writeClipLibrary(splashBarLibrary()));
-    for (const char* scale : {"1x", "2x"})
-        writeFile(out / "app" / miniLoaderLibrary(scale).file, writeClipLibrary(miniLoaderLibrary(scale)));
-
-    // The files of the game's asset table.
-    auto assetFile = [&](const std::string& file) {
-        fs::path rel(file);
-        if (!inside(rel))
-            throw std::runtime_error("asset file outside the content root: " + file);
-        return rel;
-    };
-    for (const auto& lib : assetFiles_.libraries)
-        writeLibrary(lib.spec, lib.packaged);
-    for (std::size_t i = 0; i < assetFiles_.sounds.size(); ++i) {
-        writeFile(out / assetFile(assetFiles_.sounds[i]), toneWav(toneFrequency(i)));
-    }
-    for (const auto& particle : assetFiles_.particles) {
-        auto texture = assetFile(particle.texture);
-        writeFile(out / assetFile(particle.pex), particleDescription(texture.filename().string()));
-        writeFile(out / texture, encodePng(drawPlaceholder(texture.stem().string(), 32, 32)));
-    }
-    for (const auto& file : assetFiles_.packagedFiles) {
-        auto rel = assetFile(file);
-        std::string ext = rel.extension().string();
-        std::string bytes;
-        if (ext == ".mp3") {
-            auto mp3 = silentMp3();
-            bytes.assign(mp3.begin(), mp3.end());
-        } else if (ext == ".xml") {
-            bytes = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<data/>\n";
-        } else if (ext == ".json") {
-            bytes = "{}\n";
-        } else {
-            auto png = encodePng(drawPlaceholder(rel.stem().string(), 64, 64));
-            bytes.assign(png.begin(), png.end());
-        }
-        writeFile(out / rel, bytes);
-        writeFile(out / "app" / rel, bytes);
-    }
-
-    // GPU asset bundles of the kingdoms, buildings and scenes.
-    writeBundles(out, allIslands, buildings_, scenes_, sceneSymbols_);
-    writeStructureIslandArt(out, allIslands, buildings_);
-    writeEffectArt(out);
-    writeSceneTileArt(out);
-    // The map screens' backdrops and the benchmark world.
-    writeBackdrops(out, seed_);
-    writeBenchmarkBundles(out, seed_);
-    writeFile(out / "catalog/assets/world/world_layout_v2.fla.xml", worldLayoutXml(allIslands));
-    // The zeppelin on the hub button: a fixed platform folder, not the one of the device.
-    writeFile(out / "catalog/assets/symbols/zeppelin/iOS/1x/bitmap1.jxr",
-              encodePng(drawPlaceholder("zeppelin", 48, 32)));
-    // The map's selection effect and its texture (".jxr" names carry PNG bytes).
-    writeFile(out / "catalog/assets/effects/pex/1x/circles_flowingupwards.pex",
-              circlesFlowingUpwards("circle_blurred1.jxr"));
-    writeFile(out / "catalog/assets/effects/pex/1x/circle_blurred1.jxr",
-              encodePng(drawPlaceholder("circle_blurred1", 16, 16)));
-
-    // The found-object burst (ordinary and special) and trail, with their textures.
-    for (const auto& [pex, texture] :
-         std::vector<std::pair<std::string, std::string>>{{"object_found", "object_effect"},
-                                                          {"object_found_special", "object_effect_special"},
-                                                          {"object_trail", "object_effect"}}) {
-        writeFile(out / ("catalog/assets/effects/pex/1x/" + pex + ".pex"),
-                  particleDescription(texture + ".jxr"));
-        writeFile(out / ("catalog/assets/effects/pex/1x/" + texture + ".jxr"),
-                  encodePng(drawPlaceholder(texture, 16, 16)));
-    }
-
-    // The sounds of the islands, buildings, transitions and upgrades.
-    {
-        auto mp3 = silentMp3();
-        const std::string silent(mp3.begin(), mp3.end());
-        std::vector<std::string> sounds = {"UI/BV_UI_IslandClick.mp3",
-                                           "UI/BV_UI_LevelUp.mp3",
-                                           "UI/BV_UI_ClickLock.mp3",
-                                           "UI/" + std::string(ISLAND_RECORD_CLICK),
-                                           "UI/BV_UI_CloudTransition_in.mp3",
-                                           "UI/BV_UI_CloudTransition_out.mp3",
-                                           "SFX/BV_SFX_LockClickMeLoop.mp3",
-                                           "SFX/BV_SFX_CoinXpReward.mp3",
-                                           "Music/BV_MUS_MainMenu_Ethereal.mp3",
-                                           "Ambience/BV_AMB_Stratosphere.mp3"};
-        // The special objects' countdown: four start sounds, the ticking loop, success and failure.
-        for (const char* timer : {"HOGTimer_start", "HOGTimer_start_01", "HOGTimer_start_02",
-                                  "HOGTimer_start_03", "HOGTimer", "HOGTimer_success", "HOGTimer_fail"}) {
-            sounds.push_back(std::string("SFX/BV_SFX_") + timer + ".mp3");
-        }
-        for (const auto& k : allIslands) {
-            sounds.push_back("Music/" + k + "_music.mp3");
-            sounds.push_back("Ambience/" + k + "_ambience.mp3");
-            for (const auto& base : buildings_[k])
-                sounds.push_back("SFX/BV_SFX_" + base + ".mp3");
-        }
-        for (const auto& sound : sceneHudSounds())
-            sounds.push_back(sound);
-        for (const auto& sound : sounds)
-            writeFile(out / "catalog/sounds" / sound, silent);
-    }
-
-    // The hub buildings' tap sounds.
-    {
-        auto mp3 = silentMp3();
-        const std::string silent(mp3.begin(), mp3.end());
-        for (const char* sound :
-             {"UI/BV_UI_OpenCraft.mp3", "UI/BV_UI_Davave_OpenSocialMeter.mp3",
-              "UI/BV_UI_Davave_OpenGameProgress.mp3", "UI/BV_UI_Davave_OpenDailyBuzz.mp3"})
-            writeFile(out / "catalog/sounds" / sound, silent);
-    }
-
-    // Catalogues: the packaged one lists flash/, the downloaded one catalog/ and is published
-    // under a folder named after its own content.
-    std::string flashXml = catalogueXml(out / "flash", {});
-    writeFile(out / "app/flashAssets.xml", flashXml);
-    std::string catXml = catalogueXml(out / "catalog", {});
-    std::string version = hex8(crcOf(catXml));
-    std::string catPath = "catalog/index/" + version + "/catalogAssets.xml";
-    writeFile(out / catPath, catXml);
-
-    // What the local game server reads.
-    nlohmann::json manifest = {{"catalogAssetsXml", catPath},
-                               {"catalogVersion", version},
-                               {"gameVersion", GAME_VERSION},
-                               {"locales", LOCALES},
-                               {"dataFiles", nlohmann::json::array()}};
-    for (const auto& [file, types] : DATA_FILES)
-        manifest["dataFiles"].push_back(file);
-    writeFile(out / "server/manifest.json", manifest.dump(2) + "\n");
-
-    nlohmann::json world;
-    world["levels"] = nlohmann::json::array();
-    for (const auto& row : tables_.at("LevelTypeVO"))
-        world["levels"].push_back({{"level", row.num("level")},
-                                   {"xp_to_lvl", row.num("xp_to_lvl")},
-                                   {"reward", row.str("reward")}});
-    world["materials"] = nlohmann::json::array();
-    for (const auto& row : tables_.at("MaterialTypeVO"))
-        world["materials"].push_back({{"key", row.str("key")},
-                                      {"real_cash_cost", std::stod(row.str("real_cash_cost"))},
-                                      {"max_limit", row.num("max_limit")}});
-    nlohmann::json np;
-    // The server regenerates with the client's rules; a new player starts below the maximum, so
-    // the meter counts down from the first minute.
-    world["energy"] = {{"maximum", MAXIMUM_ENERGY},
-                       {"amount", ENERGY_REGENERATE_AMOUNT},
-                       {"interval", ENERGY_REGENERATE_INTERVAL}};
-    np["stats"] = {
-        {"ingame_cash", 1000}, {"real_cash", 50}, {"level", 1}, {"xp", 0}, {"energy", NEW_PLAYER_ENERGY}};
-    np["city_name"] = "Davave";
-    np["structures"] = nlohmann::json::array();
-    for (const auto& base : buildings_["davave"])
-        np["structures"].push_back(base + "_1");
-    for (const auto& base : buildings_[kingdoms_[1]])
-        np["structures"].push_back(base + (newPlayerOpenBuildings_.count(base) ? "_1" : "_0"));
-    np["inventory"] = nlohmann::json::array();
-    for (std::size_t i = 0; i < 2; ++i)
-        np["inventory"].push_back(
-            {{"item_type", "material"}, {"item_type_key", materials_[i]}, {"amount", 2}});
-    // Unlock kinds: 1 kingdom, 2 scene.
-    np["unlocks"] = {{{"item_type_enum_id", 1}, {"item_type_key", kingdoms_[0]}},
-                     {{"item_type_enum_id", 1}, {"item_type_key", kingdoms_[1]}},
-                     {{"item_type_enum_id", 2}, {"item_type_key", scenes_[0]}}};
-    for (const auto& scene : newPlayerSceneUnlocks_)
-        np["unlocks"].push_back({{"item_type_enum_id", 2}, {"item_type_key", scene}});
-    np["scenes"] = {scenes_[0]};
-    np["quests"] = nlohmann::json::array();
-    for (const auto& [q, m] : quests_)
-        if (m == quests_[0].second)
-            np["quests"].push_back({{"quest_type_key", q}, {"macro_quest_type_key", m}});
-    np["crafting_slots"] = 2;
-    // Every player's share of each A/B test: the first of the test's values.
-    np["abTests"] = nlohmann::json::object();
-    for (const auto& row : tables_.at("ABTestsVO"))
-        np["abTests"][row.str("abtest_key")] = row.str("values").substr(0, row.str("values").find(','));
-    world["newPlayer"] = np;
-    // What the server needs of the islands and buildings to unlock and upgrade them.
-    std::string upgradeReward;
-    for (const auto& row : tables_.at("RuleVO"))
-        if (row.str("key") == "upgrade_reward")
-            upgradeReward = row.str("value");
-    std::map<std::string, std::string> islandOfBase;
-    for (const auto& row : tables_.at("StructureBaseTypeVO"))
-        islandOfBase[row.str("key")] = row.str("island_key");
-    world["structureTypes"] = nlohmann::json::array();
-    for (const auto& row : tables_.at("StructureTypeVO")) {
-        std::string rewards = row.str("upgrade_rewards");
-        // The client appends the general reward to the same levels.
-        if (row.num("level") > 0 && row.str("key").find("character") == std::string::npos &&
-            !upgradeReward.empty())
-            rewards += (rewards.empty() ? "" : ",") + upgradeReward;
-        world["structureTypes"].push_back({{"key", row.str("key")},
-                                           {"base", row.str("base_structure")},
-                                           {"island", islandOfBase[row.str("base_structure")]},
-                                           {"level", static_cast<int>(row.num("level"))},
-                                           {"upgrade_to", row.str("upgrade_to")},
-                                           {"upgrade_requirements", row.str("upgrade_requirements")},
-                                           {"upgrade_rewards", rewards}});
-    }
-    world["islands"] = nlohmann::json::array();
-    for (const auto& row : tables_.at("IslandTypeVO"))
-        world["islands"].push_back(
-            {{"key", row.str("key")}, {"unlock_requirements", row.str("unlock_requirements")}});
-    // The hub's social ink meter: the ink of "ink_social" each level asks and what it pays.
-    world["socialMeter"] = {{{"ink", 1}, {"reward", "silver*50"}},
-                            {{"ink", 2}, {"reward", materials_[0] + "*1"}},
-                            {{"ink", 4}, {"reward", "silver*200"}}};
-    // What the server needs of the scenes to start and finish them: the cost, the objects a
-    // module may hide and the reward rows it draws from.
-    std::map<std::string, int> objectsOfScene;
-    for (const auto& row : tables_.at("SceneObjectVO"))
-        ++objectsOfScene[row.str("scene")];
-    std::map<std::string, nlohmann::json> rewardsOfScene;
-    for (const auto& row : tables_.at("SceneRewardVO")) {
-        if (row.str("rewardTypeKey").empty())
-            continue;
-        rewardsOfScene[row.str("scene")].push_back({{"rewardTypeKey", row.str("rewardTypeKey")},
-                                                    {"min_amount", row.num("min_amount")},
-                                                    {"max_amount", row.num("max_amount")},
-                                                    {"probability", row.str("probability")}});
-    }
-    world["scenes"] = nlohmann::json::array();
-    for (const auto& row : tables_.at("SceneVO")) {
-        const std::string name = row.str("name");
-        world["scenes"].push_back(
-            {{"name", name},
-             {"requirements", row.str("requirements")},
-             {"unlock_requirements", row.str("unlock_requirements")},
-             {"objects", objectsOfScene[name]},
-             {"reward_base_score", row.str("reward_base_score")},
-             {"rewards", rewardsOfScene.count(name) ? rewardsOfScene[name] : nlohmann::json::array()}});
-    }
-    writeFile(out / "server/world.json", world.dump(2) + "\n");
 }
 
 } // namespace contentgen

@@ -48,6 +48,14 @@ public:
     [[nodiscard]] const std::map<std::string, std::vector<toolamf::Value>>& tables() const { return tables_; }
 
 private:
+    // The energy meter's rules, which the local game server regenerates with too.
+    static constexpr int MAXIMUM_ENERGY = 30;
+    static constexpr int ENERGY_REGENERATE_AMOUNT = 1;
+    static constexpr int ENERGY_REGENERATE_INTERVAL = 300; // seconds
+    // An island record's own click sound, apart from the one every island tap plays, so that a run
+    // shows which of the two played.
+    static constexpr const char* ISLAND_RECORD_CLICK = "BV_UI_KingdomClick.mp3";
+
     void buildWorld();
     void addRow(const std::string& type, toolamf::Value row);
     void addSceneObjects(const std::string& scene, const std::vector<std::string>& pool);

@@ -107,7 +107,6 @@ void ContentGenerator::addSceneTileBuildings() {
         addBuildingRecords(base, kingdom,
                            {static_cast<double>(index + 1), static_cast<double>(index), 100, 25, b.title});
         const std::string loc = base + "_location";
-        toolamf::Value sceneNames = toolamf::Value::array();
         for (const auto& s : b.scenes) {
             const std::string first = moduleName(loc, s, 1);
             for (int m = 1; m <= s.modules; ++m) {
@@ -115,7 +114,6 @@ void ContentGenerator::addSceneTileBuildings() {
                 const std::string next = m < s.modules ? moduleName(loc, s, m + 1) : std::string();
                 const bool locked = s.lock != TileScene::Lock::Open;
                 scenes_.push_back(name);
-                sceneNames.push(S(name));
                 sceneRows.push_back(
                     obj("SceneVO", {{"name", S(name)},
                                     {"kind", S(s.kind)},
@@ -133,7 +131,6 @@ void ContentGenerator::addSceneTileBuildings() {
                                     {"object_sfx_list", S("")},
                                     {"on_complete_sfx", S("")},
                                     {"unlock_requirements", S(locked ? materials_[0] + "*1" : "")},
-                                    {"crafting_material_requirement", S("")},
                                     {"music", S(kingdom + "_music")},
                                     {"music_loop", N(1)},
                                     {"ambience", S("")},
@@ -165,10 +162,8 @@ void ContentGenerator::addSceneTileBuildings() {
                     targets.push_back(name);
             }
         }
-        addRow("LocationVO", obj("LocationVO", {{"name", S(loc)},
-                                                {"base_structure_key", S(base)},
-                                                {"energy_cost", N(1)},
-                                                {"scenes", sceneNames}}));
+        addRow("LocationVO",
+               obj("LocationVO", {{"name", S(loc)}, {"base_structure_key", S(base)}, {"energy_cost", N(1)}}));
         en["location"][loc + "_title"] = b.title;
     }
 

@@ -59,16 +59,17 @@ struct CallError {
     std::string message;
 };
 
-// Error codes of this server's error records.
+// Error codes of this server's error records. The refusals of a game action sit at 211-213, past
+// the end of the game's own refusal codes (200-210), so a client never reads them as one of those.
 constexpr int ERR_BAD_ARGUMENTS = 400;
 constexpr int ERR_NOT_IMPLEMENTED = 501;
 constexpr int ERR_UNKNOWN_SERVICE = 404;
 constexpr int ERR_SERVER = 500;
 constexpr int ERR_BAD_SIGNATURE = 303;
 constexpr int ERR_BAD_CREDENTIALS = 401;
-constexpr int ERR_NOT_ENOUGH_GOLD = 101;
-constexpr int ERR_LIMIT = 102;
-constexpr int ERR_NOT_ENOUGH_ITEMS = 103;
+constexpr int ERR_NOT_ENOUGH_GOLD = 211;
+constexpr int ERR_LIMIT = 212;
+constexpr int ERR_NOT_ENOUGH_ITEMS = 213;
 
 Value transportVO(const std::string& command, Value payload, int code = 0, const std::string& message = {}) {
     Value t = Value::object(std::string(CORE_ALIAS) + "TransportVO");

@@ -5,8 +5,8 @@
 namespace gantry {
 
 namespace {
-void write(const char* level, const std::string& reporter, const std::string& method,
-           const std::string& message) {
+void write(platform::TraceLevel traceLevel, const char* level, const std::string& reporter,
+           const std::string& method, const std::string& message) {
     std::string line = level;
     line += ": ";
     if (!reporter.empty()) {
@@ -18,21 +18,21 @@ void write(const char* level, const std::string& reporter, const std::string& me
         line += " - ";
     }
     line += message;
-    platform::DebugOutput::write(line);
+    platform::DebugOutput::write(traceLevel, line);
 }
 } // namespace
 
 void Logger::print(const std::string& reporter, const std::string& method, const std::string& message) {
-    write("INFO", reporter, method, message);
+    write(platform::TraceLevel::Info, "INFO", reporter, method, message);
 }
 void Logger::warn(const std::string& reporter, const std::string& method, const std::string& message) {
-    write("WARN", reporter, method, message);
+    write(platform::TraceLevel::Warning, "WARN", reporter, method, message);
 }
 void Logger::error(const std::string& reporter, const std::string& method, const std::string& message) {
-    write("ERROR", reporter, method, message);
+    write(platform::TraceLevel::Error, "ERROR", reporter, method, message);
 }
 void Logger::debug(const std::string& reporter, const std::string& method, const std::string& message) {
-    write("DEBUG", reporter, method, message);
+    write(platform::TraceLevel::Verbose, "DEBUG", reporter, method, message);
 }
 
 } // namespace gantry

@@ -10,6 +10,7 @@
 #include "r51core/debug/Console.h"
 #include "r51core/debug/Logger.h"
 #include "vess/managers/hog/HogFixture.h"
+#include "vess/viz/VIZManager.h"
 
 namespace vess::testing {
 namespace {
@@ -121,7 +122,11 @@ TEST_F(SceneInfo, TheSeedReproducesTheChoiceAndTheFinds) {
 }
 
 TEST_F(SceneInfo, TheKeyboardConsoleRunsTheCommandOnce) {
+    // As in a --console run.
+    const bool allowed = vess::viz::VIZManager::gameCommandsAllowed();
+    vess::viz::VIZManager::setGameCommandsAllowed(true);
     SceneInfoCommand::registerCommand();
+    vess::viz::VIZManager::setGameCommandsAllowed(allowed);
     SceneInfoCommand::registerCommand(); // a soft restart registers again
     const auto& commands = r51core::debug::Console::getCommandList();
     EXPECT_EQ(1, std::count_if(commands.begin(), commands.end(),
