@@ -75,7 +75,6 @@
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/core/Event.h"
 #include "platform/core/EventDispatcher.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
@@ -655,7 +654,9 @@ class NullKingdomRevisits final : public IKingdomRevisits {
 public:
     void initRevisitInfoForIsland(const std::string&) override {}
     [[nodiscard]] bool isRevisitActive(const std::string&) const override { return false; }
-    [[nodiscard]] bool canSetNightMode(const std::string&, const std::string&) const override { return false; }
+    [[nodiscard]] bool canSetNightMode(const std::string&, const std::string&) const override {
+        return false;
+    }
     [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
 };
 
@@ -952,15 +953,6 @@ private:
 
 } // namespace
 
-SeamRegistry& SeamRegistry::instance() {
-    static SeamRegistry registry;
-    // Installed seams are wiring that a soft restart keeps; only a new process starts without them.
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "backend::seams::SeamRegistry", [] { registry.restoreDefaults(); },
-        platform::ProcessReset::Scope::Process);
-    return registry;
-}
-
 namespace {
 
 // No quest exists: no building can be unlocked by one, and no quest refers to a building.
@@ -1022,7 +1014,8 @@ public:
 // No crafting: no recipe, no slot, nothing craftable, no picture.
 class NullCraftingBuildings final : public ICraftingBuildings {
 public:
-    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO> getCraftForMaterial(const std::string&) const override {
+    [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>
+    getCraftForMaterial(const std::string&) const override {
         return nullptr;
     }
     [[nodiscard]] std::shared_ptr<VO::CraftingRecipeBaseVO>

@@ -3,6 +3,8 @@
 #include <memory>
 #include <tuple>
 
+#include "platform/core/Singleton.h"
+
 namespace backend::seams {
 
 class IAchievements;
@@ -78,11 +80,12 @@ class IFriendProfiles;
 //     SeamRegistry::instance().get<IHud>().restartEnergyTimer();
 //     auto previous = SeamRegistry::instance().set<IHud>(std::make_shared<WorldHudSeam>());
 //
-// The installed implementations are wiring, not state: a soft restart keeps them.
-class SeamRegistry {
-public:
-    static SeamRegistry& instance();
+// The installed implementations are wiring, not state: a soft restart keeps them; only a new
+// process starts without them.
+class SeamRegistry : public platform::Singleton<SeamRegistry, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
 
+public:
     template <class Seam> [[nodiscard]] Seam& get() const { return *std::get<std::shared_ptr<Seam>>(seams_); }
     // Installs `implementation` (null puts the default back) and returns the one it replaces.
     template <class Seam> std::shared_ptr<Seam> set(std::shared_ptr<Seam> implementation) {
@@ -93,6 +96,7 @@ public:
     }
     // Every seam back to its default: the wiring of a process in which nothing was installed.
     void restoreDefaults() { seams_ = defaults_; }
+    void reset() { restoreDefaults(); }
 
     SeamRegistry(const SeamRegistry&) = delete;
     SeamRegistry& operator=(const SeamRegistry&) = delete;
