@@ -4,7 +4,6 @@
 
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/SeamRegistry.h"
-#include "platform/core/ProcessReset.h"
 #include "vess/entities/entityTypes/effects/EffectEntity.h"
 #include "vess/screens/WorldScreen.h"
 #include "vess/viz/VIZManager.h"
@@ -12,13 +11,6 @@
 namespace vess::managers {
 
 using entities::entityTypes::effects::EffectEntity;
-
-EffectsManager& EffectsManager::instance() {
-    static EffectsManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::EffectsManager", [] { manager.reset(); });
-    return manager;
-}
 
 void EffectsManager::init() {
     effects_.emplace();

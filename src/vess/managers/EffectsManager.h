@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "platform/display/Point.h"
 
 namespace vess::screens {
@@ -20,14 +21,14 @@ namespace vess::managers {
 // Makes the ground-tap effects and keeps at most `maxEffects` of them alive: further requests make
 // nothing until one ends. An effect leaves the list when it announces its end; `reset` destroys
 // the ones still running, and no effect is made again before `init`.
-class EffectsManager {
+class EffectsManager : public platform::Singleton<EffectsManager> {
+    friend Singleton;
+
 public:
     using Effect = std::shared_ptr<entities::entityTypes::effects::EffectEntity>;
 
     static constexpr unsigned MAX_EFFECTS = 10;
     static constexpr const char* EFFECT_COMPLETED = "EffectCompleted";
-
-    static EffectsManager& instance();
 
     // An empty list of effects.
     void init();
@@ -53,7 +54,6 @@ public:
     EffectsManager& operator=(const EffectsManager&) = delete;
 
 private:
-    struct Token {};
     explicit EffectsManager(Token) {}
 
     struct Live {

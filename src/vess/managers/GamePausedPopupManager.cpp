@@ -58,9 +58,31 @@ GamePausedPopupManager::~GamePausedPopupManager() {
     cancelPendingPause();
 }
 
-GamePausedPopupManager& GamePausedPopupManager::instance() {
-    static GamePausedPopupManager manager{Token{}};
-    return manager;
+void GamePausedPopupManager::reset() {
+    headset_ = {};
+    lowBattery_ = {};
+    charging_ = {};
+    headsetSeen_ = false;
+    cancelPendingPause();
+    if (auto alert = std::exchange(alertPopup, nullptr)) {
+        // Its removal must not call back into a manager that is starting over.
+        alert->onAddedToLayerCallback = nullptr;
+        alert->onRemovedFromLayerCallback = nullptr;
+        // The queue may have been reset before this manager: then the alert is only taken off.
+        if (auto& queue = r51core::popups::PopupManager::instance(); queue.initialized()) {
+            (void)queue.killPopup(alert);
+        } else if (alert->parent() != nullptr) {
+            alert->parent()->removeComponent(*alert);
+        }
+    }
+    // A frozen game is thawed: the stage, the GPU renderer and the audio of the next start run.
+    if (frozen_) {
+        restore();
+    }
+    savedFrameRate_ = 0;
+    savedMouseChildren_ = false;
+    isGamePlaying = true;
+    isGameNotInSplashScreen = false;
 }
 
 void GamePausedPopupManager::setGameNotInSplashScreen(bool value) {

@@ -5,6 +5,7 @@
 
 #include "backend/seams/IGamePausedPopup.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 
 namespace vess::ui::popups {
 class AlertPopup;
@@ -15,19 +16,17 @@ namespace vess::managers {
 // The pause alert and the freeze behind it: 100 ms after the alert is on its layer the frame rate
 // drops to 0.01 a second, the GPU renderer stops and all audio is muted; when it goes, everything
 // is restored. Device reports (headset, battery) open and close it once the splash has armed them.
-// Lives as long as the process: a soft restart does not reset it.
-class GamePausedPopupManager final : public backend::seams::IGamePausedPopup {
-    struct Token {
-        explicit Token() = default;
-    };
-
+// A soft restart takes the alert down and thaws the game; the next start's splash arms the hooks.
+class GamePausedPopupManager final : public platform::Singleton<GamePausedPopupManager>,
+                                     public backend::seams::IGamePausedPopup {
 public:
     static constexpr double PAUSE_DELAY_MS = 100;
     static constexpr double PAUSED_FRAME_RATE = 0.01;
 
     explicit GamePausedPopupManager(Token);
     ~GamePausedPopupManager() override;
-    static GamePausedPopupManager& instance();
+    // Back to just made: no alert, not frozen, the device hooks unarmed.
+    void reset();
 
     void showPopup() override;
     void hidePopup() override;

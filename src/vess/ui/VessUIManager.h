@@ -8,6 +8,7 @@
 
 #include "backend/seams/IViewUI.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "platform/display/Rectangle.h"
 
 namespace platform {
@@ -32,11 +33,7 @@ namespace vess::ui {
 // full-screen input blocker, which callers switch on and off by counted requests; it puts the
 // world HUD and the friends panel on screen in the map views and holds back ordinary popups in the
 // scene views; and it hides the whole display list while a device video plays.
-class VessUIManager final : public backend::seams::IViewUI {
-    struct Token {
-        explicit Token() = default;
-    };
-
+class VessUIManager final : public platform::Singleton<VessUIManager>, public backend::seams::IViewUI {
 public:
     static constexpr const char* UNDERFLOW_MESSAGE =
         "ERROR: VessUIManager trying to disable UIblocker but it's not enabled.Make sure your code works "
@@ -44,7 +41,8 @@ public:
 
     explicit VessUIManager(Token);
     ~VessUIManager() override;
-    static VessUIManager& instance();
+    // Back to just made: no roots, no blocker, no count, no click callbacks or listeners.
+    void reset();
 
     // Once per start, on the new display-list root and GPU root: outstanding blocker requests of an
     // earlier start are forgotten.
