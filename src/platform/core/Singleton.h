@@ -77,7 +77,10 @@ protected:
     ~Singleton() = default;
 
 public:
-    static decltype(auto) instance() {
+    // Spelled out, not deduced, so that `&T::instance` names a function before its first call.
+    using InstanceRef = std::conditional_t<std::is_same_v<Kind, RemadeShared>, const std::shared_ptr<T>&, T&>;
+
+    static InstanceRef instance() {
         if constexpr (std::is_same_v<Kind, Remade>) {
             return static_cast<T&>(*instancePtr());
         } else if constexpr (std::is_same_v<Kind, RemadeShared>) {
