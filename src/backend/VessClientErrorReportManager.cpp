@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "backend/ServiceEnum.h"
-#include "backend/VessLocaleTypeEnum.h"
 #include "backend/VessDataManager.h"
+#include "backend/VessLocaleTypeEnum.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/ITracker.h"
@@ -40,14 +40,6 @@ std::string deviceGameLocale() {
 } // namespace
 
 bool VessClientErrorReportManager::storageWarningQueued_ = false;
-
-VessClientErrorReportManager& VessClientErrorReportManager::instance() {
-    static VessClientErrorReportManager manager;
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "backend::VessClientErrorReportManager", [] { manager.reset(); },
-        platform::ProcessReset::Scope::Process);
-    return manager;
-}
 
 VessClientErrorReportManager::VessClientErrorReportManager()
     : timer_(std::make_unique<platform::Timer>(ERROR_QUEUE_FLUSH_TIME)) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/Timer.h"
 #include "r51core/backend/ClientErrorReportManager.h"
 #include "r51core/backend/VO/ClientErrorVO.h"
@@ -16,8 +17,15 @@ namespace backend {
 // The game's error reporter: queues client error records and sends them every 10 s as
 // "error.logClientError", and opens the blocking popups (refresh, update, maximum energy, low
 // storage).
-class VessClientErrorReportManager : public r51core::backend::ClientErrorReportManager {
+class VessClientErrorReportManager
+    : public platform::Singleton<VessClientErrorReportManager, platform::ProcessReset::Scope::Process>,
+      public r51core::backend::ClientErrorReportManager {
+    using Own = platform::Singleton<VessClientErrorReportManager, platform::ProcessReset::Scope::Process>;
+    friend Own;
+
 public:
+    // The game's reporter, not the framework's base one.
+    using Own::instance;
     static constexpr double ERROR_QUEUE_FLUSH_TIME = 10000;
 
     // Server infrastructure errors, refusals of a game action, client-side kinds, a game condition.
@@ -42,7 +50,6 @@ public:
     static constexpr std::int32_t MAX_ENERGY_GAINED = 101003;
 
     // The singleton; creating it starts the flush timer.
-    static VessClientErrorReportManager& instance();
 
     void reportError(const std::exception* error, std::int32_t errorCode, const std::string& fileName,
                      std::function<void()> callbackOnSuccess = nullptr,

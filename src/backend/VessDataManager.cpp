@@ -12,7 +12,6 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/ClassAliasRegistry.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/backend/ErrorCodes.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/DeviceConfigManager.h"
@@ -31,20 +30,11 @@ seams::IPopupFront& popups() {
 }
 } // namespace
 
-VessDataManager& VessDataManager::instance() {
-    static VessDataManager manager{Token{}};
-    // reset() keeps the server clock and the version state, as every start resets the data
-    // manager itself; a new process has neither. Made again in place: the state is the base's.
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "backend::VessDataManager",
-        [] {
-            manager.cancelSlowTimer();
-            manager.reset();
-            std::destroy_at(&manager);
-            ::new (&manager) VessDataManager(Token{});
-        },
-        platform::ProcessReset::Scope::Process);
-    return manager;
+void VessDataManager::forgetProcessState() {
+    cancelSlowTimer();
+    // Made again in place: the state is the base's.
+    std::destroy_at(this);
+    ::new (this) VessDataManager(Token{});
 }
 
 VessDataManager::VessDataManager(Token) : DataManager(this) {

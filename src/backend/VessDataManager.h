@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/Singleton.h"
 #include "r51core/backend/DataManager.h"
 
 namespace backend {
@@ -14,11 +15,16 @@ namespace backend {
 // the framework's it registers the game's record aliases, shows the slow-connection popup for
 // services that ask for it, supplies the game's blocking refresh popups, and treats every service
 // as critical while the first tutorial is unplayed.
-class VessDataManager : public r51core::backend::DataManager {
+class VessDataManager : public platform::Singleton<VessDataManager, platform::ProcessReset::Scope::Process>,
+                        public r51core::backend::DataManager {
+    friend Singleton;
+
 public:
     static constexpr double DELAY_POPUP_TIME = 3000;
 
-    static VessDataManager& instance();
+    // reset() keeps the server clock and the version state, as every start resets the data manager
+    // itself; a new process has neither.
+    void forgetProcessState();
 
     void send(const std::string& command, Callback callback, Callback failureCallback,
               std::vector<platform::amf::Value> args = {}) override;
@@ -33,7 +39,6 @@ public:
     [[nodiscard]] bool slowConnectionTimerPending() const { return slowTimer_ != 0; }
 
 private:
-    struct Token {};
     explicit VessDataManager(Token);
 
     void initializeNetController(r51core::backend::NetController& netController,

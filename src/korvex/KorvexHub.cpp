@@ -4,7 +4,6 @@
 #include "korvex/logging/ILogWriter.h"
 #include "korvex/logging/TraceLogWriter.h"
 #include "korvex/sprintf.h"
-#include "platform/core/ProcessReset.h"
 
 namespace korvex {
 
@@ -15,19 +14,13 @@ void declareKorvexTypes() {
     (void)logging::FormattedLogger::describeStatic();
 }
 
-std::shared_ptr<KorvexHub> KorvexHub::instancePtr() {
-    static std::shared_ptr<KorvexHub> root = [] {
-        declareKorvexTypes();
-        return std::make_shared<KorvexHub>();
-    }();
-    // The framework starts once per process: a soft restart keeps the hub.
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "korvex::KorvexHub", [] { root->reset(); }, platform::ProcessReset::Scope::Process);
-    return root;
+std::shared_ptr<KorvexHub> KorvexHub::makeInstance(Token) {
+    declareKorvexTypes();
+    return std::make_shared<KorvexHub>();
 }
 
-KorvexHub& KorvexHub::instance() {
-    return *instancePtr();
+std::shared_ptr<KorvexHub> KorvexHub::instancePtr() {
+    return instance().shared_from_this();
 }
 
 logging::FormattedLogger& KorvexHub::log() {

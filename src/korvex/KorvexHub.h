@@ -7,6 +7,7 @@
 #include "korvex/IKorvexComponent.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "korvex/injection/Injector.h"
+#include "platform/core/Singleton.h"
 
 namespace korvex {
 
@@ -17,11 +18,14 @@ class FormattedLogger;
 // The service hub: maps a type to one instance. Hubs form a tree (the root, and a child per native
 // extension context); every hub makes sure a log writer and a formatted logger can be injected
 // from it. (`registerInstance` is the hub's "register", a keyword in C++.)
-class KorvexHub : public std::enable_shared_from_this<KorvexHub> {
+// The root hub (`instance()`) is made with no parent on first use; the framework starts once per
+// process, so a soft restart keeps it.
+class KorvexHub : public platform::Singleton<KorvexHub, platform::ProcessReset::Scope::Process>,
+                  public std::enable_shared_from_this<KorvexHub> {
 public:
-    // The root hub, created with no parent on first use.
-    static KorvexHub& instance();
     static std::shared_ptr<KorvexHub> instancePtr();
+    // The root hub, held by a shared_ptr as every hub is.
+    static std::shared_ptr<KorvexHub> makeInstance(Token);
     // The root hub's logger.
     static logging::FormattedLogger& log();
 

@@ -125,6 +125,7 @@ Game::~Game() {
     }
 }
 
+// Not a singleton: the application object that is running, or null.
 Game* Game::instance() {
     return state().instance;
 }

@@ -45,7 +45,7 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // The running application object; null before one is made.
+    // Not a singleton: the running application object, which a subclass makes; null before one is.
     [[nodiscard]] static Game* instance();
 
     // --- start generation

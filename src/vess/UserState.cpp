@@ -11,7 +11,6 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/backend/Communication/ExternalInterfaceController.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/DeviceConfigManager.h"
@@ -49,19 +48,10 @@ void setTrophyScore(const char* structureKey, std::int32_t level) {
 }
 } // namespace
 
-UserState& UserState::instance() {
-    static UserState state{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::UserState", [] { state.reset(); });
-    // reset() keeps the player's values until the next user record; a new process has none.
-    [[maybe_unused]] static const bool valuesTracked = platform::ProcessReset::track(
-        "vess::UserState values",
-        [] {
-            std::destroy_at(&state);
-            std::construct_at(&state, Token{});
-        },
-        platform::ProcessReset::Scope::Process);
-    return state;
+void UserState::forgetProcessState() {
+    // Made again in place, so that no member keeps a value a new process would not have.
+    std::destroy_at(this);
+    ::new (this) UserState(Token{});
 }
 
 void UserState::initialize() {

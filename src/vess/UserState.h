@@ -15,6 +15,7 @@
 #include "backend/VO/UserStatsVO.h"
 #include "backend/VO/UserVO.h"
 #include "platform/amf/Value.h"
+#include "platform/core/Singleton.h"
 #include "r51core/backend/VO/CallbackPair.h"
 #include "vess/datatypes/Currency.h"
 #include "vess/managers/ISingleton.h"
@@ -24,16 +25,18 @@ namespace vess {
 // The client's model of the player: level and XP against the level table, energy, silver, gold,
 // cities and server ids. Filled from the P1 user record and kept in step with every reply that
 // carries user stats; changes are announced on the global bus as UserStateEvents.
-class UserState final : public managers::ISingleton {
+class UserState final : public platform::Singleton<UserState>, public managers::ISingleton {
+    friend Singleton;
+
 public:
     using LevelRow = std::shared_ptr<backend::VO::LevelTypeVO>;
     static constexpr const char* LEVEL_UPDATE_COMMAND = "level.update";
     static constexpr const char* TROPHY_STRUCTURE = "davave_trophy";
 
-    static UserState& instance();
-
     void initialize() override;
     void reset() override;
+    // reset() keeps the player's values until the next user record; a new process has none.
+    void forgetProcessState();
     [[nodiscard]] bool isReady() const override { return levelTableReady_ && userRecordReady_; }
     [[nodiscard]] bool isInitialized() const { return isReady(); }
     bool checkForInitialization();
@@ -121,8 +124,6 @@ public:
     UserState& operator=(const UserState&) = delete;
 
 private:
-    struct Token {};
-
 public:
     explicit UserState(Token) {}
 

@@ -7,7 +7,6 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/BitmapData.h"
 #include "platform/gpu/ContextRegistry.h"
 #include "platform/gpu/Texture.h"
@@ -110,23 +109,12 @@ void MasterTextureManager::TextureReference::dispose() {
 
 // --- registry
 
-MasterTextureManager& MasterTextureManager::instance() {
-    static MasterTextureManager manager;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("assets::textures::MasterTextureManager", [] { manager.reset(); }) &&
-        // The soft restart leaves a running restore alone; a new process has none, and the default
-        // reloader until the loaders install theirs.
-        platform::ProcessReset::track(
-            "assets::textures::MasterTextureManager.restore",
-            [] {
-                manager.restoring_.clear();
-                manager.burstOpen_ = false;
-                manager.toRestore_ = 0;
-                manager.restored_ = 0;
-                manager.reloader_ = std::make_shared<NoBundleReloader>();
-            },
-            platform::ProcessReset::Scope::Process);
-    return manager;
+void MasterTextureManager::forgetProcessState() {
+    restoring_.clear();
+    burstOpen_ = false;
+    toRestore_ = 0;
+    restored_ = 0;
+    reloader_ = std::make_shared<NoBundleReloader>();
 }
 
 MasterTextureManager::MasterTextureManager() : reloader_(std::make_shared<NoBundleReloader>()) {

@@ -11,6 +11,7 @@
 #include "assets/interfaces/ITextureRequester.h"
 #include "platform/amf/Value.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 
 namespace platform {
 class BitmapData;
@@ -29,7 +30,9 @@ class SceneMasterPNGTexture;
 // one leaves. After a lost context it reloads each affected in-file bundle once, uploads its lost
 // master textures again into the same texture objects, and announces "texture_uploaded" on the
 // global GPU bus once per restore.
-class MasterTextureManager {
+class MasterTextureManager : public platform::Singleton<MasterTextureManager> {
+    friend Singleton;
+
 public:
     using RequesterPtr = std::shared_ptr<interfaces::ITextureRequester>;
 
@@ -64,8 +67,6 @@ public:
         std::shared_ptr<SceneMasterPNGTexture> pngJob_;
     };
 
-    [[nodiscard]] static MasterTextureManager& instance();
-
     bool loadTexture(const RequesterPtr& requester, const std::string& key, const TextureData& data,
                      bool isAtf, bool useMipMapping = true);
     void removeFromTextureReference(const interfaces::ITextureRequester* requester, const std::string& key);
@@ -85,6 +86,9 @@ public:
 
     // Disposes every reference and the error texture (soft restart). A running restore goes on.
     void reset();
+    // The soft restart leaves a running restore alone; a new process has none, and the default
+    // reloader until the loaders install theirs.
+    void forgetProcessState();
 
 private:
     MasterTextureManager();

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Singleton.h"
+
 namespace platform {
 class DisplayObject;
 }
@@ -11,10 +13,12 @@ namespace backend::managers {
 
 // The game's registry of tooltips on display objects. Registration is switched off in this game:
 // every request is refused and nothing is kept, so no registered tooltip is ever shown.
-class VessToolTipManager {
-public:
-    static VessToolTipManager& instance();
+class VessToolTipManager
+    : public platform::Singleton<VessToolTipManager, platform::ProcessReset::Scope::Start,
+                                 platform::NothingToReset> {
+    friend Singleton;
 
+public:
     // `register` in the game's own naming, a reserved word here.
     [[nodiscard]] bool registerTooltip(const std::shared_ptr<platform::DisplayObject>& button,
                                        const std::string& tooltipParams, int delay = -1);

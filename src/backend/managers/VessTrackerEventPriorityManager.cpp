@@ -2,11 +2,6 @@
 
 namespace backend::managers {
 
-VessTrackerEventPriorityManager& VessTrackerEventPriorityManager::instance() {
-    static VessTrackerEventPriorityManager table;
-    return table;
-}
-
 void VessTrackerEventPriorityManager::install() {
     registerTable(&instance());
 }

@@ -69,7 +69,6 @@
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/core/Event.h"
 #include "platform/core/EventDispatcher.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
@@ -907,15 +906,6 @@ private:
 };
 
 } // namespace
-
-SeamRegistry& SeamRegistry::instance() {
-    static SeamRegistry registry;
-    // Installed seams are wiring that a soft restart keeps; only a new process starts without them.
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "backend::seams::SeamRegistry", [] { registry.restoreDefaults(); },
-        platform::ProcessReset::Scope::Process);
-    return registry;
-}
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <tuple>
 
+#include "platform/core/Singleton.h"
+
 namespace backend::seams {
 
 class IAchievements;
@@ -73,11 +75,12 @@ class IFriendProfiles;
 //     SeamRegistry::instance().get<IHud>().restartEnergyTimer();
 //     auto previous = SeamRegistry::instance().set<IHud>(std::make_shared<WorldHudSeam>());
 //
-// The installed implementations are wiring, not state: a soft restart keeps them.
-class SeamRegistry {
-public:
-    static SeamRegistry& instance();
+// The installed implementations are wiring, not state: a soft restart keeps them; only a new
+// process starts without them.
+class SeamRegistry : public platform::Singleton<SeamRegistry, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
 
+public:
     template <class Seam> [[nodiscard]] Seam& get() const { return *std::get<std::shared_ptr<Seam>>(seams_); }
     // Installs `implementation` (null puts the default back) and returns the one it replaces.
     template <class Seam> std::shared_ptr<Seam> set(std::shared_ptr<Seam> implementation) {
@@ -94,6 +97,7 @@ public:
     [[nodiscard]] static constexpr std::size_t size() { return std::tuple_size_v<Seams>; }
     // Every seam back to its default: the wiring of a process in which nothing was installed.
     void restoreDefaults() { seams_ = defaults_; }
+    void reset() { restoreDefaults(); }
 
     SeamRegistry(const SeamRegistry&) = delete;
     SeamRegistry& operator=(const SeamRegistry&) = delete;

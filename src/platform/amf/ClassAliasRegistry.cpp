@@ -2,25 +2,8 @@
 
 #include "platform/amf/Amf3Reader.h"
 #include "platform/amf/Amf3Writer.h"
-#include "platform/core/ProcessReset.h"
 
 namespace platform::amf {
-
-ClassAliasRegistry& ClassAliasRegistry::instance() {
-    static ClassAliasRegistry registry = [] {
-        ClassAliasRegistry r;
-        r.registerBuiltins();
-        return r;
-    }();
-    [[maybe_unused]] static const bool tracked = ProcessReset::track(
-        "platform::amf::ClassAliasRegistry",
-        [] {
-            registry.clear();
-            registry.registerBuiltins();
-        },
-        ProcessReset::Scope::Process);
-    return registry;
-}
 
 void ClassAliasRegistry::registerBuiltins() {
     // The Flex collections wrap a single value: the list's source array, the proxied object.

@@ -12,6 +12,7 @@
 
 #include "platform/amf/AmfRecord.h"
 #include "platform/amf/Value.h"
+#include "platform/core/Singleton.h"
 
 namespace platform::amf {
 
@@ -25,7 +26,7 @@ class Amf3Writer;
 // alias, and `toRecord` on it answers null. Externalizable classes carry their own byte layout, so
 // AMF3 can only read one whose alias has a registered reader (anything else is a DecodeError).
 // Registering an alias again replaces the earlier binding, as the runtime's registerClassAlias does.
-class ClassAliasRegistry {
+class ClassAliasRegistry : public Singleton<ClassAliasRegistry, ProcessReset::Scope::Process> {
 public:
     using RecordFactory = std::function<std::shared_ptr<AmfRecord>()>;
     // Reads an externalizable body from the stream into `target` (a typed object with the alias).
@@ -33,12 +34,16 @@ public:
     // Writes the body of `source` (a typed object with the alias) to the stream.
     using ExternalWriter = std::function<void(Amf3Writer& out, const Value& source)>;
 
-    // The process-wide registry, with the Flex collection classes (ArrayCollection, ArrayList,
-    // ObjectProxy) registered as externalizables.
-    static ClassAliasRegistry& instance();
-
     // An empty registry (tests, tools); `registerBuiltins` adds the Flex classes.
     ClassAliasRegistry() = default;
+    // The process-wide registry (`instance()`), with the Flex collection classes (ArrayCollection,
+    // ArrayList, ObjectProxy) registered as externalizables.
+    explicit ClassAliasRegistry(Token) { registerBuiltins(); }
+    // Back to the builtins alone.
+    void reset() {
+        clear();
+        registerBuiltins();
+    }
     void registerBuiltins();
 
     template <class T> void registerClassAlias(const std::string& alias) {

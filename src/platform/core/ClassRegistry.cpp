@@ -7,11 +7,6 @@
 
 namespace platform {
 
-ClassRegistry& ClassRegistry::instance() {
-    static ClassRegistry registry;
-    return registry;
-}
-
 void ClassRegistry::add(const std::string& qualifiedName, std::type_index type, Factory factory) {
     if (qualifiedName.empty()) {
         throw ArgumentError("ClassRegistry: empty class name");

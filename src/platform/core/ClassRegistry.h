@@ -7,11 +7,15 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/core/Singleton.h"
+
 namespace platform {
 
 // Qualified class names ("package::Class") by C++ type, and back. The class-alias registry of the
 // AMF codecs and the class descriptions of the service hub key their own tables by these names.
-class ClassRegistry {
+// Filled by registrations made while the program loads, which nothing makes again: a reset would
+// lose them for good.
+class ClassRegistry : public Singleton<ClassRegistry, ProcessReset::Scope::Process, NothingToReset> {
 public:
     using Factory = std::function<std::shared_ptr<void>()>;
 
@@ -20,8 +24,6 @@ public:
         std::type_index type;
         Factory factory; // may be empty: not every class can be made from its name
     };
-
-    static ClassRegistry& instance();
 
     // Registers T under its qualified name. Registering the same pair again is harmless; a name or
     // a type already bound to something else throws an ArgumentError.

@@ -7,17 +7,9 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/core/UncaughtErrorEvent.h"
 
 namespace platform {
-
-MainLoop& MainLoop::instance() {
-    static MainLoop loop;
-    [[maybe_unused]] static const bool tracked = ProcessReset::track(
-        "platform::MainLoop", [] { loop.reset(); }, ProcessReset::Scope::Process);
-    return loop;
-}
 
 MainLoop::MainLoop() : clock_(std::make_shared<SystemClock>()) {
     nextFrameAt_ = clock_->nowMs();

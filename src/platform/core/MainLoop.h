@@ -11,6 +11,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/FramePhase.h"
+#include "platform/core/Singleton.h"
 
 namespace platform {
 
@@ -21,11 +22,11 @@ namespace platform {
 //
 // Whatever a callback throws is caught here, raised as an UncaughtErrorEvent on
 // uncaughtErrorEvents(), and the loop carries on.
-class MainLoop {
+class MainLoop : public platform::Singleton<MainLoop, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
+
 public:
     using TaskId = std::uint64_t;
-
-    static MainLoop& instance();
 
     // --- time
     [[nodiscard]] Clock& clock() const { return *clock_; }

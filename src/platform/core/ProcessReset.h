@@ -6,12 +6,13 @@
 
 namespace platform {
 
-// The process's one reset list. Every singleton and every class with static state puts its
-// `reset()` on it when it is made (inside `instance()`, right after the object):
+// The process's one reset list. Every singleton puts its `reset()` on it when it is made: it
+// derives from `platform::Singleton<T, Scope>` (Singleton.h), whose `instance()` tracks it right
+// after the object. A class with static state that is not reached through `instance()` tracks it
+// itself, where the state is made:
 //
-//   static Foo foo;
 //   [[maybe_unused]] static const bool tracked =
-//       platform::ProcessReset::track("ns::Foo", [] { foo.reset(); });
+//       platform::ProcessReset::track("ns::Foo", [] { state = State(); });
 //
 // What a soft restart keeps says which of two scopes an entry is in. `Scope::Start` (the default)
 // is state that the start-up builds again at every start: the soft restart resets it. State made

@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/core/Singleton.h"
+
 namespace platform {
 
 // The runtime's random source (Math.random), seedable so that tests repeat.
-class Random {
-public:
-    static Random& instance();
+class Random : public platform::Singleton<Random, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
 
+public:
     void seed(std::uint64_t seed) { engine_.seed(seed); }
     // A number in [0, 1).
     [[nodiscard]] double next() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }

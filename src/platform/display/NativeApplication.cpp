@@ -2,17 +2,9 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/InvokeEvent.h"
 
 namespace platform {
-
-NativeApplication& NativeApplication::instance() {
-    static NativeApplication app;
-    [[maybe_unused]] static const bool tracked = ProcessReset::track(
-        "platform::NativeApplication", [] { app.reset(); }, ProcessReset::Scope::Process);
-    return app;
-}
 
 NativeApplication::NativeApplication() = default;
 

@@ -5,18 +5,21 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 
 namespace platform {
 
 // The application's lifecycle, as a model the desktop runtime drives: it reports focus changes
 // (setActive), start arguments (invoke) and close requests (requestExit); the game listens for
 // "activate", "deactivate", "invoke" and "exiting" and asks to quit with exit().
-class NativeApplication : public EventDispatcher {
+class NativeApplication
+    : public platform::Singleton<NativeApplication, platform::ProcessReset::Scope::Process>,
+      public EventDispatcher {
+    friend Singleton;
+
 public:
     static constexpr const char* IDLE_NORMAL = "normal";
     static constexpr const char* IDLE_KEEP_AWAKE = "keepAwake";
-
-    static NativeApplication& instance();
 
     // The runtime starts active. A change dispatches "activate" or "deactivate"; no change, nothing.
     void setActive(bool active);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/ProcessReset.h"
 #include "platform/gpu/GpuResource.h"
 #include "platform/render/Renderer.h"
 
@@ -13,13 +12,6 @@ GpuResource::GpuResource() {
 }
 GpuResource::~GpuResource() {
     ContextRegistry::instance().remove(this);
-}
-
-ContextRegistry& ContextRegistry::instance() {
-    static ContextRegistry registry;
-    [[maybe_unused]] static const bool tracked = ProcessReset::track(
-        "platform::gpu::ContextRegistry", [] { registry.reset(); }, ProcessReset::Scope::Process);
-    return registry;
 }
 
 void ContextRegistry::attach(render::Renderer& renderer) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "platform/gpu/events/EventDispatcher.h"
 
 namespace platform::render {
@@ -18,10 +19,11 @@ class GpuResource;
 // "texturesRestored" are dispatched from here for the layer's own listeners.
 //
 // Between markLost() and the new context, uploads fail with ContextLostError.
-class ContextRegistry : public gpu::EventDispatcher {
-public:
-    [[nodiscard]] static ContextRegistry& instance();
+class ContextRegistry : public platform::Singleton<ContextRegistry, platform::ProcessReset::Scope::Process>,
+                        public gpu::EventDispatcher {
+    friend Singleton;
 
+public:
     // Follows the renderer's context; a second call replaces the first.
     void attach(render::Renderer& renderer);
     void detach();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/ProcessReset.h"
 #include "platform/media/SdlAudioOutput.h"
 
 namespace platform::media {
@@ -22,13 +21,6 @@ struct PollerMark {
 };
 
 } // namespace
-
-SoundMixer& SoundMixer::instance() {
-    static SoundMixer mixer;
-    [[maybe_unused]] static const bool tracked = ProcessReset::track(
-        "platform::media::SoundMixer", [] { mixer.reset(); }, ProcessReset::Scope::Process);
-    return mixer;
-}
 
 SoundMixer::SoundMixer() : poller_(std::make_shared<MainLoop::TaskId>(0)) {
     setOutput(nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/Singleton.h"
 #include "platform/media/AudioOutput.h"
 #include "platform/media/SoundChannel.h"
 
@@ -25,13 +26,13 @@ class Sound;
 // each play carries a generation; a report, stop, volume or pan meant for an earlier play of the
 // same channel is ignored. Music and ambience are chunks on channels like every other sound (SDL's
 // one music stream could not play both at once).
-class SoundMixer {
+class SoundMixer : public platform::Singleton<SoundMixer, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
+
 public:
     // The loop count that plays for as long as anyone will listen.
     static constexpr int ENDLESS_LOOPS = 999999;
     static constexpr int CHANNELS = 32;
-
-    static SoundMixer& instance();
 
     // Opens the audio device, once per process, so that sounds decode and play. When no device
     // opens, SDL's dummy driver takes its place (logged), and the game runs silent.

@@ -1,21 +1,10 @@
 #include "platform/media/VideoPlane.h"
 
 #include "platform/core/MainLoop.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/gpu/Painter.h"
 #include "platform/render/Renderer.h"
 
 namespace platform::media {
-
-VideoPlane& VideoPlane::instance() {
-    static VideoPlane* plane = [] {
-        auto* p = new VideoPlane();
-        ProcessReset::track(
-            "platform::media::VideoPlane", [p] { p->reset(); }, ProcessReset::Scope::Process);
-        return p;
-    }();
-    return *plane;
-}
 
 void VideoPlane::attachTo(render::Renderer& renderer) {
     below_ = renderer.underlay();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "platform/display/Rectangle.h"
 #include "platform/media/VideoTexture.h"
 
@@ -23,11 +24,13 @@ class VideoPlayer;
 // Availability is the runtime's report: a listener asks with requestAvailability() and gets one
 // "stageVideoAvailability" event (a VideoPlaneAvailability) on a later pass; on desktop the plane
 // is always available once a renderer carries it.
-class VideoPlane : public EventDispatcher {
+class VideoPlane : public Singleton<VideoPlane, ProcessReset::Scope::Process>, public EventDispatcher {
+    friend Singleton;
+
 public:
     static constexpr const char* AVAILABILITY = "stageVideoAvailability";
-
-    [[nodiscard]] static VideoPlane& instance();
+    // Its texture is released while the renderer lives; at exit the GL context may be gone first.
+    static constexpr bool NEVER_DESTROYED = true;
 
     // Draws the plane first in `renderer`'s underlay, then what the underlay drew before (the GPU
     // layer). Call it again after the underlay is replaced. The renderer must outlive the plane's

@@ -85,16 +85,10 @@ HttpError makeHttpError(HttpErrorKind kind, const std::string& url, std::string 
     return e;
 }
 
-HttpClient& HttpClient::instance() {
-    // The loop must outlive the client: its destructor cancels timers on it.
-    MainLoop::instance();
-    static HttpClient client;
-    [[maybe_unused]] static const bool tracked = ProcessReset::track(
-        "platform::net::HttpClient", [] { client.reset(); }, ProcessReset::Scope::Process);
-    return client;
+HttpClient::HttpClient(std::shared_ptr<HttpTransport> transport) : transport_(std::move(transport)) {
+    // The loop must outlive the process-wide client: its destructor cancels timers on it.
+    (void)MainLoop::instance();
 }
-
-HttpClient::HttpClient(std::shared_ptr<HttpTransport> transport) : transport_(std::move(transport)) {}
 
 HttpClient::~HttpClient() {
     cancelAll();

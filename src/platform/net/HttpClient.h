@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/core/Singleton.h"
 #include "platform/core/Trackable.h"
 #include "platform/net/HttpCallbacks.h"
 #include "platform/net/HttpHandle.h"
@@ -21,11 +22,9 @@ namespace platform::net {
 //  - the idle time-out is measured on the runtime clock (MainLoop::now());
 //  - a body shorter than its announced Content-Length fails (kind Truncated);
 //  - a final status outside 2xx follows the request's status policy.
-class HttpClient : public Trackable {
+// The process-wide client (`instance()`) is on libcurl unless a test replaced its transport.
+class HttpClient : public Singleton<HttpClient, ProcessReset::Scope::Process>, public Trackable {
 public:
-    // The process-wide client, on libcurl unless a test replaced its transport.
-    static HttpClient& instance();
-
     // A client on the given transport; null means libcurl, created on first use.
     explicit HttpClient(std::shared_ptr<HttpTransport> transport = nullptr);
     ~HttpClient() override;

@@ -11,8 +11,6 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include "platform/core/ProcessReset.h"
-
 namespace platform::net {
 
 namespace {
@@ -63,13 +61,6 @@ std::string textOf(const sockaddr* addr) {
 }
 
 } // namespace
-
-NetworkInfo& NetworkInfo::instance() {
-    static NetworkInfo info;
-    [[maybe_unused]] static const bool tracked = ProcessReset::track(
-        "platform::net::NetworkInfo", [] { info.reset(); }, ProcessReset::Scope::Process);
-    return info;
-}
 
 std::vector<NetworkInterface> NetworkInfo::findInterfaces() const {
     return source_ ? source_() : systemInterfaces();

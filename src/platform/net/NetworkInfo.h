@@ -3,17 +3,18 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Singleton.h"
 #include "platform/net/NetworkInterface.h"
 
 namespace platform::net {
 
 // The device's network interfaces, read afresh on every call (getifaddrs), in the order the system
 // lists them. Tests put a source of their own in place of the system's.
-class NetworkInfo {
+class NetworkInfo : public platform::Singleton<NetworkInfo, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
+
 public:
     using Source = std::function<std::vector<NetworkInterface>()>;
-
-    static NetworkInfo& instance();
 
     [[nodiscard]] std::vector<NetworkInterface> findInterfaces() const;
     // True when at least one interface is active.

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "platform/core/MainLoop.h"
-#include "platform/core/ProcessReset.h"
 
 namespace fs = std::filesystem;
 
@@ -132,13 +131,6 @@ std::optional<FileError> moveNow(const fs::path& from, const fs::path& to, bool 
 }
 
 } // namespace
-
-FileStore& FileStore::instance() {
-    static FileStore store;
-    [[maybe_unused]] static const bool tracked = ProcessReset::track(
-        "platform::FileStore", [] { store.reset(); }, ProcessReset::Scope::Process);
-    return store;
-}
 
 FileStore::FileStore() : poller_(std::make_shared<PollerSlot>()) {
     setDefaultRoots();

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/Singleton.h"
 #include "platform/storage/FileError.h"
 #include "platform/storage/FileFaults.h"
 #include "platform/storage/FileWriteStream.h"
@@ -46,12 +47,13 @@ struct FileInfo {
 // delivered on the main thread by a main-loop poller, which is registered only while work is
 // outstanding. Queries and folder creation are synchronous: they are quick metadata calls, and
 // the callers rely on their answer at once.
-class FileStore {
+class FileStore : public platform::Singleton<FileStore, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
+
 public:
     // Receives null on success, else the error.
     using Completion = std::function<void(const FileError* error)>;
 
-    static FileStore& instance();
     ~FileStore();
     FileStore(const FileStore&) = delete;
     FileStore& operator=(const FileStore&) = delete;

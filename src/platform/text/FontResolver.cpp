@@ -8,7 +8,6 @@
 #include <SDL2/SDL_ttf.h>
 
 #include "platform/core/DebugOutput.h"
-#include "platform/core/ProcessReset.h"
 
 namespace platform {
 
@@ -52,13 +51,6 @@ char32_t nextCodePoint(const std::string& s, std::size_t& i) {
 }
 
 } // namespace
-
-FontResolver& FontResolver::instance() {
-    static FontResolver resolver;
-    [[maybe_unused]] static const bool tracked = ProcessReset::track(
-        "platform::FontResolver", [] { resolver.reset(); }, ProcessReset::Scope::Process);
-    return resolver;
-}
 
 FontResolver::FontResolver() {
     reset();

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/Singleton.h"
 #include "platform/display/BitmapData.h"
 
 namespace platform {
@@ -23,9 +24,10 @@ struct FontFace {
 // the locale fonts map to installed faces (DejaVu Sans for Latin and Cyrillic, Noto Sans CJK for
 // Japanese, Chinese and Korean). A text is split into runs: a character the chosen face lacks is
 // drawn from the first fallback face that has it.
-class FontResolver {
+class FontResolver : public platform::Singleton<FontResolver, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
+
 public:
-    [[nodiscard]] static FontResolver& instance();
     FontResolver(const FontResolver&) = delete;
     FontResolver& operator=(const FontResolver&) = delete;
     ~FontResolver();

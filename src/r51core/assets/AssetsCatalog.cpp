@@ -9,7 +9,6 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/PathCheck.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/core/Utf8.h"
 #include "platform/storage/FileStore.h"
 #include "r51core/Game.h"
@@ -74,19 +73,9 @@ void logError(const std::string& message, const std::string& method) {
 
 } // namespace
 
-AssetsCatalog& AssetsCatalog::instance() {
-    static AssetsCatalog catalog;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("r51core::assets::AssetsCatalog", [] { catalog.reset(); });
-    // reset() keeps the settings, which the shell sets once per process.
-    [[maybe_unused]] static const bool settingsTracked = platform::ProcessReset::track(
-        "r51core::assets::AssetsCatalog settings",
-        [] {
-            catalog = AssetsCatalog();
-            allowMultipleCDNShards = true;
-        },
-        platform::ProcessReset::Scope::Process);
-    return catalog;
+void AssetsCatalog::forgetProcessState() {
+    *this = AssetsCatalog();
+    allowMultipleCDNShards = true;
 }
 
 void AssetsCatalog::requireInit() const {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/codec/XmlNode.h"
+#include "platform/core/Singleton.h"
 #include "r51core/assets/AssetItem.h"
 #include "r51core/assets/IAssetDescriptor.h"
 
@@ -14,10 +15,10 @@ namespace r51core::assets {
 
 // Knows where every asset lives: its CDN address (macros, revision folder, shard) and its three
 // disk-cache paths, from the packaged catalogue and the downloaded one.
-class AssetsCatalog {
-public:
-    static AssetsCatalog& instance();
+class AssetsCatalog : public platform::Singleton<AssetsCatalog> {
+    friend Singleton;
 
+public:
     static inline bool allowMultipleCDNShards = true;
 
     // --- settings (the shell sets the device ones before the first initialisation)
@@ -40,6 +41,8 @@ public:
 
     void initialize();
     void reset();
+    // reset() keeps the settings, which the shell sets once per process.
+    void forgetProcessState();
     [[nodiscard]] bool isInitialized() const { return initialized_; }
     // Rows of the downloaded catalogue, under "catalog/".
     void addCatalogAssetsXml(const platform::XmlNode& catalogAssetsXml);

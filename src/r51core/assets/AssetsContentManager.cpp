@@ -4,7 +4,6 @@
 
 #include "platform/codec/Json.h"
 #include "platform/core/Error.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
@@ -31,14 +30,6 @@ std::string describe(const IAssetDescriptor& ad) {
 }
 
 } // namespace
-
-AssetsContentManager& AssetsContentManager::instance() {
-    static AssetsContentManager manager;
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "r51core::assets::AssetsContentManager", [] { manager.reset(); },
-        platform::ProcessReset::Scope::Process);
-    return manager;
-}
 
 AssetsContentManager::AssetsContentManager() {
     reset();

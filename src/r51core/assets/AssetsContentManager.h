@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Singleton.h"
 #include "r51core/assets/ContentRequest.h"
 #include "r51core/gameloop/FrameSubscription.h"
 #include "r51core/korvex/interfaces/IAssetsContentManager.h"
@@ -20,11 +21,14 @@ namespace r51core::assets {
 // A label or class request that finds nothing, and a request whose serving throws, fail in their
 // batch (logged) instead of leaving it waiting forever; a placeholder class, when set, stands in
 // for what was not found.
-class AssetsContentManager : public IAssetsContentManager {
+class AssetsContentManager
+    : public platform::Singleton<AssetsContentManager, platform::ProcessReset::Scope::Process>,
+      public IAssetsContentManager {
+    friend Singleton;
+
 public:
     using RetrievalMethod = std::function<bool(const std::shared_ptr<ContentRequest>&)>;
 
-    static AssetsContentManager& instance();
     // Back to the just-created state. The manager lives for the process: only the process reset
     // runs this, never the soft restart.
     void reset();

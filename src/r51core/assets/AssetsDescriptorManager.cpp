@@ -4,11 +4,6 @@
 
 namespace r51core::assets {
 
-IAssetsDescriptorManager& AssetsDescriptorManager::instance() {
-    static AssetsDescriptorManager manager;
-    return manager;
-}
-
 AssetDescriptorPtr
 AssetsDescriptorManager::makeAssetDescriptor(const std::string& assetID, const std::string& exportName,
                                              bool ignoreTransform, std::optional<AssetAccessEnum> accessType,

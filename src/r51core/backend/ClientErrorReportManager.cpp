@@ -15,11 +15,6 @@ ClientErrorReportManager*& installed() {
 }
 } // namespace
 
-ClientErrorReportManager& ClientErrorReportManager::instance() {
-    static ClientErrorReportManager base;
-    return base;
-}
-
 ClientErrorReportManager& ClientErrorReportManager::current() {
     return installed() != nullptr ? *installed() : instance();
 }

@@ -4,13 +4,18 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Singleton.h"
 #include "r51core/backend/VO/CallbackPair.h"
 
 namespace r51core::backend {
 
 // The framework's error reporter: decides for a failed reply whether its error action forces a
 // refresh or whether the caller's failure callback gets it. The game installs its own subclass.
-class ClientErrorReportManager {
+class ClientErrorReportManager
+    : public platform::Singleton<ClientErrorReportManager, platform::ProcessReset::Scope::Process,
+                                 platform::NothingToReset> {
+    friend Singleton;
+
 public:
     static constexpr std::int32_t ASSET_MISSING = 301;
     static constexpr std::int32_t INITIALIZATION_ERROR = 305;
@@ -26,9 +31,8 @@ public:
 
     virtual ~ClientErrorReportManager() = default;
 
-    // The base reporter, made on first use.
-    static ClientErrorReportManager& instance();
-    // The reporter the application installed (the base one until then).
+    // The base reporter (`instance()`, made on first use) keeps nothing.    // The reporter the application
+    // installed (the base one until then).
     static ClientErrorReportManager& current();
     static void install(ClientErrorReportManager* manager);
 

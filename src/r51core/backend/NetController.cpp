@@ -5,7 +5,6 @@
 #include <new>
 
 #include "platform/core/Error.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/core/Random.h"
 #include "platform/core/TimerEvent.h"
 #include "platform/net/AsyncErrorEvent.h"
@@ -66,21 +65,10 @@ std::string failureText(const platform::net::RemotingFailure& failure) {
 }
 } // namespace
 
-NetController& NetController::instance() {
-    static NetController controller;
-    // reset() ends a session of the gateway, which every start does itself (through the data
-    // manager): it keeps the connection, the meta data, the batch sequence and the settings across
-    // sessions. Only a new process starts without them.
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "r51core::backend::NetController",
-        [] {
-            controller.reset();
-            // Made again in place, so no member can keep a value a new process would not have.
-            std::destroy_at(&controller);
-            ::new (&controller) NetController();
-        },
-        platform::ProcessReset::Scope::Process);
-    return controller;
+void NetController::forgetProcessState() {
+    // Made again in place, so no member can keep a value a new process would not have.
+    std::destroy_at(this);
+    ::new (this) NetController();
 }
 
 NetController::~NetController() {

@@ -12,6 +12,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/Timer.h"
 #include "platform/net/HttpHandle.h"
 #include "platform/net/RemotingClient.h"
@@ -30,7 +31,10 @@ class DataManager;
 // The single owner of the game's connection to the game server: fetches the service meta data
 // first, then queues calls and sends them in batches on a timer, one batch in flight at a time,
 // keeps the connection alive with a ping, counts failures and gives the connection up.
-class NetController : public platform::EventDispatcher {
+class NetController : public platform::Singleton<NetController, platform::ProcessReset::Scope::Process>,
+                      public platform::EventDispatcher {
+    friend Singleton;
+
 public:
     static constexpr unsigned MAX_SUCCESSIVE_PING_FAILURES = 2;
     static constexpr unsigned MAX_TOTAL_SERVICE_FAILURES_PER_SESSION = 10;
@@ -47,8 +51,6 @@ public:
     // (value of the key in the batch reply)
     using DataHandler = std::function<void(const platform::amf::Value& value)>;
 
-    static NetController& instance();
-
     // The process works with instance(); a controller built here is independent of it (its own
     // connection, queue, registries and reply context), which lets a test run two side by side.
     NetController() = default;
@@ -58,6 +60,10 @@ public:
 
     void initialize(std::shared_ptr<platform::net::RemotingClient> gatewayClient, NetControllerConfig config);
     void reset();
+    // reset() ends a session of the gateway, which every start does itself (through the data manager):
+    // it keeps the connection, the meta data, the batch sequence and the settings across sessions.
+    // Only a new process starts without them.
+    void forgetProcessState();
     [[nodiscard]] bool isInitialized() const { return initialized_; }
 
     // Queues one call; throws "Unknown Service call made <command>" without a meta record.

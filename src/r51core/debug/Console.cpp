@@ -4,7 +4,6 @@
 #include <cctype>
 #include <charconv>
 
-#include "platform/core/ProcessReset.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "r51core/debug/LogReporter.h"
@@ -68,18 +67,6 @@ void listFrom(const platform::DisplayObject& object, int depth, int& count) {
 }
 
 } // namespace
-
-Console& Console::instance() {
-    static Console* console = [] {
-        static Console c;
-        // The registry and the started console live for the process, as the program starts the
-        // console once; tests return both to nothing.
-        (void)platform::ProcessReset::track(
-            "r51core::debug::Console", [] { Console::reset(); }, platform::ProcessReset::Scope::Process);
-        return &c;
-    }();
-    return *console;
-}
 
 void Console::registerCommand(const std::string& name, ConsoleCommand::Callback callback,
                               std::optional<std::string> docs) {

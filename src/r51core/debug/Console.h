@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Singleton.h"
 #include "r51core/debug/ConsoleCommand.h"
 
 namespace platform {
@@ -25,10 +26,12 @@ class UIAppender;
 //
 // The game never starts it; the desktop program does with its --console option, by calling
 // `Console::instance().init(stage)` once the stage exists.
-class Console {
-public:
-    static Console& instance();
+// The registry and the started console live for the process, as the program starts the console
+// once; tests return both to nothing.
+class Console : public platform::Singleton<Console, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
 
+public:
     // Registers under the lower-cased name, replacing a command of that name. A missing callback,
     // an empty name or a name with a space is logged as an error but registered all the same.
     static void registerCommand(const std::string& name, ConsoleCommand::Callback callback,

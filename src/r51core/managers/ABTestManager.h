@@ -1,14 +1,15 @@
 #pragma once
 
 #include "platform/amf/Value.h"
+#include "platform/core/Singleton.h"
 
 namespace r51core::managers {
 
 // The player's A/B test values by key, from the P0 data.
-class ABTestManager {
-public:
-    static ABTestManager& instance();
+class ABTestManager : public platform::Singleton<ABTestManager> {
+    friend Singleton;
 
+public:
     [[nodiscard]] const platform::amf::Value& abTestShardList() const { return shards_; }
     // Stores the list and marks the holder ready.
     void setAbTestShardList(platform::amf::Value list) {

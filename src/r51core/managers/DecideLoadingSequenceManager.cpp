@@ -1,17 +1,9 @@
 #include "r51core/managers/DecideLoadingSequenceManager.h"
 
 #include "platform/core/Error.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/managers/GlobalEventManager.h"
 
 namespace r51core::managers {
-
-DecideLoadingSequenceManager& DecideLoadingSequenceManager::instance() {
-    static DecideLoadingSequenceManager manager;
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "r51core::managers::DecideLoadingSequenceManager", [] { manager.reset(); });
-    return manager;
-}
 
 void DecideLoadingSequenceManager::initialize(std::shared_ptr<UserLoadProfileEnum> profile) {
     if (initialized_) {

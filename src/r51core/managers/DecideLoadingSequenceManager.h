@@ -3,16 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Singleton.h"
 #include "r51core/managers/UserLoadProfileEnum.h"
 
 namespace r51core::managers {
 
 // Holds the player's load profile for the staged download.
-class DecideLoadingSequenceManager {
+class DecideLoadingSequenceManager : public platform::Singleton<DecideLoadingSequenceManager> {
+    friend Singleton;
+
 public:
     static constexpr const char* USER_LOAD_PROFILE_UPDATE_EVENT = "user_load_profile_update_event";
-
-    static DecideLoadingSequenceManager& instance();
 
     // Throws "LoadingSequenceDeciderManager is alredy initialized" when initialised.
     void initialize(std::shared_ptr<UserLoadProfileEnum> profile);

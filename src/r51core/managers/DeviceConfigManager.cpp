@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "platform/core/Error.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Capabilities.h"
 #include "r51core/Game.h"
 #include "r51core/R51.h"
@@ -64,15 +63,6 @@ const std::vector<std::string> DeviceConfigManager::IOS_DEVICES = {
 const std::vector<std::string> DeviceConfigManager::HIGH_PPI_DEVICES = {"iPad3", "iPad4", "Android"};
 const std::vector<std::string> DeviceConfigManager::LOW_CONFIG_DEVICES = {};
 const std::vector<std::string> DeviceConfigManager::WEB_DEVICES = {"Desktop"};
-
-DeviceConfigManager& DeviceConfigManager::instance() {
-    static DeviceConfigManager manager;
-    // The stage and the device identification are handed over once per process.
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "r51core::managers::DeviceConfigManager", [] { manager.reset(); },
-        platform::ProcessReset::Scope::Process);
-    return manager;
-}
 
 bool DeviceConfigManager::contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/amf/Value.h"
+#include "platform/core/Singleton.h"
 #include "platform/display/Stage.h"
 #include "r51core/device/DeviceNetworkInfo.h"
 #include "r51core/device/IMobileDeviceIdentification.h"
@@ -18,7 +19,11 @@ namespace r51core::managers {
 // class, tracking tags, the device's unique id, the application's version and a network check.
 // This is the mobile build: the platform tag is always "mobile". Values are computed at their first
 // use and kept for the life of the process.
-class DeviceConfigManager {
+// The stage and the device identification are handed over once per process.
+class DeviceConfigManager
+    : public platform::Singleton<DeviceConfigManager, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
+
 public:
     static constexpr const char* TYPE_IPAD = "ipad";
     static constexpr const char* TYPE_IPHONE = "iphone";
@@ -65,8 +70,6 @@ public:
     static const std::vector<std::string> HIGH_PPI_DEVICES;
     static const std::vector<std::string> LOW_CONFIG_DEVICES;
     static const std::vector<std::string> WEB_DEVICES;
-
-    static DeviceConfigManager& instance();
 
     void initStage(platform::Stage* stage, std::optional<std::string> buildNumber = std::nullopt);
     void

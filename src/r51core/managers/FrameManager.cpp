@@ -1,7 +1,6 @@
 #include "r51core/managers/FrameManager.h"
 
 #include "platform/core/MainLoop.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/events/TimeElapsedEvent.h"
 #include "r51core/managers/GlobalEventManager.h"
 
@@ -9,13 +8,6 @@ namespace r51core::managers {
 
 FrameManager::FrameManager() {
     (void)platform::MainLoop::instance();
-}
-
-FrameManager& FrameManager::instance() {
-    static FrameManager manager;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("r51core::managers::FrameManager", [] { manager.reset(); });
-    return manager;
 }
 
 void FrameManager::init(platform::EventDispatcher* stage) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "r51core/gameloop/FrameSubscription.h"
 
 namespace r51core::managers {
@@ -10,11 +11,11 @@ namespace r51core::managers {
 // The frame clock: once a frame it sends "time_elapsed" on the global event bus. Each event
 // carries the interval of the frame before it (0 s on the first after init), because the stamps are
 // taken after the frame's listeners have run.
-class FrameManager {
+class FrameManager : public platform::Singleton<FrameManager> {
+    friend Singleton;
+
 public:
     static constexpr double MS_TO_SECONDS = 0.001;
-
-    static FrameManager& instance();
 
     // Subscribes to the frames of `stage` (its "enterFrame"; the main loop's frames when none is
     // given) and restarts the stamps. A second init leaves one subscription.

@@ -4,17 +4,8 @@
 #include <exception>
 
 #include "platform/core/Error.h"
-#include "platform/core/ProcessReset.h"
 
 namespace r51core::managers {
-
-GlobalEventManager& GlobalEventManager::instance() {
-    static GlobalEventManager bus;
-    // A soft restart keeps the bus: each manager removes its own listeners.
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "r51core::managers::GlobalEventManager", [] { bus.reset(); }, platform::ProcessReset::Scope::Process);
-    return bus;
-}
 
 bool GlobalEventManager::RecordEntry::live() const {
     return isHandle ? handle.active() : !alive.expired();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/Trackable.h"
 #include "r51core/managers/Process.h"
 
@@ -23,10 +24,12 @@ namespace r51core::managers {
 // that are gone.
 //
 // Created on first use and never reset by a soft restart: each manager removes its own listeners.
-class GlobalEventManager : public platform::Trackable {
-public:
-    static GlobalEventManager& instance();
+class GlobalEventManager
+    : public platform::Singleton<GlobalEventManager, platform::ProcessReset::Scope::Process>,
+      public platform::Trackable {
+    friend Singleton;
 
+public:
     // A callable; its identity is the returned handle (remove it through removeEventListener so
     // that the record forgets it too; a handle removed directly also drops out of the report).
     platform::ListenerHandle addEventListener(const std::string& type,

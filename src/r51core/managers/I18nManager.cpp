@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "platform/codec/Xml.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/Game.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
@@ -31,15 +30,8 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
 }
 } // namespace
 
-I18nManager& I18nManager::instance() {
-    static I18nManager manager;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("r51core::managers::I18nManager", [] { manager.reset(); });
-    // reset() keeps the installed text loader.
-    [[maybe_unused]] static const bool loaderTracked = platform::ProcessReset::track(
-        "r51core::managers::I18nManager loader", [] { manager.loader_ = nullptr; },
-        platform::ProcessReset::Scope::Process);
-    return manager;
+void I18nManager::forgetProcessState() {
+    loader_ = nullptr;
 }
 
 std::string I18nManager::textFilePath(const std::string& appLocale) {

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "platform/amf/Value.h"
+#include "platform/core/Singleton.h"
 
 namespace r51core::managers {
 
 // The one store of player-facing text: the text file of the player's locale, looked up by key and
 // group (both without regard to case), with "%name%" placeholders and three escapes (\n, \t, [*]).
-class I18nManager {
+class I18nManager : public platform::Singleton<I18nManager> {
+    friend Singleton;
+
 public:
     static constexpr const char* TEXT_COLUMN_NAME = "text";
 
@@ -21,14 +24,14 @@ public:
     using TextLoader = std::function<void(const std::string& assetPath,
                                           std::function<void(std::optional<std::string>)> done)>;
 
-    static I18nManager& instance();
-
     void setTextLoader(TextLoader loader) { loader_ = std::move(loader); }
     // The asset path of the text file of `appLocale`.
     [[nodiscard]] static std::string textFilePath(const std::string& appLocale);
 
     void initialize();
     void reset();
+    // reset() keeps the installed text loader; a new process has none.
+    void forgetProcessState();
     [[nodiscard]] bool hasData() const { return dictionary_.has_value(); }
     [[nodiscard]] bool isInited() const { return inited_; }
 

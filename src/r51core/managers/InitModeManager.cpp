@@ -1,16 +1,8 @@
 #include "r51core/managers/InitModeManager.h"
 
 #include "platform/core/Error.h"
-#include "platform/core/ProcessReset.h"
 
 namespace r51core::managers {
-
-InitModeManager& InitModeManager::instance() {
-    static InitModeManager manager;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("r51core::managers::InitModeManager", [] { manager.reset(); });
-    return manager;
-}
 
 void InitModeManager::initialize(bool minimalInitMode) {
     if (initialized_) {

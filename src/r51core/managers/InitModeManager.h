@@ -6,19 +6,21 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/Singleton.h"
+
 namespace r51core::managers {
 
 // The minimal-init mode, in which start-up calls and asset downloads wait for a later flush. The
 // game starts it switched off, so every call runs at once.
-class InitModeManager {
+class InitModeManager : public platform::Singleton<InitModeManager> {
+    friend Singleton;
+
 public:
     using Descriptor = std::shared_ptr<void>;
     // Hands the deferred descriptors to the asset loader and starts it, with `onComplete` as its
     // completion. The start-up installs the asset loader manager here.
     using DescriptorLoader =
         std::function<void(const std::vector<Descriptor>&, std::function<void()> onComplete)>;
-
-    static InitModeManager& instance();
 
     // Throws "InitManager has already been initialized." when initialised.
     void initialize(bool minimalInitMode);

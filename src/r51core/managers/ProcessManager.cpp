@@ -2,7 +2,6 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/ProcessReset.h"
 
 namespace r51core::managers {
 
@@ -10,20 +9,10 @@ ProcessManager::ProcessManager() {
     (void)platform::MainLoop::instance();
 }
 
-ProcessManager& ProcessManager::instance() {
-    static ProcessManager manager;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("r51core::managers::ProcessManager", [] { manager.reset(); });
-    // The queue survives a soft restart (reset() keeps it); only a new process starts empty.
-    [[maybe_unused]] static const bool queueTracked = platform::ProcessReset::track(
-        "r51core::managers::ProcessManager queue",
-        [] {
-            manager.pendingProcesses_.clear();
-            manager.newPendingProcesses_.clear();
-            manager.lastRunLoopFrame_ = 0;
-        },
-        platform::ProcessReset::Scope::Process);
-    return manager;
+void ProcessManager::forgetProcessState() {
+    pendingProcesses_.clear();
+    newPendingProcesses_.clear();
+    lastRunLoopFrame_ = 0;
 }
 
 void ProcessManager::init(platform::EventDispatcher* drivingObject) {

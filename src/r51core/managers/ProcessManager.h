@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "r51core/gameloop/FrameSubscription.h"
 #include "r51core/managers/Process.h"
 
@@ -22,15 +23,17 @@ namespace r51core::managers {
 // run on the first frame after the next `init`. A call that throws ends that frame's run; the
 // error goes to the main loop's uncaught-error handling, and the calls behind it run first on
 // the next frame.
-class ProcessManager {
-public:
-    static ProcessManager& instance();
+class ProcessManager : public platform::Singleton<ProcessManager> {
+    friend Singleton;
 
+public:
     // Starts running the queue on the frames of `drivingObject` (its "enterFrame"), or of the main
     // loop when none is given. A second init leaves one subscription.
     void init(platform::EventDispatcher* drivingObject = nullptr);
     // Stops running the queue; queued calls stay. Nothing happens before an init.
     void reset();
+    // The queue survives a soft restart (reset() keeps it); only a new process starts empty.
+    void forgetProcessState();
     // Queues a call (bind its arguments). Allowed at any time, before init and while reset too.
     void callLater(std::function<void()> callBack);
 

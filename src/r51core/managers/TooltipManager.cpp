@@ -1,18 +1,9 @@
 #include "r51core/managers/TooltipManager.h"
 
-#include "platform/core/ProcessReset.h"
 #include "r51core/events/TooltipEvent.h"
 #include "r51core/managers/GlobalEventManager.h"
 
 namespace r51core::managers {
-
-TooltipManager& TooltipManager::instance() {
-    static TooltipManager manager;
-    // The game's functions are wiring made once per process.
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "r51core::managers::TooltipManager", [] { manager.reset(); }, platform::ProcessReset::Scope::Process);
-    return manager;
-}
 
 namespace {
 

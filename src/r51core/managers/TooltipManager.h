@@ -6,6 +6,7 @@
 
 #include "platform/amf/Value.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
 #include "r51core/ui/base/tooltips/TooltipContents.h"
@@ -22,13 +23,13 @@ namespace r51core::managers {
 // Connects the tooltip requests on the global bus to the functions the game installs, which make,
 // place, show, move and hide tooltips. Installed once per process: a soft restart's second
 // activation changes nothing, and the reset of a start keeps them.
-class TooltipManager {
+class TooltipManager : public platform::Singleton<TooltipManager, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
+
 public:
     using TooltipFunction = std::function<void(events::TooltipEvent&)>;
     using TooltipMaker = std::function<std::shared_ptr<ui::BaseTooltip>(
         const ui::TooltipContents& contents, const platform::amf::Value& textParams, int width)>;
-
-    static TooltipManager& instance();
 
     // Only when not active: keeps the functions and listens for "Show_Tooltip", "Hide_Tooltip" and,
     // with an update function, "Update_Tooltip_Position".

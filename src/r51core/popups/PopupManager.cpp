@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "platform/core/ClassRegistry.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Stage.h"
 #include "r51core/Game.h"
 #include "r51core/R51.h"
@@ -30,27 +29,6 @@ template <class List> void drop(List& list, const Popup* popup) {
 
 PopupManager::PopupManager(Token) {}
 PopupManager::~PopupManager() = default;
-
-PopupManager& PopupManager::instance() {
-    static PopupManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("r51core::popups::PopupManager", [] {
-            manager.reset();
-            manager.retryListener_ = {};
-            manager.retryTimer_.reset();
-            manager.popupLayer_.reset();
-            manager.staged_.clear();
-            manager.queued_.clear();
-            manager.showLater_.clear();
-            manager.suppressed_.clear();
-            manager.active_ = manager.paused_ = manager.permanentlyDisabled_ = manager.initialized_ = false;
-            manager.classSort_.reset();
-            manager.transition_.reset();
-            manager.overlayRenderer_ = nullptr;
-            manager.nextArrival_ = 0;
-        });
-    return manager;
-}
 
 void PopupManager::initialize(std::shared_ptr<ui::Layer> layer, std::shared_ptr<Transition> transition,
                               OverlayRenderer overlayRenderer) {
@@ -84,6 +62,18 @@ void PopupManager::initialize(std::shared_ptr<ui::Layer> layer, std::shared_ptr<
 void PopupManager::reset() {
     transitionEndedListener_ = {};
     resizeListener_ = {};
+    retryListener_ = {};
+    retryTimer_.reset();
+    popupLayer_.reset();
+    staged_.clear();
+    queued_.clear();
+    showLater_.clear();
+    suppressed_.clear();
+    active_ = paused_ = permanentlyDisabled_ = initialized_ = false;
+    classSort_.reset();
+    transition_.reset();
+    overlayRenderer_ = nullptr;
+    nextArrival_ = 0;
 }
 
 void PopupManager::changeLayer(std::shared_ptr<ui::Layer> layer) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/Timer.h"
 #include "r51core/popups/Popup.h"
 #include "r51core/popups/PopupCategory.h"
@@ -22,10 +23,7 @@ class PopupTransitionEvent;
 // ("display"), queue it ("queue"), park it while a category of it is suppressed ("show_later") or
 // drop it ("ignore"). Staged popups lie in a layer above their dim overlay; the queue's head is
 // tried again 1000/30 ms after every change, on the runtime clock.
-class PopupManager {
-    struct Token {
-        explicit Token() = default;
-    };
+class PopupManager : public platform::Singleton<PopupManager> {
 
 public:
     using PopupPtr = std::shared_ptr<Popup>;
@@ -42,11 +40,10 @@ public:
 
     explicit PopupManager(Token);
     ~PopupManager();
-    static PopupManager& instance();
 
     void initialize(std::shared_ptr<ui::Layer> layer, std::shared_ptr<Transition> transition,
                     OverlayRenderer overlayRenderer = nullptr);
-    // Stops listening; the rest stays until the next initialize.
+    // Back to just made: not listening, nothing staged, queued or suppressed, no layer.
     void reset();
     [[nodiscard]] bool initialized() const { return initialized_; }
     void changeLayer(std::shared_ptr<ui::Layer> layer);

@@ -6,7 +6,6 @@
 
 #include "backend/VO/UserProfileVO.h"
 #include "platform/core/DebugOutput.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/assets/AssetDescriptor.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
@@ -26,13 +25,6 @@ const char* const TYPES[] = {AudioConstants::SOUND, AudioConstants::SOUND_LOOP, 
                              AudioConstants::AMBIENCE, AudioConstants::VOICE};
 
 } // namespace
-
-AudioManager& AudioManager::instance() {
-    static AudioManager manager;
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::audio::AudioManager", [] { manager.reset(); }, platform::ProcessReset::Scope::Process);
-    return manager;
-}
 
 AudioManager::AudioManager() : clearSoundTimer_(CLEAR_SOUND_INTERVAL, 0) {
     sweepListener_ =

@@ -8,6 +8,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/Timer.h"
 #include "vess/audio/AudioObject.h"
 #include "vess/audio/IAudioManager.h"
@@ -21,13 +22,14 @@ namespace vess::audio {
 //
 // Made once per process: a soft restart keeps its sounds, flags and timer. The mixer must be open
 // (SoundMixer::open at start-up) for sounds to decode.
-class AudioManager final : public IAudioManager {
+class AudioManager final : public platform::Singleton<AudioManager, platform::ProcessReset::Scope::Process>,
+                           public IAudioManager {
+    friend Singleton;
+
 public:
     static constexpr double CLEAR_SOUND_INTERVAL = 11000;
     static constexpr std::int64_t FADE_DURATION = 1000;
     static constexpr int LOOPS = 999999;
-
-    static AudioManager& instance();
 
     void Play(const std::string& name) override;
     void Stop(const std::string& name) override;

@@ -1,19 +1,11 @@
 #include "vess/managers/AnimationManager.h"
 
-#include "platform/core/ProcessReset.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/managers/RuleManager.h"
 
 namespace vess::managers {
 
 using backend::VO::textOf;
-
-AnimationManager& AnimationManager::instance() {
-    static AnimationManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::AnimationManager", [] { manager.reset(); });
-    return manager;
-}
 
 void AnimationManager::initialize() {
     stopWaiting();

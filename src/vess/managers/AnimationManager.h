@@ -8,6 +8,7 @@
 
 #include "backend/VO/AnimationTypeVO.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 
 namespace vess::managers {
@@ -16,12 +17,13 @@ namespace vess::managers {
 // intervals ("random..."): the static data's "AnimationTypeVO" rows, asked for once the rules are
 // in and kept in arrival order until the next soft restart. Queries before the rows arrive, and
 // after `reset` until the next `initialize`, find nothing.
-class AnimationManager final : public platform::EventDispatcher {
+class AnimationManager final : public platform::Singleton<AnimationManager>,
+                               public platform::EventDispatcher {
+    friend Singleton;
+
 public:
     using Animation = std::shared_ptr<backend::VO::AnimationTypeVO>;
     using AnimationList = std::vector<Animation>;
-
-    static AnimationManager& instance();
 
     // An empty list; the rows are asked for now when the rules are in, else at "rules_loaded_event".
     void initialize();
@@ -51,7 +53,6 @@ public:
     AnimationManager& operator=(const AnimationManager&) = delete;
 
 private:
-    struct Token {};
     explicit AnimationManager(Token) {}
     void stopWaiting();
 

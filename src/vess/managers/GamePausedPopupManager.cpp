@@ -6,7 +6,6 @@
 
 #include "extensions/device/NativeDevice.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
 #include "platform/net/StatusEvent.h"
@@ -45,24 +44,28 @@ GamePausedPopupManager::~GamePausedPopupManager() {
     cancelPendingPause();
 }
 
-GamePausedPopupManager& GamePausedPopupManager::instance() {
-    static GamePausedPopupManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::GamePausedPopupManager", [] { manager.reset(); });
-    return manager;
-}
-
 void GamePausedPopupManager::reset() {
-    // The popup queue's own reset takes the alert off the screen, before or after this one.
-    alertPopup = nullptr;
-    // A frozen game is thawed first: the frame rate, the renderer and the audio come back.
-    restore();
+    headset_ = {};
+    lowBattery_ = {};
+    charging_ = {};
+    headsetSeen_ = false;
+    cancelPendingPause();
+    if (auto alert = std::exchange(alertPopup, nullptr)) {
+        // The queue may have been reset before this manager: then the alert is only taken off.
+        if (auto& queue = r51core::popups::PopupManager::instance(); queue.initialized()) {
+            (void)queue.killPopup(alert);
+        } else if (alert->parent() != nullptr) {
+            alert->parent()->removeComponent(*alert);
+        }
+    }
+    // A frozen game is thawed: the stage, the GPU renderer and the audio of the next start run.
+    if (frozen_) {
+        restore();
+    }
+    savedFrameRate_ = 0;
+    savedMouseChildren_ = false;
     isGamePlaying = true;
     isGameNotInSplashScreen = false;
-    headsetSeen_ = false;
-    headset_ = platform::ScopedListener();
-    lowBattery_ = platform::ScopedListener();
-    charging_ = platform::ScopedListener();
 }
 
 void GamePausedPopupManager::setGameNotInSplashScreen(bool value) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 
 namespace platform::gpu {
 class Stage;
@@ -19,20 +20,16 @@ namespace vess::managers {
 // The pause alert and the freeze behind it: 100 ms after the alert is on its layer the frame rate
 // drops to 0.01 a second, the GPU renderer stops and all audio is muted; when it goes, everything
 // is restored. Device reports (headset, battery) open and close it once the splash has armed them.
-// Lives as long as the process: a soft restart does not reset it.
-class GamePausedPopupManager final {
-    struct Token {
-        explicit Token() = default;
-    };
-
+// A soft restart takes the alert down and thaws the game; the next start's splash arms the hooks.
+class GamePausedPopupManager final : public platform::Singleton<GamePausedPopupManager> {
 public:
     static constexpr double PAUSE_DELAY_MS = 100;
     static constexpr double PAUSED_FRAME_RATE = 0.01;
 
     explicit GamePausedPopupManager(Token);
     ~GamePausedPopupManager();
-    static GamePausedPopupManager& instance();
-    // No alert, no freeze, no device hooks; the GPU stage handed in stays.
+    // Back to just made: no alert, not frozen, the device hooks unarmed; the GPU stage and the alert
+    // factory handed in stay, as the wiring of the program.
     void reset();
 
     void showPopup();

@@ -8,7 +8,6 @@
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/core/Random.h"
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchEvent.h"
@@ -24,13 +23,6 @@
 namespace vess::managers {
 
 namespace {
-std::unique_ptr<IdlePopupManager>& slot() {
-    static std::unique_ptr<IdlePopupManager> manager;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::IdlePopupManager", [] { IdlePopupManager::reset(); });
-    return manager;
-}
-
 bool inMapView() {
     const std::string mode =
         backend::seams::SeamRegistry::instance().get<backend::seams::IWorldHud>().viewMode();
@@ -44,23 +36,14 @@ IdlePopupManager::~IdlePopupManager() {
     disposeIdleTimer();
 }
 
-IdlePopupManager& IdlePopupManager::instance() {
-    auto& manager = slot();
-    if (!manager) {
-        manager = std::make_unique<IdlePopupManager>(Token{});
-    }
-    return *manager;
-}
-
 void IdlePopupManager::reset() {
-    auto& manager = slot();
+    auto manager = release();
     if (!manager) {
         return;
     }
     if (manager->dataRequest_ != 0) {
         VessXmlStaticDataManager::instance().removeMe(backend::VO::IdlePopupVO::NAME, manager->dataRequest_);
     }
-    manager.reset();
 }
 
 void IdlePopupManager::intialize(platform::EventDispatcher* touchSource) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 
 namespace backend::VO {
 class IdlePopupVO;
@@ -20,10 +21,8 @@ namespace vess::managers {
 // Offers a hint popup when the player has not touched the screen for the rule "idle_popup_time"
 // on the world map or an island: one of the popups that server data names, at random among those
 // whose own test holds, each within its per-run limit. Reset by every soft restart.
-class IdlePopupManager {
-    struct Token {
-        explicit Token() = default;
-    };
+class IdlePopupManager
+    : public platform::Singleton<IdlePopupManager, platform::ProcessReset::Scope::Start, platform::Remade> {
 
 public:
     using Record = std::shared_ptr<backend::VO::IdlePopupVO>;
@@ -31,7 +30,6 @@ public:
 
     explicit IdlePopupManager(Token);
     ~IdlePopupManager();
-    static IdlePopupManager& instance();
     // Forgets the singleton: the next `instance` is a new manager.
     static void reset();
 

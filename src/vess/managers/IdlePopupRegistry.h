@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Singleton.h"
+
 namespace r51core::popups {
 class Popup;
 }
@@ -14,7 +16,11 @@ namespace vess::managers {
 // The fixed table of the popups that server data may name as idle popups, by full class name: how
 // to make one, and its class-side test, when it has one. A name outside the table names nothing:
 // server data never reaches any other class. The popups register here as they are built.
-class IdlePopupRegistry {
+// Wiring of the program: a soft restart keeps it.
+class IdlePopupRegistry
+    : public platform::Singleton<IdlePopupRegistry, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
+
 public:
     struct Entry {
         // The game's popups register themselves from above; the table knows only the framework's base.
@@ -23,12 +29,11 @@ public:
         std::function<bool()> canShowPopup;
     };
 
-    static IdlePopupRegistry& instance();
-
     // Replaces an earlier entry of the name.
     void add(const std::string& fullClassName, Entry entry);
     void remove(const std::string& fullClassName);
     [[nodiscard]] const Entry* find(const std::string& fullClassName) const;
+    void reset() { entries_.clear(); }
 
 private:
     std::map<std::string, Entry> entries_;

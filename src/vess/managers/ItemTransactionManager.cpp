@@ -10,7 +10,6 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "r51core/managers/I18nManager.h"
@@ -28,13 +27,6 @@ namespace vess::managers {
 using backend::VO::textOf;
 using backend::VO::TransactionItemTypeVO;
 using datatypes::ItemTransactionEnum;
-
-ItemTransactionManager& ItemTransactionManager::instance() {
-    static ItemTransactionManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::ItemTransactionManager", [] { manager.reset(); });
-    return manager;
-}
 
 void ItemTransactionManager::initialize() {
     items_.clear();
@@ -135,18 +127,20 @@ ItemTransactionManager::getTitleFromTransactionItemTypeVO(const TransactionItemT
 }
 
 void ItemTransactionManager::addTransactionItemIcon(
-    const std::string& transactionItemTypeKey, const std::shared_ptr<platform::DisplayObjectContainer>& refSprite,
-    std::function<void(const std::shared_ptr<platform::Bitmap>&)> callBack, double forceScale, double maxWidth,
-    double maxHeight) const {
+    const std::string& transactionItemTypeKey,
+    const std::shared_ptr<platform::DisplayObjectContainer>& refSprite,
+    std::function<void(const std::shared_ptr<platform::Bitmap>&)> callBack, double forceScale,
+    double maxWidth, double maxHeight) const {
     const auto url = getTransactionItemImageURL(transactionItemTypeKey);
     if (!url || !refSprite) {
-        platform::DebugOutput::write("ItemTransactionManager: no icon for \"" + transactionItemTypeKey + "\"");
+        platform::DebugOutput::write("ItemTransactionManager: no icon for \"" + transactionItemTypeKey +
+                                     "\"");
         return;
     }
     const double width = std::isnan(maxWidth) ? refSprite->width() : maxWidth;
     const double height = std::isnan(maxHeight) ? refSprite->height() : maxHeight;
-    util::LoadImageUtil::loadImageFromURL(std::make_shared<platform::Bitmap>(), *url, refSprite, width, height, 0, 0,
-                                          std::move(callBack), false, forceScale);
+    util::LoadImageUtil::loadImageFromURL(std::make_shared<platform::Bitmap>(), *url, refSprite, width,
+                                          height, 0, 0, std::move(callBack), false, forceScale);
 }
 
 std::optional<std::string>

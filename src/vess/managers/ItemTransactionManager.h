@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend/VO/TransactionItemTypeVO.h"
+#include "platform/core/Singleton.h"
 #include "vess/util/common/ItemAmount.h"
 
 namespace platform {
@@ -21,11 +22,11 @@ namespace vess::managers {
 
 // The transaction items of the static data: what a cost, requirement or reward key is, how it
 // looks, and the one cost check of requirement lists.
-class ItemTransactionManager {
+class ItemTransactionManager : public platform::Singleton<ItemTransactionManager> {
+    friend Singleton;
+
 public:
     using Item = std::shared_ptr<backend::VO::TransactionItemTypeVO>;
-
-    static ItemTransactionManager& instance();
 
     void initialize();
     void reset();
@@ -65,8 +66,6 @@ public:
     ItemTransactionManager& operator=(const ItemTransactionManager&) = delete;
 
 private:
-    struct Token {};
-
 public:
     explicit ItemTransactionManager(Token) {}
 

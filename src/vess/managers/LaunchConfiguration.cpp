@@ -1,7 +1,6 @@
 #include "vess/managers/LaunchConfiguration.h"
 
 #include "platform/codec/Json.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Capabilities.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/Game.h"
@@ -52,13 +51,6 @@ std::optional<Value> parseObject(std::string_view text) {
     return std::nullopt;
 }
 } // namespace
-
-LaunchConfiguration& LaunchConfiguration::instance() {
-    static LaunchConfiguration configuration;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::LaunchConfiguration", [] { configuration.reset(); });
-    return configuration;
-}
 
 std::string LaunchConfiguration::unescape(const std::string& text) {
     std::string out;

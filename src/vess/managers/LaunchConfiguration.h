@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/amf/Value.h"
+#include "platform/core/Singleton.h"
 #include "platform/net/HttpHandle.h"
 
 namespace vess::managers {
@@ -16,7 +17,9 @@ namespace vess::managers {
 // A reply that is not a JSON object even from its first "{" gets the transport failure's path: the
 // start goes on with the offline set and stops at its first server call with the connection popup,
 // instead of waiting forever on a start that never continues.
-class LaunchConfiguration {
+class LaunchConfiguration : public platform::Singleton<LaunchConfiguration> {
+    friend Singleton;
+
 public:
     // `fromServer` is false when the offline set was taken.
     using Done = std::function<void(bool fromServer)>;
@@ -24,8 +27,6 @@ public:
     // The offline set's game server: an address nothing listens on, so that an offline start
     // never reaches a real game server (nor the local one).
     static constexpr const char* OFFLINE_BASE_URL = "http://127.0.0.1:1/";
-
-    static LaunchConfiguration& instance();
 
     // Posts the configuration request; `done` runs once, from the main loop, unless a newer start
     // began meanwhile (its reply is then dropped).

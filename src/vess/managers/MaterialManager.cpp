@@ -4,20 +4,12 @@
 #include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
-#include "platform/core/ProcessReset.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 
 namespace vess::managers {
-
-MaterialManager& MaterialManager::instance() {
-    static MaterialManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::MaterialManager", [] { manager.reset(); });
-    return manager;
-}
 
 void MaterialManager::initialize() {
     byKey_.clear();

@@ -9,19 +9,20 @@
 #include <vector>
 
 #include "backend/VO/MaterialTypeVO.h"
+#include "platform/core/Singleton.h"
 #include "r51core/backend/VO/CallbackPair.h"
 #include "vess/managers/ISingleton.h"
 
 namespace vess::managers {
 
 // The material types of the static data, their lookups and the purchase of a material for gold.
-class MaterialManager final : public ISingleton {
+class MaterialManager final : public platform::Singleton<MaterialManager>, public ISingleton {
+    friend Singleton;
+
 public:
     using Material = std::shared_ptr<backend::VO::MaterialTypeVO>;
     using MaterialList = std::vector<Material>;
     using ReplyCallback = std::function<void(const r51core::backend::VO::TransportVOPtr&)>;
-
-    static MaterialManager& instance();
 
     void initialize() override;
     void reset() override;
@@ -55,8 +56,6 @@ public:
     MaterialManager& operator=(const MaterialManager&) = delete;
 
 private:
-    struct Token {};
-
 public:
     explicit MaterialManager(Token) {}
 

@@ -5,7 +5,6 @@
 
 #include "backend/VessClientErrorReportManager.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Capabilities.h"
 #include "platform/storage/FileStore.h"
 #include "r51core/managers/DeviceConfigManager.h"
@@ -29,15 +28,6 @@ std::string lower(std::string s) {
     return s;
 }
 } // namespace
-
-MobileBackendConfigManager& MobileBackendConfigManager::instance() {
-    static MobileBackendConfigManager manager;
-    // The address is part of the package: read once per process.
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::managers::MobileBackendConfigManager", [] { manager.reset(); },
-        platform::ProcessReset::Scope::Process);
-    return manager;
-}
 
 const std::string& MobileBackendConfigManager::getBasePageUri() {
     if (!base_) {

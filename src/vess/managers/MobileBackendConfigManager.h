@@ -3,20 +3,23 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Singleton.h"
+
 namespace vess::managers {
 
 // The backend's pages address and the device query the launch configuration is fetched with.
 // The address is a setting of the build: the packaged file base_config_url.txt, read once per
 // process. On desktop it names the local game server, which is why the connectivity probe and the
 // geo log are pointed there too instead of at public hosts that are unreachable offline and on CI.
-class MobileBackendConfigManager {
+class MobileBackendConfigManager
+    : public platform::Singleton<MobileBackendConfigManager, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
+
 public:
     static constexpr const char* PAGE_MOBILE_CONFIG = "pages/getConfigForMobile";
     static constexpr const char* BASE_URL_FILE = "app:/base_config_url.txt";
     // The ping page of the backend, below the pages address.
     static constexpr const char* PROBE_PAGE = "files/ping.php";
-
-    static MobileBackendConfigManager& instance();
 
     // base + `pagePath` + "?device_id=..&locale=..&time_zone_offset=..&platform=.." (+ the synced
     // network), every value percent-encoded.

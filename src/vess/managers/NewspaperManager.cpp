@@ -11,7 +11,6 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/events/P1DataEvent.h"
 #include "r51core/managers/DeviceConfigManager.h"
@@ -33,19 +32,9 @@ using datatypes::ClickLinkTypeEnum;
 using r51core::backend::managers::TrackerWrapper;
 using r51core::managers::I18nManager;
 
-NewspaperManager& NewspaperManager::instance() {
-    static NewspaperManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::NewspaperManager", [] { manager.reset(); });
-    // The start-up data listener is added once per process: reset() keeps it.
-    [[maybe_unused]] static const bool listenerTracked = platform::ProcessReset::track(
-        "vess::managers::NewspaperManager listener",
-        [] {
-            manager.p1Listener_.remove();
-            manager.listening_ = false;
-        },
-        platform::ProcessReset::Scope::Process);
-    return manager;
+void NewspaperManager::forgetProcessState() {
+    p1Listener_.remove();
+    listening_ = false;
 }
 
 void NewspaperManager::initialize() {

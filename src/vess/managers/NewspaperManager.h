@@ -8,12 +8,15 @@
 #include "backend/VO/DailyRewardVO.h"
 #include "backend/VO/NewspaperVO.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 
 namespace vess::managers {
 
 // The hub's newspaper: its banners from static data, the daily-reward ladder built from a rule and
 // the player's comeback count, the once-a-day opening after P1 and the banners' go-now actions.
-class NewspaperManager {
+class NewspaperManager : public platform::Singleton<NewspaperManager> {
+    friend Singleton;
+
 public:
     using Banner = std::shared_ptr<backend::VO::NewspaperVO>;
     using Reward = std::shared_ptr<backend::VO::DailyRewardVO>;
@@ -21,10 +24,10 @@ public:
     static constexpr const char* UPDATE_NEXT_REWARD_TILE = "update_next_reward_tile";
     static constexpr const char* SHOW_NEWSPAPER_FLAG = "show_newspaper";
 
-    static NewspaperManager& instance();
-
     void initialize();
     void reset();
+    // The start-up data listener is added once per process: reset() keeps it.
+    void forgetProcessState();
     [[nodiscard]] bool initDone() const { return initDone_; }
     [[nodiscard]] const std::map<std::int32_t, Banner>& bannerData() const { return bannerData_; }
     // Built anew on each read. Empty until the hub sync's first update, which rebuilds it.
@@ -43,8 +46,6 @@ public:
     NewspaperManager& operator=(const NewspaperManager&) = delete;
 
 private:
-    struct Token {};
-
 public:
     explicit NewspaperManager(Token) {}
 

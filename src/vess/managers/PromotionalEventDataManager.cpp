@@ -1,17 +1,9 @@
 #include "vess/managers/PromotionalEventDataManager.h"
 
-#include "platform/core/ProcessReset.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 
 namespace vess::managers {
-
-PromotionalEventDataManager& PromotionalEventDataManager::instance() {
-    static PromotionalEventDataManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::PromotionalEventDataManager", [] { manager.reset(); });
-    return manager;
-}
 
 void PromotionalEventDataManager::initialize() {
     schedules_.clear();

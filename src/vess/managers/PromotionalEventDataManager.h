@@ -6,16 +6,18 @@
 #include <string>
 
 #include "backend/VO/PromotionalEventVO.h"
+#include "platform/core/Singleton.h"
 #include "vess/managers/ISingleton.h"
 
 namespace vess::managers {
 
 // Schedules of promotional events by key, for time-limited scenes and kingdoms.
-class PromotionalEventDataManager final : public ISingleton {
+class PromotionalEventDataManager final : public platform::Singleton<PromotionalEventDataManager>,
+                                          public ISingleton {
+    friend Singleton;
+
 public:
     using Schedule = std::shared_ptr<backend::VO::PromotionalEventVO>;
-
-    static PromotionalEventDataManager& instance();
 
     void initialize() override;
     void reset() override;
@@ -26,8 +28,6 @@ public:
     PromotionalEventDataManager& operator=(const PromotionalEventDataManager&) = delete;
 
 private:
-    struct Token {};
-
 public:
     explicit PromotionalEventDataManager(Token) {}
 

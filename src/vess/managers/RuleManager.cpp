@@ -9,7 +9,6 @@
 #include "backend/VO/RuleVO.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/core/Random.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "vess/datatypes/VOEnum.h"
@@ -60,13 +59,6 @@ bool isMobile() {
 }
 
 } // namespace
-
-RuleManager& RuleManager::instance() {
-    static RuleManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::RuleManager", [] { manager.reset(); });
-    return manager;
-}
 
 void RuleManager::initialize() {
     auto& registry = VessXmlStaticDataManager::instance();

@@ -10,6 +10,7 @@
 
 #include "backend/VO/ValueText.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "vess/managers/ISingleton.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/util/common/ItemAmount.h"
@@ -19,13 +20,15 @@ namespace vess::managers {
 // The game's named tuning values, filed by group and key from the static data's "RuleVO" rows, with
 // one typed getter per rule the game reads. A missing rule is never an error: the getters give 0,
 // "null" or nothing, and a trace. Dispatches "rules_loaded_event" on itself once the rows arrived.
-class RuleManager final : public platform::EventDispatcher, public ISingleton {
+class RuleManager final : public platform::Singleton<RuleManager>,
+                          public platform::EventDispatcher,
+                          public ISingleton {
+    friend Singleton;
+
 public:
     static constexpr const char* RULES_LOADED_EVENT = "rules_loaded_event";
     // key -> value text (null when the row held none)
     using RuleGroup = std::map<std::string, backend::VO::Text, std::less<>>;
-
-    static RuleManager& instance();
 
     // Asks the registry for the rows; taking them leaves the registry's "RuleVO" table empty.
     void initialize() override;
@@ -126,7 +129,6 @@ public:
     RuleManager& operator=(const RuleManager&) = delete;
 
 private:
-    struct Token {};
     explicit RuleManager(Token) {}
 
     void onData(const VessXmlStaticDataManager::RecordListPtr& rows);

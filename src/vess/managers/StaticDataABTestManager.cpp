@@ -4,7 +4,6 @@
 
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/managers/ABTestManager.h"
@@ -32,13 +31,6 @@ bool neverArrives(std::string_view typeKey, Registry::CallbackId id) {
 }
 
 } // namespace
-
-StaticDataABTestManager& StaticDataABTestManager::instance() {
-    static StaticDataABTestManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::StaticDataABTestManager", [] { manager.reset(); });
-    return manager;
-}
 
 bool StaticDataABTestManager::isABTestEnabled() const {
     const auto& shards = r51core::managers::ABTestManager::instance().abTestShardList();

@@ -10,17 +10,18 @@
 #include "backend/VO/ABTestsVO.h"
 #include "backend/VO/StaticDataABTestMappingVO.h"
 #include "platform/amf/Value.h"
+#include "platform/core/Singleton.h"
 
 namespace vess::managers {
 
 // Loads the A/B test records and the static-data rewrite mappings, and groups the mappings by test.
-class StaticDataABTestManager {
+class StaticDataABTestManager : public platform::Singleton<StaticDataABTestManager> {
+    friend Singleton;
+
 public:
     using MappingList = std::vector<std::shared_ptr<backend::VO::StaticDataABTestMappingVO>>;
     using GroupedMappings = std::map<std::string, MappingList, std::less<>>;
     using PlayerValues = std::map<std::string, platform::amf::Value, std::less<>>;
-
-    static StaticDataABTestManager& instance();
 
     // Calls `callback` once the mappings are grouped, or at once when the player is in no test.
     // Throws "StaticDataABTestManager is already initialized!!!" when called twice without `reset`.
@@ -41,7 +42,6 @@ public:
     StaticDataABTestManager& operator=(const StaticDataABTestManager&) = delete;
 
 private:
-    struct Token {};
     explicit StaticDataABTestManager(Token) {}
 
     void onTests(const std::vector<std::shared_ptr<platform::amf::AmfRecord>>& records);

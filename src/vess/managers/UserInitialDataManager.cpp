@@ -6,7 +6,6 @@
 #include "backend/VessDataManager.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/backend/managers/TrackerVars.h"
 #include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/events/P1DataEvent.h"
@@ -27,15 +26,6 @@ TrackerWrapper* tracker() {
     return TrackerWrapper::isInitialized() ? &TrackerWrapper::getTrackerWrapperInstance() : nullptr;
 }
 } // namespace
-
-UserInitialDataManager& UserInitialDataManager::instance() {
-    static UserInitialDataManager manager{Token{}};
-    // Not in the soft restart's resets: initialize() resets it at every start.
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::managers::UserInitialDataManager", [] { manager.reset(); },
-        platform::ProcessReset::Scope::Process);
-    return manager;
-}
 
 UserInitialDataManager::UserInitialDataManager(Token)
     : p1Retry_(

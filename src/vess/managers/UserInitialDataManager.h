@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/amf/Value.h"
+#include "platform/core/Singleton.h"
 #include "r51core/backend/VO/CallbackPair.h"
 #include "vess/managers/util/PhaseCallRetry.h"
 
@@ -22,7 +23,11 @@ namespace vess::managers {
 // A reply is accepted only when its payload holds every key of its phase; anything else counts as
 // no answer, so the resend rule (and, for P1, its refresh popup) applies and no key is ever handed
 // out twice.
-class UserInitialDataManager {
+// Not in the soft restart's resets: initialize() resets it at every start.
+class UserInitialDataManager
+    : public platform::Singleton<UserInitialDataManager, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
+
 public:
     using Callback = std::function<void(const platform::amf::Value& data)>;
     using CallbackId = std::uint64_t;
@@ -48,8 +53,6 @@ public:
     static constexpr const char* P2_COMMAND = "user.getP2Data";
     // The blocking refresh popup of a start-up call that never got an answer.
     static constexpr std::int32_t REFRESH_POPUP_CODE = 3;
-
-    static UserInitialDataManager& instance();
 
     // Resets, then sends P1 with its resend rule.
     void initialize();
@@ -78,8 +81,6 @@ public:
     UserInitialDataManager& operator=(const UserInitialDataManager&) = delete;
 
 private:
-    struct Token {};
-
 public:
     explicit UserInitialDataManager(Token);
 

@@ -5,7 +5,6 @@
 #include "backend/VessDataManager.h"
 #include "gantry/engine/Gantry.h"
 #include "platform/core/DebugOutput.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/datatypes/InventoryItemTypeEnum.h"
@@ -17,13 +16,6 @@ namespace vess::managers {
 
 using backend::VO::InventoryVO;
 using r51core::backend::VO::TransportVOPtr;
-
-UserInventoryManager& UserInventoryManager::instance() {
-    static UserInventoryManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::UserInventoryManager", [] { manager.reset(); });
-    return manager;
-}
 
 void UserInventoryManager::initialize() {
     inventory_.clear();

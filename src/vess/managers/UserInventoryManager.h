@@ -9,13 +9,16 @@
 
 #include "backend/VO/InventoryVO.h"
 #include "platform/amf/Value.h"
+#include "platform/core/Singleton.h"
 #include "r51core/backend/VO/CallbackPair.h"
 
 namespace vess::managers {
 
 // What the player owns, as the server's inventory records by item type and item key. Filled from
 // the P1 key "userInventory" and kept current by every "modifiedInventoryVOList".
-class UserInventoryManager {
+class UserInventoryManager : public platform::Singleton<UserInventoryManager> {
+    friend Singleton;
+
 public:
     using Record = std::shared_ptr<backend::VO::InventoryVO>;
     using RecordList = std::vector<Record>;
@@ -26,8 +29,6 @@ public:
 
     static constexpr const char* INVENTORY_DATA_RECEIVED = "inventory_data_received";
     static constexpr const char* MODIFIED_INVENTORY_KEY = "modifiedInventoryVOList";
-
-    static UserInventoryManager& instance();
 
     void initialize();
     void reset();
@@ -65,8 +66,6 @@ public:
     UserInventoryManager& operator=(const UserInventoryManager&) = delete;
 
 private:
-    struct Token {};
-
 public:
     explicit UserInventoryManager(Token) {}
 

@@ -3,7 +3,6 @@
 #include "backend/VO/UserABTestShardVO.h"
 #include "backend/VessDataManager.h"
 #include "platform/core/DebugOutput.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/backend/managers/TrackerVars.h"
 #include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/managers/ABTestManager.h"
@@ -22,13 +21,6 @@ TrackerWrapper* tracker() {
     return TrackerWrapper::isInitialized() ? &TrackerWrapper::getTrackerWrapperInstance() : nullptr;
 }
 } // namespace
-
-UserP0DataManager& UserP0DataManager::instance() {
-    static UserP0DataManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::UserP0DataManager", [] { manager.reset(); });
-    return manager;
-}
 
 UserP0DataManager::UserP0DataManager(Token)
     : retry_(

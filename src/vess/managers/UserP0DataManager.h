@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/core/Singleton.h"
 #include "r51core/backend/VO/CallbackPair.h"
 #include "vess/managers/util/PhaseCallRetry.h"
 
@@ -9,11 +10,11 @@ namespace vess::managers {
 
 // The first start-up call, "user.getP0Data": the player's A/B test shards, with the resend rule and
 // the refresh popup of the start-up calls. Its answer lets the start-up load the static data.
-class UserP0DataManager {
+class UserP0DataManager : public platform::Singleton<UserP0DataManager> {
+    friend Singleton;
+
 public:
     static constexpr const char* P0_COMMAND = "user.getP0Data";
-
-    static UserP0DataManager& instance();
 
     // Sends P0; `callback` runs once, when the first answer is taken (a failure record counts).
     void getUserP0Data(std::function<void()> callback);
@@ -33,8 +34,6 @@ public:
     UserP0DataManager& operator=(const UserP0DataManager&) = delete;
 
 private:
-    struct Token {};
-
 public:
     explicit UserP0DataManager(Token);
 

@@ -11,7 +11,6 @@
 #include "extensions/device/DeviceContext.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
@@ -67,14 +66,6 @@ private:
 
 std::shared_ptr<backend::seams::IPlayerSettings> UserSettingsManager::playerSettings() {
     return std::make_shared<PlayerSettings>();
-}
-
-UserSettingsManager& UserSettingsManager::instance() {
-    static UserSettingsManager manager;
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::managers::UserSettingsManager", [] { manager.reset(); },
-        platform::ProcessReset::Scope::Process);
-    return manager;
 }
 
 void UserSettingsManager::reset() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Singleton.h"
 #include "platform/display/Point.h"
 
 namespace backend::VO {
@@ -19,12 +20,13 @@ namespace vess::managers {
 // The player's sound, music and quality settings, kept by the server in the profile: applied when
 // the player's data arrives (each change announced on the bus), saved when the player switches
 // one, and the settings pages opened. Made once per process; a soft restart keeps it.
-class UserSettingsManager {
+class UserSettingsManager
+    : public platform::Singleton<UserSettingsManager, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
+
 public:
     // The ad zone of the settings page's cross-promotion tile on the running platform.
     [[nodiscard]] static std::string xPromoTileZone();
-
-    static UserSettingsManager& instance();
 
     // The record becomes the last applied one; it is the user state's own, which the saves below
     // write into, so the next call compares against the player's latest choices.

@@ -3,19 +3,11 @@
 #include <algorithm>
 
 #include "platform/core/DebugOutput.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/backend/NetController.h"
 #include "vess/datatypes/UnlockedItemTypeEnum.h"
 #include "vess/managers/UserInitialDataManager.h"
 
 namespace vess::managers {
-
-UserUnlocksManager& UserUnlocksManager::instance() {
-    static UserUnlocksManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::UserUnlocksManager", [] { manager.reset(); });
-    return manager;
-}
 
 void UserUnlocksManager::initialize() {
     unlocks_.clear();

@@ -8,18 +8,19 @@
 
 #include "backend/VO/UnlockedItemVO.h"
 #include "platform/amf/Value.h"
+#include "platform/core/Singleton.h"
 #include "vess/managers/ISingleton.h"
 
 namespace vess::managers {
 
 // What the player has unlocked (islands and scenes), by kind and key. Filled from the P1 key
 // "userUnlockedItemList" and grown by every "newUnlockedList".
-class UserUnlocksManager final : public ISingleton {
+class UserUnlocksManager final : public platform::Singleton<UserUnlocksManager>, public ISingleton {
+    friend Singleton;
+
 public:
     using Record = std::shared_ptr<backend::VO::UnlockedItemVO>;
     using KeyMap = std::map<std::string, Record>;
-
-    static UserUnlocksManager& instance();
 
     void initialize() override;
     void reset() override;
@@ -36,8 +37,6 @@ public:
     UserUnlocksManager& operator=(const UserUnlocksManager&) = delete;
 
 private:
-    struct Token {};
-
 public:
     explicit UserUnlocksManager(Token) {}
 

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "backend/VessClientErrorReportManager.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
@@ -66,15 +65,7 @@ std::vector<AssetDescriptorPtr> VessAssetsDownloadManager::DownloadSets::afterP1
     return Table::fetchResourcesNeedToDownloadAfterP1Data();
 }
 
-VessAssetsDownloadManager& VessAssetsDownloadManager::instance() {
-    static VessAssetsDownloadManager manager;
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::managers::VessAssetsDownloadManager", [] { manager.forgetProcessState(); },
-        platform::ProcessReset::Scope::Process);
-    return manager;
-}
-
-void VessAssetsDownloadManager::forgetProcessState() {
+void VessAssetsDownloadManager::reset() {
     r51core::managers::GlobalEventManager::instance().removeEventListener(p1Listener_);
     initDone_ = false;
     loadStartedForAssets_ = false;

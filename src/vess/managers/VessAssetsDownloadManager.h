@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "r51core/assets/IAssetDescriptor.h"
 
 namespace vess::managers {
@@ -15,7 +16,10 @@ namespace vess::managers {
 // chained through the loader manager's "main" queue, and the asset share (0 to 80) of the loading
 // bar, which only the first stage and the world layout move. Made on first use; a soft restart
 // keeps it, so the start-up calls `initialize()` once and `rearm()` on every later pass.
-class VessAssetsDownloadManager {
+class VessAssetsDownloadManager
+    : public platform::Singleton<VessAssetsDownloadManager, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
+
 public:
     // The download sets the stages take, the game asset table's unless replaced.
     class DownloadSets {
@@ -37,7 +41,8 @@ public:
     static constexpr const char* AFTER_P1_ASSETS_FAILED_BODY =
         "After P1 flash Assets Downloading failed. Reload the game to try again";
 
-    static VessAssetsDownloadManager& instance();
+    // Only a new process starts it afresh: a soft restart keeps all of it.
+    void reset();
 
     // Listens for the P1 data and starts the first stage with the world layout. Throws
     // "VessAssetsDownloadManager is alredy initialized" on a second call.
@@ -65,8 +70,6 @@ private:
     static constexpr int STAGES = 5;
 
     VessAssetsDownloadManager();
-    // Only a new process starts it afresh: a soft restart keeps all of it.
-    void forgetProcessState();
 
     void runStage(int stage);
     void onStageComplete(int stage, std::uint64_t run);

@@ -9,7 +9,6 @@
 #include "platform/amf/Amf0Reader.h"
 #include "platform/codec/Xml.h"
 #include "platform/core/DebugOutput.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/storage/FileStore.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
@@ -48,21 +47,11 @@ std::string trimmed(const std::string& text) {
 
 } // namespace
 
-VessXmlStaticDataManager& VessXmlStaticDataManager::instance() {
-    static VessXmlStaticDataManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::VessXmlStaticDataManager", [] { manager.reset(); });
-    // reset() keeps the once-per-process retries spent and the installed seams.
-    [[maybe_unused]] static const bool retriesTracked = platform::ProcessReset::track(
-        "vess::managers::VessXmlStaticDataManager retries",
-        [] {
-            manager.retrySpent_ = false;
-            manager.metaRetrySpent_ = false;
-            manager.loader_ = nullptr;
-            manager.registry_ = nullptr;
-        },
-        platform::ProcessReset::Scope::Process);
-    return manager;
+void VessXmlStaticDataManager::forgetProcessState() {
+    retrySpent_ = false;
+    metaRetrySpent_ = false;
+    loader_ = nullptr;
+    registry_ = nullptr;
 }
 
 std::shared_ptr<util::IStaticDataFileLoader>

@@ -14,6 +14,7 @@
 #include "platform/amf/AmfRecord.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/amf/Value.h"
+#include "platform/core/Singleton.h"
 #include "vess/managers/util/IStaticDataFileLoader.h"
 
 namespace vess::managers {
@@ -24,7 +25,9 @@ namespace vess::managers {
 //
 // Tables are shared: `giveMe` hands out the registry's own list, and a merge that adds records to a
 // type replaces its list by a new one, so an earlier holder keeps the records it was given.
-class VessXmlStaticDataManager {
+class VessXmlStaticDataManager : public platform::Singleton<VessXmlStaticDataManager> {
+    friend Singleton;
+
 public:
     using Record = std::shared_ptr<platform::amf::AmfRecord>;
     using RecordList = std::vector<Record>;
@@ -40,13 +43,13 @@ public:
     // The blocking refresh popup of a failed asset.
     static constexpr std::int32_t ASSET_FAILURE_POPUP_CODE = 1;
 
-    static VessXmlStaticDataManager& instance();
-
     // Starts loading; `onReady` runs once, when the data files are merged.
     void initialize(std::function<void()> onReady);
     // Drops tables, waiting callbacks, the ready callback and flag, and the P0 state of the start-up
     // (UserP0DataManager). The one retry stays spent.
     void reset();
+    // reset() keeps the once-per-process retries spent and the installed seams.
+    void forgetProcessState();
 
     // Answers at once when the type has at least one record; otherwise waits for the next file that
     // carries the type. The id withdraws a waiting callback.
@@ -96,7 +99,6 @@ public:
     VessXmlStaticDataManager& operator=(const VessXmlStaticDataManager&) = delete;
 
 private:
-    struct Token {};
     explicit VessXmlStaticDataManager(Token) {}
 
     struct PendingFile {

@@ -8,7 +8,6 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -56,19 +55,6 @@ VessUIManager::VessUIManager(Token) {}
 
 VessUIManager::~VessUIManager() = default;
 
-VessUIManager& VessUIManager::instance() {
-    static VessUIManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::ui::VessUIManager", [] { manager.reset(); });
-    return manager;
-}
-
-void VessUIManager::reset() {
-    removeUIBlocker();
-    clickCallbacks_.clear();
-    resetSelectiveClickOnBlocker();
-}
-
 void VessUIManager::initializeUI(const std::shared_ptr<platform::DisplayObjectContainer>& rootDOB,
                                  const std::shared_ptr<platform::gpu::Sprite>& rootDOBStage3D) {
     root_ = rootDOB;
@@ -102,6 +88,24 @@ void VessUIManager::initializeUI(const std::shared_ptr<platform::DisplayObjectCo
             }
         });
     }
+}
+
+void VessUIManager::reset() {
+    // Listeners first: they point at this manager and at the blocker's sprite.
+    selectiveListener_ = {};
+    resizeListener_ = {};
+    clickCallbacks_.clear();
+    if (blocker_ && blocker_->parent() != nullptr) {
+        blocker_->parent()->removeComponent(*blocker_);
+    }
+    blocker_.reset();
+    blockerSprite_.reset();
+    root_.reset();
+    rootStage3D_.reset();
+    enabledCount_ = 0;
+    selectiveBounds_.reset();
+    selectiveFunct_ = nullptr;
+    nextCallbackId_ = 1;
 }
 
 r51core::ui::LayerManager* VessUIManager::layerManager() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "platform/display/Rectangle.h"
 
 namespace platform {
@@ -31,11 +32,7 @@ namespace vess::ui {
 // full-screen input blocker, which callers switch on and off by counted requests; it puts the
 // world HUD and the friends panel on screen in the map views and holds back ordinary popups in the
 // scene views; and it hides the whole display list while a device video plays.
-class VessUIManager final {
-    struct Token {
-        explicit Token() = default;
-    };
-
+class VessUIManager final : public platform::Singleton<VessUIManager> {
 public:
     static constexpr const char* UNDERFLOW_MESSAGE =
         "ERROR: VessUIManager trying to disable UIblocker but it's not enabled.Make sure your code works "
@@ -43,8 +40,7 @@ public:
 
     explicit VessUIManager(Token);
     ~VessUIManager();
-    static VessUIManager& instance();
-    // No request open, the blocker down, its click callbacks gone; the roots of this start stay.
+    // Back to just made: no roots, no blocker, no count, no click callbacks or listeners.
     void reset();
 
     // Once per start, on the new display-list root and GPU root: outstanding blocker requests of an

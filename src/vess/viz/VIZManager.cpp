@@ -8,7 +8,6 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
@@ -36,11 +35,6 @@ namespace {
     return true;
 }();
 
-std::shared_ptr<VIZManager>& slot() {
-    static std::shared_ptr<VIZManager> viz;
-    return viz;
-}
-
 bool constructing = false;
 
 std::string joined(const std::vector<std::string>& args) {
@@ -55,24 +49,16 @@ constexpr double LONG_PRESS_MS = 2000;
 
 } // namespace
 
-VIZManager& VIZManager::instance() {
-    return *instancePtr();
-}
-
-std::shared_ptr<VIZManager> VIZManager::instancePtr() {
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::viz::VIZManager", [] { VIZManager::reset(); }, platform::ProcessReset::Scope::Process);
-    if (!slot()) {
-        constructing = true;
-        try {
-            slot() = UIComponent::create<VIZManager>();
-        } catch (...) {
-            constructing = false;
-            throw;
-        }
+std::shared_ptr<VIZManager> VIZManager::makeInstance(Token) {
+    constructing = true;
+    try {
+        auto made = UIComponent::create<VIZManager>();
         constructing = false;
+        return made;
+    } catch (...) {
+        constructing = false;
+        throw;
     }
-    return slot();
 }
 
 VIZManager::VIZManager(ConstructionKey key)
@@ -92,10 +78,9 @@ VIZManager::~VIZManager() {
 }
 
 void VIZManager::reset() {
-    if (slot()) {
-        slot()->cancelLongPress();
+    if (auto gone = release()) {
+        gone->cancelLongPress();
     }
-    slot().reset();
     VIZConsole::reset();
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Singleton.h"
 #include "r51core/debug/ConsoleConstants.h"
 #include "r51core/debug/IConsole.h"
 #include "r51core/ui/core/UIComponent.h"
@@ -36,13 +37,16 @@ class VIZScreenTrace;
 // mode everything works and keys and gestures open its panels; the game runs it in live mode,
 // where it is never shown, drops `Trace`, ignores console output and command registration, and
 // only its error reports reach outside the process.
-class VIZManager : public r51core::ui::UIComponent, public r51core::debug::IConsole {
+class VIZManager
+    : public platform::Singleton<VIZManager, platform::ProcessReset::Scope::Process, platform::Remade>,
+      public r51core::ui::UIComponent,
+      public r51core::debug::IConsole {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.rvt.viz::VIZManager";
     using Callback = std::function<void()>;
 
-    [[nodiscard]] static VIZManager& instance();
-    [[nodiscard]] static std::shared_ptr<VIZManager> instancePtr();
+    // `instance()` (and `instancePtr()`) make it on first use.
+    [[nodiscard]] static std::shared_ptr<VIZManager> makeInstance(Token);
     explicit VIZManager(ConstructionKey key);
     ~VIZManager() override;
 

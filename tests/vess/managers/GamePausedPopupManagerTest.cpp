@@ -1,11 +1,13 @@
 #include "vess/managers/GamePausedPopupManager.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "../ui/popups/PopupArtFixture.h"
 #include "extensions/device/NativeDevice.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -189,6 +191,48 @@ TEST_F(GamePausedPopupManagerTest, HidingAnAlertStillWaitingInAPausedQueueDropsI
     EXPECT_EQ(waiting->parent(), nullptr);
     EXPECT_FALSE(queue.isQueued(waiting));
     EXPECT_TRUE(running());
+}
+
+// The process reset's entry, whether the game froze already or the pause is still to come: the
+// alert goes, the game runs again, and the device reports reach nothing until the next splash.
+TEST_F(GamePausedPopupManagerTest, TheResetTakesTheAlertDownAndLeavesItAsJustMade) {
+    const auto names = platform::ProcessReset::tracked();
+    EXPECT_NE(std::find(names.begin(), names.end(), "vess::managers::GamePausedPopupManager"), names.end());
+
+    struct Case {
+        const char* name;
+        double shownForMs;
+        bool frozenBefore;
+    };
+    const Case cases[] = {
+        {"frozen", 500, true},
+        {"pause pending", 20, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pause.isGamePlaying = true;
+        pause.isGameNotInSplashScreen = true;
+        pause.armDeviceHooks();
+        report(DeviceNotificationEvent::LOW_BATTERY_RECEIVED, "true");
+        const auto alert = pause.alertPopup;
+        ASSERT_TRUE(alert);
+        pump(c.shownForMs, 10);
+        ASSERT_EQ(alert->parent(), LayerEnum::superPriorityLayer().get());
+        ASSERT_EQ(frozen(), c.frozenBefore);
+
+        pause.reset();
+        pump(500, 10);
+
+        EXPECT_EQ(pause.alertPopup, nullptr);
+        EXPECT_EQ(alert->parent(), nullptr);
+        EXPECT_TRUE(running());
+        EXPECT_FALSE(pause.isGameNotInSplashScreen);
+        EXPECT_TRUE(pause.isGamePlaying);
+        // Past a splash that did not arm them, the reports reach nothing.
+        pause.isGameNotInSplashScreen = true;
+        report(DeviceNotificationEvent::LOW_BATTERY_RECEIVED, "true");
+        EXPECT_EQ(pause.alertPopup, nullptr) << "the hooks are unarmed";
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "vess/ui/VessUIManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -248,6 +250,48 @@ TEST_F(VessUIManagerTest, TheBlockerCoversTheWholeWindowAfterAResize) {
     EXPECT_EQ(ui.blocker()->display()->width(), 1280);
     EXPECT_EQ(ui.blocker()->display()->height(), 800);
     EXPECT_TRUE(blockerUp());
+}
+
+// The process reset's entry: whatever the last start left (a raised blocker, its count, click
+// callbacks, the resize listener), the manager is as just made, and the next start builds anew.
+TEST_F(VessUIManagerTest, TheResetLeavesItAsJustMade) {
+    const auto names = platform::ProcessReset::tracked();
+    EXPECT_NE(std::find(names.begin(), names.end(), "vess::ui::VessUIManager"), names.end());
+
+    ui.enableUIBlocker(true);
+    ui.enableUIBlocker(true);
+    int selective = 0;
+    ui.enableSelectiveClickOnBlocker({0, 0, 100, 100}, [&] { ++selective; });
+    int heard = 0;
+    (void)ui.addBlockerClickCallback([&](platform::MouseEvent&) { ++heard; });
+    const auto old = ui.blocker();
+    const auto oldSprite = old->display();
+    ASSERT_TRUE(blockerUp());
+
+    ui.reset();
+
+    EXPECT_EQ(ui.blocker(), nullptr);
+    EXPECT_EQ(ui.enabledCount(), 0);
+    EXPECT_EQ(old->parent(), nullptr) << "the blocker left its layer";
+    platform::MouseEvent click(platform::MouseEvent::CLICK, true, false, 50, 50);
+    oldSprite->dispatchEvent(click);
+    EXPECT_EQ(selective, 0);
+    EXPECT_EQ(heard, 0);
+    const double width = oldSprite->width();
+    r51core::Game::setAppWidth(1280);
+    stage->dispatchEvent(platform::Event(platform::Event::RESIZE));
+    EXPECT_EQ(oldSprite->width(), width) << "no resize listener is left";
+    // Without a blocker, requests only count; nothing underflows from before.
+    ui.enableUIBlocker(true);
+    ui.enableUIBlocker(false);
+    EXPECT_EQ(underflows(), 0);
+
+    ui.initializeUI(displayRoot, gpuRoot);
+    ASSERT_NE(ui.blocker(), nullptr);
+    ui.enableUIBlocker(true);
+    EXPECT_TRUE(blockerUp());
+    ui.enableUIBlocker(false);
+    EXPECT_FALSE(blockerUp());
 }
 
 TEST_F(VessUIManagerTest, MapViewsShowTheHudFirstAndTakeTheFriendsPanelOffFirst) {

@@ -10,7 +10,6 @@
 #include "gantry/engine/serialization/TypeUtility.h"
 #include "korvex/injection/Injectable.h"
 #include "platform/core/Error.h"
-#include "platform/core/ProcessReset.h"
 
 namespace gantry {
 
@@ -39,13 +38,6 @@ bool isFree(const korvex::injection::TypeDescription* d) {
     return d != nullptr && (d->dynamic || (d->keyed && d->keyed->kind != KeyedStore::Kind::Dynamic));
 }
 } // namespace
-
-Serializer& Serializer::instance() {
-    static Serializer serializer;
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "gantry::Serializer", [] { serializer.reset(); }, platform::ProcessReset::Scope::Process);
-    return serializer;
-}
 
 Serializer::Serializer() {
     registerFrameworkTypes();

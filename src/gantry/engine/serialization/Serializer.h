@@ -11,6 +11,7 @@
 #include "gantry/engine/serialization/ReferenceNote.h"
 #include "korvex/injection/FieldValue.h"
 #include "platform/codec/XmlNode.h"
+#include "platform/core/Singleton.h"
 
 namespace gantry {
 
@@ -24,7 +25,9 @@ class IEntity;
 // Misfits (a field the class lacks, a value that cannot be made or assigned, a map entry without a
 // key) are diagnostics and reading goes on; a type name that names no class, and nesting deeper
 // than MAX_DEPTH elements, are errors to the caller.
-class Serializer {
+class Serializer : public platform::Singleton<Serializer, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
+
 public:
     using FieldValue = korvex::injection::FieldValue;
     using Deserializer = std::function<FieldValue(const FieldValue& object, const platform::XmlNode& xml,
@@ -32,8 +35,6 @@ public:
     using Writer = std::function<void(const FieldValue& object, platform::XmlNode& xml)>;
 
     static constexpr std::size_t MAX_DEPTH = 64;
-
-    static Serializer& instance();
 
     // The object itself, filled; for simple types the new value, which the caller stores.
     FieldValue deserialize(const FieldValue& object, const platform::XmlNode& xml,

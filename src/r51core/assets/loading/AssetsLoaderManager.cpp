@@ -9,7 +9,6 @@
 #include "platform/codec/XmlNode.h"
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Capabilities.h"
@@ -103,24 +102,14 @@ void call(const AssetsLoaderManager::Callback& cb, platform::Event* event) {
 
 } // namespace
 
-AssetsLoaderManager& AssetsLoaderManager::instance() {
-    static AssetsLoaderManager manager;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("r51core::assets::AssetsLoaderManager", [] { manager.reset(); });
-    // reset() keeps the settings and the disk cache's hook for the next start.
-    [[maybe_unused]] static const bool settingsTracked = platform::ProcessReset::track(
-        "r51core::assets::AssetsLoaderManager settings",
-        [] {
-            manager.bypassLocalStore_ = true;
-            manager.urlTransformer_ = nullptr;
-            manager.genericComplete_ = nullptr;
-            manager.autoDeleteContent_ = false;
-            manager.groupCount_ = 0;
-            manager.failureHook = nullptr;
-            AssetsStorage::setVars(nullptr);
-        },
-        platform::ProcessReset::Scope::Process);
-    return manager;
+void AssetsLoaderManager::forgetProcessState() {
+    bypassLocalStore_ = true;
+    urlTransformer_ = nullptr;
+    genericComplete_ = nullptr;
+    autoDeleteContent_ = false;
+    groupCount_ = 0;
+    failureHook = nullptr;
+    AssetsStorage::setVars(nullptr);
 }
 
 std::string AssetsLoaderManager::normalCategory(const std::string& category) {

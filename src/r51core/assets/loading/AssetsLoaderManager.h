@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/Singleton.h"
 #include "r51core/assets/IAssetDescriptor.h"
 #include "r51core/assets/loading/AssetCacheReference.h"
 #include "r51core/assets/loading/AssetContent.h"
@@ -20,7 +21,10 @@ namespace r51core::assets {
 // The one door through which the game fetches files named by descriptors: categories of loading
 // queues with priorities, groups closed by start(), single and background loads, the disk cache
 // and the memory cache of loaded content.
-class AssetsLoaderManager final : public IAssetsLoaderManager {
+class AssetsLoaderManager final : public platform::Singleton<AssetsLoaderManager>,
+                                  public IAssetsLoaderManager {
+    friend Singleton;
+
 public:
     using Callback = IAssetsLoaderManager::Callback;
     using StoredCallback = IAssetsLoaderManager::StoredCallback;
@@ -37,11 +41,11 @@ public:
     // again at most this many times per asset until reset, then reported as failures.
     static inline int MAX_UNCOUNTED_RETRIES = 3;
 
-    static AssetsLoaderManager& instance();
-
     void initialize(UrlTransformer urlTransformer,
                     Callback genericLoadingCompleteFunction = nullptr) override;
     void reset() override;
+    // reset() keeps the settings and the disk cache's hook for the next start; a new process has neither.
+    void forgetProcessState();
     [[nodiscard]] bool isInitDone() const { return initialized_; }
 
     void addEventListener(const std::string& type, Callback listener, Callback errorlistener = nullptr,

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Stage.h"
 #include "r51core/Game.h"
 #include "r51core/R51.h"
@@ -12,18 +11,6 @@
 #include "r51core/device/StageReference.h"
 
 namespace r51core::backend {
-
-ExternalInterfaceController& ExternalInterfaceController::instance() {
-    static ExternalInterfaceController controller;
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "r51core::backend::ExternalInterfaceController",
-        [] {
-            controller.newsFeedFunction = nullptr;
-            controller.calls_.clear();
-        },
-        platform::ProcessReset::Scope::Process);
-    return controller;
-}
 
 void ExternalInterfaceController::leaveFullScreen() {
     platform::Stage* stage = device::StageReference::stage();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/amf/Value.h"
+#include "platform/core/Singleton.h"
 
 namespace r51core::backend {
 
@@ -13,11 +14,18 @@ namespace r51core::backend {
 // desktop, where there is no such page: every operation is here so that its callers work
 // unchanged, the page requests only leave full-screen display, and the queries give the answers
 // the callers rely on. One per process, made on first use.
-class ExternalInterfaceController {
+class ExternalInterfaceController
+    : public platform::Singleton<ExternalInterfaceController, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
+
 public:
     using Handler = std::function<void(const platform::amf::Value&)>;
 
-    static ExternalInterfaceController& instance();
+    // No news-feed function, no calls recorded.
+    void reset() {
+        newsFeedFunction = nullptr;
+        calls_.clear();
+    }
 
     // Whether the page's scripting interface is there: never, in this build.
     [[nodiscard]] static bool available() { return false; }

@@ -1,23 +1,11 @@
 #include "r51core/ui/interaction/InteractionManager.h"
 
-#include "platform/core/ProcessReset.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/interaction/InteractionModeEvent.h"
 
 namespace r51core::ui {
-
-InteractionManager& InteractionManager::instance() {
-    static InteractionManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("r51core::ui::InteractionManager", [] {
-            // Back to the rest state without announcing it: the bus is being reset too.
-            manager.currentMode_.clear();
-            manager.interactionData_.reset();
-        });
-    return manager;
-}
 
 std::string InteractionManager::textOf(const std::any& data) {
     if (const auto* s = std::any_cast<std::string>(&data)) {
@@ -48,8 +36,14 @@ bool InteractionManager::setMode(const std::string& mode, std::any data) {
     return managers::GlobalEventManager::instance().dispatchEvent(event);
 }
 
-void InteractionManager::reset() {
+void InteractionManager::clearMode() {
     setMode("", {});
+}
+
+void InteractionManager::reset() {
+    // Back to the rest state without announcing it: the bus is being reset too.
+    currentMode_.clear();
+    interactionData_.reset();
 }
 
 } // namespace r51core::ui

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/ProcessReset.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -10,13 +9,6 @@
 #include "r51core/ui/interaction/InteractionManager.h"
 
 namespace r51core::ui {
-
-ViewManager& ViewManager::instance() {
-    static ViewManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("r51core::ui::ViewManager", [] { manager.reset(); });
-    return manager;
-}
 
 bool ViewManager::registerView(const std::string& viewType, std::shared_ptr<View> view) {
     return viewMap_.try_emplace(viewType, std::move(view)).second;
@@ -47,7 +39,7 @@ bool ViewManager::switchToView(const std::string& viewType, bool, std::any switc
     screensToRemove_.clear();
     screensToRefresh_.clear();
     answered_.clear();
-    InteractionManager::instance().reset();
+    InteractionManager::instance().clearMode();
 
     auto found = viewMap_.find(viewType);
     if (found == viewMap_.end() || found->second == currentView_) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "r51core/ui/core/Screen.h"
 #include "r51core/ui/core/View.h"
 
@@ -19,14 +20,10 @@ namespace r51core::ui {
 // switched out, screens only the new one has are switched in, the screens both have are refreshed.
 // Every screen to add or remove answers its pre-switch call; once all have, the post-switch calls
 // run and "SCREEN_CHANGED" goes out on the global bus.
-class ViewManager : public platform::EventDispatcher {
-    struct Token {
-        explicit Token() = default;
-    };
+class ViewManager : public platform::Singleton<ViewManager>, public platform::EventDispatcher {
 
 public:
     explicit ViewManager(Token) {}
-    static ViewManager& instance();
 
     // The first registration of a key wins.
     bool registerView(const std::string& viewType, std::shared_ptr<View> view);

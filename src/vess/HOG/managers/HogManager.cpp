@@ -25,7 +25,6 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/gpu/Stage.h"
 #include "r51core/Game.h"
 #include "r51core/debug/LogReporter.h"
@@ -148,13 +147,6 @@ const std::vector<std::string>& HogManager::rateThisAppSceneKeys() {
     // Two scenes of the first kingdom and two of the second.
     static const std::vector<std::string> keys = {"scene_1", "scene_2", "scene_5", "scene_6"};
     return keys;
-}
-
-HogManager& HogManager::instance() {
-    static HogManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::HOG::managers::HogManager", [] { manager.reset(); });
-    return manager;
 }
 
 HogManager::HogManager() = default;

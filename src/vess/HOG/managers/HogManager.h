@@ -17,6 +17,7 @@
 #include "platform/amf/Value.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Singleton.h"
 #include "r51core/backend/VO/CallbackPair.h"
 #include "r51core/backend/VO/TransportVO.h"
 #include "vess/datatypes/hog/SceneRun.h"
@@ -64,7 +65,9 @@ class ISceneScreen;
 // run through it.
 //
 // The steps a variant may override are virtual, in the order the flow calls them.
-class HogManager {
+class HogManager : public platform::Singleton<HogManager> {
+    friend Singleton;
+
 public:
     using Scene = std::shared_ptr<backend::VO::SceneVO>;
     using SceneList = std::vector<Scene>;
@@ -86,7 +89,6 @@ public:
     // The scenes whose first play counts as the significant event of the rate-the-app hook.
     static const std::vector<std::string>& rateThisAppSceneKeys();
 
-    static HogManager& instance();
     virtual ~HogManager();
     HogManager(const HogManager&) = delete;
     HogManager& operator=(const HogManager&) = delete;
@@ -250,8 +252,6 @@ protected:
     std::unique_ptr<helper::STDSceneObjectSnapShots> _sceneObjectSnaps;
 
 private:
-    struct Token {};
-
 public:
     explicit HogManager(Token) : HogManager() {}
 

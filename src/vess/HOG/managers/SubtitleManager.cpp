@@ -2,18 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/core/ProcessReset.h"
-
 namespace vess::HOG::managers {
 
-SubtitleManager& SubtitleManager::instance() {
-    static SubtitleManager manager;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::HOG::managers::SubtitleManager", [] { manager.dispose(); });
-    if (!manager.requested_) {
-        manager.requestData();
-    }
-    return manager;
+SubtitleManager::SubtitleManager() {
+    requestData();
 }
 
 void SubtitleManager::requestData() {
@@ -73,6 +65,11 @@ std::vector<SubtitleManager::Line> SubtitleManager::builtInSubtitles() {
         }
     }
     return out;
+}
+
+void SubtitleManager::reset() {
+    dispose();
+    requestData();
 }
 
 void SubtitleManager::dispose() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backend/VO/SubtitleVO.h"
+#include "platform/core/Singleton.h"
 #include "vess/managers/StaticDataRequests.h"
 
 namespace vess::HOG::managers {
@@ -15,11 +16,11 @@ namespace vess::HOG::managers {
 //
 // The single instance is reached through instance() and made on first use; its constructor is
 // private, so making another is a compile error rather than an error at run time.
-class SubtitleManager {
+class SubtitleManager : public platform::Singleton<SubtitleManager> {
+    friend Singleton;
+
 public:
     using Line = std::shared_ptr<backend::VO::SubtitleVO>;
-
-    [[nodiscard]] static SubtitleManager& instance();
 
     // The lines of the video, sorted by start time (earliest first); empty when it has none or the
     // data has not arrived. The id is compared exactly, letter case included.
@@ -30,15 +31,17 @@ public:
     // The built-in table of four videos (32 lines), which the lookup never reads.
     [[nodiscard]] static std::vector<Line> builtInSubtitles();
 
-    // Back to the just-made store: no lines, not ready, the request withdrawn; the next instance()
-    // asks for the data again. On the process reset list.
+    // No lines, not ready, the request withdrawn.
     void dispose();
+    // Back to the just-made store: disposed, and the data asked for again.
+    void reset();
 
     SubtitleManager(const SubtitleManager&) = delete;
     SubtitleManager& operator=(const SubtitleManager&) = delete;
 
 private:
-    SubtitleManager() = default;
+    // Asks for the data.
+    SubtitleManager();
     void requestData();
 
     std::vector<Line> lines_;

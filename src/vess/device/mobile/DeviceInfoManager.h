@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/core/Singleton.h"
+
 namespace extensions::device {
 class DeviceInfo;
 }
@@ -9,10 +11,11 @@ class DeviceInfo;
 namespace vess::device::mobile {
 
 // Keeps the identity record read when the identification service was made.
-class DeviceInfoManager {
-public:
-    static DeviceInfoManager& instance();
+class DeviceInfoManager
+    : public platform::Singleton<DeviceInfoManager, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
 
+public:
     [[nodiscard]] const std::shared_ptr<extensions::device::DeviceInfo>& deviceInfo() const {
         return deviceInfo_;
     }

@@ -8,7 +8,6 @@
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/amf/Value.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Capabilities.h"
 #include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/managers/DeviceConfigManager.h"
@@ -16,17 +15,6 @@
 #include "vess/device/mobile/MobileDeviceInfo.h"
 
 namespace vess::device::mobile {
-
-const std::shared_ptr<MobileDeviceIdentification>& MobileDeviceIdentification::instance() {
-    static std::shared_ptr<MobileDeviceIdentification> identification;
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::device::mobile::MobileDeviceIdentification", [] { identification.reset(); },
-        platform::ProcessReset::Scope::Process);
-    if (!identification) {
-        identification = std::make_shared<MobileDeviceIdentification>();
-    }
-    return identification;
-}
 
 MobileDeviceIdentification::MobileDeviceIdentification()
     : context_(MobileDeviceInfo::instance().sharedContext()) {

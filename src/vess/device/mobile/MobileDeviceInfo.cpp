@@ -1,17 +1,8 @@
 #include "vess/device/mobile/MobileDeviceInfo.h"
 
 #include "extensions/device/DeviceContext.h"
-#include "platform/core/ProcessReset.h"
 
 namespace vess::device::mobile {
-
-MobileDeviceInfo& MobileDeviceInfo::instance() {
-    static MobileDeviceInfo info;
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::device::mobile::MobileDeviceInfo", [] { info.reset(); },
-        platform::ProcessReset::Scope::Process);
-    return info;
-}
 
 std::shared_ptr<extensions::device::DeviceContext> MobileDeviceInfo::sharedContext() {
     if (!context_) {

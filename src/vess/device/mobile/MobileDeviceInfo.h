@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/core/Singleton.h"
+
 namespace extensions::device {
 class DeviceContext;
 }
@@ -12,10 +14,11 @@ namespace vess::device::mobile {
 // restricted-profile check share, made and initialised with no options on first use. When the
 // native context cannot be made, that first use fails with the context's error (and the next use
 // tries again).
-class MobileDeviceInfo {
-public:
-    static MobileDeviceInfo& instance();
+class MobileDeviceInfo
+    : public platform::Singleton<MobileDeviceInfo, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
 
+public:
     [[nodiscard]] extensions::device::DeviceContext& context();
     [[nodiscard]] std::shared_ptr<extensions::device::DeviceContext> sharedContext();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Singleton.h"
 #include "platform/gpu/events/EventDispatcher.h"
 
 namespace vess::managers::hog {
@@ -8,10 +9,11 @@ namespace vess::managers::hog {
 // triggers, camera) talk over it. It exists once and is never replaced; the scene flow empties it
 // whenever it clears a module's data, so a listener lives at most until the next clearing.
 // Dispatch is synchronous: a listener that dispatches again nests inside the first dispatch.
-class HOGEventManager : public platform::gpu::EventDispatcher {
-public:
-    static HOGEventManager& instance();
+// A soft restart leaves no scene running, so no listener may survive it.
+class HOGEventManager : public platform::Singleton<HOGEventManager>, public platform::gpu::EventDispatcher {
+    friend Singleton;
 
+public:
     // Removes every listener of every type, whoever registered it.
     void reset() { removeAllEventListeners(); }
 

@@ -10,7 +10,6 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/IntConversion.h"
-#include "platform/core/ProcessReset.h"
 #include "vess/datatypes/hog/HogEnum.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/RuleManager.h"
@@ -50,13 +49,6 @@ double numberOf(const backend::VO::Text& text) {
 }
 
 } // namespace
-
-HogMasteryManager& HogMasteryManager::instance() {
-    static HogMasteryManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::hog::HogMasteryManager", [] { manager.reset(); });
-    return manager;
-}
 
 void HogMasteryManager::initialize() {
     reset();

@@ -9,6 +9,7 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/UserSceneVO.h"
 #include "platform/amf/Value.h"
+#include "platform/core/Singleton.h"
 #include "vess/datatypes/hog/SceneRun.h"
 #include "vess/managers/ISingleton.h"
 
@@ -17,11 +18,11 @@ namespace vess::managers::hog {
 // The player's scene records and what is read off them: the mastery level of a score or a scene, the
 // totals handed to the hub, and the display score of a run's current module. The scene flow owns
 // the run and calls these with it.
-class HogMasteryManager final : public ISingleton {
+class HogMasteryManager final : public platform::Singleton<HogMasteryManager>, public ISingleton {
+    friend Singleton;
+
 public:
     using UserScene = std::shared_ptr<backend::VO::UserSceneVO>;
-
-    static HogMasteryManager& instance();
 
     // Registers for the start-up data "userScenes"; the start-up data manager's own initialize drops
     // registrations, so this goes after it.
@@ -61,8 +62,6 @@ public:
     HogMasteryManager& operator=(const HogMasteryManager&) = delete;
 
 private:
-    struct Token {};
-
 public:
     explicit HogMasteryManager(Token) {}
 

@@ -9,7 +9,6 @@
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
-#include "platform/core/ProcessReset.h"
 #include "vess/datatypes/UnlockedItemTypeEnum.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/managers/ItemTransactionManager.h"
@@ -23,24 +22,17 @@ namespace vess::managers::hog {
 using backend::VO::isNullOrEmpty;
 using backend::VO::textOf;
 
-HogStaticDataManager& HogStaticDataManager::instance() {
-    static HogStaticDataManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::hog::HogStaticDataManager", [] { manager.reset(); });
+HogStaticDataManager::HogStaticDataManager(Token) {
     // Wiring, not state: the records find the buildings' locations and the scenes' unlocks here from
     // now on.
-    [[maybe_unused]] static const bool installed = [] {
-        backend::VO::LocationLookup::setProvider(
-            [](const std::string& key) { return manager.getLocationVOFromBuildings(key); });
-        backend::VO::SceneUnlockLookup::setProvider(
-            [](const std::string& scene, const std::string& location) {
-                return UserUnlocksManager::instance().isUnlocked(datatypes::UnlockedItemTypeEnum::SCENE_ENUM,
-                                                                 scene) &&
-                       manager.isLocationUnlocked(location);
-            });
-        return true;
-    }();
-    return manager;
+    backend::VO::LocationLookup::setProvider(
+        [this](const std::string& key) { return getLocationVOFromBuildings(key); });
+    backend::VO::SceneUnlockLookup::setProvider(
+        [this](const std::string& scene, const std::string& location) {
+            return UserUnlocksManager::instance().isUnlocked(datatypes::UnlockedItemTypeEnum::SCENE_ENUM,
+                                                             scene) &&
+                   isLocationUnlocked(location);
+        });
 }
 
 void HogStaticDataManager::initialize() {

@@ -11,6 +11,7 @@
 #include "backend/VO/SceneObjectVO.h"
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
+#include "platform/core/Singleton.h"
 #include "vess/managers/ISingleton.h"
 #include "vess/managers/StaticDataRequests.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
@@ -21,7 +22,9 @@ namespace vess::managers::hog {
 // flow and the features that list or link scenes. Built from the static-data registry in a chain
 // (locations, then scenes, then rewards; objects alongside), which the registry may answer inside
 // the request: with everything loaded, `initialize` has built every table when it returns.
-class HogStaticDataManager final : public ISingleton {
+class HogStaticDataManager final : public platform::Singleton<HogStaticDataManager>, public ISingleton {
+    friend Singleton;
+
 public:
     using Scene = std::shared_ptr<backend::VO::SceneVO>;
     using SceneList = std::vector<Scene>;
@@ -31,8 +34,6 @@ public:
     using SceneObjectList = std::vector<SceneObject>;
 
     static constexpr const char* SCENE_ASSET_PATH = "$CATALOG$/assets/scenes/";
-
-    static HogStaticDataManager& instance();
 
     void initialize() override;
     // Both loaded flags cleared, every table dropped, waiting requests withdrawn.
@@ -71,10 +72,8 @@ public:
     HogStaticDataManager& operator=(const HogStaticDataManager&) = delete;
 
 private:
-    struct Token {};
-
 public:
-    explicit HogStaticDataManager(Token) {}
+    explicit HogStaticDataManager(Token);
 
 private:
     using Records = VessXmlStaticDataManager::RecordListPtr;

@@ -24,7 +24,6 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/backend/VO/TransportVO.h"
 #include "r51core/backend/managers/TrackerWrapper.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -80,15 +79,8 @@ struct ClearOnExit {
 
 } // namespace
 
-UserIslandManager& UserIslandManager::instance() {
-    static UserIslandManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::managers::islands::UserIslandManager", [] { manager.reset(); });
-    // What a soft restart keeps (the tables until the next start, the held count) goes with the process.
-    [[maybe_unused]] static const bool trackedProcess = platform::ProcessReset::track(
-        "vess::managers::islands::UserIslandManager (process)", [] { manager.forgetAll(); },
-        platform::ProcessReset::Scope::Process);
-    return manager;
+void UserIslandManager::forgetProcessState() {
+    forgetAll();
 }
 
 bool UserIslandManager::isTransitionActive() {

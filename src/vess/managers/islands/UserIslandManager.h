@@ -12,6 +12,7 @@
 #include "backend/seams/IMapScreen.h"
 #include "platform/amf/Value.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "r51core/ui/core/View.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/util/common/ItemAmount.h"
@@ -23,7 +24,9 @@ namespace vess::managers::islands {
 // map, tells which islands are unlocked, shown and completed, sends the unlock requests, schedules
 // the expiry reminders, remembers the last island visited and runs every switch between the world
 // and an island (under the clouds of the transition manager, or at once from the scene view).
-class UserIslandManager {
+class UserIslandManager : public platform::Singleton<UserIslandManager> {
+    friend Singleton;
+
 public:
     using Island = std::shared_ptr<backend::VO::IslandTypeVO>;
     using IslandList = std::vector<Island>;
@@ -42,12 +45,12 @@ public:
     static constexpr const char* WORLD_MUSIC = "$CATALOG$/sounds/Music/BV_MUS_MainMenu_Ethereal.mp3";
     static constexpr const char* WORLD_AMBIENCE = "$CATALOG$/sounds/Ambience/BV_AMB_Stratosphere.mp3";
 
-    static UserIslandManager& instance();
-
     // Reads the last island visited from local storage.
     void initialize();
     // Island data not ready; the "QUESTS_REDEEMED" listener dropped. The tables stay readable.
     void reset();
+    // What a soft restart keeps (the tables until the next start, the held count) goes with the process.
+    void forgetProcessState();
     void setCurrentCityId(std::int32_t cityId, bool switchToWorldOnStart = false);
     [[nodiscard]] std::int32_t currentCityId() const { return currentCityId_; }
     [[nodiscard]] bool islandDataReady() const { return islandDataReady_; }
@@ -97,8 +100,6 @@ public:
     UserIslandManager& operator=(const UserIslandManager&) = delete;
 
 private:
-    struct Token {};
-
 public:
     explicit UserIslandManager(Token) {}
 

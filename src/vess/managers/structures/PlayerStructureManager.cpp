@@ -8,7 +8,6 @@
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/backend/VO/TransportVO.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
@@ -36,13 +35,6 @@ StructureStaticDataManager& staticData() {
 }
 
 } // namespace
-
-PlayerStructureManager& PlayerStructureManager::instance() {
-    static PlayerStructureManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::managers::structures::PlayerStructureManager", [] { manager.reset(); });
-    return manager;
-}
 
 void PlayerStructureManager::initialize() {
     stopListening();

@@ -9,13 +9,17 @@
 
 #include "platform/amf/Value.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "vess/managers/structures/StructureManager.h"
 
 namespace vess::managers::structures {
 
 // The player's buildings: taken from the start-up data once the islands are ready, upgraded with
 // items or gold through the server, with the reward doobers of the level left behind.
-class PlayerStructureManager final : public StructureManager {
+class PlayerStructureManager final : public platform::Singleton<PlayerStructureManager>,
+                                     public StructureManager {
+    friend Singleton;
+
 public:
     using Callback = std::function<void()>;
 
@@ -23,8 +27,6 @@ public:
     static constexpr const char* LOCK_LOOP_SOUND = "$CATALOG$/sounds/SFX/BV_SFX_LockClickMeLoop.mp3";
     static constexpr const char* USER_STRUCTURES_READY = "UserStructuresReady";
     static constexpr const char* QUEST_DOOBER_FINISHED = "QUEST_DOOBER_FINISHED";
-
-    static PlayerStructureManager& instance();
 
     void initialize();
     // Every entity destroyed, the tables emptied, queued callbacks and the doober callback dropped.
@@ -53,8 +55,6 @@ public:
     PlayerStructureManager& operator=(const PlayerStructureManager&) = delete;
 
 private:
-    struct Token {};
-
 public:
     explicit PlayerStructureManager(Token) {}
 

@@ -1,6 +1,5 @@
 #include "vess/managers/structures/StructureStaticDataManager.h"
 
-#include "platform/core/ProcessReset.h"
 #include "r51core/Game.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/datatypes/structures/StructureTypeEnum.h"
@@ -27,13 +26,6 @@ const ItemAmount::List& noItems() {
 }
 
 } // namespace
-
-StructureStaticDataManager& StructureStaticDataManager::instance() {
-    static StructureStaticDataManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::managers::structures::StructureStaticDataManager", [] { manager.reset(); });
-    return manager;
-}
 
 void StructureStaticDataManager::initialize() {
     requests_.withdraw();

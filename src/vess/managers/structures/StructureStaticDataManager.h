@@ -9,6 +9,7 @@
 
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
+#include "platform/core/Singleton.h"
 #include "vess/managers/ISingleton.h"
 #include "vess/managers/StaticDataRequests.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
@@ -21,7 +22,10 @@ namespace vess::managers::structures {
 // level's parsed cost and rewards (the general upgrade reward appended), the level rules and the
 // asset and image paths. The static-data registry may answer inside `initialize`: with the data
 // loaded, the registry is ready when `initialize` returns.
-class StructureStaticDataManager final : public ISingleton {
+class StructureStaticDataManager final : public platform::Singleton<StructureStaticDataManager>,
+                                         public ISingleton {
+    friend Singleton;
+
 public:
     using BaseType = std::shared_ptr<backend::VO::StructureBaseTypeVO>;
     using StructureType = std::shared_ptr<backend::VO::StructureTypeVO>;
@@ -30,8 +34,6 @@ public:
     static constexpr std::uint32_t TOTAL_UPGRADE_LEVELS = 4;
     static constexpr const char* STRUCTURE_IMAGE_FOLDER = "$CATALOG$/img/structures/$UISCALE$/";
     static constexpr const char* STRUCTURE_ASSET_FOLDER = "$CATALOG$/assets/structures/";
-
-    static StructureStaticDataManager& instance();
 
     // Empties the tables and asks for base types, structure types and hub buildings, in that order.
     void initialize() override;
@@ -79,8 +81,6 @@ public:
     StructureStaticDataManager& operator=(const StructureStaticDataManager&) = delete;
 
 private:
-    struct Token {};
-
 public:
     explicit StructureStaticDataManager(Token) {}
 

@@ -14,7 +14,6 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/core/TimerEvent.h"
 #include "r51core/assets/AssetsDescriptorManager.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
@@ -75,15 +74,7 @@ void collectSpeakers(const std::string& text, std::vector<std::string>& speakers
 
 } // namespace
 
-AssetPreloader& AssetPreloader::instance() {
-    static AssetPreloader preloader;
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::managers::util::AssetPreloader", [] { preloader.forgetProcessState(); },
-        platform::ProcessReset::Scope::Process);
-    return preloader;
-}
-
-void AssetPreloader::forgetProcessState() {
+void AssetPreloader::reset() {
     preloadingKingdom_.reset();
     onWorldAssetsRdy_ = nullptr;
     onWorldAssetsFailed_ = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/Timer.h"
 #include "r51core/assets/IAssetDescriptor.h"
 
@@ -23,7 +24,9 @@ namespace vess::managers::util {
 // the kingdom loading bar reads. The subsystems it reads (quests, islands and structures, scenes,
 // conversation art, audio) are reached through their seams. Made on first use and kept across a
 // soft restart.
-class AssetPreloader {
+class AssetPreloader : public platform::Singleton<AssetPreloader, platform::ProcessReset::Scope::Process> {
+    friend Singleton;
+
 public:
     using Callback = std::function<void()>;
 
@@ -37,7 +40,8 @@ public:
     static constexpr double KINGDOM_PRELOAD_POLL_MS = 250;
     static constexpr int HIGH_PRIORITY = 50;
 
-    static AssetPreloader& instance();
+    // Only a new process starts it afresh: a soft restart keeps all of it.
+    void reset();
 
     // Requests the world layout and calls `onWorldAssetsRdy` when it has arrived, or
     // `onWorldAssetsFailed` when it cannot be loaded. Calling it again makes a new request whose
@@ -76,8 +80,6 @@ public:
 
 private:
     AssetPreloader() = default;
-    // Only a new process starts it afresh: a soft restart keeps all of it.
-    void forgetProcessState();
 
     void onWorldLayoutLoaded(std::uint64_t request);
     void onWorldLayoutFailed(std::uint64_t request);

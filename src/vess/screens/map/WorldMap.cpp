@@ -9,7 +9,6 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/IntConversion.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/gpu/Stage.h"
 #include "r51core/assets/loading/AssetContent.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
@@ -25,14 +24,6 @@ namespace vess::screens::map {
 namespace {
 
 using worldengine::WorldObjectRenderer;
-
-std::shared_ptr<WorldMap>& single() {
-    static std::shared_ptr<WorldMap> map;
-    // A soft restart resets the map through the island manager; a fresh process starts without one.
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::screens::map::WorldMap", [] { WorldMap::reset(); }, platform::ProcessReset::Scope::Process);
-    return map;
-}
 
 std::shared_ptr<IMapEntitySource>& source() {
     static std::shared_ptr<IMapEntitySource> s;
@@ -51,20 +42,16 @@ const std::shared_ptr<IMapEntitySource>& WorldMap::entitySource() {
     return source();
 }
 
-std::shared_ptr<WorldMap> WorldMap::instance() {
-    if (!single()) {
-        single() = std::make_shared<WorldMap>(Token{}, source());
-    }
-    return single();
+std::shared_ptr<WorldMap> WorldMap::makeInstance(Token token) {
+    return std::make_shared<WorldMap>(token, source());
 }
 
 bool WorldMap::exists() {
-    return single() != nullptr;
+    return isInstantiated();
 }
 
 void WorldMap::reset() {
-    auto map = std::move(single());
-    single() = nullptr;
+    auto map = release();
     if (!map) {
         return;
     }

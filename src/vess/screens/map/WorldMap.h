@@ -11,6 +11,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Singleton.h"
 #include "vess/screens/WorldScreen.h"
 #include "vess/screens/map/MapEntities.h"
 #include "vess/screens/map/WorldLayoutReader.h"
@@ -40,8 +41,10 @@ namespace vess::screens::map {
 // counted by the listener that waits for each; leaving the map drops those listeners with their
 // counts, so that a visit cut short never leaves a count that no event can bring back to 0. A
 // building is counted at most once per build, however often it is placed.
-class WorldMap : public WorldScreen {
-    struct Token {};
+// A soft restart resets the map through the island manager; a fresh process starts without one.
+class WorldMap
+    : public platform::Singleton<WorldMap, platform::ProcessReset::Scope::Process, platform::RemadeShared>,
+      public WorldScreen {
 
 public:
     static constexpr const char* SCREEN_TYPE = "world_map_screen";
@@ -58,8 +61,8 @@ public:
     // The source of the entities for the maps made from now on (the world engine's adapter).
     static void setEntitySource(std::shared_ptr<IMapEntitySource> source);
     [[nodiscard]] static const std::shared_ptr<IMapEntitySource>& entitySource();
-    // The single map, made on first use.
-    [[nodiscard]] static std::shared_ptr<WorldMap> instance();
+    // The single map (`instance()`), made on first use on the entity source.
+    [[nodiscard]] static std::shared_ptr<WorldMap> makeInstance(Token token);
     [[nodiscard]] static bool exists();
     // Destroys the island entities, the tap handler and the hidden-island table, then forgets the
     // map; the next `instance` makes a new one.

@@ -30,6 +30,7 @@ Clock& clock() {
 }
 } // namespace
 
+// Not a singleton: hands out the juggler of the tracked clock above.
 platform::gpu::Juggler& ToolkitJuggler::instance() {
     return clock().juggler;
 }

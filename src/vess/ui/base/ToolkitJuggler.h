@@ -16,6 +16,7 @@ class ToolkitJuggler {
 public:
     ToolkitJuggler() = delete;
     // Made with its driver on first use.
+    // Not a singleton: static members only; the juggler's clock is on the reset list.
     static platform::gpu::Juggler& instance();
     // Removes every tween without completing it.
     static void reset();

@@ -1,7 +1,6 @@
 #include "vess/ui/huds/WorldHUD.h"
 
 #include "platform/core/ClassRegistry.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/ui/layering/Layer.h"
@@ -26,35 +25,22 @@ namespace {
 
 constexpr const char* CONVERSATION = "conversation_popup_view";
 
-std::shared_ptr<WorldHUD>& slot() {
-    static std::shared_ptr<WorldHUD> hud;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess.ui.huds::WorldHUD", [] { WorldHUD::resetInstance(); });
-    return hud;
-}
-
 } // namespace
 
-const std::shared_ptr<WorldHUD>& WorldHUD::instance() {
-    auto& hud = slot();
-    if (!hud) {
-        hud = create<WorldHUD>(Token{});
-        if (hud->sprite_->isAllReady()) {
-            hud->onDisplayReady();
-        }
-    }
-    return hud;
+std::shared_ptr<WorldHUD> WorldHUD::makeInstance(Token token) {
+    return create<WorldHUD>(token);
 }
 
-bool WorldHUD::isInstantiated() {
-    return slot() != nullptr;
+void WorldHUD::instanceMade() {
+    if (sprite_->isAllReady()) {
+        onDisplayReady();
+    }
 }
 
 void WorldHUD::resetInstance() {
-    if (auto hud = slot()) {
+    if (auto hud = release()) {
         hud->reset();
     }
-    slot().reset();
 }
 
 WorldHUD::WorldHUD(ConstructionKey key, Token)

@@ -7,6 +7,7 @@
 
 #include "backend/seams/ContextMenuTile.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "vess/ui/core/VessUIComponent.h"
 
 namespace vess::ui::huds {
@@ -17,11 +18,9 @@ class WorldHudUISprite;
 // changes) until `reset`. It keeps the view mode and the one before it, applies the mode once the
 // display is ready and then announces "WORLD_HUD_READY" on the GPU bus, and turns each dialogue or
 // other limited-UI moment into "conversation_popup_view" and back.
-class WorldHUD : public VessUIComponent {
-    struct Token {
-        explicit Token() = default;
-    };
-
+class WorldHUD
+    : public platform::Singleton<WorldHUD, platform::ProcessReset::Scope::Start, platform::RemadeShared>,
+      public VessUIComponent {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.ui.huds::WorldHUD";
     static constexpr const char* EVENT_START_LIMITED_UI_CONTROL_VIEW = "EVENT_START_LIMITED_UI_CONTROL_VIEW";
@@ -30,9 +29,8 @@ public:
     static constexpr const char* QUEST_DIALOGUE_ENDED = "QUEST_DIALOGUE_ENDED";
     static constexpr const char* CONTEXT_SOUND = "$CATALOG$/sounds/UI/BV_UI_HorizontalReveal_1.mp3";
 
-    // Created on first use.
-    [[nodiscard]] static const std::shared_ptr<WorldHUD>& instance();
-    [[nodiscard]] static bool isInstantiated();
+    // `instance()` makes it on first use.
+    [[nodiscard]] static std::shared_ptr<WorldHUD> makeInstance(Token token);
     // Soft restart: the HUD goes, and the next use builds a new one. Nothing when none exists.
     static void resetInstance();
 
@@ -55,6 +53,9 @@ public:
     void dispose() override;
 
 private:
+    friend Singleton;
+    // Made the instance: a sprite whose assets are there already is ready now.
+    void instanceMade();
     void onDisplayReady();
     void startLimited();
     void endLimited();

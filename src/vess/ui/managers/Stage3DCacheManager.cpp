@@ -5,7 +5,6 @@
 #include "platform/core/Event.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/IntConversion.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/gpu/Image.h"
@@ -35,13 +34,6 @@ struct Stage3DCacheManager::Entry {
     platform::ScopedListener pendingUncache;
     std::vector<std::function<void()>> onUncached;
 };
-
-Stage3DCacheManager& Stage3DCacheManager::instance() {
-    static Stage3DCacheManager manager;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess.ui.managers::Stage3DCacheManager", [] { manager.reset(); });
-    return manager;
-}
 
 void Stage3DCacheManager::reset() {
     auto entries = std::move(entries_);

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/Singleton.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Rectangle.h"
 
@@ -39,14 +40,15 @@ namespace vess::ui::managers {
 // display-list sources are hidden; uncaching shows them again and drops the picture a frame later,
 // so the UI never blinks. Nothing of the picture stays on the CPU: after a context loss it is drawn
 // again from its sources.
-class Stage3DCacheManager {
+class Stage3DCacheManager : public platform::Singleton<Stage3DCacheManager> {
+    friend Singleton;
+
 public:
     using Source = std::shared_ptr<platform::DisplayObject>;
     // What a snapshot hides while it is shown: display objects and whole display-list layers.
     using Hidden =
         std::variant<std::shared_ptr<platform::DisplayObject>, std::shared_ptr<r51core::ui::Layer>>;
 
-    [[nodiscard]] static Stage3DCacheManager& instance();
     // Drops every snapshot at once, hidden sources shown again.
     void reset();
 

@@ -5,7 +5,6 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "r51core/assets/AssetsCatalog.h"
@@ -25,33 +24,26 @@ namespace vess::ui::overlays {
 namespace {
 
 bool constructing = false;
-std::shared_ptr<KingdomLoadingProgressBar> current;
 constexpr double BYTES_PER_MB = 1048576;
 
 } // namespace
 
-KingdomLoadingProgressBar& KingdomLoadingProgressBar::instance() {
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess.ui.overlays::KingdomLoadingProgressBar",
-        [] {
-            if (current) {
-                current->dispose();
-                current.reset();
-            }
-        },
-        platform::ProcessReset::Scope::Process);
-    // A disposed bar is replaced on the next use.
-    if (!current || current->isDisposed()) {
-        constructing = true;
-        try {
-            current = create<KingdomLoadingProgressBar>();
-        } catch (...) {
-            constructing = false;
-            throw;
-        }
+std::shared_ptr<KingdomLoadingProgressBar> KingdomLoadingProgressBar::makeInstance(Token) {
+    constructing = true;
+    try {
+        auto made = create<KingdomLoadingProgressBar>();
         constructing = false;
+        return made;
+    } catch (...) {
+        constructing = false;
+        throw;
     }
-    return *current;
+}
+
+void KingdomLoadingProgressBar::resetInstance() {
+    if (auto gone = release()) {
+        gone->dispose();
+    }
 }
 
 KingdomLoadingProgressBar::KingdomLoadingProgressBar(ConstructionKey key) : UIComponentSprite(key) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Singleton.h"
 #include "vess/ui/base/UIComponentSprite.h"
 
 namespace platform {
@@ -20,7 +21,10 @@ namespace vess::ui::overlays {
 
 // The percentage bar of an island's download. Armed with the asset ids being fetched, it shows
 // itself only when more than 1 MB is still missing 2 s later, and then follows the bytes on frames.
-class KingdomLoadingProgressBar : public UIComponentSprite {
+class KingdomLoadingProgressBar
+    : public platform::Singleton<KingdomLoadingProgressBar, platform::ProcessReset::Scope::Process,
+                                 platform::Remade>,
+      public UIComponentSprite {
 public:
     // Points of the 1x UI over which "progress" slides.
     static constexpr double PROGRESS_BAR_WIDTH = 164;
@@ -28,7 +32,11 @@ public:
     static constexpr int FRAMES_PER_UPDATE = 20;
 
     // Created on first use; creating it requests the bar's asset.
-    [[nodiscard]] static KingdomLoadingProgressBar& instance();
+    static std::shared_ptr<KingdomLoadingProgressBar> makeInstance(Token);
+    // Disposed of and dropped: the next instance() makes another.
+    static void resetInstance();
+    // A disposed bar is replaced on the next use.
+    [[nodiscard]] bool instanceStale() const { return isDisposed(); }
     // Refused unless instance() makes it.
     explicit KingdomLoadingProgressBar(ConstructionKey key);
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/core/Error.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
@@ -23,7 +22,6 @@ namespace vess::ui::overlays {
 namespace {
 
 bool constructing = false;
-std::shared_ptr<WorldLoadingScreen> current;
 
 void stopAll(platform::DisplayObject& object) {
     if (auto* clip = dynamic_cast<platform::MovieClip*>(&object)) {
@@ -38,27 +36,22 @@ void stopAll(platform::DisplayObject& object) {
 
 } // namespace
 
-WorldLoadingScreen& WorldLoadingScreen::instance() {
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess.ui.overlays::WorldLoadingScreen",
-        [] {
-            if (current) {
-                current->dispose();
-                current.reset();
-            }
-        },
-        platform::ProcessReset::Scope::Process);
-    if (!current) {
-        constructing = true;
-        try {
-            current = create<WorldLoadingScreen>();
-        } catch (...) {
-            constructing = false;
-            throw;
-        }
+std::shared_ptr<WorldLoadingScreen> WorldLoadingScreen::makeInstance(Token) {
+    constructing = true;
+    try {
+        auto made = create<WorldLoadingScreen>();
         constructing = false;
+        return made;
+    } catch (...) {
+        constructing = false;
+        throw;
     }
-    return *current;
+}
+
+void WorldLoadingScreen::resetInstance() {
+    if (auto gone = release()) {
+        gone->dispose();
+    }
 }
 
 WorldLoadingScreen::WorldLoadingScreen(ConstructionKey key) : UIComponentSprite(key) {

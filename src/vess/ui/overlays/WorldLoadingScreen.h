@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/Singleton.h"
 #include "vess/ui/base/UIComponentSprite.h"
 
 namespace platform {
@@ -15,14 +16,19 @@ namespace vess::ui::overlays {
 // The game's spinners: one shared large spinner for long waits (it arrives with its asset) and any
 // number of small ones that widgets put on themselves while their pictures load (always there).
 // The singleton itself is never shown; it only keeps the large spinner while nobody shows it.
-class WorldLoadingScreen : public UIComponentSprite {
+class WorldLoadingScreen
+    : public platform::Singleton<WorldLoadingScreen, platform::ProcessReset::Scope::Process,
+                                 platform::Remade>,
+      public UIComponentSprite {
 public:
     static constexpr const char* SMALL_SPINNER_NAME = "mini_loader_simple";
     // The compiled-in small spinners: <folder>1x/MiniLoader.clip and 2x/MiniLoader.clip.
     static constexpr const char* SMALL_SPINNER_FOLDER = "app:/flash/embed/loader/";
 
     // Created on first use; creating it requests the large spinner's asset.
-    [[nodiscard]] static WorldLoadingScreen& instance();
+    static std::shared_ptr<WorldLoadingScreen> makeInstance(Token);
+    // Disposed of and dropped: the next instance() makes another.
+    static void resetInstance();
     // Refused unless instance() makes it.
     explicit WorldLoadingScreen(ConstructionKey key);
 

@@ -4,16 +4,8 @@
 #include "backend/VessClientErrorReportManager.h"
 #include "backend/VessDataManager.h"
 #include "platform/core/DebugOutput.h"
-#include "platform/core/ProcessReset.h"
 
 namespace vess::ui::settings {
-
-LocaleChangeRequest& LocaleChangeRequest::instance() {
-    static LocaleChangeRequest request;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::ui::settings::LocaleChangeRequest", [] { request.reset(); });
-    return request;
-}
 
 void LocaleChangeRequest::reset() {
     // A reply still on its way after a restart belongs to a request number no longer current.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Singleton.h"
+
 namespace vess::ui::settings {
 
 // The player's language choice on its way to the server. The restart that brings the game back in
@@ -10,11 +12,11 @@ namespace vess::ui::settings {
 // gateway, whose queue may still hold the call, and the next configuration fetch returns whatever
 // the server stored. So the restart waits for the reply of the last "user.setLocale" sent, and a
 // failed one keeps the game in its locale.
-class LocaleChangeRequest {
+class LocaleChangeRequest : public platform::Singleton<LocaleChangeRequest> {
+    friend Singleton;
+
 public:
     enum class State { None, Pending, Succeeded, Failed };
-
-    static LocaleChangeRequest& instance();
 
     // Sends "user.setLocale" with the locale; replies to earlier calls no longer count.
     void send(const std::string& locale);

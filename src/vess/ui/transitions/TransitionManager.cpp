@@ -5,7 +5,6 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "vess/managers/util/AssetPreloader.h"
@@ -15,13 +14,6 @@ namespace vess::ui::transitions {
 
 using backend::seams::SeamRegistry;
 using r51core::managers::GlobalEventManager;
-
-TransitionManager& TransitionManager::instance() {
-    static TransitionManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::ui::transitions::TransitionManager", [] { manager.reset(); });
-    return manager;
-}
 
 void TransitionManager::startTransition(std::shared_ptr<IGameTransition> newTransition,
                                         Callback onTransOutCompleteCallback, std::string fromLocation,

@@ -8,6 +8,7 @@
 #include "backend/seams/IMapScreen.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Singleton.h"
 #include "vess/ui/transitions/IGameTransition.h"
 
 namespace vess::ui::transitions {
@@ -17,7 +18,9 @@ namespace vess::ui::transitions {
 // idle callback when the screen is covered, the outro only when the destination says it has
 // loaded, and the blocker released 1500 ms after `clear`. A transition started while that release
 // is pending takes the held count over and the pending release is cancelled.
-class TransitionManager {
+class TransitionManager : public platform::Singleton<TransitionManager> {
+    friend Singleton;
+
 public:
     using Callback = std::function<void()>;
     using MapScreen = std::shared_ptr<backend::seams::IMapScreen>;
@@ -26,8 +29,6 @@ public:
     static constexpr const char* TRANSITION_COMPLETE = "TRANSITION_COMPLETE";
     static constexpr const char* ISLAND_TRANSITION_COMPLETE = "island_transition_complete";
     static constexpr double BLOCKER_RELEASE_MS = 1500;
-
-    static TransitionManager& instance();
 
     // Refused (traced) while a transition runs: then none of the new callbacks ever runs.
     void startTransition(std::shared_ptr<IGameTransition> newTransition, Callback onTransOutCompleteCallback,
@@ -46,8 +47,6 @@ public:
     TransitionManager& operator=(const TransitionManager&) = delete;
 
 private:
-    struct Token {};
-
 public:
     explicit TransitionManager(Token) {}
 

@@ -4,19 +4,11 @@
 
 #include "backend/seams/IIslandData.h"
 #include "backend/seams/SeamRegistry.h"
-#include "platform/core/ProcessReset.h"
 #include "vess/entities/entityTypes/effects/EffectEntity.h"
 #include "vess/screens/WorldScreen.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::entities::entityTypes::effects {
-
-EffectsManager& EffectsManager::instance() {
-    static EffectsManager manager{Token{}};
-    [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
-        "vess::entities::entityTypes::effects::EffectsManager", [] { manager.reset(); });
-    return manager;
-}
 
 void EffectsManager::init() {
     effects_.emplace();

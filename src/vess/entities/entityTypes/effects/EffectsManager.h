@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "platform/display/Point.h"
 
 namespace vess::screens {
@@ -19,14 +20,14 @@ class EffectEntity;
 // nothing until one ends. An effect leaves the list when it announces its end; `reset` destroys
 // the ones still running, and no effect is made again before `init`. It lives with the effect
 // entities it makes; the caller gives it the screen to attach them to.
-class EffectsManager {
+class EffectsManager : public platform::Singleton<EffectsManager> {
+    friend Singleton;
+
 public:
     using Effect = std::shared_ptr<EffectEntity>;
 
     static constexpr unsigned MAX_EFFECTS = 10;
     static constexpr const char* EFFECT_COMPLETED = "EffectCompleted";
-
-    static EffectsManager& instance();
 
     // An empty list of effects.
     void init();
@@ -52,7 +53,6 @@ public:
     EffectsManager& operator=(const EffectsManager&) = delete;
 
 private:
-    struct Token {};
     explicit EffectsManager(Token) {}
 
     struct Live {

@@ -4,7 +4,6 @@
 #include "gantry/engine/FrameworkTypes.h"
 #include "gantry/engine/serialization/Serializer.h"
 #include "platform/codec/Xml.h"
-#include "platform/core/ProcessReset.h"
 #include "vess/fsm/base/states/BaseState.h"
 #include "vess/fsm/structures/states/StructureState.h"
 
@@ -128,14 +127,6 @@ std::shared_ptr<gantry::MachineDescription> read(const char* xml) {
 } // namespace
 
 StructuresFSMDescription::StructuresFSMDescription(SingletonEnforcer) {}
-
-StructuresFSMDescription& StructuresFSMDescription::instance() {
-    static StructuresFSMDescription descriptions{SingletonEnforcer{}};
-    // Every start drops the descriptions and reads them again.
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::fsm::StructuresFSMDescription", [] { descriptions.reset(); });
-    return descriptions;
-}
 
 void StructuresFSMDescription::initialize() {
     gantry::registerFrameworkTypes();

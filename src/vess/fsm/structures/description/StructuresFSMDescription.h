@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/Singleton.h"
 #include "vess/managers/ISingleton.h"
 
 namespace gantry {
@@ -14,7 +15,9 @@ namespace vess::fsm {
 // in the program: buildings (`normalFSMDescription`), crafters (`researchFSMDescription`) and
 // islands (`islandFSMDescription`). Every start and soft restart drops them (`reset`) and reads
 // them again (`initialize`); machines made earlier keep the descriptions they hold.
-class StructuresFSMDescription final : public vess::managers::ISingleton {
+class StructuresFSMDescription final : public platform::Singleton<StructuresFSMDescription>,
+                                       public vess::managers::ISingleton {
+    friend Singleton;
     // The constructor's token: nothing outside this class can make one, so nothing else can make
     // a second instance.
     class SingletonEnforcer {
@@ -24,7 +27,6 @@ class StructuresFSMDescription final : public vess::managers::ISingleton {
 
 public:
     explicit StructuresFSMDescription(SingletonEnforcer);
-    static StructuresFSMDescription& instance();
 
     // Reads the building, the crafter and the island description, in that order.
     void initialize() override;
@@ -48,6 +50,7 @@ public:
     static const char* const ISLAND_XML;
 
 private:
+    StructuresFSMDescription() : StructuresFSMDescription(SingletonEnforcer{}) {}
     bool isReady_ = false;
     std::shared_ptr<gantry::MachineDescription> normal_;
     std::shared_ptr<gantry::MachineDescription> research_;

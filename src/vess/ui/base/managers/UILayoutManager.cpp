@@ -2,20 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/core/ProcessReset.h"
 #include "r51core/events/TimeElapsedEvent.h"
 #include "r51core/managers/GlobalEventManager.h"
 
 namespace vess::ui {
 
 using r51core::managers::GlobalEventManager;
-
-UILayoutManager& UILayoutManager::instance() {
-    static UILayoutManager manager;
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::ui::UILayoutManager", [] { manager.reset(); });
-    return manager;
-}
 
 void UILayoutManager::add(const std::shared_ptr<IUISprite>& target) {
     if (!target) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/Trackable.h"
 #include "vess/ui/base/IUISprite.h"
 
@@ -14,10 +15,10 @@ namespace vess::ui {
 // while something waits, so an idle toolkit costs nothing per frame.
 //
 // Widgets are held weakly: one that goes away without leaving the queue is skipped, never drawn.
-class UILayoutManager : public platform::Trackable {
-public:
-    static UILayoutManager& instance();
+class UILayoutManager : public platform::Singleton<UILayoutManager>, public platform::Trackable {
+    friend Singleton;
 
+public:
     void add(const std::shared_ptr<IUISprite>& target);
     void remove(const IUISprite* target);
     // Also the tick's handler.

@@ -5,7 +5,6 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Event.h"
-#include "platform/core/ProcessReset.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/Transition.h"
 #include "r51core/popups/events/PopupEvent.h"
@@ -19,11 +18,6 @@ namespace vess::ui::popups {
 namespace {
 using r51core::popups::PopupEvent;
 using r51core::popups::PopupManager;
-
-std::unique_ptr<PopupManagerBV>& slot() {
-    static std::unique_ptr<PopupManagerBV> front;
-    return front;
-}
 
 bool holds(const std::vector<PopupManager::PopupPtr>& list, const r51core::popups::Popup* popup) {
     return std::any_of(list.begin(), list.end(), [&](const auto& p) { return p.get() == popup; });
@@ -40,18 +34,8 @@ PopupManagerBV::PopupManagerBV(Token) {
 
 PopupManagerBV::~PopupManagerBV() = default;
 
-PopupManagerBV& PopupManagerBV::instance() {
-    [[maybe_unused]] static const bool tracked =
-        platform::ProcessReset::track("vess::ui::popups::PopupManagerBV", [] { dispose(); });
-    auto& front = slot();
-    if (!front) {
-        front = std::make_unique<PopupManagerBV>(Token{});
-    }
-    return *front;
-}
-
 void PopupManagerBV::dispose() {
-    slot().reset();
+    (void)release();
 }
 
 void PopupManagerBV::initialize(std::shared_ptr<r51core::ui::Layer> layer,

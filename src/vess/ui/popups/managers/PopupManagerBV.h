@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 #include "r51core/popups/PopupManager.h"
 #include "vess/crafts/history/PageData.h"
 #include "vess/crafts/history/PopupHistoryManager.h"
@@ -24,10 +25,8 @@ class VessPopup;
 // The game's one front to the popup queue: it sets the queue up on the popup layer and owns the
 // shared full-screen page shell, which it reuses while it is up or waiting and makes anew once it
 // has gone. Made on first use; `dispose` drops it, so the next use starts with no shell.
-class PopupManagerBV {
-    struct Token {
-        explicit Token() = default;
-    };
+class PopupManagerBV
+    : public platform::Singleton<PopupManagerBV, platform::ProcessReset::Scope::Start, platform::Remade> {
 
 public:
     using ShellPtr = std::shared_ptr<FullScreenPopupPageHolder>;
@@ -38,7 +37,6 @@ public:
 
     explicit PopupManagerBV(Token);
     ~PopupManagerBV();
-    static PopupManagerBV& instance();
     // Stops listening and drops the front.
     static void dispose();
 
