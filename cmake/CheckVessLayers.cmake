@@ -25,18 +25,18 @@ set(layers
     device
     events
     stage3DUI
-    UserState
     datatypes
     audio
     viz
     util
-    managers
+    "managers|UserState"
     "ui|crafts/history"
     crafts
-    worldengine
+    "worldengine|worldengine/collision/rtree"
     HOG
     screens
     entities
+    worldengine/collision
     clickHandlers
     fsm
     entities/entityTypes

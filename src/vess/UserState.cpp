@@ -24,6 +24,7 @@
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/viz/VIZManager.h"
 
 namespace vess {
 
@@ -248,6 +249,7 @@ void UserState::onUserMeta(const platform::amf::Value& data) {
     facebookID = backend::VO::textOf(user->user_sn_id);
     userId = user->user_id;
     activeServerId = user->activeServerId;
+    viz::VIZManager::instance().setActiveServerId(activeServerId);
     activeServerType = user->activeServerType;
     startingServerType = user->startingServerType;
     cityVOList = user->cityVOList;
@@ -269,6 +271,7 @@ void UserState::onUserMeta(const platform::amf::Value& data) {
             callback();
         }
     }
+    audio::AudioManager::instance().setPlayerProfile(userProfile_);
     audio::AudioManager::instance().RestoreSettings();
     // The device's identifiers go to tracking on phones and tablets only.
     auto& config = r51core::managers::DeviceConfigManager::instance();

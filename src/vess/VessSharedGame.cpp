@@ -67,11 +67,12 @@
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/HOG/helper/AssetPaths.h"
-#include "vess/HOG/ui/VideoUI.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/SceneCommands.h"
+#include "vess/HOG/ui/VideoUI.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
 #include "vess/UserState.h"
+#include "vess/common/GpuAppSize.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
@@ -146,8 +147,6 @@ constexpr const char* REPORTER = "[object VessSharedGame]";
 
 struct RootState {
     std::string status = VessSharedGame::LOADING;
-    std::int32_t gpuAppWidth = 0;
-    std::int32_t gpuAppHeight = 0;
 };
 RootState& rootState() {
     static RootState s;
@@ -281,7 +280,9 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vess::managers::GamePausedPopupManager::instance().setAlertFactory(
                  &vess::ui::popups::makeGamePausedAlert);
          },
-         [](VessSharedGame&) { vess::managers::GamePausedPopupManager::instance().setAlertFactory(nullptr); }},
+         [](VessSharedGame&) {
+             vess::managers::GamePausedPopupManager::instance().setAlertFactory(nullptr);
+         }},
     };
     return wires;
 }
@@ -705,8 +706,7 @@ void VessSharedGame::computeStageSize() {
     const auto appH = static_cast<std::uint32_t>(h / uiScale_);
     Game::setAppWidth(appW);
     Game::setAppHeight(appH);
-    rootState().gpuAppWidth = static_cast<std::int32_t>(w);
-    rootState().gpuAppHeight = static_cast<std::int32_t>(h);
+    vess::common::GpuAppSize::set(static_cast<std::int32_t>(w), static_cast<std::int32_t>(h));
     if (appRoot_) {
         appRoot_->setScrollRect(platform::Rectangle(0, 0, appW, appH));
     }
@@ -760,16 +760,15 @@ platform::DisplayObject* VessSharedGame::mainObject() {
 }
 
 std::int32_t VessSharedGame::gpuAppWidth() {
-    return rootState().gpuAppWidth;
+    return vess::common::GpuAppSize::width();
 }
 
 std::int32_t VessSharedGame::gpuAppHeight() {
-    return rootState().gpuAppHeight;
+    return vess::common::GpuAppSize::height();
 }
 
 void VessSharedGame::setGpuAppSize(std::int32_t width, std::int32_t height) {
-    rootState().gpuAppWidth = width;
-    rootState().gpuAppHeight = height;
+    vess::common::GpuAppSize::set(width, height);
 }
 
 const std::string& VessSharedGame::GameStatus() {

@@ -8,7 +8,6 @@
 #include "platform/core/DebugOutput.h"
 #include "r51core/assets/AssetDescriptor.h"
 #include "r51core/managers/GlobalEventManager.h"
-#include "vess/UserState.h"
 #include "vess/audio/AudioConfig.h"
 #include "vess/device/mobile/MobileDeviceAudio.h"
 
@@ -52,6 +51,7 @@ void AudioManager::reset() {
     mute_ = soundMute_ = musicMute_ = ambienceMute_ = voiceMute_ = false;
     isExternalSoundPlaying_ = isDeviceSilenced_ = false;
     isGameActive_ = true;
+    playerProfile_.reset();
     listenToTheBus();
     auto& deviceAudio = device::mobile::MobileDeviceAudio::instance();
     deviceAudio.startPollingExternalSoundState();
@@ -380,7 +380,7 @@ void AudioManager::SetVolume(double volume, const std::string& type) {
 }
 
 void AudioManager::RestoreSettings() {
-    const auto& profile = UserState::instance().userProfile();
+    const auto& profile = playerProfile_;
     if (!profile) {
         for (const char* type : TYPES) {
             UnMute(type);

@@ -14,6 +14,10 @@
 #include "vess/audio/IAudioManager.h"
 #include "vess/audio/SoundTransform.h"
 
+namespace backend::VO {
+class UserProfileVO;
+}
+
 namespace vess::audio {
 
 // The one place the game plays sound: one sound object per name, played by the rules of its type,
@@ -48,6 +52,12 @@ public:
 
     // The player's sound and music settings apply again (all unmuted before the player's data).
     void RestoreSettings();
+    // The player's profile, whose sound and music flags `RestoreSettings` follows; the player state
+    // hands it in when the player's data arrives (it sits above the audio) and keeps it up to date
+    // in place.
+    void setPlayerProfile(std::shared_ptr<const backend::VO::UserProfileVO> profile) {
+        playerProfile_ = std::move(profile);
+    }
     [[nodiscard]] bool isGameActive() const { return isGameActive_; }
     void isGameActive(bool active) { isGameActive_ = active; }
     // The delayed stop of a fade-out.
@@ -63,6 +73,8 @@ public:
 
 private:
     AudioManager();
+
+    std::shared_ptr<const backend::VO::UserProfileVO> playerProfile_;
     void listenToTheBus();
     void trigger(const std::string& name);
     void triggerBackground(AudioObject& object, const std::string& type, bool muted, double volume);

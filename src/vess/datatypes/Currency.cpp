@@ -5,7 +5,6 @@
 #include "backend/VO/UserStatsVO.h"
 #include "platform/amf/Value.h"
 #include "r51core/managers/GlobalEventManager.h"
-#include "vess/UserState.h"
 #include "vess/datatypes/CurrencyTypeEnum.h"
 #include "vess/events/UserStateEvent.h"
 
@@ -74,12 +73,13 @@ void Currency::updateUserStatsCurrency(Currency& currency, const backend::VO::Us
         events::UserStateEvent(events::UserStateEvent::SILVER_UPDATE));
 }
 
-Currency Currency::getCurrencyGainFromVO(const backend::VO::UserStatsVO& userStatsVO) {
+Currency Currency::getCurrencyGainFromVO(const backend::VO::UserStatsVO& userStatsVO,
+                                         const Currency& current) {
     Currency fromStats;
     if (userStatsVO.ingame_cash != -1) {
         fromStats.setMoneyVal(CurrencyTypeEnum::SILVER_COINS, userStatsVO.ingame_cash);
     }
-    return fromStats.getCurrencyGain(vess::UserState::instance().ingame_currency);
+    return fromStats.getCurrencyGain(current);
 }
 
 } // namespace vess::datatypes

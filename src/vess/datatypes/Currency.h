@@ -35,7 +35,9 @@ public:
 
     // Silver from a stats record unless it is -1 ("unchanged"); announces the silver change.
     static void updateUserStatsCurrency(Currency& currency, const backend::VO::UserStatsVO& userStatsVo);
-    [[nodiscard]] static Currency getCurrencyGainFromVO(const backend::VO::UserStatsVO& userStatsVO);
+    // What a stats record adds to `current` (the player's currency, which the player state holds).
+    [[nodiscard]] static Currency getCurrencyGainFromVO(const backend::VO::UserStatsVO& userStatsVO,
+                                                        const Currency& current);
     [[nodiscard]] static double getCurCityCashAfterConversion(double cityType, double silverValue) {
         (void)cityType;
         return silverValue;

@@ -20,7 +20,7 @@
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
-#include "vess/VessSharedGame.h"
+#include "vess/common/GpuAppSize.h"
 
 namespace vess::screens {
 
@@ -95,7 +95,7 @@ void ZoomDragStage3DScreen::setScale(double value) {
 void ZoomDragStage3DScreen::setZoomScale(double factor, double pX, double pY, bool isAnimated) {
     const double target = currentScale_ * factor;
     if (std::isnan(pX) || std::isnan(pY)) {
-        scratchFocus_ = {VessSharedGame::gpuAppWidth() * 0.5, VessSharedGame::gpuAppHeight() * 0.5};
+        scratchFocus_ = {common::GpuAppSize::width() * 0.5, common::GpuAppSize::height() * 0.5};
     } else {
         scratchFocus_ = {pX, pY};
     }
@@ -120,8 +120,8 @@ void ZoomDragStage3DScreen::zoomOutToMinScale() {
 void ZoomDragStage3DScreen::animateZoomAndPosition(double zoomScale, double x, double y, double animateTime) {
     stopContainerTweens();
     currentScale_ = std::max(std::min(zoomScale, maxScale_), minScale_);
-    const double wantedX = VessSharedGame::gpuAppWidth() / 2.0 - x * currentScale_;
-    const double wantedY = VessSharedGame::gpuAppHeight() / 2.0 - y * currentScale_;
+    const double wantedX = common::GpuAppSize::width() / 2.0 - x * currentScale_;
+    const double wantedY = common::GpuAppSize::height() / 2.0 - y * currentScale_;
     const platform::Point p = getCorrectedPosition(wantedX, wantedY);
     const double endX = std::ceil(p.x);
     const double endY = std::ceil(p.y);

@@ -15,7 +15,6 @@
 #include "r51core/R51LogLevel.h"
 #include "r51core/debug/ConsoleConstants.h"
 #include "r51core/managers/DeviceConfigManager.h"
-#include "vess/UserState.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::viz {
@@ -90,7 +89,7 @@ std::string VIZErrorHandler::uncaughtBlock(const platform::UncaughtErrorEvent& e
         "," + appVersion(VIZManager::instance()) + " =====\n";
     b += "\n>>>Target: " + e.target + "\n>>>Message" + e.message + "\n-------Stack Trace--------\n" +
          (e.stackTrace.empty() ? "null" : e.stackTrace);
-    b += "\n===== SERVER ID " + numberText(UserState::instance().activeServerId) + " =====";
+    b += "\n===== SERVER ID " + numberText(VIZManager::instance().activeServerId()) + " =====";
     b += "\n" + eq26 + " UNCAUGHT ERROR END " + eq26 + "\n";
     return b;
 }

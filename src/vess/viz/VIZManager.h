@@ -94,6 +94,10 @@ public:
     void setErrorLoggerURL(const std::string& url);
     // The version the error reports name; empty until the application hands its own in.
     void setAppVersion(std::string version) { appVersion_ = std::move(version); }
+    // The player's server id, which the uncaught-error report names; the player state hands it in
+    // when the player's data arrives (it sits above the debug overlay).
+    void setActiveServerId(double id) { activeServerId_ = id; }
+    [[nodiscard]] double activeServerId() const { return activeServerId_; }
     [[nodiscard]] const std::string& appVersion() const { return appVersion_; }
     [[nodiscard]] const std::optional<std::string>& errorLoggerURL() const { return errorLoggerURL_; }
 
@@ -171,6 +175,7 @@ private:
     bool errorHandlingEnabled_ = false;
     std::optional<std::string> errorLoggerURL_;
     std::string appVersion_;
+    double activeServerId_ = 0;
     Callback showFunction_;
     Callback hideFunction_;
     bool mobileSupport_ = false;

@@ -33,7 +33,7 @@
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/hog/HOGEventManager.h"
-#include "vess/worldengine/collision/CollisionRectUtils.h"
+#include "vess/worldengine/collision/rtree/CollisionRectUtils.h"
 
 namespace vess::HOG::UIEventHandlers {
 

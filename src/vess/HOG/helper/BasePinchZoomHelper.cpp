@@ -14,7 +14,7 @@
 #include "platform/gpu/Tween.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/DeviceConfigManager.h"
-#include "vess/VessSharedGame.h"
+#include "vess/common/GpuAppSize.h"
 
 namespace vess::HOG::helper {
 
@@ -41,14 +41,14 @@ double BasePinchZoomHelper::stageWidth() const {
     if (auto* stage = r51core::device::StageReference::stage()) {
         return stage->stageWidth();
     }
-    return VessSharedGame::gpuAppWidth();
+    return common::GpuAppSize::width();
 }
 
 double BasePinchZoomHelper::stageHeight() const {
     if (auto* stage = r51core::device::StageReference::stage()) {
         return stage->stageHeight();
     }
-    return VessSharedGame::gpuAppHeight();
+    return common::GpuAppSize::height();
 }
 
 double BasePinchZoomHelper::hudHeight() const {
@@ -170,8 +170,8 @@ void BasePinchZoomHelper::tryZoom(const platform::TransformGestureEvent* gesture
         return;
     }
     const platform::Point anchor = gesture != nullptr ? platform::Point(gesture->stageX, gesture->stageY)
-                                                      : platform::Point(VessSharedGame::gpuAppWidth() / 2.0,
-                                                                        VessSharedGame::gpuAppHeight() / 2.0);
+                                                      : platform::Point(common::GpuAppSize::width() / 2.0,
+                                                                        common::GpuAppSize::height() / 2.0);
     const platform::Point local = _scene->globalToLocal(anchor);
     _scene->setScale(scale);
     const platform::Point moved = _scene->localToGlobal(local);

@@ -12,7 +12,7 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Touch.h"
 #include "r51core/device/StageReference.h"
-#include "vess/VessSharedGame.h"
+#include "vess/common/GpuAppSize.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
 
@@ -26,8 +26,8 @@ backend::seams::SeamRegistry& seams() {
 
 MobilePinchZoomHelper::MobilePinchZoomHelper(std::shared_ptr<platform::gpu::Sprite> scene, double sceneWidth,
                                              double sceneHeight)
-    : BasePinchZoomHelper(std::move(scene), sceneWidth, sceneHeight),
-      _gpuWidth(VessSharedGame::gpuAppWidth()), _gpuHeight(VessSharedGame::gpuAppHeight()) {
+    : BasePinchZoomHelper(std::move(scene), sceneWidth, sceneHeight), _gpuWidth(common::GpuAppSize::width()),
+      _gpuHeight(common::GpuAppSize::height()) {
     zoomInScale = 1.6 * r51core::device::StageReference::stageUIscaleX();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "vess/HOG/helper/HogScene.h"
-#include "vess/VessSharedGame.h"
+#include "vess/common/GpuAppSize.h"
 
 namespace vess::HOG::managers {
 
@@ -50,8 +50,8 @@ void StandInSceneScreen::fit(helper::HogScene& scene) const {
     scene.setX(0);
     scene.setY(0);
     const auto bounds = scene.getBounds(&scene);
-    const double width = VessSharedGame::gpuAppWidth();
-    const double height = VessSharedGame::gpuAppHeight();
+    const double width = common::GpuAppSize::width();
+    const double height = common::GpuAppSize::height();
     if (bounds.width <= 0 || bounds.height <= 0 || width <= 0 || height <= 0) {
         return;
     }

@@ -6,8 +6,8 @@
 #include "assets/loader/BackgroundAssetObjectLoader.h"
 #include "platform/gpu/events/Event.h"
 #include "r51core/managers/DeviceConfigManager.h"
-#include "vess/VessSharedGame.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/common/GpuAppSize.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/hog/SceneAnimationEvent.h"
 
@@ -95,8 +95,8 @@ void SceneCompleteAnimation::play() {
     const double c = r51core::managers::DeviceConfigManager::instance().getContentScaleFactor();
     const platform::Point centre =
         text->localToGlobal(platform::Point{TEXT_WIDTH * c / 4, TEXT_HEIGHT * c / 4});
-    setX(x() + VessSharedGame::gpuAppWidth() / 2.0 - centre.x);
-    setY(y() + VessSharedGame::gpuAppHeight() / 2.0 - centre.y);
+    setX(x() + common::GpuAppSize::width() / 2.0 - centre.x);
+    setY(y() + common::GpuAppSize::height() / 2.0 - centre.y);
 }
 
 void SceneCompleteAnimation::onComplete() {

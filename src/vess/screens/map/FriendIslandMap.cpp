@@ -7,7 +7,7 @@
 #include "platform/core/DebugOutput.h"
 #include "platform/gpu/DisplayObjectContainer.h"
 #include "platform/gpu/Quad.h"
-#include "vess/VessSharedGame.h"
+#include "vess/common/GpuAppSize.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/viz/VIZManager.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
@@ -59,7 +59,7 @@ void FriendIslandMap::onIslandReady() {
     if (layer != nullptr) {
         layer->addChildAt(overlay, at);
     }
-    const double m = std::min(VessSharedGame::gpuAppWidth() / w, VessSharedGame::gpuAppHeight() / h);
+    const double m = std::min(common::GpuAppSize::width() / w, common::GpuAppSize::height() / h);
     if (w > 0 && h > 0 && std::isfinite(m) && m > 0) {
         setMinScale(m);
     } else {

@@ -16,7 +16,7 @@
 #include "platform/gpu/Transitions.h"
 #include "platform/gpu/Tween.h"
 #include "r51core/device/StageReference.h"
-#include "vess/VessSharedGame.h"
+#include "vess/common/GpuAppSize.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/screens/map/WorldMap.h"
 #include "vess/ui/overlays/KingdomLoadingProgressBar.h"
@@ -44,10 +44,10 @@ std::string keyOf(const std::shared_ptr<const backend::VO::IslandTypeVO>& type) 
 }
 
 double appW() {
-    return VessSharedGame::gpuAppWidth();
+    return common::GpuAppSize::width();
 }
 double appH() {
-    return VessSharedGame::gpuAppHeight();
+    return common::GpuAppSize::height();
 }
 
 // One axis of the pan clamp: the range opens from the centre `c` as the zoom fraction `t` grows,

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/gpu/Stage.h"
-#include "vess/VessSharedGame.h"
+#include "vess/common/GpuAppSize.h"
 #include "vess/viz/VIZManager.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 #include "vess/worldengine/collision/HitTestHandler.h"
@@ -43,8 +43,8 @@ TestMapScreen::TestMapScreen(std::vector<TestMapObject> objects, double mapWidth
     : WorldScreen({SCREEN_TYPE, false, false}, 1, maxScale), objects_(std::move(objects)),
       mapWidth_(mapWidth), mapHeight_(mapHeight) {
     // Zoomed out no further than the map covers the GPU area.
-    const double w = VessSharedGame::gpuAppWidth();
-    const double h = VessSharedGame::gpuAppHeight();
+    const double w = common::GpuAppSize::width();
+    const double h = common::GpuAppSize::height();
     if (w > 0 && h > 0) {
         setMinScale(std::min(1.0, std::max(w / mapWidth_, h / mapHeight_)));
     }
@@ -124,8 +124,8 @@ void TestMapScreen::rollOver(const platform::gpu::Touch& touch) {
 }
 
 platform::Point TestMapScreen::getCorrectedPosition(double x, double y) {
-    const double w = VessSharedGame::gpuAppWidth();
-    const double h = VessSharedGame::gpuAppHeight();
+    const double w = common::GpuAppSize::width();
+    const double h = common::GpuAppSize::height();
     const double left = std::min(0.0, w - mapWidth_ * currentScale_);
     const double top = std::min(0.0, h - mapHeight_ * currentScale_);
     return {std::clamp(x, left, 0.0), std::clamp(y, top, 0.0)};

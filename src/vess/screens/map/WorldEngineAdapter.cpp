@@ -18,7 +18,7 @@
 #include "platform/core/MainLoop.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/ui/core/Screen.h"
-#include "vess/VessSharedGame.h"
+#include "vess/common/GpuAppSize.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/entities/entityTypes/islands/ComingSoonRenderer.h"
 #include "vess/entities/entityTypes/islands/InteractiveEntity.h"
@@ -285,8 +285,8 @@ private:
         });
     }
     void show() {
-        const double w = VessSharedGame::gpuAppWidth();
-        const double h = VessSharedGame::gpuAppHeight();
+        const double w = common::GpuAppSize::width();
+        const double h = common::GpuAppSize::height();
         renderer_->setScaleX(1);
         renderer_->setScaleY(1);
         const double bw = renderer_->width();

@@ -12,7 +12,7 @@
 #include "platform/gpu/Stage.h"
 #include "r51core/assets/loading/AssetContent.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
-#include "vess/VessSharedGame.h"
+#include "vess/common/GpuAppSize.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
@@ -490,8 +490,8 @@ void WorldMap::rollOver(const platform::gpu::Touch& touch) {
 platform::Point WorldMap::getCorrectedPosition(double, double y) {
     const double w = mapWidth_ * scaleFactor_;
     const double h = mapHeight_ * scaleFactor_;
-    const double appW = VessSharedGame::gpuAppWidth();
-    const double appH = VessSharedGame::gpuAppHeight();
+    const double appW = common::GpuAppSize::width();
+    const double appH = common::GpuAppSize::height();
     const double x = std::trunc((appW - w) / 2);
     const double low = std::min(0.0, std::trunc(appH - h));
     return {x, std::clamp(y, low, 0.0)};
@@ -513,7 +513,7 @@ void WorldMap::realignBackground() {
     }
     background_->setX(-getContainer()->x());
     const auto* gpuStage = stage();
-    const double viewWidth = gpuStage != nullptr ? gpuStage->stageWidth() : VessSharedGame::gpuAppWidth();
+    const double viewWidth = gpuStage != nullptr ? gpuStage->stageWidth() : common::GpuAppSize::width();
     background_->setSize(viewWidth, std::ceil(mapHeight_ * scaleFactor_));
 }
 

@@ -7,7 +7,7 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/events/Event.h"
 #include "r51core/managers/DeviceConfigManager.h"
-#include "vess/VessSharedGame.h"
+#include "vess/common/GpuAppSize.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
 #include "vess/ui/LayerEnum.h"
 
@@ -86,11 +86,11 @@ std::function<void()> OneShotEffect::guarded(std::function<void()> fn) {
 }
 
 double OneShotEffect::stageWidth() {
-    return VessSharedGame::gpuAppWidth();
+    return common::GpuAppSize::width();
 }
 
 double OneShotEffect::stageHeight() {
-    return VessSharedGame::gpuAppHeight();
+    return common::GpuAppSize::height();
 }
 
 double OneShotEffect::contentScale() {

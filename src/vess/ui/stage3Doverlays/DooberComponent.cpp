@@ -16,7 +16,7 @@
 #include "platform/gpu/Texture.h"
 #include "platform/gpu/Transitions.h"
 #include "platform/gpu/Tween.h"
-#include "vess/VessSharedGame.h"
+#include "vess/common/GpuAppSize.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
@@ -143,8 +143,8 @@ void DooberComponent::onPicture(const std::shared_ptr<platform::gpu::Image>& pic
     }
     setX(source_.x);
     setY(source_.y);
-    const double w = std::floor(static_cast<double>(VessSharedGame::gpuAppWidth()));
-    const double h = std::floor(static_cast<double>(VessSharedGame::gpuAppHeight()));
+    const double w = std::floor(static_cast<double>(common::GpuAppSize::width()));
+    const double h = std::floor(static_cast<double>(common::GpuAppSize::height()));
     auto& random = platform::Random::instance();
     const double r1 = random.next();
     const double r2 = random.next();

@@ -16,8 +16,8 @@
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/events/Event.h"
 #include "r51core/managers/GlobalEventManager.h"
-#include "vess/VessSharedGame.h"
 #include "vess/clickHandlers/StructureClickHandler.h"
+#include "vess/common/GpuAppSize.h"
 #include "vess/entities/entityTypes/islands/IslandEntity.h"
 #include "vess/entities/entityTypes/structures/LightRenderer.h"
 #include "vess/entities/entityTypes/structures/SmokeRenderer.h"
@@ -501,7 +501,7 @@ void StructureEntity::showMeForUpgrade() {
     if (s == nullptr || sr == nullptr || !sr->getUpgradeFocusArea()) {
         return;
     }
-    const auto c = upgradeCloseUp(*sr->getUpgradeFocusArea(), VessSharedGame::gpuAppWidth());
+    const auto c = upgradeCloseUp(*sr->getUpgradeFocusArea(), common::GpuAppSize::width());
     s->animateZoomAndPosition(c.scale, c.x, c.y, ZOOM_TIME);
 }
 

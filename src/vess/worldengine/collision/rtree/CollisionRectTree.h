@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/display/Rectangle.h"
-#include "vess/worldengine/collision/CollisionRectUtils.h"
+#include "vess/worldengine/collision/rtree/CollisionRectUtils.h"
 #include "vess/worldengine/collision/rtree/CollisionRectTreeNode.h"
 
 namespace vess::worldengine::collision {

@@ -1,4 +1,4 @@
-#include "vess/worldengine/collision/CollisionRectUtils.h"
+#include "vess/worldengine/collision/rtree/CollisionRectUtils.h"
 
 #include <cmath>
 #include <limits>
