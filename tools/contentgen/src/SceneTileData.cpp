@@ -106,6 +106,7 @@ void ContentGenerator::addSceneTileBuildings() {
         newPlayerOpenBuildings_.insert(base);
         addBuildingRecords(base, kingdom,
                            {static_cast<double>(index + 1), static_cast<double>(index), 100, 25, b.title});
+        // The location is named by the building's base key; its scenes by "<building>_location_".
         const std::string loc = base + "_location";
         toolamf::Value sceneNames = toolamf::Value::array();
         for (const auto& s : b.scenes) {
@@ -119,7 +120,7 @@ void ContentGenerator::addSceneTileBuildings() {
                 sceneRows.push_back(
                     obj("SceneVO", {{"name", S(name)},
                                     {"kind", S(s.kind)},
-                                    {"location", S(loc)},
+                                    {"location", S(base)},
                                     {"transition", S(next)},
                                     {"asset_path", S(name)},
                                     {"sound", S("")},
@@ -165,11 +166,11 @@ void ContentGenerator::addSceneTileBuildings() {
                     targets.push_back(name);
             }
         }
-        addRow("LocationVO", obj("LocationVO", {{"name", S(loc)},
+        addRow("LocationVO", obj("LocationVO", {{"name", S(base)},
                                                 {"base_structure_key", S(base)},
                                                 {"energy_cost", N(1)},
                                                 {"scenes", sceneNames}}));
-        en["location"][loc + "_title"] = b.title;
+        en["location"][base + "_title"] = b.title;
     }
 
     // Before the mode and vocabulary scenes in the table: readers that take the last scene of a
