@@ -1,6 +1,7 @@
 // The generated road from a building to a scene: the menu buildings' scenes and chains, the locked
 // scenes and the quest that targets one, the scene thumbnails with the one left out, the effect
 // bundles with their sounds, and the texts the tiles read.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -98,9 +99,9 @@ TEST(SceneTileData, TheMenuBuildingsOfferNineFourAndThreeTilesOfEveryKindAndChai
                 ++tiles[location];
         }
     }
-    EXPECT_EQ(tiles, (std::map<std::string, int>{{kingdom() + "_bakery_location", 4},
-                                                 {kingdom() + "_observatory_location", 9},
-                                                 {kingdom() + "_well_location", 3}}));
+    EXPECT_EQ(tiles,
+              (std::map<std::string, int>{
+                  {kingdom() + "_bakery", 4}, {kingdom() + "_observatory", 9}, {kingdom() + "_well", 3}}));
     EXPECT_EQ(kinds, (std::set<std::string>{"inkling", "lsd_combo_trigger", "lsd_keyword", "lsd_timed",
                                             "regular", "std"}));
     EXPECT_TRUE(chain) << "a chained special scene";
@@ -110,6 +111,45 @@ TEST(SceneTileData, TheMenuBuildingsOfferNineFourAndThreeTilesOfEveryKindAndChai
     const auto& buildings = generator().buildings().at(kingdom());
     for (const char* b : {"_observatory", "_bakery", "_well"})
         EXPECT_NE(std::find(buildings.begin(), buildings.end(), kingdom() + b), buildings.end()) << b;
+}
+
+// The client finds a kingdom's scenes by its buildings' base keys, each taken as a location's name
+// (the selector's tiles), and a building's locations by `base_structure_key` (the context menu):
+// both roads must reach every scene of every building.
+TEST(SceneTileData, EveryBuildingsScenesAreInTheLocationNamedByItsBaseKey) {
+    std::map<std::string, std::string> islandOf; // building base key -> island
+    for (const auto& row : rows("StructureBaseTypeVO"))
+        islandOf[row.str("key")] = row.str("island_key");
+    std::map<std::string, std::string> baseOf; // location name -> base_structure_key
+    for (const auto& row : rows("LocationVO")) {
+        SCOPED_TRACE(row.str("name"));
+        baseOf[row.str("name")] = row.str("base_structure_key");
+        EXPECT_EQ(row.str("name"), row.str("base_structure_key"));
+        EXPECT_TRUE(islandOf.count(row.str("base_structure_key"))) << "a building's location";
+    }
+    std::map<std::string, int> scenesByIsland;
+    for (const auto& row : rows("SceneVO")) {
+        SCOPED_TRACE(row.str("name"));
+        const std::string location = row.str("location");
+        ASSERT_TRUE(baseOf.count(location)) << "the scene's location is in the table";
+        ASSERT_TRUE(islandOf.count(location)) << "a building's base key";
+        ++scenesByIsland[islandOf.at(location)];
+    }
+    // Every kingdom with buildings offers scenes; the first kingdom's menu buildings among them.
+    for (const auto& k : generator().kingdoms()) {
+        const bool hasBuildings = generator().buildings().count(k) && !generator().buildings().at(k).empty();
+        if (hasBuildings && k != generator().kingdoms().front()) {
+            EXPECT_GT(scenesByIsland[k], 0) << k;
+        }
+    }
+    for (const char* b : {"_observatory", "_bakery", "_well"})
+        EXPECT_EQ(baseOf.count(kingdom() + b), 1u) << b;
+    // The names the scores and scripts know stay as they were.
+    EXPECT_EQ(std::count_if(rows("SceneVO").begin(), rows("SceneVO").end(),
+                            [](const toolamf::Value& r) {
+                                return r.str("name") == kingdom() + "_bakery_location_ovens";
+                            }),
+              1);
 }
 
 TEST(SceneTileData, LockedScenesCostTheirUnlockAndTheKingdomsUnlockQuestTargetsOneOfThem) {

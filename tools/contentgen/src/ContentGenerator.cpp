@@ -424,10 +424,12 @@ void ContentGenerator::buildWorld() {
                 en["davave_building"][base + "_name"] = base;
                 continue;
             }
-            // One location a building, two scenes a location.
-            std::string loc = base + "_location";
+            // One location a building, named by the building's base key as the scene lookup finds it;
+            // two scenes a location, whose names keep the "<building>_location_" prefix.
+            const std::string& loc = base;
+            const std::string scenePrefix = base + "_location";
             for (int si = 0; si < 2; ++si) {
-                std::string scene = loc + "_scene" + std::to_string(si + 1);
+                std::string scene = scenePrefix + "_scene" + std::to_string(si + 1);
                 scenes_.push_back(scene);
                 addRow("SceneVO",
                        obj("SceneVO", {{"name", S(scene)},
@@ -783,21 +785,22 @@ void ContentGenerator::addSceneObjects(const std::string& scene, const std::vect
 void ContentGenerator::addSceneVocabulary() {
     auto& en = texts_en_;
     const std::string& kingdom = kingdoms_[1];
-    const std::string loc = buildings_[kingdom][0] + "_location";
+    const std::string& location = buildings_[kingdom][0];
+    const std::string loc = location + "_location";
     struct Vocab {
         std::string name, kind, location, transition, root, theme, lsdInfo;
     };
     const std::string chain = loc + "_keyword";
     const std::vector<Vocab> scenes = {
-        {loc + "_silhouette", "std", loc, "", "", "", ""},
-        {loc + "_inkling", "inkling", loc, "", "", "", ""},
-        {chain + "1", "lsd_keyword", loc, chain + "2", "", "", "objCount:2,probability:100"},
-        {chain + "2", "lsd_keyword", loc, chain + "3", chain + "1", "", "objCount:2,probability:100"},
-        {chain + "3", "lsd_keyword", loc, "", chain + "1", "", "objCount:2,probability:100"},
-        {loc + "_timed", "lsd_timed", loc, "", "", "", "times:[30,45];probability:60"},
-        {loc + "_combo", "lsd_combo_trigger", loc, "", "", "", "combo:3,probability:100"},
-        {loc + "_revisit", "regular", loc, "", "", "revisit", ""},
-        {loc + "_tier4", "regular", loc, "", "", kingdoms_.back(), ""},
+        {loc + "_silhouette", "std", location, "", "", "", ""},
+        {loc + "_inkling", "inkling", location, "", "", "", ""},
+        {chain + "1", "lsd_keyword", location, chain + "2", "", "", "objCount:2,probability:100"},
+        {chain + "2", "lsd_keyword", location, chain + "3", chain + "1", "", "objCount:2,probability:100"},
+        {chain + "3", "lsd_keyword", location, "", chain + "1", "", "objCount:2,probability:100"},
+        {loc + "_timed", "lsd_timed", location, "", "", "", "times:[30,45];probability:60"},
+        {loc + "_combo", "lsd_combo_trigger", location, "", "", "", "combo:3,probability:100"},
+        {loc + "_revisit", "regular", location, "", "", "revisit", ""},
+        {loc + "_tier4", "regular", location, "", "", kingdoms_.back(), ""},
         {"theater_scene1", "regular", "davave_theater", "", "", "", ""},
     };
     std::size_t order = 100;

@@ -60,7 +60,8 @@ const char* const DIFFICULTIES[] = {"easy", "easy", "easy", "medium", "easy", "h
 
 void ContentGenerator::addSceneModes() {
     auto& en = texts_en_;
-    const std::string loc = buildings_[kingdoms_[1]][0] + "_location";
+    const std::string& location = buildings_[kingdoms_[1]][0];
+    const std::string loc = location + "_location";
     std::size_t order = 200;
     for (const auto& chain : CHAINS) {
         const std::string first = loc + "_mode_" + chain.suffix + "1";
@@ -71,7 +72,7 @@ void ContentGenerator::addSceneModes() {
             scenes_.push_back(name);
             addRow("SceneVO", obj("SceneVO", {{"name", S(name)},
                                               {"kind", S(chain.kind)},
-                                              {"location", S(loc)},
+                                              {"location", S(location)},
                                               {"transition", S(next)},
                                               {"asset_path", S(name)},
                                               {"width", N(2048)},

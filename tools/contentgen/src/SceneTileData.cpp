@@ -106,6 +106,7 @@ void ContentGenerator::addSceneTileBuildings() {
         newPlayerOpenBuildings_.insert(base);
         addBuildingRecords(base, kingdom,
                            {static_cast<double>(index + 1), static_cast<double>(index), 100, 25, b.title});
+        // The location is named by the building's base key; its scenes by "<building>_location_".
         const std::string loc = base + "_location";
         for (const auto& s : b.scenes) {
             const std::string first = moduleName(loc, s, 1);
@@ -117,7 +118,7 @@ void ContentGenerator::addSceneTileBuildings() {
                 sceneRows.push_back(
                     obj("SceneVO", {{"name", S(name)},
                                     {"kind", S(s.kind)},
-                                    {"location", S(loc)},
+                                    {"location", S(base)},
                                     {"transition", S(next)},
                                     {"asset_path", S(name)},
                                     {"sound", S("")},
@@ -163,8 +164,8 @@ void ContentGenerator::addSceneTileBuildings() {
             }
         }
         addRow("LocationVO",
-               obj("LocationVO", {{"name", S(loc)}, {"base_structure_key", S(base)}, {"energy_cost", N(1)}}));
-        en["location"][loc + "_title"] = b.title;
+               obj("LocationVO", {{"name", S(base)}, {"base_structure_key", S(base)}, {"energy_cost", N(1)}}));
+        en["location"][base + "_title"] = b.title;
     }
 
     // Before the mode and vocabulary scenes in the table: readers that take the last scene of a

@@ -35,8 +35,11 @@ public:
     // Whether a tile's scene lists the material among its (merged) material rewards.
     [[nodiscard]] static bool listsMaterial(const backend::VO::SceneVO& scene,
                                             const std::string& materialKey);
-    // Kingdom order: unlocked before locked, then by key in the locale's order (letters without
-    // regard to case first, then the key's own text).
+    // Negative, 0 or positive as `a` sorts before, with or after `b` in the locale's order:
+    // punctuation before digits before letters; letters by their base letter first, then by accent,
+    // then lower case before upper case; texts that still tie by their bytes.
+    [[nodiscard]] static int localeCompare(const std::string& a, const std::string& b);
+    // Kingdom order: unlocked before locked, then by key in the locale's order.
     [[nodiscard]] static bool kingdomBefore(const std::string& a, bool aUnlocked, const std::string& b,
                                             bool bUnlocked);
 };

@@ -22,6 +22,7 @@
 #include "vess/ui/base/VTileSheet.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
+#include "vess/ui/layout/ColumnScrollContainer.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/VessPopup.h"
 #include "vess/ui/popups/sceneSelector/IslandScenesIconColumn.h"
@@ -138,13 +139,21 @@ void SceneSelectorViewShared::onAssetsArrived() {
                                               closeParentPopup();
                                           }
                                       });
-    (void)VessButton::createFromChild(art_.get(), "inkButton", "label_tf",
-                                      scenesText("SCENE_SELECTOR_BTN_LABEL"), true,
-                                      [this, weak](platform::Event&) {
-                                          if (auto keep = weak.lock()) {
-                                              setIsFlipped(!_isFlipped);
-                                          }
-                                      });
+    if (auto ink =
+            std::dynamic_pointer_cast<platform::InteractiveObject>(art_->getChildByName("inkButton"))) {
+        auto label = VessButton::convertToButton(ink, "label_tf", scenesText("SCENE_SELECTOR_BTN_LABEL"),
+                                                 true, [this, weak](platform::Event&) {
+                                                     if (auto keep = weak.lock()) {
+                                                         setIsFlipped(!_isFlipped);
+                                                     }
+                                                 });
+        if (label) {
+            fitInkLabel(*label, ink->height());
+        }
+        inkButtonTooltip_ = r51core::managers::I18nManager::instance().getTextByKeyAndGroup(
+            "TOOLTIP_TEXT_ZEPPELIN_INK", "tooltip");
+        setToolTip(ink, inkButtonTooltip_);
+    }
     if (auto title = std::dynamic_pointer_cast<platform::TextField>(art_->getChildByName("title_tf"))) {
         title->setText(scenesText("SCENE_SELECTOR_TITLE"));
         (void)GameText::shrinkTextSizeToWidth(*title, title->width());
@@ -162,8 +171,13 @@ void SceneSelectorViewShared::onAssetsArrived() {
             kingdoms.push_back({k.key, k.title, k.unlocked});
         }
     }
+    std::weak_ptr<platform::DisplayObject> weakView = weak_from_this();
     _iconColumn->populateIsland(kingdoms, sources_.activeIsland ? sources_.activeIsland() : std::nullopt,
-                                nullptr);
+                                [this, weakView] {
+                                    if (auto keep = weakView.lock(); keep && !isDisposed()) {
+                                        makeIslandScroller();
+                                    }
+                                });
     setIsFlipped(_isFlipped);
     PopupViewBase::onAssetsArrived();
 }
@@ -331,6 +345,40 @@ void SceneSelectorViewShared::fitHeight() {
     bg->setScaleY(std::min(1.0, content / std::max(0.0001, own)));
     right->setHeight(bg->height() - (right->y() - bg->y()) - _tileDelta);
     left->setHeight(bg->height() - (left->y() - bg->y()) - _tileDelta);
+    if (islandScroller && islandScroller->scrollRect()) {
+        auto bounds = islandScroller->viewBounds();
+        bounds.height = left->height();
+        islandScroller->setExplicitHeight(left->height());
+        islandScroller->setViewBounds(bounds);
+    }
+}
+
+void SceneSelectorViewShared::fitInkLabel(platform::TextField& label, double buttonHeight) {
+    // Wrapped at the field's own width first, so the left-anchored box follows the text
+    // downwards only; the lines then shrink until they fit the button's face.
+    label.setWordWrap(true);
+    label.setMultiline(true);
+    label.setAutoSize("left");
+    (void)GameText::shrinkTextSizeToHeight(label, buttonHeight - INK_LABEL_INSET * scaleFactor);
+}
+
+void SceneSelectorViewShared::makeIslandScroller() {
+    auto* left = part("left_mc");
+    if (islandScroller || !art_ || !left) {
+        return;
+    }
+    islandScroller = r51core::assets::WaitingForAssetsSprite::create<vess::ui::ColumnScrollContainer>(
+        vess::ui::ScrollContainer::Y_AXIS);
+    islandScroller->setExplicitWidth(_iconColumn->width());
+    islandScroller->setExplicitHeight(left->height());
+    islandScroller->setX(left->x());
+    islandScroller->setY(left->y());
+    // The column sits at the scroller's origin now; the scroller stands where the column stood.
+    _iconColumn->setX(0);
+    _iconColumn->setY(0);
+    islandScroller->addChild(_iconColumn);
+    art_->addChild(islandScroller);
+    setupScrollColumn(islandScroller);
 }
 
 void SceneSelectorViewShared::updateLayout() {
@@ -338,6 +386,9 @@ void SceneSelectorViewShared::updateLayout() {
     fitHeight();
     if (_currentTileSheet) {
         repositionScrollBar(_currentTileSheet);
+    }
+    if (islandScroller) {
+        repositionScrollColumn(islandScroller);
     }
     if (_loaderMc) {
         if (auto* right = part("right_mc")) {
@@ -379,6 +430,9 @@ void SceneSelectorViewShared::dispose() {
     }
     _cachedSheets.clear();
     _currentTileSheet.reset();
+    if (islandScroller) {
+        islandScroller->dispose();
+    }
     if (_iconColumn) {
         _iconColumn->dispose();
     }

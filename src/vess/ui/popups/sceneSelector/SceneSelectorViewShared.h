@@ -15,6 +15,7 @@
 namespace platform {
 class MovieClip;
 class Sprite;
+class TextField;
 } // namespace platform
 namespace vess::ui {
 class ScrollContainer;
@@ -38,6 +39,8 @@ public:
     static constexpr double H_SPACING = 10;
     static constexpr double V_SPACING = 20;
     static constexpr double MARGIN = 20;
+    // The ink button's label fits the button's height less this, in u.
+    static constexpr double INK_LABEL_INSET = 27;
 
     // What the view reads of the game and does to it.
     struct Sources {
@@ -79,8 +82,12 @@ public:
     [[nodiscard]] const SceneList& sceneVOList() const { return sceneVOList_; }
     [[nodiscard]] bool spinnerShown() const { return _loaderMc != nullptr; }
     [[nodiscard]] std::size_t cachedSheets() const { return _cachedSheets.size(); }
+    // The ink button's tooltip text, asked of the tooltip registry when the button was made.
+    [[nodiscard]] const std::string& inkButtonTooltip() const { return inkButtonTooltip_; }
 
     std::optional<std::string> materialKey;
+    // Holds the kingdom column once every icon's art is in; none before.
+    std::shared_ptr<vess::ui::ScrollContainer> islandScroller;
 
     void dispose() override;
 
@@ -102,6 +109,8 @@ private:
     void buildTiles(const std::string& kingdomKey);
     [[nodiscard]] bool rewardsMaterial(const SceneList& scenes) const;
     void fitHeight();
+    void fitInkLabel(platform::TextField& label, double buttonHeight);
+    void makeIslandScroller();
     void removeSpinner();
     void showSpinner();
     [[nodiscard]] platform::DisplayObject* part(const char* name) const;
@@ -117,6 +126,7 @@ private:
     bool _isFlipped = false;
     bool hasTileList_ = false;
     double _tileDelta = 0;
+    std::string inkButtonTooltip_;
     std::shared_ptr<platform::DisplayObject> _loaderMc;
     std::vector<platform::ScopedListener> columnListeners_;
     std::map<const void*, platform::ScopedListener> sheetListeners_;

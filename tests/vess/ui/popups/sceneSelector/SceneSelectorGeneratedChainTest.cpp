@@ -50,8 +50,9 @@ protected:
 TEST_F(SceneSelectorGeneratedChainTest,
        AGeneratedTransitionChainShowsOneMergedTileThatGlowsForItsSecondPart) {
     auto& scenes = vess::managers::hog::HogStaticDataManager::instance();
+    // The location is named by its building; its scenes keep the "_location_" prefix.
     const std::string loc = kingdom + "_bakery_location";
-    const auto list = scenes.getSceneVOsFromLocation(loc);
+    const auto list = scenes.getSceneVOsFromLocation(kingdom + "_bakery");
     ASSERT_EQ(list.size(), 5u) << "four scenes, one of them a chain of two modules";
     const auto first = scenes.getSceneVO(loc + "_rush1");
     const auto second = scenes.getSceneVO(loc + "_rush2");

@@ -12,7 +12,9 @@
 #include "AssetFiles.h"
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
+#include "platform/text/TextField.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/I18nManager.h"
 #include "vess/ui/base/VTileSheet.h"
 #include "vess/ui/popups/sceneSelector/IslandScenesIconColumn.h"
 #include "vess/ui/popups/sceneSelector/SceneSelectorReadyEvent.h"
@@ -129,6 +131,21 @@ protected:
             }
         }
         return out;
+    }
+    [[nodiscard]] platform::DisplayObject* artPart(const char* name) const {
+        for (int i = 0; i < view->numChildren(); ++i) {
+            if (auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(view->getChildAt(i))) {
+                if (auto found = art->getChildByName(name)) {
+                    return found.get();
+                }
+            }
+        }
+        return nullptr;
+    }
+    [[nodiscard]] platform::DisplayObject* leftArea() const { return artPart("left_mc"); }
+    [[nodiscard]] platform::DisplayObject* inkButtonPart() const { return artPart("inkButton"); }
+    [[nodiscard]] platform::DisplayObjectContainer* inkButton() const {
+        return dynamic_cast<platform::DisplayObjectContainer*>(inkButtonPart());
     }
     [[nodiscard]] Strings tileNames() const {
         Strings names;
@@ -268,7 +285,81 @@ TEST_F(SceneSelectorViewTest, ADisposedViewAnnouncesNothing) {
     EXPECT_EQ(view->cachedSheets(), 0u);
 }
 
-TEST(SceneSelectorTilesTest, KingdomsSortUnlockedFirstThenByKeyWithoutRegardToCase) {
+TEST_F(SceneSelectorViewTest, TheKingdomColumnScrollsInAContainerOverTheLeftAreaOnceItsIconsHaveArt) {
+    view = r51core::assets::WaitingForAssetsSprite::create<SceneSelectorView>(sources());
+    stage->addChild(view);
+    EXPECT_FALSE(view->islandScroller) << "none before the icons' art";
+    pump(1000);
+    const auto& scroller = view->islandScroller;
+    ASSERT_TRUE(scroller);
+    EXPECT_EQ(view->islandIconColumn()->parent(), scroller.get());
+    const auto area = leftArea();
+    ASSERT_TRUE(area);
+    EXPECT_DOUBLE_EQ(scroller->x(), area->x());
+    EXPECT_DOUBLE_EQ(scroller->y(), area->y());
+    EXPECT_DOUBLE_EQ(scroller->explicitWidth(), view->islandIconColumn()->width());
+    EXPECT_DOUBLE_EQ(scroller->explicitHeight(), area->height());
+    ASSERT_TRUE(scroller->scrollRect()) << "it clips the column";
+
+    // A shorter content area shortens the left area, and the scroller's window with it.
+    const double before = area->height();
+    view->setContentRect({0, 0, view->width(), before});
+    view->drawNow();
+    EXPECT_LT(area->height(), before);
+    EXPECT_DOUBLE_EQ(scroller->viewBounds().height, area->height());
+
+    view->dispose();
+    EXPECT_TRUE(scroller->isDisposed());
+}
+
+TEST_F(SceneSelectorViewTest, TheInkButtonHasItsTooltipAndItsLabelWrapsAndShrinksToTheButtonsFace) {
+    // The art draws the label at 16 in a 150 x 44 button, so its face is 17 high at the fixture's
+    // UI scale of 1; the shrink stops at size 8.
+    struct Case {
+        const char* name;
+        const char* label;
+        int lines; // at least
+        bool fits; // within the face; else at the smallest size
+    };
+    const std::vector<Case> cases = {
+        {"a short label shrinks until it fits", "Ink", 1, true},
+        {"a long label wraps and ends at the smallest size",
+         "Show me every reward of every scene of this kingdom, please", 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        r51core::managers::I18nManager::instance().reset();
+        r51core::managers::I18nManager::instance().parse(
+            std::string("<texts><scenes><SCENE_SELECTOR_BTN_LABEL>") + c.label +
+            "</SCENE_SELECTOR_BTN_LABEL></scenes><tooltip><TOOLTIP_TEXT_ZEPPELIN_INK>Flip the "
+            "tiles</TOOLTIP_TEXT_ZEPPELIN_INK></tooltip></texts>");
+        if (view) {
+            view->dispose();
+        }
+        open();
+        EXPECT_EQ(view->inkButtonTooltip(), "Flip the tiles");
+        auto ink = inkButton();
+        ASSERT_TRUE(ink);
+        auto label = std::dynamic_pointer_cast<platform::TextField>(ink->getChildByName("label_tf"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), c.label);
+        EXPECT_EQ(label->autoSize(), "left");
+        EXPECT_TRUE(label->wordWrap());
+        EXPECT_GE(label->numLines(), c.lines);
+        EXPECT_LE(label->width(), ink->width()) << "wrapped inside the button";
+        const double face = ink->height() - SceneSelectorView::INK_LABEL_INSET;
+        const double size = label->defaultTextFormat().size.value_or(0);
+        EXPECT_LT(size, 16) << "shrunk from the art's size";
+        if (c.fits) {
+            EXPECT_LE(label->height(), face);
+        } else {
+            EXPECT_EQ(size, 8);
+        }
+    }
+    r51core::managers::I18nManager::instance().reset();
+}
+
+TEST(SceneSelectorTilesTest, KingdomsSortUnlockedFirstThenByKeyInTheLocalesOrder) {
     struct Case {
         const char* a;
         bool aUnlocked;
@@ -277,13 +368,38 @@ TEST(SceneSelectorTilesTest, KingdomsSortUnlockedFirstThenByKeyWithoutRegardToCa
         bool before;
     };
     const std::vector<Case> cases = {
-        {"zeta", true, "alpha", false, true},  {"alpha", false, "zeta", true, false},
-        {"alpha", true, "beta", true, true},   {"Beta", true, "alpha", true, false},
-        {"alpha", true, "Alpha", true, false}, {"Alpha", true, "alpha", true, true},
+        {"zeta", true, "alpha", false, true},             // unlocked first, whatever the key
+        {"alpha", false, "zeta", true, false},            //
+        {"alpha", true, "beta", true, true},              // then by letter
+        {"Beta", true, "alpha", true, false},             // case is no letter of its own
+        {"alpha", true, "Alpha", true, true},             // lower case before upper case
+        {"Alpha", true, "alpha", true, false},            //
+        {"kingdom_b", true, "kingdom1", true, true},      // punctuation before digits
+        {"kingdom9", true, "kingdoma", true, true},       // digits before letters
+        {"kingdom10", true, "kingdom9", true, true},      // digit by digit, not by number
+        {"\xC3\xA9t\xC3\xA9", true, "ezra", true, true},  // "été" by its base letters: t before z
+        {"ete", true, "\xC3\xA9t\xC3\xA9", true, true},   // the plain letter before the accented
+        {"zulu", true, "\xC3\xA9t\xC3\xA9", true, false}, // "é" sorts with "e", not after "z"
+        {"ab", true, "abc", true, true},                  // a prefix first
+        {"abc", true, "abc", true, false},                // never before itself
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " " + c.b);
         EXPECT_EQ(SceneSelectorTiles::kingdomBefore(c.a, c.aUnlocked, c.b, c.bUnlocked), c.before);
+    }
+}
+
+TEST(SceneSelectorTilesTest, TheLocaleComparisonIsAnOrderEvenOnTextThatIsNoUtf8) {
+    const std::vector<std::string> texts = {"a", "A", "\xC3\xA0", "\xC3", "\xFF\xFE", "a\x80", "_", ""};
+    for (const auto& a : texts) {
+        SCOPED_TRACE(a);
+        EXPECT_EQ(SceneSelectorTiles::localeCompare(a, a), 0);
+        for (const auto& b : texts) {
+            const int ab = SceneSelectorTiles::localeCompare(a, b);
+            const int ba = SceneSelectorTiles::localeCompare(b, a);
+            EXPECT_EQ(ab<0, ba> 0) << "against " << b;
+            EXPECT_EQ(ab == 0, a == b) << "only equal texts tie";
+        }
     }
 }
 
