@@ -1,19 +1,19 @@
 #include "vess/HOG/controllers/BaseHint.h"
 
-#include "backend/seams/IScenePlay.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Sprite.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
 
 namespace vess::HOG::controllers {
 
 namespace {
-backend::seams::IScenePlay& play() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::IScenePlay>();
+managers::HogScenePlay& play() {
+    return managers::HogManager::instance().scenePlay();
 }
 
 void sendToAllHints(const char* type) {

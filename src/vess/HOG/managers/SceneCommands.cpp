@@ -4,14 +4,11 @@
 #include <functional>
 #include <memory>
 
-#include "backend/seams/ISceneHints.h"
-#include "backend/seams/SeamRegistry.h"
 #include "r51core/debug/Console.h"
 #include "r51core/debug/LogReporter.h"
 #include "r51core/debug/Logger.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/core/UIComponent.h"
-#include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/ui/VideoCommands.h"
@@ -27,14 +24,8 @@ void print(const std::string& line) {
     r51core::debug::Logger::print(r51core::debug::LogReporter::ofClass<SceneCommands>(), line);
 }
 
-// Scene play, installed by the first scene run of a process.
-std::shared_ptr<HogScenePlay>& scenePlay() {
-    static std::shared_ptr<HogScenePlay> play;
-    return play;
-}
-
 std::string findAll(const std::string& command) {
-    if (!scenePlay() || !scenePlay()->findAll()) {
+    if (!HogManager::instance().scenePlay().findAll()) {
         return command + ": no scene is being played";
     }
     return command + ": selecting every listed object, one a second";
@@ -54,19 +45,6 @@ std::string SceneCommands::scene(const std::vector<std::string>& args) {
     auto& flow = HogManager::instance();
     if (flow.isSceneActive()) {
         return "scene: a scene runs already";
-    }
-    if (!scenePlay()) {
-        scenePlay() = std::make_shared<HogScenePlay>();
-        scenePlay()->onFinished = [](const std::string& name, std::int32_t total) {
-            print("scene " + name + " " + FINISHED + " " + std::to_string(total));
-        };
-    }
-    auto& seams = backend::seams::SeamRegistry::instance();
-    if (&seams.get<backend::seams::IScenePlay>() != scenePlay().get()) {
-        seams.set<backend::seams::IScenePlay>(scenePlay());
-    }
-    if (&seams.get<backend::seams::ISceneHints>() != scenePlay()->hints().get()) {
-        seams.set<backend::seams::ISceneHints>(scenePlay()->hints());
     }
     auto modules = record->isLsdScene() ? data.getLSDSceneSequence(args[0]) : HogManager::SceneList{record};
     if (modules.empty()) {
@@ -91,6 +69,10 @@ std::string SceneCommands::sceneExit() {
     r51core::popups::PopupManager::instance().displayPopup(
         r51core::ui::UIComponent::create<ui::popups::HogExitConfirmationPopup>());
     return "scene_exit: the exit confirmation";
+}
+
+void SceneCommands::printFinished(const std::string& sceneName, std::int32_t total) {
+    print("scene " + sceneName + " " + FINISHED + " " + std::to_string(total));
 }
 
 void SceneCommands::registerCommands() {

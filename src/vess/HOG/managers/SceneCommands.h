@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     [[nodiscard]] static std::string sceneEnd();
     [[nodiscard]] static std::string sceneExit();
     [[nodiscard]] static std::string sceneFindAll();
+    // Prints "scene NAME finished: total N" on the console's print channel.
+    static void printFinished(const std::string& sceneName, std::int32_t total);
 };
 
 } // namespace vess::HOG::managers
