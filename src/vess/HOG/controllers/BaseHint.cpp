@@ -5,16 +5,12 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/managers/HogManager.h"
-#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
 
 namespace vess::HOG::controllers {
 
 namespace {
-managers::HogScenePlay& play() {
-    return managers::HogManager::instance().scenePlay();
-}
 
 void sendToAllHints(const char* type) {
     platform::Event event(type);
@@ -39,9 +35,10 @@ void BaseHint::onClicked() {
     controller_.hideHints();
     currObjList_ = listedObjects();
     sendToAllHints(HintController::DISABLE_ALL_HINTS);
-    if (play().isZoomed()) {
+    auto* camera = controller_.camera();
+    if (camera && camera->isZoomed()) {
         // On phones the zoom-out refills the list from the whole scene; pick from that one.
-        play().toggleFullScene();
+        camera->toggleFullScene();
         currObjList_ = listedObjects();
         if (!currObjList_.empty()) {
             cancelPendingStart();
@@ -61,7 +58,9 @@ void BaseHint::startHintMode() {
     stopHintTimer();
     hintTimer_ = platform::MainLoop::instance().callAfter(hintDurationMSec_, [this] { onHintTimer(); });
     controller_.startCoolDownAnimation();
-    play().setCameraHintMode(true);
+    if (auto* camera = controller_.camera()) {
+        camera->setCameraHintMode(true);
+    }
     if (!moduleEnded_.active()) {
         moduleEnded_ = vess::managers::hog::HOGEventManager::instance().addEventListener(
             events::hog::HogEvent::MODULE_ENDED, [this](platform::Event&) { onModuleEnded(); });
@@ -82,7 +81,9 @@ void BaseHint::onHintTimer() {
 }
 
 void BaseHint::endHintMode() {
-    play().setCameraHintMode(false);
+    if (auto* camera = controller_.camera()) {
+        camera->setCameraHintMode(false);
+    }
     sendToAllHints(HintController::ENABLE_ALL_HINTS);
     stopHintTimer();
 }

@@ -8,6 +8,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
 #include "vess/HOG/controllers/BaseHint.h"
+#include "vess/HOG/controllers/IHintCamera.h"
 #include "vess/HOG/controllers/MagnifyGlassHint.h"
 
 namespace platform {
@@ -40,23 +41,27 @@ public:
     HintController(const HintController&) = delete;
     HintController& operator=(const HintController&) = delete;
 
+    // The camera the hints zoom out and freeze; null (none) until the owner hands one in, which
+    // must outlive the controller.
+    void setCamera(IHintCamera* camera) { camera_ = camera; }
+    [[nodiscard]] IHintCamera* camera() const { return camera_; }
     // `sceneName` picks the rule key: the tutorial scene's, or "default_scene".
     void initializeHintPanel(platform::Sprite& parentSprite, const std::string& sceneName);
     void initializeHints(ui::hud::BaseHOGSceneTopHudShared& hud, const std::string& sceneName);
-    void initializeIdleTimer();
-    void resetIdleTimer();
-    void restartIdleTimer() { restartIdleTimer(-1); }
+    virtual void initializeIdleTimer();
+    virtual void resetIdleTimer();
+    virtual void restartIdleTimer() { restartIdleTimer(-1); }
     // `delay` in ms after the fixed 5000; negative takes the rule's.
     void restartIdleTimer(double delay);
     void removeIdleArrow();
-    void lockIdleTimer();
-    void releaseIdleTimer();
+    virtual void lockIdleTimer();
+    virtual void releaseIdleTimer();
     void startCoolDownAnimation();
     void stopCoolDownAnimation();
     void setHintTick();
     void hideHints();
-    void cleanAllHints();
-    void disposeIdleTimer();
+    virtual void cleanAllHints();
+    virtual void disposeIdleTimer();
 
     [[nodiscard]] const std::vector<std::shared_ptr<BaseHint>>& hintInstances() const {
         return _hintInstances;
@@ -73,6 +78,7 @@ public:
     [[nodiscard]] bool idleTimerLocked() const { return _lockIdleTimer; }
 
 private:
+    IHintCamera* camera_ = nullptr;
     [[nodiscard]] std::string ruleKey(const std::string& sceneName) const;
     [[nodiscard]] double idleDelayMs() const;
     void onTick();

@@ -10,6 +10,8 @@ namespace vess::HOG::helper {
 class ICameraSurround {
 public:
     virtual ~ICameraSurround() = default;
+    // Whether a top HUD stands above the scene (the phone camera's quadrants need one).
+    [[nodiscard]] virtual bool hasHud() const = 0;
     // The height of the top HUD's background on the stage from its top; 0 without one.
     [[nodiscard]] virtual double getHudHeight() = 0;
     // The stage's visible rectangle changed: the top HUD lays itself out again.

@@ -52,7 +52,7 @@ void MobilePinchZoomHelper::tryZoom(const platform::TransformGestureEvent* gestu
 }
 
 void MobilePinchZoomHelper::setSectionPoints() {
-    if (!surround_) {
+    if (!surround_ || !surround_->hasHud()) {
         throw platform::Error("_hogUI or topHogHud is coming null");
     }
     const double k = zoomInScale;

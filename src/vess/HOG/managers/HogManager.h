@@ -172,6 +172,8 @@ public:
     [[nodiscard]] const std::shared_ptr<ISceneScreen>& screen() const { return _screen; }
     [[nodiscard]] helper::HogSceneCacher* sceneCacher() const { return _sceneCacher.get(); }
     [[nodiscard]] bool isSceneEnding() const { return _ending; }
+    // The running module's play has started: its tiles are in and its start time is kept.
+    [[nodiscard]] bool playStarted() const { return _started; }
     // The runtime's multi-touch mode as the flow last set it: gestures on or off.
     [[nodiscard]] bool gesturesOn() const { return gesturesOn_; }
 

@@ -35,7 +35,9 @@ const r51core::debug::LogReporter& reporter() {
 
 } // namespace
 
-HogScenePlay::HogScenePlay() : hints_(std::make_shared<controllers::HintController>()) {}
+HogScenePlay::HogScenePlay() : hints_(std::make_shared<controllers::HintController>()) {
+    hints_->setCamera(this);
+}
 
 HogScenePlay::~HogScenePlay() {
     if (timer_ != 0) {

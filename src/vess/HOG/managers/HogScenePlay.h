@@ -9,6 +9,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
+#include "vess/HOG/controllers/IHintCamera.h"
 #include "vess/HOG/helper/ICameraSurround.h"
 #include "vess/HOG/managers/HogModuleParts.h"
 
@@ -32,7 +33,7 @@ namespace vess::HOG::managers {
 // handler and the gameplay controller chosen by kind (HogPlayFactory), and the camera queries. The
 // scene flow owns it, so every run plays through it whatever started the run. It makes the hint
 // controller once, for its lifetime.
-class HogScenePlay final : public helper::ICameraSurround {
+class HogScenePlay final : public helper::ICameraSurround, public controllers::IHintCamera {
 public:
     // The console's cheats select one listed object a second.
     static constexpr double FIND_INTERVAL_MS = 1000;
@@ -66,14 +67,15 @@ public:
     // controller at all (the flow then falls back on the last announced tile).
     [[nodiscard]] std::optional<std::shared_ptr<platform::DisplayObject>> findSpecialTile() const;
     void setInputTutorialMode(bool on);
-    [[nodiscard]] bool isZoomed() const;
-    void toggleFullScene();
+    [[nodiscard]] bool isZoomed() const override;
+    void toggleFullScene() override;
     // The camera's hint mode: while on, it ignores pans, zooms, swipes and quadrant switches.
-    void setCameraHintMode(bool on);
+    void setCameraHintMode(bool on) override;
     // The phone camera moved to a quadrant (0 to 3) or back to the whole scene (4): the controller
     // refills the object list from it.
     void cullItemsInRegion(std::int32_t region) override;
     // The running module's top HUD, as the camera sees it; nothing without one.
+    [[nodiscard]] bool hasHud() const override { return hud_.topHogHud != nullptr; }
     [[nodiscard]] double getHudHeight() override;
     void resizeHandler() override;
     void setSelectedMiniMapRegion(std::int32_t region) override;

@@ -29,6 +29,12 @@ void logDrop(const std::string& text) {
     platform::trace("HogLootRewardController: " + text);
 }
 
+// The pot a flight aims at while its HUD stands; null once it has gone.
+std::shared_ptr<IInkPot> standingPot(const std::weak_ptr<IInkPot>& pot) {
+    auto standing = pot.lock();
+    return standing && !standing->isDisposed() ? standing : nullptr;
+}
+
 // Stage coordinates into the display-list layer root's, which the HUD layer shares.
 platform::Point toLayerRoot(platform::Point p) {
     auto* layers = vess::ui::LayerEnum::layerManager();
@@ -147,7 +153,7 @@ bool HogLootRewardController::showLootRwdAnimation(std::int32_t itemsFound, plat
 }
 
 void HogLootRewardController::onBottleArrived(const std::shared_ptr<Flight>& flight) {
-    const auto inkPot = flight->pot.lock();
+    const auto inkPot = standingPot(flight->pot);
     auto* pot = inkPot ? &inkPot->potSprite() : nullptr;
     const auto& layer = vess::ui::LayerEnum::hudLayer();
     if (!pot || !layer) {
@@ -186,7 +192,7 @@ void HogLootRewardController::onBottleArrived(const std::shared_ptr<Flight>& fli
 }
 
 void HogLootRewardController::onFlightEnded(const std::shared_ptr<Flight>& flight) {
-    if (const auto inkPot = flight->pot.lock()) {
+    if (const auto inkPot = standingPot(flight->pot)) {
         flight->bitmap->setName(IInkPot::BOTTLE);
         inkPot->potSprite().addChild(flight->bitmap);
         r51core::ui::Align::alignToParent(flight->bitmap.get(), r51core::ui::Align::CENTER_ALL);

@@ -16,6 +16,8 @@ public:
 
     virtual ~IInkPot() = default;
     [[nodiscard]] virtual platform::Sprite& potSprite() = 0;
+    // A pot disposed with its HUD takes no more bottles.
+    [[nodiscard]] virtual bool isDisposed() const = 0;
     // With `showInkDropMoment` the tutorial hears "ink_drop" once the pot is in, and the pot stays
     // until the tutorial lets it go.
     virtual void moveLeftAnimation(bool showInkDropMoment) = 0;

@@ -49,7 +49,7 @@ std::optional<std::string> BaseObjectListLayOut::titleOf(const std::string& name
 void BaseObjectListLayOut::populateLayout() {
     removeAllItems();
     _tiles.clear();
-    _maxTiles = flow_ ? static_cast<std::int32_t>(flow_->getMaxVisibleTiles()) : 0;
+    _maxTiles = flow_ ? static_cast<std::int32_t>(flow_->getMaxVisibleTiles()) : ORDINARY_TILES;
     _tilesReady = 0;
     for (std::int32_t i = 0; i < _maxTiles; ++i) {
         auto tile = getObjectListTile(*this);

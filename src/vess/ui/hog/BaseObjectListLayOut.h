@@ -32,13 +32,15 @@ public:
     static constexpr const char* STARTED = "STARTED";
     static constexpr const char* READY = "READY";
     static constexpr const char* LSD_SCENE_TUTORIAL = "lsd_scene_tutorial";
+    // The slots of a row that no scene flow sizes (the flow gives 5 in "std" scenes, 4 in others).
+    static constexpr std::int32_t ORDINARY_TILES = 4;
 
     // `layoutReadyCB` is called once all slots of a `populateLayout` have reported ready.
     BaseObjectListLayOut(ConstructionKey key, std::function<void()> layoutReadyCB);
 
     // What the slots ask about the running module, and where a tile tells that its special object's
-    // time ran out; both are set by the top HUD that hosts the row and outlive it. Without a flow the
-    // row has no slots.
+    // time ran out; both are set by the top HUD that hosts the row and outlive it. Without a flow no
+    // object has a title.
     void setRun(::vess::managers::hog::ISceneFlow* flow, platform::EventDispatcher* hud) {
         flow_ = flow;
         hud_ = hud;

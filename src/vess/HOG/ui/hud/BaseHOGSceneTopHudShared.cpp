@@ -626,7 +626,7 @@ void BaseHOGSceneTopHudShared::showLsdCrossSprite() {
 }
 
 void BaseHOGSceneTopHudShared::abortScene() {
-    showExitConfirmation(info_.hints);
+    showExitConfirmation(flowHints());
 }
 
 bool BaseHOGSceneTopHudShared::exitSceneAndroid() {

@@ -24,6 +24,7 @@ public:
     explicit HogInkPot(ConstructionKey key);
 
     [[nodiscard]] platform::Sprite& potSprite() override { return *this; }
+    [[nodiscard]] bool isDisposed() const override { return UIComponentSprite::isDisposed(); }
     void moveLeftAnimation(bool showInkDropMoment) override;
     void moveRightAnimation();
     void realignRect(const platform::Rectangle& newRect);
