@@ -336,7 +336,7 @@ TEST_F(LSDModuleChallengeTest, ATimeOutLeavesTheChallengeUnmetAndTheEndDisposesT
     EXPECT_FALSE(challenge.eligibleForNextModule());
     EXPECT_EQ("cross", hud->calls.back());
     LSDModuleChallenge second("lsd_timed", module("lsd_timed", "times:[30],probability:100"),
-                              objects({"cup"}));
+                              objects({"cup"}), hud.get());
     EXPECT_TRUE(hud->bus.hasEventListener(vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED));
     endModule(second);
     EXPECT_FALSE(hud->bus.hasEventListener(vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED));

@@ -242,6 +242,9 @@ TEST_F(HogManagerTest, TheSpecialTileIsTheControllersAnswerElseTheLastAnnouncedO
     EXPECT_EQ(std::static_pointer_cast<platform::DisplayObject>(flow.findSpecialObjects()), *answer)
         << "the controller's answer over the announced tile";
     play().dropHandlers();
+    EXPECT_FALSE(flow.findSpecialObjects()) << "an announcement a controller answered is not kept";
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(
+        SceneObjectTile::SpecialTileAppearedEvent(announced.get()));
     EXPECT_EQ(flow.findSpecialObjects().get(), announced.get()) << "without a controller, the announced tile";
     flow.reset();
     EXPECT_FALSE(flow.findSpecialObjects()) << "forgotten with the run";
