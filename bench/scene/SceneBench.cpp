@@ -73,7 +73,6 @@
 #include "support/DiskCdn.h"
 #include "support/GeneratedWorld.h"
 #include "support/HeadlessGl.h"
-#include "vess/HOG/helper/ICameraSurround.h"
 #include "vess/HOG/UIEventHandlers/HogBaseUIEventHandler.h"
 #include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/controllers/HogBaseGamePlayController.h"
@@ -84,6 +83,7 @@
 #include "vess/HOG/helper/HOGAssetLoader.h"
 #include "vess/HOG/helper/HogScene.h"
 #include "vess/HOG/helper/HogSceneCacher.h"
+#include "vess/HOG/helper/ICameraSurround.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogModuleParts.h"
 #include "vess/HOG/ui/ZoomQuadrantMiniMap.h"
@@ -292,7 +292,8 @@ protected:
         if (loot) {
             destination.inkKey = loot->getInkColorForObject(foundCount);
         }
-        flights.emplace_back(FoundObjectAnimator::start(object, foundCount, 0, std::move(destination)), object);
+        flights.emplace_back(FoundObjectAnimator::start(object, foundCount, 0, std::move(destination)),
+                             object);
     }
 };
 
@@ -303,7 +304,8 @@ struct FlowAnswers : vess::managers::hog::ISceneFlow, vess::HOG::helper::ICamera
     HogBaseGamePlayController::ObjectMap* objects = nullptr;
     HogBaseGamePlayController* controller = nullptr;
     std::shared_ptr<vess::HOG::ui::hud::BaseHOGSceneTopHud> hud;
-    void startScene(SceneList, bool, bool, std::optional<platform::amf::Value>, std::function<void()>) override {}
+    void startScene(SceneList, bool, bool, std::optional<platform::amf::Value>,
+                    std::function<void()>) override {}
     [[nodiscard]] bool isSceneActive() const override { return true; }
     [[nodiscard]] std::uint32_t getMaxVisibleTiles() const override { return 4; }
     [[nodiscard]] std::optional<std::string>
@@ -311,7 +313,8 @@ struct FlowAnswers : vess::managers::hog::ISceneFlow, vess::HOG::helper::ICamera
         const auto it = name ? objects->find(*name) : objects->end();
         return it == objects->end() ? std::nullopt : std::optional<std::string>(it->second->title());
     }
-    [[nodiscard]] std::shared_ptr<platform::BitmapData> getSTDSceneObjectSnap(const std::string&) const override {
+    [[nodiscard]] std::shared_ptr<platform::BitmapData>
+    getSTDSceneObjectSnap(const std::string&) const override {
         return nullptr;
     }
     [[nodiscard]] bool hasHud() const override { return hud != nullptr; }

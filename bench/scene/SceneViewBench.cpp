@@ -29,9 +29,9 @@
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/device/StageReference.h"
 #include "support/HeadlessGl.h"
-#include "vess/HOG/helper/ICameraSurround.h"
 #include "vess/HOG/effects/FoundObjectAnimator.h"
 #include "vess/HOG/helper/BasePinchZoomHelper.h"
+#include "vess/HOG/helper/ICameraSurround.h"
 #include "vess/VessSharedGame.h"
 
 namespace fs = std::filesystem;

@@ -98,8 +98,8 @@ void onSceneReady() {
         if (!object) {
             return;
         }
-        vess::HOG::effects::FoundObjectAnimator::start(object, ++state->finds, 1,
-                                                       {state->hud->findSlotWithItemName(object->name()), {}});
+        vess::HOG::effects::FoundObjectAnimator::start(
+            object, ++state->finds, 1, {state->hud->findSlotWithItemName(object->name()), {}});
         state->hud->list->removeItem(object->name());
     });
 }

@@ -4,7 +4,6 @@
 
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Stage.h"
-
 #include "vess/HOG/helper/HogScene.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/screens/HogScreen.h"

@@ -26,7 +26,9 @@ struct SceneFlowDouble : vess::managers::hog::ISceneFlow {
         started.push_back(std::move(sceneVOList));
     }
     [[nodiscard]] bool isSceneActive() const override { return active; }
-    [[nodiscard]] std::uint32_t getMaxVisibleTiles() const override { return static_cast<std::uint32_t>(slots); }
+    [[nodiscard]] std::uint32_t getMaxVisibleTiles() const override {
+        return static_cast<std::uint32_t>(slots);
+    }
     [[nodiscard]] std::optional<std::string>
     getSceneObjectTitle(const std::optional<std::string>& name) const override {
         if (!name) {
@@ -35,7 +37,8 @@ struct SceneFlowDouble : vess::managers::hog::ISceneFlow {
         const auto it = titles.find(*name);
         return it == titles.end() ? name : std::optional<std::string>(it->second);
     }
-    [[nodiscard]] std::shared_ptr<platform::BitmapData> getSTDSceneObjectSnap(const std::string&) const override {
+    [[nodiscard]] std::shared_ptr<platform::BitmapData>
+    getSTDSceneObjectSnap(const std::string&) const override {
         return nullptr;
     }
 };

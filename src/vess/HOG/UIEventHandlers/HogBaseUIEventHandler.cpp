@@ -96,16 +96,14 @@ void HogBaseUIEventHandler::initialize() {
     const double dpi = platform::Capabilities::screenDPI();
     _phone = dpi > 0 && platform::Capabilities::screenResolutionY() / dpi < PHONE_HEIGHT_INCHES;
     if (_phone) {
-        _pinchZoomHelper =
-            std::make_unique<helper::MobilePinchZoomHelper>(parts_.scene, _sceneWidth, _sceneHeight,
-                                                            parts_.camera);
+        _pinchZoomHelper = std::make_unique<helper::MobilePinchZoomHelper>(parts_.scene, _sceneWidth,
+                                                                           _sceneHeight, parts_.camera);
         if (parts_.zoomMiniMap) {
             parts_.zoomMiniMap->unHide();
         }
     } else {
-        _pinchZoomHelper =
-            std::make_unique<helper::BasePinchZoomHelper>(parts_.scene, _sceneWidth, _sceneHeight,
-                                                          parts_.camera);
+        _pinchZoomHelper = std::make_unique<helper::BasePinchZoomHelper>(parts_.scene, _sceneWidth,
+                                                                         _sceneHeight, parts_.camera);
     }
     setUpIntialScenePositionOnScreen();
 

@@ -12,12 +12,12 @@
 #include "vess/HOG/UIEventHandlers/HogBaseUIEventHandler.h"
 #include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/effects/FoundObjectAnimator.h"
-#include "vess/HOG/ui/hud/HogInkPot.h"
 #include "vess/HOG/helper/BasePinchZoomHelper.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/ui/ZoomQuadrantMiniMap.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
+#include "vess/HOG/ui/hud/HogInkPot.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/events/hog/HogEvent.h"
@@ -48,7 +48,8 @@ const r51core::debug::LogReporter& reporter() {
 } // namespace
 
 HogBaseGamePlayController::HogBaseGamePlayController(ObjectMap objects)
-    : HogBaseGamePlayController(std::move(objects), managers::HogManager::instance().scenePlay().moduleParts()) {}
+    : HogBaseGamePlayController(std::move(objects),
+                                managers::HogManager::instance().scenePlay().moduleParts()) {}
 
 HogBaseGamePlayController::HogBaseGamePlayController(ObjectMap objects, managers::HogModuleParts parts)
     : parts_(std::move(parts)), _objectsToFind(std::move(objects)) {}
@@ -328,8 +329,8 @@ void HogBaseGamePlayController::onHiddenObjectSelected(platform::Event& event) {
     vess::managers::hog::HogMasteryManager::updateCurrentScore(manager.run());
     if (auto* loot = manager.lootRewardController()) {
         // The drop's moment holds the player's taps until the tutorial lets go.
-        if (loot->showLootRwdAnimation(_numFound, lastFoundStagePoint, parts_.inkPot) && loot->showInkDropMoment() &&
-            parts_.uiEventHandler) {
+        if (loot->showLootRwdAnimation(_numFound, lastFoundStagePoint, parts_.inkPot) &&
+            loot->showInkDropMoment() && parts_.uiEventHandler) {
             parts_.uiEventHandler->tutorialMode(true);
         }
     }
@@ -342,11 +343,12 @@ void HogBaseGamePlayController::onHiddenObjectSelected(platform::Event& event) {
 }
 
 void HogBaseGamePlayController::initFoundAnimator(const DisplayObjectPtr& object, std::int32_t foundCount) {
-    static_cast<void>(effects::FoundObjectAnimator::start(object, foundCount, 0, destinationOf(object, foundCount)));
+    static_cast<void>(
+        effects::FoundObjectAnimator::start(object, foundCount, 0, destinationOf(object, foundCount)));
 }
 
-effects::FoundObjectAnimator::Destination HogBaseGamePlayController::destinationOf(const DisplayObjectPtr& object,
-                                                                                   std::int32_t foundCount) const {
+effects::FoundObjectAnimator::Destination
+HogBaseGamePlayController::destinationOf(const DisplayObjectPtr& object, std::int32_t foundCount) const {
     effects::FoundObjectAnimator::Destination destination;
     if (object && parts_.topHogHud) {
         destination.tile = parts_.topHogHud->findSlotWithItemName(object->name());

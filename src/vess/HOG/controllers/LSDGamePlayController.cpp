@@ -82,7 +82,7 @@ void LSDGamePlayController::onHiddenObjectSelected(platform::Event& event) {
 void LSDGamePlayController::initFoundAnimator(const DisplayObjectPtr& object, std::int32_t foundCount) {
     if (object && challenge_.isSpecialObject(object->name())) {
         static_cast<void>(effects::FoundSpecialObjectAnimator::start(object, foundCount, 0,
-                                                                      destinationOf(object, foundCount)));
+                                                                     destinationOf(object, foundCount)));
         return;
     }
     HogBaseGamePlayController::initFoundAnimator(object, foundCount);

@@ -19,8 +19,7 @@ namespace vess::HOG::helper {
 
 BasePinchZoomHelper::BasePinchZoomHelper(std::shared_ptr<platform::gpu::Sprite> scene, double sceneWidth,
                                          double sceneHeight, ICameraSurround* surround)
-    : _scene(std::move(scene)), surround_(surround), _sceneWidth(sceneWidth),
-      _sceneHeight(sceneHeight) {}
+    : _scene(std::move(scene)), surround_(surround), _sceneWidth(sceneWidth), _sceneHeight(sceneHeight) {}
 
 BasePinchZoomHelper::~BasePinchZoomHelper() {
     stopSceneTween();

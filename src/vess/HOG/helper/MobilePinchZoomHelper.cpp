@@ -24,8 +24,7 @@ backend::seams::SeamRegistry& seams() {
 } // namespace
 
 MobilePinchZoomHelper::MobilePinchZoomHelper(std::shared_ptr<platform::gpu::Sprite> scene, double sceneWidth,
-                                             double sceneHeight,
-                                             ICameraSurround* surround)
+                                             double sceneHeight, ICameraSurround* surround)
     : BasePinchZoomHelper(std::move(scene), sceneWidth, sceneHeight, surround),
       _gpuWidth(VessSharedGame::gpuAppWidth()), _gpuHeight(VessSharedGame::gpuAppHeight()) {
     zoomInScale = 1.6 * r51core::device::StageReference::stageUIscaleX();

@@ -491,7 +491,8 @@ void BaseSceneObjectTile::onBarEmptied() {
     _expiryArmed = false;
     _audio->Stop(TIMER_LOOP);
     if (auto* hud = parentSp ? parentSp->hud() : nullptr) {
-        platform::Event expired(::vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED);
+        platform::Event expired(
+            ::vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED);
         hud->dispatchEvent(expired);
     }
     showTileClip();

@@ -66,7 +66,8 @@ public:
     // Starts the scene (or its chain) through the scene run, checking energy and requirements.
     void playScene(std::function<void()> setTileStatus = nullptr);
     // Starts `scenes` through `flow`; without a flow nothing starts, which is logged.
-    static void startScenes(::vess::managers::hog::ISceneFlow* flow, std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes,
+    static void startScenes(::vess::managers::hog::ISceneFlow* flow,
+                            std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes,
                             std::function<void()> setTileStatus = nullptr);
     // The flow the tile's Play starts: the one its data gives, else the process's.
     [[nodiscard]] ::vess::managers::hog::ISceneFlow* sceneFlow() const;

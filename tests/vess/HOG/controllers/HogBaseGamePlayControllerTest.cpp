@@ -118,7 +118,9 @@ protected:
         }
         return out;
     }
-    Names remaining() { return namesOf(vess::HOG::managers::HogManager::instance().lstAllRemainingObjects()); }
+    Names remaining() {
+        return namesOf(vess::HOG::managers::HogManager::instance().lstAllRemainingObjects());
+    }
     Names current() { return namesOf(vess::HOG::managers::HogManager::instance().currObjects()); }
     Names quadrants() {
         Names out;

@@ -337,9 +337,11 @@ TEST_F(LSDModuleChallengeTest, ATimeOutLeavesTheChallengeUnmetAndTheEndDisposesT
     EXPECT_EQ("cross", hud->calls.back());
     LSDModuleChallenge second("lsd_timed", module("lsd_timed", "times:[30],probability:100"),
                               objects({"cup"}), hud.get());
-    EXPECT_TRUE(hud->bus.hasEventListener(vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED));
+    EXPECT_TRUE(hud->bus.hasEventListener(
+        vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED));
     endModule(second);
-    EXPECT_FALSE(hud->bus.hasEventListener(vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED));
+    EXPECT_FALSE(hud->bus.hasEventListener(
+        vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED));
     EXPECT_EQ((std::vector<bool>{false}), ends);
 }
 
@@ -492,7 +494,8 @@ TEST_F(LSDModuleChallengeTest, TheEndMayDropTheChallenge) {
     });
     EXPECT_FALSE(challenge);
     EXPECT_FALSE(next);
-    EXPECT_FALSE(hud->bus.hasEventListener(vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED));
+    EXPECT_FALSE(hud->bus.hasEventListener(
+        vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED));
 }
 
 } // namespace

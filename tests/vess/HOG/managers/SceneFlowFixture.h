@@ -42,8 +42,6 @@
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
-#include "vess/ui/hog/BaseObjectListLayOut.h"
-#include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/RuleManager.h"
@@ -51,6 +49,8 @@
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/ui/hog/BaseObjectListLayOut.h"
+#include "vess/ui/popups/components/PopupCloseButton.h"
 
 namespace sceneflowtest {
 

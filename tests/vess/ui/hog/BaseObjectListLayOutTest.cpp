@@ -1,4 +1,3 @@
-#include "vess/HOG/SceneFlowDouble.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
 
 #include <memory>
@@ -11,6 +10,7 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "support/VirtualTime.h"
+#include "vess/HOG/SceneFlowDouble.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/ui/base/managers/UILayoutManager.h"

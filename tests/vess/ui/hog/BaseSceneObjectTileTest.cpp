@@ -18,8 +18,8 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/HOG/SceneViewFixture.h"
 #include "vess/audio/IAudioManager.h"
-#include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/managers/hog/triggers/ISpecialObjectHud.h"
+#include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
 #include "vess/ui/hog/SceneObjectTile.h"
 
@@ -195,9 +195,9 @@ protected:
         SceneViewTest::SetUp();
         list = WaitingForAssetsSprite::create<BaseObjectListLayOut>([] {});
         list->setRun(scene.get(), &scene->hudTarget);
-        expiredListener =
-            scene->hudTarget.addEventListener(vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED,
-                                              [this](platform::Event&) { expiries.push_back(now()); });
+        expiredListener = scene->hudTarget.addEventListener(
+            vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED,
+            [this](platform::Event&) { expiries.push_back(now()); });
         start = time->clock().nowMs();
     }
     void TearDown() override {

@@ -4,11 +4,14 @@
 
 namespace vess::managers::hog::triggers {
 
-TimedSpecialObjectTrigger::TimedSpecialObjectTrigger(ISpecialObjectHud* hud, const std::vector<std::int32_t>& limits,
+TimedSpecialObjectTrigger::TimedSpecialObjectTrigger(ISpecialObjectHud* hud,
+                                                     const std::vector<std::int32_t>& limits,
                                                      std::shared_ptr<SpecialObjectList> specialObjectsList)
-    : TimedSpecialObjectTrigger(hud, limits, std::move(specialObjectsList), audio::AudioManager::instance()) {}
+    : TimedSpecialObjectTrigger(hud, limits, std::move(specialObjectsList), audio::AudioManager::instance()) {
+}
 
-TimedSpecialObjectTrigger::TimedSpecialObjectTrigger(ISpecialObjectHud* hud, const std::vector<std::int32_t>& limits,
+TimedSpecialObjectTrigger::TimedSpecialObjectTrigger(ISpecialObjectHud* hud,
+                                                     const std::vector<std::int32_t>& limits,
                                                      std::shared_ptr<SpecialObjectList> specialObjectsList,
                                                      audio::IAudioManager& audio)
     : SpecialObjectTrigger(hud, 0, nullptr), audio_(audio) {
@@ -27,7 +30,7 @@ TimedSpecialObjectTrigger::TimedSpecialObjectTrigger(ISpecialObjectHud* hud, con
     }
     if (auto* target = hud_ ? hud_->topHogHud() : nullptr) {
         expiry_ = target->addEventListener(ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED,
-                                        [this](platform::Event&) { onTimeExpired(); });
+                                           [this](platform::Event&) { onTimeExpired(); });
     }
 }
 

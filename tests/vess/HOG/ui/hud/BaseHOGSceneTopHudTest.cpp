@@ -1,8 +1,5 @@
 // The scene's top HUD on a small authored header built here, on the virtual clock: the combo bar's
 // drains, the score roll-up, the wide-stage rules, the close button and the back key.
-#include "vess/HOG/controllers/HintController.h"
-#include "vess/HOG/managers/HogScenePlay.h"
-#include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
 
 #include <cmath>
@@ -28,6 +25,9 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "support/VirtualTime.h"
+#include "vess/HOG/controllers/HintController.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/ui/hud/ComboBarTimerInfoParser.h"
 #include "vess/HOG/ui/hud/TopHudArtFixture.h"
 #include "vess/HOG/ui/popups/HogExitConfirmationPopup.h"

@@ -25,7 +25,8 @@ using vess::datatypes::VessAssetDescriptorEnum;
 struct SceneRunDouble : vess::managers::hog::ISceneFlow {
     std::string kind = "regular";
     std::map<std::string, std::string> titles;
-    void startScene(SceneList, bool, bool, std::optional<platform::amf::Value>, std::function<void()>) override {}
+    void startScene(SceneList, bool, bool, std::optional<platform::amf::Value>,
+                    std::function<void()>) override {}
     [[nodiscard]] bool isSceneActive() const override { return true; }
     [[nodiscard]] std::uint32_t getMaxVisibleTiles() const override { return kind == "std" ? 5U : 4U; }
     [[nodiscard]] std::optional<std::string>
@@ -36,7 +37,8 @@ struct SceneRunDouble : vess::managers::hog::ISceneFlow {
         const auto it = titles.find(*name);
         return it == titles.end() ? name : std::optional<std::string>(it->second);
     }
-    [[nodiscard]] std::shared_ptr<platform::BitmapData> getSTDSceneObjectSnap(const std::string&) const override {
+    [[nodiscard]] std::shared_ptr<platform::BitmapData>
+    getSTDSceneObjectSnap(const std::string&) const override {
         return nullptr;
     }
 };

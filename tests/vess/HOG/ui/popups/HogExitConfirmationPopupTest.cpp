@@ -1,8 +1,5 @@
 // The scene exit confirmation on the generated popup art, with the hint controller as a recording
 // double; the scene flow's side of the abort is in the scene flow's own tests.
-#include "vess/HOG/controllers/HintController.h"
-#include "vess/HOG/managers/HogScenePlay.h"
-#include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/ui/popups/HogExitConfirmationPopup.h"
 
 #include <memory>
@@ -14,6 +11,9 @@
 #include "platform/display/MouseEvent.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/HOG/controllers/HintController.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/device/BackKeyHandler.h"
 #include "vess/device/ExitConfirmation.h"
 #include "vess/device/IExitAlert.h"

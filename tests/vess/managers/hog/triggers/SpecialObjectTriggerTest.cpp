@@ -99,7 +99,8 @@ TEST_F(TimedTrigger, DisposeStopsListeningForTimeOuts) {
     hud->expire();
     EXPECT_FALSE(trigger.failed());
     EXPECT_TRUE(audio.played.empty());
-    EXPECT_FALSE(hud->bus.hasEventListener(vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED));
+    EXPECT_FALSE(hud->bus.hasEventListener(
+        vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED));
 }
 
 TEST_F(TimedTrigger, AnEmptyListCannotComplete) {

@@ -75,9 +75,7 @@ protected:
         completeListener = managers::hog::HOGEventManager::instance().addEventListener(
             events::hog::HogEvent::TRIGGER_COMPLETE, [this](platform::Event&) { ++completions; });
     }
-    void TearDown() override {
-        completeListener.reset();
-    }
+    void TearDown() override { completeListener.reset(); }
     static std::shared_ptr<platform::gpu::Sprite> object(const std::string& name) {
         auto s = std::make_shared<platform::gpu::Sprite>();
         s->setName(name);

@@ -55,8 +55,8 @@
 #include "vess/ui/components/hud/ContextMenu.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
-#include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/ui/popups/SceneIntroStandInPopup.h"
+#include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/ui/tiles/PlaySceneFlippableTile.h"
 #include "vess/ui/tiles/PlaySceneTile.h"
 #include "vess/ui/transitions/TransitionManager.h"
@@ -229,7 +229,8 @@ protected:
         ASSERT_TRUE(building->structureBaseTypeVO());
         const std::string island = backend::VO::textOf(building->structureBaseTypeVO()->island_key);
 
-        EXPECT_EQ(vess::managers::islands::IslandCommands::island({island}).find("unknown"), std::string::npos);
+        EXPECT_EQ(vess::managers::islands::IslandCommands::island({island}).find("unknown"),
+                  std::string::npos);
         auto& transitions = vess::ui::transitions::TransitionManager::instance();
         ASSERT_TRUE(runUntil(
             [&] { return viewIs(UserIslandManager::GAME_ISLAND_VIEW) && !transitions.isTransitionActive(); },
@@ -251,8 +252,9 @@ protected:
 
         const auto& hud = vess::ui::huds::WorldHUD::instance()->worldHudSprite();
         ASSERT_TRUE(hud);
-        ASSERT_TRUE(runUntil([&] { return hud->getContextMenuComp() && hud->getContextMenuComp()->isReady(); }))
-            << "the menu opens in the HUD's row and becomes ready";
+        ASSERT_TRUE(runUntil([&] {
+            return hud->getContextMenuComp() && hud->getContextMenuComp()->isReady();
+        })) << "the menu opens in the HUD's row and becomes ready";
         auto menu = hud->getContextMenuComp();
         ASSERT_TRUE(menu->sceneTileSheet());
         for (const auto& t : menu->sceneTileSheet()->renderedTiles()) {
@@ -320,8 +322,8 @@ TEST_F(ContextMenuEndToEnd, ASceneStartedFromATilePlaysFromATapOnAListedObjectTo
         return r51core::popups::PopupManager::instance().isTypeActive<vess::HOG::ui::popups::HOGLoaderPopup>(
             true);
     };
-    ASSERT_TRUE(runUntil(
-        [&] { return viewIs(HogManager::HOG_VIEW) && flow.playStarted() && !loaderUp(); }, 60))
+    ASSERT_TRUE(
+        runUntil([&] { return viewIs(HogManager::HOG_VIEW) && flow.playStarted() && !loaderUp(); }, 60))
         << "the module plays";
     ASSERT_TRUE(play.hogHUD());
     EXPECT_EQ(play.hogHUD()->parent(), vess::ui::LayerEnum::hudLayer().get()) << "the HUD on the HUD layer";
@@ -358,8 +360,8 @@ TEST_F(ContextMenuEndToEnd, ASceneStartedFromATilePlaysFromATapOnAListedObjectTo
     using vess::HOG::ui::sceneComplete::SceneCompleteStandInPopup;
     ASSERT_TRUE(runUntil(
         [&] {
-            return r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompleteStandInPopup>() !=
-                   nullptr;
+            return r51core::popups::PopupManager::instance()
+                       .getStagedPopupOfType<SceneCompleteStandInPopup>() != nullptr;
         },
         120))
         << "the finish reaches the results";
