@@ -48,7 +48,6 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/TextLookup.h"
 #include "backend/VO/VessValueObjects.h"
-#include "backend/seams/ISceneRun.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gallerysupport/DiskCdn.h"
 #include "platform/amf/ClassAliasRegistry.h"
@@ -84,6 +83,7 @@
 #include "vess/HOG/helper/HOGAssetLoader.h"
 #include "vess/HOG/helper/HogScene.h"
 #include "vess/HOG/helper/HogSceneCacher.h"
+#include "vess/HOG/helper/ICameraSurround.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogModuleParts.h"
 #include "vess/HOG/ui/ZoomQuadrantMiniMap.h"
@@ -98,6 +98,7 @@
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/HogLootRewardController.h"
+#include "vess/managers/hog/ISceneFlow.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -282,32 +283,56 @@ class WatchedController : public HogBaseGamePlayController {
 public:
     using HogBaseGamePlayController::HogBaseGamePlayController;
     std::vector<std::pair<std::shared_ptr<FoundObjectAnimator>, DisplayObjectPtr>> flights;
+    // The module's loot table, which colours a find's flight.
+    vess::managers::hog::HogLootRewardController* loot = nullptr;
 
 protected:
     void initFoundAnimator(const DisplayObjectPtr& object, std::int32_t foundCount) override {
-        flights.emplace_back(FoundObjectAnimator::start(object, foundCount), object);
+        auto destination = destinationOf(object, foundCount);
+        if (loot) {
+            destination.inkKey = loot->getInkColorForObject(foundCount);
+        }
+        flights.emplace_back(FoundObjectAnimator::start(object, foundCount, 0, std::move(destination)),
+                             object);
     }
 };
 
 // The scene flow's answers to the scene view's widgets, for a module the benchmark runs without the
-// flow's server calls: four tiles, the objects' titles, the camera's quadrant to the controller and
-// the ink of a find from the module's loot table.
-struct FlowAnswers : backend::seams::ISceneRun {
+// flow's server calls: four tiles and the objects' titles; and, for the camera, the top HUD and the
+// quadrant's refill by the controller.
+struct FlowAnswers : vess::managers::hog::ISceneFlow, vess::HOG::helper::ICameraSurround {
     HogBaseGamePlayController::ObjectMap* objects = nullptr;
     HogBaseGamePlayController* controller = nullptr;
-    vess::managers::hog::HogLootRewardController* loot = nullptr;
-    [[nodiscard]] std::int32_t getMaxVisibleTiles() const override { return 4; }
-    [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string& name) const override {
-        const auto it = objects->find(name);
+    std::shared_ptr<vess::HOG::ui::hud::BaseHOGSceneTopHud> hud;
+    void startScene(SceneList, bool, bool, std::optional<platform::amf::Value>,
+                    std::function<void()>) override {}
+    [[nodiscard]] bool isSceneActive() const override { return true; }
+    [[nodiscard]] std::uint32_t getMaxVisibleTiles() const override { return 4; }
+    [[nodiscard]] std::optional<std::string>
+    getSceneObjectTitle(const std::optional<std::string>& name) const override {
+        const auto it = name ? objects->find(*name) : objects->end();
         return it == objects->end() ? std::nullopt : std::optional<std::string>(it->second->title());
+    }
+    [[nodiscard]] std::shared_ptr<platform::BitmapData>
+    getSTDSceneObjectSnap(const std::string&) const override {
+        return nullptr;
+    }
+    [[nodiscard]] bool hasHud() const override { return hud != nullptr; }
+    [[nodiscard]] double getHudHeight() override { return hud ? hud->getHudHeight() : 0; }
+    void resizeHandler() override {
+        if (hud) {
+            hud->resizeHandler();
+        }
+    }
+    void setSelectedMiniMapRegion(std::int32_t region) override {
+        if (hud) {
+            hud->setSelectedMiniMapRegion(region);
+        }
     }
     void cullItemsInRegion(std::int32_t region) override {
         if (controller) {
             controller->cullItemsInRegion(region);
         }
-    }
-    [[nodiscard]] std::optional<std::string> getInkColorForObject(std::int32_t itemsFound) const override {
-        return loot ? loot->getInkColorForObject(itemsFound) : std::nullopt;
     }
 };
 
@@ -428,21 +453,19 @@ public:
                 return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
             });
         flow_->objects = &objects_;
-        flow_->loot = &loot_;
-        auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ISceneRun>(flow_);
 
         vess::HOG::ui::hud::SceneTopHudInfo info;
         info.sceneName = contentgen::BENCH_SCENE;
         info.title = "Benchmark scene";
         info.totalItems = static_cast<std::int32_t>(objects_.size());
         info.hints = hints_.get();
+        info.flow = flow_.get();
         auto hudReady = std::make_shared<bool>(false);
         hud = vess::HOG::ui::hud::HogHuDUI::make(info, [hudReady] { *hudReady = true; });
         if (!pumpUntil([&] { return *hudReady && hud->inkPot()->pot(); })) {
             return "the scene HUD's art did not come";
         }
-        seams.set<backend::seams::ISceneTopHud>(hud->topHogHud());
+        flow_->hud = hud->topHogHud();
         startModule();
         pump(120);
         if (!hud->zoomMiniMap()->visible()) {
@@ -535,8 +558,7 @@ private:
         controller_.reset();
         input_.reset();
         auto& flow = vess::HOG::managers::HogManager::instance();
-        flow.currObjects().clear();
-        flow.lstAllRemainingObjects.clear();
+        flow.clearObjects();
     }
 
     // The module's handler and controller on its parts, the scene put back whole, as the scene play
@@ -552,11 +574,14 @@ private:
         parts.zoomMiniMap = hud->zoomMiniMap();
         parts.tooManyClicks = hud->tooManyClicks();
         parts.hintController = hints_.get();
+        parts.inkPot = hud->inkPot();
+        parts.camera = flow_.get();
         const auto art = tree->rootObj()->getBounds(tree->rootObj().get());
         input_ = vess::HOG::UIEventHandlers::HogBaseUIEventHandler::make(art.width, art.height, parts);
         parts.uiEventHandler = input_.get();
         controller_ = HogBaseGamePlayController::create<WatchedController>(objects_, parts);
         flow_->controller = controller_.get();
+        controller_->loot = &loot_;
         loot_.initLootRewardData(controller_->numObjectsToFind(), &rewards_);
         controller_->waitForUserReady();
         controller_->userReadyToStartScene();
@@ -578,7 +603,7 @@ private:
             }
             ++finds;
             // The scene flow's step after a find: the reward bottle, if this find drops one.
-            bottles += loot_.showLootRwdAnimation(controller_->numFound(), at) ? 1 : 0;
+            bottles += loot_.showLootRwdAnimation(controller_->numFound(), at, hud->inkPot()) ? 1 : 0;
             return true;
         }
         return false;

@@ -12,8 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "backend/seams/ISceneTopHud.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Sprite.h"
@@ -33,6 +31,7 @@
 #include "support/HeadlessGl.h"
 #include "vess/HOG/effects/FoundObjectAnimator.h"
 #include "vess/HOG/helper/BasePinchZoomHelper.h"
+#include "vess/HOG/helper/ICameraSurround.h"
 #include "vess/VessSharedGame.h"
 
 namespace fs = std::filesystem;
@@ -50,19 +49,13 @@ struct Gl : benchsupport::HeadlessGl {
 };
 
 // The scene HUD: 100 points high, every object's tile at the top right.
-struct Hud : backend::seams::ISceneTopHud {
-    EventDispatcher target;
+struct Hud : vess::HOG::helper::ICameraSurround {
     std::shared_ptr<DisplayObject> tile;
-    EventDispatcher* topHogHud() override { return &target; }
-    void makeAObjectSpecial(bool, std::int32_t, const std::string&) override {}
-    void markSpecialObjectAsFound(const std::string&, const std::string&) override {}
-    void showLsdCrossSprite() override {}
-    void setComboDoneCB(std::function<void()>) override {}
-    [[nodiscard]] std::int32_t maximumMultiplier() const override { return 0; }
+    [[nodiscard]] bool hasHud() const override { return true; }
     [[nodiscard]] double getHudHeight() override { return 100; }
     void resizeHandler() override {}
     void setSelectedMiniMapRegion(std::int32_t) override {}
-    std::shared_ptr<DisplayObject> findSlotWithItemName(const std::string&) override { return tile; }
+    void cullItemsInRegion(std::int32_t) override {}
 };
 
 // The asset pipeline pointed at an empty CDN, so that the effects ask and quietly get nothing.
@@ -116,7 +109,6 @@ void runFrames(benchmark::State& state, bool discard) {
     tile->setY(20);
     display->addChild(tile);
     hud->tile = tile;
-    backend::seams::SeamRegistry::instance().set<backend::seams::ISceneTopHud>(hud);
     {
         auto stage = std::make_shared<gpu::Stage>(W, H, 0x203040);
         auto scene = std::make_shared<gpu::Sprite>();
@@ -131,7 +123,7 @@ void runFrames(benchmark::State& state, bool discard) {
             pieces.push_back(q);
         }
         stage->addChild(scene);
-        vess::HOG::helper::BasePinchZoomHelper camera(scene, -1, -1);
+        vess::HOG::helper::BasePinchZoomHelper camera(scene, -1, -1, hud.get());
         camera.initScene();
         for (int notch = 0; notch < 4; ++notch) {
             camera.tryZoom();
@@ -149,7 +141,7 @@ void runFrames(benchmark::State& state, bool discard) {
                     if (piece->parent() == nullptr) {
                         scene->addChild(piece);
                     }
-                    flight = vess::HOG::effects::FoundObjectAnimator::start(piece, next, 1);
+                    flight = vess::HOG::effects::FoundObjectAnimator::start(piece, next, 1, {hud->tile, {}});
                 }
             }
             if (++frame % 120 == 0) {
@@ -172,7 +164,6 @@ void runFrames(benchmark::State& state, bool discard) {
         camera.dispose();
         stage->removeChildren(0, -1, true);
     }
-    backend::seams::SeamRegistry::instance().set<backend::seams::ISceneTopHud>(nullptr);
     r51core::device::StageReference::setStage(nullptr);
 }
 

@@ -6,9 +6,6 @@
 #include <vector>
 
 #include "assets/data/AssetObject.h"
-#include "backend/seams/ISceneRun.h"
-#include "backend/seams/ISceneTopHud.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 #include "platform/gpu/Sprite.h"
@@ -17,6 +14,7 @@
 #include "vess/HOG/effects/FoundObjectAnimator.h"
 #include "vess/HOG/helper/BasePinchZoomHelper.h"
 #include "vess/HOG/helper/HogScene.h"
+#include "vess/HOG/helper/ICameraSurround.h"
 #include "vess/HOG/ui/ZoomQuadrantMiniMap.h"
 #include "vess/screens/HogScreen.h"
 #include "vess/ui/hog/SceneObjectListLayout.h"
@@ -32,17 +30,13 @@ constexpr const char* SCENE = "ashvale_library_location_silhouette";
 const std::vector<std::string> OBJECTS = {"apple0", "bell1", "candle2", "dice3"};
 constexpr double ROW_HEIGHT = 60;
 
-// The scene HUD of the page: the row of tiles, 60 points high.
-struct PageHud : backend::seams::ISceneTopHud {
+// The scene HUD of the page: the row of tiles, 60 points high, that the camera stays under.
+struct PageHud : vess::HOG::helper::ICameraSurround {
+    // Where a tile says its special object's time ran out.
     platform::EventDispatcher target;
     std::shared_ptr<vess::ui::hog::SceneObjectListLayout> list;
     std::shared_ptr<vess::HOG::ui::ZoomQuadrantMiniMap> miniMap;
-    platform::EventDispatcher* topHogHud() override { return &target; }
-    void makeAObjectSpecial(bool, std::int32_t, const std::string&) override {}
-    void markSpecialObjectAsFound(const std::string&, const std::string&) override {}
-    void showLsdCrossSprite() override {}
-    void setComboDoneCB(std::function<void()>) override {}
-    [[nodiscard]] std::int32_t maximumMultiplier() const override { return 0; }
+    [[nodiscard]] bool hasHud() const override { return true; }
     [[nodiscard]] double getHudHeight() override { return ROW_HEIGHT; }
     void resizeHandler() override {}
     void setSelectedMiniMapRegion(std::int32_t region) override {
@@ -50,7 +44,8 @@ struct PageHud : backend::seams::ISceneTopHud {
             miniMap->setSelectedRegion(region);
         }
     }
-    std::shared_ptr<platform::DisplayObject> findSlotWithItemName(const std::string& name) override {
+    void cullItemsInRegion(std::int32_t) override {}
+    std::shared_ptr<platform::DisplayObject> findSlotWithItemName(const std::string& name) const {
         auto* tile = list ? list->findSlotWithItemName(name) : nullptr;
         return tile != nullptr ? tile->shared_from_this() : nullptr;
     }
@@ -90,7 +85,8 @@ objectUnder(const std::shared_ptr<platform::gpu::DisplayObject>& hit) {
 void onSceneReady() {
     state->screen->changeSceneSprite(state->scene);
     // The page's camera only fits the scene; its taps are the page's own, below.
-    state->camera = std::make_unique<vess::HOG::helper::BasePinchZoomHelper>(state->scene, -1, -1);
+    state->camera =
+        std::make_unique<vess::HOG::helper::BasePinchZoomHelper>(state->scene, -1, -1, state->hud.get());
     state->camera->initScene();
     state->taps = state->scene->addEventListener(platform::gpu::TouchEvent::TOUCH, [](platform::Event& e) {
         auto& touch = static_cast<platform::gpu::TouchEvent&>(e);
@@ -102,7 +98,8 @@ void onSceneReady() {
         if (!object) {
             return;
         }
-        vess::HOG::effects::FoundObjectAnimator::start(object, ++state->finds, 1);
+        vess::HOG::effects::FoundObjectAnimator::start(
+            object, ++state->finds, 1, {state->hud->findSlotWithItemName(object->name()), {}});
         state->hud->list->removeItem(object->name());
     });
 }
@@ -111,8 +108,6 @@ void onSceneReady() {
 
 void buildScenePage(platform::Sprite& root, const std::shared_ptr<platform::gpu::Sprite>& gpuRoot) {
     state = std::make_unique<State>();
-    auto& seams = backend::seams::SeamRegistry::instance();
-    seams.set<backend::seams::ISceneTopHud>(state->hud);
 
     auto list = WaitingForAssetsSprite::create<vess::ui::hog::SceneObjectListLayout>([] {
         for (const auto& name : OBJECTS) {
@@ -129,6 +124,7 @@ void buildScenePage(platform::Sprite& root, const std::shared_ptr<platform::gpu:
         }
     });
     state->hud->list = list;
+    list->setRun(nullptr, &state->hud->target);
     // The row lays its tiles out leftwards and upwards from its own place.
     list->setX(590);
     list->setY(52);
@@ -162,7 +158,6 @@ void disposeScenePage() {
     state->hud->list->dispose();
     state->hud->miniMap->dispose();
     state->screen->dispose();
-    backend::seams::SeamRegistry::instance().set<backend::seams::ISceneTopHud>(nullptr);
     state.reset();
 }
 

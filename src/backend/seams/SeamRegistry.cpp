@@ -43,13 +43,9 @@
 #include "backend/seams/IQuests.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
-#include "backend/seams/ISceneHints.h"
 #include "backend/seams/ISceneIntroPopups.h"
-#include "backend/seams/IScenePlay.h"
 #include "backend/seams/IScenePopups.h"
-#include "backend/seams/ISceneRun.h"
 #include "backend/seams/ISceneTileQuests.h"
-#include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/ISocialScenes.h"
@@ -636,45 +632,6 @@ public:
     [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
 };
 
-// No scene play is built: a HUD with nothing to load is ready at once; no handler or controller
-// runs, so no find ever comes; the camera never zooms.
-class NullScenePlay final : public IScenePlay {
-public:
-    void buildHud(const std::string& kind, std::function<void()> onReady) override {
-        dropped("IScenePlay", "buildHud " + kind + " (ready at once)");
-        if (onReady) {
-            onReady();
-        }
-    }
-    void disposeHud() override { dropped("IScenePlay", "disposeHud"); }
-    void setCloseButtonVisible(bool visible) override {
-        dropped("IScenePlay", std::string("setCloseButtonVisible ") + (visible ? "true" : "false"));
-    }
-    void createHandlers(const std::string& kind, double, double) override {
-        dropped("IScenePlay", "createHandlers " + kind);
-    }
-    void dropHandlers() override { dropped("IScenePlay", "dropHandlers"); }
-    void resetInputHandler() override { dropped("IScenePlay", "resetInputHandler"); }
-    void waitForUserReady() override { dropped("IScenePlay", "waitForUserReady"); }
-    void userReadyToStartScene() override { dropped("IScenePlay", "userReadyToStartScene"); }
-    [[nodiscard]] std::string getSpecialObjectName() const override { return {}; }
-    void setInputTutorialMode(bool) override { dropped("IScenePlay", "setInputTutorialMode"); }
-    [[nodiscard]] bool isZoomed() const override { return false; }
-    void toggleFullScene() override { dropped("IScenePlay", "toggleFullScene"); }
-};
-
-// No hint controller runs, so no idle arrow waits.
-class NullSceneHints final : public ISceneHints {
-public:
-    void lockIdleTimer() override { dropped("ISceneHints", "lockIdleTimer"); }
-    void releaseIdleTimer() override { dropped("ISceneHints", "releaseIdleTimer"); }
-    void restartIdleTimer() override { dropped("ISceneHints", "restartIdleTimer"); }
-    void initializeIdleTimer() override { dropped("ISceneHints", "initializeIdleTimer"); }
-    void resetIdleTimer() override { dropped("ISceneHints", "resetIdleTimer"); }
-    void disposeIdleTimer() override { dropped("ISceneHints", "disposeIdleTimer"); }
-    void cleanAllHints() override { dropped("ISceneHints", "cleanAllHints"); }
-};
-
 // No progression popups: a refused entry and the ready popup show nothing; the result tally is
 // left at once by its continue button, so a run never stays in its results.
 class NullScenePopups final : public IScenePopups {
@@ -712,39 +669,6 @@ public:
 class NullHogLoaderPopups final : public IHogLoaderPopups {
 public:
     void killHOGLoaderPopups() override { dropped("IHogLoaderPopups", "killHOGLoaderPopups"); }
-};
-
-// No module runs: no special tile is shown, no cross, no combo; the time-out has no target.
-class NullSceneTopHud final : public ISceneTopHud {
-public:
-    [[nodiscard]] platform::EventDispatcher* topHogHud() override { return nullptr; }
-    void makeAObjectSpecial(bool, std::int32_t interval, const std::string& symbolName) override {
-        dropped("ISceneTopHud", "makeAObjectSpecial " + symbolName + " " + std::to_string(interval));
-    }
-    void markSpecialObjectAsFound(const std::string& symbolName, const std::string& state) override {
-        dropped("ISceneTopHud", "markSpecialObjectAsFound " + symbolName + " " + state);
-    }
-    void showLsdCrossSprite() override { dropped("ISceneTopHud", "showLsdCrossSprite"); }
-    void setComboDoneCB(std::function<void()>) override { dropped("ISceneTopHud", "setComboDoneCB"); }
-    [[nodiscard]] std::int32_t maximumMultiplier() const override { return 0; }
-    [[nodiscard]] double getHudHeight() override { return 0; }
-    void resizeHandler() override { dropped("ISceneTopHud", "resizeHandler"); }
-    void setSelectedMiniMapRegion(std::int32_t region) override {
-        dropped("ISceneTopHud", "setSelectedMiniMapRegion " + std::to_string(region));
-    }
-    [[nodiscard]] std::shared_ptr<platform::DisplayObject> findSlotWithItemName(const std::string&) override {
-        return nullptr;
-    }
-};
-
-// No scene runs: the ordinary slot count, and no object has a title.
-class NullSceneRun final : public ISceneRun {
-public:
-    [[nodiscard]] std::int32_t getMaxVisibleTiles() const override { return 4; }
-    [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string& name) const override {
-        dropped("ISceneRun", "getSceneObjectTitle " + name + " (none given)");
-        return std::nullopt;
-    }
 };
 
 // No recipe is known and no workshop opens.
@@ -1000,8 +924,6 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullHogLoaderPopups>(), std::make_shared<NullTradingPost>(),
-                std::make_shared<NullSceneTopHud>(), std::make_shared<NullSceneRun>(),
-                std::make_shared<NullScenePlay>(), std::make_shared<NullSceneHints>(),
                 std::make_shared<NullScenePopups>(), std::make_shared<NullSocialScenes>(),
                 std::make_shared<NullWorldEngine>(), std::make_shared<NullWorldHud>(),
                 std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),

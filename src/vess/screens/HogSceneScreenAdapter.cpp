@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/gpu/Sprite.h"
+#include "platform/gpu/Stage.h"
 #include "vess/HOG/helper/HogScene.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/screens/HogScreen.h"
@@ -48,6 +50,11 @@ void HogSceneScreenAdapter::addMaskToScene() {
 
 void HogSceneScreenAdapter::removeMaskFromScene() {
     screen_->removeMaskFromScene();
+}
+
+platform::gpu::Stage* HogSceneScreenAdapter::gpuStage() const {
+    const auto& root = screen_->parentDOC();
+    return root ? root->stage() : nullptr;
 }
 
 } // namespace vess::screens

@@ -22,6 +22,7 @@ public:
     [[nodiscard]] bool isShowing(const HOG::helper::HogScene& sceneSP) const override;
     void addMaskToScene() override;
     void removeMaskFromScene() override;
+    [[nodiscard]] platform::gpu::Stage* gpuStage() const override;
 
     [[nodiscard]] const std::shared_ptr<HogScreen>& hogScreen() const { return screen_; }
 

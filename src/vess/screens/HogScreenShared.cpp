@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "backend/seams/ISceneRun.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/Event.h"
 #include "platform/core/Timer.h"
 #include "platform/core/TimerEvent.h"
@@ -14,6 +12,7 @@
 #include "platform/gpu/Tween.h"
 #include "r51core/device/StageReference.h"
 #include "vess/HOG/helper/HogScene.h"
+#include "vess/HOG/managers/HogManager.h"
 
 namespace vess::screens {
 
@@ -28,7 +27,7 @@ void dispatchStageResize() {
 }
 
 void enableGestures() {
-    backend::seams::SeamRegistry::instance().get<backend::seams::ISceneRun>().enableFullScreenButton();
+    HOG::managers::HogManager::instance().enableFullScreenButton();
 }
 } // namespace
 

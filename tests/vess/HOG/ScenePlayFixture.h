@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include "backend/VO/TextLookup.h"
-#include "backend/seams/ISceneRun.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
@@ -33,7 +32,9 @@
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
+#include "vess/HOG/SceneFlowDouble.h"
 #include "vess/HOG/controllers/HintController.h"
+#include "vess/HOG/helper/ICameraSurround.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogModuleParts.h"
 #include "vess/HOG/ui/QuadrantMiniMapTile.h"
@@ -74,15 +75,28 @@ struct WorldHud : backend::seams::IWorldHud {
     void hideContextOptions() override {}
 };
 
-struct SceneRun : backend::seams::ISceneRun {
-    [[nodiscard]] std::int32_t getMaxVisibleTiles() const override { return 4; }
-    [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string& n) const override {
-        return n;
-    }
-};
-
 struct Tutorials : backend::seams::ITutorialProbe {
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+};
+
+// What the camera follows, as the scene play answers it: the fixture's top HUD; the cull of the
+// list is written down.
+struct HudSurround : vess::HOG::helper::ICameraSurround {
+    std::shared_ptr<vess::HOG::ui::hud::BaseHOGSceneTopHudShared> hud;
+    std::vector<std::int32_t> culled;
+    [[nodiscard]] bool hasHud() const override { return hud != nullptr; }
+    [[nodiscard]] double getHudHeight() override { return hud ? hud->getHudHeight() : 0; }
+    void resizeHandler() override {
+        if (hud) {
+            hud->resizeHandler();
+        }
+    }
+    void setSelectedMiniMapRegion(std::int32_t region) override {
+        if (hud) {
+            hud->setSelectedMiniMapRegion(region);
+        }
+    }
+    void cullItemsInRegion(std::int32_t region) override { culled.push_back(region); }
 };
 
 // The hint controller, writing down the idle timer's restarts.
@@ -230,7 +244,6 @@ protected:
         platform::Capabilities::setScreenDPI(100);
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IWorldHud>(worldHud);
-        seams.set<backend::seams::ISceneRun>(run);
         seams.set<backend::seams::ITutorialProbe>(tutorials);
         vess::managers::hog::HOGEventManager::instance().reset();
         vess::ui::UILayoutManager::instance().reset();
@@ -246,8 +259,7 @@ protected:
     }
     void TearDown() override {
         auto& flow = vess::HOG::managers::HogManager::instance();
-        flow.currObjects().clear();
-        flow.lstAllRemainingObjects.clear();
+        flow.clearObjects();
         vess::managers::hog::HOGEventManager::instance().reset();
         if (hud) {
             hud->dispose();
@@ -310,14 +322,14 @@ protected:
         return o;
     }
     void activate(const std::vector<std::string>& names) {
-        auto& current = vess::HOG::managers::HogManager::instance().currObjects();
+        auto& flow = vess::HOG::managers::HogManager::instance();
         for (const auto& n : names) {
-            current.push_back(root->getChildByName(n));
+            flow.addToActiveObject(root->getChildByName(n));
         }
     }
     // The top HUD on art made in memory, hosting a list whose tiles the test plays out.
     void makeHud() {
-        hud = hudtest::makeHud(hudReady);
+        hud = hudtest::makeHud(hudReady, 12, "regular", 1200, false, run.get());
         list = WaitingForAssetsSprite::create<PlayedList>();
         hud->addSceneObjectLayout(list);
         display->addChild(hud);
@@ -342,6 +354,8 @@ protected:
         p.root = root;
         p.topHogHud = hud;
         p.tooManyClicks = tooManyClicks;
+        surround.hud = hud;
+        p.camera = &surround;
         p.hintController = hints.get();
         p.retina = retina;
         return p;
@@ -360,7 +374,8 @@ protected:
     std::unique_ptr<platform::gpu::InputRouter> router;
     std::unique_ptr<platform::gpu::FrameDriver> driver;
     std::shared_ptr<WorldHud> worldHud = std::make_shared<WorldHud>();
-    std::shared_ptr<SceneRun> run = std::make_shared<SceneRun>();
+    std::shared_ptr<hogtest::SceneFlowDouble> run = std::make_shared<hogtest::SceneFlowDouble>();
+    HudSurround surround;
     std::shared_ptr<Tutorials> tutorials = std::make_shared<Tutorials>();
     std::shared_ptr<RecordingHints> hints;
     std::shared_ptr<hudtest::TestHud> hud;

@@ -8,63 +8,59 @@
 #include <string>
 #include <vector>
 
-#include "backend/seams/ISceneRun.h"
-#include "backend/seams/ISceneTopHud.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/display/BitmapData.h"
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/Sprite.h"
+#include "vess/HOG/helper/ICameraSurround.h"
+#include "vess/managers/hog/ISceneFlow.h"
 #include "vess/screens/MapScreenFixture.h"
 
 namespace sceneviewtest {
 
-// The scene HUD and the scene flow as the scene view reaches them, writing down what they are
-// asked in one log.
-struct SceneSeams : backend::seams::ISceneTopHud, backend::seams::ISceneRun {
+// The module around the scene view's widgets, as their owners hand it to them: the top HUD and the
+// object list the camera follows, and the scene flow the list asks. What they are asked goes in one
+// log.
+struct SceneDoubles : vess::HOG::helper::ICameraSurround, vess::managers::hog::ISceneFlow {
     std::vector<std::string>* log;
+    // Where a tile says its special object's time ran out.
     platform::EventDispatcher hudTarget;
     double hudHeight = 100;
     bool hudStands = true;
-    explicit SceneSeams(std::vector<std::string>* l) : log(l) {}
+    explicit SceneDoubles(std::vector<std::string>* l) : log(l) {}
 
-    platform::EventDispatcher* topHogHud() override { return hudStands ? &hudTarget : nullptr; }
-    void makeAObjectSpecial(bool, std::int32_t, const std::string&) override {}
-    void markSpecialObjectAsFound(const std::string&, const std::string&) override {}
-    void showLsdCrossSprite() override {}
-    void setComboDoneCB(std::function<void()>) override {}
-    [[nodiscard]] std::int32_t maximumMultiplier() const override { return 0; }
+    [[nodiscard]] bool hasHud() const override { return hudStands; }
     [[nodiscard]] double getHudHeight() override { return hudHeight; }
     void resizeHandler() override { log->push_back("hud resize"); }
     void setSelectedMiniMapRegion(std::int32_t region) override {
         log->push_back("minimap " + std::to_string(region));
     }
-    std::map<std::string, std::shared_ptr<platform::DisplayObject>> tiles;
-    std::shared_ptr<platform::DisplayObject> findSlotWithItemName(const std::string& name) override {
-        auto it = tiles.find(name);
-        return it == tiles.end() ? nullptr : it->second;
-    }
-    std::map<std::int32_t, std::string> inks;
-    [[nodiscard]] std::optional<std::string> getInkColorForObject(std::int32_t itemsFound) const override {
-        auto it = inks.find(itemsFound);
-        return it == inks.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    [[nodiscard]] std::int32_t getMaxVisibleTiles() const override { return 4; }
-    [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string& name) const override {
-        return "Title of " + name;
-    }
-    void enableFullScreenButton() override { log->push_back("gestures on"); }
     void cullItemsInRegion(std::int32_t region) override { log->push_back("cull " + std::to_string(region)); }
+
+    void startScene(SceneList sceneVOList, bool, bool, std::optional<platform::amf::Value>,
+                    std::function<void()>) override {
+        log->push_back("start " + std::to_string(sceneVOList.size()));
+    }
+    [[nodiscard]] bool isSceneActive() const override { return false; }
+    [[nodiscard]] std::uint32_t getMaxVisibleTiles() const override { return 4; }
+    [[nodiscard]] std::optional<std::string>
+    getSceneObjectTitle(const std::optional<std::string>& name) const override {
+        return name ? std::optional<std::string>("Title of " + *name) : std::nullopt;
+    }
+    std::map<std::string, std::shared_ptr<platform::BitmapData>> snaps;
+    [[nodiscard]] std::shared_ptr<platform::BitmapData>
+    getSTDSceneObjectSnap(const std::string& itemName) const override {
+        const auto it = snaps.find(itemName);
+        return it == snaps.end() ? nullptr : it->second;
+    }
 };
 
-// The map screens' stages on virtual time (960 x 640), with the scene seams installed.
+// The map screens' stages on virtual time (960 x 640), with the module's doubles at hand.
 class SceneViewTest : public mapscreentest::MapScreenTest {
 protected:
     void SetUp() override {
         MapScreenTest::SetUp();
-        scene = std::make_shared<SceneSeams>(&log);
-        auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ISceneTopHud>(scene);
-        seams.set<backend::seams::ISceneRun>(scene);
+        scene = std::make_shared<SceneDoubles>(&log);
     }
 
     // A scene tree of one opaque picture of that size at its origin, on the GPU root.
@@ -75,7 +71,7 @@ protected:
         return sp;
     }
 
-    std::shared_ptr<SceneSeams> scene;
+    std::shared_ptr<SceneDoubles> scene;
 };
 
 } // namespace sceneviewtest

@@ -11,6 +11,7 @@
 #include "platform/gpu/Quad.h"
 #include "vess/HOG/SceneViewFixture.h"
 #include "vess/HOG/helper/HogScene.h"
+#include "vess/HOG/managers/HogManager.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ TEST_F(HogScreenTest, WithoutAnimationTheShownSceneIsTakenOffAtOnce) {
 }
 
 TEST_F(HogScreenTest, TheModuleTransitionZoomsFadesAndTurnsGesturesOnASecondAfterTheLastZoomStarts) {
+    auto& flow = vess::HOG::managers::HogManager::instance();
+    // The flow turns gestures off at the start of every chained module.
+    flow.disableFullScreenButton();
     auto a = scene();
     auto b = scene();
     screen->changeSceneSprite(a);
@@ -97,12 +101,13 @@ TEST_F(HogScreenTest, TheModuleTransitionZoomsFadesAndTurnsGesturesOnASecondAfte
     EXPECT_EQ(a->parent(), nullptr);
     EXPECT_EQ(b->alpha(), 1);
     EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(flow.gesturesOn());
     advance(1000);
     EXPECT_DOUBLE_EQ(b->scaleX(), 0.8);
     EXPECT_DOUBLE_EQ(b->x(), 40);
     EXPECT_DOUBLE_EQ(b->y(), 60);
-    ASSERT_EQ(log.size(), 2U);
-    EXPECT_EQ(log[1], "gestures on");
+    ASSERT_EQ(log.size(), 1U);
+    EXPECT_TRUE(flow.gesturesOn());
     const long at = std::stol(log[0].substr(std::string("resize at ").size()));
     EXPECT_NEAR(at, 4000, 50);
 }

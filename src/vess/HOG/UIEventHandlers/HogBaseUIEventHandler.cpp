@@ -60,7 +60,7 @@ std::int32_t wholeNumberOf(const std::string& text) {
 } // namespace
 
 HogBaseUIEventHandler::HogBaseUIEventHandler(double width, double height)
-    : HogBaseUIEventHandler(width, height, managers::HogScenePlay::moduleParts()) {}
+    : HogBaseUIEventHandler(width, height, managers::HogManager::instance().scenePlay().moduleParts()) {}
 
 HogBaseUIEventHandler::HogBaseUIEventHandler(double width, double height, managers::HogModuleParts parts)
     : parts_(std::move(parts)), _sceneWidth(width), _sceneHeight(height) {}
@@ -96,14 +96,14 @@ void HogBaseUIEventHandler::initialize() {
     const double dpi = platform::Capabilities::screenDPI();
     _phone = dpi > 0 && platform::Capabilities::screenResolutionY() / dpi < PHONE_HEIGHT_INCHES;
     if (_phone) {
-        _pinchZoomHelper =
-            std::make_unique<helper::MobilePinchZoomHelper>(parts_.scene, _sceneWidth, _sceneHeight);
+        _pinchZoomHelper = std::make_unique<helper::MobilePinchZoomHelper>(parts_.scene, _sceneWidth,
+                                                                           _sceneHeight, parts_.camera);
         if (parts_.zoomMiniMap) {
             parts_.zoomMiniMap->unHide();
         }
     } else {
-        _pinchZoomHelper =
-            std::make_unique<helper::BasePinchZoomHelper>(parts_.scene, _sceneWidth, _sceneHeight);
+        _pinchZoomHelper = std::make_unique<helper::BasePinchZoomHelper>(parts_.scene, _sceneWidth,
+                                                                         _sceneHeight, parts_.camera);
     }
     setUpIntialScenePositionOnScreen();
 

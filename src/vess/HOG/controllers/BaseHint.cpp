@@ -1,6 +1,5 @@
 #include "vess/HOG/controllers/BaseHint.h"
 
-#include "backend/seams/IScenePlay.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Sprite.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -12,9 +11,6 @@
 namespace vess::HOG::controllers {
 
 namespace {
-backend::seams::IScenePlay& play() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::IScenePlay>();
-}
 
 void sendToAllHints(const char* type) {
     platform::Event event(type);
@@ -39,9 +35,10 @@ void BaseHint::onClicked() {
     controller_.hideHints();
     currObjList_ = listedObjects();
     sendToAllHints(HintController::DISABLE_ALL_HINTS);
-    if (play().isZoomed()) {
+    auto* camera = controller_.camera();
+    if (camera && camera->isZoomed()) {
         // On phones the zoom-out refills the list from the whole scene; pick from that one.
-        play().toggleFullScene();
+        camera->toggleFullScene();
         currObjList_ = listedObjects();
         if (!currObjList_.empty()) {
             cancelPendingStart();
@@ -61,7 +58,9 @@ void BaseHint::startHintMode() {
     stopHintTimer();
     hintTimer_ = platform::MainLoop::instance().callAfter(hintDurationMSec_, [this] { onHintTimer(); });
     controller_.startCoolDownAnimation();
-    play().setCameraHintMode(true);
+    if (auto* camera = controller_.camera()) {
+        camera->setCameraHintMode(true);
+    }
     if (!moduleEnded_.active()) {
         moduleEnded_ = vess::managers::hog::HOGEventManager::instance().addEventListener(
             events::hog::HogEvent::MODULE_ENDED, [this](platform::Event&) { onModuleEnded(); });
@@ -82,7 +81,9 @@ void BaseHint::onHintTimer() {
 }
 
 void BaseHint::endHintMode() {
-    play().setCameraHintMode(false);
+    if (auto* camera = controller_.camera()) {
+        camera->setCameraHintMode(false);
+    }
     sendToAllHints(HintController::ENABLE_ALL_HINTS);
     stopHintTimer();
 }

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "backend/seams/ISceneHints.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
 #include "vess/HOG/controllers/BaseHint.h"
+#include "vess/HOG/controllers/IHintCamera.h"
 #include "vess/HOG/controllers/MagnifyGlassHint.h"
 
 namespace platform {
@@ -26,9 +26,9 @@ namespace vess::HOG::controllers {
 
 // The hint state of the scene screen: the hints of the current HUD, the hint button's enabled state,
 // the cool-down shown on the button after a hint, and the idle timer that points an arrow at the
-// button when the scene has gone untouched for a while. The scene manager keeps one across scenes
-// and installs it as the scene's ISceneHints.
-class HintController : public backend::seams::ISceneHints, public platform::Trackable {
+// button when the scene has gone untouched for a while. The scene play keeps one across scenes; the
+// idle arrow's timer is locked while a popup covers the scene and released when the scene resumes.
+class HintController : public platform::Trackable {
 public:
     static constexpr const char* DISABLE_ALL_HINTS = "DISABLE_ALL_HINTS";
     static constexpr const char* ENABLE_ALL_HINTS = "ENABLE_ALL_HINTS";
@@ -41,23 +41,27 @@ public:
     HintController(const HintController&) = delete;
     HintController& operator=(const HintController&) = delete;
 
+    // The camera the hints zoom out and freeze; null (none) until the owner hands one in, which
+    // must outlive the controller.
+    void setCamera(IHintCamera* camera) { camera_ = camera; }
+    [[nodiscard]] IHintCamera* camera() const { return camera_; }
     // `sceneName` picks the rule key: the tutorial scene's, or "default_scene".
     void initializeHintPanel(platform::Sprite& parentSprite, const std::string& sceneName);
     void initializeHints(ui::hud::BaseHOGSceneTopHudShared& hud, const std::string& sceneName);
-    void initializeIdleTimer() override;
-    void resetIdleTimer() override;
-    void restartIdleTimer() override { restartIdleTimer(-1); }
+    virtual void initializeIdleTimer();
+    virtual void resetIdleTimer();
+    virtual void restartIdleTimer() { restartIdleTimer(-1); }
     // `delay` in ms after the fixed 5000; negative takes the rule's.
     void restartIdleTimer(double delay);
     void removeIdleArrow();
-    void lockIdleTimer() override;
-    void releaseIdleTimer() override;
+    virtual void lockIdleTimer();
+    virtual void releaseIdleTimer();
     void startCoolDownAnimation();
     void stopCoolDownAnimation();
     void setHintTick();
     void hideHints();
-    void cleanAllHints() override;
-    void disposeIdleTimer() override;
+    virtual void cleanAllHints();
+    virtual void disposeIdleTimer();
 
     [[nodiscard]] const std::vector<std::shared_ptr<BaseHint>>& hintInstances() const {
         return _hintInstances;
@@ -74,6 +78,7 @@ public:
     [[nodiscard]] bool idleTimerLocked() const { return _lockIdleTimer; }
 
 private:
+    IHintCamera* camera_ = nullptr;
     [[nodiscard]] std::string ruleKey(const std::string& sceneName) const;
     [[nodiscard]] double idleDelayMs() const;
     void onTick();

@@ -17,6 +17,7 @@
 #include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/ui/ZoomQuadrantMiniMap.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
+#include "vess/HOG/ui/hud/HogInkPot.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/events/hog/HogEvent.h"
@@ -47,7 +48,8 @@ const r51core::debug::LogReporter& reporter() {
 } // namespace
 
 HogBaseGamePlayController::HogBaseGamePlayController(ObjectMap objects)
-    : HogBaseGamePlayController(std::move(objects), managers::HogScenePlay::moduleParts()) {}
+    : HogBaseGamePlayController(std::move(objects),
+                                managers::HogManager::instance().scenePlay().moduleParts()) {}
 
 HogBaseGamePlayController::HogBaseGamePlayController(ObjectMap objects, managers::HogModuleParts parts)
     : parts_(std::move(parts)), _objectsToFind(std::move(objects)) {}
@@ -67,7 +69,7 @@ HogBaseGamePlayController::~HogBaseGamePlayController() {
 void HogBaseGamePlayController::initialize() {
     _moduleEnded = false;
     _numFound = 0;
-    auto& remaining = flow().lstAllRemainingObjects;
+    managers::HogManager::DisplayObjectList remaining = flow().lstAllRemainingObjects();
     if (const auto& root = parts_.root) {
         for (int i = 0; i < root->numChildren(); ++i) {
             auto child = root->getChildAt(i);
@@ -77,6 +79,7 @@ void HogBaseGamePlayController::initialize() {
             }
         }
     }
+    flow().setRemainingObjects(remaining);
     buildQuadrantSets();
     _numObjectsToFind = std::min(static_cast<std::int32_t>(remaining.size()), MAX_OBJECTS_TO_FIND);
     if (_numObjectsToFind == 0) {
@@ -115,7 +118,7 @@ void HogBaseGamePlayController::buildQuadrantSets() {
     const auto art = root->getBounds(root.get());
     const double midX = art.width / 2;
     const double midY = art.height / 2;
-    for (const auto& object : flow().lstAllRemainingObjects) {
+    for (const auto& object : flow().lstAllRemainingObjects()) {
         const double cx = object->x() + object->width() / 2;
         const double cy = object->y() + object->height() / 2;
         // The mid-lines belong to the left and to the top.
@@ -152,7 +155,7 @@ const std::set<std::string>* HogBaseGamePlayController::quadrantSet(std::int32_t
 }
 
 std::int32_t HogBaseGamePlayController::remainingCount(std::int32_t region) const {
-    const auto& remaining = flow().lstAllRemainingObjects;
+    const auto& remaining = flow().lstAllRemainingObjects();
     const auto* set = quadrantSet(region);
     if (!set) {
         return static_cast<std::int32_t>(remaining.size());
@@ -195,9 +198,9 @@ std::uint32_t HogBaseGamePlayController::getMaxVisibleTiles() const {
 
 void HogBaseGamePlayController::chooseInitialObjects() {
     // Every fill takes at least its seed off the remaining list, so the loop ends.
-    std::size_t before = flow().lstAllRemainingObjects.size() + 1;
-    while (flow().lstAllRemainingObjects.size() < before && canAddMoreHogItem()) {
-        before = flow().lstAllRemainingObjects.size();
+    std::size_t before = flow().lstAllRemainingObjects().size() + 1;
+    while (flow().lstAllRemainingObjects().size() < before && canAddMoreHogItem()) {
+        before = flow().lstAllRemainingObjects().size();
         addRandomToCurrentHogItems();
     }
     if (parts_.topHogHud && parts_.topHogHud->objListLayOut()) {
@@ -215,7 +218,7 @@ bool HogBaseGamePlayController::canAddMoreHogItem() {
 }
 
 std::string HogBaseGamePlayController::getRandomObjectInFullRegion() {
-    const auto& remaining = flow().lstAllRemainingObjects;
+    const auto& remaining = flow().lstAllRemainingObjects();
     if (remaining.empty()) {
         return {};
     }
@@ -226,7 +229,7 @@ std::string HogBaseGamePlayController::getRandomObjectInFullRegion() {
 
 void HogBaseGamePlayController::addRandomToCurrentHogItems() {
     auto& manager = flow();
-    auto& remaining = manager.lstAllRemainingObjects;
+    const auto& remaining = manager.lstAllRemainingObjects();
     const auto* set = quadrantSet(activeRegion);
     DisplayObjectPtr seed;
     if (set) {
@@ -250,17 +253,17 @@ void HogBaseGamePlayController::addRandomToCurrentHogItems() {
     }
     const auto title = titleOf(seed->name());
     std::vector<std::string> names;
-    std::vector<DisplayObjectPtr> kept;
+    managers::HogManager::DisplayObjectList taken;
     for (const auto& object : remaining) {
         const bool here = !set || set->contains(object->name());
         if (object == seed || (here && titleOf(object->name()) == title)) {
-            manager.addToActiveObject(object);
+            taken.push_back(object);
             names.push_back(object->name());
-        } else {
-            kept.push_back(object);
         }
     }
-    remaining = std::move(kept);
+    for (const auto& object : taken) {
+        static_cast<void>(manager.takeRemainingObject(object));
+    }
     if (parts_.topHogHud) {
         parts_.topHogHud->addSceneItem(names);
     }
@@ -325,7 +328,11 @@ void HogBaseGamePlayController::onHiddenObjectSelected(platform::Event& event) {
     // 12, 13
     vess::managers::hog::HogMasteryManager::updateCurrentScore(manager.run());
     if (auto* loot = manager.lootRewardController()) {
-        static_cast<void>(loot->showLootRwdAnimation(_numFound, lastFoundStagePoint));
+        // The drop's moment holds the player's taps until the tutorial lets go.
+        if (loot->showLootRwdAnimation(_numFound, lastFoundStagePoint, parts_.inkPot) &&
+            loot->showInkDropMoment() && parts_.uiEventHandler) {
+            parts_.uiEventHandler->tutorialMode(true);
+        }
     }
     // 14
     if (parts_.hintController) {
@@ -336,7 +343,20 @@ void HogBaseGamePlayController::onHiddenObjectSelected(platform::Event& event) {
 }
 
 void HogBaseGamePlayController::initFoundAnimator(const DisplayObjectPtr& object, std::int32_t foundCount) {
-    static_cast<void>(effects::FoundObjectAnimator::start(object, foundCount));
+    static_cast<void>(
+        effects::FoundObjectAnimator::start(object, foundCount, 0, destinationOf(object, foundCount)));
+}
+
+effects::FoundObjectAnimator::Destination
+HogBaseGamePlayController::destinationOf(const DisplayObjectPtr& object, std::int32_t foundCount) const {
+    effects::FoundObjectAnimator::Destination destination;
+    if (object && parts_.topHogHud) {
+        destination.tile = parts_.topHogHud->findSlotWithItemName(object->name());
+    }
+    if (auto* loot = flow().lootRewardController()) {
+        destination.inkKey = loot->getInkColorForObject(foundCount);
+    }
+    return destination;
 }
 
 void HogBaseGamePlayController::moveToNextQuadrant() {
@@ -384,11 +404,7 @@ void HogBaseGamePlayController::prepareDataForCulling(std::int32_t region) {
     if (parts_.topHogHud) {
         parts_.topHogHud->removeAllItems();
     }
-    auto& manager = flow();
-    auto& current = manager.currObjects();
-    auto& remaining = manager.lstAllRemainingObjects;
-    remaining.insert(remaining.end(), current.begin(), current.end());
-    current.clear();
+    flow().returnListedObjects();
 }
 
 } // namespace vess::HOG::controllers

@@ -13,6 +13,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Point.h"
+#include "vess/HOG/effects/FoundObjectAnimator.h"
 #include "vess/HOG/managers/HogModuleParts.h"
 
 namespace platform {
@@ -94,6 +95,9 @@ protected:
     [[nodiscard]] virtual std::string getRandomObjectInFullRegion();
     virtual void onHiddenObjectSelected(platform::Event& event);
     virtual void initFoundAnimator(const DisplayObjectPtr& object, std::int32_t foundCount);
+    // Where the find of `object`, the `foundCount`-th of the module, flies and in what colour.
+    [[nodiscard]] effects::FoundObjectAnimator::Destination destinationOf(const DisplayObjectPtr& object,
+                                                                          std::int32_t foundCount) const;
     virtual void findNextObject();
     virtual void checkIfCompleted();
     virtual void endModule();

@@ -21,12 +21,13 @@ managers::HogManager& flow() {
 } // namespace
 
 LSDGamePlayController::LSDGamePlayController(std::string kind, ObjectMap objects)
-    : HogBaseGamePlayController(objects), challenge_(std::move(kind), flow().getCurrSceneVO(), objects) {}
+    : HogBaseGamePlayController(objects),
+      challenge_(std::move(kind), flow().getCurrSceneVO(), objects, parts_.topHogHud.get()) {}
 
 LSDGamePlayController::LSDGamePlayController(std::string kind, ObjectMap objects,
                                              managers::HogModuleParts parts)
     : HogBaseGamePlayController(objects, std::move(parts)),
-      challenge_(std::move(kind), flow().getCurrSceneVO(), objects) {}
+      challenge_(std::move(kind), flow().getCurrSceneVO(), objects, parts_.topHogHud.get()) {}
 
 std::string LSDGamePlayController::getSpecialObjectName() const {
     const auto name = challenge_.getSpecialObjectName();
@@ -43,7 +44,7 @@ std::shared_ptr<platform::DisplayObject> LSDGamePlayController::findSpecialTileN
 }
 
 bool LSDGamePlayController::isRemaining(const std::string& name) const {
-    const auto& remaining = flow().lstAllRemainingObjects;
+    const auto& remaining = flow().lstAllRemainingObjects();
     return std::any_of(remaining.begin(), remaining.end(),
                        [&](const auto& o) { return o && o->name() == name; });
 }
@@ -80,7 +81,8 @@ void LSDGamePlayController::onHiddenObjectSelected(platform::Event& event) {
 
 void LSDGamePlayController::initFoundAnimator(const DisplayObjectPtr& object, std::int32_t foundCount) {
     if (object && challenge_.isSpecialObject(object->name())) {
-        static_cast<void>(effects::FoundSpecialObjectAnimator::start(object, foundCount));
+        static_cast<void>(effects::FoundSpecialObjectAnimator::start(object, foundCount, 0,
+                                                                     destinationOf(object, foundCount)));
         return;
     }
     HogBaseGamePlayController::initFoundAnimator(object, foundCount);

@@ -38,9 +38,10 @@ backend::seams::ITutorialProbe& tutorial() {
 } // namespace
 
 LSDModuleChallenge::LSDModuleChallenge(std::string kind, std::shared_ptr<backend::VO::SceneVO> sceneVO,
-                                       const ObjectsToFind& objectsToFind)
+                                       const ObjectsToFind& objectsToFind,
+                                       vess::managers::hog::triggers::ISpecialObjectHud* hud)
     : lsdType_(std::move(kind)), sceneVO_(std::move(sceneVO)),
-      sceneHelper_(sceneVO_ ? textOf(sceneVO_->lsd_info) : std::string(), lsdType_) {
+      sceneHelper_(sceneVO_ ? textOf(sceneVO_->lsd_info) : std::string(), lsdType_), hud_(hud) {
     roll(objectsToFind);
     triggerComplete_ = vess::managers::hog::HOGEventManager::instance().addEventListener(
         events::hog::HogEvent::TRIGGER_COMPLETE, [this](platform::Event&) { eligibleForNextModule_ = true; });
@@ -66,7 +67,7 @@ void LSDModuleChallenge::roll(const ObjectsToFind& objectsToFind) {
         const std::int32_t objCount = sceneHelper_.numberParameter("objCount").value_or(0);
         numSpecialObjects_ = objCount;
         chooseSpecialObjects(objectsToFind, objCount);
-        trigger_ = std::make_unique<vess::managers::hog::triggers::SpecialObjectTrigger>(objCount,
+        trigger_ = std::make_unique<vess::managers::hog::triggers::SpecialObjectTrigger>(hud_, objCount,
                                                                                          specialObjectsList_);
     } else if (lsdType_ == SceneTypeEnum::LSD_TIMED) {
         const auto it = sceneHelper_.lsd_parameters.find("times");
@@ -86,10 +87,10 @@ void LSDModuleChallenge::roll(const ObjectsToFind& objectsToFind) {
         chooseSpecialObjects(objectsToFind, numSpecialObjects_);
         limits_ = sceneHelper_.timeLimits(vess::managers::hog::LSDSceneHelper::lsdTimerFactor(*sceneVO_));
         trigger_ = std::make_unique<vess::managers::hog::triggers::TimedSpecialObjectTrigger>(
-            limits_, specialObjectsList_);
+            hud_, limits_, specialObjectsList_);
     } else if (lsdType_ == SceneTypeEnum::LSD_COMBO_TRIGGER) {
         trigger_ = std::make_unique<vess::managers::hog::triggers::ComboTrigger>(
-            sceneHelper_.numberParameter("combo").value_or(0));
+            hud_, sceneHelper_.numberParameter("combo").value_or(0));
     }
 }
 

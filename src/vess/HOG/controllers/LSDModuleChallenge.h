@@ -12,6 +12,7 @@
 #include "backend/VO/SceneVO.h"
 #include "platform/core/EventDispatcher.h"
 #include "vess/managers/hog/LSDSceneHelper.h"
+#include "vess/managers/hog/triggers/ISpecialObjectHud.h"
 #include "vess/managers/hog/triggers/ITrigger.h"
 
 namespace platform {
@@ -42,9 +43,11 @@ public:
     // Parses the module record's settings for `kind`, rolls, chooses the special objects among
     // `objectsToFind` (the module's chosen objects by symbol name) and builds the trigger, which
     // marks them on the top HUD; then listens for "trigger_complete" on the scene bus. The roll and
-    // the choice draw from the runtime's random source, in that order.
+    // the choice draw from the runtime's random source, in that order. `hud`, the module's top HUD
+    // (may be null), must outlive the challenge.
     LSDModuleChallenge(std::string kind, std::shared_ptr<backend::VO::SceneVO> sceneVO,
-                       const ObjectsToFind& objectsToFind);
+                       const ObjectsToFind& objectsToFind,
+                       vess::managers::hog::triggers::ISpecialObjectHud* hud = nullptr);
     ~LSDModuleChallenge();
     LSDModuleChallenge(const LSDModuleChallenge&) = delete;
     LSDModuleChallenge& operator=(const LSDModuleChallenge&) = delete;
@@ -112,6 +115,7 @@ private:
     std::shared_ptr<vess::managers::hog::triggers::SpecialObjectList> specialObjectsList_;
     vess::managers::hog::triggers::SpecialObjectList specialObjectsUnpinchedList_;
     std::vector<std::int32_t> limits_;
+    vess::managers::hog::triggers::ISpecialObjectHud* hud_;
     std::unique_ptr<vess::managers::hog::triggers::ITrigger> trigger_;
     bool eligibleForNextModule_ = false;
     bool blockFinish_ = true;

@@ -6,9 +6,6 @@
 #include <utility>
 
 #include "backend/VO/MaterialTypeVO.h"
-#include "backend/seams/ISceneRun.h"
-#include "backend/seams/ISceneTopHud.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/gpu/DisplayObjectContainer.h"
@@ -32,10 +29,7 @@ using datatypes::VessAssetDescriptorEnum;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 
 // The colour of the ink that find drops; white without a drop or without a readable colour.
-std::uint32_t inkColourOf(std::int32_t itemFound) {
-    const auto key =
-        backend::seams::SeamRegistry::instance().get<backend::seams::ISceneRun>().getInkColorForObject(
-            itemFound);
+std::uint32_t inkColourOf(const std::optional<std::string>& key) {
     if (!key) {
         return WHITE;
     }
@@ -61,13 +55,14 @@ std::shared_ptr<platform::gpu::GlowFilter> cachedGlow(std::uint32_t colour, doub
 
 std::shared_ptr<FoundObjectAnimator>
 FoundObjectAnimator::start(const std::shared_ptr<platform::gpu::DisplayObject>& dob, std::int32_t itemFound,
-                           double contentScale) {
-    return startAs<FoundObjectAnimator>(dob, itemFound, contentScale);
+                           double contentScale, Destination destination) {
+    return startAs<FoundObjectAnimator>(dob, itemFound, contentScale, std::move(destination));
 }
 
 FoundObjectAnimator::FoundObjectAnimator(std::shared_ptr<platform::gpu::DisplayObject> dob,
-                                         std::int32_t itemFound, double contentScale)
-    : _dob(std::move(dob)), _itemFound(itemFound),
+                                         std::int32_t itemFound, double contentScale, Destination destination)
+    : _dob(std::move(dob)), _itemFound(itemFound), inkKey_(std::move(destination.inkKey)),
+      _tile(destination.tile),
       _contentScale(contentScale > 0
                         ? contentScale
                         : r51core::managers::DeviceConfigManager::instance().getContentScaleFactor()) {}
@@ -85,8 +80,6 @@ std::shared_ptr<HogParticleEffects> FoundSpecialObjectAnimator::getDefaultEffect
 }
 
 void FoundObjectAnimator::run() {
-    _tile = backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTopHud>().findSlotWithItemName(
-        _dob->name());
     _scaleX = _dob->scaleX();
     _scaleY = _dob->scaleY();
     _alpha = _dob->alpha();
@@ -110,7 +103,7 @@ void FoundObjectAnimator::run() {
     const platform::Point centre(std::trunc(p.x + _dob->width() / 2), std::trunc(p.y + _dob->height() / 2));
     platform::gpu::GpuHelpers::scaleAroundGpuPt(*_dob, centre, LIFT_SCALE);
 
-    _colour = inkColourOf(_itemFound);
+    _colour = inkColourOf(inkKey_);
     auto burst = getDefaultEffect();
     burst->setFilter(cachedGlow(_colour, 1));
     _glow = cachedGlow(_colour, 2);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -30,11 +32,19 @@ public:
     static constexpr double FLIGHT_SECS = 1;
     static constexpr double FINAL_SIDE = 50;
 
+    // Where a find flies and in what colour, as the gameplay controller knows them at the find.
+    struct Destination {
+        // The object list's tile that shows the object; none flies to the stage's centre.
+        std::shared_ptr<platform::DisplayObject> tile;
+        // The material key of the reward the find drops; none glows white.
+        std::optional<std::string> inkKey;
+    };
+
     // Starts the animation of the `itemFound`-th find of the module. `contentScale` is the device's
     // content scale factor unless given.
     static std::shared_ptr<FoundObjectAnimator>
     start(const std::shared_ptr<platform::gpu::DisplayObject>& dob, std::int32_t itemFound,
-          double contentScale = 0);
+          double contentScale = 0, Destination destination = {});
     virtual ~FoundObjectAnimator();
     FoundObjectAnimator(const FoundObjectAnimator&) = delete;
     FoundObjectAnimator& operator=(const FoundObjectAnimator&) = delete;
@@ -46,15 +56,15 @@ public:
 
 protected:
     FoundObjectAnimator(std::shared_ptr<platform::gpu::DisplayObject> dob, std::int32_t itemFound,
-                        double contentScale);
+                        double contentScale, Destination destination);
     // The burst: the ordinary one here.
     [[nodiscard]] virtual std::shared_ptr<HogParticleEffects> getDefaultEffect() const;
     void run();
 
     template <class T>
     static std::shared_ptr<T> startAs(const std::shared_ptr<platform::gpu::DisplayObject>& dob,
-                                      std::int32_t itemFound, double contentScale) {
-        std::shared_ptr<T> animator(new T(dob, itemFound, contentScale));
+                                      std::int32_t itemFound, double contentScale, Destination destination) {
+        std::shared_ptr<T> animator(new T(dob, itemFound, contentScale, std::move(destination)));
         animator->run();
         return animator;
     }
@@ -66,6 +76,7 @@ private:
     std::shared_ptr<platform::gpu::DisplayObject> _dob;
     std::vector<std::shared_ptr<HogParticleEffects>> _effects;
     std::int32_t _itemFound;
+    std::optional<std::string> inkKey_;
     std::weak_ptr<platform::DisplayObject> _tile;
     double _scaleX = 1, _scaleY = 1;
     double _alpha = 1;
@@ -85,8 +96,8 @@ class FoundSpecialObjectAnimator : public FoundObjectAnimator {
 public:
     static std::shared_ptr<FoundSpecialObjectAnimator>
     start(const std::shared_ptr<platform::gpu::DisplayObject>& dob, std::int32_t itemFound,
-          double contentScale = 0) {
-        return startAs<FoundSpecialObjectAnimator>(dob, itemFound, contentScale);
+          double contentScale = 0, Destination destination = {}) {
+        return startAs<FoundSpecialObjectAnimator>(dob, itemFound, contentScale, std::move(destination));
     }
 
 protected:

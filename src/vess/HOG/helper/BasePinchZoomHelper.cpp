@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "backend/seams/ISceneTopHud.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TransformGestureEvent.h"
 #include "platform/gpu/Juggler.h"
@@ -14,19 +12,14 @@
 #include "platform/gpu/Tween.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/DeviceConfigManager.h"
+#include "vess/HOG/helper/ICameraSurround.h"
 #include "vess/common/GpuAppSize.h"
 
 namespace vess::HOG::helper {
 
-namespace {
-backend::seams::ISceneTopHud& topHud() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTopHud>();
-}
-} // namespace
-
 BasePinchZoomHelper::BasePinchZoomHelper(std::shared_ptr<platform::gpu::Sprite> scene, double sceneWidth,
-                                         double sceneHeight)
-    : _scene(std::move(scene)), _sceneWidth(sceneWidth), _sceneHeight(sceneHeight) {}
+                                         double sceneHeight, ICameraSurround* surround)
+    : _scene(std::move(scene)), surround_(surround), _sceneWidth(sceneWidth), _sceneHeight(sceneHeight) {}
 
 BasePinchZoomHelper::~BasePinchZoomHelper() {
     stopSceneTween();
@@ -52,7 +45,7 @@ double BasePinchZoomHelper::stageHeight() const {
 }
 
 double BasePinchZoomHelper::hudHeight() const {
-    return topHud().getHudHeight();
+    return surround_ ? surround_->getHudHeight() : 0;
 }
 
 double BasePinchZoomHelper::zoom() const {
@@ -90,7 +83,9 @@ void BasePinchZoomHelper::resizeScene() {
     moveSceneInternal();
     sceneInitX = _scene->x();
     sceneInitY = _scene->y();
-    topHud().resizeHandler();
+    if (surround_) {
+        surround_->resizeHandler();
+    }
 }
 
 void BasePinchZoomHelper::setBoundary() {

@@ -15,8 +15,9 @@ class Juggler;
 class Sprite;
 struct Touch;
 } // namespace platform::gpu
-
 namespace vess::HOG::helper {
+
+class ICameraSurround;
 
 // The scene camera of large screens: fits the module's scene below the top HUD, zooms about the
 // fingers between the fit scale and `ZOOM_LIMIT`, pans inside the scene's edges and animates back
@@ -33,9 +34,11 @@ public:
     static constexpr double SMALL_VALUE = 0.001;
     static constexpr double TWEEN_SECONDS = 0.4;
 
-    // `sceneWidth` and `sceneHeight` are the scene record's size, -1 when it gives none. The top
-    // HUD is reached through its seam whenever the camera needs it.
-    BasePinchZoomHelper(std::shared_ptr<platform::gpu::Sprite> scene, double sceneWidth, double sceneHeight);
+    // `sceneWidth` and `sceneHeight` are the scene record's size, -1 when it gives none. `surround`
+    // (may be null: the scene has the whole stage and nothing follows the camera) must outlive the
+    // camera.
+    BasePinchZoomHelper(std::shared_ptr<platform::gpu::Sprite> scene, double sceneWidth, double sceneHeight,
+                        ICameraSurround* surround = nullptr);
     virtual ~BasePinchZoomHelper();
     BasePinchZoomHelper(const BasePinchZoomHelper&) = delete;
     BasePinchZoomHelper& operator=(const BasePinchZoomHelper&) = delete;
@@ -95,6 +98,7 @@ protected:
     void stopSceneTween();
 
     std::shared_ptr<platform::gpu::Sprite> _scene;
+    ICameraSurround* surround_;
     double _origScale = 1;
     double _finalX = 0;
     double _finalY = 0;

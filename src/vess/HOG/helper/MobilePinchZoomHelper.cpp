@@ -3,8 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "backend/seams/ISceneRun.h"
-#include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
@@ -12,6 +10,7 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Touch.h"
 #include "r51core/device/StageReference.h"
+#include "vess/HOG/helper/ICameraSurround.h"
 #include "vess/common/GpuAppSize.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
@@ -25,9 +24,9 @@ backend::seams::SeamRegistry& seams() {
 } // namespace
 
 MobilePinchZoomHelper::MobilePinchZoomHelper(std::shared_ptr<platform::gpu::Sprite> scene, double sceneWidth,
-                                             double sceneHeight)
-    : BasePinchZoomHelper(std::move(scene), sceneWidth, sceneHeight), _gpuWidth(common::GpuAppSize::width()),
-      _gpuHeight(common::GpuAppSize::height()) {
+                                             double sceneHeight, ICameraSurround* surround)
+    : BasePinchZoomHelper(std::move(scene), sceneWidth, sceneHeight, surround),
+      _gpuWidth(common::GpuAppSize::width()), _gpuHeight(common::GpuAppSize::height()) {
     zoomInScale = 1.6 * r51core::device::StageReference::stageUIscaleX();
 }
 
@@ -52,7 +51,7 @@ void MobilePinchZoomHelper::tryZoom(const platform::TransformGestureEvent* gestu
 }
 
 void MobilePinchZoomHelper::setSectionPoints() {
-    if (seams().get<backend::seams::ISceneTopHud>().topHogHud() == nullptr) {
+    if (!surround_ || !surround_->hasHud()) {
         throw platform::Error("_hogUI or topHogHud is coming null");
     }
     const double k = zoomInScale;
@@ -133,7 +132,7 @@ void MobilePinchZoomHelper::onTouchPhaseMoved(const platform::gpu::Touch& touch)
         shiftQuad(_deltaX, _deltaY);
         if (!seams().get<backend::seams::ITutorialProbe>().isFirstTutorialPlayed()) {
             events::hog::HogEvent event(events::hog::HogEvent::SWIPE_ACTION_END_EVENT);
-            managers::hog::HOGEventManager::instance().dispatchEvent(event);
+            ::vess::managers::hog::HOGEventManager::instance().dispatchEvent(event);
         }
         _deltaX = 0;
         _deltaY = 0;
@@ -255,9 +254,12 @@ void MobilePinchZoomHelper::tweenToQuadrant() {
 }
 
 void MobilePinchZoomHelper::cullObjectsInZoomedArea() {
-    seams().get<backend::seams::ISceneTopHud>().setSelectedMiniMapRegion(region);
+    if (!surround_) {
+        return;
+    }
+    surround_->setSelectedMiniMapRegion(region);
     if (!_disableObjectCulling) {
-        seams().get<backend::seams::ISceneRun>().cullItemsInRegion(region);
+        surround_->cullItemsInRegion(region);
     }
 }
 

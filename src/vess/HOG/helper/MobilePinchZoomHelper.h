@@ -15,8 +15,8 @@ public:
     static constexpr double DELTA_CONST = 150;
 
     // Reads the GPU display's size and the stage's UI scale now.
-    MobilePinchZoomHelper(std::shared_ptr<platform::gpu::Sprite> scene, double sceneWidth,
-                          double sceneHeight);
+    MobilePinchZoomHelper(std::shared_ptr<platform::gpu::Sprite> scene, double sceneWidth, double sceneHeight,
+                          ICameraSurround* surround = nullptr);
 
     void tryZoom(const platform::TransformGestureEvent* gesture = nullptr) override;
     void onTouchPhaseMoved(const platform::gpu::Touch& touch) override;

@@ -16,10 +16,7 @@
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IQuestProgress.h"
-#include "backend/seams/ISceneHints.h"
-#include "backend/seams/IScenePlay.h"
 #include "backend/seams/IScenePopups.h"
-#include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/ISocialScenes.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -37,14 +34,17 @@
 #include "r51core/ui/core/UIComponent.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
+#include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/helper/HogScene.h"
 #include "vess/HOG/helper/HogSceneCacher.h"
 #include "vess/HOG/helper/STDSceneObjectSnapShots.h"
+#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/managers/ISceneScreen.h"
+#include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/managers/StandInSceneScreen.h"
 #include "vess/HOG/ui/SceneCompleteAnimation.h"
+#include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
-#include "vess/VessSharedGame.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioHelper.h"
 #include "vess/audio/AudioManager.h"
@@ -99,12 +99,6 @@ void info(const std::string& method, const std::string& message) {
     r51core::debug::Logger::info(reporter(), method, message);
 }
 
-backend::seams::IScenePlay& play() {
-    return SeamRegistry::instance().get<backend::seams::IScenePlay>();
-}
-backend::seams::ISceneHints& hints() {
-    return SeamRegistry::instance().get<backend::seams::ISceneHints>();
-}
 backend::seams::ISocialScenes& social() {
     return SeamRegistry::instance().get<backend::seams::ISocialScenes>();
 }
@@ -113,28 +107,6 @@ void dispatchGlobal(const std::string& type) {
     platform::Event event(type);
     r51core::managers::GlobalEventManager::instance().dispatchEvent(event);
 }
-
-platform::gpu::Stage* gpuStage() {
-    auto* game = dynamic_cast<VessSharedGame*>(r51core::Game::instance());
-    return game ? game->gpuStage().get() : nullptr;
-}
-
-// The run answers the scene view's widgets.
-class SceneRunAnswers final : public backend::seams::ISceneRun {
-public:
-    [[nodiscard]] std::int32_t getMaxVisibleTiles() const override {
-        return static_cast<std::int32_t>(HogManager::instance().getMaxVisibleTiles());
-    }
-    [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string& name) const override {
-        return HogManager::instance().getSceneObjectTitle(name);
-    }
-    void enableFullScreenButton() override { HogManager::instance().enableFullScreenButton(); }
-    void cullItemsInRegion(std::int32_t region) override { play().cullItemsInRegion(region); }
-    [[nodiscard]] std::optional<std::string> getInkColorForObject(std::int32_t itemsFound) const override {
-        auto* loot = HogManager::instance().lootRewardController();
-        return loot ? loot->getInkColorForObject(itemsFound) : std::nullopt;
-    }
-};
 
 std::shared_ptr<platform::gpu::DisplayObjectContainer>& animationParentOverride() {
     static std::shared_ptr<platform::gpu::DisplayObjectContainer> parent;
@@ -149,9 +121,12 @@ const std::vector<std::string>& HogManager::rateThisAppSceneKeys() {
     return keys;
 }
 
-HogManager::HogManager() = default;
+HogManager::HogManager() : scenePlay_(std::make_unique<HogScenePlay>()) {
+    attach(this);
+}
 
 HogManager::~HogManager() {
+    scenePlay_.reset();
     if (cleanupTimer_ != 0) {
         platform::MainLoop::instance().cancel(cleanupTimer_);
     }
@@ -180,8 +155,6 @@ void HogManager::initialize() {
     _sceneCacher = std::make_unique<helper::HogSceneCacher>();
     audio::AudioManager::instance().CreateAudio(STAR_TALLY_SOUND);
     _lootRewardController = std::make_unique<::vess::managers::hog::HogLootRewardController>();
-    sceneRunSeam_ = std::make_shared<SceneRunAnswers>();
-    SeamRegistry::instance().set<backend::seams::ISceneRun>(sceneRunSeam_);
 }
 
 void HogManager::registerHogView() {
@@ -228,11 +201,11 @@ void HogManager::reset() {
         _lootRewardController.reset();
     }
     if (_hasHandlers) {
-        play().resetInputHandler();
+        scenePlay_->resetInputHandler();
     }
     resetLayerData();
     disposeRunData();
-    hints().disposeIdleTimer();
+    scenePlay_->reset();
     stopListening(specialTile_);
     _announcedSpecialTile.reset();
     stopListening(timeElapsed_);
@@ -244,12 +217,8 @@ void HogManager::reset() {
     _run.index = -1;
     _playedSceneVOList.clear();
     _extraParams.reset();
-    craftHistory.reset();
+    craftHistory_.reset();
     _screen.reset();
-    if (sceneRunSeam_) {
-        SeamRegistry::instance().set<backend::seams::ISceneRun>(nullptr);
-        sceneRunSeam_.reset();
-    }
 }
 
 // --- entry
@@ -339,13 +308,13 @@ void HogManager::showLoaderPopup(bool exiting) {
         return;
     }
     auto loader = r51core::ui::UIComponent::create<ui::popups::HOGLoaderPopup>(exiting);
-    auto* stage = gpuStage();
+    auto* stage = _screen ? _screen->gpuStage() : nullptr;
     if (exiting) {
         loader->onDisposeCB = [this] {
-            if (craftHistory && !craftHistory->empty()) {
-                vess::ui::popups::PopupManagerBV::instance().restoreFromHistory(*craftHistory);
+            if (craftHistory_ && !craftHistory_->empty()) {
+                vess::ui::popups::PopupManagerBV::instance().restoreFromHistory(*craftHistory_);
             }
-            craftHistory.reset();
+            craftHistory_.reset();
         };
         loader->onCloseCallback = vess::ui::popups::PopupCallback([this] { tryLaunchingRateThisAppPopup(); });
         if (stage) {
@@ -366,8 +335,8 @@ void HogManager::hideLoaderPopup() {
 }
 
 void HogManager::savePopupHistory() {
-    if (!craftHistory) {
-        craftHistory = vess::ui::popups::PopupManagerBV::instance().copyHistory(true);
+    if (!craftHistory_) {
+        craftHistory_ = vess::ui::popups::PopupManagerBV::instance().copyHistory(true);
     }
 }
 
@@ -552,7 +521,7 @@ void HogManager::onStartReply(std::uint64_t runId, const r51core::backend::VO::T
         return;
     }
     _hasHud = true;
-    play().buildHud(textOf(record->kind), [this, runId] {
+    scenePlay_->buildHud(textOf(record->kind), [this, runId] {
         if (runId == runId_) {
             onHogHudReady();
         }
@@ -570,7 +539,7 @@ void HogManager::onStartReply(std::uint64_t runId, const r51core::backend::VO::T
         }
     }
     // 14
-    hints().restartIdleTimer();
+    scenePlay_->hints()->restartIdleTimer();
 }
 
 void HogManager::addSceneViewSounds(const backend::VO::SceneVO& sceneVO) {
@@ -622,7 +591,7 @@ void HogManager::sceneRenderComplete() {
 
 void HogManager::onHogHudReady() {
     hogHudReady = true;
-    play().setCloseButtonVisible(!option("hideCloseBtn"));
+    scenePlay_->setCloseButtonVisible(!option("hideCloseBtn"));
     playScene();
 }
 
@@ -643,14 +612,14 @@ void HogManager::playScene() {
         _screen->changeSceneSprite(_scene, index > 0);
     }
     const std::string kind = textOf(record->kind);
-    play().createHandlers(kind, record->width, record->height);
+    scenePlay_->createHandlers(kind, record->width, record->height);
     _hasHandlers = true;
     if (record->isLsdScene()) {
         stopListening(specialTile_);
         _announcedSpecialTile.reset();
         specialTile_ = r51core::managers::GlobalEventManager::instance().addEventListener(
             "special_tile_appeared", [this](platform::Event& e) { onSpecialTileAppeared(e); });
-        _lastSpecialObjectTileName = play().getSpecialObjectName();
+        _lastSpecialObjectTileName = scenePlay_->getSpecialObjectName();
     }
     auto& tutorial = SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
     if (kind == "std" && !tutorial.isTutorialPlayed("std_scene_tutorial")) {
@@ -680,7 +649,7 @@ void HogManager::playScene() {
                              (fullScreen.isNumber() && fullScreen.asNumber() == 1));
     if (readyPopup) {
         SeamRegistry::instance().get<backend::seams::IScenePopups>().showReadyToStartPopup();
-        play().waitForUserReady();
+        scenePlay_->waitForUserReady();
     } else {
         startPlay();
     }
@@ -696,7 +665,7 @@ void HogManager::startPlay() {
     }
     _started = true;
     if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlaying()) {
-        play().userReadyToStartScene();
+        scenePlay_->userReadyToStartScene();
     }
     stopListening(popupRemoved_);
     const auto index = static_cast<std::size_t>(std::max(_run.index, 0));
@@ -704,12 +673,12 @@ void HogManager::startPlay() {
         _sceneStartTime.resize(index + 1, 0);
     }
     _sceneStartTime[index] = nowSeconds();
-    hints().initializeIdleTimer();
+    scenePlay_->hints()->initializeIdleTimer();
 }
 
 void HogManager::onSpecialTileAppeared(platform::Event& event) {
     auto* announced = dynamic_cast<::vess::ui::hog::SceneObjectTile::SpecialTileAppearedEvent*>(&event);
-    if (announced && announced->tile && !play().findSpecialTile()) {
+    if (announced && announced->tile && !scenePlay_->findSpecialTile()) {
         _announcedSpecialTile = announced->tile->weak_from_this();
     }
     // The object list's tutorial state belongs to the object list (scene view); the flow keeps
@@ -720,7 +689,7 @@ void HogManager::onSpecialTileAppeared(platform::Event& event) {
 // --- finds and queries
 
 std::shared_ptr<::vess::ui::hog::BaseSceneObjectTile> HogManager::findSpecialObjects() const {
-    if (const auto tile = play().findSpecialTile()) {
+    if (const auto tile = scenePlay_->findSpecialTile()) {
         return std::dynamic_pointer_cast<::vess::ui::hog::BaseSceneObjectTile>(*tile);
     }
     return std::dynamic_pointer_cast<::vess::ui::hog::BaseSceneObjectTile>(_announcedSpecialTile.lock());
@@ -739,6 +708,26 @@ void HogManager::makeObjectInactive(const DisplayObjectPtr& object) {
         _run.findTimes.resize(index + 1);
     }
     _run.findTimes[index].push_back(nowSeconds());
+}
+
+bool HogManager::takeRemainingObject(const DisplayObjectPtr& object) {
+    const auto it = std::find(lstAllRemainingObjects_.begin(), lstAllRemainingObjects_.end(), object);
+    if (it == lstAllRemainingObjects_.end()) {
+        return false;
+    }
+    lstAllRemainingObjects_.erase(it);
+    _currObjects.push_back(object);
+    return true;
+}
+
+void HogManager::returnListedObjects() {
+    lstAllRemainingObjects_.insert(lstAllRemainingObjects_.end(), _currObjects.begin(), _currObjects.end());
+    _currObjects.clear();
+}
+
+void HogManager::clearObjects() {
+    _currObjects.clear();
+    lstAllRemainingObjects_.clear();
 }
 
 bool HogManager::isObjectActive(const DisplayObjectPtr& object) const {
@@ -814,7 +803,7 @@ void HogManager::tutorialMode(bool value) {
     _tutorialMode = value;
     dispatchGlobal(value ? "DISABLE_ALL_HINTS" : "ENABLE_ALL_HINTS");
     if (_hasHandlers) {
-        play().setInputTutorialMode(value);
+        scenePlay_->setInputTutorialMode(value);
     }
 }
 
@@ -848,12 +837,11 @@ void HogManager::disableFullScreenButton() {
 
 void HogManager::resetLayerData(bool doRestore) {
     _lastData.reset();
-    _currObjects.clear();
-    lstAllRemainingObjects.clear();
+    clearObjects();
     vess::managers::hog::HOGEventManager::instance().reset();
-    hints().cleanAllHints();
+    scenePlay_->hints()->cleanAllHints();
     if (_hasHud) {
-        play().disposeHud();
+        scenePlay_->disposeHud();
         _hasHud = false;
     }
     if (_scene && _screen && _screen->isShowing(*_scene)) {
@@ -865,7 +853,7 @@ void HogManager::resetLayerData(bool doRestore) {
         }
     }
     if (_hasHandlers) {
-        play().dropHandlers();
+        scenePlay_->dropHandlers();
         _hasHandlers = false;
     }
     _sceneObjectsToFindMap.clear();
@@ -913,7 +901,7 @@ void HogManager::disposeRunData() {
 void HogManager::endModule() {
     dispatchGlobal("DISABLE_ALL_HINTS");
     ++_run.index;
-    hints().resetIdleTimer();
+    scenePlay_->hints()->resetIdleTimer();
     if (_run.index == static_cast<std::int32_t>(_sceneVOList.size())) {
         endScene();
     } else {
@@ -926,10 +914,10 @@ void HogManager::endModule() {
 
 void HogManager::endScene() {
     stopListening(popupRemoved_);
-    play().setCloseButtonVisible(false);
+    scenePlay_->setCloseButtonVisible(false);
     _ending = true;
-    const std::int32_t combo =
-        SeamRegistry::instance().get<backend::seams::ISceneTopHud>().maximumMultiplier();
+    const auto& topHud = scenePlay_->hudParts().topHogHud;
+    const std::int32_t combo = topHud ? topHud->maximumMultiplier() : 0;
     _sceneProgressVOList.clear();
     bool socialRun = false;
     Value records = Value::array();
@@ -974,7 +962,7 @@ void HogManager::endScene() {
             }
         },
         {records});
-    hints().resetIdleTimer();
+    scenePlay_->hints()->resetIdleTimer();
     if (_lootRewardController) {
         _lootRewardController->resetLootRewardData();
     }
@@ -990,8 +978,8 @@ void HogManager::onFinishFailed() {
 }
 
 void HogManager::zoomOutScene() {
-    if (_hasHandlers && play().isZoomed()) {
-        play().toggleFullScene();
+    if (_hasHandlers && scenePlay_->isZoomed()) {
+        scenePlay_->toggleFullScene();
     }
 }
 
@@ -1081,6 +1069,8 @@ void HogManager::onFinishReply(const r51core::backend::VO::TransportVOPtr& reply
     mastery.totalMastery(mastery.calculateTotalMastery());
     vess::managers::hog::HOGEventManager::instance().dispatchEvent(
         events::hog::HogEvent(events::hog::HogEvent::SCORE_UPDATED_EVENT, total));
+    // Every finished run says so on the console, whatever started it: script runs end on it.
+    SceneCommands::printFinished(name, total);
     if (const auto& observer = finishObserver()) {
         observer(name, total);
     }
@@ -1113,7 +1103,7 @@ void HogManager::showCompleteAnimation(std::function<void()> onCompleteCB) {
     std::shared_ptr<platform::gpu::DisplayObjectContainer> parent = animationParentOverride();
     if (parent) {
         parent->addChild(_animation);
-    } else if (auto* stage = gpuStage()) {
+    } else if (auto* stage = _screen ? _screen->gpuStage() : nullptr) {
         stage->addChild(_animation);
     }
 }
@@ -1199,7 +1189,7 @@ void HogManager::cleanupHOG() {
     _ending = false;
     ++runId_;
     disposeRunData();
-    hints().disposeIdleTimer();
+    scenePlay_->hints()->disposeIdleTimer();
     stopListening(timeElapsed_);
     // The switch starts on the next frame tick, after the clean-up.
     timeElapsed_ = r51core::managers::GlobalEventManager::instance().addEventListener(

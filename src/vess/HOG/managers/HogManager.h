@@ -13,7 +13,6 @@
 #include "backend/VO/SceneResultVO.h"
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/ISceneRun.h"
 #include "platform/amf/Value.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
@@ -21,6 +20,7 @@
 #include "r51core/backend/VO/CallbackPair.h"
 #include "r51core/backend/VO/TransportVO.h"
 #include "vess/datatypes/hog/SceneRun.h"
+#include "vess/managers/hog/ISceneFlow.h"
 
 namespace platform::gpu {
 class DisplayObject;
@@ -56,6 +56,7 @@ class SceneCompleteAnimation;
 
 namespace vess::HOG::managers {
 
+class HogScenePlay;
 class ISceneScreen;
 
 // Runs one hidden-object scene at a time, from the feature that asks for it until the player is
@@ -64,8 +65,9 @@ class ISceneScreen;
 // of the run with its results, the exit and the abort. Everything inside a running scene reaches the
 // run through it.
 //
-// The steps a variant may override are virtual, in the order the flow calls them.
-class HogManager : public platform::Singleton<HogManager> {
+// It owns the scene play, so a run plays the same way whoever started it: a tile, a popup or the
+// console. The steps a variant may override are virtual, in the order the flow calls them.
+class HogManager : public platform::Singleton<HogManager>, public ::vess::managers::hog::ISceneFlow {
     friend Singleton;
 
 public:
@@ -89,7 +91,7 @@ public:
     // The scenes whose first play counts as the significant event of the rate-the-app hook.
     static const std::vector<std::string>& rateThisAppSceneKeys();
 
-    virtual ~HogManager();
+    ~HogManager() override;
     HogManager(const HogManager&) = delete;
     HogManager& operator=(const HogManager&) = delete;
 
@@ -103,11 +105,13 @@ public:
 
     // --- life cycle (1, 3, 23)
     virtual void initialize();
-    virtual void startScene(SceneList sceneVOList, bool switchView = true, bool checkRequirements = true,
-                            std::optional<platform::amf::Value> extraParams = std::nullopt,
-                            std::function<void()> setPlaySceneTileStatus = nullptr);
+    void startScene(SceneList sceneVOList, bool switchView = true, bool checkRequirements = true,
+                    std::optional<platform::amf::Value> extraParams = std::nullopt,
+                    std::function<void()> setPlaySceneTileStatus = nullptr) override;
     virtual void reset();
-    [[nodiscard]] bool isSceneActive() const { return sceneActive; }
+    [[nodiscard]] bool isSceneActive() const override { return sceneActive; }
+    // The scene play of every run: the module's HUD, input handler, gameplay controller and hints.
+    [[nodiscard]] HogScenePlay& scenePlay() const { return *scenePlay_; }
 
     // --- queries of the scene parts
     [[nodiscard]] Scene getCurrSceneVO() const { return getSceneVOAt(_run.index); }
@@ -121,10 +125,21 @@ public:
     }
     [[nodiscard]] SceneObject getSceneObjectVO(const std::string& symbolName) const;
     [[nodiscard]] std::optional<std::string>
-    getSceneObjectTitle(const std::optional<std::string>& name) const;
+    getSceneObjectTitle(const std::optional<std::string>& name) const override;
     [[nodiscard]] std::int32_t totalItemsInCurrScene() const { return _run.totalItemsInCurrScene; }
-    [[nodiscard]] DisplayObjectList& currObjects() { return _currObjects; }
-    DisplayObjectList lstAllRemainingObjects;
+    [[nodiscard]] const DisplayObjectList& currObjects() const { return _currObjects; }
+    // The module's objects not yet listed, in the order the controller offers them.
+    [[nodiscard]] const DisplayObjectList& lstAllRemainingObjects() const { return lstAllRemainingObjects_; }
+    // The controller fills the remaining list once a module, from the scene's objects.
+    void setRemainingObjects(DisplayObjectList objects) { lstAllRemainingObjects_ = std::move(objects); }
+    // Takes `object` off the remaining list into the listed (findable) ones; false when it was not
+    // remaining.
+    bool takeRemainingObject(const DisplayObjectPtr& object);
+    // Puts every listed object back on the remaining list, after the remaining ones (the camera
+    // moved: the list is filled again from the new region).
+    void returnListedObjects();
+    // Forgets the module's listed and remaining objects.
+    void clearObjects();
     [[nodiscard]] bool isObjectActive(const DisplayObjectPtr& object) const;
     void addToActiveObject(DisplayObjectPtr object) { _currObjects.push_back(std::move(object)); }
     // Once per find: the object leaves the findable list and the find time is kept.
@@ -134,7 +149,7 @@ public:
     [[nodiscard]] ::vess::managers::hog::HogLootRewardController* lootRewardController() const {
         return _lootRewardController.get();
     }
-    [[nodiscard]] std::uint32_t getMaxVisibleTiles() const;
+    [[nodiscard]] std::uint32_t getMaxVisibleTiles() const override;
     [[nodiscard]] std::optional<std::string> getCurrentSceneItemSFX(std::int32_t item_no) const;
     void addToHintsUsedCount();
     [[nodiscard]] bool tutorialMode() const { return _tutorialMode; }
@@ -159,6 +174,8 @@ public:
     [[nodiscard]] const std::shared_ptr<ISceneScreen>& screen() const { return _screen; }
     [[nodiscard]] helper::HogSceneCacher* sceneCacher() const { return _sceneCacher.get(); }
     [[nodiscard]] bool isSceneEnding() const { return _ending; }
+    // The running module's play has started: its tiles are in and its start time is kept.
+    [[nodiscard]] bool playStarted() const { return _started; }
     // The runtime's multi-touch mode as the flow last set it: gestures on or off.
     [[nodiscard]] bool gesturesOn() const { return gesturesOn_; }
 
@@ -183,8 +200,11 @@ public:
     [[nodiscard]] const std::shared_ptr<ui::SceneCompleteAnimation>& completeAnimation() const {
         return _animation;
     }
-    // The page history saved when the scene view was entered.
-    std::optional<std::vector<std::shared_ptr<crafts::history::HistoryItem>>> craftHistory;
+    // The page history saved when the scene view was entered; none outside a run.
+    [[nodiscard]] const std::optional<std::vector<std::shared_ptr<crafts::history::HistoryItem>>>&
+    craftHistory() const {
+        return craftHistory_;
+    }
 
     // Clears the module's data (5).
     virtual void resetLayerData(bool doRestore = true);
@@ -193,7 +213,7 @@ public:
     // module's data
     void populateObjectSnaps();
     [[nodiscard]] std::shared_ptr<platform::BitmapData>
-    getSTDSceneObjectSnap(const std::string& itemName) const;
+    getSTDSceneObjectSnap(const std::string& itemName) const override;
     [[nodiscard]] helper::STDSceneObjectSnapShots* sceneObjectSnaps() const {
         return _sceneObjectSnaps.get();
     }
@@ -251,7 +271,6 @@ protected:
     std::shared_ptr<ui::SceneCompleteAnimation> _animation;
     std::unique_ptr<helper::STDSceneObjectSnapShots> _sceneObjectSnaps;
 
-private:
 public:
     explicit HogManager(Token) : HogManager() {}
 
@@ -286,7 +305,10 @@ private:
     platform::ListenerHandle timeElapsed_;
     platform::MainLoop::TaskId cleanupTimer_ = 0;
     platform::MainLoop::TaskId animationTimeout_ = 0;
-    std::shared_ptr<backend::seams::ISceneRun> sceneRunSeam_;
+    DisplayObjectList lstAllRemainingObjects_;
+    std::optional<std::vector<std::shared_ptr<crafts::history::HistoryItem>>> craftHistory_;
+    // Made with the flow and kept for its life: it outlives every module it plays.
+    std::unique_ptr<HogScenePlay> scenePlay_;
 };
 
 } // namespace vess::HOG::managers

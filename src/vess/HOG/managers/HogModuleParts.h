@@ -14,8 +14,12 @@ class ZoomQuadrantMiniMap;
 }
 namespace vess::HOG::ui::hud {
 class BaseHOGSceneTopHudShared;
+class HogInkPot;
 class TooManyClicks;
 } // namespace vess::HOG::ui::hud
+namespace vess::HOG::helper {
+class ICameraSurround;
+}
 namespace vess::HOG::UIEventHandlers {
 class HogBaseUIEventHandler;
 }
@@ -33,11 +37,15 @@ struct HogModuleParts {
     std::shared_ptr<ui::hud::BaseHOGSceneTopHudShared> topHogHud;
     std::shared_ptr<ui::ZoomQuadrantMiniMap> zoomMiniMap;
     std::shared_ptr<ui::hud::TooManyClicks> tooManyClicks;
+    // Where the loot reward's bottles fly to.
+    std::shared_ptr<ui::hud::HogInkPot> inkPot;
     // Kept by the scene play across scenes: it outlives every module.
     controllers::HintController* hintController = nullptr;
     // The module's input handler, for the controller; it outlives the controller (the scene play
     // drops the controller first).
     UIEventHandlers::HogBaseUIEventHandler* uiEventHandler = nullptr;
+    // What the camera follows and refills; kept by the scene play, which outlives every module.
+    helper::ICameraSurround* camera = nullptr;
     // High-density screens measure the small-object rule in twice the units.
     bool retina = false;
 };

@@ -1,11 +1,8 @@
 #include "vess/HOG/managers/HogScenePlay.h"
 
-#include <any>
 #include <utility>
 
 #include "assets/data/AssetObject.h"
-#include "backend/seams/ISceneTopHud.h"
-#include "backend/seams/SeamRegistry.h"
 #include "r51core/assets/content/AssetWaiter.h"
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "r51core/debug/LogReporter.h"
@@ -25,17 +22,11 @@
 #include "vess/HOG/ui/hud/HogHuDUI.h"
 #include "vess/HOG/ui/hud/HogHudSprite.h"
 #include "vess/HOG/ui/hud/TooManyClicks.h"
-#include "vess/events/hog/HogEvent.h"
-#include "vess/managers/hog/HOGEventManager.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
 
 namespace vess::HOG::managers {
 
 namespace {
-
-backend::seams::SeamRegistry& seams() {
-    return backend::seams::SeamRegistry::instance();
-}
 
 const r51core::debug::LogReporter& reporter() {
     static const auto r = r51core::debug::LogReporter::ofClass<HogScenePlay>();
@@ -44,7 +35,9 @@ const r51core::debug::LogReporter& reporter() {
 
 } // namespace
 
-HogScenePlay::HogScenePlay() : hints_(std::make_shared<controllers::HintController>()) {}
+HogScenePlay::HogScenePlay() : hints_(std::make_shared<controllers::HintController>()) {
+    hints_->setCamera(this);
+}
 
 HogScenePlay::~HogScenePlay() {
     if (timer_ != 0) {
@@ -55,17 +48,11 @@ HogScenePlay::~HogScenePlay() {
     disposeHud();
 }
 
-HogScenePlay* HogScenePlay::current() {
-    return dynamic_cast<HogScenePlay*>(&seams().get<backend::seams::IScenePlay>());
-}
-
 HogModuleParts HogScenePlay::moduleParts() {
-    HogModuleParts parts;
-    if (auto* play = current()) {
-        parts = play->hud_;
-        parts.hintController = play->hints_.get();
-        parts.uiEventHandler = play->input_.get();
-    }
+    HogModuleParts parts = hud_;
+    parts.hintController = hints_.get();
+    parts.uiEventHandler = input_.get();
+    parts.camera = this;
     if (const auto& scene = HogManager::instance().currScene()) {
         parts.scene = scene;
         parts.root = scene->rootObj();
@@ -103,13 +90,10 @@ void HogScenePlay::buildHud(const std::string& kind, std::function<void()> onRea
     hud_.topHogHud = hogHud_->topHogHud();
     hud_.zoomMiniMap = hogHud_->zoomMiniMap();
     hud_.tooManyClicks = hogHud_->tooManyClicks();
-    seams().set<backend::seams::ISceneTopHud>(hud_.topHogHud);
+    hud_.inkPot = hogHud_->inkPot();
 }
 
 void HogScenePlay::disposeHud() {
-    if (hud_.topHogHud && &seams().get<backend::seams::ISceneTopHud>() == hud_.topHogHud.get()) {
-        seams().set<backend::seams::ISceneTopHud>(nullptr);
-    }
     hud_ = HogModuleParts{};
     hudFailures_.clear();
     auto hud = std::move(hogHud_);
@@ -141,17 +125,6 @@ void HogScenePlay::createHandlers(const std::string& kind, double width, double 
     input_ = HogPlayFactory::makeUIEventHandler(kind, width, height);
     // The controller reads the handler's camera from the module's parts.
     controller_ = HogPlayFactory::makeGamePlayController(kind, HogManager::instance().sceneObjectsArray());
-    // The scene bus is emptied whenever the flow clears a module, so the listener goes on each module.
-    score_ = vess::managers::hog::HOGEventManager::instance().addEventListener(
-        events::hog::HogEvent::SCORE_UPDATED_EVENT, [this](platform::Event& e) {
-            const auto* total = std::any_cast<std::int32_t>(&static_cast<events::hog::HogEvent&>(e).params());
-            auto& flow = HogManager::instance();
-            const auto module0 = flow.getSceneVOAt(0);
-            // The server's total is announced once the run is over; the scores before are the display's.
-            if (onFinished && total && module0 && !flow.isSceneActive()) {
-                onFinished(backend::VO::textOf(module0->name), *total);
-            }
-        });
     if (finding_ && timer_ == 0) {
         findNext();
     }
@@ -221,6 +194,29 @@ void HogScenePlay::setCameraHintMode(bool on) {
 void HogScenePlay::cullItemsInRegion(std::int32_t region) {
     if (controller_) {
         controller_->cullItemsInRegion(region);
+    }
+}
+
+void HogScenePlay::reset() {
+    finding_ = false;
+    dropHandlers();
+    disposeHud();
+    hints_->disposeIdleTimer();
+}
+
+double HogScenePlay::getHudHeight() {
+    return hud_.topHogHud ? hud_.topHogHud->getHudHeight() : 0;
+}
+
+void HogScenePlay::resizeHandler() {
+    if (hud_.topHogHud) {
+        hud_.topHogHud->resizeHandler();
+    }
+}
+
+void HogScenePlay::setSelectedMiniMapRegion(std::int32_t region) {
+    if (hud_.topHogHud) {
+        hud_.topHogHud->setSelectedMiniMapRegion(region);
     }
 }
 

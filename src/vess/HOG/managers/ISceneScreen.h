@@ -6,6 +6,10 @@ namespace r51core::ui {
 class Screen;
 }
 
+namespace platform::gpu {
+class Stage;
+}
+
 namespace vess::HOG::helper {
 class HogScene;
 }
@@ -28,6 +32,9 @@ public:
     [[nodiscard]] virtual bool isShowing(const helper::HogScene& sceneSP) const = 0;
     virtual void addMaskToScene() = 0;
     virtual void removeMaskFromScene() = 0;
+    // The GPU stage the screen draws on, which the flow colours behind its loaders and puts the
+    // completion banner on; null for a screen on none.
+    [[nodiscard]] virtual platform::gpu::Stage* gpuStage() const = 0;
 };
 
 } // namespace vess::HOG::managers

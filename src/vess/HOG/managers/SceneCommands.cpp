@@ -4,8 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "backend/seams/ISceneHints.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
 #include "r51core/debug/Console.h"
@@ -14,7 +12,6 @@
 #include "r51core/device/StageReference.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/core/UIComponent.h"
-#include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/ui/VideoCommands.h"
@@ -30,14 +27,8 @@ void print(const std::string& line) {
     r51core::debug::Logger::print(r51core::debug::LogReporter::ofClass<SceneCommands>(), line);
 }
 
-// Scene play, installed by the first scene run of a process.
-std::shared_ptr<HogScenePlay>& scenePlay() {
-    static std::shared_ptr<HogScenePlay> play;
-    return play;
-}
-
 std::string findAll(const std::string& command) {
-    if (!scenePlay() || !scenePlay()->findAll()) {
+    if (!HogManager::instance().scenePlay().findAll()) {
         return command + ": no scene is being played";
     }
     return command + ": selecting every listed object, one a second";
@@ -57,19 +48,6 @@ std::string SceneCommands::scene(const std::vector<std::string>& args) {
     auto& flow = HogManager::instance();
     if (flow.isSceneActive()) {
         return "scene: a scene runs already";
-    }
-    if (!scenePlay()) {
-        scenePlay() = std::make_shared<HogScenePlay>();
-        scenePlay()->onFinished = [](const std::string& name, std::int32_t total) {
-            print("scene " + name + " " + FINISHED + " " + std::to_string(total));
-        };
-    }
-    auto& seams = backend::seams::SeamRegistry::instance();
-    if (&seams.get<backend::seams::IScenePlay>() != scenePlay().get()) {
-        seams.set<backend::seams::IScenePlay>(scenePlay());
-    }
-    if (&seams.get<backend::seams::ISceneHints>() != scenePlay()->hints().get()) {
-        seams.set<backend::seams::ISceneHints>(scenePlay()->hints());
     }
     auto modules = record->isLsdScene() ? data.getLSDSceneSequence(args[0]) : HogManager::SceneList{record};
     if (modules.empty()) {
@@ -129,6 +107,10 @@ std::string SceneCommands::sceneObjects() {
         }
     }
     return std::string(SCENE_OBJECTS) + ": tapped " + std::to_string(tapped) + " listed objects";
+}
+
+void SceneCommands::printFinished(const std::string& sceneName, std::int32_t total) {
+    print("scene " + sceneName + " " + FINISHED + " " + std::to_string(total));
 }
 
 void SceneCommands::registerCommands() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     // its place), as the player's pointer taps: what the scene's input makes of it is the scene's
     // (a script plays a scene by taps with it). Answers how many it tapped.
     [[nodiscard]] static std::string sceneObjects();
+    // Prints "scene NAME finished: total N" on the console's print channel.
+    static void printFinished(const std::string& sceneName, std::int32_t total);
 };
 
 } // namespace vess::HOG::managers

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/gpu/Sprite.h"
+#include "platform/gpu/Stage.h"
 #include "vess/HOG/helper/HogScene.h"
 #include "vess/common/GpuAppSize.h"
 
@@ -38,6 +40,10 @@ void StandInSceneScreen::removeSceneSprite() {
         removeChild(old.get());
     }
     old->restore();
+}
+
+platform::gpu::Stage* StandInSceneScreen::gpuStage() const {
+    return parentDOC() ? parentDOC()->stage() : nullptr;
 }
 
 void StandInSceneScreen::postSwitchFrom() {

@@ -22,6 +22,7 @@ public:
     }
     void addMaskToScene() override {}
     void removeMaskFromScene() override {}
+    [[nodiscard]] platform::gpu::Stage* gpuStage() const override;
     void postSwitchFrom() override;
 
 private:

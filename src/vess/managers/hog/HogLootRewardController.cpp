@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/seams/IScenePlay.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/IntConversion.h"
 #include "platform/core/Random.h"
@@ -15,11 +13,10 @@
 #include "r51core/ui/base/align/Align.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/layering/LayerManager.h"
-#include "vess/HOG/ui/hud/HogHuDUI.h"
-#include "vess/HOG/ui/hud/HogInkPot.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/managers/ItemTransactionManager.h"
+#include "vess/managers/hog/IInkPot.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -32,9 +29,10 @@ void logDrop(const std::string& text) {
     platform::trace("HogLootRewardController: " + text);
 }
 
-std::shared_ptr<vess::HOG::ui::hud::HogInkPot> currentInkPot() {
-    auto hud = vess::HOG::ui::hud::HogHuDUI::current();
-    return hud ? hud->inkPot() : nullptr;
+// The pot a flight aims at while its HUD stands; null once it has gone.
+std::shared_ptr<IInkPot> standingPot(const std::weak_ptr<IInkPot>& pot) {
+    auto standing = pot.lock();
+    return standing && !standing->isDisposed() ? standing : nullptr;
 }
 
 // Stage coordinates into the display-list layer root's, which the HUD layer shares.
@@ -106,7 +104,8 @@ std::optional<std::string> HogLootRewardController::bottleImagePath(const std::s
     return std::string(BOTTLE_FOLDER) + itemKey + ".jxr";
 }
 
-bool HogLootRewardController::showLootRwdAnimation(std::int32_t itemsFound, platform::Point itemLocation) {
+bool HogLootRewardController::showLootRwdAnimation(std::int32_t itemsFound, platform::Point itemLocation,
+                                                   const std::shared_ptr<IInkPot>& inkPot) {
     itemPosition_ = toLayerRoot(itemLocation);
     if (!lootRewardDict_) {
         return false;
@@ -124,11 +123,9 @@ bool HogLootRewardController::showLootRwdAnimation(std::int32_t itemsFound, plat
         return false;
     }
     // The revisit quest's first drop would hold a tutorial moment here; no revisit quest item
-    // exists yet, so no drop is that item.
-    if (showInkDropMoment_) {
-        backend::seams::SeamRegistry::instance().get<backend::seams::IScenePlay>().setInputTutorialMode(true);
-    }
+    // exists yet, so no drop is that item. The caller holds the player's taps for the moment.
     auto flight = std::make_shared<Flight>();
+    flight->pot = inkPot;
     flight->sprite = std::make_shared<platform::Sprite>();
     flight->bitmap = std::make_shared<platform::Bitmap>();
     flights_.push_back(flight);
@@ -156,7 +153,8 @@ bool HogLootRewardController::showLootRwdAnimation(std::int32_t itemsFound, plat
 }
 
 void HogLootRewardController::onBottleArrived(const std::shared_ptr<Flight>& flight) {
-    auto pot = currentInkPot();
+    const auto inkPot = standingPot(flight->pot);
+    auto* pot = inkPot ? &inkPot->potSprite() : nullptr;
     const auto& layer = vess::ui::LayerEnum::hudLayer();
     if (!pot || !layer) {
         // The HUD went while the picture loaded: nothing to fly to.
@@ -167,11 +165,11 @@ void HogLootRewardController::onBottleArrived(const std::shared_ptr<Flight>& fli
     flight->bitmap->setScaleY(BOTTLE_SCALE);
     flight->component = r51core::ui::UIComponent::create<vess::ui::VessUIComponent>(flight->sprite, 0);
     layer->addComponent(flight->component);
-    const auto potRect = pot->getRect(pot.get());
+    const auto potRect = pot->getRect(pot);
     const auto centre = toLayerRoot(
         pot->localToGlobal(platform::Point(potRect.x + potRect.width / 2, potRect.y + potRect.height / 2)));
     const double potWidth = pot->width();
-    pot->moveLeftAnimation(showInkDropMoment_);
+    inkPot->moveLeftAnimation(showInkDropMoment_);
     vess::audio::AudioManager::instance().Play(COLLECT_INK_SOUND);
     // The pot slides in by its own width during the flight: aim where it will be.
     const double tx = centre.x - flight->sprite->width() / 2 - potWidth;
@@ -194,9 +192,9 @@ void HogLootRewardController::onBottleArrived(const std::shared_ptr<Flight>& fli
 }
 
 void HogLootRewardController::onFlightEnded(const std::shared_ptr<Flight>& flight) {
-    if (auto pot = currentInkPot()) {
-        flight->bitmap->setName(vess::HOG::ui::hud::HogInkPot::BOTTLE);
-        pot->addChild(flight->bitmap);
+    if (const auto inkPot = standingPot(flight->pot)) {
+        flight->bitmap->setName(IInkPot::BOTTLE);
+        inkPot->potSprite().addChild(flight->bitmap);
         r51core::ui::Align::alignToParent(flight->bitmap.get(), r51core::ui::Align::CENTER_ALL);
     }
     land(flight);

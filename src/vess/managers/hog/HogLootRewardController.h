@@ -23,6 +23,8 @@ class UIComponent;
 
 namespace vess::managers::hog {
 
+class IInkPot;
+
 // Spreads a module's rewards over its finds: which find drops which reward, and the ink colour the
 // found object glows with; a find that drops one flies the reward's bottle from the found object
 // into the scene HUD's ink pot. One per scene manager; set up again for every module.
@@ -53,8 +55,10 @@ public:
     // After the find numbered `itemsFound` (1 for the first) at `itemLocation` on the stage: when a
     // reward falls on it, its bottle flies to the ink pot once its picture has arrived, and the
     // answer is true. A reward whose key is not a plain item key ([A-Za-z0-9_]) of a known item
-    // type shows nothing and answers false, as does a find without a reward.
-    bool showLootRwdAnimation(std::int32_t itemsFound, platform::Point itemLocation);
+    // type shows nothing and answers false, as does a find without a reward. `inkPot` is the running
+    // module's; a bottle whose pot has gone by the time it would fly lands nowhere.
+    bool showLootRwdAnimation(std::int32_t itemsFound, platform::Point itemLocation,
+                              const std::shared_ptr<IInkPot>& inkPot);
     // The bottle path of an item key; none for a key that is not plain letters, digits and '_'.
     [[nodiscard]] static std::optional<std::string> bottleImagePath(const std::string& itemKey);
     // Bottles on their way now.
@@ -73,6 +77,7 @@ private:
         std::shared_ptr<platform::Bitmap> bitmap;
         std::shared_ptr<r51core::ui::UIComponent> component;
         std::shared_ptr<platform::gpu::Tween> tween;
+        std::weak_ptr<IInkPot> pot;
     };
     void onBottleArrived(const std::shared_ptr<Flight>& flight);
     void onFlightEnded(const std::shared_ptr<Flight>& flight);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "backend/seams/ISceneRun.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/KorvexHub.h"
@@ -13,6 +12,7 @@
 #include "vess/datatypes/hog/LSDSceneStateEnum.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
+#include "vess/managers/hog/ISceneFlow.h"
 
 namespace vess::ui::hog {
 
@@ -42,10 +42,14 @@ std::shared_ptr<BaseSceneObjectTile> BaseObjectListLayOut::getObjectListTile(Bas
     throw std::logic_error("Abstract Method override in Child Class");
 }
 
+std::optional<std::string> BaseObjectListLayOut::titleOf(const std::string& name) const {
+    return flow_ ? flow_->getSceneObjectTitle(name) : std::nullopt;
+}
+
 void BaseObjectListLayOut::populateLayout() {
     removeAllItems();
     _tiles.clear();
-    _maxTiles = SeamRegistry::instance().get<backend::seams::ISceneRun>().getMaxVisibleTiles();
+    _maxTiles = flow_ ? static_cast<std::int32_t>(flow_->getMaxVisibleTiles()) : ORDINARY_TILES;
     _tilesReady = 0;
     for (std::int32_t i = 0; i < _maxTiles; ++i) {
         auto tile = getObjectListTile(*this);

@@ -12,6 +12,13 @@
 #include "vess/ui/hog/BaseSceneObjectTile.h"
 #include "vess/ui/layout/LayoutContainer.h"
 
+namespace platform {
+class EventDispatcher;
+}
+namespace vess::managers::hog {
+class ISceneFlow;
+}
+
 namespace vess::ui::hog {
 
 // The row of object tiles in the scene's top HUD: a fixed number of slots, filled with the names of
@@ -25,9 +32,23 @@ public:
     static constexpr const char* STARTED = "STARTED";
     static constexpr const char* READY = "READY";
     static constexpr const char* LSD_SCENE_TUTORIAL = "lsd_scene_tutorial";
+    // The slots of a row that no scene flow sizes (the flow gives 5 in "std" scenes, 4 in others).
+    static constexpr std::int32_t ORDINARY_TILES = 4;
 
     // `layoutReadyCB` is called once all slots of a `populateLayout` have reported ready.
     BaseObjectListLayOut(ConstructionKey key, std::function<void()> layoutReadyCB);
+
+    // What the slots ask about the running module, and where a tile tells that its special object's
+    // time ran out; both are set by the top HUD that hosts the row and outlive it. Without a flow no
+    // object has a title.
+    void setRun(::vess::managers::hog::ISceneFlow* flow, platform::EventDispatcher* hud) {
+        flow_ = flow;
+        hud_ = hud;
+    }
+    [[nodiscard]] ::vess::managers::hog::ISceneFlow* flow() const { return flow_; }
+    [[nodiscard]] platform::EventDispatcher* hud() const { return hud_; }
+    // The localised title of a listed object; none for a name the flow does not know.
+    [[nodiscard]] std::optional<std::string> titleOf(const std::string& name) const;
 
     void populateLayout();
     void tileReady();
@@ -77,6 +98,10 @@ protected:
     std::function<void()> _layoutReadyCB;
     std::int32_t _maxTiles = 0;
     std::int32_t _tilesReady = 0;
+
+private:
+    ::vess::managers::hog::ISceneFlow* flow_ = nullptr;
+    platform::EventDispatcher* hud_ = nullptr;
 };
 
 } // namespace vess::ui::hog

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "backend/seams/ISceneRun.h"
-#include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/KorvexHub.h"
@@ -20,6 +18,7 @@
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/hog/triggers/ISpecialObjectHud.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
@@ -373,10 +372,7 @@ void BaseSceneObjectTile::setupSpecialTitle() {
             : nullptr;
     if (tf) {
         const auto name = currentItemName();
-        const auto title = name ? backend::seams::SeamRegistry::instance()
-                                      .get<backend::seams::ISceneRun>()
-                                      .getSceneObjectTitle(*name)
-                                : std::nullopt;
+        const auto title = name && parentSp ? parentSp->titleOf(*name) : std::nullopt;
         const double width = tf->width();
         tf->setText(title.value_or(""));
         GameText::shrinkTextSizeToWidth(*tf, width);
@@ -494,9 +490,9 @@ void BaseSceneObjectTile::onBarEmptied() {
     }
     _expiryArmed = false;
     _audio->Stop(TIMER_LOOP);
-    if (auto* hud =
-            backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTopHud>().topHogHud()) {
-        platform::Event expired(backend::seams::ISceneTopHud::SPECIAL_OBJECT_TIME_EXPIRED);
+    if (auto* hud = parentSp ? parentSp->hud() : nullptr) {
+        platform::Event expired(
+            ::vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED);
         hud->dispatchEvent(expired);
     }
     showTileClip();

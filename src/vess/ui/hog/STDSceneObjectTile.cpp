@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
-#include "vess/HOG/managers/HogManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/hog/ISceneFlow.h"
+#include "vess/ui/hog/BaseObjectListLayOut.h"
 
 namespace vess::ui::hog {
 
@@ -44,7 +46,8 @@ void STDSceneObjectTile::showPicture() {
         return;
     }
     const auto name = currentItemName();
-    auto data = name ? HOG::managers::HogManager::instance().getSTDSceneObjectSnap(*name) : nullptr;
+    auto* flow = parentSp ? parentSp->flow() : nullptr;
+    auto data = name && flow ? flow->getSTDSceneObjectSnap(*name) : nullptr;
     if (!data || data->width() <= 0 || data->height() <= 0) {
         if (_picture) {
             _picture->setBitmapData(nullptr);

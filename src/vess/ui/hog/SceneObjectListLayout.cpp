@@ -1,17 +1,8 @@
 #include "vess/ui/hog/SceneObjectListLayout.h"
 
-#include "backend/seams/ISceneRun.h"
-#include "backend/seams/SeamRegistry.h"
 #include "vess/ui/hog/SceneObjectTile.h"
 
 namespace vess::ui::hog {
-
-namespace {
-std::optional<std::string> titleOf(const std::string& name) {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ISceneRun>().getSceneObjectTitle(
-        name);
-}
-} // namespace
 
 std::shared_ptr<BaseSceneObjectTile> SceneObjectListLayout::getObjectListTile(BaseObjectListLayOut& holder) {
     return create<SceneObjectTile>(&holder);

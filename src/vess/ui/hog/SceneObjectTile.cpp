@@ -1,6 +1,5 @@
 #include "vess/ui/hog/SceneObjectTile.h"
 
-#include "backend/seams/ISceneRun.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MovieClip.h"
@@ -37,8 +36,7 @@ std::string SceneObjectTile::labelText() const {
     if (!name) {
         return {};
     }
-    const auto title =
-        backend::seams::SeamRegistry::instance().get<backend::seams::ISceneRun>().getSceneObjectTitle(*name);
+    const auto title = parentSp ? parentSp->titleOf(*name) : std::nullopt;
     std::string text = title.value_or(*name);
     if (numItems() > 1) {
         text += " x" + std::to_string(numItems());

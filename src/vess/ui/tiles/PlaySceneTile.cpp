@@ -14,8 +14,8 @@ TileCreationData PlaySceneTile::creationData(PlaySceneTileData data) {
 
 void PlaySceneTile::addPlatformSpecificClickAction(
     const std::vector<std::shared_ptr<backend::VO::SceneVO>>& scenes) {
-    // The popup may outlive the menu and its tiles: play holds the scenes, not the tile.
-    auto play = [scenes] { startScenes(scenes); };
+    // The popup may outlive the menu and its tiles: play holds the scenes and the flow, not the tile.
+    auto play = [flow = sceneFlow(), scenes] { startScenes(flow, scenes); };
     auto& intros = backend::seams::SeamRegistry::instance().get<backend::seams::ISceneIntroPopups>();
     if (scenes.size() > 1) {
         intros.showLSDSceneIntroPopup(scenes, play, tileData_.onSubPopCloseCallback);

@@ -25,7 +25,6 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/base/align/Align.h"
-#include "vess/HOG/managers/HogManager.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/hog/SceneClickableEvent.h"
@@ -33,6 +32,7 @@
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/hog/ISceneFlow.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/consts/UIFilters.h"
@@ -638,16 +638,24 @@ void PlaySceneTileShared::displayIndependantPopup(const std::shared_ptr<popups::
 }
 
 void PlaySceneTileShared::playScene(std::function<void()> setTileStatus) {
-    startScenes(sceneList(), std::move(setTileStatus));
+    startScenes(sceneFlow(), sceneList(), std::move(setTileStatus));
 }
 
-void PlaySceneTileShared::startScenes(std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes,
+::vess::managers::hog::ISceneFlow* PlaySceneTileShared::sceneFlow() const {
+    return tileData_.sceneFlow ? tileData_.sceneFlow : ::vess::managers::hog::ISceneFlow::attached();
+}
+
+void PlaySceneTileShared::startScenes(::vess::managers::hog::ISceneFlow* flow,
+                                      std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes,
                                       std::function<void()> setTileStatus) {
     if (scenes.empty()) {
         return;
     }
-    HOG::managers::HogManager::instance().startScene(std::move(scenes), true, true, std::nullopt,
-                                                     std::move(setTileStatus));
+    if (!flow) {
+        platform::trace("PlaySceneTile: no scene flow to start scene " + text(scenes.front()->name));
+        return;
+    }
+    flow->startScene(std::move(scenes), true, true, std::nullopt, std::move(setTileStatus));
 }
 
 void PlaySceneTileShared::dispose() {

@@ -65,8 +65,12 @@ public:
     void displayIndependantPopup(const std::shared_ptr<popups::VessPopup>& popup);
     // Starts the scene (or its chain) through the scene run, checking energy and requirements.
     void playScene(std::function<void()> setTileStatus = nullptr);
-    static void startScenes(std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes,
+    // Starts `scenes` through `flow`; without a flow nothing starts, which is logged.
+    static void startScenes(::vess::managers::hog::ISceneFlow* flow,
+                            std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes,
                             std::function<void()> setTileStatus = nullptr);
+    // The flow the tile's Play starts: the one its data gives, else the process's.
+    [[nodiscard]] ::vess::managers::hog::ISceneFlow* sceneFlow() const;
     // The stars of a mastery level: full up to its whole part, the next one as far as the fraction
     // goes (darkened when between empty and full), the rest empty. Not a number: all empty.
     static void setStars(const std::vector<std::shared_ptr<platform::MovieClip>>& stars, double level);

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/ISceneTopHud.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/UncaughtErrorEvent.h"
 #include "platform/display/Sprite.h"
@@ -127,7 +126,7 @@ TEST_F(InputTest, WrongTapsInABurstBlockTheSceneAndTheRunStartsAgainEitherWay) {
         resetAll();
         readyCount = 0;
         loadRules(c.rules);
-        vess::HOG::managers::HogManager::instance().currObjects().clear();
+        vess::HOG::managers::HogManager::instance().clearObjects();
         activate({"thing"});
         make();
         double at = 0;
@@ -342,7 +341,6 @@ TEST_F(InputTest, UnderFiveInchesThePhoneCameraShowsTheMiniMapAndTakesRegionSwit
     };
     loadRules();
     makeHud();
-    backend::seams::SeamRegistry::instance().set<backend::seams::ISceneTopHud>(hud);
     for (const Case c : {Case{100, false}, Case{160, true}}) {
         SCOPED_TRACE(c.dpi);
         platform::Capabilities::setScreenDPI(c.dpi); // 640 pixels high: 6.4 and 4 inches

@@ -127,7 +127,7 @@ protected:
     }
     void TearDown() override {
         selected.reset();
-        HOG::managers::HogManager::instance().currObjects().clear();
+        HOG::managers::HogManager::instance().clearObjects();
         managers::hog::HOGEventManager::instance().reset();
     }
     HOG::managers::HogModuleParts parts() {

@@ -92,8 +92,7 @@ protected:
         }
         objects.clear();
         auto& flow = vess::HOG::managers::HogManager::instance();
-        flow.currObjects().clear();
-        flow.lstAllRemainingObjects.clear();
+        flow.clearObjects();
         list->removeAllItems();
         switches.clear();
         t0 = time.clock().nowMs();
@@ -119,7 +118,9 @@ protected:
         }
         return out;
     }
-    Names remaining() { return namesOf(vess::HOG::managers::HogManager::instance().lstAllRemainingObjects); }
+    Names remaining() {
+        return namesOf(vess::HOG::managers::HogManager::instance().lstAllRemainingObjects());
+    }
     Names current() { return namesOf(vess::HOG::managers::HogManager::instance().currObjects()); }
     Names quadrants() {
         Names out;

@@ -79,7 +79,6 @@ protected:
     void SetUp() override {
         HogFixture::SetUp();
         managers::hog::HOGEventManager::instance().reset();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ISceneTopHud>(hud);
         backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
         // Titles by record name; a name without one is its own title.
         hogTexts = backend::VO::TextLookup::setProvider([this](const std::string& key, const std::string&) {
@@ -110,7 +109,6 @@ protected:
         endedListener.reset();
         managers::hog::HOGEventManager::instance().reset();
         backend::VO::TextLookup::setProvider(hogTexts);
-        backend::seams::SeamRegistry::instance().set<backend::seams::ISceneTopHud>(nullptr);
         backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(nullptr);
         HogFixture::TearDown();
     }
@@ -240,7 +238,7 @@ TEST_F(LSDModuleChallengeTest, SettingsAndRoll) {
             if (const auto at = info.find("%P"); at != std::string::npos) {
                 info.replace(at, 2, std::to_string(roll + c.offset.value_or(0)));
             }
-            LSDModuleChallenge challenge(c.kind, module(c.kind, info), chosen);
+            LSDModuleChallenge challenge(c.kind, module(c.kind, info), chosen, hud.get());
             EXPECT_EQ(roll, challenge.roll());
             EXPECT_EQ(c.special, challenge.makeSpecial());
             EXPECT_EQ(c.hasTrigger, challenge.trigger() != nullptr);
@@ -277,7 +275,7 @@ TEST_F(LSDModuleChallengeTest, TimedLimitsFollowTheWholeMasteryLevel) {
         giveRecords({{"attic1", c.total}});
         hud->calls.clear();
         LSDModuleChallenge challenge("lsd_timed", module("lsd_timed", "times:[20,15],probability:100"),
-                                     objects({"cup", "key", "lamp"}));
+                                     objects({"cup", "key", "lamp"}), hud.get());
         ASSERT_EQ(2u, hud->calls.size());
         Strings seen;
         for (const auto& call : hud->calls) {
@@ -292,7 +290,7 @@ TEST_F(LSDModuleChallengeTest, SharedTitlesAreNeverSpecial) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         platform::Random::instance().seed(seed);
         LSDModuleChallenge challenge("lsd_keyword", module("lsd_keyword", "objCount:4,probability:100"),
-                                     objects({"cup", "mug", "key", "lamp"}));
+                                     objects({"cup", "mug", "key", "lamp"}), hud.get());
         Strings specials = specialNames(challenge);
         std::sort(specials.begin(), specials.end());
         // Fewer than asked: only the two with a title of their own.
@@ -304,7 +302,7 @@ TEST_F(LSDModuleChallengeTest, AMetChallengePlaysOnAndAnUnmetOneEndsTheScene) {
     titles.clear();
     {
         LSDModuleChallenge challenge("lsd_keyword", module("lsd_keyword", "objCount:2,probability:100"),
-                                     objects({"cup", "key", "lamp"}));
+                                     objects({"cup", "key", "lamp"}), hud.get());
         const Strings specials = specialNames(challenge);
         ASSERT_EQ(2u, specials.size());
         find(challenge, specials[0]);
@@ -330,7 +328,7 @@ TEST_F(LSDModuleChallengeTest, AMetChallengePlaysOnAndAnUnmetOneEndsTheScene) {
 
 TEST_F(LSDModuleChallengeTest, ATimeOutLeavesTheChallengeUnmetAndTheEndDisposesTheTrigger) {
     LSDModuleChallenge challenge("lsd_timed", module("lsd_timed", "times:[30,30],probability:100"),
-                                 objects({"cup", "key"}));
+                                 objects({"cup", "key"}), hud.get());
     ASSERT_EQ(2u, specialNames(challenge).size());
     find(challenge, "cup");
     hud->expire();
@@ -338,10 +336,12 @@ TEST_F(LSDModuleChallengeTest, ATimeOutLeavesTheChallengeUnmetAndTheEndDisposesT
     EXPECT_FALSE(challenge.eligibleForNextModule());
     EXPECT_EQ("cross", hud->calls.back());
     LSDModuleChallenge second("lsd_timed", module("lsd_timed", "times:[30],probability:100"),
-                              objects({"cup"}));
-    EXPECT_TRUE(hud->bus.hasEventListener(backend::seams::ISceneTopHud::SPECIAL_OBJECT_TIME_EXPIRED));
+                              objects({"cup"}), hud.get());
+    EXPECT_TRUE(hud->bus.hasEventListener(
+        vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED));
     endModule(second);
-    EXPECT_FALSE(hud->bus.hasEventListener(backend::seams::ISceneTopHud::SPECIAL_OBJECT_TIME_EXPIRED));
+    EXPECT_FALSE(hud->bus.hasEventListener(
+        vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED));
     EXPECT_EQ((std::vector<bool>{false}), ends);
 }
 
@@ -356,7 +356,7 @@ TEST_F(LSDModuleChallengeTest, TheComboIsJudgedByTheFindsBeforeIt) {
         SCOPED_TRACE(c.name);
         LSDModuleChallenge challenge("lsd_combo_trigger",
                                      module("lsd_combo_trigger", "combo:3,probability:100"),
-                                     objects({"cup", "key", "lamp"}));
+                                     objects({"cup", "key", "lamp"}), hud.get());
         EXPECT_FALSE(challenge.isSpecialObject("cup"));
         for (auto best : c.bests) {
             find(challenge, "cup");
@@ -368,7 +368,7 @@ TEST_F(LSDModuleChallengeTest, TheComboIsJudgedByTheFindsBeforeIt) {
 
 TEST_F(LSDModuleChallengeTest, SpecialsComeBackFirstAfterAZoom) {
     LSDModuleChallenge challenge("lsd_keyword", module("lsd_keyword", "objCount:3,probability:100"),
-                                 objects({"cup", "key", "lamp", "rope"}));
+                                 objects({"cup", "key", "lamp", "rope"}), hud.get());
     const Strings specials = specialNames(challenge);
     ASSERT_EQ(3u, specials.size());
     std::set<std::string> remaining(specials.begin(), specials.end());
@@ -409,7 +409,7 @@ TEST_F(LSDModuleChallengeTest, FindingTheSpecialObjectEndsTheTutorialBeforeItTri
         tutorial->playingKey = c.playing ? LSDModuleChallenge::LSD_SCENE_TUTORIAL : "";
         tutorial->state = c.state;
         LSDModuleChallenge challenge("lsd_keyword", module("lsd_keyword", "objCount:1,probability:100"),
-                                     objects({"cup", "key"}));
+                                     objects({"cup", "key"}), hud.get());
         const std::string special = *challenge.getSpecialObjectName();
         const std::string other = special == "cup" ? "key" : "cup";
         find(challenge, c.foundIsTileFirst ? special : other, special);
@@ -455,7 +455,7 @@ TEST_F(LSDModuleChallengeTest, TheEndWaitsForTheTutorials) {
         }
         tutorial->acceptLaunch = c.accepts.empty() || c.accepts.front();
         LSDModuleChallenge challenge("lsd_keyword", module("lsd_keyword", "objCount:1,probability:100"),
-                                     objects({"cup"}));
+                                     objects({"cup"}), hud.get());
         endModule(challenge);
         for (int i = 0; i < c.finishes; ++i) {
             EXPECT_TRUE(ends.empty()) << "still waiting before end " << i;
@@ -473,7 +473,7 @@ TEST_F(LSDModuleChallengeTest, TheEndWaitsForTheTutorials) {
 TEST_F(LSDModuleChallengeTest, AFailedSaveOfTheEndTutorialEndsTheModuleOnTheRefusedRelaunch) {
     tutorial->unplayed.insert(LSDModuleChallenge::LSD_SCENE_END_TUTORIAL);
     LSDModuleChallenge challenge("lsd_keyword", module("lsd_keyword", "objCount:1,probability:100"),
-                                 objects({"cup"}));
+                                 objects({"cup"}), hud.get());
     endModule(challenge);
     tutorial->acceptLaunch = false;
     tutorial->finish(false);
@@ -494,7 +494,8 @@ TEST_F(LSDModuleChallengeTest, TheEndMayDropTheChallenge) {
     });
     EXPECT_FALSE(challenge);
     EXPECT_FALSE(next);
-    EXPECT_FALSE(hud->bus.hasEventListener(backend::seams::ISceneTopHud::SPECIAL_OBJECT_TIME_EXPIRED));
+    EXPECT_FALSE(hud->bus.hasEventListener(
+        vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED));
 }
 
 } // namespace

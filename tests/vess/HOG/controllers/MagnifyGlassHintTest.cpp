@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/IScenePlay.h"
 #include "backend/seams/ITracker.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -30,22 +29,12 @@ using vess::HOG::effects::MagnifyingGlassAnimator;
 using Objects = std::vector<std::shared_ptr<platform::gpu::DisplayObject>>;
 
 // The camera of a phone: zooming out refills the list from the whole scene.
-struct Camera : backend::seams::IScenePlay {
+struct Camera : vess::HOG::controllers::IHintCamera {
     explicit Camera(std::vector<std::string>& l) : log(l) {}
     std::vector<std::string>& log;
     bool zoomed = false;
     Objects* list = nullptr;
     Objects wholeScene;
-    void buildHud(const std::string&, std::function<void()>) override {}
-    void disposeHud() override {}
-    void setCloseButtonVisible(bool) override {}
-    void createHandlers(const std::string&, double, double) override {}
-    void dropHandlers() override {}
-    void resetInputHandler() override {}
-    void waitForUserReady() override {}
-    void userReadyToStartScene() override {}
-    [[nodiscard]] std::string getSpecialObjectName() const override { return {}; }
-    void setInputTutorialMode(bool) override {}
     [[nodiscard]] bool isZoomed() const override { return zoomed; }
     void toggleFullScene() override {
         log.push_back("zoom out");
@@ -82,7 +71,7 @@ protected:
     void SetUp() override {
         SceneViewTest::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IScenePlay>(camera);
+        controller.setCamera(camera.get());
         seams.set<backend::seams::ITracker>(tracker);
         for (const char* type : {HintController::DISABLE_ALL_HINTS, HintController::ENABLE_ALL_HINTS}) {
             busHandles.push_back(r51core::managers::GlobalEventManager::instance().addEventListener(

@@ -52,7 +52,7 @@ protected:
     void start(const std::string& name) {
         EXPECT_EQ(SceneCommands::scene({name}), "scene: starting " + name);
         ASSERT_TRUE(runUntil([&] {
-            auto* play = HogScenePlay::current();
+            auto* play = (&vess::HOG::managers::HogManager::instance().scenePlay());
             return play && play->gamePlayController() && viewIs(HogManager::HOG_VIEW) && !loaderUp();
         })) << name
             << " plays";
@@ -79,7 +79,7 @@ protected:
         }
     }
     LSDGamePlayController* controller() {
-        auto* play = HogScenePlay::current();
+        auto* play = (&vess::HOG::managers::HogManager::instance().scenePlay());
         return play ? dynamic_cast<LSDGamePlayController*>(play->gamePlayController()) : nullptr;
     }
     void waitForTheExit() {
@@ -98,8 +98,8 @@ TEST_F(SceneModesEndToEnd, AMetKeywordChallengeStartsTheNextModule) {
     EXPECT_TRUE(controller()->challenge().makeSpecial());
     EXPECT_EQ(2u, controller()->challenge().specialObjectsList()->size());
     // Into a quadrant and back: the unfound special objects fill the first tiles, one each.
-    HogScenePlay::current()->cullItemsInRegion(2);
-    HogScenePlay::current()->cullItemsInRegion(4);
+    (&vess::HOG::managers::HogManager::instance().scenePlay())->cullItemsInRegion(2);
+    (&vess::HOG::managers::HogManager::instance().scenePlay())->cullItemsInRegion(4);
     std::vector<std::string> firstTwo;
     for (std::size_t i = 0; i < 2 && i < flow().currObjects().size(); ++i) {
         firstTwo.push_back(flow().currObjects()[i]->name());
@@ -164,7 +164,7 @@ TEST_F(SceneModesEndToEnd, QuickFindsMeetTheComboAndPlayOn) {
 
 TEST_F(SceneModesEndToEnd, ASilhouetteModuleHasItsPicturesAndFindsByTheBox) {
     start(loc + "_mode_silhouette1");
-    auto* play = HogScenePlay::current();
+    auto* play = (&vess::HOG::managers::HogManager::instance().scenePlay());
     ASSERT_TRUE(dynamic_cast<vess::HOG::UIEventHandlers::STDHogUIEventHandler*>(play->inputHandler()));
     ASSERT_TRUE(flow().sceneObjectSnaps()) << "pictures taken when the scene was placed";
     for (const auto& [symbol, record] : flow().sceneObjectsArray()) {

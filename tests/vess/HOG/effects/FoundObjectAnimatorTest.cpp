@@ -3,7 +3,9 @@
 #include "vess/HOG/effects/FoundObjectAnimator.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -50,13 +52,19 @@ protected:
         tile->setX(600);
         tile->setY(10);
         displayRoot->addChild(tile);
-        scene->tiles["lamp3"] = tile;
     }
     void TearDown() override {
         vess::managers::MaterialManager::instance().reset();
         SceneViewTest::TearDown();
     }
     [[nodiscard]] bool onDisplay() const { return object->parent() != nullptr; }
+    // Where the gameplay controller would send the find: the object's tile and the find's ink.
+    [[nodiscard]] FoundObjectAnimator::Destination to(std::int32_t find) const {
+        const auto ink = inks.find(find);
+        return {tile, ink == inks.end() ? std::nullopt : std::optional<std::string>(ink->second)};
+    }
+
+    std::map<std::int32_t, std::string> inks;
 
     std::shared_ptr<platform::gpu::Sprite> sceneSp;
     std::shared_ptr<platform::gpu::Quad> object;
@@ -64,7 +72,7 @@ protected:
 };
 
 TEST_F(FoundFlightTest, TheObjectLiftsOntoTheStageEnlargedAboutItsCentreOverTheBurst) {
-    auto animator = FoundObjectAnimator::start(object, 1, 1);
+    auto animator = FoundObjectAnimator::start(object, 1, 1, to(1));
     EXPECT_EQ(object->parent(), gpu.get());
     EXPECT_EQ(gpu->getChildIndex(object.get()), gpu->numChildren() - 2); // the burst above it
     // Put on the stage at (60, 45) with its own scale, 40 x 20, then enlarged 1.4 times about its
@@ -94,7 +102,7 @@ TEST_F(FoundFlightTest, TheFlightEndsWithTheLargerSideFiftyTimesTheContentScaleT
         object->setX(100);
         object->setY(50);
         sceneSp->addChild(object);
-        auto animator = FoundObjectAnimator::start(object, 1, c);
+        auto animator = FoundObjectAnimator::start(object, 1, c, to(1));
         advance(300);
         object->setAlpha(0.7); // the alpha the flight starts with
         advance(250);
@@ -121,7 +129,7 @@ TEST_F(FoundFlightTest, TheFlightEndsWithTheLargerSideFiftyTimesTheContentScaleT
 TEST_F(FoundFlightTest, TapsPassThroughTheFlyingObjectAndItsEffectsToTheScene) {
     auto below = std::make_shared<platform::gpu::Quad>(2000, 2000);
     sceneSp->addChildAt(below, 0);
-    auto animator = FoundObjectAnimator::start(object, 1, 1);
+    auto animator = FoundObjectAnimator::start(object, 1, 1, to(1));
     auto hitAt = [&](double x, double y) { return gpu->hitTest(platform::Point(x, y), true); };
     const auto& burst = *animator->effects()[0];
     EXPECT_EQ(hitAt(80, 55), below) << "the enlarged object over the burst";
@@ -137,7 +145,7 @@ TEST_F(FoundFlightTest, TapsPassThroughTheFlyingObjectAndItsEffectsToTheScene) {
 }
 
 TEST_F(FoundFlightTest, TheTrailPointsAtTheTileAndFollowsTheObjectForAsLongAsItFlies) {
-    auto animator = FoundSpecialObjectAnimator::start(object, 2, 1);
+    auto animator = FoundSpecialObjectAnimator::start(object, 2, 1, to(2));
     EXPECT_EQ(animator->effects()[0]->pexKey(), VessAssetDescriptorEnum::speicalObjectFoundPex()->assetID());
     const double ox = object->x(), oy = object->y();
     advance(550);
@@ -161,14 +169,14 @@ TEST_F(FoundFlightTest, AFindThatDropsInkGlowsInItsColourAndOtherFindsGlowWhite)
     odd->key = "odd_ink";
     odd->color_value = "bluish";
     vess::managers::MaterialManager::instance().onMaterialData({ink, odd});
-    scene->inks = {{1, "blue_ink"}, {3, "odd_ink"}, {4, "unknown_ink"}};
+    inks = {{1, "blue_ink"}, {3, "odd_ink"}, {4, "unknown_ink"}};
     struct Case {
         int find;
         std::uint32_t colour;
     };
     for (const Case& c : {Case{1, 0x3366FF}, Case{2, 0xFFFFFF}, Case{3, 0xFFFFFF}, Case{4, 0xFFFFFF}}) {
         sceneSp->addChild(object);
-        auto animator = FoundObjectAnimator::start(object, c.find, 1);
+        auto animator = FoundObjectAnimator::start(object, c.find, 1, to(c.find));
         EXPECT_EQ(animator->inkColour(), c.colour) << c.find;
         advance(2000);
     }
@@ -177,7 +185,7 @@ TEST_F(FoundFlightTest, AFindThatDropsInkGlowsInItsColourAndOtherFindsGlowWhite)
 TEST_F(FoundFlightTest, WithItsTileGoneTheObjectStillLeavesRestoredAndTheBurstGoes) {
     object->setScale(0.9);
     object->setAlpha(0.8);
-    auto animator = FoundObjectAnimator::start(object, 1, 1);
+    auto animator = FoundObjectAnimator::start(object, 1, 1, to(1));
     tile->parent()->removeChild(tile.get());
     advance(600);
     EXPECT_TRUE(animator->finished());

@@ -50,14 +50,14 @@ protected:
     // A 1200 x 800 scene: the area below the HUD is 960 x 540, so the fit scale is 540 / 800.
     BasePinchZoomHelper& tablet(double w = 1200, double h = 800) {
         sp = sceneOfSize(w, h);
-        camera = std::make_unique<BasePinchZoomHelper>(sp, -1, -1);
+        camera = std::make_unique<BasePinchZoomHelper>(sp, -1, -1, scene.get());
         camera->initScene();
         return *camera;
     }
     MobilePinchZoomHelper& mobile() {
         r51core::device::StageReference::setStageUIscaleX(1);
         sp = sceneOfSize(1200, 800);
-        phone = std::make_unique<MobilePinchZoomHelper>(sp, -1, -1);
+        phone = std::make_unique<MobilePinchZoomHelper>(sp, -1, -1, scene.get());
         phone->initScene();
         log.clear();
         return *phone;
@@ -106,7 +106,7 @@ TEST_F(CameraTest, TheFitCentresTheSceneBelowTheHudOnTheAxisWhereItIsSmaller) {
 
 TEST_F(CameraTest, TheSceneRecordsSizeFramesTheSceneWithAClip) {
     sp = sceneOfSize(3000, 3000);
-    camera = std::make_unique<BasePinchZoomHelper>(sp, 1200, 800);
+    camera = std::make_unique<BasePinchZoomHelper>(sp, 1200, 800, scene.get());
     camera->initScene();
     const double c = r51core::managers::DeviceConfigManager::instance().getContentScaleFactor();
     ASSERT_TRUE(sp->clipRect().has_value());

@@ -37,7 +37,7 @@ TEST_F(GeneratedSceneEndToEnd, TheArtFillsItsDeclaredSizeAndTheHudReadsTheTextSt
 
     auto& flow = HogManager::instance();
     EXPECT_EQ(SceneCommands::scene({SCENE}), std::string("scene: starting ") + SCENE);
-    auto* play = HogScenePlay::current();
+    auto* play = (&vess::HOG::managers::HogManager::instance().scenePlay());
     ASSERT_NE(play, nullptr);
     ASSERT_TRUE(
         runUntil([&] { return play->hudParts().topHogHud && play->hudParts().topHogHud->isAllReady(); }));

@@ -70,7 +70,7 @@ protected:
     void startAndPlay(Value reply = startReply(), const std::string& kind = "regular") {
         startOne(kind);
         answer(waitFor("scene.start"), std::move(reply));
-        ASSERT_TRUE(runUntil([&] { return logged("userReady"); })) << "play did not start";
+        ASSERT_TRUE(runUntil([&] { return flow.playStarted(); })) << "play did not start";
     }
     void startOne(const std::string& kind = "regular") {
         auto s = scene("library", kind);
@@ -107,19 +107,21 @@ TEST_F(HogManagerTest, ARunGoesFromTheLoaderThroughPlayToTheResultsAndBackToTheM
     EXPECT_EQ(r51core::ui::ViewManager::instance().currentViewType(), std::optional<std::string>("hog_view"));
 
     answer(start, startReply({reward("ink_red", 2)}));
-    ASSERT_TRUE(runUntil([&] { return logged("userReady"); }));
+    ASSERT_TRUE(runUntil([&] { return flow.playStarted(); }));
     EXPECT_FALSE(loaderUp()) << "killed once art and HUD are ready";
     ASSERT_TRUE(flow.currScene());
     EXPECT_TRUE(flow.screen()->isShowing(*flow.currScene()));
     EXPECT_EQ(flow.totalItemsInCurrScene(), 4);
-    EXPECT_TRUE(logged("handlers regular"));
-    EXPECT_TRUE(logged("closeBtn on"));
+    EXPECT_TRUE(handlersMade()) << "the flow's own scene play makes the module's handlers";
+    EXPECT_TRUE(closeButtonShown());
+    ASSERT_TRUE(play().hudParts().topHogHud);
+    const std::int32_t combo = play().hudParts().topHogHud->maximumMultiplier();
 
     findAll();
     flow.endModule();
     EXPECT_TRUE(logged("global DISABLE_ALL_HINTS"));
     EXPECT_TRUE(logged("story library")) << "posted at every module end";
-    EXPECT_TRUE(logged("closeBtn off"));
+    EXPECT_FALSE(closeButtonShown());
     const auto finish = waitFor("scene.finish");
     const Value records = finish.args.at(0);
     ASSERT_EQ(records.size(), 1U);
@@ -127,7 +129,7 @@ TEST_F(HogManagerTest, ARunGoesFromTheLoaderThroughPlayToTheResultsAndBackToTheM
     ASSERT_TRUE(record);
     EXPECT_EQ(backend::VO::textOf(record->sceneName), "library");
     EXPECT_EQ(record->foundTimestampList.size(), 4U);
-    EXPECT_EQ(record->recordNumCombo, 3);
+    EXPECT_EQ(record->recordNumCombo, combo) << "the top HUD's best combo";
     EXPECT_TRUE(flow.isSceneActive()) << "still set until the finish reply";
 
     answer(finish, finishReply({120, 30}));
@@ -218,8 +220,7 @@ TEST_F(HogManagerTest, TheCloseButtonIsHiddenOnlyForUnplayedKindTutorials) {
         log.clear();
         tutorial->played = {{c.tutorial, c.played}};
         startAndPlay(startReply(), c.kind);
-        EXPECT_TRUE(logged(c.hidden ? "closeBtn off" : "closeBtn on"));
-        EXPECT_FALSE(logged(c.hidden ? "closeBtn on" : "closeBtn off"));
+        EXPECT_EQ(closeButtonShown(), !c.hidden);
         flow.reset();
         r51core::popups::PopupManager::instance().killAll();
         remote->clearScript();
@@ -232,32 +233,21 @@ TEST_F(HogManagerTest, TheCloseButtonIsHiddenOnlyForUnplayedKindTutorials) {
 TEST_F(HogManagerTest, TheSpecialTileIsTheControllersAnswerElseTheLastAnnouncedOne) {
     using vess::ui::hog::SceneObjectTile;
     const auto announced = r51core::assets::WaitingForAssetsSprite::create<SceneObjectTile>(nullptr);
-    const auto answered = r51core::assets::WaitingForAssetsSprite::create<SceneObjectTile>(nullptr);
-    using Answer = std::optional<std::shared_ptr<platform::DisplayObject>>;
-    struct Case {
-        const char* what;
-        Answer controller;
-        const vess::ui::hog::BaseSceneObjectTile* expected;
-    };
-    const Case cases[] = {{"no controller", std::nullopt, announced.get()},
-                          {"a controller with its special in a tile", Answer(answered), answered.get()},
-                          {"a controller without a special tile", Answer(nullptr), nullptr}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        log.clear();
-        play->specialTile = std::nullopt;
-        startAndPlay(startReply(), "lsd_keyword");
-        EXPECT_FALSE(flow.findSpecialObjects()) << "nothing announced yet";
-        r51core::managers::GlobalEventManager::instance().dispatchEvent(
-            SceneObjectTile::SpecialTileAppearedEvent(announced.get()));
-        play->specialTile = c.controller;
-        EXPECT_EQ(flow.findSpecialObjects().get(), c.expected);
-        play->specialTile = std::nullopt;
-        flow.reset();
-        EXPECT_FALSE(flow.findSpecialObjects()) << "forgotten with the run";
-        r51core::popups::PopupManager::instance().killAll();
-        remote->clearScript();
-    }
+    startAndPlay(startReply(), "lsd_keyword");
+    ASSERT_TRUE(handlersMade());
+    const auto answer = play().findSpecialTile();
+    ASSERT_TRUE(answer.has_value()) << "a special-object controller answers";
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(
+        SceneObjectTile::SpecialTileAppearedEvent(announced.get()));
+    EXPECT_EQ(std::static_pointer_cast<platform::DisplayObject>(flow.findSpecialObjects()), *answer)
+        << "the controller's answer over the announced tile";
+    play().dropHandlers();
+    EXPECT_FALSE(flow.findSpecialObjects()) << "an announcement a controller answered is not kept";
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(
+        SceneObjectTile::SpecialTileAppearedEvent(announced.get()));
+    EXPECT_EQ(flow.findSpecialObjects().get(), announced.get()) << "without a controller, the announced tile";
+    flow.reset();
+    EXPECT_FALSE(flow.findSpecialObjects()) << "forgotten with the run";
 }
 
 TEST_F(HogManagerTest, SocialStartsPayWithInkOrGold) {
@@ -294,7 +284,7 @@ TEST_F(HogManagerTest, FindSoundsGoRoundTheListAndNoneBeforeTheFirstFind) {
     loadScenes({s});
     flow.startScene({s});
     answer(waitFor("scene.start"), startReply());
-    ASSERT_TRUE(runUntil([&] { return logged("userReady"); }));
+    ASSERT_TRUE(runUntil([&] { return flow.playStarted(); }));
     std::vector<std::string> heard;
     for (int find = 0; find <= 7; ++find) {
         const auto sfx = flow.getCurrentSceneItemSFX(find);
@@ -369,7 +359,7 @@ TEST_F(HogManagerTest, AReplayRestoresTheCachedTreeAndStartsWithoutASecondLoad) 
     const auto restart = waitFor("scene.start");
     EXPECT_EQ(countOf("scene.start"), 1);
     answer(restart, startReply());
-    ASSERT_TRUE(runUntil([&] { return logged("userReady"); }));
+    ASSERT_TRUE(runUntil([&] { return flow.playStarted(); }));
     EXPECT_EQ(flow.currScene(), tree) << "the cached tree";
     EXPECT_FALSE(flow.playedNewScene()) << "a replay is no first play";
 }
@@ -431,11 +421,9 @@ TEST_F(HogManagerTest, TheConsolesSceneRunPlaysUnderABareTopHudWhenTheHudArtIsMi
     EXPECT_EQ(vess::HOG::managers::SceneCommands::scene({"library"}), "scene: starting library");
     answer(waitFor("scene.start"), startReply());
     ASSERT_TRUE(runUntil([&] { return flow.currScene() && !loaderUp(); })) << "the module plays";
-    auto* play = vess::HOG::managers::HogScenePlay::current();
-    ASSERT_TRUE(play && play->hudParts().topHogHud);
-    EXPECT_FALSE(play->hudParts().topHogHud->headerBG());
-    EXPECT_EQ(&backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTopHud>(),
-              play->hudParts().topHogHud.get());
+    ASSERT_TRUE(play().hudParts().topHogHud);
+    EXPECT_FALSE(play().hudParts().topHogHud->headerBG());
+    EXPECT_TRUE(handlersMade());
     EXPECT_EQ(vess::HOG::managers::SceneCommands::sceneEnd(),
               "scene_end: selecting every listed object, one a second");
     answer(waitFor("scene.finish"), finishReply({40}));
@@ -457,7 +445,7 @@ TEST_F(HogManagerTest, ASocialRunFinishesSociallyAndOnlyATimedNextSceneIsKept) {
         forgetCalls();
         flow.startScene({s}, true, false);
         answer(waitFor("scene.startSocial"), startReply());
-        ASSERT_TRUE(runUntil([&] { return logged("userReady"); }));
+        ASSERT_TRUE(runUntil([&] { return flow.playStarted(); }));
         findAll();
         flow.endModule();
         Value reply = finishReply({40});
@@ -495,20 +483,17 @@ TEST_F(HogManagerTest, TheReadyPopupHoldsPlayOnlyForModuleZeroWithoutATutorial) 
         tutorial->playing = c.tutorialPlaying;
         startOne();
         answer(waitFor("scene.start"), startReply());
-        ASSERT_TRUE(runUntil([&] { return logged("handlers regular"); }));
+        ASSERT_TRUE(runUntil([&] { return handlersMade(); }));
         settle(5);
         EXPECT_EQ(logged("readyPopup"), c.popup);
-        EXPECT_EQ(logged("hints initializeIdleTimer"), !c.popup) << "play starts at once without the popup";
+        EXPECT_EQ(flow.playStarted(), !c.popup) << "play starts at once without the popup";
         if (c.popup) {
-            EXPECT_TRUE(logged("waitForUserReady"));
+            EXPECT_FALSE(listShown()) << "the tiles wait for the player";
             // Any popup that starts to close starts play; normally the ready popup's own.
             platform::Event removed(r51core::popups::PopupEvent::POPUP_REMOVED);
             r51core::managers::GlobalEventManager::instance().dispatchEvent(removed);
-            EXPECT_TRUE(logged("userReady"));
-            EXPECT_TRUE(logged("hints initializeIdleTimer"));
-        }
-        if (c.tutorialPlaying) {
-            EXPECT_FALSE(logged("userReady")) << "the tutorial starts the tiles itself";
+            EXPECT_TRUE(flow.playStarted());
+            EXPECT_TRUE(listShown());
         }
         flow.reset();
         r51core::popups::PopupManager::instance().killAll();

@@ -21,10 +21,7 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/ISceneHints.h"
-#include "backend/seams/IScenePlay.h"
 #include "backend/seams/IScenePopups.h"
-#include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/ISocialScenes.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
@@ -41,7 +38,10 @@
 #include "r51core/ui/layering/LayerManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "support/net/FakeRemotingTransport.h"
+#include "vess/HOG/controllers/HogBaseGamePlayController.h"
 #include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/HogScenePlay.h"
+#include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/RuleManager.h"
@@ -49,6 +49,8 @@
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/ui/hog/BaseObjectListLayOut.h"
+#include "vess/ui/popups/components/PopupCloseButton.h"
 
 namespace sceneflowtest {
 
@@ -63,57 +65,6 @@ inline const std::vector<std::string> OBJECTS = {"apple0", "bell1", "candle2", "
 class SilentLoader : public vess::managers::util::IStaticDataFileLoader {
 public:
     void load(const std::string&, int, Loaded, Failed) override {}
-};
-
-struct RecordingPlay : backend::seams::IScenePlay {
-    explicit RecordingPlay(Log& l) : log(l) {}
-    Log& log;
-    bool holdHud = false;
-    std::function<void()> pendingHud;
-    bool zoomed = false;
-    void buildHud(const std::string& kind, std::function<void()> onReady) override {
-        log.push_back("buildHud " + kind);
-        if (holdHud) {
-            pendingHud = std::move(onReady);
-        } else if (onReady) {
-            onReady();
-        }
-    }
-    void disposeHud() override { log.push_back("disposeHud"); }
-    void setCloseButtonVisible(bool v) override {
-        log.push_back(std::string("closeBtn ") + (v ? "on" : "off"));
-    }
-    void createHandlers(const std::string& kind, double, double) override {
-        log.push_back("handlers " + kind);
-    }
-    void dropHandlers() override { log.push_back("dropHandlers"); }
-    void resetInputHandler() override { log.push_back("resetInputHandler"); }
-    void waitForUserReady() override { log.push_back("waitForUserReady"); }
-    void userReadyToStartScene() override { log.push_back("userReady"); }
-    [[nodiscard]] std::string getSpecialObjectName() const override { return "Apple"; }
-    void setInputTutorialMode(bool) override {}
-    [[nodiscard]] bool isZoomed() const override { return zoomed; }
-    void toggleFullScene() override {
-        log.push_back("toggleFullScene");
-        zoomed = false;
-    }
-    // The controller's special tile; nullopt stands for no controller.
-    std::optional<std::shared_ptr<platform::DisplayObject>> specialTile;
-    [[nodiscard]] std::optional<std::shared_ptr<platform::DisplayObject>> findSpecialTile() const override {
-        return specialTile;
-    }
-};
-
-struct RecordingHints : backend::seams::ISceneHints {
-    explicit RecordingHints(Log& l) : log(l) {}
-    Log& log;
-    void lockIdleTimer() override { log.push_back("hints lockIdleTimer"); }
-    void releaseIdleTimer() override { log.push_back("hints releaseIdleTimer"); }
-    void restartIdleTimer() override { log.push_back("hints restartIdleTimer"); }
-    void initializeIdleTimer() override { log.push_back("hints initializeIdleTimer"); }
-    void resetIdleTimer() override { log.push_back("hints resetIdleTimer"); }
-    void disposeIdleTimer() override { log.push_back("hints disposeIdleTimer"); }
-    void cleanAllHints() override {}
 };
 
 struct RecordingPopups : backend::seams::IScenePopups {
@@ -160,22 +111,6 @@ struct FakeFriends : backend::seams::IFriendProfiles {
     }
 };
 
-struct TopHud : backend::seams::ISceneTopHud {
-    std::int32_t multiplier = 3;
-    [[nodiscard]] platform::EventDispatcher* topHogHud() override { return nullptr; }
-    void makeAObjectSpecial(bool, std::int32_t, const std::string&) override {}
-    void markSpecialObjectAsFound(const std::string&, const std::string&) override {}
-    void showLsdCrossSprite() override {}
-    void setComboDoneCB(std::function<void()>) override {}
-    [[nodiscard]] std::int32_t maximumMultiplier() const override { return multiplier; }
-    [[nodiscard]] double getHudHeight() override { return 0; }
-    void resizeHandler() override {}
-    void setSelectedMiniMapRegion(std::int32_t) override {}
-    std::shared_ptr<platform::DisplayObject> findSlotWithItemName(const std::string&) override {
-        return nullptr;
-    }
-};
-
 struct Tutorial : backend::seams::ITutorialProbe {
     bool playing = false;
     std::map<std::string, bool> played;
@@ -200,12 +135,9 @@ protected:
     std::shared_ptr<platform::net::FakeRemotingTransport> remote =
         std::make_shared<platform::net::FakeRemotingTransport>();
     std::shared_ptr<gatewaytest::RecordingPopups> front = std::make_shared<gatewaytest::RecordingPopups>();
-    std::shared_ptr<RecordingPlay> play = std::make_shared<RecordingPlay>(log);
-    std::shared_ptr<RecordingHints> hints = std::make_shared<RecordingHints>(log);
     std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>(log);
     std::shared_ptr<FakeSocial> social = std::make_shared<FakeSocial>(log);
     std::shared_ptr<FakeFriends> friends = std::make_shared<FakeFriends>();
-    std::shared_ptr<TopHud> hud = std::make_shared<TopHud>();
     std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>();
     std::shared_ptr<platform::Stage> displayStage = std::make_shared<platform::Stage>(960, 640);
     std::shared_ptr<platform::Sprite> container = std::make_shared<platform::Sprite>();
@@ -221,12 +153,9 @@ protected:
         }
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IPopupFront>(front);
-        seams.set<backend::seams::IScenePlay>(play);
-        seams.set<backend::seams::ISceneHints>(hints);
         seams.set<backend::seams::IScenePopups>(popups);
         seams.set<backend::seams::ISocialScenes>(social);
         seams.set<backend::seams::IFriendProfiles>(friends);
-        seams.set<backend::seams::ISceneTopHud>(hud);
         seams.set<backend::seams::ITutorialProbe>(tutorial);
 
         // The gateway on the fake remoting transport; the assets keep the real network.
@@ -431,6 +360,22 @@ protected:
     }
     [[nodiscard]] bool logged(const std::string& line) const {
         return std::find(log.begin(), log.end(), line) != log.end();
+    }
+
+    // --- the flow's own scene play, as the player meets it
+    [[nodiscard]] vess::HOG::managers::HogScenePlay& play() const { return flow.scenePlay(); }
+    // The module's input handler and gameplay controller are made.
+    [[nodiscard]] bool handlersMade() const {
+        return play().inputHandler() != nullptr && play().gamePlayController() != nullptr;
+    }
+    [[nodiscard]] bool closeButtonShown() const {
+        const auto& hud = play().hudParts().topHogHud;
+        return hud && hud->closeBtn() && hud->closeBtn()->visible();
+    }
+    // The object list shows: play has started and the tiles are in (the ready popup holds them back).
+    [[nodiscard]] bool listShown() const {
+        const auto& hud = play().hudParts().topHogHud;
+        return hud && hud->objListLayOut() && hud->objListLayOut()->visible();
     }
 
 private:

@@ -20,6 +20,7 @@
 #include "vess/HOG/controllers/HogBaseGamePlayController.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
+#include "vess/HOG/managers/PrintedFinish.h"
 #include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
 #include "vess/VessSharedGame.h"
@@ -47,10 +48,10 @@ TEST_F(ScenePlayEndToEnd, FindAllPlaysAGeneratedSceneThroughTheControllerToTheSe
     auto& flow = HogManager::instance();
     EXPECT_EQ(SceneCommands::scene({SCENE}), std::string("scene: starting ") + SCENE);
     ASSERT_TRUE(runUntil([&] {
-        auto* play = HogScenePlay::current();
+        auto* play = (&vess::HOG::managers::HogManager::instance().scenePlay());
         return play && play->gamePlayController() && viewIs(HogManager::HOG_VIEW) && !loaderUp();
     })) << "the module plays";
-    auto* play = HogScenePlay::current();
+    auto* play = (&vess::HOG::managers::HogManager::instance().scenePlay());
     const std::int32_t toFind = play->gamePlayController()->numObjectsToFind();
     ASSERT_GT(toFind, 0);
 
@@ -64,16 +65,10 @@ TEST_F(ScenePlayEndToEnd, FindAllPlaysAGeneratedSceneThroughTheControllerToTheSe
                 displayed.push_back(*score);
             }
         });
-    // The console prints the line the scene play hands it.
-    auto print = play->onFinished;
-    ASSERT_TRUE(print);
-    std::string finishLine;
-    play->onFinished = [&finishLine, print](const std::string& name, std::int32_t total) {
-        finishLine = "scene " + name + " " + SceneCommands::FINISHED + " " + std::to_string(total);
-        print(name, total);
-    };
     EXPECT_EQ(SceneCommands::sceneFindAll(), "scene_find_all: selecting every listed object, one a second");
-    ASSERT_TRUE(runUntil([&] { return !finishLine.empty(); }, 90)) << "the run's finish is printed";
+    ASSERT_TRUE(runUntil([&] { return sceneflowtest::printedFinish(SCENE).has_value(); }, 90))
+        << "the run's finish is printed on the console";
+    const std::string finishLine = *sceneflowtest::printedFinish(SCENE);
     ASSERT_EQ(flow.sceneProgressVOList().size(), 1U);
     const auto& progress = *flow.sceneProgressVOList().front();
     EXPECT_EQ(static_cast<std::int32_t>(progress.foundTimestampList.size()), toFind)

@@ -1,6 +1,6 @@
 // The console's `scene NAME` in the running game against the local game server: the scene's tree on
-// the real scene screen with its camera, the real top HUD over it (installed as the scene's top HUD
-// while the module runs), the finds of `scene_end` through the real controller to the finish, and the scene
+// the real scene screen with its camera, the real top HUD over it (the flow's own scene play builds
+// it for the module), the finds of `scene_end` through the real controller to the finish, and the scene
 // with its HUD against its picture within the shared tolerance (VESS_UPDATE_GOLDEN=1 writes it again; look at
 // it before committing).
 #include <cstdlib>
@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/IScenePlay.h"
-#include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/net/HttpClient.h"
@@ -54,7 +52,7 @@ protected:
         return r51core::popups::PopupManager::instance().isTypeActive<vess::HOG::ui::popups::HOGLoaderPopup>(
             true);
     }
-    [[nodiscard]] static HogScenePlay* play() { return HogScenePlay::current(); }
+    [[nodiscard]] static HogScenePlay* play() { return &HogManager::instance().scenePlay(); }
     void matchesGolden(const std::string& name) {
         runtime->drawFrame();
         const std::string shot = (shots.path() / name).string();
@@ -98,7 +96,6 @@ TEST_F(SceneRunEndToEnd, TheConsolesSceneShowsOnTheSceneScreenUnderTheTopHudAndF
               std::static_pointer_cast<r51core::ui::Screen>(adapter->hogScreen()));
 
     auto hud = play()->hudParts().topHogHud;
-    EXPECT_EQ(&backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTopHud>(), hud.get());
     EXPECT_TRUE(hud->headerBG()) << "the HUD's art came";
     EXPECT_NE(hud->stage(), nullptr) << "the HUD is on the HUD layer";
     EXPECT_GT(hud->getHudHeight(), 0);
@@ -128,9 +125,8 @@ TEST_F(SceneRunEndToEnd, TheConsolesSceneShowsOnTheSceneScreenUnderTheTopHudAndF
         << "the board ranks this play's score";
     results->done();
     ASSERT_TRUE(runUntil([&] { return !flow.isSceneActive() && !viewIs(HogManager::HOG_VIEW); }, 90));
-    EXPECT_FALSE(play()->hudParts().topHogHud);
-    EXPECT_NE(&backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTopHud>(), hud.get())
-        << "the HUD leaves the seam with its module";
+    EXPECT_FALSE(play()->hudParts().topHogHud) << "the HUD goes with its module";
+    EXPECT_EQ(hud->stage(), nullptr) << "the HUD is off the HUD layer";
     EXPECT_FALSE(scene->parent()) << "the tree is off the GPU root";
 }
 

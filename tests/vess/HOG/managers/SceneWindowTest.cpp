@@ -57,7 +57,7 @@ TEST(SceneWindowTest, AClickInTheWindowFindsAListedObject) {
     ASSERT_TRUE(run([&] { return game->startupsReached() >= 1 && !game->splashOverlay(); }, 60));
     auto& flow = HogManager::instance();
     EXPECT_EQ(SceneCommands::scene({"theater_scene1"}), "scene: starting theater_scene1");
-    auto* play = HogScenePlay::current();
+    auto* play = (&vess::HOG::managers::HogManager::instance().scenePlay());
     ASSERT_NE(play, nullptr);
     ASSERT_TRUE(run([&] {
         return play->hudParts().topHogHud && play->hudParts().topHogHud->isAllReady() &&

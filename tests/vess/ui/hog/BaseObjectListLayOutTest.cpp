@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/ISceneRun.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "support/VirtualTime.h"
+#include "vess/HOG/SceneFlowDouble.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
@@ -134,15 +134,6 @@ public:
     }
 };
 
-class SceneRunSlots : public backend::seams::ISceneRun {
-public:
-    std::int32_t slots = 4;
-    [[nodiscard]] std::int32_t getMaxVisibleTiles() const override { return slots; }
-    [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string& n) const override {
-        return n;
-    }
-};
-
 class Tutorials : public backend::seams::ITutorialProbe {
 public:
     bool lsdPlayed = true;
@@ -155,7 +146,7 @@ public:
 class ObjectList : public ::testing::Test {
 protected:
     testsupport::VirtualTime time;
-    std::shared_ptr<SceneRunSlots> run = std::make_shared<SceneRunSlots>();
+    std::shared_ptr<hogtest::SceneFlowDouble> run = std::make_shared<hogtest::SceneFlowDouble>();
     std::shared_ptr<Tutorials> tutorials = std::make_shared<Tutorials>();
     std::shared_ptr<FakeList> list;
     int readyCalls = 0;
@@ -165,7 +156,6 @@ protected:
     void SetUp() override {
         ui::UILayoutManager::instance().reset();
         managers::hog::HOGEventManager::instance().reset();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ISceneRun>(run);
         backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorials);
         vanishListener = managers::hog::HOGEventManager::instance().addEventListener(
             events::hog::HogEvent::SLOT_VANISH, [this](platform::Event&) { ++vanished; });
@@ -175,11 +165,11 @@ protected:
         if (list && !list->isDisposed()) {
             list->dispose();
         }
-        backend::seams::SeamRegistry::instance().set<backend::seams::ISceneRun>(nullptr);
         backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(nullptr);
     }
     void build(bool arrive = true) {
         list = WaitingForAssetsSprite::create<FakeList>([this] { ++readyCalls; });
+        list->setRun(run.get(), nullptr);
         list->populateLayout();
         if (arrive) {
             for (std::size_t i = 0; i < list->tiles().size(); ++i) {

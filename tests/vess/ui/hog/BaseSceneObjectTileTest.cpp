@@ -18,6 +18,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/HOG/SceneViewFixture.h"
 #include "vess/audio/IAudioManager.h"
+#include "vess/managers/hog/triggers/ISpecialObjectHud.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
 #include "vess/ui/hog/SceneObjectTile.h"
@@ -193,9 +194,10 @@ protected:
     void SetUp() override {
         SceneViewTest::SetUp();
         list = WaitingForAssetsSprite::create<BaseObjectListLayOut>([] {});
-        expiredListener =
-            scene->hudTarget.addEventListener(backend::seams::ISceneTopHud::SPECIAL_OBJECT_TIME_EXPIRED,
-                                              [this](platform::Event&) { expiries.push_back(now()); });
+        list->setRun(scene.get(), &scene->hudTarget);
+        expiredListener = scene->hudTarget.addEventListener(
+            vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED,
+            [this](platform::Event&) { expiries.push_back(now()); });
         start = time->clock().nowMs();
     }
     void TearDown() override {

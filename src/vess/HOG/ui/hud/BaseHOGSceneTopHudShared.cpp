@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 
-#include "backend/seams/ISceneHints.h"
 #include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
@@ -22,6 +21,8 @@
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/core/UIComponent.h"
 #include "vess/HOG/controllers/HintController.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/ui/hud/ComboBarTimerInfoParser.h"
 #include "vess/HOG/ui/popups/HogExitConfirmationPopup.h"
 #include "vess/datatypes/FontFamilyEnum.h"
@@ -87,14 +88,17 @@ void takeOut(const std::shared_ptr<platform::DisplayObject>& child) {
     }
 }
 
-backend::seams::ISceneHints& sceneHints() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ISceneHints>();
+// The back key reaches the running scene without a HUD at hand: the flow's hints are the module's.
+vess::HOG::controllers::HintController* flowHints() {
+    return vess::HOG::managers::HogManager::instance().scenePlay().hints().get();
 }
 
-std::shared_ptr<r51core::popups::Popup> showExitConfirmation() {
+std::shared_ptr<r51core::popups::Popup> showExitConfirmation(vess::HOG::controllers::HintController* hints) {
     auto popup = r51core::ui::UIComponent::create<vess::HOG::ui::popups::HogExitConfirmationPopup>();
     r51core::popups::PopupManager::instance().displayIndependantPopup(popup, true);
-    sceneHints().lockIdleTimer();
+    if (hints) {
+        hints->lockIdleTimer();
+    }
     return popup;
 }
 } // namespace
@@ -124,6 +128,9 @@ BaseHOGSceneTopHudShared::~BaseHOGSceneTopHudShared() {
 void BaseHOGSceneTopHudShared::addSceneObjectLayout(
     const std::shared_ptr<vess::ui::hog::BaseObjectListLayOut>& layout) {
     _objListLayOut = layout;
+    if (layout) {
+        layout->setRun(info_.flow, this);
+    }
     populate();
 }
 
@@ -619,7 +626,7 @@ void BaseHOGSceneTopHudShared::showLsdCrossSprite() {
 }
 
 void BaseHOGSceneTopHudShared::abortScene() {
-    showExitConfirmation();
+    showExitConfirmation(flowHints());
 }
 
 bool BaseHOGSceneTopHudShared::exitSceneAndroid() {
@@ -627,7 +634,7 @@ bool BaseHOGSceneTopHudShared::exitSceneAndroid() {
         return false;
     }
     try {
-        popupExit = showExitConfirmation();
+        popupExit = showExitConfirmation(flowHints());
         return true;
     } catch (const std::exception& e) {
         logError(std::string("the back key could not open the exit confirmation: ") + e.what());
@@ -640,7 +647,9 @@ void BaseHOGSceneTopHudShared::resumeSceneAndroid() {
         if (auto popup = std::dynamic_pointer_cast<vess::ui::popups::VessPopup>(popupExit)) {
             popup->closePopup();
         }
-        sceneHints().releaseIdleTimer();
+        if (auto* hints = flowHints()) {
+            hints->releaseIdleTimer();
+        }
     } catch (const std::exception& e) {
         logError(std::string("resuming the scene from the back key failed: ") + e.what());
     }

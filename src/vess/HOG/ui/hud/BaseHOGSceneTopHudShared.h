@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "backend/seams/ISceneTopHud.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Rectangle.h"
 #include "r51core/assets/IAssetDescriptor.h"
+#include "vess/managers/hog/triggers/ISpecialObjectHud.h"
 #include "vess/ui/base/UIComponentSprite.h"
 
 namespace platform {
@@ -38,6 +38,9 @@ class PopupCloseButton;
 namespace vess::HOG::controllers {
 class HintController;
 }
+namespace vess::managers::hog {
+class ISceneFlow;
+}
 
 namespace vess::HOG::ui::hud {
 
@@ -52,13 +55,17 @@ struct SceneTopHudInfo {
     // Builds the hints once the art is in; not owned, outlives the HUD (the scene manager keeps it
     // across scenes). Null leaves the scene without hints.
     controllers::HintController* hints = nullptr;
+    // What the object list asks about the running module; not owned, outlives the HUD. Null leaves
+    // the list without slots.
+    vess::managers::hog::ISceneFlow* flow = nullptr;
 };
 
 // The bar across the top of a running scene module: title, found count, rolling score, the combo
 // multiplier with its draining bar, the hint button with the idle arrow, the close button and the
-// special-object counter. It hosts the object list without drawing it. It is the scene's
-// ISceneTopHud: the scene flow installs it in the SeamRegistry while its module runs.
-class BaseHOGSceneTopHudShared : public vess::ui::UIComponentSprite, public backend::seams::ISceneTopHud {
+// special-object counter. It hosts the object list without drawing it. The module's special-object
+// trigger shows its marks on it.
+class BaseHOGSceneTopHudShared : public vess::ui::UIComponentSprite,
+                                 public vess::managers::hog::triggers::ISpecialObjectHud {
 public:
     static constexpr std::int32_t MAX_COMBO_VAL = 6;
     static constexpr std::int32_t MIN_COMBO_VAL = 2;
@@ -86,22 +93,24 @@ public:
     void populate();
     void setTotalTriggerWordCount(std::int32_t value) { totalTriggerWords = value; }
 
-    // --- ISceneTopHud
+    // --- the special-object marks
     [[nodiscard]] platform::EventDispatcher* topHogHud() override { return this; }
     void makeAObjectSpecial(bool timed, std::int32_t interval, const std::string& symbolName) override;
     void markSpecialObjectAsFound(const std::string& symbolName, const std::string& state) override;
     void showLsdCrossSprite() override;
     void setComboDoneCB(std::function<void()> callback) override { comboDoneCB = std::move(callback); }
-    [[nodiscard]] std::int32_t maximumMultiplier() const override {
-        return static_cast<std::int32_t>(maxMultiplier);
-    }
-    // Distance from the stage's top to the bottom of the background; 0 before the art is in.
-    [[nodiscard]] double getHudHeight() override;
-    void resizeHandler() override { updateLayout(); }
-    // The mini map belongs to the scene HUD's layout, which this bar does not hold.
-    void setSelectedMiniMapRegion(std::int32_t region) override;
-    [[nodiscard]] std::shared_ptr<platform::DisplayObject>
-    findSlotWithItemName(const std::string& name) override;
+
+    [[nodiscard]] std::int32_t maximumMultiplier() const { return static_cast<std::int32_t>(maxMultiplier); }
+    // Distance from the stage's top to the bottom of the background; 0 before the art is in. Not
+    // const: the HUD stretches its background to the stage first, which may have changed since.
+    [[nodiscard]] double getHudHeight();
+    // Lays the HUD out again in the stage's new visible rectangle.
+    void resizeHandler() { updateLayout(); }
+    // Marks the quadrant in view on the mini map (4, the whole scene, marks none). The mini map
+    // belongs to the scene HUD's layout, which this bar does not hold.
+    virtual void setSelectedMiniMapRegion(std::int32_t region);
+    // The object list's tile that shows the object of that name; null when none does.
+    [[nodiscard]] std::shared_ptr<platform::DisplayObject> findSlotWithItemName(const std::string& name);
 
     // --- read by the hints, the input handler and the tutorial
     [[nodiscard]] const std::shared_ptr<vess::ui::hog::BaseObjectListLayOut>& objListLayOut() const {

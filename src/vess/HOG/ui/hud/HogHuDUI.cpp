@@ -34,6 +34,7 @@ std::shared_ptr<HogHuDUI> HogHuDUI::make(const std::string& kind, std::function<
     info.totalItems = flow.totalItemsInCurrScene();
     info.sceneType = kind;
     info.hints = hints;
+    info.flow = &flow;
     return make(std::move(info), std::move(onReadyCB));
 }
 

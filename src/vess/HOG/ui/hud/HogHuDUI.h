@@ -27,9 +27,6 @@ class TooManyClicks;
 // the slow-down panel, the quadrant mini map and the bottom bar. It tells its owner once, when the
 // top HUD (with every tile), the layout and the slow-down panel are all ready, in whatever order
 // their art arrives; the ink pot and the mini map are not waited for.
-//
-// The top HUD is the module's ISceneTopHud: the owner installs `topHogHud()` in the SeamRegistry
-// while the module runs and takes it out before `dispose()`.
 class HogHuDUI : public vess::ui::VessUIComponent {
 public:
     static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.HOG.ui.hud::HogHuDUI";

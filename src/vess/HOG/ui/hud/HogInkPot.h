@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/display/Rectangle.h"
+#include "vess/managers/hog/IInkPot.h"
 #include "vess/ui/base/UIComponentSprite.h"
 
 namespace platform {
@@ -16,16 +17,15 @@ namespace vess::HOG::ui::hud {
 
 // The ink pot that slides in from the right edge to take a reward bottle, then slides back out.
 // At rest it waits hidden just beyond the right edge of the visible area.
-class HogInkPot : public vess::ui::UIComponentSprite {
+class HogInkPot : public vess::ui::UIComponentSprite, public vess::managers::hog::IInkPot {
 public:
-    static constexpr const char* BOTTLE = "bottle";
     static constexpr double SLIDE_SECONDS = 1;
 
     explicit HogInkPot(ConstructionKey key);
 
-    // With `showInkDropMoment` the tutorial hears "ink_drop" once the pot is in, and the pot stays
-    // until the tutorial lets it go.
-    void moveLeftAnimation(bool showInkDropMoment);
+    [[nodiscard]] platform::Sprite& potSprite() override { return *this; }
+    [[nodiscard]] bool isDisposed() const override { return UIComponentSprite::isDisposed(); }
+    void moveLeftAnimation(bool showInkDropMoment) override;
     void moveRightAnimation();
     void realignRect(const platform::Rectangle& newRect);
 

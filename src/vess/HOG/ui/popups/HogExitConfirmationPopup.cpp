@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "backend/seams/ISceneHints.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Sprite.h"
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
@@ -112,7 +113,7 @@ void HogExitConfirmationPopup::onButton1Clicked(platform::Event*) {
 
 void HogExitConfirmationPopup::onButton2Clicked(platform::Event*) {
     closeThisPopup();
-    SeamRegistry::instance().get<backend::seams::ISceneHints>().releaseIdleTimer();
+    vess::HOG::managers::HogManager::instance().scenePlay().hints()->releaseIdleTimer();
 }
 
 } // namespace vess::HOG::ui::popups

@@ -1,20 +1,20 @@
 #include "vess/managers/hog/triggers/ComboTrigger.h"
 
-#include "backend/seams/ISceneTopHud.h"
-#include "backend/seams/SeamRegistry.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
 
 namespace vess::managers::hog::triggers {
 
-ComboTrigger::ComboTrigger(std::int32_t threshold) : threshold_(threshold) {
+ComboTrigger::ComboTrigger(ISpecialObjectHud* hud, std::int32_t threshold) : threshold_(threshold) {
+    if (!hud) {
+        return;
+    }
     std::weak_ptr<int> alive = alive_;
-    backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTopHud>().setComboDoneCB(
-        [this, alive] {
-            if (alive.lock()) {
-                triggerComplete();
-            }
-        });
+    hud->setComboDoneCB([this, alive] {
+        if (alive.lock()) {
+            triggerComplete();
+        }
+    });
 }
 
 void ComboTrigger::onObjectSelected(const platform::gpu::DisplayObject&) {

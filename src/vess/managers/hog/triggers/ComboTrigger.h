@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "vess/managers/hog/triggers/ISpecialObjectHud.h"
 #include "vess/managers/hog/triggers/ITrigger.h"
 
 namespace vess::managers::hog::triggers {
@@ -13,7 +14,9 @@ namespace vess::managers::hog::triggers {
 class ComboTrigger : public ITrigger {
 public:
     // Registers its check as the top HUD's one-shot combo callback.
-    explicit ComboTrigger(std::int32_t threshold);
+    // Hears of a combo's first extension from `hud` (may be null: then only the finds check), which
+    // may call back after the trigger is gone.
+    ComboTrigger(ISpecialObjectHud* hud, std::int32_t threshold);
 
     void onObjectSelected(const platform::gpu::DisplayObject& object) override;
     // Announces again at every later check that passes; the controller counts it once.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "backend/seams/ISceneTopHud.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/gpu/DisplayObject.h"
 #include "vess/datatypes/hog/LSDSceneStateEnum.h"
 #include "vess/events/hog/HogEvent.h"
@@ -11,20 +9,14 @@
 
 namespace vess::managers::hog::triggers {
 
-namespace {
-backend::seams::ISceneTopHud& topHud() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTopHud>();
-}
-} // namespace
-
-SpecialObjectTrigger::SpecialObjectTrigger(std::int32_t objCount,
+SpecialObjectTrigger::SpecialObjectTrigger(ISpecialObjectHud* hud, std::int32_t objCount,
                                            std::shared_ptr<SpecialObjectList> specialObjectsList)
-    : specialObjectsList_(std::move(specialObjectsList)), objCount_(objCount) {
-    if (!specialObjectsList_) {
+    : hud_(hud), specialObjectsList_(std::move(specialObjectsList)), objCount_(objCount) {
+    if (!specialObjectsList_ || !hud_) {
         return;
     }
     for (const auto& [name, waiting] : *specialObjectsList_) {
-        topHud().makeAObjectSpecial(false, -1, name);
+        hud_->makeAObjectSpecial(false, -1, name);
     }
 }
 
@@ -37,7 +29,9 @@ bool SpecialObjectTrigger::markFound(const std::string& name) {
         return false;
     }
     it->second = 0;
-    topHud().markSpecialObjectAsFound(name, datatypes::hog::LSDSceneStateEnum::SCENE_FINISHED);
+    if (hud_) {
+        hud_->markSpecialObjectAsFound(name, datatypes::hog::LSDSceneStateEnum::SCENE_FINISHED);
+    }
     return true;
 }
 

@@ -18,11 +18,11 @@ public:
     static constexpr const char* SUCCESS_SOUND = "$CATALOG$/sounds/SFX/BV_SFX_HOGTimer_success.mp3";
 
     // `limits` in whole seconds, already scaled; the i-th name of the list gets the i-th limit (a
-    // name past the last limit gets none). `audio` must outlive the trigger.
-    TimedSpecialObjectTrigger(const std::vector<std::int32_t>& limits,
+    // name past the last limit gets none). `hud` (may be null) and `audio` must outlive the trigger.
+    TimedSpecialObjectTrigger(ISpecialObjectHud* hud, const std::vector<std::int32_t>& limits,
                               std::shared_ptr<SpecialObjectList> specialObjectsList,
                               audio::IAudioManager& audio);
-    TimedSpecialObjectTrigger(const std::vector<std::int32_t>& limits,
+    TimedSpecialObjectTrigger(ISpecialObjectHud* hud, const std::vector<std::int32_t>& limits,
                               std::shared_ptr<SpecialObjectList> specialObjectsList);
 
     void triggerComplete() override;

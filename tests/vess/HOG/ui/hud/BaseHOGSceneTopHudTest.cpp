@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/ISceneHints.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Keyboard.h"
@@ -26,6 +25,9 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "support/VirtualTime.h"
+#include "vess/HOG/controllers/HintController.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/ui/hud/ComboBarTimerInfoParser.h"
 #include "vess/HOG/ui/hud/TopHudArtFixture.h"
 #include "vess/HOG/ui/popups/HogExitConfirmationPopup.h"
@@ -46,17 +48,10 @@ using vess::HOG::ui::hud::ComboBarTimerInfoParser;
 using vess::HOG::ui::hud::SceneTopHudInfo;
 using Log = std::vector<std::string>;
 
-struct RecordingHints : backend::seams::ISceneHints {
-    explicit RecordingHints(Log& l) : log(l) {}
-    void lockIdleTimer() override { log.push_back("lockIdleTimer"); }
-    void releaseIdleTimer() override { log.push_back("releaseIdleTimer"); }
-    void restartIdleTimer() override {}
-    void initializeIdleTimer() override {}
-    void resetIdleTimer() override {}
-    void disposeIdleTimer() override {}
-    void cleanAllHints() override {}
-    Log& log;
-};
+// The idle timer of the scene flow's hints, which the scene's popups lock and release.
+inline bool idleLocked() {
+    return vess::HOG::managers::HogManager::instance().scenePlay().hints()->idleTimerLocked();
+}
 
 struct FirstTutorialPlayed : backend::seams::ITutorialProbe {
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
@@ -70,8 +65,7 @@ protected:
         auto vars = platform::amf::Value::object();
         vars.set("appLocale", platform::amf::Value("en_us"));
         r51core::Game::setFlashVars(vars);
-        backend::seams::SeamRegistry::instance().set<backend::seams::ISceneHints>(
-            std::make_shared<RecordingHints>(log));
+        vess::HOG::managers::HogManager::instance().scenePlay().hints()->releaseIdleTimer();
         backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(
             std::make_shared<FirstTutorialPlayed>());
         r51core::managers::I18nManager::instance().parse(
@@ -367,7 +361,7 @@ protected:
     void SetUp() override {
         PopupArtFixture::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ISceneHints>(std::make_shared<RecordingHints>(log));
+        vess::HOG::managers::HogManager::instance().scenePlay().hints()->releaseIdleTimer();
         seams.set<backend::seams::ITutorialProbe>(std::make_shared<FirstTutorialPlayed>());
         serveArt();
         startQueue();
@@ -398,10 +392,10 @@ TEST_F(BackKey, WithTheCloseButtonShownItOpensTheExitConfirmationAndLocksTheIdle
     hud = makeHud(readyCalls);
     ASSERT_TRUE(BaseHOGSceneTopHud::checkSceneRunning());
     stage->handleKey(true, platform::Keyboard::BACK);
-    EXPECT_EQ(log, (Log{"lockIdleTimer"}));
+    EXPECT_TRUE(idleLocked());
     EXPECT_TRUE(exitConfirmationOpen());
     BaseHOGSceneTopHud::resumeSceneAndroid();
-    EXPECT_EQ(log, (Log{"lockIdleTimer", "releaseIdleTimer"}));
+    EXPECT_FALSE(idleLocked());
 }
 
 TEST_F(BackKey, AHiddenCloseButtonLeavesTheBackKeyToTheApplicationsExitQuestion) {
@@ -415,7 +409,7 @@ TEST_F(BackKey, AHiddenCloseButtonLeavesTheBackKeyToTheApplicationsExitQuestion)
 TEST_F(BackKey, TheCloseButtonOpensTheExitConfirmationAndDisposingTheHudEndsBackKeyReadiness) {
     hud = makeHud(readyCalls);
     hud->clickClose();
-    EXPECT_EQ(log, (Log{"lockIdleTimer"}));
+    EXPECT_TRUE(idleLocked());
     EXPECT_TRUE(exitConfirmationOpen());
     hud->dispose();
     EXPECT_FALSE(BaseHOGSceneTopHud::checkSceneRunning());

@@ -50,6 +50,7 @@ protected:
         info.totalItems = 12;
         info.sceneType = kind;
         info.hints = &hints;
+        info.flow = run.get();
         hud = HogHuDUI::make(info, [this] { ++ready; });
     }
     [[nodiscard]] vess::ui::hog::BaseObjectListLayOut& list() const {

@@ -113,7 +113,7 @@ protected:
 
 TEST_F(LootFlight, TheBottleFliesFromTheFindIntoThePotAndItsFlightLeavesTheHudLayer) {
     rewardFirstFind("ink_red");
-    EXPECT_TRUE(loot->showLootRwdAnimation(1, {100, 200}));
+    EXPECT_TRUE(loot->showLootRwdAnimation(1, {100, 200}, hud->inkPot()));
     pump(150);
     ASSERT_EQ(flightsOnLayer(), 1U);
     const auto& pot = *hud->inkPot();
@@ -132,12 +132,12 @@ TEST_F(LootFlight, TheBottleFliesFromTheFindIntoThePotAndItsFlightLeavesTheHudLa
     ASSERT_TRUE(bottle);
     EXPECT_NEAR(bottle->x() + bottle->width() / 2, pot.width() / 2, 1);
     // The second find drops nothing.
-    EXPECT_FALSE(loot->showLootRwdAnimation(2, {100, 200}));
+    EXPECT_FALSE(loot->showLootRwdAnimation(2, {100, 200}, hud->inkPot()));
 }
 
 TEST_F(LootFlight, WithTheHudGoneMidFlightNoBottleLandsAndTheFlightIsTakenOffTheLayer) {
     rewardFirstFind("ink_red");
-    ASSERT_TRUE(loot->showLootRwdAnimation(1, {100, 200}));
+    ASSERT_TRUE(loot->showLootRwdAnimation(1, {100, 200}, hud->inkPot()));
     pump(500);
     ASSERT_EQ(flightsOnLayer(), 1U);
     auto pot = hud->inkPot();
@@ -151,7 +151,7 @@ TEST_F(LootFlight, WithTheHudGoneMidFlightNoBottleLandsAndTheFlightIsTakenOffThe
 
 TEST_F(LootFlight, WithTheHudGoneBeforeThePictureArrivesNothingFlies) {
     rewardFirstFind("ink_red");
-    ASSERT_TRUE(loot->showLootRwdAnimation(1, {100, 200}));
+    ASSERT_TRUE(loot->showLootRwdAnimation(1, {100, 200}, hud->inkPot()));
     hud->dispose();
     hud.reset();
     pump(1500);
@@ -163,7 +163,7 @@ TEST_F(LootFlight, AKeyThatIsNoPlainKnownItemKeyShowsNoFlightAndLoadsNothing) {
     for (const std::string key : {"../../config", "ink red", "ink_red.jxr", "", "ink_blue"}) {
         SCOPED_TRACE(key);
         rewardFirstFind(key);
-        EXPECT_FALSE(loot->showLootRwdAnimation(1, {100, 200}));
+        EXPECT_FALSE(loot->showLootRwdAnimation(1, {100, 200}, hud->inkPot()));
         pump(300);
         EXPECT_EQ(flightsOnLayer(), 0U);
         EXPECT_EQ(loot->flightsInAir(), 0U);

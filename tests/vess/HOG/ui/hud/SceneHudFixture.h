@@ -1,17 +1,18 @@
 #pragma once
 // The scene HUD on the art the content generator writes (the device HUD library, the HUD library,
 // the tiles and the mini map's grid), served through the catalogue and the loader as the game loads
-// it, each file after a delay the test chooses; the scene flow's answers come from a double.
+// it, each file after a delay the test chooses; the scene flow's answers come from a double handed
+// to the HUD in its info, as the flow hands itself.
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "backend/seams/ISceneRun.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/hog/ISceneFlow.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/popups/PopupArtFixture.h"
 
@@ -21,13 +22,24 @@ using vess::datatypes::VessAssetDescriptorEnum;
 
 // The scene flow as the lists and tiles ask it: five tiles in "std" scenes, else four; titles by
 // object name ("lamp1" and "lamp2" are both "Lamp").
-struct SceneRunDouble : backend::seams::ISceneRun {
+struct SceneRunDouble : vess::managers::hog::ISceneFlow {
     std::string kind = "regular";
     std::map<std::string, std::string> titles;
-    [[nodiscard]] std::int32_t getMaxVisibleTiles() const override { return kind == "std" ? 5 : 4; }
-    [[nodiscard]] std::optional<std::string> getSceneObjectTitle(const std::string& name) const override {
-        const auto it = titles.find(name);
-        return it == titles.end() ? std::optional<std::string>(name) : std::optional<std::string>(it->second);
+    void startScene(SceneList, bool, bool, std::optional<platform::amf::Value>,
+                    std::function<void()>) override {}
+    [[nodiscard]] bool isSceneActive() const override { return true; }
+    [[nodiscard]] std::uint32_t getMaxVisibleTiles() const override { return kind == "std" ? 5U : 4U; }
+    [[nodiscard]] std::optional<std::string>
+    getSceneObjectTitle(const std::optional<std::string>& name) const override {
+        if (!name) {
+            return std::nullopt;
+        }
+        const auto it = titles.find(*name);
+        return it == titles.end() ? name : std::optional<std::string>(it->second);
+    }
+    [[nodiscard]] std::shared_ptr<platform::BitmapData>
+    getSTDSceneObjectSnap(const std::string&) const override {
+        return nullptr;
     }
 };
 
@@ -37,7 +49,6 @@ protected:
         PopupArtFixture::SetUp();
         // The tweens' clock drives on the main loop of this test.
         vess::ui::ToolkitJuggler::reset();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ISceneRun>(run);
     }
     void TearDown() override {
         vess::HOG::ui::hud::BaseHOGSceneTopHud::resetAndroidState();

@@ -116,8 +116,10 @@ protected:
 
 inline std::shared_ptr<TestHud> makeHud(int& readyCalls, std::int32_t total = 12,
                                         const std::string& type = "regular", double w0 = 1200,
-                                        bool hideClose = false) {
+                                        bool hideClose = false,
+                                        vess::managers::hog::ISceneFlow* flow = nullptr) {
     SceneTopHudInfo info;
+    info.flow = flow;
     info.sceneName = "attic";
     info.title = "The Attic";
     info.totalItems = total;

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "backend/seams/ISceneHints.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/MouseEvent.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/HOG/controllers/HintController.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/device/BackKeyHandler.h"
 #include "vess/device/ExitConfirmation.h"
 #include "vess/device/IExitAlert.h"
@@ -26,17 +28,10 @@ namespace {
 using vess::HOG::ui::popups::HogExitConfirmationPopup;
 using Log = std::vector<std::string>;
 
-struct RecordingHints : backend::seams::ISceneHints {
-    explicit RecordingHints(Log& l) : log(l) {}
-    void lockIdleTimer() override { log.push_back("lockIdleTimer"); }
-    void releaseIdleTimer() override { log.push_back("releaseIdleTimer"); }
-    void restartIdleTimer() override {}
-    void initializeIdleTimer() override {}
-    void resetIdleTimer() override {}
-    void disposeIdleTimer() override {}
-    void cleanAllHints() override {}
-    Log& log;
-};
+// The idle timer of the scene flow's hints, which the scene's popups lock and release.
+inline bool idleLocked() {
+    return vess::HOG::managers::HogManager::instance().scenePlay().hints()->idleTimerLocked();
+}
 
 struct OverlayHidden : vess::device::NoBackKeyContext {
     [[nodiscard]] bool isLoadingOverlayHidden() const override { return true; }
@@ -58,7 +53,7 @@ protected:
     void SetUp() override {
         PopupArtFixture::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ISceneHints>(std::make_shared<RecordingHints>(log));
+        vess::HOG::managers::HogManager::instance().scenePlay().hints()->releaseIdleTimer();
         seams.set<backend::seams::ITutorialProbe>(std::make_shared<FirstTutorialPlayed>());
         r51core::managers::I18nManager::instance().parse(
             "<texts><scenes><exit_hog_confirm_title>Leave the scene?</exit_hog_confirm_title>"
@@ -114,10 +109,13 @@ TEST_F(HogExitConfirmationPopupTest, ExitStopsTheScenesInputBeforeTheAbortThenFo
 
 TEST_F(HogExitConfirmationPopupTest, ResumeClosesThePopupAndReleasesTheIdleTimerOnly) {
     auto popup = open();
+    // Whoever opened it locked the idle timer.
+    vess::HOG::managers::HogManager::instance().scenePlay().hints()->lockIdleTimer();
+    ASSERT_TRUE(idleLocked());
     ASSERT_TRUE(popup->resumeButton());
     click(*popup->resumeButton());
     pump(500);
-    EXPECT_EQ(log, (Log{"releaseIdleTimer"}));
+    EXPECT_FALSE(idleLocked());
     EXPECT_TRUE(popup->isDisposed());
 }
 

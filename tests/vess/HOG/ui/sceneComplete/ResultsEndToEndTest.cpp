@@ -97,7 +97,7 @@ TEST_F(ResultsEndToEnd, TheBoardRanksThePlayerAmongTheFriendsTheServerScoredAndT
     using vess::HOG::managers::HogScenePlay;
     ASSERT_TRUE(runUntil(
         [&] {
-            auto* play = HogScenePlay::current();
+            auto* play = (&vess::HOG::managers::HogManager::instance().scenePlay());
             return play && play->hudParts().topHogHud && play->hudParts().topHogHud->isAllReady() &&
                    viewIs(HogManager::HOG_VIEW) && flow.currScene() &&
                    !r51core::popups::PopupManager::instance()

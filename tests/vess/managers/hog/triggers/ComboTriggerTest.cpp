@@ -13,7 +13,7 @@ protected:
     void find(ComboTrigger& trigger, std::int32_t bestAfterFind) {
         trigger.onObjectSelected(*object("any"));
         hud->best = bestAfterFind;
-        trigger.updateMultiplier(hud->maximumMultiplier());
+        trigger.updateMultiplier(hud->best);
     }
 };
 
@@ -33,7 +33,7 @@ TEST_F(ComboTriggerTest, SeesTheBestOfThePreviousFind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         completions = 0;
-        ComboTrigger trigger(c.threshold);
+        ComboTrigger trigger(hud.get(), c.threshold);
         for (auto best : c.bests) {
             find(trigger, best);
         }
@@ -43,7 +43,7 @@ TEST_F(ComboTriggerTest, SeesTheBestOfThePreviousFind) {
 
 TEST_F(ComboTriggerTest, TheHudsComboCallbackChecksTooAndOutlivesNothing) {
     {
-        ComboTrigger trigger(2);
+        ComboTrigger trigger(hud.get(), 2);
         ASSERT_TRUE(hud->comboDone);
         hud->comboDone();
         EXPECT_EQ(0, completions);

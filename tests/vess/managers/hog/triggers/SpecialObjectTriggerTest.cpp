@@ -30,7 +30,7 @@ TEST_F(KeywordTrigger, CompletesOnTheLastSpecialFindInAnyOrder) {
         hud->calls.clear();
         completions = 0;
         auto list = specials({"cup", "key", "lamp"});
-        SpecialObjectTrigger trigger(3, list);
+        SpecialObjectTrigger trigger(hud.get(), 3, list);
         EXPECT_EQ((Strings{"untimed cup -1", "untimed key -1", "untimed lamp -1"}), hud->calls);
         for (std::size_t i = 0; i < order.size(); ++i) {
             // Finds that are not special, or found already, change nothing.
@@ -49,9 +49,9 @@ TEST_F(KeywordTrigger, CompletesOnTheLastSpecialFindInAnyOrder) {
 }
 
 TEST_F(KeywordTrigger, WithoutSpecialObjectsItNeverCompletes) {
-    SpecialObjectTrigger trigger(0, specials({}));
+    SpecialObjectTrigger trigger(hud.get(), 0, specials({}));
     trigger.onObjectSelected(*object("cup"));
-    SpecialObjectTrigger none(2, nullptr);
+    SpecialObjectTrigger none(hud.get(), 2, nullptr);
     none.onObjectSelected(*object("cup"));
     EXPECT_EQ(0, completions);
     EXPECT_TRUE(hud->calls.empty());
@@ -62,7 +62,7 @@ class TimedTrigger : public TriggerFixture {};
 TEST_F(TimedTrigger, GivesTheLimitsInListOrderAndSucceedsWithItsSound) {
     // The order the controller entered them in, not the names' order.
     auto list = specials({"lamp", "cup", "key"});
-    TimedSpecialObjectTrigger trigger({45, 67}, list, audio);
+    TimedSpecialObjectTrigger trigger(hud.get(), {45, 67}, list, audio);
     EXPECT_EQ((Strings{TimedSpecialObjectTrigger::FAIL_SOUND, TimedSpecialObjectTrigger::SUCCESS_SOUND}),
               audio.created);
     // More names than limits: the extra one is special without a tile countdown.
@@ -78,7 +78,7 @@ TEST_F(TimedTrigger, GivesTheLimitsInListOrderAndSucceedsWithItsSound) {
 
 TEST_F(TimedTrigger, OneTimeOutFailsItForGood) {
     auto list = specials({"cup", "key"});
-    TimedSpecialObjectTrigger trigger({30, 30}, list, audio);
+    TimedSpecialObjectTrigger trigger(hud.get(), {30, 30}, list, audio);
     trigger.onObjectSelected(*object("cup"));
     hud->expire();
     EXPECT_TRUE(trigger.failed());
@@ -94,16 +94,17 @@ TEST_F(TimedTrigger, OneTimeOutFailsItForGood) {
 }
 
 TEST_F(TimedTrigger, DisposeStopsListeningForTimeOuts) {
-    TimedSpecialObjectTrigger trigger({30}, specials({"cup"}), audio);
+    TimedSpecialObjectTrigger trigger(hud.get(), {30}, specials({"cup"}), audio);
     trigger.dispose();
     hud->expire();
     EXPECT_FALSE(trigger.failed());
     EXPECT_TRUE(audio.played.empty());
-    EXPECT_FALSE(hud->bus.hasEventListener(backend::seams::ISceneTopHud::SPECIAL_OBJECT_TIME_EXPIRED));
+    EXPECT_FALSE(hud->bus.hasEventListener(
+        vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED));
 }
 
 TEST_F(TimedTrigger, AnEmptyListCannotComplete) {
-    TimedSpecialObjectTrigger trigger({}, specials({}), audio);
+    TimedSpecialObjectTrigger trigger(hud.get(), {}, specials({}), audio);
     trigger.onObjectSelected(*object("cup"));
     EXPECT_EQ(0, completions);
 }

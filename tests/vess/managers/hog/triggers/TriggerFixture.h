@@ -7,18 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/ISceneTopHud.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/gpu/Sprite.h"
 #include "vess/audio/IAudioManager.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
+#include "vess/managers/hog/triggers/ISpecialObjectHud.h"
 
 namespace vess::testing {
 
 // A top HUD that writes down what the triggers ask of it, in order.
-class FakeTopHud : public backend::seams::ISceneTopHud {
+class FakeTopHud : public managers::hog::triggers::ISpecialObjectHud {
 public:
     platform::EventDispatcher bus;
     std::vector<std::string> calls;
@@ -34,13 +33,6 @@ public:
     }
     void showLsdCrossSprite() override { calls.push_back("cross"); }
     void setComboDoneCB(std::function<void()> cb) override { comboDone = std::move(cb); }
-    [[nodiscard]] std::int32_t maximumMultiplier() const override { return best; }
-    [[nodiscard]] double getHudHeight() override { return 0; }
-    void resizeHandler() override {}
-    void setSelectedMiniMapRegion(std::int32_t) override {}
-    std::shared_ptr<platform::DisplayObject> findSlotWithItemName(const std::string&) override {
-        return nullptr;
-    }
 
     void expire() {
         platform::Event e(SPECIAL_OBJECT_TIME_EXPIRED);
@@ -80,14 +72,10 @@ protected:
 
     void SetUp() override {
         managers::hog::HOGEventManager::instance().reset();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ISceneTopHud>(hud);
         completeListener = managers::hog::HOGEventManager::instance().addEventListener(
             events::hog::HogEvent::TRIGGER_COMPLETE, [this](platform::Event&) { ++completions; });
     }
-    void TearDown() override {
-        completeListener.reset();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ISceneTopHud>(nullptr);
-    }
+    void TearDown() override { completeListener.reset(); }
     static std::shared_ptr<platform::gpu::Sprite> object(const std::string& name) {
         auto s = std::make_shared<platform::gpu::Sprite>();
         s->setName(name);

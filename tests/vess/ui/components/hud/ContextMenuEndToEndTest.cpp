@@ -1,7 +1,8 @@
 // A building's context menu in the running game against the local game server: the tap on a
 // generated building of the first kingdom opens the real menu in the HUD's row, the menu becomes
 // ready, a tile's tap opens the stand-in intro, and its Play starts the scene on the server
-// ("scene.start" with the scene's name).
+// ("scene.start" with the scene's name); the scene so started plays as the player meets it, from a
+// tap on a listed object to the results.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -23,12 +24,22 @@
 #include "backend/seams/SeamRegistry.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
 #include "r51core/popups/PopupManager.h"
 #include "server/GameServer.h"
 #include "support/GoldenPicture.h"
 #include "vess/DesktopGameRun.h"
+#include "vess/HOG/controllers/HogBaseGamePlayController.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/HogScenePlay.h"
+#include "vess/HOG/managers/PrintedFinish.h"
+#include "vess/HOG/managers/SceneCommands.h"
+#include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
+#include "vess/HOG/ui/hud/HogHuDUI.h"
+#include "vess/HOG/ui/popups/HOGLoaderPopup.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
 #include "vess/VessSharedGame.h"
 #include "vess/clickHandlers/StructureClickHandler.h"
 #include "vess/entities/WorldObjectEntity.h"
@@ -39,11 +50,13 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/screens/map/IslandMap.h"
+#include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/components/hud/ContextMenu.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
 #include "vess/ui/popups/SceneIntroStandInPopup.h"
+#include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/ui/tiles/PlaySceneFlippableTile.h"
 #include "vess/ui/tiles/PlaySceneTile.h"
 #include "vess/ui/transitions/TransitionManager.h"
@@ -202,6 +215,57 @@ protected:
         runUntil([&] { return !sprite->getContextMenuComp(); }, 5);
         runUntil([] { return false; }, 0.5);
     }
+    // Opens the kingdom of `scene`, taps its building (at level 1, as after its unlock) and hands back
+    // the tile of `scene` in the menu that opens.
+    void tileOfBuildingMenu(const std::shared_ptr<backend::VO::SceneVO>& scene,
+                            std::shared_ptr<vess::ui::PlaySceneTile>& tile) {
+        const auto location = vess::managers::hog::HogStaticDataManager::instance().getLocationVO(
+            backend::VO::textOf(scene->location));
+        ASSERT_TRUE(location);
+        const std::string base = backend::VO::textOf(location->base_structure_key);
+        auto& buildings = vess::managers::structures::PlayerStructureManager::instance();
+        auto building = buildings.getStructureByBaseId(base);
+        ASSERT_TRUE(building);
+        ASSERT_TRUE(building->structureBaseTypeVO());
+        const std::string island = backend::VO::textOf(building->structureBaseTypeVO()->island_key);
+
+        EXPECT_EQ(vess::managers::islands::IslandCommands::island({island}).find("unknown"),
+                  std::string::npos);
+        auto& transitions = vess::ui::transitions::TransitionManager::instance();
+        ASSERT_TRUE(runUntil(
+            [&] { return viewIs(UserIslandManager::GAME_ISLAND_VIEW) && !transitions.isTransitionActive(); },
+            60));
+        // The new player's buildings of the kingdom are still locked: this one stands at level 1 now, as
+        // after its unlock.
+        building = buildings.getStructureByBaseId(base);
+        ASSERT_TRUE(building && building->structureVO());
+        building->structureVO()->structure_type_key = base + "_1";
+        building->serverDataChanged();
+        ASSERT_TRUE(buildings.isUnlockedByStructureBaseKey(base));
+
+        auto* entity = dynamic_cast<vess::entities::WorldObjectEntity*>(building.get());
+        ASSERT_NE(entity, nullptr);
+        auto click =
+            std::dynamic_pointer_cast<vess::clickHandlers::StructureClickHandler>(entity->clickHandler());
+        ASSERT_TRUE(click);
+        click->onClick();
+
+        const auto& hud = vess::ui::huds::WorldHUD::instance()->worldHudSprite();
+        ASSERT_TRUE(hud);
+        ASSERT_TRUE(runUntil([&] {
+            return hud->getContextMenuComp() && hud->getContextMenuComp()->isReady();
+        })) << "the menu opens in the HUD's row and becomes ready";
+        auto menu = hud->getContextMenuComp();
+        ASSERT_TRUE(menu->sceneTileSheet());
+        for (const auto& t : menu->sceneTileSheet()->renderedTiles()) {
+            auto candidate = std::dynamic_pointer_cast<vess::ui::PlaySceneTile>(t);
+            if (candidate && candidate->sceneVO() == scene) {
+                tile = candidate;
+            }
+        }
+        ASSERT_TRUE(tile) << "the player's scene has a tile on the first page";
+        EXPECT_EQ(tile->state(), vess::ui::PlaySceneTileShared::State::Unlocked);
+    }
     std::shared_ptr<backend::VO::SceneVO> firstScene;
 
     [[nodiscard]] std::vector<std::string> serverCommands() const {
@@ -220,54 +284,11 @@ protected:
 TEST_F(ContextMenuEndToEnd, ATapOnABuildingOpensTheMenuWhoseTileOpensTheIntroWhosePlayStartsTheScene) {
     ASSERT_TRUE(
         runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW) && !game->splashOverlay(); }, 60));
-    // The new player's first scene, its building and kingdom.
     auto scene = playersFirstScene();
     ASSERT_TRUE(scene);
-    const auto location = vess::managers::hog::HogStaticDataManager::instance().getLocationVO(
-        backend::VO::textOf(scene->location));
-    ASSERT_TRUE(location);
-    const std::string base = backend::VO::textOf(location->base_structure_key);
-    auto& buildings = vess::managers::structures::PlayerStructureManager::instance();
-    auto building = buildings.getStructureByBaseId(base);
-    ASSERT_TRUE(building);
-    ASSERT_TRUE(building->structureBaseTypeVO());
-    const std::string island = backend::VO::textOf(building->structureBaseTypeVO()->island_key);
-
-    EXPECT_EQ(vess::managers::islands::IslandCommands::island({island}).find("unknown"), std::string::npos);
-    auto& transitions = vess::ui::transitions::TransitionManager::instance();
-    ASSERT_TRUE(runUntil(
-        [&] { return viewIs(UserIslandManager::GAME_ISLAND_VIEW) && !transitions.isTransitionActive(); },
-        60));
-    // The new player's buildings of the kingdom are still locked: this one stands at level 1 now, as
-    // after its unlock.
-    building = buildings.getStructureByBaseId(base);
-    ASSERT_TRUE(building && building->structureVO());
-    building->structureVO()->structure_type_key = base + "_1";
-    building->serverDataChanged();
-    ASSERT_TRUE(buildings.isUnlockedByStructureBaseKey(base));
-
-    auto* entity = dynamic_cast<vess::entities::WorldObjectEntity*>(building.get());
-    ASSERT_NE(entity, nullptr);
-    auto click =
-        std::dynamic_pointer_cast<vess::clickHandlers::StructureClickHandler>(entity->clickHandler());
-    ASSERT_TRUE(click);
-    click->onClick();
-
-    const auto& hud = vess::ui::huds::WorldHUD::instance()->worldHudSprite();
-    ASSERT_TRUE(hud);
-    ASSERT_TRUE(runUntil([&] { return hud->getContextMenuComp() && hud->getContextMenuComp()->isReady(); }))
-        << "the menu opens in the HUD's row and becomes ready";
-    auto menu = hud->getContextMenuComp();
-    ASSERT_TRUE(menu->sceneTileSheet());
     std::shared_ptr<vess::ui::PlaySceneTile> tile;
-    for (const auto& t : menu->sceneTileSheet()->renderedTiles()) {
-        auto candidate = std::dynamic_pointer_cast<vess::ui::PlaySceneTile>(t);
-        if (candidate && candidate->sceneVO() == scene) {
-            tile = candidate;
-        }
-    }
-    ASSERT_TRUE(tile) << "the player's scene has a tile on the first page";
-    EXPECT_EQ(tile->state(), vess::ui::PlaySceneTileShared::State::Unlocked);
+    tileOfBuildingMenu(scene, tile);
+    ASSERT_TRUE(tile);
 
     tile->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
     ASSERT_TRUE(runUntil([&] { return intro() && intro()->isAllReady(); })) << "the stand-in intro opens";
@@ -277,6 +298,79 @@ TEST_F(ContextMenuEndToEnd, ATapOnABuildingOpensTheMenuWhoseTileOpensTheIntroWho
         const auto seen = serverCommands();
         return std::find(seen.begin(), seen.end(), "scene.start") != seen.end();
     })) << "the server sees the scene start";
+}
+
+// The scene a player starts from a building's tile plays: the flow's own scene play puts the top
+// HUD on the HUD layer with its handlers, a tap on a listed object through the stage's input finds
+// it, the score moves, and the finish reaches the results and the console's finish line.
+TEST_F(ContextMenuEndToEnd, ASceneStartedFromATilePlaysFromATapOnAListedObjectToTheResults) {
+    using vess::HOG::managers::HogManager;
+    ASSERT_TRUE(
+        runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW) && !game->splashOverlay(); }, 60));
+    auto scene = playersFirstScene();
+    ASSERT_TRUE(scene);
+    std::shared_ptr<vess::ui::PlaySceneTile> tile;
+    tileOfBuildingMenu(scene, tile);
+    ASSERT_TRUE(tile);
+    tile->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    ASSERT_TRUE(runUntil([&] { return intro() && intro()->isAllReady(); }));
+    intro()->pressPlay();
+
+    auto& flow = HogManager::instance();
+    auto& play = flow.scenePlay();
+    const auto loaderUp = [] {
+        return r51core::popups::PopupManager::instance().isTypeActive<vess::HOG::ui::popups::HOGLoaderPopup>(
+            true);
+    };
+    ASSERT_TRUE(
+        runUntil([&] { return viewIs(HogManager::HOG_VIEW) && flow.playStarted() && !loaderUp(); }, 60))
+        << "the module plays";
+    ASSERT_TRUE(play.hogHUD());
+    EXPECT_EQ(play.hogHUD()->parent(), vess::ui::LayerEnum::hudLayer().get()) << "the HUD on the HUD layer";
+    const auto topHud = play.hudParts().topHogHud;
+    ASSERT_TRUE(topHud);
+    EXPECT_NE(topHud->stage(), nullptr);
+    ASSERT_TRUE(play.inputHandler()) << "the input handler is made";
+    ASSERT_TRUE(play.gamePlayController()) << "the gameplay controller is made";
+    EXPECT_TRUE(topHud->closeBtn() && topHud->closeBtn()->visible()) << "the way out";
+    runUntil([] { return false; }, 1); // the tiles come in
+
+    HogManager::DisplayObjectPtr target;
+    for (const auto& object : flow.currObjects()) {
+        if (topHud->findSlotWithItemName(object->name())) {
+            target = object;
+            break;
+        }
+    }
+    ASSERT_TRUE(target) << "a listed object its tile shows";
+    const auto box = target->getBounds(target.get());
+    const auto at = target->localToGlobal(platform::Point(box.x + box.width / 2, box.y + box.height / 2));
+    const std::int32_t scoreBefore = topHud->shownScore();
+    auto& stage = runtime->stage();
+    stage.handlePointerMove(at.x, at.y);
+    stage.handlePointerDown(at.x, at.y);
+    stage.handlePointerUp(at.x, at.y);
+    ASSERT_TRUE(runUntil([&] { return !flow.isObjectActive(target); }, 10))
+        << target->name() << " at " << at.x << ", " << at.y << " is not found";
+    EXPECT_EQ(play.gamePlayController()->numFound(), 1) << "the find is counted";
+    EXPECT_TRUE(runUntil([&] { return topHud->shownScore() > scoreBefore; }, 10)) << "the score moves";
+
+    EXPECT_EQ(vess::HOG::managers::SceneCommands::sceneEnd(),
+              "scene_end: selecting every listed object, one a second");
+    using vess::HOG::ui::sceneComplete::SceneCompleteStandInPopup;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return r51core::popups::PopupManager::instance()
+                       .getStagedPopupOfType<SceneCompleteStandInPopup>() != nullptr;
+        },
+        120))
+        << "the finish reaches the results";
+    const auto line = sceneflowtest::printedFinish(backend::VO::textOf(scene->name));
+    ASSERT_TRUE(line) << "the console's finish line";
+    ASSERT_FALSE(flow.playedSceneResultVOList().empty());
+    EXPECT_EQ(*line, "scene " + backend::VO::textOf(scene->name) + " " +
+                         vess::HOG::managers::SceneCommands::FINISHED + " " +
+                         std::to_string(flow.playedSceneResultVOList().front()->score));
 }
 
 TEST_F(ContextMenuEndToEnd, MenusOfThreeAndNineTilesAndAFlippedTileLookAsTheirPictures) {
