@@ -33,6 +33,7 @@ set(layers
     "ui|crafts/history"
     crafts
     "worldengine|worldengine/collision/rtree"
+    screens/base
     HOG
     screens
     entities

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
-#include "vess/screens/Stage3DScreen.h"
+#include "vess/screens/base/Stage3DScreen.h"
 
 namespace platform {
 class Timer;

@@ -9,7 +9,7 @@
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
 #include "vess/screens/CBFList.h"
-#include "vess/screens/ZoomDragStage3DScreen.h"
+#include "vess/screens/base/ZoomDragStage3DScreen.h"
 #include "vess/ui/popups/IWorldScreen.h"
 
 namespace vess::worldengine {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "vess/HOG/managers/ISceneScreen.h"
-#include "vess/screens/Stage3DScreen.h"
+#include "vess/screens/base/Stage3DScreen.h"
 
 namespace vess::HOG::managers {
 

@@ -33,11 +33,11 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/HOG/managers/SubtitleManager.h"
-#include "vess/VessSharedGame.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/device/mobile/MobileDeviceIdentification.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/huds/WorldHUD.h"
@@ -88,14 +88,14 @@ bool VideoUI::isStageVideoSupported() {
     return modelQualifies(vess::managers::RuleManager::instance().getStageVideoWhitelist(), *info->model);
 }
 
+// The game's GPU tree is the one the layers were made on; its stage is the GPU layer itself.
 platform::gpu::Stage* VideoUI::gpuLayer() {
-    auto* game = dynamic_cast<VessSharedGame*>(r51core::Game::instance());
-    return game ? game->gpuStage().get() : nullptr;
+    const auto root = ui::LayerEnum::stage3DRoot();
+    return root ? root->stage() : nullptr;
 }
 
 platform::gpu::Sprite* VideoUI::gpuTreeRoot() {
-    auto* game = dynamic_cast<VessSharedGame*>(r51core::Game::instance());
-    return game ? game->getGpuRoot().get() : nullptr;
+    return ui::LayerEnum::stage3DRoot().get();
 }
 
 std::string VideoUI::videoIdOf(const std::string& url) {

@@ -11,16 +11,13 @@
 #include "platform/gpu/Juggler.h"
 #include "platform/gpu/Tween.h"
 #include "r51core/ui/base/align/Align.h"
+#include "r51core/ui/core/UIComponent.h"
 #include "r51core/ui/layering/Layer.h"
-#include "r51core/ui/layering/LayerManager.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/hog/IInkPot.h"
 #include "vess/managers/util/LoadImageUtil.h"
-#include "vess/ui/LayerEnum.h"
-#include "vess/ui/base/ToolkitJuggler.h"
-#include "vess/ui/core/VessUIComponent.h"
 
 namespace vess::managers::hog {
 
@@ -33,13 +30,6 @@ void logDrop(const std::string& text) {
 std::shared_ptr<IInkPot> standingPot(const std::weak_ptr<IInkPot>& pot) {
     auto standing = pot.lock();
     return standing && !standing->isDisposed() ? standing : nullptr;
-}
-
-// Stage coordinates into the display-list layer root's, which the HUD layer shares.
-platform::Point toLayerRoot(platform::Point p) {
-    auto* layers = vess::ui::LayerEnum::layerManager();
-    const auto& root = layers ? layers->nativeParent() : nullptr;
-    return root ? root->globalToLocal(p) : p;
 }
 } // namespace
 
@@ -106,7 +96,7 @@ std::optional<std::string> HogLootRewardController::bottleImagePath(const std::s
 
 bool HogLootRewardController::showLootRwdAnimation(std::int32_t itemsFound, platform::Point itemLocation,
                                                    const std::shared_ptr<IInkPot>& inkPot) {
-    itemPosition_ = toLayerRoot(itemLocation);
+    itemPosition_ = inkPot ? inkPot->toFlightLayer(itemLocation) : itemLocation;
     if (!lootRewardDict_) {
         return false;
     }
@@ -155,18 +145,16 @@ bool HogLootRewardController::showLootRwdAnimation(std::int32_t itemsFound, plat
 void HogLootRewardController::onBottleArrived(const std::shared_ptr<Flight>& flight) {
     const auto inkPot = standingPot(flight->pot);
     auto* pot = inkPot ? &inkPot->potSprite() : nullptr;
-    const auto& layer = vess::ui::LayerEnum::hudLayer();
-    if (!pot || !layer) {
+    flight->component = pot ? inkPot->flyOnHudLayer(flight->sprite) : nullptr;
+    if (!flight->component) {
         // The HUD went while the picture loaded: nothing to fly to.
         land(flight);
         return;
     }
     flight->bitmap->setScaleX(BOTTLE_SCALE);
     flight->bitmap->setScaleY(BOTTLE_SCALE);
-    flight->component = r51core::ui::UIComponent::create<vess::ui::VessUIComponent>(flight->sprite, 0);
-    layer->addComponent(flight->component);
     const auto potRect = pot->getRect(pot);
-    const auto centre = toLayerRoot(
+    const auto centre = inkPot->toFlightLayer(
         pot->localToGlobal(platform::Point(potRect.x + potRect.width / 2, potRect.y + potRect.height / 2)));
     const double potWidth = pot->width();
     inkPot->moveLeftAnimation(showInkDropMoment_);
@@ -188,7 +176,7 @@ void HogLootRewardController::onBottleArrived(const std::shared_ptr<Flight>& fli
         }
     });
     flight->tween = tween;
-    vess::ui::ToolkitJuggler::instance().add(std::move(tween));
+    inkPot->runFlight(std::move(tween));
 }
 
 void HogLootRewardController::onFlightEnded(const std::shared_ptr<Flight>& flight) {

@@ -1,7 +1,17 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/display/Point.h"
+
 namespace platform {
 class Sprite;
+namespace gpu {
+class Tween;
+}
+} // namespace platform
+namespace r51core::ui {
+class UIComponent;
 }
 
 namespace vess::managers::hog {
@@ -21,6 +31,15 @@ public:
     // With `showInkDropMoment` the tutorial hears "ink_drop" once the pot is in, and the pot stays
     // until the tutorial lets it go.
     virtual void moveLeftAnimation(bool showInkDropMoment) = 0;
+
+    // The bottle flies on the HUD's layer, which the scene HUD owns: `flyOnHudLayer` puts the flying
+    // sprite there and answers the layer's component for it (null once the layer has gone),
+    // `toFlightLayer` turns a stage point into that layer's coordinates, and `runFlight` runs the
+    // flight's tween on the HUD's clock.
+    [[nodiscard]] virtual std::shared_ptr<r51core::ui::UIComponent>
+    flyOnHudLayer(const std::shared_ptr<platform::Sprite>& sprite) = 0;
+    [[nodiscard]] virtual platform::Point toFlightLayer(platform::Point stagePoint) const = 0;
+    virtual void runFlight(std::shared_ptr<platform::gpu::Tween> tween) = 0;
 };
 
 } // namespace vess::managers::hog

@@ -7,9 +7,14 @@
 #include "platform/gpu/Tween.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
+#include "r51core/ui/core/UIComponent.h"
+#include "r51core/ui/layering/Layer.h"
+#include "r51core/ui/layering/LayerManager.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/core/VessUIComponent.h"
 
 namespace vess::HOG::ui::hud {
 
@@ -49,6 +54,28 @@ void HogInkPot::removeBottle() {
     if (auto bottle = getChildByName(BOTTLE)) {
         removeChild(bottle);
     }
+}
+
+std::shared_ptr<r51core::ui::UIComponent>
+HogInkPot::flyOnHudLayer(const std::shared_ptr<platform::Sprite>& sprite) {
+    const auto& layer = vess::ui::LayerEnum::hudLayer();
+    if (!layer) {
+        return nullptr;
+    }
+    auto component = r51core::ui::UIComponent::create<vess::ui::VessUIComponent>(sprite, 0);
+    layer->addComponent(component);
+    return component;
+}
+
+// The HUD layer shares the display-list layer root's coordinates.
+platform::Point HogInkPot::toFlightLayer(platform::Point stagePoint) const {
+    auto* layers = vess::ui::LayerEnum::layerManager();
+    const auto& root = layers ? layers->nativeParent() : nullptr;
+    return root ? root->globalToLocal(stagePoint) : stagePoint;
+}
+
+void HogInkPot::runFlight(std::shared_ptr<platform::gpu::Tween> tween) {
+    vess::ui::ToolkitJuggler::instance().add(std::move(tween));
 }
 
 void HogInkPot::moveLeftAnimation(bool showInkDropMoment) {

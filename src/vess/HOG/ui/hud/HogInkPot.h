@@ -26,6 +26,10 @@ public:
     [[nodiscard]] platform::Sprite& potSprite() override { return *this; }
     [[nodiscard]] bool isDisposed() const override { return UIComponentSprite::isDisposed(); }
     void moveLeftAnimation(bool showInkDropMoment) override;
+    [[nodiscard]] std::shared_ptr<r51core::ui::UIComponent>
+    flyOnHudLayer(const std::shared_ptr<platform::Sprite>& sprite) override;
+    [[nodiscard]] platform::Point toFlightLayer(platform::Point stagePoint) const override;
+    void runFlight(std::shared_ptr<platform::gpu::Tween> tween) override;
     void moveRightAnimation();
     void realignRect(const platform::Rectangle& newRect);
 

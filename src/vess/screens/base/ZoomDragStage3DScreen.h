@@ -5,7 +5,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Point.h"
 #include "platform/gpu/Touch.h"
-#include "vess/screens/Stage3DScreen.h"
+#include "vess/screens/base/Stage3DScreen.h"
 
 namespace platform {
 class Event;

@@ -1,4 +1,4 @@
-#include "vess/screens/ZoomDragStage3DScreen.h"
+#include "vess/screens/base/ZoomDragStage3DScreen.h"
 
 #include <algorithm>
 #include <cmath>

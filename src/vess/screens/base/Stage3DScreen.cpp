@@ -1,4 +1,4 @@
-#include "vess/screens/Stage3DScreen.h"
+#include "vess/screens/base/Stage3DScreen.h"
 
 #include "platform/gpu/events/Event.h"
 #include "vess/stage3DUI/Stage3DUIComponent.h"

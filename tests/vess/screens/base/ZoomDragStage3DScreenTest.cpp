@@ -1,5 +1,5 @@
 // The zoomable map screen on synthetic pointer, wheel and pinch input on the virtual clock.
-#include "vess/screens/ZoomDragStage3DScreen.h"
+#include "vess/screens/base/ZoomDragStage3DScreen.h"
 
 #include <cmath>
 #include <memory>
