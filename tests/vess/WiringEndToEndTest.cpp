@@ -22,7 +22,6 @@
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IHogLoaderPopups.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHudQuestColumn.h"
@@ -44,13 +43,9 @@
 #include "backend/seams/IQuests.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
-#include "backend/seams/ISceneHints.h"
 #include "backend/seams/ISceneIntroPopups.h"
-#include "backend/seams/IScenePlay.h"
 #include "backend/seams/IScenePopups.h"
-#include "backend/seams/ISceneRun.h"
 #include "backend/seams/ISceneTileQuests.h"
-#include "backend/seams/ISceneTopHud.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/ISocialScenes.h"
@@ -90,16 +85,13 @@ using Installed =
 using NotBuilt =
     SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, ILinkRouter, INewspaperView, IQuestFlow,
              IQuestTables, ITutorialProbe, IQuests, IHudQuestColumn, IWorkshop, IWorkshopHeader,
-             IHogLoaderPopups, ITradingPost, ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications,
+             ITradingPost, ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications,
              IFriendVisits, IKingdomRevisits, ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate,
              IRvtAnalytics, IBuildingQuests, IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups,
              ITierKingdoms, IMessageCenter, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus,
              IFriendProfiles>;
-// The scene play's own seams, wired by the scene flow while a scene runs.
-using SceneFlow = SeamList<ISceneTopHud, ISceneRun, IScenePlay, ISceneHints>;
-
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
-static_assert(Installed::size + NotBuilt::size + SceneFlow::size == SeamRegistry::size());
+static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 
 template <class... Seam> std::vector<std::string> whereDefaultIs(bool expected, SeamList<Seam...>) {
     std::vector<std::string> wrong;

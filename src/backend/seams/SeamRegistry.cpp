@@ -21,7 +21,6 @@
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IHogLoaderPopups.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHudQuestColumn.h"
@@ -665,11 +664,6 @@ public:
     }
 };
 
-// No scene has ever opened its loading popup.
-class NullHogLoaderPopups final : public IHogLoaderPopups {
-public:
-    void killHOGLoaderPopups() override { dropped("IHogLoaderPopups", "killHOGLoaderPopups"); }
-};
 
 // No recipe is known and no workshop opens.
 class NullWorkshop final : public IWorkshop {
@@ -923,7 +917,7 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
                 std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
-                std::make_shared<NullHogLoaderPopups>(), std::make_shared<NullTradingPost>(),
+                std::make_shared<NullTradingPost>(),
                 std::make_shared<NullScenePopups>(), std::make_shared<NullSocialScenes>(),
                 std::make_shared<NullWorldEngine>(), std::make_shared<NullWorldHud>(),
                 std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/IHogLoaderPopups.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Sprite.h"
@@ -35,11 +34,10 @@ constexpr int W = 960;
 constexpr int H = 640;
 
 // Every call a map screen makes into the subsystems that are not built, in one log.
-struct Recorder : backend::seams::IHogLoaderPopups, backend::seams::ITutorialProbe {
+struct Recorder : backend::seams::ITutorialProbe {
     std::vector<std::string>* log;
     bool tutorialPlaying = false;
     explicit Recorder(std::vector<std::string>* l) : log(l) {}
-    void killHOGLoaderPopups() override { log->push_back("killHOGLoaderPopups"); }
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
     [[nodiscard]] bool isTutorialPlaying() const override { return tutorialPlaying; }
     void dispatchTutorialEvent(const std::string& type) override { log->push_back("tutorial " + type); }
@@ -75,7 +73,6 @@ protected:
         assettest::startPipelineOnUnreachableCdn(folders.path());
         recorder = std::make_shared<Recorder>(&log);
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IHogLoaderPopups>(recorder);
         seams.set<backend::seams::ITutorialProbe>(recorder);
         for (const char* type : {"pan_started", "pan_ended"}) {
             busHandles.push_back(r51core::managers::GlobalEventManager::instance().addEventListener(

@@ -250,7 +250,7 @@ TEST_F(WorldScreenTest, TheLoadedSequenceRepeatsAndRunsTheShownCallbacksOnlyForT
     for (int round = 0; round < 2; ++round) {
         log.clear();
         screen->setIsLoaded(true);
-        EXPECT_EQ(log, (std::vector<std::string>{"READY", "killHOGLoaderPopups", "shown"}));
+        EXPECT_EQ(log, (std::vector<std::string>{"READY", "shown"}));
     }
     ASSERT_TRUE(views.switchToView("other_view"));
     EXPECT_FALSE(screen->isDraggingActive());
