@@ -90,12 +90,12 @@ bool VideoUI::isStageVideoSupported() {
 
 // The game's GPU tree is the one the layers were made on; its stage is the GPU layer itself.
 platform::gpu::Stage* VideoUI::gpuLayer() {
-    const auto root = ui::LayerEnum::stage3DRoot();
+    const auto root = vess::ui::LayerEnum::stage3DRoot();
     return root ? root->stage() : nullptr;
 }
 
 platform::gpu::Sprite* VideoUI::gpuTreeRoot() {
-    return ui::LayerEnum::stage3DRoot().get();
+    return vess::ui::LayerEnum::stage3DRoot().get();
 }
 
 std::string VideoUI::videoIdOf(const std::string& url) {
