@@ -30,6 +30,7 @@
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/ui/core/InstantScreen.h"
 #include "vess/gamedata2/GameDataFixture.h"
+#include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
@@ -184,8 +185,10 @@ public:
     }
 };
 
-// The HUD's modes, the quest column's closing flows (answered at once unless held) and counters.
-class RecordingHud : public backend::seams::IWorldHud {
+// The HUD's modes, the quest column's closing flows (answered at once unless held) and counters:
+// the managers are handed it as the game root hands them its world HUD, the transitions reach it
+// through the registry.
+class RecordingHud : public backend::seams::IWorldHud, public vess::managers::WorldHudAccess {
 public:
     Keys modes;
     bool holdClosingFlow = false;
@@ -196,6 +199,7 @@ public:
             onApplied();
         }
     }
+    void setViewMode(const std::string& mode) override { modes.push_back(mode); }
     [[nodiscard]] std::pair<double, double>
     getCoordsOfComponentByType(const std::string& key) const override {
         return key == "xp" ? std::pair<double, double>{10, 20} : std::pair<double, double>{30, 40};
@@ -406,10 +410,17 @@ protected:
                 return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
             });
     }
+    // The managers outlive the fixture: they must not keep its HUD.
+    ~IslandFixture() override {
+        vess::managers::structures::PlayerStructureManager::instance().setWorldHud(nullptr);
+        vess::managers::islands::UserIslandManager::instance().setWorldHud(nullptr);
+    }
     void install() {
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IWorldEngine>(world);
         seams.set<backend::seams::IWorldHud>(hud);
+        vess::managers::islands::UserIslandManager::instance().setWorldHud(hud.get());
+        vess::managers::structures::PlayerStructureManager::instance().setWorldHud(hud.get());
         seams.set<backend::seams::IQuestProgress>(quests);
         seams.set<backend::seams::ICraftSlots>(crafts);
         seams.set<backend::seams::IAchievements>(achievements);
