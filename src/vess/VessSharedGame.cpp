@@ -220,12 +220,14 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IWorldEngine>(nullptr);
              vess::screens::map::WorldMap::setEntitySource(nullptr);
          }},
-        {"the world HUD handed to the islands and the buildings",
+        {"the world HUD handed to the islands, the buildings and the transitions",
          [](VessSharedGame& g) {
              vm::islands::UserIslandManager::instance().setWorldHud(g.worldHud_.get());
              vm::structures::PlayerStructureManager::instance().setWorldHud(g.worldHud_.get());
+             vess::ui::transitions::TransitionManager::instance().setWorldHud(g.worldHud_.get());
          },
          [](VessSharedGame&) {
+             vess::ui::transitions::TransitionManager::instance().setWorldHud(nullptr);
              vm::structures::PlayerStructureManager::instance().setWorldHud(nullptr);
              vm::islands::UserIslandManager::instance().setWorldHud(nullptr);
          }},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,8 @@ public:
     // The stage point a reward of that item key flies to.
     [[nodiscard]] virtual std::pair<double, double>
     getCoordsOfComponentByType(const std::string& itemKey) const = 0;
+    // The quest column flies its icons out; `onDone` runs exactly once when it has.
+    virtual void showQuestClosingFlowAnimation(std::function<void()> onDone) = 0;
 };
 
 } // namespace vess::managers

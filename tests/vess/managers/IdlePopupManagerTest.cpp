@@ -1,5 +1,6 @@
 #include "vess/managers/IdlePopupManager.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,7 @@ public:
     [[nodiscard]] std::pair<double, double> getCoordsOfComponentByType(const std::string&) const override {
         return {0, 0};
     }
+    void showQuestClosingFlowAnimation(std::function<void()> onDone) override { onDone(); }
     std::string mode = "world_view";
 };
 

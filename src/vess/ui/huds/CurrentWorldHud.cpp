@@ -1,5 +1,7 @@
 #include "vess/ui/huds/CurrentWorldHud.h"
 
+#include <utility>
+
 #include "vess/ui/huds/WorldHUD.h"
 
 namespace vess::ui::huds {
@@ -17,6 +19,10 @@ std::string CurrentWorldHud::viewMode() const {
 
 std::pair<double, double> CurrentWorldHud::getCoordsOfComponentByType(const std::string& itemKey) const {
     return WorldHUD::instance()->getCoordsOfComponentByType(itemKey);
+}
+
+void CurrentWorldHud::showQuestClosingFlowAnimation(std::function<void()> onDone) {
+    WorldHUD::instance()->showQuestClosingFlowAnimation(std::move(onDone));
 }
 
 } // namespace vess::ui::huds
