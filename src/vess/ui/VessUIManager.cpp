@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "backend/seams/IWorldHud.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
 #include "platform/core/ProcessReset.h"
@@ -21,7 +23,6 @@
 #include "vess/datatypes/VessPopupCategoryEnum.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/core/VessUIComponent.h"
-#include "vess/ui/huds/WorldHUD.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::ui {
@@ -43,6 +44,10 @@ ViewKind kindOf(const std::optional<std::string>& viewKey) {
     }
     // The map views, and every other key, an unset one too.
     return ViewKind::Map;
+}
+
+backend::seams::IWorldHud& hud() {
+    return backend::seams::SeamRegistry::instance().get<backend::seams::IWorldHud>();
 }
 
 } // namespace
@@ -200,8 +205,11 @@ void VessUIManager::addUIForCurrentView() {
     if (!layer) {
         return;
     }
-    // The friends panel joins the HUD here once the friends are built.
-    layer->addComponent(huds::WorldHUD::instance());
+    for (auto piece : {hud().worldHud(), hud().friendsPanel()}) {
+        if (piece) {
+            layer->addComponent(piece);
+        }
+    }
 }
 
 void VessUIManager::removeUIForPreviousView() {
@@ -214,10 +222,9 @@ void VessUIManager::removeUIForPreviousView() {
     if (!layer) {
         return;
     }
-    if (huds::WorldHUD::isInstantiated()) {
-        const auto& hud = huds::WorldHUD::instance();
-        if (hud->parent() != nullptr) {
-            hud->parent()->removeComponent(*hud);
+    for (auto piece : {hud().friendsPanel(), hud().worldHud()}) {
+        if (piece && piece->parent() != nullptr) {
+            piece->parent()->removeComponent(*piece);
         }
     }
 }

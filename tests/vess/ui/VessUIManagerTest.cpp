@@ -1,14 +1,14 @@
 #include "vess/ui/VessUIManager.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
-#include "platform/amf/Value.h"
+#include "platform/core/ClassRegistry.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -17,8 +17,6 @@
 #include "r51core/Game.h"
 #include "r51core/R51.h"
 #include "r51core/assets/AssetTestSupport.h"
-#include "r51core/assets/AssetsCatalog.h"
-#include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/Transition.h"
@@ -30,13 +28,53 @@
 #include "support/VirtualTime.h"
 #include "vess/datatypes/VessPopupCategoryEnum.h"
 #include "vess/ui/LayerEnum.h"
-#include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/popups/VessPopup.h"
 
 namespace {
 
 using vess::ui::LayerEnum;
 using vess::ui::VessUIManager;
+using Log = std::vector<std::string>;
+
+// A HUD piece that writes down when it joins and leaves a layer.
+class Piece : public r51core::ui::UIComponent {
+public:
+    static constexpr const char* QUALIFIED_NAME = "vessuimanagertest::Piece";
+    Piece(ConstructionKey key, Log* log, std::string name)
+        : UIComponent(key, std::make_shared<platform::Sprite>()), log_(log), name_(std::move(name)) {}
+
+protected:
+    void onAddedToLayer() override { log_->push_back(name_ + " in"); }
+    void onRemovedFromLayer() override { log_->push_back(name_ + " out"); }
+
+private:
+    Log* log_;
+    std::string name_;
+};
+
+class FakeHud : public backend::seams::IWorldHud {
+public:
+    std::shared_ptr<r51core::ui::UIComponent> worldHud() override { return hud; }
+    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return friends; }
+    [[nodiscard]] std::string viewMode() const override { return {}; }
+    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>&) override {}
+    void hideContextOptions() override {}
+    void setViewMode(const std::string& m, std::function<void()> onApplied) override {
+        static_cast<void>(m);
+        if (onApplied) {
+            onApplied();
+        }
+    }
+    [[nodiscard]] std::pair<double, double> getCoordsOfComponentByType(const std::string&) const override {
+        return {0, 0};
+    }
+    void showQuestClosingFlowAnimation(std::function<void()> onDone) override {
+        if (onDone) {
+            onDone();
+        }
+    }
+    std::shared_ptr<r51core::ui::UIComponent> hud, friends;
+};
 
 // A screen that takes its view's UI off and on as the GPU screens do in their switch steps.
 class ShellScreen : public r51core::ui::InstantScreen {
@@ -51,6 +89,7 @@ public:
 class VessUIManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::ClassRegistry::instance().registerClass<Piece>(Piece::QUALIFIED_NAME, {});
         r51core::device::StageReference::setStage(stage.get());
         stage->setFrameRate(60);
         r51core::Game::setAppWidth(960);
@@ -59,20 +98,12 @@ protected:
         LayerEnum::initialize(nullptr);
         LayerEnum::initializeStage3D(gpuRoot);
         ui.initializeUI(displayRoot, gpuRoot);
-        // The world HUD loads its parts through the catalogue; nothing here is served.
-        r51core::Game::setFlashVars(platform::amf::Value::object());
-        auto& catalog = r51core::assets::AssetsCatalog::instance();
-        catalog.uiScaleString = "1x";
-        catalog.scaleString = "1x";
-        catalog.initialize();
-        r51core::assets::AssetsLoaderManager::instance().initialize(
-            [](const r51core::assets::IAssetDescriptor& ad) {
-                return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
-            });
+        hud->hud = r51core::ui::UIComponent::create<Piece>(&log, "hud");
+        hud->friends = r51core::ui::UIComponent::create<Piece>(&log, "friends");
+        backend::seams::SeamRegistry::instance().set<backend::seams::IWorldHud>(hud);
     }
     void TearDown() override {
         r51core::popups::PopupManager::instance().killAll();
-        vess::ui::huds::WorldHUD::resetInstance();
         r51core::ui::ViewManager::instance().reset();
         LayerEnum::layerManager()->removeAllLayers();
         backend::seams::SeamRegistry::instance().restoreDefaults();
@@ -108,7 +139,9 @@ protected:
     std::shared_ptr<platform::Sprite> displayRoot = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::gpu::Sprite> gpuRoot = std::make_shared<platform::gpu::Sprite>();
     std::shared_ptr<assettest::CapturingLogger> logger = std::make_shared<assettest::CapturingLogger>();
+    std::shared_ptr<FakeHud> hud = std::make_shared<FakeHud>();
     std::vector<std::shared_ptr<r51core::ui::View>> views;
+    Log log;
     VessUIManager& ui = VessUIManager::instance();
 };
 
@@ -217,24 +250,23 @@ TEST_F(VessUIManagerTest, TheBlockerCoversTheWholeWindowAfterAResize) {
     EXPECT_TRUE(blockerUp());
 }
 
-TEST_F(VessUIManagerTest, MapViewsPutTheWorldHudOnTheHudLayerAndSceneViewsTakeItOff) {
-    using vess::ui::huds::WorldHUD;
+TEST_F(VessUIManagerTest, MapViewsShowTheHudFirstAndTakeTheFriendsPanelOffFirst) {
     registerView("world_view");
     registerView("game_island_view");
     registerView("hog_view");
     switchTo("world_view");
-    EXPECT_EQ(WorldHUD::instance()->parent(), LayerEnum::hudLayer().get());
-    const auto* first = WorldHUD::instance().get();
+    EXPECT_EQ(log, (Log{"hud in", "friends in"}));
+    log.clear();
     switchTo("game_island_view");
-    EXPECT_EQ(WorldHUD::instance()->parent(), LayerEnum::hudLayer().get()) << "taken off and put back";
+    EXPECT_EQ(log, (Log{"friends out", "hud out", "hud in", "friends in"}));
+    log.clear();
     switchTo("hog_view");
-    EXPECT_EQ(WorldHUD::instance()->parent(), nullptr) << "a scene view shows no world HUD";
+    EXPECT_EQ(log, (Log{"friends out", "hud out"})) << "a scene view shows neither";
+    EXPECT_EQ(hud->hud->parent(), nullptr);
+    log.clear();
     switchTo("world_view");
-    EXPECT_EQ(WorldHUD::instance()->parent(), LayerEnum::hudLayer().get());
-    EXPECT_EQ(WorldHUD::instance().get(), first) << "the same HUD comes back, not a new one";
-    EXPECT_EQ(std::count(LayerEnum::hudLayer()->components().begin(),
-                         LayerEnum::hudLayer()->components().end(), WorldHUD::instance()),
-              1);
+    EXPECT_EQ(log, (Log{"hud in", "friends in"}));
+    EXPECT_EQ(hud->hud->parent(), LayerEnum::hudLayer().get());
 }
 
 TEST_F(VessUIManagerTest, SceneViewsHoldBackNormalPopupsOnly) {
