@@ -115,6 +115,7 @@
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
+#include "vess/ui/huds/CurrentWorldHud.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudSeam.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
@@ -219,6 +220,17 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          [](VessSharedGame&) {
              seams().set<IWorldEngine>(nullptr);
              vess::screens::map::WorldMap::setEntitySource(nullptr);
+         }},
+        {"the world HUD handed to the islands, the buildings and the transitions",
+         [](VessSharedGame& g) {
+             vm::islands::UserIslandManager::instance().setWorldHud(g.worldHud_.get());
+             vm::structures::PlayerStructureManager::instance().setWorldHud(g.worldHud_.get());
+             vess::ui::transitions::TransitionManager::instance().setWorldHud(g.worldHud_.get());
+         },
+         [](VessSharedGame&) {
+             vess::ui::transitions::TransitionManager::instance().setWorldHud(nullptr);
+             vm::structures::PlayerStructureManager::instance().setWorldHud(nullptr);
+             vm::islands::UserIslandManager::instance().setWorldHud(nullptr);
          }},
         {"IWorldHud: WorldHudSeam",
          [](VessSharedGame&) { seams().set<IWorldHud>(std::make_shared<vess::ui::huds::WorldHudSeam>()); },
@@ -554,7 +566,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
          [](VessSharedGame&) { vm::NewspaperManager::instance().initialize(); }},
         // Touches on the GPU stage restart its timer; the stage lives as long as the process.
         {"IdlePopupManager::intialize",
-         [](VessSharedGame& g) { vm::IdlePopupManager::instance().intialize(g.gpuStage_.get()); }},
+         [](VessSharedGame& g) {
+             vm::IdlePopupManager::instance().intialize(g.gpuStage_.get(), g.worldHud_.get());
+         }},
         // The device's managers, once the texts and the rules are in.
         {"RateThisAppManager::initialize",
          [](VessSharedGame&) { vm::RateThisAppManager::instance().initialize(); }},
@@ -634,7 +648,8 @@ void VessSharedGame::runTable(VessSharedGame& game, const std::vector<Step>& ste
 
 VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     : stage_(stage), makeGpuStage_(std::move(gpuStage)),
-      popupFront_(std::make_shared<vess::ui::popups::GamePopupFront>()) {
+      popupFront_(std::make_shared<vess::ui::popups::GamePopupFront>()),
+      worldHud_(std::make_unique<vess::ui::huds::CurrentWorldHud>()) {
     for (const auto& wire : installTable()) {
         wire.install(*this);
     }

@@ -36,6 +36,9 @@ namespace vess {
 namespace ui::popups {
 class GamePopupFront;
 }
+namespace ui::huds {
+class CurrentWorldHud;
+}
 
 // The game's root: the application object every start runs on. It owns the two roots of the
 // picture (a display-list container and a GPU container, both replaced at every start), the game
@@ -211,6 +214,9 @@ private:
     std::shared_ptr<platform::Sprite> displayRoot_;
     std::shared_ptr<platform::gpu::Sprite> gpuRoot_;
     std::shared_ptr<ui::popups::GamePopupFront> popupFront_;
+    // Handed to the managers that switch or read the world HUD; the install table takes it back
+    // from them before the root goes.
+    std::unique_ptr<ui::huds::CurrentWorldHud> worldHud_;
     std::shared_ptr<ui::overlays::StaticSplashOverlay> staticSplash_;
     std::shared_ptr<ui::overlays::SplashOverlayComponent> splashOverlay_;
     r51core::ui::View* ownerView_ = nullptr;

@@ -5,7 +5,6 @@
 
 #include "backend/VO/IdlePopupVO.h"
 #include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Random.h"
@@ -19,13 +18,16 @@
 #include "vess/managers/IdlePopupRegistry.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/WorldHudAccess.h"
 
 namespace vess::managers {
 
 namespace {
-bool inMapView() {
-    const std::string mode =
-        backend::seams::SeamRegistry::instance().get<backend::seams::IWorldHud>().viewMode();
+bool inMapView(const WorldHudAccess* hud) {
+    if (hud == nullptr) {
+        return false;
+    }
+    const std::string mode = hud->viewMode();
     return mode == "world_view" || mode == "game_island_view";
 }
 } // namespace
@@ -46,7 +48,8 @@ void IdlePopupManager::reset() {
     }
 }
 
-void IdlePopupManager::intialize(platform::EventDispatcher* touchSource) {
+void IdlePopupManager::intialize(platform::EventDispatcher* touchSource, const WorldHudAccess* hud) {
+    hud_ = hud;
     candidates_.clear();
     parked_.clear();
     dataRequest_ = VessXmlStaticDataManager::instance().giveMe(
@@ -121,7 +124,7 @@ void IdlePopupManager::onTouch() {
 
 void IdlePopupManager::onTimer() {
     resetIdleTimer();
-    if (!inMapView() || lock_) {
+    if (!inMapView(hud_) || lock_) {
         startIdleTimer();
         return;
     }

@@ -18,6 +18,8 @@ class AmfRecord;
 
 namespace vess::managers {
 
+class WorldHudAccess;
+
 // Offers a hint popup when the player has not touched the screen for the rule "idle_popup_time"
 // on the world map or an island: one of the popups that server data names, at random among those
 // whose own test holds, each within its per-run limit. Reset by every soft restart.
@@ -34,8 +36,10 @@ public:
     static void reset();
 
     // Asks for the records and starts the timer. Touches on `touchSource` (the game root hands in
-    // its GPU stage, which outlives the manager's next reset) restart it; none, none do.
-    void intialize(platform::EventDispatcher* touchSource = nullptr);
+    // its GPU stage, which outlives the manager's next reset) restart it; none, none do. The popup
+    // opens only while `hud` shows a map view; the game root hands in its world HUD, which outlives
+    // the manager's next reset; with none it never opens.
+    void intialize(platform::EventDispatcher* touchSource = nullptr, const WorldHudAccess* hud = nullptr);
     // Only the first delivery is taken.
     void onDataReady(const std::vector<std::shared_ptr<platform::amf::AmfRecord>>& records);
 
@@ -69,6 +73,7 @@ private:
     std::uint64_t dataRequest_ = 0;
     std::set<std::string> unknownLogged_;
     platform::ScopedListener touches_;
+    const WorldHudAccess* hud_ = nullptr;
     platform::ScopedListener stageCleared_;
 };
 

@@ -1,5 +1,6 @@
 #include "vess/managers/IdlePopupManager.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,7 +12,6 @@
 #include "backend/VO/IdlePopupVO.h"
 #include "backend/VO/VessValueObjects.h"
 #include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/core/Random.h"
@@ -31,6 +31,7 @@
 #include "vess/managers/IdlePopupRegistry.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/util/FileStaticDataLoader.h"
 #include "vess/ui/popups/VessPopup.h"
 
@@ -39,27 +40,14 @@ namespace {
 using vess::managers::IdlePopupManager;
 using vess::managers::IdlePopupRegistry;
 
-class ViewMode : public backend::seams::IWorldHud {
+class ViewMode : public vess::managers::WorldHudAccess {
 public:
-    std::shared_ptr<r51core::ui::UIComponent> worldHud() override { return nullptr; }
-    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return nullptr; }
     [[nodiscard]] std::string viewMode() const override { return mode; }
-    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>&) override {}
-    void hideContextOptions() override {}
-    void setViewMode(const std::string& m, std::function<void()> onApplied) override {
-        mode = m;
-        if (onApplied) {
-            onApplied();
-        }
-    }
+    void setViewMode(const std::string& m) override { mode = m; }
     [[nodiscard]] std::pair<double, double> getCoordsOfComponentByType(const std::string&) const override {
         return {0, 0};
     }
-    void showQuestClosingFlowAnimation(std::function<void()> onDone) override {
-        if (onDone) {
-            onDone();
-        }
-    }
+    void showQuestClosingFlowAnimation(std::function<void()> onDone) override { onDone(); }
     std::string mode = "world_view";
 };
 
@@ -82,7 +70,6 @@ protected:
         layerManager.addLayer(layer);
         queue.initialize(layer, std::make_shared<r51core::popups::Transition>());
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IWorldHud>(view);
         seams.set<backend::seams::ITutorialProbe>(tutorial);
         platform::Random::instance().seed(7);
         IdlePopupManager::reset();
@@ -125,7 +112,7 @@ protected:
             r->no_of_times_popup_shown = 5; // the client's own count starts at 0 whatever it says
             records.push_back(r);
         }
-        manager().intialize(&touches);
+        manager().intialize(&touches, view.get());
         manager().onDataReady(records);
     }
     static IdlePopupManager& manager() { return IdlePopupManager::instance(); }
@@ -279,7 +266,7 @@ TEST_F(IdlePopupManagerTest, WithTheGeneratedSixtySecondRuleThePopupComesSixtySe
     ASSERT_EQ(vess::managers::RuleManager::instance().getIdlePopupTime(), 60);
 
     offer("VovidavuPopup");
-    manager().intialize(&touches);
+    manager().intialize(&touches, view.get());
     ASSERT_TRUE(manager().initDone()) << "the generated rows come from the loaded registry";
     ASSERT_EQ(manager().candidates().size(), 1u);
     time.advance(59'000);
@@ -297,7 +284,7 @@ TEST_F(IdlePopupManagerTest, WithTheGeneratedSixtySecondRuleThePopupComesSixtySe
 
 TEST_F(IdlePopupManagerTest, AFiringBeforeTheRecordsArriveEndsTheIdlePopupsOfTheRun) {
     offer("Hint");
-    manager().intialize(&touches);
+    manager().intialize(&touches, view.get());
     time.advance(1);
     EXPECT_FALSE(manager().hasTimer());
     manager().onDataReady({});

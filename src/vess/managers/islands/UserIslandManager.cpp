@@ -19,7 +19,6 @@
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/IWorldEngine.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
@@ -39,6 +38,7 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/records/RecordQueries.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/ui/transitions/CloudsTransition.h"
@@ -421,12 +421,14 @@ void UserIslandManager::createNewIslandView(const MapScreen& map) {
 
 void UserIslandManager::finishTransitionToIslandView() {
     ClearOnExit clearAtEnd;
-    auto& seams = SeamRegistry::instance();
-    seams.get<backend::seams::IWorldHud>().setViewMode(GAME_ISLAND_VIEW);
+    if (hud_ != nullptr) {
+        hud_->setViewMode(GAME_ISLAND_VIEW);
+    }
     std::string visit = activeIslandKey_.value_or("");
     if (visit == DAVAVE) {
         visit = viewType() == FRIEND_ISLAND_VIEW ? "friend_davave" : "user_davave";
     }
+    auto& seams = SeamRegistry::instance();
     seams.get<backend::seams::IQuestProgress>().checkAnyQuestToUpdate("tapped", visit);
     seams.get<backend::seams::IAchievements>().checkAnyAchievementToUpdate("tapped", visit);
     if (!visit.empty()) {
@@ -510,7 +512,9 @@ void UserIslandManager::beginWorldLoad() {
 
 void UserIslandManager::finishTransitionToWorldView() {
     ClearOnExit clearAtEnd;
-    SeamRegistry::instance().get<backend::seams::IWorldHud>().setViewMode(WORLD_VIEW);
+    if (hud_ != nullptr) {
+        hud_->setViewMode(WORLD_VIEW);
+    }
     activeIslandMap_ = nullptr;
 }
 

@@ -17,6 +17,10 @@
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/util/common/ItemAmount.h"
 
+namespace vess::managers {
+class WorldHudAccess;
+}
+
 namespace vess::managers::islands {
 
 // The single owner of the islands (the kingdoms of tiers 1 to 4 and the hub "davave") and of the
@@ -51,6 +55,9 @@ public:
     void reset();
     // What a soft restart keeps (the tables until the next start, the held count) goes with the process.
     void forgetProcessState();
+    // The world HUD the views switch; none, none is switched. The game root hands in its own at
+    // start-up and takes it back before it goes, so the HUD outlives every use; a reset keeps it.
+    void setWorldHud(WorldHudAccess* hud) { hud_ = hud; }
     void setCurrentCityId(std::int32_t cityId, bool switchToWorldOnStart = false);
     [[nodiscard]] std::int32_t currentCityId() const { return currentCityId_; }
     [[nodiscard]] bool islandDataReady() const { return islandDataReady_; }
@@ -138,6 +145,7 @@ private:
     VessXmlStaticDataManager::CallbackId islandRequest_ = 0;
     // Bumped by every new start: callbacks of an older one change nothing.
     std::uint64_t generation_ = 0;
+    WorldHudAccess* hud_ = nullptr;
 };
 
 } // namespace vess::managers::islands

@@ -5,7 +5,6 @@
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "r51core/backend/VO/TransportVO.h"
@@ -16,6 +15,7 @@
 #include "vess/datatypes/structures/StructureTypeEnum.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/UserInitialDataManager.h"
+#include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/viz/VIZManager.h"
@@ -245,7 +245,7 @@ void PlayerStructureManager::showDoobers(const std::string& itemKey, double quan
                                          std::pair<double, double> from, Callback callback) {
     dooberCallback_ = std::move(callback);
     const auto to =
-        SeamRegistry::instance().get<backend::seams::IWorldHud>().getCoordsOfComponentByType(itemKey);
+        hud_ != nullptr ? hud_->getCoordsOfComponentByType(itemKey) : std::pair<double, double>{0, 0};
     if (!dooberFinished_.active()) {
         dooberFinished_ =
             GlobalEventManager::instance().addEventListener(QUEST_DOOBER_FINISHED, [this](platform::Event&) {

@@ -12,6 +12,10 @@
 #include "platform/core/Singleton.h"
 #include "vess/managers/structures/StructureManager.h"
 
+namespace vess::managers {
+class WorldHudAccess;
+}
+
 namespace vess::managers::structures {
 
 // The player's buildings: taken from the start-up data once the islands are ready, upgraded with
@@ -31,6 +35,9 @@ public:
     void initialize();
     // Every entity destroyed, the tables emptied, queued callbacks and the doober callback dropped.
     void reset();
+    // The world HUD the reward doobers fly to; with none they fly to the corner. The game root hands in its
+    // own at start-up and takes it back before it goes, so the HUD outlives every use; a reset keeps it.
+    void setWorldHud(WorldHudAccess* hud) { hud_ = hud; }
     // The structure data has been requested.
     [[nodiscard]] bool isReady() const { return initialised_; }
     [[nodiscard]] bool entitiesReady() const { return ready_; }
@@ -75,6 +82,7 @@ private:
     std::uint64_t structuresRequest_ = 0;
     // Bumped by each reset: a reply of a call sent before it changes nothing.
     std::uint64_t generation_ = 0;
+    WorldHudAccess* hud_ = nullptr;
 };
 
 } // namespace vess::managers::structures

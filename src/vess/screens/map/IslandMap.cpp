@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "backend/VO/IslandTypeVO.h"
-#include "backend/seams/IWorldHud.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/Stage.h"
@@ -19,6 +19,7 @@
 #include "vess/common/GpuAppSize.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/screens/map/WorldMap.h"
+#include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/overlays/KingdomLoadingProgressBar.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 #include "vess/worldengine/collision/HitTestHandler.h"
@@ -135,7 +136,8 @@ void IslandMap::refreshIslandPositions() {
     if (islandEntity_ && islandEntity_->entity() && islandEntity_->entity()->renderer()) {
         files_.push_back(islandEntity_->entity()->renderer()->url() + BUNDLE_FILE);
     }
-    if (backend::seams::SeamRegistry::instance().get<backend::seams::IWorldHud>().viewMode() != HOG_VIEW) {
+    if (!ui::huds::WorldHUD::isInstantiated() ||
+        ui::huds::WorldHUD::instance()->viewMode() != std::optional<std::string>(HOG_VIEW)) {
         ui::overlays::KingdomLoadingProgressBar::instance().attachProgressBarToStage(files_);
     }
     structuresReady_ = false;

@@ -11,6 +11,7 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/components/hud/QuestColumn.h"
+#include "vess/ui/components/hud/core/HUDTopBar.h"
 #include "vess/ui/huds/VisibilityManager.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
 
@@ -126,6 +127,22 @@ void WorldHUD::showContextOptions(const std::vector<backend::seams::ContextMenuT
 void WorldHUD::hideContextOptions() {
     if (sprite_) {
         sprite_->hideTiles();
+    }
+}
+
+std::pair<double, double> WorldHUD::getCoordsOfComponentByType(const std::string& itemKey) const {
+    if (!sprite_ || !sprite_->hudTopBar()) {
+        return {0, 0};
+    }
+    const auto p = sprite_->hudTopBar()->getCoordsOfComponentByType(itemKey);
+    return {p.x, p.y};
+}
+
+void WorldHUD::showQuestClosingFlowAnimation(std::function<void()> onDone) {
+    if (sprite_ && sprite_->questColumn() && !sprite_->questColumn()->isDisposed()) {
+        sprite_->questColumn()->showQuestClosingFlowAnimation(std::move(onDone));
+    } else if (onDone) {
+        onDone();
     }
 }
 

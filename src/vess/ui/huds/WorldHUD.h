@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/seams/ContextMenuTile.h"
@@ -48,6 +50,11 @@ public:
 
     void showContextOptions(const std::vector<backend::seams::ContextMenuTile>& tiles);
     void hideContextOptions();
+    // The stage point a reward of that item key flies to; (0, 0) while the top bar is not there.
+    [[nodiscard]] std::pair<double, double> getCoordsOfComponentByType(const std::string& itemKey) const;
+    // The quest column flies its icons out; `onDone` runs exactly once when it has, at once when
+    // there is no column.
+    void showQuestClosingFlowAnimation(std::function<void()> onDone);
     void reset();
 
     void dispose() override;

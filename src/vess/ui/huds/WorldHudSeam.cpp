@@ -22,21 +22,11 @@ std::string WorldHudSeam::viewMode() const {
 }
 
 std::pair<double, double> WorldHudSeam::getCoordsOfComponentByType(const std::string& itemKey) const {
-    const auto& sprite = WorldHUD::instance()->worldHudSprite();
-    if (!sprite || !sprite->hudTopBar()) {
-        return {0, 0};
-    }
-    const auto p = sprite->hudTopBar()->getCoordsOfComponentByType(itemKey);
-    return {p.x, p.y};
+    return WorldHUD::instance()->getCoordsOfComponentByType(itemKey);
 }
 
 void WorldHudSeam::showQuestClosingFlowAnimation(std::function<void()> onDone) {
-    const auto& sprite = WorldHUD::instance()->worldHudSprite();
-    if (sprite && sprite->questColumn() && !sprite->questColumn()->isDisposed()) {
-        sprite->questColumn()->showQuestClosingFlowAnimation(std::move(onDone));
-    } else if (onDone) {
-        onDone();
-    }
+    WorldHUD::instance()->showQuestClosingFlowAnimation(std::move(onDone));
 }
 
 std::shared_ptr<r51core::ui::UIComponent> WorldHudSeam::worldHud() {

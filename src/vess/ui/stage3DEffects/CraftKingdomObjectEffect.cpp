@@ -4,7 +4,6 @@
 
 #include "assets/data/AssetClip.h"
 #include "backend/seams/ISceneTileQuests.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Point.h"
@@ -35,8 +34,7 @@ backend::seams::ISceneTileQuests& questFlow() {
 // The HUD's menu, whose craft button the item lands in; none while there is no HUD (the item then
 // lands in the stage centre).
 components::hud::MenuComponent* hudMenu() {
-    const auto hud = std::dynamic_pointer_cast<huds::WorldHUD>(
-        backend::seams::SeamRegistry::instance().get<backend::seams::IWorldHud>().worldHud());
+    const auto hud = huds::WorldHUD::isInstantiated() ? huds::WorldHUD::instance() : nullptr;
     const auto& sprite = hud ? hud->worldHudSprite() : nullptr;
     return sprite && sprite->menuComponent() ? sprite->menuComponent().get() : nullptr;
 }

@@ -1,12 +1,11 @@
 #include "vess/ui/stage3Doverlays/DooberFlights.h"
 
-#include "backend/seams/IWorldHud.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/IntConversion.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/ui/VessUIManager.h"
+#include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/stage3Doverlays/DooberComponent.h"
 
 namespace vess::ui::stage3Doverlays {
@@ -16,10 +15,9 @@ DooberFlights::DooberFlights(std::shared_ptr<backend::seams::IQuestProgress> ear
 
 void DooberFlights::showDoobers(const std::string& itemKey, double quantity, std::pair<double, double> from,
                                 std::pair<double, double> to) {
-    auto& seams = backend::seams::SeamRegistry::instance();
     VessUIManager::instance().enableUIBlocker(true);
     if (to.first == 0 && to.second == 0) {
-        to = seams.get<backend::seams::IWorldHud>().getCoordsOfComponentByType(itemKey);
+        to = huds::WorldHUD::instance()->getCoordsOfComponentByType(itemKey);
     }
     DooberComponent::fly(itemKey, {from.first, from.second}, {to.first, to.second},
                          platform::toInt32(quantity), [] {

@@ -4,7 +4,6 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
@@ -14,6 +13,7 @@
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/consts/UIFilters.h"
+#include "vess/ui/huds/WorldHUD.h"
 
 namespace vess::ui {
 
@@ -99,7 +99,7 @@ void ShowUpgradeTile::onMouseClick(platform::Event&) {
     if (const auto building = building_.lock()) {
         building->openUpgradeStructurePopup();
     }
-    SeamRegistry::instance().get<backend::seams::IWorldHud>().hideContextOptions();
+    huds::WorldHUD::instance()->hideContextOptions();
 }
 
 } // namespace vess::ui

@@ -1,12 +1,13 @@
 #include "vess/ui/transitions/CloudsTransition.h"
 
 #include "backend/seams/IWorldEngine.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/managers/WorldHudAccess.h"
 #include "vess/ui/overlays/KingdomLoadingProgressBar.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/transitions/TransitionManager.h"
 
 namespace vess::ui::transitions {
 
@@ -74,7 +75,9 @@ void CloudsTransition::start(const char* state, Callback onComplete, Callback on
         return;
     }
     playSound(SOUND_IN);
-    SeamRegistry::instance().get<backend::seams::IWorldHud>().setViewMode("transition_view");
+    if (auto* hud = TransitionManager::instance().worldHud()) {
+        hud->setViewMode("transition_view");
+    }
     waitingForIdle_ = true;
     if (*state_ == TRANS_OUT) {
         renderer_->playZoomOutStart();

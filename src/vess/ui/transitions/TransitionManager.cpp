@@ -1,12 +1,12 @@
 #include "vess/ui/transitions/TransitionManager.h"
 
 #include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
+#include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/util/AssetPreloader.h"
 #include "vess/ui/VessUIManager.h"
 
@@ -46,18 +46,22 @@ void TransitionManager::startTransition(std::shared_ptr<IGameTransition> newTran
         screenLeft_->deactivateDragging();
     }
     const auto generation = ++generation_;
-    SeamRegistry::instance().get<backend::seams::IWorldHud>().showQuestClosingFlowAnimation(
-        [this, generation] {
-            if (generation != generation_ || !current_) {
-                return;
-            }
-            // The transition keeps its own copies: the manager's go when `clear` runs.
-            if (transIn_) {
-                current_->transitionIntoIsland(onComplete_, onIdle_);
-            } else {
-                current_->transitionOutOfIsland(onComplete_, onIdle_);
-            }
-        });
+    auto start = [this, generation] {
+        if (generation != generation_ || !current_) {
+            return;
+        }
+        // The transition keeps its own copies: the manager's go when `clear` runs.
+        if (transIn_) {
+            current_->transitionIntoIsland(onComplete_, onIdle_);
+        } else {
+            current_->transitionOutOfIsland(onComplete_, onIdle_);
+        }
+    };
+    if (hud_ != nullptr) {
+        hud_->showQuestClosingFlowAnimation(std::move(start));
+    } else {
+        start();
+    }
 }
 
 void TransitionManager::transitionComplete() {

@@ -11,6 +11,10 @@
 #include "platform/core/Singleton.h"
 #include "vess/ui/transitions/IGameTransition.h"
 
+namespace vess::managers {
+class WorldHudAccess;
+}
+
 namespace vess::ui::transitions {
 
 // Runs every switch between the world, an island and a friend's island through one transition at a
@@ -42,6 +46,11 @@ public:
     [[nodiscard]] bool transIn() const { return transIn_; }
     [[nodiscard]] bool holdsBlocker() const { return blockerHeld_; }
     void reset();
+    // The world HUD whose quest column closes first and whose mode the clouds switch; with none, the
+    // transition starts at once and no mode changes. The game root hands in its own at start-up and
+    // takes it back before it goes, so the HUD outlives every transition; a reset keeps it.
+    void setWorldHud(managers::WorldHudAccess* hud) { hud_ = hud; }
+    [[nodiscard]] managers::WorldHudAccess* worldHud() const { return hud_; }
 
     TransitionManager(const TransitionManager&) = delete;
     TransitionManager& operator=(const TransitionManager&) = delete;
@@ -67,6 +76,7 @@ private:
     platform::ListenerHandle preloadWait_;
     // Bumped by each start and reset: a quest column that calls back late starts nothing.
     std::uint64_t generation_ = 0;
+    managers::WorldHudAccess* hud_ = nullptr;
 };
 
 } // namespace vess::ui::transitions

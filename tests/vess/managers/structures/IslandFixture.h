@@ -25,11 +25,11 @@
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/IWorldEngine.h"
-#include "backend/seams/IWorldHud.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/ui/core/InstantScreen.h"
 #include "vess/gamedata2/GameDataFixture.h"
+#include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
@@ -186,18 +186,14 @@ public:
     }
 };
 
-// The HUD's modes, the quest column's closing flows (answered at once unless held) and counters.
-class RecordingHud : public backend::seams::IWorldHud {
+// The HUD's modes, the quest column's closing flows (answered at once unless held) and counters:
+// the managers and the transitions are handed it as the game root hands them its world HUD.
+class RecordingHud : public vess::managers::WorldHudAccess {
 public:
     Keys modes;
     bool holdClosingFlow = false;
     std::vector<std::function<void()>> closing;
-    void setViewMode(const std::string& mode, std::function<void()> onApplied) override {
-        modes.push_back(mode);
-        if (onApplied) {
-            onApplied();
-        }
-    }
+    void setViewMode(const std::string& mode) override { modes.push_back(mode); }
     [[nodiscard]] std::pair<double, double>
     getCoordsOfComponentByType(const std::string& key) const override {
         return key == "xp" ? std::pair<double, double>{10, 20} : std::pair<double, double>{30, 40};
@@ -212,10 +208,6 @@ public:
     [[nodiscard]] std::string viewMode() const override {
         return modes.empty() ? std::string() : modes.back();
     }
-    std::shared_ptr<r51core::ui::UIComponent> worldHud() override { return nullptr; }
-    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return nullptr; }
-    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>&) override {}
-    void hideContextOptions() override {}
 };
 
 class RecordingQuests : public backend::seams::IQuestProgress {
@@ -408,10 +400,18 @@ protected:
                 return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
             });
     }
+    // The managers outlive the fixture: they must not keep its HUD.
+    ~IslandFixture() override {
+        vess::ui::transitions::TransitionManager::instance().setWorldHud(nullptr);
+        vess::managers::structures::PlayerStructureManager::instance().setWorldHud(nullptr);
+        vess::managers::islands::UserIslandManager::instance().setWorldHud(nullptr);
+    }
     void install() {
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IWorldEngine>(world);
-        seams.set<backend::seams::IWorldHud>(hud);
+        vess::managers::islands::UserIslandManager::instance().setWorldHud(hud.get());
+        vess::managers::structures::PlayerStructureManager::instance().setWorldHud(hud.get());
+        vess::ui::transitions::TransitionManager::instance().setWorldHud(hud.get());
         seams.set<backend::seams::IQuestProgress>(quests);
         seams.set<backend::seams::ICraftSlots>(crafts);
         seams.set<backend::seams::IAchievements>(achievements);

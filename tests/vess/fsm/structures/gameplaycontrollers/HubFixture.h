@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
+#include "backend/seams/IWorldHud.h"
 #include "gantry/engine/Gantry.h"
 #include "gantry/engine/core/ProcessManager.h"
 #include "platform/display/Sprite.h"
@@ -372,10 +374,33 @@ public:
     }
 };
 
-class ButtonHud final : public islandtest::RecordingHud {
+// The HUD as the controllers reach it: the mode the managers gave the recording HUD, and a hub button.
+class ButtonHud final : public backend::seams::IWorldHud {
 public:
+    explicit ButtonHud(islandtest::RecordingHud& modes) : modes_(modes) {}
     std::shared_ptr<platform::Sprite> button = std::make_shared<platform::Sprite>();
     [[nodiscard]] std::shared_ptr<platform::DisplayObjectContainer> davaveButton() override { return button; }
+    void setViewMode(const std::string& mode, std::function<void()> onApplied) override {
+        modes_.setViewMode(mode);
+        if (onApplied) {
+            onApplied();
+        }
+    }
+    [[nodiscard]] std::string viewMode() const override { return modes_.viewMode(); }
+    [[nodiscard]] std::pair<double, double>
+    getCoordsOfComponentByType(const std::string& key) const override {
+        return modes_.getCoordsOfComponentByType(key);
+    }
+    void showQuestClosingFlowAnimation(std::function<void()> onDone) override {
+        modes_.showQuestClosingFlowAnimation(std::move(onDone));
+    }
+    std::shared_ptr<r51core::ui::UIComponent> worldHud() override { return nullptr; }
+    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return nullptr; }
+    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>&) override {}
+    void hideContextOptions() override {}
+
+private:
+    islandtest::RecordingHud& modes_;
 };
 
 // The player's data, the gateway and the structure managers of the islands' fixture, the framework
@@ -395,7 +420,7 @@ protected:
     std::shared_ptr<FakeTiers> tiers = std::make_shared<FakeTiers>();
     std::shared_ptr<FriendsData> social = std::make_shared<FriendsData>();
     std::shared_ptr<KingdomQuests> kingdomQuests = std::make_shared<KingdomQuests>();
-    std::shared_ptr<ButtonHud> buttonHud = std::make_shared<ButtonHud>();
+    std::shared_ptr<ButtonHud> buttonHud = std::make_shared<ButtonHud>(*hud);
     std::vector<std::shared_ptr<HubBuilding>> made;
 
     void SetUp() override {

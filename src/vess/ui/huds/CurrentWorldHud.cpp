@@ -1,0 +1,28 @@
+#include "vess/ui/huds/CurrentWorldHud.h"
+
+#include <utility>
+
+#include "vess/ui/huds/WorldHUD.h"
+
+namespace vess::ui::huds {
+
+void CurrentWorldHud::setViewMode(const std::string& mode) {
+    WorldHUD::instance()->setViewMode(mode);
+}
+
+std::string CurrentWorldHud::viewMode() const {
+    if (!WorldHUD::isInstantiated()) {
+        return {};
+    }
+    return WorldHUD::instance()->viewMode().value_or(std::string());
+}
+
+std::pair<double, double> CurrentWorldHud::getCoordsOfComponentByType(const std::string& itemKey) const {
+    return WorldHUD::instance()->getCoordsOfComponentByType(itemKey);
+}
+
+void CurrentWorldHud::showQuestClosingFlowAnimation(std::function<void()> onDone) {
+    WorldHUD::instance()->showQuestClosingFlowAnimation(std::move(onDone));
+}
+
+} // namespace vess::ui::huds
