@@ -132,6 +132,7 @@
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
 #include "vess/ui/stage3Doverlays/DooberFlights.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
+#include "vess/ui/transitions/CloudIslandTransitions.h"
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/viz/VIZManager.h"
 
@@ -232,6 +233,12 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vm::structures::PlayerStructureManager::instance().setWorldHud(nullptr);
              vm::islands::UserIslandManager::instance().setWorldHud(nullptr);
          }},
+        // The islands switch views under the UI's clouds, which sit above the managers.
+        {"the cloud transitions handed to the islands",
+         [](VessSharedGame& g) {
+             vm::islands::UserIslandManager::instance().setTransitions(g.islandTransitions_.get());
+         },
+         [](VessSharedGame&) { vm::islands::UserIslandManager::instance().setTransitions(nullptr); }},
         {"IWorldHud: WorldHudSeam",
          [](VessSharedGame&) { seams().set<IWorldHud>(std::make_shared<vess::ui::huds::WorldHudSeam>()); },
          [](VessSharedGame&) { seams().set<IWorldHud>(nullptr); }},
@@ -649,7 +656,8 @@ void VessSharedGame::runTable(VessSharedGame& game, const std::vector<Step>& ste
 VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     : stage_(stage), makeGpuStage_(std::move(gpuStage)),
       popupFront_(std::make_shared<vess::ui::popups::GamePopupFront>()),
-      worldHud_(std::make_unique<vess::ui::huds::CurrentWorldHud>()) {
+      worldHud_(std::make_unique<vess::ui::huds::CurrentWorldHud>()),
+      islandTransitions_(std::make_unique<vess::ui::transitions::CloudIslandTransitions>()) {
     for (const auto& wire : installTable()) {
         wire.install(*this);
     }

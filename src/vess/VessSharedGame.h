@@ -39,6 +39,9 @@ class GamePopupFront;
 namespace ui::huds {
 class CurrentWorldHud;
 }
+namespace ui::transitions {
+class CloudIslandTransitions;
+}
 
 // The game's root: the application object every start runs on. It owns the two roots of the
 // picture (a display-list container and a GPU container, both replaced at every start), the game
@@ -217,6 +220,8 @@ private:
     // Handed to the managers that switch or read the world HUD; the install table takes it back
     // from them before the root goes.
     std::unique_ptr<ui::huds::CurrentWorldHud> worldHud_;
+    // The clouds the islands switch under; handed to the island manager by the install table.
+    std::unique_ptr<ui::transitions::CloudIslandTransitions> islandTransitions_;
     std::shared_ptr<ui::overlays::StaticSplashOverlay> staticSplash_;
     std::shared_ptr<ui::overlays::SplashOverlayComponent> splashOverlay_;
     r51core::ui::View* ownerView_ = nullptr;

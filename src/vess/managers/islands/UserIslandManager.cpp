@@ -41,8 +41,6 @@
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/records/RecordQueries.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
-#include "vess/ui/transitions/CloudsTransition.h"
-#include "vess/ui/transitions/TransitionManager.h"
 #include "vess/util/common/ItemNotationParser.h"
 
 namespace vess::managers::islands {
@@ -52,8 +50,6 @@ using backend::VO::isNullOrEmpty;
 using backend::VO::textOf;
 using r51core::managers::GlobalEventManager;
 using r51core::ui::ViewManager;
-using vess::ui::transitions::CloudsTransition;
-using vess::ui::transitions::TransitionManager;
 
 namespace {
 
@@ -74,7 +70,12 @@ std::int64_t nowSeconds() {
 
 // Runs the transition's `clear` on the way out, also when the completion work throws.
 struct ClearOnExit {
-    ~ClearOnExit() { TransitionManager::instance().clear(); }
+    IIslandTransitions* transitions;
+    ~ClearOnExit() {
+        if (transitions != nullptr) {
+            transitions->clear();
+        }
+    }
 };
 
 } // namespace
@@ -83,8 +84,8 @@ void UserIslandManager::forgetProcessState() {
     forgetAll();
 }
 
-bool UserIslandManager::isTransitionActive() {
-    return TransitionManager::instance().isTransitionActive();
+bool UserIslandManager::isTransitionActive() const {
+    return transitions_ != nullptr && transitions_->isTransitionActive();
 }
 
 void UserIslandManager::initialize() {
@@ -363,10 +364,9 @@ bool UserIslandManager::switchToIslandView(const std::optional<std::string>& key
         }
         writeLastIslandVisited();
     }
-    if (clouds) {
+    if (clouds && transitions_ != nullptr) {
         const auto generation = generation_;
-        TransitionManager::instance().startTransition(
-            CloudsTransition::create(),
+        transitions_->startCloudTransition(
             [this, generation] {
                 if (generation == generation_) {
                     finishTransitionToIslandView();
@@ -400,7 +400,9 @@ void UserIslandManager::beginIslandLoad() {
                 m->setReadyListener(nullptr);
             }
             if (generation == generation_) {
-                TransitionManager::instance().transitionComplete();
+                if (transitions_ != nullptr) {
+                    transitions_->transitionComplete();
+                }
             }
         });
         map->addShownCallback(
@@ -420,7 +422,7 @@ void UserIslandManager::createNewIslandView(const MapScreen& map) {
 }
 
 void UserIslandManager::finishTransitionToIslandView() {
-    ClearOnExit clearAtEnd;
+    ClearOnExit clearAtEnd{transitions_};
     if (hud_ != nullptr) {
         hud_->setViewMode(GAME_ISLAND_VIEW);
     }
@@ -478,10 +480,9 @@ bool UserIslandManager::switchToWorldView() {
     if (t == FRIEND_ISLAND_VIEW) {
         SeamRegistry::instance().get<backend::seams::IFriendVisits>().endVisitMode();
     }
-    if (clouds) {
+    if (clouds && transitions_ != nullptr) {
         const auto generation = generation_;
-        TransitionManager::instance().startTransition(
-            CloudsTransition::create(),
+        transitions_->startCloudTransition(
             [this, generation] {
                 if (generation == generation_) {
                     finishTransitionToWorldView();
@@ -507,11 +508,13 @@ void UserIslandManager::beginWorldLoad() {
     audio.CreateAndPlay(WORLD_MUSIC, audio::AudioConstants::MUSIC);
     audio.CreateAndPlay(WORLD_AMBIENCE, audio::AudioConstants::AMBIENCE);
     // The world map is loaded already: the clouds may open at once.
-    TransitionManager::instance().transitionComplete();
+    if (transitions_ != nullptr) {
+        transitions_->transitionComplete();
+    }
 }
 
 void UserIslandManager::finishTransitionToWorldView() {
-    ClearOnExit clearAtEnd;
+    ClearOnExit clearAtEnd{transitions_};
     if (hud_ != nullptr) {
         hud_->setViewMode(WORLD_VIEW);
     }

@@ -15,6 +15,7 @@
 #include "platform/core/Singleton.h"
 #include "r51core/ui/core/View.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/islands/IIslandTransitions.h"
 #include "vess/util/common/ItemAmount.h"
 
 namespace vess::managers {
@@ -58,6 +59,9 @@ public:
     // The world HUD the views switch; none, none is switched. The game root hands in its own at
     // start-up and takes it back before it goes, so the HUD outlives every use; a reset keeps it.
     void setWorldHud(WorldHudAccess* hud) { hud_ = hud; }
+    // The clouds the views switch under; without them a switch happens at once. Handed in and taken
+    // back by the game root like the HUD, so they outlive every use; a reset keeps them.
+    void setTransitions(IIslandTransitions* transitions) { transitions_ = transitions; }
     void setCurrentCityId(std::int32_t cityId, bool switchToWorldOnStart = false);
     [[nodiscard]] std::int32_t currentCityId() const { return currentCityId_; }
     [[nodiscard]] bool islandDataReady() const { return islandDataReady_; }
@@ -122,7 +126,7 @@ private:
     void createNewIslandView(const MapScreen& map);
     void writeLastIslandVisited();
     void onQuestsRedeemed(platform::Event& event);
-    [[nodiscard]] static bool isTransitionActive();
+    [[nodiscard]] bool isTransitionActive() const;
 
     std::int32_t currentCityId_ = 0;
     MapScreen worldMap_;
@@ -146,6 +150,7 @@ private:
     // Bumped by every new start: callbacks of an older one change nothing.
     std::uint64_t generation_ = 0;
     WorldHudAccess* hud_ = nullptr;
+    IIslandTransitions* transitions_ = nullptr;
 };
 
 } // namespace vess::managers::islands

@@ -34,6 +34,7 @@
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/ui/VessUIManager.h"
+#include "vess/ui/transitions/CloudIslandTransitions.h"
 #include "vess/ui/transitions/TransitionManager.h"
 
 namespace islandtest {
@@ -369,6 +370,8 @@ class IslandFixture : public gamedata2::GameDataFixture {
 protected:
     std::shared_ptr<FakeWorld> world = std::make_shared<FakeWorld>();
     std::shared_ptr<RecordingHud> hud = std::make_shared<RecordingHud>();
+    // The clouds the game root hands the island manager.
+    vess::ui::transitions::CloudIslandTransitions transitions;
     std::shared_ptr<RecordingQuests> quests = std::make_shared<RecordingQuests>();
     std::shared_ptr<RecordingCraftSlots> crafts = std::make_shared<RecordingCraftSlots>();
     std::shared_ptr<RecordingAchievements> achievements = std::make_shared<RecordingAchievements>();
@@ -405,11 +408,13 @@ protected:
         vess::ui::transitions::TransitionManager::instance().setWorldHud(nullptr);
         vess::managers::structures::PlayerStructureManager::instance().setWorldHud(nullptr);
         vess::managers::islands::UserIslandManager::instance().setWorldHud(nullptr);
+        vess::managers::islands::UserIslandManager::instance().setTransitions(nullptr);
     }
     void install() {
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IWorldEngine>(world);
         vess::managers::islands::UserIslandManager::instance().setWorldHud(hud.get());
+        vess::managers::islands::UserIslandManager::instance().setTransitions(&transitions);
         vess::managers::structures::PlayerStructureManager::instance().setWorldHud(hud.get());
         vess::ui::transitions::TransitionManager::instance().setWorldHud(hud.get());
         seams.set<backend::seams::IQuestProgress>(quests);
