@@ -63,7 +63,10 @@
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ProcessReset.h"
+#include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/managers/GamePausedPopupManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/VessUIManager.h"
 
@@ -123,8 +126,14 @@ TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtThe
         << "left installed by a game that is gone";
 }
 
-TEST_F(Wiring, TheProcessResetTakesTheInputBlockerAndThePauseAlertDown) {
+TEST_F(Wiring, TheProcessResetTakesTheInputBlockerThePauseAlertAndTheScenePlayDown) {
     ASSERT_TRUE(reachWorldMap());
+    // A scene under way, with its HUD and input, as a tile starts it.
+    auto& flow = vess::HOG::managers::HogManager::instance();
+    const auto scene = vess::managers::hog::HogStaticDataManager::instance().getSceneVO("theater_scene1");
+    ASSERT_TRUE(scene);
+    flow.startScene({scene}, true, false);
+    ASSERT_TRUE(runUntil([&] { return flow.scenePlay().inputHandler() != nullptr; }));
     auto& ui = vess::ui::VessUIManager::instance();
     auto& pause = vess::managers::GamePausedPopupManager::instance();
     ui.enableUIBlocker(true);
@@ -141,6 +150,10 @@ TEST_F(Wiring, TheProcessResetTakesTheInputBlockerAndThePauseAlertDown) {
     EXPECT_EQ(pause.alertPopup, nullptr);
     EXPECT_FALSE(pause.isFrozen());
     EXPECT_FALSE(pause.isGameNotInSplashScreen) << "the next start's splash arms the hooks anew";
+    EXPECT_FALSE(flow.isSceneActive());
+    EXPECT_EQ(flow.scenePlay().inputHandler(), nullptr) << "no current scene play";
+    EXPECT_EQ(flow.scenePlay().gamePlayController(), nullptr);
+    EXPECT_EQ(flow.scenePlay().hogHUD(), nullptr);
 }
 
 } // namespace

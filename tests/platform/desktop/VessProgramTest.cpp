@@ -456,8 +456,8 @@ TEST_F(ScriptOnServer, ConsoleAnswersPrintAndTapOnEntersAKingdomByItsKey) {
 }
 
 // tests/scenes/play-by-taps.script: a scene played the player's way by taps on a new device, to its
-// finish line. Disabled until a scene started from a tile makes its input handler.
-TEST_F(ScriptOnServer, DISABLED_ThePlayByTapsScriptPlaysAKingdomsSceneToItsFinishLine) {
+// finish line.
+TEST_F(ScriptOnServer, ThePlayByTapsScriptPlaysAKingdomsSceneToItsFinishLine) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "play-by-taps.script";
     EXPECT_EQ(run(script), 0) << errTail();
     const std::string last = lastLineOf(out);

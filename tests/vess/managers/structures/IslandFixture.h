@@ -371,7 +371,7 @@ protected:
     std::shared_ptr<FakeWorld> world = std::make_shared<FakeWorld>();
     std::shared_ptr<RecordingHud> hud = std::make_shared<RecordingHud>();
     // The clouds the game root hands the island manager.
-    vess::ui::transitions::CloudIslandTransitions transitions;
+    vess::ui::transitions::CloudIslandTransitions islandClouds;
     std::shared_ptr<RecordingQuests> quests = std::make_shared<RecordingQuests>();
     std::shared_ptr<RecordingCraftSlots> crafts = std::make_shared<RecordingCraftSlots>();
     std::shared_ptr<RecordingAchievements> achievements = std::make_shared<RecordingAchievements>();
@@ -414,7 +414,7 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IWorldEngine>(world);
         vess::managers::islands::UserIslandManager::instance().setWorldHud(hud.get());
-        vess::managers::islands::UserIslandManager::instance().setTransitions(&transitions);
+        vess::managers::islands::UserIslandManager::instance().setTransitions(&islandClouds);
         vess::managers::structures::PlayerStructureManager::instance().setWorldHud(hud.get());
         vess::ui::transitions::TransitionManager::instance().setWorldHud(hud.get());
         seams.set<backend::seams::IQuestProgress>(quests);
