@@ -71,6 +71,11 @@ class HogManager : public platform::Singleton<HogManager>, public ::vess::manage
     friend Singleton;
 
 public:
+    // Its scene play holds listeners on the global bus and timers on the main loop, which may be
+    // gone when the process ends: the flow is left to the process's end, and a reset tears a run
+    // down while everything still stands.
+    static constexpr bool NEVER_DESTROYED = true;
+
     using Scene = std::shared_ptr<backend::VO::SceneVO>;
     using SceneList = std::vector<Scene>;
     using SceneObject = std::shared_ptr<backend::VO::SceneObjectVO>;

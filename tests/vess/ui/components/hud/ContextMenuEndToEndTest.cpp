@@ -51,6 +51,7 @@
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/screens/map/IslandMap.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/components/hud/ContextMenu.h"
 #include "vess/ui/huds/WorldHUD.h"
@@ -334,6 +335,9 @@ TEST_F(ContextMenuEndToEnd, ASceneStartedFromATilePlaysFromATapOnAListedObjectTo
     ASSERT_TRUE(play.gamePlayController()) << "the gameplay controller is made";
     EXPECT_TRUE(topHud->closeBtn() && topHud->closeBtn()->visible()) << "the way out";
     runUntil([] { return false; }, 1); // the tiles come in
+    // The kingdom's cloud transition holds the input blocker until 1500 ms after it has cleared.
+    ASSERT_TRUE(runUntil([] { return vess::ui::VessUIManager::instance().enabledCount() == 0; }, 5))
+        << "the transition's blocker lets go";
 
     HogManager::DisplayObjectPtr target;
     for (const auto& object : flow.currObjects()) {
