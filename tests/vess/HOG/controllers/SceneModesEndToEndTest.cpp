@@ -53,7 +53,9 @@ protected:
         EXPECT_EQ(SceneCommands::scene({name}), "scene: starting " + name);
         ASSERT_TRUE(runUntil([&] {
             auto* play = (&vess::HOG::managers::HogManager::instance().scenePlay());
-            return play && play->gamePlayController() && viewIs(HogManager::HOG_VIEW) && !loaderUp();
+            // The handler comes before the HUD is ready; taps count only once play has started.
+            return play && play->gamePlayController() && viewIs(HogManager::HOG_VIEW) && !loaderUp() &&
+                   flow().playStarted();
         })) << name
             << " plays";
     }
