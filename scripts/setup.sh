@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config git
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev lld
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libegl-dev libgles-dev libegl1-mesa libgles2-mesa libgl1-mesa-dri mesa-utils
   libcurl4-openssl-dev libsqlite3-dev libpugixml-dev nlohmann-json3-dev libssl-dev zlib1g-dev

@@ -41,7 +41,7 @@ ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
 if [ "$ci" = "true" ]; then
   echo "== sanitizer pass (platform layer)"
-  cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESS_SANITIZE=ON -DVESS_WERROR=ON \
+  cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVESS_SANITIZE=ON -DVESS_WERROR=ON \
         -DVESS_BUILD_BENCH=OFF >/dev/null
   # Only the platform layer's test programs: they are what faces hostile input and raw memory.
   san_targets=$(cmake --build build/sanitize --target help | sed -n 's/^\(platform_[a-z]*_tests\):.*/\1/p')
