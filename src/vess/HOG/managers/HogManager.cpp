@@ -121,9 +121,7 @@ const std::vector<std::string>& HogManager::rateThisAppSceneKeys() {
     return keys;
 }
 
-HogManager::HogManager() : scenePlay_(std::make_unique<HogScenePlay>()) {
-    attach(this);
-}
+HogManager::HogManager() : scenePlay_(std::make_unique<HogScenePlay>()) {}
 
 HogManager::~HogManager() {
     scenePlay_.reset();
