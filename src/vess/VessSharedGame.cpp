@@ -239,6 +239,12 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vm::islands::UserIslandManager::instance().setTransitions(g.islandTransitions_.get());
          },
          [](VessSharedGame&) { vm::islands::UserIslandManager::instance().setTransitions(nullptr); }},
+        // The scene tiles sit below the scene flow: the HUD that makes them hands it on.
+        {"the scene flow handed to the world HUD's scene tiles",
+         [](VessSharedGame&) {
+             vess::ui::huds::WorldHUD::setSceneFlow(&vess::HOG::managers::HogManager::instance());
+         },
+         [](VessSharedGame&) { vess::ui::huds::WorldHUD::setSceneFlow(nullptr); }},
         {"IWorldHud: WorldHudSeam",
          [](VessSharedGame&) { seams().set<IWorldHud>(std::make_shared<vess::ui::huds::WorldHudSeam>()); },
          [](VessSharedGame&) { seams().set<IWorldHud>(nullptr); }},

@@ -456,13 +456,46 @@ TEST_F(ScriptOnServer, ConsoleAnswersPrintAndTapOnEntersAKingdomByItsKey) {
 }
 
 // tests/scenes/play-by-taps.script: a scene played the player's way by taps on a new device, to its
-// finish line.
-TEST_F(ScriptOnServer, ThePlayByTapsScriptPlaysAKingdomsSceneToItsFinishLine) {
+// finish line, and the results' Done back to the kingdom, where the exit loader's black has gone.
+TEST_F(ScriptOnServer, ThePlayByTapsScriptPlaysAKingdomsSceneToItsFinishLineAndBackToTheKingdom) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "play-by-taps.script";
     EXPECT_EQ(run(script), 0) << errTail();
     const std::string last = lastLineOf(out);
     EXPECT_EQ(last.rfind("scene ", 0), 0u) << out;
     EXPECT_NE(last.find(" finished: total "), std::string::npos) << out;
+    const auto back = platform::render::PixelImage::loadPng((dir.path() / "back_on_the_map.png").string());
+    ASSERT_EQ(back.width, 480);
+    int black = 0;
+    for (int y = 0; y < back.height; ++y) {
+        for (int x = 0; x < back.width; ++x) {
+            black += testsupport::pixelNear(back, x, y, 0xFF000000, 24) ? 1 : 0;
+        }
+    }
+    EXPECT_LT(black, back.width * back.height / 10) << "the map, not the loader's black";
+}
+
+// tests/scenes/refused-start.script: the third start of a scene that costs half a new player's energy
+// is refused by the server (its code 213); the run goes on to its end on the map, with no connection
+// alert turning into a blocking refresh half a minute later.
+TEST_F(ScriptOnServer, ARefusedSceneStartEndsOnTheMapWithoutARefresh) {
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "refused-start.script";
+    EXPECT_EQ(run(script, 12000), 0) << out << errTail();
+    EXPECT_EQ(out.find("blocking popup"), std::string::npos) << out;
+    int finished = 0;
+    for (std::size_t at = out.find(" finished: total "); at != std::string::npos;
+         at = out.find(" finished: total ", at + 1)) {
+        ++finished;
+    }
+    EXPECT_EQ(finished, 2) << out;
+    int refused = 0;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") == "batch" && r.contains("errors")) {
+            for (const auto& e : r["errors"]) {
+                refused += e.value("command", "") == "scene.start" && e.value("errorCode", 0) == 213 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(refused, 1) << "the third start, for want of energy";
 }
 
 // A new, empty storage folder is a new device in a script run as in any other: the script's seed is

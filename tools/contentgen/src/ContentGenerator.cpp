@@ -245,6 +245,8 @@ void ContentGenerator::buildWorld() {
                      {"NET_ISSUE_HEADER", "Slow connection"},
                      {"NET_ISSUE_BODY", "The game server is not answering. Please refresh."},
                      {"REFRESH", "Refresh"},
+                     {"server_error_title", "Server error"},
+                     {"server_error_body", "Please try again later."},
                      {"loading_text", "Loading %percentage%"},
                      {"one_moment", "One moment"}};
     // A text for every key the game looks up, in "generic" and in the groups that read it too; the

@@ -14,7 +14,6 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/IPopupFront.h"
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISocialScenes.h"
@@ -22,6 +21,7 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/display/Multitouch.h"
 #include "platform/gpu/Stage.h"
 #include "r51core/Game.h"
 #include "r51core/debug/LogReporter.h"
@@ -29,6 +29,7 @@
 #include "r51core/managers/ABTestManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
+#include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/events/PopupEvent.h"
 #include "r51core/ui/core/UIComponent.h"
@@ -62,6 +63,8 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/ui/VessPopupTemplateSmall.h"
+#include "vess/ui/hog/BaseObjectListLayOut.h"
 #include "vess/ui/hog/SceneObjectTile.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 
@@ -108,6 +111,22 @@ void dispatchGlobal(const std::string& type) {
     r51core::managers::GlobalEventManager::instance().dispatchEvent(event);
 }
 
+// What a refused scene call tells the player: the game's small server-error popup, closed by its
+// button. Shown beside whatever else is up, since the refusal ends what the player was waiting for.
+void showServerErrorPopup() {
+    const auto& texts = r51core::managers::I18nManager::instance();
+    auto popup = r51core::ui::UIComponent::create<::vess::ui::VessPopupTemplateSmall>();
+    popup->configureMessage(texts.getGenericText("server_error_body"),
+                            texts.getGenericText("server_error_title"));
+    std::weak_ptr<::vess::ui::VessPopupTemplateSmall> weak = popup;
+    popup->configureDefaultButton(texts.getGenericText("OKAY"), [weak] {
+        if (auto p = weak.lock()) {
+            p->closePopup();
+        }
+    });
+    r51core::popups::PopupManager::instance().displayIndependantPopup(popup);
+}
+
 std::shared_ptr<platform::gpu::DisplayObjectContainer>& animationParentOverride() {
     static std::shared_ptr<platform::gpu::DisplayObjectContainer> parent;
     return parent;
@@ -121,9 +140,7 @@ const std::vector<std::string>& HogManager::rateThisAppSceneKeys() {
     return keys;
 }
 
-HogManager::HogManager() : scenePlay_(std::make_unique<HogScenePlay>()) {
-    attach(this);
-}
+HogManager::HogManager() : scenePlay_(std::make_unique<HogScenePlay>()) {}
 
 HogManager::~HogManager() {
     scenePlay_.reset();
@@ -253,6 +270,7 @@ void HogManager::startScene(SceneList sceneVOList, bool switchView, bool checkRe
     }
     vess::managers::hog::HOGEventManager::instance().dispatchEvent(
         events::hog::HogEvent(events::hog::HogEvent::HOG_STARTED));
+    SeamRegistry::instance().get<backend::seams::IWorldHud>().hideContextOptions();
     showLoaderPopup(false);
 
     _extraParams = std::move(extraParams);
@@ -362,7 +380,7 @@ void HogManager::startModule() {
     }
     const std::uint64_t runId = runId_;
     auto& data = backend::VessDataManager::instance();
-    auto failed = [this, runId](const r51core::backend::VO::TransportVOPtr&) { onStartFailed(runId); };
+    auto failed = [this, runId](const r51core::backend::VO::TransportVOPtr& r) { onStartFailed(runId, r); };
     if (_run.index > 0 && !checkSceneForUnlock(name)) {
         data.send(backend::ServiceEnum::UNLOCK_SCENE,
                   [this, runId, name](const r51core::backend::VO::TransportVOPtr&) {
@@ -401,12 +419,15 @@ void HogManager::startModule() {
     }
 }
 
-void HogManager::onStartFailed(std::uint64_t runId) {
+void HogManager::onStartFailed(std::uint64_t runId, const r51core::backend::VO::TransportVOPtr& reply) {
     if (runId != runId_ || !sceneActive) {
         return;
     }
-    // An error reply would leave the loader up and the run marked for good: leave at once.
-    warn("startModule", "the start of scene " + getCurrentSceneName() + " was refused; back to the map");
+    // A refused start (too little energy, a scene still locked) charged nothing and will not be
+    // answered again: the run ends as it began, the loader closed and the player back on the map,
+    // told that the server said no. A connection alert would wait for a reply that has come.
+    warn("startModule", "the start of scene " + getCurrentSceneName() + " was refused (error " +
+                            std::to_string(reply ? reply->errorCode() : 0) + "); back to the map");
     ++runId_;
     hideLoaderPopup();
     const bool inScene =
@@ -418,7 +439,12 @@ void HogManager::onStartFailed(std::uint64_t runId) {
     if (inScene) {
         switchBack();
     }
-    SeamRegistry::instance().get<backend::seams::IPopupFront>().showSlowConnectionPopup();
+    // The pages the entry loader closed come back, as after a played run.
+    if (craftHistory_ && !craftHistory_->empty()) {
+        vess::ui::popups::PopupManagerBV::instance().restoreFromHistory(*craftHistory_);
+    }
+    craftHistory_.reset();
+    showServerErrorPopup();
 }
 
 void HogManager::onStartReply(std::uint64_t runId, const r51core::backend::VO::TransportVOPtr& reply) {
@@ -681,9 +707,22 @@ void HogManager::onSpecialTileAppeared(platform::Event& event) {
     if (announced && announced->tile && !scenePlay_->findSpecialTile()) {
         _announcedSpecialTile = announced->tile->weak_from_this();
     }
-    // The object list's tutorial state belongs to the object list (scene view); the flow keeps
-    // nothing of the announcement but the fact that it came.
-    info("onSpecialTileAppeared", "special tile announced in " + getCurrentSceneName());
+    // The first special tile of a player who has not had the special-object tutorial starts it;
+    // any later announcement only marks the list as past that point.
+    const auto& topHud = scenePlay_->hudParts().topHogHud;
+    const auto& list = topHud ? topHud->objListLayOut() : nullptr;
+    if (!list) {
+        return;
+    }
+    using ::vess::ui::hog::BaseObjectListLayOut;
+    if (list->tutorialState == BaseObjectListLayOut::CAN_START) {
+        list->tutorialState = BaseObjectListLayOut::STARTED;
+        auto& tutorial = SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+        tutorial.setLsdTutorialState("NOT_TRIGGERED");
+        tutorial.tryLaunchingTutorial("lsd_scene_tutorial");
+    } else {
+        list->tutorialState = BaseObjectListLayOut::READY;
+    }
 }
 
 // --- finds and queries
@@ -825,12 +864,15 @@ std::vector<std::int32_t> HogManager::friendServerIds() const {
 }
 
 void HogManager::enableFullScreenButton() {
-    // The runtime's multi-touch mode: the gestures of the scene camera (scene view).
-    gesturesOn_ = true;
+    platform::Multitouch::setInputMode(platform::Multitouch::GESTURE);
 }
 
 void HogManager::disableFullScreenButton() {
-    gesturesOn_ = false;
+    platform::Multitouch::setInputMode(platform::Multitouch::NONE);
+}
+
+bool HogManager::gesturesOn() {
+    return platform::Multitouch::inputMode() == platform::Multitouch::GESTURE;
 }
 
 // --- the module's data
@@ -861,6 +903,7 @@ void HogManager::resetLayerData(bool doRestore) {
     currentSceneSFX.reset();
     hogHudReady = false;
     hogSceneReady = false;
+    _started = false;
     audio::AudioHelper::clearAmbience();
     audio::AudioHelper::clearMusic();
 }
@@ -969,12 +1012,12 @@ void HogManager::endScene() {
 }
 
 void HogManager::onFinishFailed() {
-    // The run would stay in its ending state with no way on: say so and leave.
+    // The run would stay in its ending state with no way on: leave, and say that the server said no.
     warn("endScene", "the finish of scene " + textOf(getSceneVOAt(0) ? getSceneVOAt(0)->name : std::nullopt) +
                          " was refused; leaving");
     _ending = false;
     exitHogGamePlay();
-    SeamRegistry::instance().get<backend::seams::IPopupFront>().showSlowConnectionPopup();
+    showServerErrorPopup();
 }
 
 void HogManager::zoomOutScene() {

@@ -181,8 +181,9 @@ public:
     [[nodiscard]] bool isSceneEnding() const { return _ending; }
     // The running module's play has started: its tiles are in and its start time is kept.
     [[nodiscard]] bool playStarted() const { return _started; }
-    // The runtime's multi-touch mode as the flow last set it: gestures on or off.
-    [[nodiscard]] bool gesturesOn() const { return gesturesOn_; }
+    // The runtime's multi-touch mode: gestures on, or off (while a later module's scene swaps in and
+    // while the completion banner plays).
+    [[nodiscard]] static bool gesturesOn();
 
     // --- end of a module and of the run, exit, abort
     virtual void endModule();
@@ -282,7 +283,7 @@ public:
 private:
     void onPreloadDone(std::uint64_t runId, bool switchView);
     void onStartReply(std::uint64_t runId, const r51core::backend::VO::TransportVOPtr& reply);
-    void onStartFailed(std::uint64_t runId);
+    void onStartFailed(std::uint64_t runId, const r51core::backend::VO::TransportVOPtr& reply);
     void onFinishReply(const r51core::backend::VO::TransportVOPtr& reply);
     void onFinishFailed();
     void startPlay();
@@ -300,7 +301,6 @@ private:
     std::uint64_t runId_ = 0;
     SceneList pendingModules_;
     std::shared_ptr<assets::loader::BackgroundAssetObjectLoader> preload_;
-    bool gesturesOn_ = true;
     bool _ending = false;
     bool _started = false;
     std::string completeSound_;

@@ -20,12 +20,12 @@ namespace vess::managers::hog {
 
 // The scene flow as the widgets below it see it: the scene tiles start a list of modules and ask
 // whether one runs; the object list asks the running module about its slots, titles and pictures.
-// The scene flow implements it.
+// The scene flow implements it and is handed in by whoever makes those widgets.
 class ISceneFlow {
 public:
     using SceneList = std::vector<std::shared_ptr<backend::VO::SceneVO>>;
 
-    virtual ~ISceneFlow();
+    virtual ~ISceneFlow() = default;
 
     // Starts the run of `sceneVOList` (its modules in order); nothing while a run is active.
     virtual void startScene(SceneList sceneVOList, bool switchView = true, bool checkRequirements = true,
@@ -41,15 +41,9 @@ public:
     [[nodiscard]] virtual std::shared_ptr<platform::BitmapData>
     getSTDSceneObjectSnap(const std::string& itemName) const = 0;
 
-    // The scene flow of the process, which attaches itself when it is made and detaches when it
-    // goes; null before. The scene tiles sit below the flow and are made far from it, by menus and
-    // popups that know nothing of scenes, so they reach it here. A double is handed in instead.
-    [[nodiscard]] static ISceneFlow* attached();
-
 protected:
     ISceneFlow() = default;
     ISceneFlow(const ISceneFlow&) = delete;
-    static void attach(ISceneFlow* flow);
     ISceneFlow& operator=(const ISceneFlow&) = delete;
 };
 

@@ -26,7 +26,20 @@ namespace {
 
 constexpr const char* CONVERSATION = "conversation_popup_view";
 
+managers::hog::ISceneFlow*& handedFlow() {
+    static managers::hog::ISceneFlow* flow = nullptr;
+    return flow;
+}
+
 } // namespace
+
+void WorldHUD::setSceneFlow(managers::hog::ISceneFlow* flow) {
+    handedFlow() = flow;
+}
+
+managers::hog::ISceneFlow* WorldHUD::sceneFlow() {
+    return handedFlow();
+}
 
 std::shared_ptr<WorldHUD> WorldHUD::makeInstance(Token token) {
     return create<WorldHUD>(token);

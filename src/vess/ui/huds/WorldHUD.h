@@ -12,6 +12,10 @@
 #include "platform/core/Singleton.h"
 #include "vess/ui/core/VessUIComponent.h"
 
+namespace vess::managers::hog {
+class ISceneFlow;
+}
+
 namespace vess::ui::huds {
 
 class WorldHudUISprite;
@@ -35,6 +39,11 @@ public:
     [[nodiscard]] static std::shared_ptr<WorldHUD> makeInstance(Token token);
     // Soft restart: the HUD goes, and the next use builds a new one. Nothing when none exists.
     static void resetInstance();
+    // What the HUD's scene tiles start scenes on: those of its building menus and of its play
+    // button's scene selector. The game root hands in its scene flow at start-up and takes it back
+    // before it goes; it is the class's, so that the HUD made again after a soft restart has it too.
+    static void setSceneFlow(managers::hog::ISceneFlow* flow);
+    [[nodiscard]] static managers::hog::ISceneFlow* sceneFlow();
 
     WorldHUD(ConstructionKey key, Token);
     ~WorldHUD() override;

@@ -26,6 +26,7 @@
 #include "vess/ui/components/hud/core/HUDTopBar.h"
 #include "vess/ui/components/hud/core/MenuComponent.h"
 #include "vess/ui/huds/VisibilityManager.h"
+#include "vess/ui/huds/WorldHUD.h"
 
 namespace vess::ui::huds {
 
@@ -495,9 +496,9 @@ void WorldHudUISprite::showTiles(const std::optional<Tiles>& tiles) {
             contextRow_->removeChild(contextMenu_);
             contextMenu_->dispose();
         }
-        contextMenu_ = create<components::hud::ContextMenu>(lastTiles_);
-        contextMenuSized_ = contextMenu_->addEventListener(
-            components::hud::ContextMenu::CONTEXT_MENU_READY, [this](platform::Event&) { placeParts(); });
+        contextMenu_ = create<components::hud::ContextMenu>(lastTiles_, WorldHUD::sceneFlow());
+        contextMenuSized_ = contextMenu_->addEventListener(components::hud::ContextMenu::CONTEXT_MENU_READY,
+                                                           [this](platform::Event&) { placeParts(); });
         contextRow_->addChild(contextMenu_);
         contextRow_->setAlpha(0);
         platform::DisplayObjectContainer::addChild(contextRow_);

@@ -15,16 +15,16 @@ class ISceneFlow;
 namespace vess::ui {
 
 // What a scene tile shows and does: its scene (required), a material whose picture goes into the
-// ink holder, whether a flippable tile glows for the searched material, and the close callback
-// handed to the intro popup, and the scene flow its Play starts (the process's attached flow when
-// none is given). The tile keeps the scene record by identity, so it travels beside the sheet's data
-// value rather than inside it.
+// ink holder, whether a flippable tile glows for the searched material, the close callback handed
+// to the intro popup, and the scene flow its Play starts (handed in by the tile's maker; without
+// one, Play starts nothing). The tile keeps the scene record by identity, so it travels beside the
+// sheet's data value rather than inside it.
 struct PlaySceneTileData {
     std::shared_ptr<backend::VO::SceneVO> sceneVO;
     std::string itemKey;
     bool showGlow = false;
     std::function<void()> onSubPopCloseCallback;
-    // Not owned; outlives the tile.
+    // Not owned; the scene flow lives as long as the process.
     ::vess::managers::hog::ISceneFlow* sceneFlow = nullptr;
 };
 

@@ -642,7 +642,7 @@ void PlaySceneTileShared::playScene(std::function<void()> setTileStatus) {
 }
 
 ::vess::managers::hog::ISceneFlow* PlaySceneTileShared::sceneFlow() const {
-    return tileData_.sceneFlow ? tileData_.sceneFlow : ::vess::managers::hog::ISceneFlow::attached();
+    return tileData_.sceneFlow;
 }
 
 void PlaySceneTileShared::startScenes(::vess::managers::hog::ISceneFlow* flow,

@@ -69,7 +69,7 @@ public:
     static void startScenes(::vess::managers::hog::ISceneFlow* flow,
                             std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes,
                             std::function<void()> setTileStatus = nullptr);
-    // The flow the tile's Play starts: the one its data gives, else the process's.
+    // The flow the tile's Play starts, as its maker handed it in; none for a tile that only shows.
     [[nodiscard]] ::vess::managers::hog::ISceneFlow* sceneFlow() const;
     // The stars of a mastery level: full up to its whole part, the next one as far as the fraction
     // goes (darkened when between empty and full), the rest empty. Not a number: all empty.

@@ -84,11 +84,13 @@ protected:
         auto* play = (&vess::HOG::managers::HogManager::instance().scenePlay());
         return play ? dynamic_cast<LSDGamePlayController*>(play->gamePlayController()) : nullptr;
     }
+    // The results' Done, and the exit to the map, whose loading closes the exit loader.
     void waitForTheExit() {
         ASSERT_TRUE(runUntil(
             [&] {
                 desktopgametest::pressResultsDone();
-                return !flow().isSceneActive() && !viewIs(HogManager::HOG_VIEW);
+                return !flow().isSceneActive() && !viewIs(HogManager::HOG_VIEW) && !loaderUp() &&
+                       !flow().craftHistory();
             },
             90));
     }

@@ -10,7 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "backend/VO/SceneProgressVO.h"
+#include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/StructureTypeVO.h"
+#include "backend/VO/StructureVO.h"
 #include "backend/VO/UserSceneVO.h"
+#include "platform/display/Multitouch.h"
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "r51core/managers/ABTestManager.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -23,6 +27,13 @@
 #include "vess/HOG/managers/SceneFlowFixture.h"
 #include "vess/HOG/ui/SceneCompleteAnimation.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
+#include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/hog/HogLootRewardController.h"
+#include "vess/managers/structures/IslandFixture.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/ui/VessPopupTemplateSmall.h"
+#include "vess/ui/hog/BaseObjectListLayOut.h"
 #include "vess/ui/hog/SceneObjectTile.h"
 
 namespace {
@@ -86,12 +97,33 @@ protected:
             flow.makeObjectInactive(nullptr);
         }
     }
+    // The player owns a building of the fixture location's base, with that structure id.
+    void ownLibraryBuilding(std::uint32_t id) {
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::IWorldEngine>(world_);
+        auto base = std::make_shared<backend::VO::StructureBaseTypeVO>();
+        base->key = "library_building";
+        base->island_key = "ashvale";
+        auto type = std::make_shared<backend::VO::StructureTypeVO>();
+        type->key = "library_building_1";
+        type->base_structure = "library_building";
+        putTable("StructureBaseTypeVO", std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{base});
+        putTable("StructureTypeVO", std::vector<std::shared_ptr<backend::VO::StructureTypeVO>>{type});
+        vess::managers::structures::StructureStaticDataManager::instance().initialize();
+        auto record = std::make_shared<backend::VO::StructureVO>();
+        record->structure_id = id;
+        record->structure_type_key = "library_building_1";
+        vess::managers::structures::PlayerStructureManager::instance().addNewStructures({record});
+        ASSERT_TRUE(vess::managers::structures::PlayerStructureManager::instance().getStructureByBaseId(
+            "library_building"));
+    }
     [[nodiscard]] long countOf(const std::string& command) const {
         const auto calls = sent();
         return std::count_if(calls.begin(), calls.end(),
                              [&](const SentCall& c) { return c.command == command; });
     }
     std::shared_ptr<backend::VO::SceneVO> module_;
+    std::shared_ptr<islandtest::FakeWorld> world_ = std::make_shared<islandtest::FakeWorld>();
 };
 
 } // namespace
@@ -137,8 +169,11 @@ TEST_F(HogManagerTest, ARunGoesFromTheLoaderThroughPlayToTheResultsAndBackToTheM
     // The banner of the generated content plays; the results follow its end.
     ASSERT_TRUE(runUntil([&] { return flow.completeAnimation() && flow.completeAnimation()->animation(); }));
     EXPECT_TRUE(popups->results.empty()) << "not before the banner has ended";
+    EXPECT_EQ(platform::Multitouch::inputMode(), platform::Multitouch::NONE)
+        << "no gestures under the banner";
     ASSERT_TRUE(waitForResults());
     EXPECT_FALSE(flow.completeAnimation()) << "the banner is disposed";
+    EXPECT_EQ(platform::Multitouch::inputMode(), platform::Multitouch::GESTURE) << "gestures back with it";
     const auto& result = popups->results.back();
     ASSERT_EQ(result.resultVOList.size(), 2U);
     EXPECT_TRUE(result.showPlayAgainBtn);
@@ -250,30 +285,188 @@ TEST_F(HogManagerTest, TheSpecialTileIsTheControllersAnswerElseTheLastAnnouncedO
     EXPECT_FALSE(flow.findSpecialObjects()) << "forgotten with the run";
 }
 
-TEST_F(HogManagerTest, SocialStartsPayWithInkOrGold) {
+// The one start call of module 0, by the scene and the player's building of its location.
+TEST_F(HogManagerTest, TheStartCallIsChosenByTheSceneAndThePlayersBuilding) {
     struct Case {
+        const char* name;
+        const char* location;
         int ink;
+        bool building;
         const char* command;
     };
-    for (const Case c : {Case{5, "scene.startSocial"}, Case{4, "scene.startSocialWithRealCash"}}) {
-        SCOPED_TRACE(c.command);
+    const Case cases[] = {
+        {"no building of the location", "ashvale_library", 0, false, "scene.start"},
+        {"social, with ink enough", "davave_social", 5, false, "scene.startSocial"},
+        {"social, short of ink", "davave_social", 4, false, "scene.startSocialWithRealCash"},
+        {"the player's building of the location", "ashvale_library", 0, true, "scene.start"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         social->ink = c.ink;
         auto s = scene("library");
-        s->location = "davave_social";
+        s->location = c.location;
         loadScenes({s});
+        if (c.building) {
+            ownLibraryBuilding(77);
+        }
         forgetCalls();
         flow.startScene({s}, true, false);
         const auto call = waitFor(c.command);
+        EXPECT_EQ(commands(), Log{c.command}) << "exactly one call, and no unlock for module 0";
         EXPECT_EQ(call.args.at(0).asString(), "library");
-        if (c.ink >= 5) {
+        const std::string command = c.command;
+        if (command == "scene.startSocial") {
             ASSERT_EQ(call.args.at(1).size(), 2U) << "the friend on the network \"mock\" is left out";
             EXPECT_EQ(call.args.at(1).at(0).asNumber(), 11);
             EXPECT_EQ(call.args.at(1).at(1).asNumber(), 12);
-        } else {
+        } else if (command == "scene.startSocialWithRealCash") {
             EXPECT_EQ(call.args.at(1).asNumber(), 7) << "the gold needed, as an int";
+        } else if (c.building) {
+            ASSERT_EQ(call.args.size(), 3U);
+            EXPECT_EQ(call.args.at(1).asNumber(), 77) << "the building's structure id";
+            const Value ids = call.args.at(2).get("friendServerIds");
+            ASSERT_EQ(ids.size(), 2U) << "the friends, \"mock\" left out";
+            EXPECT_EQ(ids.at(0).asNumber(), 11);
+            EXPECT_EQ(ids.at(1).asNumber(), 12);
+        } else {
+            ASSERT_EQ(call.args.size(), 2U);
+            EXPECT_TRUE(call.args.at(1).isNull());
         }
         flow.reset();
         r51core::popups::PopupManager::instance().killAll();
+    }
+}
+
+// A chain's later module is unlocked on the server first when the player has not unlocked it, and
+// the unlock's success gives the player an empty record of that scene; module 0 never is.
+TEST_F(HogManagerTest, OnlyALaterModuleNotYetUnlockedIsUnlockedFirstAndGetsAnEmptyRecord) {
+    for (const bool unlocked : {false, true}) {
+        SCOPED_TRACE(unlocked ? "module 1 unlocked" : "module 1 locked");
+        auto first = scene("library", "lsd_keyword");
+        auto second = scene("library2", "lsd_keyword");
+        loadScenes({first, second});
+        if (unlocked) {
+            Value unlock = Value::object();
+            unlock.set("item_type_enum_id", Value(2));
+            unlock.set("item_type_key", Value("library2"));
+            vess::managers::UserUnlocksManager::instance().addUnlocks(Value::array({unlock}));
+        }
+        forgetCalls();
+        flow.startScene({first, second});
+        answer(waitFor("scene.start"), startReply());
+        EXPECT_EQ(commands(), Log{"scene.start"}) << "module 0 is never unlocked, though the player has not";
+        ASSERT_TRUE(runUntil([&] { return flow.playStarted(); }));
+        findAll();
+        forgetCalls();
+        flow.endModule();
+        if (unlocked) {
+            answer(waitFor("scene.start"), startReply());
+            EXPECT_EQ(commands(), Log{"scene.start"});
+        } else {
+            const auto unlock = waitFor("scene.unlock");
+            EXPECT_EQ(unlock.args.at(0).asString(), "library2");
+            answer(unlock, Value::object());
+            const auto record =
+                vess::managers::hog::HogMasteryManager::instance().getUserSceneVOByName("library2");
+            ASSERT_TRUE(record) << "an empty record for the unlocked scene";
+            EXPECT_EQ(record->totalScore, 0);
+            EXPECT_EQ(record->highestScore, 0);
+            answer(waitFor("scene.start"), startReply());
+            EXPECT_EQ(commands(), (Log{"scene.unlock", "scene.start"}));
+        }
+        EXPECT_EQ(waitFor("scene.start").args.at(0).asString(), "library2");
+        ASSERT_TRUE(runUntil([&] { return flow.playedSceneVOList().size() == 2 && flow.playStarted(); }))
+            << "module 1 plays";
+        flow.reset();
+        r51core::popups::PopupManager::instance().killAll();
+        vess::managers::UserUnlocksManager::instance().reset();
+    }
+}
+
+// What a module's rewards are made of, and whether its loot is set up on them.
+TEST_F(HogManagerTest, TheModulesRewardsAreTheFixedDropsElseTheRepliesWithTheFirstQuestInk) {
+    auto drop = std::make_shared<backend::VO::SceneRewardVO>();
+    drop->rewardTypeKey = "ink_blue";
+    drop->amount = 1;
+    struct Case {
+        const char* name;
+        bool fixedDrops;
+        const char* questRewards; // "" for no active quest line
+        const char* location;
+        std::vector<std::string> rewards; // key*amount
+        bool loot;
+    };
+    const Case cases[] = {
+        {"the reply's", false, "", "ashvale_library", {"ink_red*2"}, true},
+        {"fixed drops over the reply's", true, "", "ashvale_library", {"ink_blue*1"}, true},
+        {"only the quest's first ink_black",
+         false,
+         "silver*5,ink_black*3,ink_black*7",
+         "ashvale_library",
+         {"ink_red*2", "ink_black*3"},
+         true},
+        {"a quest without ink_black", false, "silver*5", "ashvale_library", {"ink_red*2"}, true},
+        {"no loot for a tier-3 scene", false, "", "davave_theater", {"ink_red*2"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tutorial->drops.clear();
+        if (c.fixedDrops) {
+            tutorial->drops.push_back(drop);
+        }
+        auto quests = std::make_shared<sceneflowtest::PlaySceneQuests>();
+        quests->scene = *c.questRewards ? "library" : "";
+        quests->rewardKey = c.questRewards;
+        backend::seams::SeamRegistry::instance().set<backend::seams::IQuestProgress>(quests);
+        auto s = scene("library");
+        s->location = c.location;
+        loadScenes({s});
+        forgetCalls();
+        flow.startScene({s});
+        answer(waitFor("scene.start"), startReply({reward("ink_red", 2)}));
+        ASSERT_TRUE(runUntil([&] { return flow.playStarted(); }));
+        EXPECT_EQ(tutorial->dropsAskedFor, "library 1") << "asked with the reply's play count";
+        std::vector<std::string> rewards;
+        for (const auto& r : flow.run().rewards.at(0)) {
+            rewards.push_back(backend::VO::textOf(r->rewardTypeKey) + "*" + std::to_string(r->amount));
+        }
+        EXPECT_EQ(rewards, c.rewards);
+        ASSERT_TRUE(flow.lootRewardController());
+        EXPECT_EQ(flow.lootRewardController()->lootRewardDict() != nullptr, c.loot);
+        flow.reset();
+        r51core::popups::PopupManager::instance().killAll();
+    }
+}
+
+// Each special tile announced in a special-object module: the first one of a player who is owed the
+// special-object tutorial (the list's state "CAN_START") starts it; any other only marks the list.
+TEST_F(HogManagerTest, AnAnnouncedSpecialTileStartsTheSpecialObjectTutorialOnlyFromCanStart) {
+    using vess::ui::hog::BaseObjectListLayOut;
+    using vess::ui::hog::SceneObjectTile;
+    struct Case {
+        const char* before;
+        const char* after;
+        bool launched;
+    };
+    const Case cases[] = {{BaseObjectListLayOut::CAN_START, BaseObjectListLayOut::STARTED, true},
+                          {BaseObjectListLayOut::NOT_STARTED, BaseObjectListLayOut::READY, false},
+                          {BaseObjectListLayOut::STARTED, BaseObjectListLayOut::READY, false},
+                          {BaseObjectListLayOut::READY, BaseObjectListLayOut::READY, false}};
+    const auto tile = r51core::assets::WaitingForAssetsSprite::create<SceneObjectTile>(nullptr);
+    startAndPlay(startReply(), "lsd_keyword");
+    const auto& hud = play().hudParts().topHogHud;
+    ASSERT_TRUE(hud && hud->objListLayOut());
+    auto& list = *hud->objListLayOut();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        list.tutorialState = c.before;
+        tutorial->launched.clear();
+        tutorial->lsdState.clear();
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(
+            SceneObjectTile::SpecialTileAppearedEvent(tile.get()));
+        EXPECT_EQ(list.tutorialState, c.after);
+        EXPECT_EQ(tutorial->launched, c.launched ? Log{"lsd_scene_tutorial"} : Log{});
+        EXPECT_EQ(tutorial->lsdState, c.launched ? "NOT_TRIGGERED" : "");
     }
 }
 
@@ -309,24 +502,34 @@ TEST_F(HogManagerTest, QuestInkIsShownButNeverReported) {
     EXPECT_EQ(flow.run().rewards.at(0).size(), 2U) << "the scene still shows both";
 }
 
-TEST_F(HogManagerTest, AnErrorReplyToTheStartLeavesTheSceneAndSaysSo) {
+// A start the server refuses (too little energy) charged nothing and is not answered again: the
+// loader goes, the player is back on the map and told so by the server-error popup, not by the
+// connection alert, which would wait for a reply that has come and then ask for a refresh.
+TEST_F(HogManagerTest, ARefusedStartLeavesTheSceneAndShowsTheServerError) {
     startOne();
-    answerFailure(waitFor("scene.start"));
+    answerFailure(waitFor("scene.start"), 213);
     EXPECT_FALSE(flow.isSceneActive());
     EXPECT_FALSE(loaderUp());
-    EXPECT_EQ(front->slowShown, 1) << "the connection alert";
+    EXPECT_TRUE(logged("global exit_hog")) << "back to the map";
+    EXPECT_TRUE(
+        r51core::popups::PopupManager::instance().getStagedPopupOfType<vess::ui::VessPopupTemplateSmall>())
+        << "the server-error popup";
+    EXPECT_EQ(front->slowShown, 0) << "no connection alert";
     // A later start is accepted again.
     log.clear();
     flow.startScene({module_});
     EXPECT_TRUE(flow.isSceneActive());
 }
 
-TEST_F(HogManagerTest, AnErrorReplyToTheFinishShowsTheAlertAndLeaves) {
+TEST_F(HogManagerTest, ARefusedFinishLeavesAndShowsTheServerError) {
     startAndPlay();
     findAll();
     flow.endModule();
-    answerFailure(waitFor("scene.finish"));
-    EXPECT_EQ(front->slowShown, 1);
+    answerFailure(waitFor("scene.finish"), 400);
+    EXPECT_TRUE(
+        r51core::popups::PopupManager::instance().getStagedPopupOfType<vess::ui::VessPopupTemplateSmall>())
+        << "the server-error popup";
+    EXPECT_EQ(front->slowShown, 0) << "no connection alert";
     ASSERT_TRUE(leave());
     EXPECT_FALSE(flow.isSceneActive());
     EXPECT_TRUE(popups->results.empty());

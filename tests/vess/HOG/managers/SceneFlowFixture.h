@@ -18,14 +18,18 @@
 #include "backend/VO/LocationVO.h"
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/SceneObjectVO.h"
+#include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
+#include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IFriendProfiles.h"
+#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISocialScenes.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
+#include "platform/display/Multitouch.h"
 #include "platform/display/Stage.h"
 #include "r51core/assets/AssetsContentManager.h"
 #include "r51core/backend/NetController.h"
@@ -114,11 +118,53 @@ struct FakeFriends : backend::seams::IFriendProfiles {
 struct Tutorial : backend::seams::ITutorialProbe {
     bool playing = false;
     std::map<std::string, bool> played;
+    // The fixed ink drops it hands out, and for which scene and play count it was last asked.
+    std::vector<std::shared_ptr<backend::VO::SceneRewardVO>> drops;
+    mutable std::string dropsAskedFor;
+    std::string lsdState;
+    std::vector<std::string> launched;
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
     [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
     [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
         const auto it = played.find(name);
         return it == played.end() || it->second;
+    }
+    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::SceneRewardVO>>
+    hardCodeNUFInkDrops(const std::string& sceneName, std::int32_t count) const override {
+        dropsAskedFor = sceneName + " " + std::to_string(count);
+        return drops;
+    }
+    void setLsdTutorialState(const std::string& state) override { lsdState = state; }
+    bool tryLaunchingTutorial(const std::string& name) override {
+        launched.push_back(name);
+        return true;
+    }
+};
+
+// A quest line with an active "play_scene" task for `scene`, whose rewards are `rewardKey`.
+struct PlaySceneQuests : backend::seams::IQuestProgress {
+    std::string scene;
+    std::string rewardKey;
+    [[nodiscard]] bool isReady() const override { return true; }
+    [[nodiscard]] MacroQuest getNextSceneOrLocationUnlockQuestForKingdom(const std::string&) const override {
+        return nullptr;
+    }
+    [[nodiscard]] MacroQuest getActiveStoryQuestForKingdom(const std::string&,
+                                                           const std::vector<std::string>&) const override {
+        return nullptr;
+    }
+    void checkAnyQuestToUpdate(const std::string&, const std::string&) override {}
+    void showDoobers(const std::string&, double, std::pair<double, double>,
+                     std::pair<double, double>) override {}
+    void disposeDialogues() override {}
+    [[nodiscard]] MacroQuest getMacroQuestByCategoryDataIfActive(const std::string& category,
+                                                                 const std::string& data) const override {
+        if (category != "play_scene" || data != scene) {
+            return nullptr;
+        }
+        auto quest = std::make_shared<backend::VO::VessMacroQuestTypeVO>();
+        quest->reward_key = rewardKey;
+        return quest;
     }
 };
 
@@ -213,6 +259,7 @@ protected:
         r51core::device::StageReference::setStage(nullptr);
         vess::HOG::managers::HogManager::setCompleteAnimationParent(nullptr);
         backend::seams::SeamRegistry::instance().restoreDefaults();
+        platform::Multitouch::reset();
         GpuCdnFixture::TearDown();
     }
 

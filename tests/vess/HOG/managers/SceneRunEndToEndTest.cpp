@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/VO/SceneVO.h"
+#include "backend/seams/ISettingsPages.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
@@ -33,9 +36,17 @@
 #include "vess/HOG/ui/sceneComplete/SceneCompleRewardBox.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleteLeaderBoard.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
+#include "vess/UserState.h"
 #include "vess/VessSharedGame.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/screens/HogSceneScreenAdapter.h"
 #include "vess/screens/HogScreen.h"
+#include "vess/ui/VessPopupTemplateSmall.h"
+#include "vess/ui/popups/FullScreenPopupPageHolder.h"
+#include "vess/ui/popups/SlowConnectionPopup.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/ui/popups/views/base/PopupPageHolderView.h"
+#include "vess/ui/settings/UserSettingsView.h"
 
 namespace {
 
@@ -83,7 +94,22 @@ TEST_F(SceneRunEndToEnd, TheConsolesSceneShowsOnTheSceneScreenUnderTheTopHudAndF
     auto adapter = std::dynamic_pointer_cast<vess::screens::HogSceneScreenAdapter>(flow.screen());
     ASSERT_TRUE(adapter) << "the game installs the scene screen";
 
+    // A page of the shared page shell is open when the scene starts: the entry keeps its history
+    // and closes it with every other popup; the exit gives it back.
+    backend::seams::SeamRegistry::instance().get<backend::seams::ISettingsPages>().showSettingsView();
+    auto& pages = vess::ui::popups::PopupManagerBV::instance();
+    const auto settingsShown = [&] {
+        const auto& shell = pages.activePopup();
+        return shell && shell->view() &&
+               std::dynamic_pointer_cast<vess::ui::settings::UserSettingsView>(shell->view()->subView()) &&
+               r51core::popups::PopupManager::instance()
+                   .isTypeActive<vess::ui::popups::FullScreenPopupPageHolder>(false);
+    };
+    ASSERT_TRUE(runUntil(settingsShown)) << "the settings page is open";
+
     EXPECT_EQ(SceneCommands::scene({SCENE}), std::string("scene: starting ") + SCENE);
+    ASSERT_TRUE(flow.craftHistory() && flow.craftHistory()->size() == 1) << "the settings page kept";
+    EXPECT_FALSE(settingsShown()) << "the entry loader closed it";
     ASSERT_TRUE(runUntil([&] { return play() && play()->hudParts().topHogHud; }))
         << "the module's HUD is built";
     ASSERT_TRUE(runUntil([&] { return play()->hudParts().topHogHud->isAllReady(); })) << "the HUD's art came";
@@ -124,10 +150,86 @@ TEST_F(SceneRunEndToEnd, TheConsolesSceneShowsOnTheSceneScreenUnderTheTopHudAndF
     EXPECT_EQ(results->leaderBoard()->getScore(), flow.playedSceneResultVOList().front()->score)
         << "the board ranks this play's score";
     results->done();
-    ASSERT_TRUE(runUntil([&] { return !flow.isSceneActive() && !viewIs(HogManager::HOG_VIEW); }, 90));
+    const auto exitLoader = std::dynamic_pointer_cast<vess::HOG::ui::popups::HOGLoaderPopup>(
+        r51core::popups::PopupManager::instance()
+            .getStagedPopupOfType<vess::HOG::ui::popups::HOGLoaderPopup>());
+    ASSERT_TRUE(exitLoader && exitLoader->exiting()) << "the exit loader";
+    // The world map, once loaded, closes the loader: the kept pages come back and the rate-the-app
+    // check runs.
+    ASSERT_TRUE(runUntil(
+        [&] { return !flow.isSceneActive() && viewIs("world_view") && !loaderUp() && settingsShown(); }, 90))
+        << "the loader goes and the settings page is back";
+    EXPECT_FALSE(exitLoader->onCloseCallback) << "its close ran the rate-the-app check";
+    EXPECT_FALSE(flow.craftHistory()) << "the kept pages are given back once";
     EXPECT_FALSE(play()->hudParts().topHogHud) << "the HUD goes with its module";
     EXPECT_EQ(hud->stage(), nullptr) << "the HUD is off the HUD layer";
     EXPECT_FALSE(scene->parent()) << "the tree is off the GPU root";
+}
+
+// A start the server refuses: the console skips the energy check, and two runs of the scene, left at
+// once, have spent the new player's energy. The refusal ends the start: the loader goes, the
+// player is back on the world map with the server-error popup (no connection alert, which would
+// wait for a reply that has come and then ask for a refresh), nothing is charged, and the next
+// start is taken again.
+TEST_F(SceneRunEndToEnd, AStartTheServerRefusesClosesTheLoaderShowsTheErrorAndChargesNothing) {
+    ASSERT_TRUE(runUntil([&] { return game->startupsReached() >= 1 && !game->splashOverlay(); }, 60));
+    auto& flow = HogManager::instance();
+    auto& player = vess::UserState::instance();
+    const auto record = vess::managers::hog::HogStaticDataManager::instance().getSceneVO(SCENE);
+    ASSERT_TRUE(record);
+    ASSERT_EQ(backend::VO::textOf(record->requirements), "energy*10");
+    for (int run = 0; run < 5 && player.energy() >= 10; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(SceneCommands::scene({SCENE}), std::string("scene: starting ") + SCENE);
+        ASSERT_TRUE(runUntil([&] {
+            return flow.playStarted() && viewIs(HogManager::HOG_VIEW) && !loaderUp();
+        })) << "the scene plays";
+        flow.abortScene();
+        ASSERT_TRUE(
+            runUntil([&] { return !flow.isSceneActive() && viewIs("world_view") && !loaderUp(); }, 60))
+            << "back on the map";
+    }
+    const std::int32_t energy = player.energy();
+    ASSERT_LT(energy, 10) << "the energy is spent";
+
+    EXPECT_EQ(SceneCommands::scene({SCENE}), std::string("scene: starting ") + SCENE) << "no check asked";
+    EXPECT_TRUE(loaderUp()) << "the entry loader";
+    using vess::ui::VessPopupTemplateSmall;
+    std::shared_ptr<VessPopupTemplateSmall> error;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            error = std::dynamic_pointer_cast<VessPopupTemplateSmall>(
+                r51core::popups::PopupManager::instance().getStagedPopupOfType<VessPopupTemplateSmall>());
+            return error && !flow.isSceneActive() && !loaderUp() && viewIs("world_view");
+        },
+        30))
+        << "the refusal ends the start on the map";
+    EXPECT_EQ(error->title(), "Server error");
+    EXPECT_EQ(error->message(), "Please try again later.");
+    EXPECT_FALSE(
+        r51core::popups::PopupManager::instance().isTypeActive<vess::ui::popups::SlowConnectionPopup>(true))
+        << "no connection alert";
+    bool refused = false;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") == "batch" && r.contains("errors")) {
+            for (const auto& e : r["errors"]) {
+                refused =
+                    refused || (e.value("command", "") == "scene.start" && e.value("errorCode", 0) == 213);
+            }
+        }
+    }
+    EXPECT_TRUE(refused) << "the server refused the start for want of energy (its code 213)";
+    EXPECT_EQ(player.energy(), energy) << "nothing charged";
+    EXPECT_FALSE(flow.craftHistory());
+
+    // The popup's button closes it; the flow takes the next start.
+    ASSERT_TRUE(error->defaultButton());
+    error->defaultButton()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    ASSERT_TRUE(runUntil([&] {
+        return !r51core::popups::PopupManager::instance().isTypeActive<VessPopupTemplateSmall>(true);
+    }));
+    EXPECT_EQ(SceneCommands::scene({SCENE}), std::string("scene: starting ") + SCENE);
+    EXPECT_TRUE(flow.isSceneActive());
 }
 
 } // namespace

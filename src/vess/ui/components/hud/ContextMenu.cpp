@@ -29,8 +29,9 @@ const std::vector<std::string>& sceneGlowCategories() {
 
 } // namespace
 
-ContextMenu::ContextMenu(ConstructionKey key, std::vector<ContextMenuTile> tiles)
-    : LayoutContainer(key), tiles_(std::move(tiles)) {
+ContextMenu::ContextMenu(ConstructionKey key, std::vector<ContextMenuTile> tiles,
+                         ::vess::managers::hog::ISceneFlow* sceneFlow)
+    : LayoutContainer(key), tiles_(std::move(tiles)), sceneFlow_(sceneFlow) {
     auto& quests = backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTileQuests>();
     for (const auto& tile : tiles_) {
         if (tile.sceneVO) {
@@ -108,6 +109,7 @@ void ContextMenu::buildSheet() {
     for (const auto& scene : scenes_) {
         PlaySceneTileData data;
         data.sceneVO = scene.sceneVO;
+        data.sceneFlow = sceneFlow_;
         records.push_back(PlaySceneTile::creationData(std::move(data)));
     }
     sheet_->render(records, platform::Rectangle(0, 0, width, height));

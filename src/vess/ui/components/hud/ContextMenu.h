@@ -16,6 +16,10 @@ class HTileSheet;
 class UITile;
 } // namespace vess::ui
 
+namespace vess::managers::hog {
+class ISceneFlow;
+}
+
 namespace vess::ui::components::hud {
 
 // A building's context menu in the HUD's bottom row: its scene tiles on a sheet of four to a page
@@ -31,7 +35,10 @@ public:
     static constexpr double UPGRADE_GAP = 20;
     static constexpr double TILE_SPACING = -7;
 
-    ContextMenu(ConstructionKey key, std::vector<backend::seams::ContextMenuTile> tiles);
+    // `sceneFlow` is what the scene tiles' Play starts (none: the tiles only show); it outlives the
+    // menu.
+    ContextMenu(ConstructionKey key, std::vector<backend::seams::ContextMenuTile> tiles,
+                ::vess::managers::hog::ISceneFlow* sceneFlow = nullptr);
 
     // The records it was given, in order.
     [[nodiscard]] const std::vector<backend::seams::ContextMenuTile>& tiles() const { return tiles_; }
@@ -65,6 +72,7 @@ private:
     [[nodiscard]] double unit() const;
 
     std::vector<backend::seams::ContextMenuTile> tiles_;
+    ::vess::managers::hog::ISceneFlow* sceneFlow_ = nullptr;
     std::vector<backend::seams::ContextMenuTile> scenes_;
     std::optional<backend::seams::ContextMenuTile> upgrade_;
     std::shared_ptr<HTileSheet> sheet_;

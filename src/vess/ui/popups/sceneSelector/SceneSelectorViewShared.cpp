@@ -22,6 +22,7 @@
 #include "vess/ui/base/VTileSheet.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
+#include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/layout/ColumnScrollContainer.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/VessPopup.h"
@@ -37,9 +38,10 @@ std::string scenesText(const char* key) {
     return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, "scenes");
 }
 
-vess::ui::TileCreationData tileOf(const SceneTileRecord& record) {
+vess::ui::TileCreationData tileOf(const SceneTileRecord& record, ::vess::managers::hog::ISceneFlow* flow) {
     vess::ui::PlaySceneTileData data;
     data.sceneVO = record.sceneVO;
+    data.sceneFlow = flow;
     data.itemKey = record.itemKey.value_or("");
     data.showGlow = record.showGlow;
     return vess::ui::PlaySceneFlippableTile::creationData(std::move(data));
@@ -63,6 +65,9 @@ SceneSelectorViewShared::Sources SceneSelectorViewShared::fromGame() {
         return list;
     };
     s.activeIsland = [] { return UserIslandManager::instance().getActiveIsland(); };
+    // The selector opens from the HUD (its play button) and from features that ask it for a
+    // material: its tiles start scenes where the HUD's do.
+    s.sceneFlow = vess::ui::huds::WorldHUD::sceneFlow();
     s.scenesOf = [](const std::string& kingdom) {
         return managers::hog::HogStaticDataManager::instance().getSceneVOsByIsland(kingdom);
     };
@@ -292,7 +297,7 @@ void SceneSelectorViewShared::showTiles(const std::string& kingdomKey) {
     if (sheet->numItems() == 0) {
         std::vector<vess::ui::TileCreationData> data;
         for (const auto& record : tileCreationData_) {
-            data.push_back(tileOf(record));
+            data.push_back(tileOf(record, sources_.sceneFlow));
         }
         sheet->render(data);
     } else {

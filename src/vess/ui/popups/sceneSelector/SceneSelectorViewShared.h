@@ -21,6 +21,9 @@ namespace vess::ui {
 class ScrollContainer;
 class VTileSheet;
 } // namespace vess::ui
+namespace vess::managers::hog {
+class ISceneFlow;
+}
 
 namespace vess::ui::popups::sceneSelector {
 
@@ -61,6 +64,8 @@ public:
         std::function<bool(const std::string&)> hasActiveQuests;
         // Closes every active popup (the selector with them) and asks for the kingdom's unlock popup.
         std::function<void(const std::string&)> showUnlockPopup;
+        // What the tiles' Play starts; none: the tiles only show. It outlives the view.
+        ::vess::managers::hog::ISceneFlow* sceneFlow = nullptr;
     };
     [[nodiscard]] static Sources fromGame();
 

@@ -208,7 +208,14 @@ TEST_F(ResultsEndToEnd, TheBoardRanksThePlayerAmongTheFriendsTheServerScoredAndT
     EXPECT_EQ(playerRank, static_cast<int>(atOrAbove) + 1) << "after every friend of an equal score";
 
     page->done();
-    ASSERT_TRUE(runUntil([&] { return !flow.isSceneActive() && !viewIs(HogManager::HOG_VIEW); }, 90));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return !flow.isSceneActive() && !viewIs(HogManager::HOG_VIEW) &&
+                   !r51core::popups::PopupManager::instance()
+                        .isTypeActive<vess::HOG::ui::popups::HOGLoaderPopup>(true);
+        },
+        90))
+        << "back on the map, the exit loader gone";
 }
 
 } // namespace

@@ -315,7 +315,12 @@ TEST_F(ContextMenuEndToEnd, ASceneStartedFromATilePlaysFromATapOnAListedObjectTo
     ASSERT_TRUE(tile);
     tile->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
     ASSERT_TRUE(runUntil([&] { return intro() && intro()->isAllReady(); }));
+    const auto& hud = vess::ui::huds::WorldHUD::instance()->worldHudSprite();
+    // The player reads the intro: the menu has faded in under it.
+    ASSERT_TRUE(runUntil([&] { return !hud->contextFadingIn(); }, 5));
+    ASSERT_TRUE(hud->contextRow() && hud->contextRow()->parent()) << "the menu stands under the intro";
     intro()->pressPlay();
+    EXPECT_FALSE(hud->contextRow()->parent()) << "the scene's entry puts the building's menu away";
 
     auto& flow = HogManager::instance();
     auto& play = flow.scenePlay();
@@ -375,6 +380,25 @@ TEST_F(ContextMenuEndToEnd, ASceneStartedFromATilePlaysFromATapOnAListedObjectTo
     EXPECT_EQ(*line, "scene " + backend::VO::textOf(scene->name) + " " +
                          vess::HOG::managers::SceneCommands::FINISHED + " " +
                          std::to_string(flow.playedSceneResultVOList().front()->score));
+
+    // The results' "Done": the exit loader, then the kingdom the run was started from; the loader
+    // closes once its map has loaded, and its close runs the rate-the-app check.
+    bool pressed = false;
+    ASSERT_TRUE(runUntil([&] { return pressed = pressed || desktopgametest::pressResultsDone(); }, 30))
+        << "the results' Done";
+    const auto exitLoader = std::dynamic_pointer_cast<vess::HOG::ui::popups::HOGLoaderPopup>(
+        r51core::popups::PopupManager::instance()
+            .getStagedPopupOfType<vess::HOG::ui::popups::HOGLoaderPopup>());
+    ASSERT_TRUE(exitLoader) << "the exit loader";
+    EXPECT_TRUE(exitLoader->exiting());
+    ASSERT_TRUE(runUntil(
+        [&] { return !loaderUp() && !flow.isSceneActive() && viewIs(UserIslandManager::GAME_ISLAND_VIEW); },
+        60))
+        << "the loader goes and the kingdom is back";
+    EXPECT_FALSE(exitLoader->onCloseCallback) << "its close ran the rate-the-app check";
+    EXPECT_FALSE(exitLoader->onDisposeCB) << "its dispose gave the saved pages back";
+    EXPECT_FALSE(flow.craftHistory()) << "no pages were open: none saved, none kept";
+    EXPECT_FALSE(flow.currScene()) << "the run is torn down";
 }
 
 TEST_F(ContextMenuEndToEnd, MenusOfThreeAndNineTilesAndAFlippedTileLookAsTheirPictures) {
