@@ -144,6 +144,9 @@ void SceneCompleteStandInPopup::leave(const std::function<void()>& callback, con
         return;
     }
     left_ = true;
+    // The callback may end the run and with it every popup, this one too: it stays alive until it
+    // has closed itself.
+    const auto self = shared_from_this();
     // The callback first, as the tally does: it may start the next scene under the closing page.
     auto call = callback;
     if (call) {
