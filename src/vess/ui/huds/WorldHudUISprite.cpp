@@ -83,6 +83,8 @@ void WorldHudUISprite::addAssetsRequired() {
     worldButton_ = create<StandInNavButton>("World", [&islands] { islands().switchToWorldView(); });
     hubButton_ = create<StandInNavButton>("Hub", [&islands] { islands().switchToIslandView(HUB); });
     backButton_ = create<StandInNavButton>("Back", [&islands] { islands().returnToMyView(); });
+    // Named as the button it stands in for, so that a tap by name finds it.
+    worldButton_->setName("zoomOutButton");
     addAssetToDownload(VessAssetDescriptorEnum::friendInfoBtn());
     addAssetToDownload(VessAssetDescriptorEnum::contextBkgGradient());
     topBar_ = create<components::hud::HUDTopBar>();
@@ -496,8 +498,8 @@ void WorldHudUISprite::showTiles(const std::optional<Tiles>& tiles) {
             contextMenu_->dispose();
         }
         contextMenu_ = create<components::hud::ContextMenu>(lastTiles_);
-        contextMenuSized_ = contextMenu_->addEventListener(
-            components::hud::ContextMenu::CONTEXT_MENU_READY, [this](platform::Event&) { placeParts(); });
+        contextMenuSized_ = contextMenu_->addEventListener(components::hud::ContextMenu::CONTEXT_MENU_READY,
+                                                           [this](platform::Event&) { placeParts(); });
         contextRow_->addChild(contextMenu_);
         contextRow_->setAlpha(0);
         platform::DisplayObjectContainer::addChild(contextRow_);
