@@ -14,10 +14,8 @@
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IAccountNotices.h"
 #include "backend/seams/IConnectionTexts.h"
-#include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPlayerSettings.h"
-#include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestProgress.h"
@@ -27,7 +25,6 @@
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
-#include "backend/seams/IWorldEngine.h"
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
@@ -201,25 +198,24 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IConnectionTexts>(vess::datatypes::BadConnectionTextEnum::connectionTexts());
          },
          [](VessSharedGame&) { seams().set<IConnectionTexts>(nullptr); }},
-        {"IIslandData, IKingdomScenes, IPlayerStructures: StructureSeams",
+        {"IKingdomScenes: StructureSeams",
          [](VessSharedGame&) {
-             seams().set<IIslandData>(vm::structures::StructureSeams::islandData());
              seams().set<IKingdomScenes>(vm::structures::StructureSeams::kingdomScenes());
-             seams().set<IPlayerStructures>(vm::structures::StructureSeams::playerStructures());
+         },
+         [](VessSharedGame&) { seams().set<IKingdomScenes>(nullptr); }},
+        // The managers and the transitions sit below the world engine, so its parts are handed in.
+        {"the world engine handed to the islands, the buildings and the transitions: WorldEngineAdapter",
+         [](VessSharedGame& g) {
+             vess::screens::map::WorldMap::setEntitySource(g.worldEngine_->entitySource());
+             vm::islands::UserIslandManager::instance().setWorldMaps(g.worldEngine_.get());
+             vm::structures::PlayerStructureManager::instance().setEntityFactory(g.worldEngine_.get());
+             vess::ui::transitions::TransitionManager::instance().setCloudRendererFactory(
+                 g.worldEngine_.get());
          },
          [](VessSharedGame&) {
-             seams().set<IPlayerStructures>(nullptr);
-             seams().set<IKingdomScenes>(nullptr);
-             seams().set<IIslandData>(nullptr);
-         }},
-        {"IWorldEngine: WorldEngineAdapter, the maps' entity source",
-         [](VessSharedGame&) {
-             auto source = vess::screens::map::WorldEngineAdapter::gameEntitySource();
-             vess::screens::map::WorldMap::setEntitySource(source);
-             seams().set<IWorldEngine>(std::make_shared<vess::screens::map::WorldEngineAdapter>(source));
-         },
-         [](VessSharedGame&) {
-             seams().set<IWorldEngine>(nullptr);
+             vess::ui::transitions::TransitionManager::instance().setCloudRendererFactory(nullptr);
+             vm::structures::PlayerStructureManager::instance().setEntityFactory(nullptr);
+             vm::islands::UserIslandManager::instance().setWorldMaps(nullptr);
              vess::screens::map::WorldMap::setEntitySource(nullptr);
          }},
         {"the world HUD handed to the islands, the buildings and the transitions",
@@ -663,7 +659,9 @@ VessSharedGame::VessSharedGame(platform::Stage& stage, GpuStageMaker gpuStage)
     : stage_(stage), makeGpuStage_(std::move(gpuStage)),
       popupFront_(std::make_shared<vess::ui::popups::GamePopupFront>()),
       worldHud_(std::make_unique<vess::ui::huds::CurrentWorldHud>()),
-      islandTransitions_(std::make_unique<vess::ui::transitions::CloudIslandTransitions>()) {
+      islandTransitions_(std::make_unique<vess::ui::transitions::CloudIslandTransitions>()),
+      worldEngine_(std::make_unique<vess::screens::map::WorldEngineAdapter>(
+          vess::screens::map::WorldEngineAdapter::gameEntitySource())) {
     for (const auto& wire : installTable()) {
         wire.install(*this);
     }

@@ -42,6 +42,9 @@ class CurrentWorldHud;
 namespace ui::transitions {
 class CloudIslandTransitions;
 }
+namespace screens::map {
+class WorldEngineAdapter;
+}
 
 // The game's root: the application object every start runs on. It owns the two roots of the
 // picture (a display-list container and a GPU container, both replaced at every start), the game
@@ -222,6 +225,9 @@ private:
     std::unique_ptr<ui::huds::CurrentWorldHud> worldHud_;
     // The clouds the islands switch under; handed to the island manager by the install table.
     std::unique_ptr<ui::transitions::CloudIslandTransitions> islandTransitions_;
+    // The maps, building entities and clouds of the world engine, handed to the islands, the
+    // buildings and the transitions by the install table.
+    std::unique_ptr<screens::map::WorldEngineAdapter> worldEngine_;
     std::shared_ptr<ui::overlays::StaticSplashOverlay> staticSplash_;
     std::shared_ptr<ui::overlays::SplashOverlayComponent> splashOverlay_;
     r51core::ui::View* ownerView_ = nullptr;

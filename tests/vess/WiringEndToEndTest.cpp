@@ -25,7 +25,6 @@
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHudQuestColumn.h"
-#include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILeaveAppGate.h"
@@ -34,7 +33,6 @@
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPlayerSettings.h"
-#include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
@@ -59,7 +57,6 @@
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
-#include "backend/seams/IWorldEngine.h"
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ProcessReset.h"
@@ -69,6 +66,7 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/VessUIManager.h"
+#include "vess/ui/transitions/TransitionManager.h"
 
 namespace desktopgametest {
 namespace {
@@ -79,20 +77,18 @@ using namespace backend::seams;
 template <class... Seam> struct SeamList { static constexpr std::size_t size = sizeof...(Seam); };
 
 // The seams the install table wires: after a start each holds the game's implementation.
-using Installed =
-    SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IIslandData, IKingdomScenes,
-             IPlayerStructures, IWorldEngine, IWorldHud, ISettingsPages, IPlayerSettings, IAccountNotices,
-             IPopupQueue, IQuestProgress, ISceneIntroPopups, IUpgradeEffects, IScenePopups>;
+using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IWorldHud,
+                           ISettingsPages, IPlayerSettings, IAccountNotices, IPopupQueue, IQuestProgress,
+                           ISceneIntroPopups, IUpgradeEffects, IScenePopups>;
 // The subsystems not built yet: their seams hold the null object (the tutorial's reads the launch
 // parameters) until the change that builds each installs it.
 using NotBuilt =
     SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, ILinkRouter, INewspaperView, IQuestFlow,
-             IQuestTables, ITutorialProbe, IQuests, IHudQuestColumn, IWorkshop, IWorkshopHeader,
-             ITradingPost, ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications,
-             IFriendVisits, IKingdomRevisits, ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate,
-             IRvtAnalytics, IBuildingQuests, IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups,
-             ITierKingdoms, IMessageCenter, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus,
-             IFriendProfiles>;
+             IQuestTables, ITutorialProbe, IQuests, IHudQuestColumn, IWorkshop, IWorkshopHeader, ITradingPost,
+             ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits,
+             ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingQuests,
+             IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter,
+             ISceneTileQuests, IT4Scenes, IRevisitSceneStatus, IFriendProfiles>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 
@@ -119,11 +115,16 @@ TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtThe
     EXPECT_EQ(whereDefaultIs(false, Installed{}), std::vector<std::string>{}) << "still at the default";
     EXPECT_EQ(whereDefaultIs(true, NotBuilt{}), std::vector<std::string>{}) << "installed though not built";
     EXPECT_TRUE(SeamRegistry::instance().get<IGameRoot>().isGameFullyLoaded());
+    // The world engine is handed below it: the islands hold its world map, the clouds its factory.
+    auto& transitions = vess::ui::transitions::TransitionManager::instance();
+    EXPECT_NE(vess::managers::islands::UserIslandManager::instance().worldMap(), nullptr);
+    EXPECT_NE(transitions.cloudRendererFactory(), nullptr);
 
     // The game goes: every row is taken back, and nothing points at the dead root.
     game.reset();
     EXPECT_EQ(whereDefaultIs(true, Installed{}), std::vector<std::string>{})
         << "left installed by a game that is gone";
+    EXPECT_EQ(transitions.cloudRendererFactory(), nullptr) << "the clouds of a game that is gone";
 }
 
 TEST_F(Wiring, TheProcessResetTakesTheInputBlockerThePauseAlertAndTheScenePlayDown) {

@@ -5,7 +5,6 @@
 #include "backend/VO/LevelTypeVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
-#include "backend/VO/StructureVO.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/seams/IAccountNotices.h"
 #include "backend/seams/IAchievements.h"
@@ -24,7 +23,6 @@
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IHudQuestColumn.h"
-#include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILeaveAppGate.h"
@@ -33,7 +31,6 @@
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPlayerSettings.h"
-#include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
@@ -58,7 +55,6 @@
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
-#include "backend/seams/IWorldEngine.h"
 #include "backend/seams/IWorldHud.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
@@ -70,7 +66,6 @@
 #include "r51core/Game.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
-#include "r51core/ui/core/InstantScreen.h"
 
 namespace backend::seams {
 
@@ -176,32 +171,6 @@ public:
     }
 };
 
-// No island is known, so that whatever asks for one skips it; the path rule is the structure
-// data's own.
-class NullIslandData final : public IIslandData {
-public:
-    [[nodiscard]] std::shared_ptr<const VO::IslandTypeVO>
-    getIslandInfo(const std::string& islandKey) const override {
-        dropped("IIslandData", "getIslandInfo " + islandKey + " (none given)");
-        return nullptr;
-    }
-    [[nodiscard]] std::vector<std::string> getUnlockedIslandKeyList() const override { return {}; }
-    [[nodiscard]] std::optional<std::string> activeIslandMapKey() const override { return std::nullopt; }
-    [[nodiscard]] std::vector<std::string>
-    getStructureBaseKeyListByIslandKey(const std::string& islandKey) const override {
-        dropped("IIslandData", "getStructureBaseKeyListByIslandKey " + islandKey + " (none given)");
-        return {};
-    }
-    [[nodiscard]] bool isCharacterStructure(const std::string&) const override { return false; }
-    [[nodiscard]] std::string getStructureNameFromUpgrade(const std::string&) const override { return {}; }
-    [[nodiscard]] std::int32_t getLevelFromUpgrade(const std::string&) const override { return 0; }
-    [[nodiscard]] std::string getAssetURLForStructure(const std::string& structureName, std::int32_t level,
-                                                      bool lightsOn) const override {
-        return "$CATALOG$/assets/structures/" + structureName + "/" + structureName + "_" +
-               std::to_string(level) + (lightsOn ? "_lights" : "") + "/$OS$/$SCALE$/";
-    }
-};
-
 // Every target counts as known, so that the caller closes its popups and the drop is logged once.
 class NullLinkRouter final : public ILinkRouter {
 public:
@@ -215,23 +184,6 @@ class NullNewspaperView final : public INewspaperView {
 public:
     void show() override { dropped("INewspaperView", "show"); }
     void updateNextRewardTile() override { dropped("INewspaperView", "updateNextRewardTile"); }
-};
-
-class NullPlayerStructures final : public IPlayerStructures {
-public:
-    [[nodiscard]] std::optional<std::int32_t>
-    locationBuildingLevel(const std::string& location) const override {
-        dropped("IPlayerStructures", "locationBuildingLevel " + location + " (none given)");
-        return std::nullopt;
-    }
-    [[nodiscard]] std::vector<std::string> islandMaterialKeys(const std::string& kingdomKey, bool, bool,
-                                                              bool) const override {
-        dropped("IPlayerStructures", "islandMaterialKeys " + kingdomKey + " (none given)");
-        return {};
-    }
-    void animationsActive(bool active) override {
-        dropped("IPlayerStructures", std::string("animationsActive ") + (active ? "on" : "off"));
-    }
 };
 
 // No quest is known; the art paths are the quest tables' own rules.
@@ -350,111 +302,6 @@ class NullHudQuestColumn final : public IHudQuestColumn {
 public:
     void showQuestBookBanner(const std::string& key) override {
         dropped("IHudQuestColumn", "showQuestBookBanner " + key);
-    }
-};
-
-// --- what the islands, buildings and transitions reach ---------------------------------------
-
-// A screen with nothing on it that answers every switch at once: the map screens' stand-in.
-class BlankScreen final : public r51core::ui::InstantScreen {};
-
-// A map that is shown as soon as anyone asks. An island map reports loaded at once, so that the
-// switches run to their end without the world engine; the world map never does, so that without
-// the world engine the start-up never tells the splash the world is there.
-class BlankMapScreen final : public IMapScreen {
-public:
-    explicit BlankMapScreen(bool reportsReady) : reportsReady_(reportsReady) {}
-    [[nodiscard]] std::shared_ptr<r51core::ui::Screen> screen() const override { return screen_; }
-    void loadLayout() override {}
-    void createIslands(const std::vector<std::shared_ptr<const VO::IslandTypeVO>>& islands) override {
-        dropped("IWorldEngine", std::to_string(islands.size()) + " island entities");
-    }
-    void placeIslands() override {}
-    void setReadyListener(std::function<void()> onReady) override {
-        if (onReady && reportsReady_) {
-            onReady();
-        }
-    }
-    void addShownCallback(std::function<void()> onShown) override {
-        if (onShown) {
-            onShown();
-        }
-    }
-    void setTouchable(bool) override {}
-    void deactivateDragging() override {}
-    void showIslandUnlockPopup(const std::string& kingdom) override {
-        dropped("IWorldEngine", "showIslandUnlockPopup " + kingdom);
-    }
-
-private:
-    bool reportsReady_;
-    std::shared_ptr<r51core::ui::Screen> screen_ = std::make_shared<BlankScreen>();
-};
-
-// A building that is never drawn and reports ready at once.
-class BlankStructureEntity final : public IStructureEntity {
-public:
-    explicit BlankStructureEntity(std::shared_ptr<VO::StructureVO> record) : record_(std::move(record)) {}
-    void setEntityReadyListener(std::function<void()> listener) override {
-        if (listener) {
-            listener();
-        }
-    }
-    [[nodiscard]] std::shared_ptr<VO::StructureVO> structureVO() const override { return record_; }
-    [[nodiscard]] std::string currentState() const override { return {}; }
-    void showLock() override { dropped("IWorldEngine", "showLock"); }
-    void showUnlockHint() override { dropped("IWorldEngine", "showUnlockHint"); }
-    void serverDataChanged() override {}
-    void setAnimationsActive(bool) override {}
-    [[nodiscard]] std::optional<std::pair<double, double>> screenCentre() const override {
-        return std::nullopt;
-    }
-    void destroy() override {}
-    [[nodiscard]] std::shared_ptr<VO::StructureTypeVO> structureTypeVO() const override { return nullptr; }
-    [[nodiscard]] std::shared_ptr<VO::StructureBaseTypeVO> structureBaseTypeVO() const override {
-        return nullptr;
-    }
-    [[nodiscard]] std::uint32_t structureId() const override { return record_ ? record_->structure_id : 0; }
-    void showMe(bool, bool) override { dropped("IWorldEngine", "showMe"); }
-    void showMeForUpgrade() override { dropped("IWorldEngine", "showMeForUpgrade"); }
-    void changeRenderVO() override {}
-    void showInkDisperseAnimation() override {}
-
-private:
-    std::shared_ptr<VO::StructureVO> record_;
-};
-
-// Without the GPU world there are no clouds: the bundle counts as failed at once, so that the
-// transition runs without them.
-class NoCloudRenderer final : public ICloudRenderer {
-public:
-    void setListener(std::function<void(const std::string&)> listener) override {
-        if (listener) {
-            listener("clouds_failed");
-        }
-    }
-    void playZoomInStart() override {}
-    void playZoomOutStart() override {}
-    void playZoomInComplete() override {}
-    void playZoomOutComplete() override {}
-    void dispose() override {}
-};
-
-class NullWorldEngine final : public IWorldEngine {
-public:
-    [[nodiscard]] std::shared_ptr<IStructureEntity>
-    createStructureEntity(std::shared_ptr<VO::StructureVO> record) override {
-        return std::make_shared<BlankStructureEntity>(std::move(record));
-    }
-    [[nodiscard]] std::shared_ptr<IMapScreen> resetWorldMap() override {
-        return std::make_shared<BlankMapScreen>(false);
-    }
-    [[nodiscard]] std::shared_ptr<IMapScreen>
-    createIslandMap(std::shared_ptr<const VO::IslandTypeVO>) override {
-        return std::make_shared<BlankMapScreen>(true);
-    }
-    [[nodiscard]] std::shared_ptr<ICloudRenderer> createCloudRenderer() override {
-        return std::make_shared<NoCloudRenderer>();
     }
 };
 
@@ -663,7 +510,6 @@ public:
         dropped("ISocialScenes", "removeNotification " + key);
     }
 };
-
 
 // No recipe is known and no workshop opens.
 class NullWorkshop final : public IWorkshop {
@@ -909,17 +755,15 @@ SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
                 std::make_shared<NullConversationArt>(), std::make_shared<NullGameRoot>(),
                 std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
-                std::make_shared<NullIslandData>(), std::make_shared<NullKingdomScenes>(),
-                std::make_shared<NullLinkRouter>(), std::make_shared<NullNewspaperView>(),
-                std::make_shared<NullPlayerStructures>(), std::make_shared<NullPopupFront>(),
+                std::make_shared<NullKingdomScenes>(), std::make_shared<NullLinkRouter>(),
+                std::make_shared<NullNewspaperView>(), std::make_shared<NullPopupFront>(),
                 std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
                 std::make_shared<NullQuestTables>(), std::make_shared<NullSettingsPages>(),
                 std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
                 std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
-                std::make_shared<NullTradingPost>(),
-                std::make_shared<NullScenePopups>(), std::make_shared<NullSocialScenes>(),
-                std::make_shared<NullWorldEngine>(), std::make_shared<NullWorldHud>(),
+                std::make_shared<NullTradingPost>(), std::make_shared<NullScenePopups>(),
+                std::make_shared<NullSocialScenes>(), std::make_shared<NullWorldHud>(),
                 std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
                 std::make_shared<NullFriendVisits>(), std::make_shared<NullKingdomRevisits>(),

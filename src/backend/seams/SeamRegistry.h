@@ -27,12 +27,10 @@ class IHudQuestColumn;
 class IKingdomRevisits;
 class IKingdomScenes;
 class ILeaveAppGate;
-class IIslandData;
 class ILinkRouter;
 class ILocalNotifications;
 class INewspaperView;
 class IPlayerSettings;
-class IPlayerStructures;
 class IPopupFront;
 class IPopupQueue;
 class IQuestFlow;
@@ -54,7 +52,6 @@ class IVazPosts;
 class IWorkshop;
 class IWorkshopHeader;
 class ITradingPost;
-class IWorldEngine;
 class IWorldHud;
 class ISceneIntroPopups;
 class ISceneTileQuests;
@@ -103,17 +100,15 @@ private:
     using Seams = std::tuple<
         std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IConversationArt>,
         std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>,
-        std::shared_ptr<IIslandData>, std::shared_ptr<IKingdomScenes>, std::shared_ptr<ILinkRouter>,
-        std::shared_ptr<INewspaperView>, std::shared_ptr<IPlayerStructures>, std::shared_ptr<IPopupFront>,
-        std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>, std::shared_ptr<IQuestTables>,
-        std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>,
-        std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>, std::shared_ptr<IWorkshop>,
-        std::shared_ptr<IWorkshopHeader>, std::shared_ptr<ITradingPost>,
+        std::shared_ptr<IKingdomScenes>, std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>,
+        std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
+        std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
+        std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
+        std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<ITradingPost>,
         std::shared_ptr<IScenePopups>, std::shared_ptr<ISocialScenes>,
         // The islands, buildings and transitions reach these.
-        std::shared_ptr<IWorldEngine>, std::shared_ptr<IWorldHud>, std::shared_ptr<IQuestProgress>,
-        std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,
-        std::shared_ptr<IFriendVisits>,
+        std::shared_ptr<IWorldHud>, std::shared_ptr<IQuestProgress>, std::shared_ptr<ICraftSlots>,
+        std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>, std::shared_ptr<IFriendVisits>,
         std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.
         std::shared_ptr<IPlayerSettings>, std::shared_ptr<ISocialNetworks>, std::shared_ptr<IAccountNotices>,
         std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>, std::shared_ptr<ILeaveAppGate>,

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "backend/VO/StructureTypeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -20,6 +20,8 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
 
 namespace vess::managers {
@@ -153,14 +155,17 @@ ItemTransactionManager::getTitleFromTransactionItemKey(const std::string& itemKe
 }
 
 bool ItemTransactionManager::locationEnergyPasses(const std::string& location, double amount) {
-    const auto level = backend::seams::SeamRegistry::instance()
-                           .get<backend::seams::IPlayerStructures>()
-                           .locationBuildingLevel(location);
-    if (!level) {
+    // The player's building at the scene location lowers the energy asked for by its level.
+    const auto record = hog::HogStaticDataManager::instance().getLocationVO(location);
+    const auto type = record ? structures::PlayerStructureManager::instance().getStructureTypeByBaseKey(
+                                   backend::VO::textOf(record->base_structure_key))
+                             : nullptr;
+    if (!type) {
         platform::trace("ItemTransactionManager: no building known for location " + location);
         return false;
     }
-    return *level > 0 && UserState::instance().energy() >= amount - *level + 1;
+    const auto level = static_cast<double>(type->level);
+    return level > 0 && UserState::instance().energy() >= amount - level + 1;
 }
 
 bool ItemTransactionManager::hasEnoughRequirements(const vess::util::common::ItemAmount::List& list,

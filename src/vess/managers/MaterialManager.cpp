@@ -1,13 +1,16 @@
 #include "vess/managers/MaterialManager.h"
 
+#include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IPlayerStructures.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/managers/ItemTransactionManager.h"
+#include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
 
 namespace vess::managers {
 
@@ -139,13 +142,58 @@ MaterialManager::MaterialList MaterialManager::getLocationMaterials(const std::s
                                                                     bool ignoreUnlockedScenes,
                                                                     bool ignoreUnlockedStructures,
                                                                     bool includeRevisits) const {
+    using backend::VO::textOf;
+    constexpr std::int32_t UNLOCK_TYPE_SCENE = 2;
     MaterialList out;
-    const auto& structures =
-        backend::seams::SeamRegistry::instance().get<backend::seams::IPlayerStructures>();
-    for (const auto& key : structures.islandMaterialKeys(kingdomKey, ignoreUnlockedScenes,
-                                                         ignoreUnlockedStructures, includeRevisits)) {
+    auto add = [this, &out](const std::string& key) {
         if (auto m = getMaterialTypeVOByKey(key)) {
             out.push_back(m);
+        }
+    };
+    if (kingdomKey.empty()) {
+        return out;
+    }
+    const auto& buildings = structures::PlayerStructureManager::instance();
+    const auto& staticData = structures::StructureStaticDataManager::instance();
+    const auto& scenes = hog::HogStaticDataManager::instance();
+    const auto* island = buildings.getStructureEntitiesOnIsland(kingdomKey);
+    if (island == nullptr) {
+        return out;
+    }
+    for (const auto& [baseKey, entity] : *island) {
+        if (!entity || !entity->structureVO()) {
+            continue;
+        }
+        const std::string typeKey = textOf(entity->structureVO()->structure_type_key);
+        const auto type = staticData.getStructureTypeByKey(typeKey);
+        if (type && (!type->isUnlocked() || !ignoreUnlockedStructures)) {
+            for (const auto& item : staticData.requirementsOf(typeKey)) {
+                const auto transaction =
+                    ItemTransactionManager::instance().getTransactionItemTypeVOByKey(item->itemKey);
+                if (transaction && textOf(transaction->item_type) == "material") {
+                    add(item->itemKey);
+                }
+            }
+        }
+        const auto* locations =
+            scenes.getLocationVOFromBuildings(type ? textOf(type->base_structure) : baseKey);
+        if (locations == nullptr) {
+            continue;
+        }
+        for (const auto& location : *locations) {
+            for (const auto& scene : location ? location->scenes : backend::VO::SceneVO::SceneList{}) {
+                if (!scene || !scene->crafting_material_requirement) {
+                    continue;
+                }
+                if (ignoreUnlockedScenes &&
+                    UserUnlocksManager::instance().isUnlocked(UNLOCK_TYPE_SCENE, textOf(scene->name))) {
+                    continue;
+                }
+                if (!includeRevisits && scene->isRevisitScene()) {
+                    continue;
+                }
+                add(textOf(scene->crafting_material_requirement->key));
+            }
         }
     }
     return out;

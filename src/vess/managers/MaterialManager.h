@@ -45,6 +45,10 @@ public:
     [[nodiscard]] const MaterialList& getGiftMaterials() const { return gifts_; }
     [[nodiscard]] const MaterialList& getAllMaterials() const { return all_; }
     [[nodiscard]] MaterialList getAllKingdomSpecificMaterials(const std::string& kingdom) const;
+    // The materials used on an island, building by building: a building's upgrade requirements
+    // (left out for an unlocked level with `ignoreUnlockedStructures`), then the scene materials of
+    // its locations (scenes the player has unlocked left out with `ignoreUnlockedScenes`, revisit
+    // scenes without `includeRevisits`). A key without a material record is left out.
     [[nodiscard]] MaterialList getLocationMaterials(const std::string& kingdomKey,
                                                     bool ignoreUnlockedScenes = false,
                                                     bool ignoreUnlockedStructures = false,

@@ -5,7 +5,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IPlayerSettings.h"
-#include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/SeamRegistry.h"
 #include "extensions/device/DeviceContext.h"
@@ -18,6 +17,7 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/device/mobile/MobileDeviceInfo.h"
 #include "vess/events/UserProfileEvent.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
 
 namespace vess::managers {
 
@@ -114,7 +114,7 @@ void UserSettingsManager::applyMusic(bool on) {
 }
 
 void UserSettingsManager::applyQuality(bool on) {
-    SeamRegistry::instance().get<backend::seams::IPlayerStructures>().animationsActive(on);
+    structures::PlayerStructureManager::instance().animationsActive(on);
 }
 
 void UserSettingsManager::setSoundAndSave(bool on) {

@@ -9,8 +9,7 @@
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IIslandData.h"
-#include "backend/seams/IPlayerStructures.h"
+#include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/ITracker.h"
@@ -81,8 +80,8 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
         {"soft restart", [&] { seams.get<backend::seams::IGameRoot>().forceGameRefresh(); },
          "VERBOSE: [IGameRoot] not built yet; dropped forceGameRefresh"},
         {"a question with no answer",
-         [&] { EXPECT_FALSE(seams.get<backend::seams::IPlayerStructures>().locationBuildingLevel("attic")); },
-         "VERBOSE: [IPlayerStructures] not built yet; dropped locationBuildingLevel attic (none given)"},
+         [&] { EXPECT_FALSE(seams.get<backend::seams::IKingdomScenes>().getStructureBaseTypeByKey("mill")); },
+         "VERBOSE: [IKingdomScenes] not built yet; dropped getStructureBaseTypeByKey mill (none given)"},
         {"a tracking call made anyway",
          [&] { seams.get<backend::seams::ITracker>().trackGameAction("101", "reload_game", "m"); },
          "VERBOSE: [ITracker] not built yet; dropped trackGameAction 101 reload_game"},
@@ -115,8 +114,6 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
 // The path rules of the unbuilt subsystems are data, so the defaults answer them as those will.
 TEST_F(SeamRegistryTest, DefaultPathBuildersAnswerTheDocumentedPaths) {
     lines.clear();
-    EXPECT_EQ(seams.get<backend::seams::IIslandData>().getAssetURLForStructure("mill", 2, true),
-              "$CATALOG$/assets/structures/mill/mill_2_lights/$OS$/$SCALE$/");
     EXPECT_EQ(seams.get<backend::seams::IQuestTables>().getCharacterPathURL("meta_davave_01"),
               "$CATALOG$/assets/characters/expressions/meta_davave_01/jxr/$SCALE$/");
     EXPECT_EQ(seams.get<backend::seams::IQuestTables>().getQuestOverlayIcon("q1"),

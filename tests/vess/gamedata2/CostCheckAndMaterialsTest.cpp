@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "GameDataFixture.h"
-#include "backend/seams/IPlayerStructures.h"
 #include "platform/core/Error.h"
 #include "vess/datatypes/ItemTransactionEnum.h"
 #include "vess/managers/ItemTransactionManager.h"
@@ -44,30 +43,12 @@ ItemAmount::List needs(std::initializer_list<std::pair<const char*, double>> ent
     return list;
 }
 
-// The player's buildings by scene location.
-class FakeStructures : public backend::seams::IPlayerStructures {
-public:
-    std::map<std::string, std::int32_t> buildingLevels;
-    [[nodiscard]] std::optional<std::int32_t>
-    locationBuildingLevel(const std::string& location) const override {
-        auto it = buildingLevels.find(location);
-        return it == buildingLevels.end() ? std::optional<std::int32_t>() : std::optional(it->second);
-    }
-    [[nodiscard]] std::vector<std::string> islandMaterialKeys(const std::string&, bool, bool,
-                                                              bool) const override {
-        return {"ink", "no_such_material", "wood"};
-    }
-    void animationsActive(bool) override {}
-};
-
 class CostCheckTest : public GameDataFixture {
 protected:
     ItemTransactionManager& items = ItemTransactionManager::instance();
-    std::shared_ptr<FakeStructures> structures = std::make_shared<FakeStructures>();
 
     void SetUp() override {
         GameDataFixture::SetUp();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IPlayerStructures>(structures);
         items.initialize();
         putTable("TransactionItemTypeVO",
                  std::vector<std::shared_ptr<TransactionItemTypeVO>>{
@@ -92,9 +73,9 @@ protected:
     }
 };
 
+// The energy a location's building takes off is checked with the player's buildings
+// (`tests/vess/managers/structures/StructureSeamsTest.cpp`); here no location is known.
 TEST_F(CostCheckTest, RequirementTable) {
-    const std::string attic = "attic";
-    structures->buildingLevels = {{"attic", 3}, {"cellar", 1}, {"tower", 0}};
     struct Case {
         const char* name;
         ItemAmount::List list;
@@ -105,11 +86,7 @@ TEST_F(CostCheckTest, RequirementTable) {
         {"empty list", {}, nullptr, true},
         {"energy enough", needs({{"energy", 5}}), nullptr, true},
         {"energy short", needs({{"energy", 6}}), nullptr, false},
-        {"location level 3 takes 2 off", needs({{"energy", 7}}), "attic", true},
-        {"location level 1 no discount", needs({{"energy", 7}}), "cellar", false},
-        {"location level 0 never passes", needs({{"energy", 1}}), "tower", false},
         {"location unknown fails", needs({{"energy", 1}}), "nowhere", false},
-        {"location passes, material short", needs({{"energy", 7}, {"wood", 4}}), "attic", false},
         {"gold 2 of 2", needs({{"real_cash", 2}}), nullptr, true},
         {"gold 3 of 2", needs({{"real_cash", 3}}), nullptr, false},
         {"silver", needs({{"silver", 101}}), nullptr, false},
@@ -160,11 +137,6 @@ TEST_F(CostCheckTest, MaterialListsAndPrices) {
     EXPECT_EQ(materials.getMaterialTypeVOByKey("wood")->real_cash_cost_int(), 3);
     EXPECT_EQ(materials.getMaterialTypeVOByKey("ink")->real_cash_cost_int(), 1);
     EXPECT_EQ(materials.getMaterialTypeVOByKey("gem")->real_cash_cost_int(), 1);
-    std::vector<std::string> onIsland;
-    for (const auto& m : materials.getLocationMaterials("kingdom1")) {
-        onIsland.push_back(*m->key);
-    }
-    EXPECT_EQ(onIsland, (std::vector<std::string>{"ink", "wood"})) << "keys without a material are left out";
 }
 
 TEST_F(CostCheckTest, BuyingChecksGoldFirst) {

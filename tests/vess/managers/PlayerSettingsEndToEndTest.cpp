@@ -14,25 +14,25 @@
 #include "r51core/managers/ProcessManager.h"
 #include "support/net/LocalServerFixture.h"
 #include "vess/UserState.h"
-#include "vess/managers/RecordingStructures.h"
 #include "vess/managers/UserSettingsManager.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
 
 namespace {
 
-using managerstest::RecordingStructures;
 using r51core::backend::NetController;
 using r51core::backend::VO::TransportVOPtr;
 
 class PlayerSettingsEndToEnd : public testsupport::LocalServerFixture {
 protected:
-    std::shared_ptr<RecordingStructures> structures = std::make_shared<RecordingStructures>();
+    // The quality switches the map buildings' animations here.
+    vess::managers::structures::PlayerStructureManager& buildings =
+        vess::managers::structures::PlayerStructureManager::instance();
     vess::managers::UserSettingsManager& settings = vess::managers::UserSettingsManager::instance();
 
     PlayerSettingsEndToEnd() { options.faults = true; }
 
     void SetUp() override {
         LocalServerFixture::SetUp();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IPlayerStructures>(structures);
         (void)backend::VessDataManager::instance();
         r51core::managers::ProcessManager::instance().init();
         ASSERT_NO_FATAL_FAILURE(useLaunchConfiguration("settings-device"));
@@ -83,17 +83,17 @@ TEST_F(PlayerSettingsEndToEnd, SwitchesAreKeptInTheProfileOfTheNextP1) {
 
     settings.setSoundAndSave(false);
     settings.setMusicAndSave(false);
-    structures->animations.clear();
+    buildings.animationsActive(true);
     settings.setQualityHigh(false);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(structures->animations, std::vector<bool>{false}); // after the server's success
+    EXPECT_FALSE(buildings.animationsActive()); // after the server's success
 
     // Refused: the profile says 1 at once, the animations stay as they were, the server keeps 0.
     fault("user.setQuality", 500);
     settings.setQualityHigh(true);
     EXPECT_EQ(vess::UserState::instance().userProfile()->quality_high, 1);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(structures->animations, std::vector<bool>{false});
+    EXPECT_FALSE(buildings.animationsActive());
 
     profile = loadP1();
     ASSERT_TRUE(profile);

@@ -13,14 +13,13 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/events/UserProfileEvent.h"
 #include "vess/gamedata2/GameDataFixture.h"
-#include "vess/managers/RecordingStructures.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
 
 namespace vess::managers {
 namespace {
 
 using backend::VO::UserProfileVO;
 using events::UserProfileEvent;
-using managerstest::RecordingStructures;
 using platform::amf::Value;
 
 // The page holder and the ads, in one log of what was asked, in order.
@@ -52,14 +51,14 @@ class UserSettingsManagerTest : public gamedata2::GameDataFixture {
 protected:
     UserSettingsManager& settings = UserSettingsManager::instance();
     audio::AudioManager& audio = audio::AudioManager::instance();
-    std::shared_ptr<RecordingStructures> structures = std::make_shared<RecordingStructures>();
+    // The quality switches the map buildings' animations here.
+    structures::PlayerStructureManager& buildings = structures::PlayerStructureManager::instance();
     std::shared_ptr<RecordingPagesAndAds> pages = std::make_shared<RecordingPagesAndAds>();
     std::shared_ptr<DeviceNative> device = std::make_shared<DeviceNative>();
 
     void SetUp() override {
         GameDataFixture::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IPlayerStructures>(structures);
         seams.set<backend::seams::ISettingsPages>(pages);
         seams.set<backend::seams::IAdZones>(pages);
         // An Android device, so that the audio focus reaches a native side.
@@ -127,12 +126,12 @@ TEST_F(UserSettingsManagerTest, UpdatesAnnounceWhatChangedInOrderAndApplyEveryTi
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         events.clear();
-        structures->animations.clear();
+        buildings.animationsActive(!step.animations);
         audio.UnMute("All"); // shows that the settings are applied again
         settings.updateSettings(step.vo);
         EXPECT_EQ(events, step.events);
         EXPECT_EQ(mutes(), step.mutes);
-        EXPECT_EQ(structures->animations, std::vector<bool>{step.animations});
+        EXPECT_EQ(buildings.animationsActive(), step.animations);
     }
 }
 
@@ -142,7 +141,7 @@ TEST_F(UserSettingsManagerTest, ThePlayersDataAppliesTheProfile) {
     arrive(0, 1, 0);
     EXPECT_EQ(events.size(), 4u);
     EXPECT_EQ(mutes(), "M--M");
-    EXPECT_EQ(structures->animations, std::vector<bool>{false});
+    EXPECT_FALSE(buildings.animationsActive());
 }
 
 TEST_F(UserSettingsManagerTest, SwitchesAreSavedAppliedAndSetTheAudioFocus) {
@@ -183,21 +182,21 @@ TEST_F(UserSettingsManagerTest, TheQualityAppliesOnlyAfterTheServerAccepts) {
     struct Case {
         const char* name;
         bool success;
-        std::vector<bool> animations;
+        bool animations;
     };
-    for (const Case& c : {Case{"success", true, {true}}, Case{"error reply", false, {}}}) {
+    for (const Case& c : {Case{"success", true, true}, Case{"error reply", false, false}}) {
         SCOPED_TRACE(c.name);
         arrive(1, 1, 0);
-        structures->animations.clear();
+        ASSERT_FALSE(buildings.animationsActive());
         events.clear();
         forgetCalls();
         settings.setQualityHigh(true);
         EXPECT_EQ(UserState::instance().userProfile()->quality_high, 1); // at once
         flush();
         ASSERT_EQ(commands(), std::vector<std::string>{"user.setQuality"});
-        EXPECT_TRUE(structures->animations.empty());
+        EXPECT_FALSE(buildings.animationsActive()) << "not before the server accepts";
         c.success ? answer(sent().front(), Value::object()) : answerFailure(sent().front());
-        EXPECT_EQ(structures->animations, c.animations);
+        EXPECT_EQ(buildings.animationsActive(), c.animations);
         EXPECT_TRUE(events.empty()); // the save announces nothing
     }
 }

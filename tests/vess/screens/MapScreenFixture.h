@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -23,10 +24,15 @@
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
+#include "r51core/ui/layering/Layer.h"
 #include "support/TempDir.h"
 #include "support/VirtualTime.h"
 #include "vess/VessSharedGame.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/huds/WorldHUD.h"
+#include "vess/ui/huds/WorldHudSeam.h"
+#include "vess/ui/transitions/CloudsTransition.h"
+#include "vess/ui/transitions/TransitionManager.h"
 
 namespace mapscreentest {
 
@@ -88,6 +94,15 @@ protected:
             r51core::managers::GlobalEventManager::instance().removeEventListener(h);
         }
         gpuBusHandle.remove();
+        vess::ui::transitions::TransitionManager::instance().reset();
+        if (!hudHandles.empty()) {
+            hudHandles.clear();
+            auto hud = vess::ui::huds::WorldHUD::instance();
+            if (auto* layer = hud->parent()) {
+                layer->removeComponent(*hud);
+            }
+            vess::ui::huds::WorldHUD::resetInstance();
+        }
         backend::seams::SeamRegistry::instance().restoreDefaults();
         vess::VessSharedGame::setGpuAppSize(0, 0);
         r51core::assets::AssetsLoaderManager::instance().reset();
@@ -98,6 +113,34 @@ protected:
         driver.reset();
         router.reset();
         time.reset();
+    }
+
+    // The real world HUD reaches the UI shell as the install table wires it; its comings and
+    // goings on its layer, which the map screens' view switches cause, go into the log.
+    void watchTheWorldHud() {
+        backend::seams::SeamRegistry::instance().set<backend::seams::IWorldHud>(
+            std::make_shared<vess::ui::huds::WorldHudSeam>());
+        const auto& display = vess::ui::huds::WorldHUD::instance()->display();
+        ASSERT_TRUE(display);
+        for (const char* type : {platform::Event::ADDED, platform::Event::REMOVED}) {
+            hudHandles.push_back(display->addEventListener(type, [this, type](platform::Event& e) {
+                if (e.target() == e.currentTarget()) {
+                    log.push_back(std::string("world HUD ") + type);
+                }
+            }));
+        }
+    }
+    // A transition into `to` runs through the transition manager under real clouds (without a
+    // cloud clip they cover at once), until a map says it has loaded; its end goes into the log.
+    void startTransitionTo(const std::string& to) {
+        auto& transitions = vess::ui::transitions::TransitionManager::instance();
+        transitions.startTransition(
+            vess::ui::transitions::CloudsTransition::create(),
+            [this, &transitions, to] {
+                log.push_back("transition to " + to + " complete");
+                transitions.clear();
+            },
+            "elsewhere", to);
     }
 
     [[nodiscard]] long now() { return static_cast<long>(time->clock().nowMs() - start); }
@@ -136,6 +179,7 @@ protected:
     std::shared_ptr<Recorder> recorder;
     std::vector<std::string> log;
     std::vector<platform::ListenerHandle> busHandles;
+    std::vector<platform::ScopedListener> hudHandles;
     platform::ListenerHandle gpuBusHandle;
 };
 

@@ -225,7 +225,10 @@ TEST_F(WorldScreenTest, ShownCallbacksRunFromTheHighestPriorityWhileEachAnswersT
     EXPECT_EQ(log, (std::vector<std::string>{"building 120", "island 110"}));
 }
 
+// Each load ends the transition under way and, in the current view only, runs the shown callbacks;
+// the view switch takes the world HUD off its layer and puts it on again around it.
 TEST_F(WorldScreenTest, TheLoadedSequenceRepeatsAndRunsTheShownCallbacksOnlyForTheCurrentView) {
+    watchTheWorldHud();
     auto island = std::make_shared<Listener>("shown", &log);
     screen->appendOnShownCBF(island.get(), &Listener::shown, 110);
     platform::ListenerHandle ready =
@@ -237,22 +240,31 @@ TEST_F(WorldScreenTest, TheLoadedSequenceRepeatsAndRunsTheShownCallbacksOnlyForT
     views.registerView("other_view", std::make_shared<r51core::ui::View>(
                                          std::vector<std::shared_ptr<r51core::ui::Screen>>{elsewhere}));
     ASSERT_TRUE(views.switchToView("other_view"));
+    EXPECT_EQ(log, (std::vector<std::string>{"world HUD added"}));
+    startTransitionTo("world");
     log.clear();
 
     // Loaded while another view is current: no shown callbacks until it is switched in.
     screen->setIsLoaded(true);
-    EXPECT_EQ(log, (std::vector<std::string>{"READY"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"READY", "transition to world complete"}));
     log.clear();
     ASSERT_TRUE(views.switchToView("world_view"));
-    EXPECT_EQ(log, (std::vector<std::string>{"shown"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"world HUD removed", "world HUD added", "shown"}));
     EXPECT_TRUE(screen->isDraggingActive());
 
     for (int round = 0; round < 2; ++round) {
+        startTransitionTo("world " + std::to_string(round));
         log.clear();
         screen->setIsLoaded(true);
-        EXPECT_EQ(log, (std::vector<std::string>{"READY", "shown"}));
+        EXPECT_EQ(log, (std::vector<std::string>{
+                           "READY", "transition to world " + std::to_string(round) + " complete", "shown"}));
     }
+    log.clear();
+    screen->setIsLoaded(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"READY", "shown"})) << "no transition under way";
+    log.clear();
     ASSERT_TRUE(views.switchToView("other_view"));
+    EXPECT_EQ(log, (std::vector<std::string>{"world HUD removed", "world HUD added"}));
     EXPECT_FALSE(screen->isDraggingActive());
     ready.remove();
 }

@@ -5,7 +5,6 @@
 
 #include "backend/VO/LocationLookup.h"
 #include "backend/VO/SceneUnlockLookup.h"
-#include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -15,6 +14,7 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/util/common/ItemNotationParser.h"
 
 namespace vess::managers::hog {
@@ -166,9 +166,8 @@ HogStaticDataManager::getSceneObjectsForScene(const std::string& sceneName) cons
 HogStaticDataManager::SceneList
 HogStaticDataManager::getSceneVOsByIsland(const std::string& islandKey) const {
     SceneList offered;
-    const auto keys = backend::seams::SeamRegistry::instance()
-                          .get<backend::seams::IIslandData>()
-                          .getStructureBaseKeyListByIslandKey(islandKey);
+    const auto keys =
+        structures::StructureStaticDataManager::instance().getStructureBaseKeyListByIslandKey(islandKey);
     for (const auto& key : keys) {
         for (const auto& scene : getSceneVOsFromLocation(key)) {
             if (!scene->isSpecialQuestScene() || isSpecialQuestScenePlayable(*scene)) {

@@ -4,11 +4,9 @@
 #include <memory>
 #include <string>
 
-namespace backend::seams {
-class IMapScreen;
-}
-
 namespace vess::managers::islands {
+
+class IMapScreen;
 
 // The cover the island manager switches views under: the UI's cloud transition, which sits above
 // the managers, so the game root hands it in. Without one a switch happens at once, uncovered.
@@ -21,7 +19,7 @@ public:
     // covered, `onTransOutComplete` once it has opened on the destination again.
     virtual void startCloudTransition(Callback onTransOutComplete, std::string fromLocation,
                                       std::string toLocation, Callback onIdle, bool transIn,
-                                      std::shared_ptr<backend::seams::IMapScreen> currentScreen) = 0;
+                                      std::shared_ptr<IMapScreen> currentScreen) = 0;
     // The destination has loaded: the clouds may open.
     virtual void transitionComplete() = 0;
     virtual void clear() = 0;

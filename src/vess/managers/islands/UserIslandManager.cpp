@@ -18,7 +18,6 @@
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/IWorldEngine.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
@@ -66,6 +65,13 @@ std::string viewType() {
 
 std::int64_t nowSeconds() {
     return static_cast<std::int64_t>(std::floor(platform::MainLoop::instance().clock().wallMs() / 1000.0));
+}
+
+// The screens of a map's view: none without a map (no maps were handed in).
+std::vector<std::shared_ptr<r51core::ui::Screen>> screensOf(const UserIslandManager::MapScreen& map) {
+    auto screen = map ? map->screen() : nullptr;
+    return screen ? std::vector<std::shared_ptr<r51core::ui::Screen>>{std::move(screen)}
+                  : std::vector<std::shared_ptr<r51core::ui::Screen>>{};
 }
 
 // Runs the transition's `clear` on the way out, also when the completion work throws.
@@ -149,7 +155,7 @@ void UserIslandManager::setCurrentCityId(std::int32_t cityId, bool switchToWorld
     if (worldMap_) {
         worldMap_->setReadyListener(nullptr);
     }
-    worldMap_ = SeamRegistry::instance().get<backend::seams::IWorldEngine>().resetWorldMap();
+    worldMap_ = maps_ != nullptr ? maps_->resetWorldMap() : nullptr;
     if (worldMap_) {
         worldMap_->loadLayout();
         worldMap_->addShownCallback([this, generation] {
@@ -240,8 +246,7 @@ void UserIslandManager::onWorldReady() {
     if (worldView_) {
         (void)ViewManager::instance().deregisterView(WORLD_VIEW, worldView_);
     }
-    worldView_ = std::make_shared<r51core::ui::View>(
-        std::vector<std::shared_ptr<r51core::ui::Screen>>{worldMap_ ? worldMap_->screen() : nullptr});
+    worldView_ = std::make_shared<r51core::ui::View>(screensOf(worldMap_));
     ViewManager::instance().registerView(WORLD_VIEW, worldView_);
     SeamRegistry::instance().get<backend::seams::IGameRoot>().worldLoaded();
     if (switchToWorldOnStart_) {
@@ -387,14 +392,14 @@ bool UserIslandManager::switchToIslandView(const std::optional<std::string>& key
 }
 
 void UserIslandManager::beginIslandLoad() {
-    auto map = SeamRegistry::instance().get<backend::seams::IWorldEngine>().createIslandMap(
-        getIslandInfo(activeIslandKey_.value_or("")));
+    auto map =
+        maps_ != nullptr ? maps_->createIslandMap(getIslandInfo(activeIslandKey_.value_or(""))) : nullptr;
     activeIslandMap_ = map;
     createNewIslandView(map);
     ViewManager::instance().switchToView(GAME_ISLAND_VIEW);
     if (map) {
         const auto generation = generation_;
-        std::weak_ptr<backend::seams::IMapScreen> weak = map;
+        std::weak_ptr<IMapScreen> weak = map;
         map->setReadyListener([generation, this, weak] {
             if (auto m = weak.lock()) {
                 m->setReadyListener(nullptr);
@@ -416,8 +421,7 @@ void UserIslandManager::createNewIslandView(const MapScreen& map) {
     if (islandView_) {
         (void)views.deregisterView(GAME_ISLAND_VIEW, islandView_);
     }
-    islandView_ = std::make_shared<r51core::ui::View>(
-        std::vector<std::shared_ptr<r51core::ui::Screen>>{map ? map->screen() : nullptr});
+    islandView_ = std::make_shared<r51core::ui::View>(screensOf(map));
     views.registerView(GAME_ISLAND_VIEW, islandView_);
 }
 

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "backend/VO/IslandTypeVO.h"
-#include "backend/seams/IMapScreen.h"
 #include "platform/amf/Value.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Singleton.h"
 #include "r51core/ui/core/View.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/islands/IIslandTransitions.h"
+#include "vess/managers/islands/IMapScreen.h"
+#include "vess/managers/islands/IWorldMaps.h"
 #include "vess/util/common/ItemAmount.h"
 
 namespace vess::managers {
@@ -36,7 +37,7 @@ public:
     using Island = std::shared_ptr<backend::VO::IslandTypeVO>;
     using IslandList = std::vector<Island>;
     using Callback = std::function<void(const platform::amf::Value&)>;
-    using MapScreen = std::shared_ptr<backend::seams::IMapScreen>;
+    using MapScreen = std::shared_ptr<IMapScreen>;
 
     static constexpr const char* WORLD_VIEW = "world_view";
     static constexpr const char* GAME_ISLAND_VIEW = "game_island_view";
@@ -62,6 +63,9 @@ public:
     // The clouds the views switch under; without them a switch happens at once. Handed in and taken
     // back by the game root like the HUD, so they outlive every use; a reset keeps them.
     void setTransitions(IIslandTransitions* transitions) { transitions_ = transitions; }
+    // The world engine's maps; without them no map is made. Handed in and taken back by the game
+    // root like the HUD, so they outlive every use; a reset keeps them.
+    void setWorldMaps(IWorldMaps* maps) { maps_ = maps; }
     void setCurrentCityId(std::int32_t cityId, bool switchToWorldOnStart = false);
     [[nodiscard]] std::int32_t currentCityId() const { return currentCityId_; }
     [[nodiscard]] bool islandDataReady() const { return islandDataReady_; }
@@ -84,6 +88,10 @@ public:
     void addIslandToCompletedList(const std::string& key) { completedIslandList_.push_back(key); }
     [[nodiscard]] const std::optional<std::string>& getActiveIsland() const { return activeIslandKey_; }
     [[nodiscard]] const MapScreen& activeIslandMap() const { return activeIslandMap_; }
+    // The island being shown; none while no island map is active.
+    [[nodiscard]] std::optional<std::string> activeIslandMapKey() const {
+        return activeIslandMap_ ? activeIslandKey_ : std::nullopt;
+    }
     [[nodiscard]] const MapScreen& worldMap() const { return worldMap_; }
     [[nodiscard]] const std::optional<std::string>& getLastIslandVisited() const {
         return lastIslandVisited_;
@@ -151,6 +159,7 @@ private:
     std::uint64_t generation_ = 0;
     WorldHudAccess* hud_ = nullptr;
     IIslandTransitions* transitions_ = nullptr;
+    IWorldMaps* maps_ = nullptr;
 };
 
 } // namespace vess::managers::islands

@@ -98,6 +98,8 @@ void PlayerStructureManager::reset() {
     dooberCallback_ = nullptr;
     GlobalEventManager::instance().removeEventListener(dooberFinished_);
     clearTables();
+    // As made: the player's quality setting switches them off again when the profile arrives.
+    animationsActive_ = true;
 }
 
 void PlayerStructureManager::onAllEntitiesReady() {

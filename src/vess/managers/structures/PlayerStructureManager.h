@@ -33,7 +33,8 @@ public:
     static constexpr const char* QUEST_DOOBER_FINISHED = "QUEST_DOOBER_FINISHED";
 
     void initialize();
-    // Every entity destroyed, the tables emptied, queued callbacks and the doober callback dropped.
+    // Every entity destroyed, the tables emptied, queued callbacks and the doober callback dropped,
+    // the animations on.
     void reset();
     // The world HUD the reward doobers fly to; with none they fly to the corner. The game root hands in its
     // own at start-up and takes it back before it goes, so the HUD outlives every use; a reset keeps it.

@@ -7,7 +7,6 @@
 #include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IQuestProgress.h"
-#include "backend/seams/IWorldEngine.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "vess/audio/AudioManager.h"
@@ -88,7 +87,7 @@ bool StructureManager::isDuplicate(const Record& record) const {
 }
 
 StructureManager::Entity StructureManager::makeEntity(const Record& record) {
-    auto entity = SeamRegistry::instance().get<backend::seams::IWorldEngine>().createStructureEntity(record);
+    auto entity = entityFactory_ != nullptr ? entityFactory_->createStructureEntity(record) : nullptr;
     if (!entity) {
         return nullptr;
     }
@@ -245,6 +244,14 @@ StructureManager::Entity StructureManager::getStructureByBaseId(const std::strin
         }
     }
     return nullptr;
+}
+
+std::shared_ptr<backend::VO::StructureTypeVO>
+StructureManager::getStructureTypeByBaseKey(const std::string& baseKey) const {
+    const auto entity = getStructureByBaseId(baseKey);
+    return entity && entity->structureVO()
+               ? staticData().getStructureTypeByKey(textOf(entity->structureVO()->structure_type_key))
+               : nullptr;
 }
 
 StructureManager::Entity StructureManager::getStructureEntityByKey(const std::string& typeKey) const {

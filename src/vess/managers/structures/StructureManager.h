@@ -8,6 +8,11 @@
 
 #include "backend/VO/StructureVO.h"
 #include "backend/seams/IStructureEntity.h"
+#include "vess/managers/structures/IStructureEntityFactory.h"
+
+namespace backend::VO {
+class StructureTypeVO;
+}
 
 namespace vess::managers::structures {
 
@@ -25,6 +30,11 @@ public:
 
     virtual ~StructureManager() = default;
 
+    // What makes the buildings' map entities; without it a building has its record and no entity.
+    // The game root hands in the world engine's at start-up and takes it back before it goes, so
+    // it outlives every use; a reset keeps it.
+    void setEntityFactory(IStructureEntityFactory* factory) { entityFactory_ = factory; }
+
     // Adds each record and creates its entity (no duplicate test), then the ready check.
     void addNewStructures(const RecordList& records);
     void updateLocksForKingdom(const std::string& islandKey);
@@ -32,6 +42,9 @@ public:
     [[nodiscard]] Record getStructureById(std::uint32_t id) const;
     [[nodiscard]] Entity getStructureEntityById(std::uint32_t id) const;
     [[nodiscard]] Entity getStructureByBaseId(const std::string& baseKey) const;
+    // The level record of the player's building of that base key; null without one.
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureTypeVO>
+    getStructureTypeByBaseKey(const std::string& baseKey) const;
     [[nodiscard]] Entity getStructureEntityByKey(const std::string& typeKey) const;
     [[nodiscard]] Entity getStructureEntityByNextUpgrade(const std::string& typeKey) const;
     // Owned entities and placeholders; null when the island has none (with `create`, a new empty
@@ -66,6 +79,7 @@ private:
     [[nodiscard]] std::string baseKeyOf(const Record& record) const;
 
     int outstanding_ = 0;
+    IStructureEntityFactory* entityFactory_ = nullptr;
 };
 
 } // namespace vess::managers::structures

@@ -9,7 +9,6 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IConversationArt.h"
-#include "backend/seams/IIslandData.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -29,6 +28,8 @@
 #include "vess/datatypes/VessRegularExpressionEnum.h"
 #include "vess/datatypes/VessSharedObjectEnum.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::managers::util {
@@ -43,6 +44,10 @@ constexpr const char* GPU_BINARY_FILE = datatypes::VessAssetDescriptorEnum::GPU_
 
 bool endsWithSlash(const std::string& s) {
     return !s.empty() && s.back() == '/';
+}
+
+const structures::StructureStaticDataManager& buildingData() {
+    return structures::StructureStaticDataManager::instance();
 }
 
 std::string islandFolder(const std::string& key) {
@@ -223,8 +228,7 @@ void AssetPreloader::loadDavaveIsland() {
     }
     preloadCloudTransition();
     loadMetaData(islandFolder("davave"));
-    const auto& islands = SeamRegistry::instance().get<backend::seams::IIslandData>();
-    for (const auto& base : islands.getStructureBaseKeyListByIslandKey("davave")) {
+    for (const auto& base : buildingData().getStructureBaseKeyListByIslandKey("davave")) {
         preloadBuildingLevel(base, 0, true);
     }
 }
@@ -237,9 +241,8 @@ void AssetPreloader::preloadDavaveDialogueAssets() {
 void AssetPreloader::preloadKingdom(const std::string&) {}
 
 void AssetPreloader::preloadBuildingLevel(const std::string& name, std::int32_t level, bool highPriority) {
-    const auto& islands = SeamRegistry::instance().get<backend::seams::IIslandData>();
-    downloadAsset(islands.getAssetURLForStructure(name, level), highPriority);
-    if (level != 1 || islands.isCharacterStructure(name)) {
+    downloadAsset(structures::StructureStaticDataManager::getAssetURLForStructure(name, level), highPriority);
+    if (level != 1 || buildingData().isCharacterStructure(name)) {
         return;
     }
     const auto* locations = hog::HogStaticDataManager::instance().getLocationVOFromBuildings(name);
@@ -255,10 +258,9 @@ void AssetPreloader::preloadBuildingsOfKingdom(const std::string& key) {
     if (key == "davave") {
         return;
     }
-    const auto& islands = SeamRegistry::instance().get<backend::seams::IIslandData>();
-    for (const auto& base : islands.getStructureBaseKeyListByIslandKey(key)) {
+    for (const auto& base : buildingData().getStructureBaseKeyListByIslandKey(key)) {
         preloadBuildingLevel(base, 0, false);
-        if (!islands.isCharacterStructure(base)) {
+        if (!buildingData().isCharacterStructure(base)) {
             preloadBuildingLevel(base, 4, false);
         }
     }
@@ -287,7 +289,7 @@ void AssetPreloader::preloadScene(const std::string& sceneName) {
 }
 
 void AssetPreloader::preloadKingdomFromTask(const std::string& key) {
-    auto island = SeamRegistry::instance().get<backend::seams::IIslandData>().getIslandInfo(key);
+    auto island = islands::UserIslandManager::instance().getIslandInfo(key);
     const std::string assetKey = island ? island->assetFolderName() : std::string();
     if (assetKey.empty()) {
         return;
@@ -343,15 +345,15 @@ void AssetPreloader::checkKingdomDownloads() {
 
 bool AssetPreloader::macroQuestCountsHere(const std::string& kingdom) const {
     const auto& view = r51core::ui::ViewManager::instance().currentViewType();
-    const auto& islands = SeamRegistry::instance().get<backend::seams::IIslandData>();
+    const auto& registry = islands::UserIslandManager::instance();
     if (!view || *view == "world_view") {
         if (kingdom == "world" || kingdom == "davave") {
             return true;
         }
-        const auto unlocked = islands.getUnlockedIslandKeyList();
+        const auto unlocked = registry.getUnlockedIslandKeyList();
         return std::find(unlocked.begin(), unlocked.end(), kingdom) != unlocked.end();
     }
-    const auto active = islands.activeIslandMapKey();
+    const auto active = registry.activeIslandMapKey();
     return active && *active == kingdom;
 }
 
@@ -390,9 +392,8 @@ void AssetPreloader::preloadMacroQuestAssets(const std::vector<std::string>& mac
             if (category == "unlock_kingdom") {
                 preloadKingdomFromTask(data);
             } else if (category == "upgrade_location") {
-                const auto& islands = SeamRegistry::instance().get<backend::seams::IIslandData>();
-                preloadBuildingLevel(islands.getStructureNameFromUpgrade(data),
-                                     islands.getLevelFromUpgrade(data), false);
+                preloadBuildingLevel(buildingData().getStructureNameFromUpgrade(data),
+                                     buildingData().getLevelFromUpgrade(data), false);
             } else if (category == "unlock_scene") {
                 preloadScene(data);
             }

@@ -152,10 +152,10 @@ public:
     }
 };
 
-// --- the seam's map screens and clouds -----------------------------------------------------------
+// --- the map screens and clouds -----------------------------------------------------------
 
 // A map screen as the island manager drives it.
-template <class Map> class MapHandle final : public backend::seams::IMapScreen {
+template <class Map> class MapHandle final : public managers::islands::IMapScreen {
 public:
     explicit MapHandle(std::shared_ptr<Map> map) : map_(std::move(map)) {}
     [[nodiscard]] std::shared_ptr<r51core::ui::Screen> screen() const override { return map_; }
@@ -214,7 +214,7 @@ private:
 
 // The cloud clip of the transitions on the GPU stage's transition layer, stretched over the stage:
 // its four labels play in turn, each two frames long, and their ends are reported by timer.
-class CloudClip final : public backend::seams::ICloudRenderer {
+class CloudClip final : public ui::transitions::ICloudRenderer {
 public:
     static constexpr const char* FOLDER = "$CATALOG$/assets/world/transitions/cloud_transition/$OS$/$SCALE$/";
     static constexpr double LABEL_MS = 2 * 1000.0 / 12;
@@ -327,13 +327,13 @@ WorldEngineAdapter::createStructureEntity(std::shared_ptr<backend::VO::Structure
     return std::make_shared<entities::entityTypes::structures::StructureEntity>(std::move(record));
 }
 
-std::shared_ptr<backend::seams::IMapScreen> WorldEngineAdapter::resetWorldMap() {
+std::shared_ptr<managers::islands::IMapScreen> WorldEngineAdapter::resetWorldMap() {
     WorldMap::reset();
     WorldMap::setEntitySource(source_);
     return std::make_shared<MapHandle<WorldMap>>(WorldMap::instance());
 }
 
-std::shared_ptr<backend::seams::IMapScreen>
+std::shared_ptr<managers::islands::IMapScreen>
 WorldEngineAdapter::createIslandMap(std::shared_ptr<const backend::VO::IslandTypeVO> island) {
     if (!island) {
         platform::trace("WorldEngineAdapter: no island record for the island map");
@@ -344,7 +344,7 @@ WorldEngineAdapter::createIslandMap(std::shared_ptr<const backend::VO::IslandTyp
     return std::make_shared<MapHandle<IslandMap>>(map);
 }
 
-std::shared_ptr<backend::seams::ICloudRenderer> WorldEngineAdapter::createCloudRenderer() {
+std::shared_ptr<ui::transitions::ICloudRenderer> WorldEngineAdapter::createCloudRenderer() {
     return std::make_shared<CloudClip>();
 }
 

@@ -84,6 +84,8 @@ void WorldHudUISprite::addAssetsRequired() {
     worldButton_ = create<StandInNavButton>("World", [&islands] { islands().switchToWorldView(); });
     hubButton_ = create<StandInNavButton>("Hub", [&islands] { islands().switchToIslandView(HUB); });
     backButton_ = create<StandInNavButton>("Back", [&islands] { islands().returnToMyView(); });
+    // Named as the button it stands in for, so that a tap by name finds it.
+    worldButton_->setName("zoomOutButton");
     addAssetToDownload(VessAssetDescriptorEnum::friendInfoBtn());
     addAssetToDownload(VessAssetDescriptorEnum::contextBkgGradient());
     topBar_ = create<components::hud::HUDTopBar>();

@@ -7,9 +7,9 @@
 
 namespace vess::ui::transitions {
 
-void CloudIslandTransitions::startCloudTransition(Callback onTransOutComplete, std::string fromLocation,
-                                                  std::string toLocation, Callback onIdle, bool transIn,
-                                                  std::shared_ptr<backend::seams::IMapScreen> currentScreen) {
+void CloudIslandTransitions::startCloudTransition(
+    Callback onTransOutComplete, std::string fromLocation, std::string toLocation, Callback onIdle,
+    bool transIn, std::shared_ptr<managers::islands::IMapScreen> currentScreen) {
     TransitionManager::instance().startTransition(CloudsTransition::create(), std::move(onTransOutComplete),
                                                   std::move(fromLocation), std::move(toLocation),
                                                   std::move(onIdle), transIn, std::move(currentScreen));

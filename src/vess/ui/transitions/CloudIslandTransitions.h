@@ -9,7 +9,7 @@ class CloudIslandTransitions final : public managers::islands::IIslandTransition
 public:
     void startCloudTransition(Callback onTransOutComplete, std::string fromLocation, std::string toLocation,
                               Callback onIdle, bool transIn,
-                              std::shared_ptr<backend::seams::IMapScreen> currentScreen) override;
+                              std::shared_ptr<managers::islands::IMapScreen> currentScreen) override;
     void transitionComplete() override;
     void clear() override;
     [[nodiscard]] bool isTransitionActive() const override;

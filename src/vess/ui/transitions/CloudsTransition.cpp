@@ -1,7 +1,5 @@
 #include "vess/ui/transitions/CloudsTransition.h"
 
-#include "backend/seams/IWorldEngine.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/managers/WorldHudAccess.h"
@@ -10,8 +8,6 @@
 #include "vess/ui/transitions/TransitionManager.h"
 
 namespace vess::ui::transitions {
-
-using backend::seams::SeamRegistry;
 
 namespace {
 
@@ -30,8 +26,9 @@ void removeIndicators() {
 
 std::shared_ptr<CloudsTransition> CloudsTransition::create() {
     auto transition = std::make_shared<CloudsTransition>();
-    transition->renderer_ =
-        SeamRegistry::instance().get<backend::seams::IWorldEngine>().createCloudRenderer();
+    if (auto* clouds = TransitionManager::instance().cloudRendererFactory()) {
+        transition->renderer_ = clouds->createCloudRenderer();
+    }
     if (!transition->renderer_) {
         transition->failed_ = true;
         return transition;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/seams/ICloudRenderer.h"
+#include "vess/ui/transitions/ICloudRenderer.h"
 #include "vess/ui/transitions/IGameTransition.h"
 
 namespace vess::ui::transitions {
@@ -19,7 +19,8 @@ public:
     static constexpr const char* TRANS_IN = "transIn";
     static constexpr const char* TRANS_OUT = "transOut";
 
-    // Creates the renderer, which starts loading the clouds.
+    // Creates the renderer through the transition manager's factory, which starts loading the
+    // clouds; without a factory the transition runs without clouds.
     [[nodiscard]] static std::shared_ptr<CloudsTransition> create();
 
     void transitionOutOfIsland(Callback onCompleteCallback = nullptr,
@@ -41,7 +42,7 @@ private:
     void onIdleStarted();
     void onOutroComplete();
 
-    std::shared_ptr<backend::seams::ICloudRenderer> renderer_;
+    std::shared_ptr<ICloudRenderer> renderer_;
     bool assetReady_ = false;
     bool failed_ = false;
     bool startWhenReady_ = false;

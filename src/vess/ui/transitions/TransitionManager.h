@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "backend/seams/IMapScreen.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Singleton.h"
+#include "vess/managers/islands/IMapScreen.h"
+#include "vess/ui/transitions/ICloudRendererFactory.h"
 #include "vess/ui/transitions/IGameTransition.h"
 
 namespace vess::managers {
@@ -27,7 +28,7 @@ class TransitionManager : public platform::Singleton<TransitionManager> {
 
 public:
     using Callback = std::function<void()>;
-    using MapScreen = std::shared_ptr<backend::seams::IMapScreen>;
+    using MapScreen = std::shared_ptr<managers::islands::IMapScreen>;
 
     static constexpr const char* TRANSITION_STARTED = "transitionStarted";
     static constexpr const char* TRANSITION_COMPLETE = "TRANSITION_COMPLETE";
@@ -51,6 +52,10 @@ public:
     // takes it back before it goes, so the HUD outlives every transition; a reset keeps it.
     void setWorldHud(managers::WorldHudAccess* hud) { hud_ = hud; }
     [[nodiscard]] managers::WorldHudAccess* worldHud() const { return hud_; }
+    // What makes the clouds of each transition; with none, transitions run without clouds. Handed
+    // in and taken back by the game root like the HUD; a reset keeps it.
+    void setCloudRendererFactory(ICloudRendererFactory* factory) { clouds_ = factory; }
+    [[nodiscard]] ICloudRendererFactory* cloudRendererFactory() const { return clouds_; }
 
     TransitionManager(const TransitionManager&) = delete;
     TransitionManager& operator=(const TransitionManager&) = delete;
@@ -77,6 +82,7 @@ private:
     // Bumped by each start and reset: a quest column that calls back late starts nothing.
     std::uint64_t generation_ = 0;
     managers::WorldHudAccess* hud_ = nullptr;
+    ICloudRendererFactory* clouds_ = nullptr;
 };
 
 } // namespace vess::ui::transitions

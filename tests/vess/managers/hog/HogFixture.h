@@ -12,7 +12,6 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/TextLookup.h"
 #include "backend/seams/IHubIsland.h"
-#include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "vess/managers/ItemTransactionManager.h"
@@ -22,6 +21,7 @@
 #include "vess/managers/StaticDataFixture.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
 
 namespace vess::testing {
 
@@ -64,30 +64,6 @@ public:
     std::map<std::string, std::shared_ptr<backend::seams::IStructureEntity>> entities;
 };
 
-// The buildings of each island; nothing else of the islands is asked here.
-class FakeIslandData : public backend::seams::IIslandData {
-public:
-    std::map<std::string, std::vector<std::string>> islandBuildings;
-
-    [[nodiscard]] std::shared_ptr<const backend::VO::IslandTypeVO>
-    getIslandInfo(const std::string&) const override {
-        return nullptr;
-    }
-    [[nodiscard]] std::vector<std::string> getUnlockedIslandKeyList() const override { return {}; }
-    [[nodiscard]] std::optional<std::string> activeIslandMapKey() const override { return std::nullopt; }
-    [[nodiscard]] std::vector<std::string>
-    getStructureBaseKeyListByIslandKey(const std::string& key) const override {
-        const auto it = islandBuildings.find(key);
-        return it == islandBuildings.end() ? std::vector<std::string>{} : it->second;
-    }
-    [[nodiscard]] bool isCharacterStructure(const std::string&) const override { return false; }
-    [[nodiscard]] std::string getStructureNameFromUpgrade(const std::string&) const override { return {}; }
-    [[nodiscard]] std::int32_t getLevelFromUpgrade(const std::string&) const override { return 0; }
-    [[nodiscard]] std::string getAssetURLForStructure(const std::string&, std::int32_t, bool) const override {
-        return {};
-    }
-};
-
 // Keeps the last score of each hub building.
 class RecordingHub : public backend::seams::IHubIsland {
 public:
@@ -122,7 +98,6 @@ inline Value sceneReward(const Value& sceneName, const Value& key) {
 class HogFixture : public StaticDataFixture {
 protected:
     std::shared_ptr<FakeIslands> islands = std::make_shared<FakeIslands>();
-    std::shared_ptr<FakeIslandData> islandData = std::make_shared<FakeIslandData>();
     std::shared_ptr<RecordingHub> hub = std::make_shared<RecordingHub>();
     managers::hog::HogStaticDataManager& data = managers::hog::HogStaticDataManager::instance();
     managers::hog::HogMasteryManager& mastery = managers::hog::HogMasteryManager::instance();
@@ -131,7 +106,6 @@ protected:
     void SetUp() override {
         StaticDataFixture::SetUp();
         backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomScenes>(islands);
-        backend::seams::SeamRegistry::instance().set<backend::seams::IIslandData>(islandData);
         backend::seams::SeamRegistry::instance().set<backend::seams::IHubIsland>(hub);
         // Titles are the name up to "_": namesakes are records that share it.
         previousTexts = backend::VO::TextLookup::setProvider(
@@ -140,7 +114,6 @@ protected:
     void TearDown() override {
         backend::VO::TextLookup::setProvider(previousTexts);
         backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomScenes>(nullptr);
-        backend::seams::SeamRegistry::instance().set<backend::seams::IIslandData>(nullptr);
         backend::seams::SeamRegistry::instance().set<backend::seams::IHubIsland>(nullptr);
         StaticDataFixture::TearDown();
     }
@@ -157,6 +130,7 @@ protected:
         managers::ItemTransactionManager::instance().initialize();
         managers::MaterialManager::instance().initialize();
         managers::PromotionalEventDataManager::instance().initialize();
+        managers::structures::StructureStaticDataManager::instance().initialize();
         data.initialize();
     }
     static std::vector<std::string> namesOf(const managers::hog::HogStaticDataManager::SceneList& scenes) {

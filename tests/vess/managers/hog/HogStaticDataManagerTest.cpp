@@ -101,7 +101,12 @@ TEST_F(SceneStaticData, LookupsOfUnknownKeysGiveNoneButALocationGivesAnEmptyList
 }
 
 TEST_F(SceneStaticData, AnIslandOffersItsPlayableScenesByGlobalOrder) {
-    load({{"LocationVO", {location("house", "house"), location("barn", "barn"), location("mill", "mill")}},
+    auto building = [](const char* key, const char* island) {
+        return row("StructureBaseTypeVO", {{"key", Value(key)}, {"island_key", Value(island)}});
+    };
+    load({{"StructureBaseTypeVO",
+           {building("house", "isle1"), building("barn", "isle1"), building("mill", "isle2")}},
+          {"LocationVO", {location("house", "house"), location("barn", "barn"), location("mill", "mill")}},
           {"SceneVO",
            {scene("late", {{"location", Value("house")}, {"global_order", Value(30.0)}}),
             scene("hidden_revisit",
@@ -112,7 +117,6 @@ TEST_F(SceneStaticData, AnIslandOffersItsPlayableScenesByGlobalOrder) {
             scene("t4_locked",
                   {{"location", Value("barn")}, {"theme", Value("isle9")}, {"global_order", Value(5.0)}}),
             scene("elsewhere", {{"location", Value("mill")}, {"global_order", Value(0.0)}})}}});
-    islandData->islandBuildings["isle1"] = {"house", "barn"};
     islands->visibleRevisits["shown_revisit"] = true;
     EXPECT_EQ((Names{"early", "shown_revisit", "late"}), namesOf(data.getSceneVOsByIsland("isle1")));
     islands->playableT4["t4_locked"] = true;

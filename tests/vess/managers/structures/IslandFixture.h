@@ -24,13 +24,12 @@
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/IWorldEngine.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
-#include "r51core/ui/core/InstantScreen.h"
 #include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/FakeWorldEngine.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/ui/VessUIManager.h"
@@ -41,151 +40,6 @@ namespace islandtest {
 
 using platform::amf::Value;
 using Keys = std::vector<std::string>;
-
-class FakeEntity : public backend::seams::IStructureEntity {
-public:
-    explicit FakeEntity(std::shared_ptr<backend::VO::StructureVO> r) : record(std::move(r)) {}
-    std::shared_ptr<backend::VO::StructureVO> record;
-    std::function<void()> listener;
-    std::string state;
-    int locks = 0, hints = 0, changes = 0;
-    bool destroyed = false;
-    std::optional<bool> animations;
-    std::optional<std::pair<double, double>> centre;
-
-    void ready() {
-        auto l = listener;
-        if (l) {
-            l();
-        }
-    }
-    void setEntityReadyListener(std::function<void()> l) override { listener = std::move(l); }
-    [[nodiscard]] std::shared_ptr<backend::VO::StructureVO> structureVO() const override { return record; }
-    [[nodiscard]] std::string currentState() const override { return state; }
-    void showLock() override { ++locks; }
-    void showUnlockHint() override { ++hints; }
-    void serverDataChanged() override { ++changes; }
-    void setAnimationsActive(bool a) override { animations = a; }
-    [[nodiscard]] std::optional<std::pair<double, double>> screenCentre() const override { return centre; }
-    void destroy() override { destroyed = true; }
-    [[nodiscard]] std::shared_ptr<backend::VO::StructureTypeVO> structureTypeVO() const override {
-        return nullptr;
-    }
-    [[nodiscard]] std::shared_ptr<backend::VO::StructureBaseTypeVO> structureBaseTypeVO() const override {
-        return nullptr;
-    }
-    [[nodiscard]] std::uint32_t structureId() const override { return record ? record->structure_id : 0; }
-    void showMe(bool, bool) override {}
-    void showMeForUpgrade() override {}
-    void changeRenderVO() override {}
-    void showInkDisperseAnimation() override {}
-};
-
-class FakeScreen : public r51core::ui::InstantScreen {};
-
-class FakeMap : public backend::seams::IMapScreen {
-public:
-    std::string island; // "" for the world
-    std::shared_ptr<FakeScreen> view = std::make_shared<FakeScreen>();
-    std::function<void()> readyListener;
-    std::vector<std::function<void()>> shown;
-    bool touchable = true;
-    int draggingStops = 0;
-    int islandsCreated = 0;
-    bool placed = false;
-
-    void ready() {
-        auto l = readyListener;
-        if (l) {
-            l();
-        }
-    }
-    void showLoaded() {
-        for (auto& s : shown) {
-            s();
-        }
-    }
-    [[nodiscard]] std::shared_ptr<r51core::ui::Screen> screen() const override { return view; }
-    void loadLayout() override {}
-    void createIslands(const std::vector<std::shared_ptr<const backend::VO::IslandTypeVO>>& i) override {
-        islandsCreated = static_cast<int>(i.size());
-    }
-    void placeIslands() override { placed = true; }
-    void setReadyListener(std::function<void()> l) override { readyListener = std::move(l); }
-    void addShownCallback(std::function<void()> s) override { shown.push_back(std::move(s)); }
-    void setTouchable(bool t) override { touchable = t; }
-    void deactivateDragging() override { ++draggingStops; }
-    void showIslandUnlockPopup(const std::string& kingdom) override { unlockPopups.push_back(kingdom); }
-    std::vector<std::string> unlockPopups;
-};
-
-class FakeClouds : public backend::seams::ICloudRenderer {
-public:
-    std::function<void(const std::string&)> listener;
-    Keys played;
-    bool disposed = false;
-    void emit(const std::string& type) {
-        auto l = listener;
-        if (l) {
-            l(type);
-        }
-    }
-    void setListener(std::function<void(const std::string&)> l) override { listener = std::move(l); }
-    void playZoomInStart() override { played.push_back("zoomin_in"); }
-    void playZoomOutStart() override { played.push_back("zoomout_in"); }
-    void playZoomInComplete() override { played.push_back("zoomin_out"); }
-    void playZoomOutComplete() override { played.push_back("zoomout_out"); }
-    void dispose() override { disposed = true; }
-};
-
-class FakeWorld : public backend::seams::IWorldEngine {
-public:
-    bool entitiesReadyAtOnce = true;
-    std::vector<std::shared_ptr<FakeEntity>> entities;
-    std::vector<std::shared_ptr<FakeMap>> worldMaps;
-    std::vector<std::shared_ptr<FakeMap>> islandMaps;
-    std::vector<std::shared_ptr<FakeClouds>> clouds;
-
-    [[nodiscard]] std::shared_ptr<backend::seams::IStructureEntity>
-    createStructureEntity(std::shared_ptr<backend::VO::StructureVO> record) override {
-        auto e = std::make_shared<FakeEntity>(std::move(record));
-        entities.push_back(e);
-        if (entitiesReadyAtOnce) {
-            // Reports once its listener is in: the manager installs it right after creation.
-            platform::MainLoop::instance().post([w = std::weak_ptr<FakeEntity>(e)] {
-                if (auto s = w.lock()) {
-                    s->ready();
-                }
-            });
-        }
-        return e;
-    }
-    [[nodiscard]] std::shared_ptr<backend::seams::IMapScreen> resetWorldMap() override {
-        worldMaps.push_back(std::make_shared<FakeMap>());
-        return worldMaps.back();
-    }
-    [[nodiscard]] std::shared_ptr<backend::seams::IMapScreen>
-    createIslandMap(std::shared_ptr<const backend::VO::IslandTypeVO> island) override {
-        auto map = std::make_shared<FakeMap>();
-        map->island = island ? backend::VO::textOf(island->key) : "";
-        islandMaps.push_back(map);
-        return map;
-    }
-    [[nodiscard]] std::shared_ptr<backend::seams::ICloudRenderer> createCloudRenderer() override {
-        clouds.push_back(std::make_shared<FakeClouds>());
-        return clouds.back();
-    }
-    // Entities of a base key, newest last.
-    [[nodiscard]] std::vector<std::shared_ptr<FakeEntity>> at(const std::string& typeKey) const {
-        std::vector<std::shared_ptr<FakeEntity>> out;
-        for (const auto& e : entities) {
-            if (backend::VO::textOf(e->record->structure_type_key) == typeKey) {
-                out.push_back(e);
-            }
-        }
-        return out;
-    }
-};
 
 // The HUD's modes, the quest column's closing flows (answered at once unless held) and counters:
 // the managers and the transitions are handed it as the game root hands them its world HUD.
@@ -403,8 +257,11 @@ protected:
                 return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
             });
     }
-    // The managers outlive the fixture: they must not keep its HUD.
+    // The managers outlive the fixture: they must not keep its HUD or its world.
     ~IslandFixture() override {
+        vess::ui::transitions::TransitionManager::instance().setCloudRendererFactory(nullptr);
+        vess::managers::structures::PlayerStructureManager::instance().setEntityFactory(nullptr);
+        vess::managers::islands::UserIslandManager::instance().setWorldMaps(nullptr);
         vess::ui::transitions::TransitionManager::instance().setWorldHud(nullptr);
         vess::managers::structures::PlayerStructureManager::instance().setWorldHud(nullptr);
         vess::managers::islands::UserIslandManager::instance().setWorldHud(nullptr);
@@ -412,7 +269,10 @@ protected:
     }
     void install() {
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IWorldEngine>(world);
+        // The world engine goes where the game root's table hands it.
+        vess::managers::islands::UserIslandManager::instance().setWorldMaps(world.get());
+        vess::managers::structures::PlayerStructureManager::instance().setEntityFactory(world.get());
+        vess::ui::transitions::TransitionManager::instance().setCloudRendererFactory(world.get());
         vess::managers::islands::UserIslandManager::instance().setWorldHud(hud.get());
         vess::managers::islands::UserIslandManager::instance().setTransitions(&islandClouds);
         vess::managers::structures::PlayerStructureManager::instance().setWorldHud(hud.get());
@@ -427,6 +287,31 @@ protected:
         seams.set<backend::seams::IHubSync>(hubSync);
     }
 
+    // The building levels of `putWorld`, for a test that changes one of them.
+    static std::vector<std::shared_ptr<backend::VO::StructureTypeVO>> worldLevels() {
+        return {level("mill", 0, 4, "amber*1"),
+                level("mill", 1, 4, "amber*2", "xp*25"),
+                level("mill", 2, 4, "", "xp*30"),
+                level("mill", 3),
+                level("mill", 4),
+                level("barn", 0),
+                level("barn", 1),
+                level("tower", 0),
+                level("tower", 1),
+                level("gate", 0),
+                level("gate", 1),
+                level("hero", 0, 1),
+                level("hero", 1, 1),
+                level("davave_house", 1)};
+    }
+    static std::shared_ptr<backend::VO::TransactionItemTypeVO> item(const std::string& key,
+                                                                    const std::string& type) {
+        auto i = std::make_shared<backend::VO::TransactionItemTypeVO>();
+        i->key = key;
+        i->item_type = type;
+        return i;
+    }
+
     // Islands "ashvale" (a mill of five levels and a barn), "coldmere" (a tower and a gate) and the hub.
     void putWorld(std::vector<std::shared_ptr<backend::VO::IslandTypeVO>> islandRows = {}) {
         putRules({{"upgrade_reward", "silver*10"}});
@@ -435,11 +320,8 @@ protected:
         material->item_type = "material";
         material->real_cash_cost = "3";
         putTable("MaterialTypeVO", std::vector<std::shared_ptr<backend::VO::MaterialTypeVO>>{material});
-        auto item = std::make_shared<backend::VO::TransactionItemTypeVO>();
-        item->key = "amber";
-        item->item_type = "material";
         putTable("TransactionItemTypeVO",
-                 std::vector<std::shared_ptr<backend::VO::TransactionItemTypeVO>>{item});
+                 std::vector<std::shared_ptr<backend::VO::TransactionItemTypeVO>>{item("amber", "material")});
         vess::managers::MaterialManager::instance().initialize();
         vess::managers::ItemTransactionManager::instance().initialize();
         putTable("StructureBaseTypeVO",
@@ -447,12 +329,7 @@ protected:
                      base("mill", "ashvale", "normal", 2), base("barn", "ashvale", "normal", 1),
                      base("tower", "coldmere", "normal", 1), base("gate", "coldmere", "normal", 2),
                      base("hero", "ashvale", "character", 3), base("davave_house", "davave")});
-        putTable("StructureTypeVO",
-                 std::vector<std::shared_ptr<backend::VO::StructureTypeVO>>{
-                     level("mill", 0, 4, "amber*1"), level("mill", 1, 4, "amber*2", "xp*25"),
-                     level("mill", 2, 4, "", "xp*30"), level("mill", 3), level("mill", 4), level("barn", 0),
-                     level("barn", 1), level("tower", 0), level("tower", 1), level("gate", 0),
-                     level("gate", 1), level("hero", 0, 1), level("hero", 1, 1), level("davave_house", 1)});
+        putTable("StructureTypeVO", worldLevels());
         if (islandRows.empty()) {
             islandRows = {island("davave", 1, 0), island("ashvale", 1, 2),
                           island("coldmere", 1, 1, "amber*3")};

@@ -1,8 +1,8 @@
 // The islands and buildings of a start-up against the local game server on a loopback port, in
 // real time, headless: the generated world (seed 7) gives the islands and the player's buildings,
 // an island is unlocked with its material, a building upgraded with items, and the player switches
-// to an island and back (maps that load at once and no clouds stand in for the world engine, so
-// each switch runs through the transition protocol without them).
+// to an island and back (maps that load at once stand in for the world engine, handed in as the
+// game root hands in its own; no clouds are handed in, so each switch happens at once).
 #include <memory>
 #include <string>
 
@@ -11,9 +11,7 @@
 #include "ContentGenerator.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VO/ValueText.h"
-#include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomScenes.h"
-#include "backend/seams/IPlayerStructures.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/ui/managers/ViewManager.h"
@@ -38,16 +36,12 @@ using vm::structures::PlayerStructureManager;
 // Maps that report loaded at once: the world is there as soon as it is asked for.
 class ReadyWorld : public islandtest::FakeWorld {
 public:
-    [[nodiscard]] std::shared_ptr<backend::seams::IMapScreen> resetWorldMap() override {
+    [[nodiscard]] std::shared_ptr<vess::managers::islands::IMapScreen> resetWorldMap() override {
         return std::make_shared<ReadyMap>();
     }
-    [[nodiscard]] std::shared_ptr<backend::seams::IMapScreen>
+    [[nodiscard]] std::shared_ptr<vess::managers::islands::IMapScreen>
     createIslandMap(std::shared_ptr<const backend::VO::IslandTypeVO>) override {
         return std::make_shared<ReadyMap>();
-    }
-    // No clouds: each switch runs through the protocol without them.
-    [[nodiscard]] std::shared_ptr<backend::seams::ICloudRenderer> createCloudRenderer() override {
-        return nullptr;
     }
 
 private:
@@ -65,15 +59,15 @@ class IslandsRun : public testsupport::LocalServerDataChain {
 protected:
     void SetUp() override {
         LocalServerDataChain::SetUp();
-        {
-            using vess::managers::structures::StructureSeams;
-            auto& registry = backend::seams::SeamRegistry::instance();
-            registry.set<backend::seams::IIslandData>(StructureSeams::islandData());
-            registry.set<backend::seams::IKingdomScenes>(StructureSeams::kingdomScenes());
-            registry.set<backend::seams::IPlayerStructures>(StructureSeams::playerStructures());
-        }
-        backend::seams::SeamRegistry::instance().set<backend::seams::IWorldEngine>(
-            std::make_shared<ReadyWorld>());
+        backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomScenes>(
+            vess::managers::structures::StructureSeams::kingdomScenes());
+        UserIslandManager::instance().setWorldMaps(maps.get());
+        PlayerStructureManager::instance().setEntityFactory(maps.get());
+    }
+    // The managers outlive the test: they must not keep its world.
+    ~IslandsRun() override {
+        PlayerStructureManager::instance().setEntityFactory(nullptr);
+        UserIslandManager::instance().setWorldMaps(nullptr);
     }
 
     void run() {
@@ -101,6 +95,8 @@ protected:
         islands.setCurrentCityId(static_cast<std::int32_t>(vess::UserState::instance().curCityID), true);
         ASSERT_TRUE(runUntil([] { return PlayerStructureManager::instance().entitiesReady(); }));
     }
+    std::shared_ptr<ReadyWorld> maps = std::make_shared<ReadyWorld>();
+
     [[nodiscard]] static std::string view() {
         return r51core::ui::ViewManager::instance().currentViewType().value_or("");
     }

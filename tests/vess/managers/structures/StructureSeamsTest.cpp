@@ -5,30 +5,32 @@
 #include "backend/VO/LocationVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/StructureVO.h"
-#include "backend/seams/IIslandData.h"
 #include "backend/seams/IKingdomScenes.h"
-#include "backend/seams/IPlayerStructures.h"
 #include "backend/seams/IStructureEntity.h"
+#include "vess/UserState.h"
+#include "vess/managers/ItemTransactionManager.h"
+#include "vess/managers/MaterialManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/structures/IslandFixture.h"
+#include "vess/util/common/ItemAmount.h"
 
 namespace islandtest {
 namespace {
 
 using backend::seams::SeamRegistry;
 
-class StructureSeamAnswers : public IslandFixture {
+// The player's buildings joined with the scene locations, as the scene data below the game reads
+// them through its seam and as the energy check and the island's materials read them directly.
+class BuildingsAtLocations : public IslandFixture {
 protected:
     void SetUp() override {
         IslandFixture::SetUp();
-        {
-            using vess::managers::structures::StructureSeams;
-            auto& registry = backend::seams::SeamRegistry::instance();
-            registry.set<backend::seams::IIslandData>(StructureSeams::islandData());
-            registry.set<backend::seams::IKingdomScenes>(StructureSeams::kingdomScenes());
-            registry.set<backend::seams::IPlayerStructures>(StructureSeams::playerStructures());
-        }
+        // As the game root's table installs it.
+        SeamRegistry::instance().set<backend::seams::IKingdomScenes>(
+            vess::managers::structures::StructureSeams::kingdomScenes());
     }
+    // A room for each building of "ashvale" and "coldmere"; three scenes of "amber" at the mill and
+    // the barn, one of them a revisit.
     void putLocations() {
         auto location = [](const char* name, const char* building) {
             auto l = std::make_shared<backend::VO::LocationVO>();
@@ -45,48 +47,26 @@ protected:
             return s;
         };
         putTable("LocationVO", std::vector<std::shared_ptr<backend::VO::LocationVO>>{
-                                   location("mill_room", "mill"), location("barn_room", "barn")});
+                                   location("mill_room", "mill"), location("barn_room", "barn"),
+                                   location("tower_room", "tower"), location("gate_room", "gate")});
         putTable("SceneVO", std::vector<std::shared_ptr<backend::VO::SceneVO>>{
                                 scene("open", "mill_room"), scene("shut", "mill_room"),
                                 scene("night", "barn_room", "revisit")});
         vess::managers::hog::HogStaticDataManager::instance().initialize();
     }
+    static Keys keysOf(const vess::managers::MaterialManager::MaterialList& materials) {
+        Keys out;
+        for (const auto& m : materials) {
+            out.push_back(backend::VO::textOf(m->key));
+        }
+        return out;
+    }
 };
 
-TEST_F(StructureSeamAnswers, TheGameDataHooksJoinLocationsAndThePlayersBuildings) {
+TEST_F(BuildingsAtLocations, TheKingdomScenesAnswerWithThePlayersBuildings) {
     putWorld();
-    Value sceneUnlock = Value::object();
-    sceneUnlock.set("item_type_enum_id", Value(2.0));
-    sceneUnlock.set("item_type_key", Value("open"));
-    Value unlocks = unlocked({"davave", "ashvale"});
-    unlocks.push(sceneUnlock);
-    startWith({structure(1, "mill_0"), structure(2, "barn_1")}, unlocks);
+    startWith({structure(1, "mill_0"), structure(2, "barn_1")}, unlocked({"davave", "ashvale"}));
     putLocations();
-    auto& hooks = SeamRegistry::instance().get<backend::seams::IPlayerStructures>();
-    EXPECT_EQ(std::optional<std::int32_t>(0), hooks.locationBuildingLevel("mill_room"));
-    EXPECT_EQ(std::optional<std::int32_t>(1), hooks.locationBuildingLevel("barn_room"));
-    EXPECT_EQ(std::nullopt, hooks.locationBuildingLevel("attic")) << "a location the scene data lacks";
-
-    struct Case {
-        bool ignoreUnlockedScenes, ignoreUnlockedStructures, includeRevisits;
-        Keys keys;
-    } cases[] = {
-        // barn first (the island map is by base key); the barn's level 1 costs nothing.
-        {false, false, true, {"amber", "amber", "amber", "amber"}},
-        {true, false, true, {"amber", "amber", "amber"}},   // "open" is unlocked
-        {false, false, false, {"amber", "amber", "amber"}}, // no revisit scene
-        {false, true, true, {"amber", "amber", "amber", "amber"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message()
-                     << c.ignoreUnlockedScenes << c.ignoreUnlockedStructures << c.includeRevisits);
-        EXPECT_EQ(c.keys, hooks.islandMaterialKeys("ashvale", c.ignoreUnlockedScenes,
-                                                   c.ignoreUnlockedStructures, c.includeRevisits));
-    }
-    EXPECT_TRUE(hooks.islandMaterialKeys("nowhere", false, false, true).empty());
-    hooks.animationsActive(false);
-    EXPECT_FALSE(buildings.animationsActive());
-
     const auto& scenes = SeamRegistry::instance().get<backend::seams::IKingdomScenes>();
     EXPECT_FALSE(scenes.isUnlockedByStructureBaseKey("mill"));
     EXPECT_TRUE(scenes.isUnlockedByStructureBaseKey("barn"));
@@ -106,10 +86,97 @@ TEST_F(StructureSeamAnswers, TheGameDataHooksJoinLocationsAndThePlayersBuildings
         elsewhere.base_structure_key = base;
         EXPECT_EQ(nullptr, elsewhere.getStructureEntity());
     }
-    const auto& data = SeamRegistry::instance().get<backend::seams::IIslandData>();
-    EXPECT_EQ((Keys{"mill", "barn", "hero"}), data.getStructureBaseKeyListByIslandKey("ashvale"));
-    EXPECT_TRUE(data.getIslandInfo("coldmere"));
-    EXPECT_EQ(std::nullopt, data.activeIslandMapKey()) << "on the world map";
+}
+
+// The level of the player's building at a scene's location takes that much energy off, less one.
+TEST_F(BuildingsAtLocations, ALocationsBuildingLowersTheEnergyItsScenesAskFor) {
+    putWorld();
+    putTable("TransactionItemTypeVO", std::vector<std::shared_ptr<backend::VO::TransactionItemTypeVO>>{
+                                          item("amber", "material"), item("energy", "server_stat")});
+    vess::managers::ItemTransactionManager::instance().initialize();
+    startWith({structure(1, "mill_3"), structure(2, "barn_1"), structure(3, "tower_0")},
+              unlocked({"davave", "ashvale", "coldmere"}), held("amber", 3));
+    putLocations();
+    vess::UserState::instance().energy(5);
+    using vess::util::common::ItemAmount;
+    auto needs = [](double energy, double amber = 0) {
+        ItemAmount::List list{std::make_shared<ItemAmount>("energy", energy, energy, energy)};
+        if (amber > 0) {
+            list.push_back(std::make_shared<ItemAmount>("amber", amber, amber, amber));
+        }
+        return list;
+    };
+    struct Case {
+        const char* name;
+        ItemAmount::List list;
+        const char* location;
+        bool pass;
+    };
+    const std::vector<Case> cases = {
+        {"level 3 takes 2 off", needs(7), "mill_room", true},
+        {"level 3, one short", needs(8), "mill_room", false},
+        {"level 1 takes nothing off", needs(6), "barn_room", false},
+        {"level 1, enough", needs(5), "barn_room", true},
+        {"level 0 never passes", needs(1), "tower_room", false},
+        {"a building the player has only as a placeholder", needs(1), "gate_room", false},
+        {"a location the scene data lacks", needs(1), "attic", false},
+        {"the energy passes, the material is short", needs(7, 4), "mill_room", false},
+        {"the energy and the material pass", needs(7, 3), "mill_room", true},
+    };
+    const auto& items = vess::managers::ItemTransactionManager::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string location = c.location;
+        EXPECT_EQ(items.hasEnoughRequirements(c.list, false, &location), c.pass);
+    }
+    EXPECT_EQ(vess::UserState::instance().energy(), 5) << "the check takes nothing";
+}
+
+TEST_F(BuildingsAtLocations, AnIslandsMaterialsComeBuildingByBuildingWithItsScenes) {
+    putWorld();
+    // The tower also asks for "bone", a material of the transaction items with no material record.
+    putTable("TransactionItemTypeVO", std::vector<std::shared_ptr<backend::VO::TransactionItemTypeVO>>{
+                                          item("amber", "material"), item("bone", "material")});
+    vess::managers::ItemTransactionManager::instance().initialize();
+    auto levels = worldLevels();
+    for (auto& l : levels) {
+        if (backend::VO::textOf(l->key) == "tower_0") {
+            l->upgrade_requirements = "bone*1,amber*2";
+        }
+    }
+    putTable("StructureTypeVO", levels);
+    staticData.initialize();
+    Value sceneUnlock = Value::object();
+    sceneUnlock.set("item_type_enum_id", Value(2.0));
+    sceneUnlock.set("item_type_key", Value("open"));
+    Value unlocks = unlocked({"davave", "ashvale"});
+    unlocks.push(sceneUnlock);
+    startWith({structure(1, "mill_0"), structure(2, "barn_1")}, unlocks);
+    putLocations();
+
+    const auto& materials = vess::managers::MaterialManager::instance();
+    struct Case {
+        bool ignoreUnlockedScenes, ignoreUnlockedStructures, includeRevisits;
+        Keys keys;
+    } cases[] = {
+        // barn first (the island map is by base key); the barn's level 1 costs nothing.
+        {false, false, true, {"amber", "amber", "amber", "amber"}},
+        {true, false, true, {"amber", "amber", "amber"}},   // "open" is unlocked
+        {false, false, false, {"amber", "amber", "amber"}}, // no revisit scene
+        {false, true, true, {"amber", "amber", "amber", "amber"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.ignoreUnlockedScenes << c.ignoreUnlockedStructures << c.includeRevisits);
+        EXPECT_EQ(c.keys,
+                  keysOf(materials.getLocationMaterials("ashvale", c.ignoreUnlockedScenes,
+                                                        c.ignoreUnlockedStructures, c.includeRevisits)));
+    }
+    // The placeholders of a kingdom the player has not built on count at their first level.
+    EXPECT_EQ((Keys{"amber"}), keysOf(materials.getLocationMaterials("coldmere")))
+        << "a key without a material record is left out";
+    EXPECT_TRUE(materials.getLocationMaterials("nowhere").empty());
+    EXPECT_TRUE(materials.getLocationMaterials("").empty());
 }
 
 } // namespace

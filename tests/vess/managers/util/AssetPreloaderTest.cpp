@@ -9,7 +9,6 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/TextLookup.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IIslandData.h"
 #include "backend/seams/IQuestTables.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
@@ -17,7 +16,11 @@
 #include "support/media/FakeAudioOutput.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/managers/AssetDownloadFixture.h"
+#include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/FakeWorldEngine.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
 
 namespace vess::testing {
 namespace {
@@ -25,51 +28,18 @@ namespace {
 using managers::util::AssetPreloader;
 using namespace backend::VO;
 
-// Islands "qel" (asset key "qel_art"), "vro" and the hub; "qel" has a plain building and a
-// character building, the hub one building.
-class FakeIslands : public backend::seams::IIslandData {
-public:
-    std::vector<std::string> unlocked{"vro"};
-    std::optional<std::string> active;
-    [[nodiscard]] std::shared_ptr<const IslandTypeVO> getIslandInfo(const std::string& key) const override {
-        if (key != "qel" && key != "vro" && key != "davave") {
-            return nullptr;
-        }
-        auto island = std::make_shared<IslandTypeVO>();
-        island->key = key;
-        island->asset_key = key + "_art";
-        return island;
-    }
-    [[nodiscard]] std::vector<std::string> getUnlockedIslandKeyList() const override { return unlocked; }
-    [[nodiscard]] std::optional<std::string> activeIslandMapKey() const override { return active; }
-    [[nodiscard]] std::vector<std::string>
-    getStructureBaseKeyListByIslandKey(const std::string& key) const override {
-        if (key == "qel") {
-            return {"mill", "hermit"};
-        }
-        if (key == "davave") {
-            return {"tower"};
-        }
-        return {};
-    }
-    [[nodiscard]] bool isCharacterStructure(const std::string& base) const override {
-        return base == "hermit";
-    }
-    [[nodiscard]] std::string getStructureNameFromUpgrade(const std::string& key) const override {
-        return key.substr(0, key.find('_'));
-    }
-    [[nodiscard]] std::int32_t getLevelFromUpgrade(const std::string& key) const override {
-        return std::stoi(key.substr(key.find('_') + 1));
-    }
-    [[nodiscard]] std::string getAssetURLForStructure(const std::string& name, std::int32_t level,
-                                                      bool) const override {
-        return "S/" + name + "_" + std::to_string(level) + "/";
-    }
-};
-
-// The scene static data, served as one file: the mill's first location plays "attic", a layered
-// scene whose sequence from its asset path is attic_path, cellar_path.
+// The static data, served as one file. Islands "qel", "vro" and the hub, each with an asset key of
+// its own ("qel_art", ...); "qel" has a plain building and a character building, the hub one
+// building. The mill's first location plays "attic", a layered scene whose sequence from its
+// asset path is attic_path, cellar_path.
 std::vector<std::uint8_t> sceneDataFile() {
+    auto island = [](const std::string& key, const std::string& assetKey) {
+        return row("IslandTypeVO", {{"key", Value(key)}, {"asset_key", Value(assetKey)}});
+    };
+    auto building = [](const std::string& key, const std::string& islandKey, const std::string& type) {
+        return row("StructureBaseTypeVO",
+                   {{"key", Value(key)}, {"island_key", Value(islandKey)}, {"type", Value(type)}});
+    };
     auto scene = [](const std::string& name, const std::string& kind, const std::string& assetPath,
                     const std::string& location = "", const std::string& transition = "") {
         return row("SceneVO", {{"name", Value(name)},
@@ -79,7 +49,15 @@ std::vector<std::uint8_t> sceneDataFile() {
                                {"transition", Value(transition)}});
     };
     return dataFile(
-        {{"LocationVO",
+        {{"IslandTypeVO",
+          {island("qel", "qel_art"), island("vro", "vro_art"), island("davave", "davave_art")}},
+         {"StructureBaseTypeVO",
+          {building("mill", "qel", "normal"), building("hermit", "qel", "character"),
+           building("tower", "davave", "normal")}},
+         {"StructureTypeVO",
+          {row("StructureTypeVO",
+               {{"key", Value("mill_1")}, {"base_structure", Value("mill")}, {"level", Value(1.0)}})}},
+         {"LocationVO",
           {row("LocationVO", {{"name", Value("mill_rooms")}, {"base_structure_key", Value("mill")}})}},
          {"SceneVO",
           {scene("attic", "lsd_keyword", "attic_path", "mill_rooms"),
@@ -136,13 +114,13 @@ class AssetPreloaderTest : public AssetDownloadFixture {
 protected:
     AssetPreloaderTest() {
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IIslandData>(islands);
         loadSceneData();
         seams.set<backend::seams::IQuestTables>(quests);
         kingdomEvents_ = r51core::managers::GlobalEventManager::instance().addEventListener(
             AssetPreloader::KINGDOM_PRELOADING_COMPLETE_EVENT, [this](platform::Event&) { ++kingdomEvents; });
     }
     ~AssetPreloaderTest() override {
+        managers::islands::UserIslandManager::instance().setWorldMaps(nullptr);
         managers::VessXmlStaticDataManager::instance().setLoader(nullptr);
         managers::VessXmlStaticDataManager::instance().setAliasRegistry(nullptr);
         r51core::managers::GlobalEventManager::instance().removeEventListener(kingdomEvents_);
@@ -165,6 +143,17 @@ protected:
         ASSERT_TRUE(ready);
         managers::hog::HogStaticDataManager::instance().initialize();
         ASSERT_TRUE(managers::hog::HogStaticDataManager::instance().initDone());
+        // The buildings' data, and the islands on the maps the game root hands their manager, with
+        // "vro" unlocked.
+        managers::structures::StructureStaticDataManager::instance().initialize();
+        auto& islands = managers::islands::UserIslandManager::instance();
+        islands.setWorldMaps(maps.get());
+        islands.setCurrentCityId(7);
+        ASSERT_TRUE(islands.islandDataReady());
+        Value unlock = Value::object();
+        unlock.set("item_type_enum_id", Value(1.0));
+        unlock.set("item_type_key", Value("vro"));
+        managers::UserUnlocksManager::instance().addUnlocks(Value::array({unlock}));
     }
     static AssetPreloader& preloader() { return AssetPreloader::instance(); }
     [[nodiscard]] static const std::vector<std::string>& listed() {
@@ -190,7 +179,7 @@ protected:
         ASSERT_TRUE(ready);
     }
 
-    std::shared_ptr<FakeIslands> islands = std::make_shared<FakeIslands>();
+    std::shared_ptr<islandtest::FakeWorld> maps = std::make_shared<islandtest::FakeWorld>();
     std::shared_ptr<FakeQuests> quests = std::make_shared<FakeQuests>();
     std::shared_ptr<testsupport::FakeAudioOutput> out = testsupport::FakeAudioOutput::install();
     int kingdomEvents = 0;
@@ -273,13 +262,17 @@ TEST_F(AssetPreloaderTest, AFileOnDiskIsNotQueuedButABundleFolderIsListedAnyway)
 
 TEST_F(AssetPreloaderTest, TheFirstPacksQueueTheTransitionTheFirstKingdomAndTheInterfaceInOrder) {
     preloader().preloadDatapack1DuringNUF();
-    EXPECT_EQ(listed(),
-              (std::vector<std::string>{
-                  "$CATALOG$/assets/world/transitions/cloud_transition/$OS$/$SCALE$/scene_definition.ba",
-                  "$CATALOG$/assets/islands/qel/$OS$/$SCALE$/scene_definition.ba",
-                  "S/mill_0/scene_definition.ba", "S/mill_4/scene_definition.ba",
-                  "S/hermit_0/scene_definition.ba", // a character building has no level 4
-              }));
+    EXPECT_EQ(
+        listed(),
+        (std::vector<std::string>{
+            "$CATALOG$/assets/world/transitions/cloud_transition/$OS$/$SCALE$/scene_definition.ba",
+            "$CATALOG$/assets/islands/qel/$OS$/$SCALE$/scene_definition.ba",
+            "$CATALOG$/assets/structures/mill/mill_0/$OS$/$SCALE$/scene_definition.ba",
+            "$CATALOG$/assets/structures/mill/mill_4/$OS$/$SCALE$/scene_definition.ba",
+            "$CATALOG$/assets/structures/hermit/hermit_0/$OS$/$SCALE$/scene_definition.ba", // a character
+                                                                                            // building has no
+                                                                                            // level 4
+        }));
     EXPECT_FALSE(preloader().isPreloadingKingdom());
 
     // The interface sounds are made as one-shot sounds, ready for their first trigger, and none plays.
@@ -316,11 +309,14 @@ TEST_F(AssetPreloaderTest, TheHubIslandGoesAheadOfTheBackground) {
               (std::vector<std::string>{
                   "$CATALOG$/assets/world/transitions/cloud_transition/$OS$/$SCALE$/scene_definition.ba",
                   "$CATALOG$/assets/islands/davave/$OS$/$SCALE$/scene_definition.ba",
-                  "S/tower_0/scene_definition.ba",
+                  "$CATALOG$/assets/structures/tower/tower_0/$OS$/$SCALE$/scene_definition.ba",
               }));
     auto solo = r51core::assets::AssetsLoaderManager::instance().getLoader("solo");
-    ASSERT_TRUE(solo && solo->get("S/tower_0/scene_definition.ba"));
-    EXPECT_EQ(solo->get("S/tower_0/scene_definition.ba")->priority(), 50);
+    ASSERT_TRUE(solo &&
+                solo->get("$CATALOG$/assets/structures/tower/tower_0/$OS$/$SCALE$/scene_definition.ba"));
+    EXPECT_EQ(
+        solo->get("$CATALOG$/assets/structures/tower/tower_0/$OS$/$SCALE$/scene_definition.ba")->priority(),
+        50);
 }
 
 // Speakers, icons and tasks of a macro quest, in the order the preloader queues them.
@@ -346,11 +342,11 @@ TEST_F(AssetPreloaderTest, AMacroQuestQueuesItsSpeakersIconsAndTaskTargets) {
         // unlock_kingdom: the island's folders by asset key, then its buildings
         "$CATALOG$/assets/islands/qel_art/$OS$/$SCALE$/scene_definition.ba",
         "$CATALOG$/assets/islands/qel_art/$OS$/thumb_$SCALE$/scene_definition.ba",
-        "S/mill_0/scene_definition.ba",
-        "S/mill_4/scene_definition.ba",
-        "S/hermit_0/scene_definition.ba",
+        "$CATALOG$/assets/structures/mill/mill_0/$OS$/$SCALE$/scene_definition.ba",
+        "$CATALOG$/assets/structures/mill/mill_4/$OS$/$SCALE$/scene_definition.ba",
+        "$CATALOG$/assets/structures/hermit/hermit_0/$OS$/$SCALE$/scene_definition.ba",
         // upgrade_location at level 1: the level, then the layered first scene of its location
-        "S/mill_1/scene_definition.ba",
+        "$CATALOG$/assets/structures/mill/mill_1/$OS$/$SCALE$/scene_definition.ba",
         "$CATALOG$/assets/scenes/attic_path/jxr/$SCALE$/scene_definition.ba",
         "$CATALOG$/assets/scenes/cellar_path/jxr/$SCALE$/scene_definition.ba",
         // unlock_scene of a plain scene
@@ -362,8 +358,8 @@ TEST_F(AssetPreloaderTest, AMacroQuestQueuesItsSpeakersIconsAndTaskTargets) {
 
 TEST_F(AssetPreloaderTest, OnlyMacroQuestsOfTheCurrentPlaceCount) {
     struct Case {
-        const char* view; // "" for none
-        std::optional<std::string> activeIsland;
+        const char* view;                  // "" for none
+        std::optional<std::string> island; // the island the island manager shows
         const char* kingdom;
         bool counts;
     } cases[] = {
@@ -371,17 +367,21 @@ TEST_F(AssetPreloaderTest, OnlyMacroQuestsOfTheCurrentPlaceCount) {
         {"", std::nullopt, "qel", false}, // qel is locked
         {"world_view", std::nullopt, "davave", true},
         {"world_view", std::nullopt, "vro", true},
+        {"game_island_view", std::nullopt, "world", false}, // the island view with no island map
         {"game_island_view", std::string("vro"), "vro", true},
         {"game_island_view", std::string("vro"), "world", false},
-        {"game_island_view", std::nullopt, "world", false},
     };
+    auto& islands = managers::islands::UserIslandManager::instance();
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.view) + " / " + c.kingdom);
-        if (*c.view != '\0') {
+        if (c.island && islands.activeIslandMapKey() != c.island) {
+            ASSERT_TRUE(islands.switchToIslandView(c.island));
+        } else if (!c.island && *c.view != '\0') {
             switchTo(c.view);
         }
-        islands->active = c.activeIsland;
+        ASSERT_EQ(islands.activeIslandMapKey(), c.island);
+        ASSERT_EQ(r51core::ui::ViewManager::instance().currentViewType().value_or(""), c.view);
         const std::string key = "mq" + std::to_string(n++);
         quests->add(key, c.kingdom, {});
         const auto before = listed().size();

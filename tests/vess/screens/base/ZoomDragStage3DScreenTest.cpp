@@ -291,6 +291,7 @@ TEST_F(ZoomDragScreenTest, DeactivatedDraggingHearsNoTouchesAndDisposeStopsTheTw
 TEST_F(ZoomDragScreenTest, AViewSwitchPutsTheScreenIntoTheScreenLayerAndTakesItOut) {
     auto& views = r51core::ui::ViewManager::instance();
     views.reset();
+    watchTheWorldHud();
     auto map = std::make_shared<ProbeScreen>(&log, vess::ui::ScreenData{"map", false, true});
     map->setParentDOC(gpuRoot);
     auto other = std::make_shared<ProbeScreen>(&log, vess::ui::ScreenData{"other", false, false});
@@ -303,11 +304,14 @@ TEST_F(ZoomDragScreenTest, AViewSwitchPutsTheScreenIntoTheScreenLayerAndTakesItO
     ASSERT_TRUE(views.switchToView("map_view"));
     EXPECT_NE(map->stage(), nullptr);
     EXPECT_EQ(map->uiComponent()->parent(), vess::ui::LayerEnum::stage3DScreenLayer().get());
+    EXPECT_EQ(log, (std::vector<std::string>{"world HUD added"}));
+    EXPECT_EQ(vess::ui::huds::WorldHUD::instance()->parent(), vess::ui::LayerEnum::hudLayer().get());
 
     log.clear();
     std::weak_ptr<ProbeScreen> gone = map;
     map.reset();
     ASSERT_TRUE(views.switchToView("other_view"));
+    EXPECT_EQ(log, (std::vector<std::string>{"world HUD removed", "world HUD added"}));
     ASSERT_FALSE(gone.expired()) << "its view still holds it";
     EXPECT_EQ(gone.lock()->stage(), nullptr);
     EXPECT_FALSE(gpuRoot->contains(gone.lock().get()));

@@ -4,9 +4,8 @@
 
 #include "assets/data/AssetClip.h"
 #include "assets/data/AssetObject.h"
-#include "backend/seams/IIslandData.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/gpu/events/Event.h"
+#include "vess/managers/islands/UserIslandManager.h"
 #include "vess/viz/VIZManager.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 
@@ -91,10 +90,8 @@ void EffectEntity::complete() {
     completed_ = true;
     auto keep = shared_from_this(); // the manager may let go of the effect when it hears the end
     clipListeners_.clear();
-    const bool islandShown = backend::seams::SeamRegistry::instance()
-                                 .get<backend::seams::IIslandData>()
-                                 .activeIslandMapKey()
-                                 .has_value();
+    const bool islandShown =
+        managers::islands::UserIslandManager::instance().activeIslandMapKey().has_value();
     setScreen(nullptr, islandShown);
     dispatchEventWith(EFFECT_COMPLETED);
 }

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "backend/seams/IIslandData.h"
-#include "backend/seams/SeamRegistry.h"
 #include "vess/entities/entityTypes/effects/EffectEntity.h"
+#include "vess/managers/islands/UserIslandManager.h"
 #include "vess/screens/WorldScreen.h"
 #include "vess/viz/VIZManager.h"
 
@@ -50,10 +49,8 @@ EffectsManager::Effect EffectsManager::createEffect(const std::string& type,
               })};
     effects_->push_back(std::move(live));
     if (screen != nullptr) {
-        const bool islandShown = backend::seams::SeamRegistry::instance()
-                                     .get<backend::seams::IIslandData>()
-                                     .activeIslandMapKey()
-                                     .has_value();
+        const bool islandShown =
+            managers::islands::UserIslandManager::instance().activeIslandMapKey().has_value();
         effect->setScreen(screen, islandShown);
     }
     return effect;

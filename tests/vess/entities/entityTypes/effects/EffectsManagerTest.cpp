@@ -12,13 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "assets/data/AssetClip.h"
-#include "backend/seams/IIslandData.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/gpu/Touch.h"
 #include "support/media/FakeAudioOutput.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/entities/entityTypes/effects/EffectEntity.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/FakeWorldEngine.h"
 #include "vess/screens/map/TestMapScreen.h"
 #include "vess/worldengine/WorldArtCdnFixture.h"
 #include "vess/worldengine/collision/HitTestHandler.h"
@@ -27,31 +27,11 @@ namespace {
 
 using vess::entities::entityTypes::effects::EffectEntity;
 using vess::entities::entityTypes::effects::EffectsManager;
+using vess::managers::islands::UserIslandManager;
 using vess::screens::WorldScreen;
 using vess::screens::map::TestMapScreen;
 using vess::worldengine::LoadStatusEnum;
 using vess::worldengine::WorldObjectRenderer;
-
-// The island subsystem as far as effects ask: which island is shown, if any.
-struct Islands : backend::seams::IIslandData {
-    std::optional<std::string> active;
-    [[nodiscard]] std::shared_ptr<const backend::VO::IslandTypeVO>
-    getIslandInfo(const std::string&) const override {
-        return nullptr;
-    }
-    [[nodiscard]] std::vector<std::string> getUnlockedIslandKeyList() const override { return {}; }
-    [[nodiscard]] std::optional<std::string> activeIslandMapKey() const override { return active; }
-    [[nodiscard]] std::vector<std::string>
-    getStructureBaseKeyListByIslandKey(const std::string&) const override {
-        return {};
-    }
-    [[nodiscard]] bool isCharacterStructure(const std::string&) const override { return false; }
-    [[nodiscard]] std::string getStructureNameFromUpgrade(const std::string&) const override { return ""; }
-    [[nodiscard]] std::int32_t getLevelFromUpgrade(const std::string&) const override { return 0; }
-    [[nodiscard]] std::string getAssetURLForStructure(const std::string&, std::int32_t, bool) const override {
-        return "";
-    }
-};
 
 std::vector<std::shared_ptr<assets::data::AssetClip>> clipsOf(const WorldObjectRenderer& r) {
     std::vector<std::shared_ptr<assets::data::AssetClip>> out;
@@ -79,7 +59,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        backend::seams::SeamRegistry::instance().set<backend::seams::IIslandData>(islands);
+        // The island manager switches its views over the maps the game root hands it.
+        UserIslandManager::instance().setWorldMaps(worldMaps.get());
         map = std::make_shared<EffectMap>(std::vector<vess::screens::map::TestMapObject>{}, 128, 128);
         stage_->addChild(map);
         map->build();
@@ -91,7 +72,7 @@ protected:
             map->dispose();
             map.reset();
         }
-        backend::seams::SeamRegistry::instance().set<backend::seams::IIslandData>(nullptr);
+        UserIslandManager::instance().setWorldMaps(nullptr);
         WorldArtCdnFixture::TearDown();
     }
     // Loads and plays in real time, the GPU stage's clock running at 50 ms a turn.
@@ -107,7 +88,7 @@ protected:
         return std::count_if(list.begin(), list.end(), [r](const auto& x) { return x.get() == r; });
     }
 
-    std::shared_ptr<Islands> islands = std::make_shared<Islands>();
+    std::shared_ptr<islandtest::FakeWorld> worldMaps = std::make_shared<islandtest::FakeWorld>();
     std::shared_ptr<EffectMap> map;
     EffectsManager& manager = EffectsManager::instance();
 };
@@ -195,14 +176,16 @@ TEST_F(EffectsOnAMap, AFailedFolderFreesItsPlaceAndAnUnknownNameMakesNothing) {
 // Made while an island is shown (zoomed), ended after the player went to the world map: the effect
 // detaches its non-zoomed mode, and its zoomed renderer stays where it was.
 TEST_F(EffectsOnAMap, AnEffectDetachesInTheModeOfTheMomentItEnds) {
-    islands->active = "kingdom_a";
+    ASSERT_TRUE(UserIslandManager::instance().switchToIslandView(std::string("kingdom_a")));
+    ASSERT_EQ(UserIslandManager::instance().activeIslandMapKey(), "kingdom_a");
     auto grass = manager.createEffect(EffectEntity::EFFECT_GRASS, platform::Point{5, 5}, map.get());
     ASSERT_TRUE(grass);
     EXPECT_TRUE(grass->zoomed());
     ASSERT_TRUE(grass->zoomedRenderer());
     const auto zoomedRenderer = grass->zoomedRenderer();
     ASSERT_TRUE(animateUntil([&] { return zoomedRenderer->isLoaded(); }));
-    islands->active.reset();
+    ASSERT_TRUE(UserIslandManager::instance().switchToWorldView());
+    ASSERT_EQ(UserIslandManager::instance().activeIslandMapKey(), std::nullopt);
     ASSERT_TRUE(animateUntil([&] { return grass->isCompleted(); }));
     EXPECT_FALSE(zoomedRenderer->isDisposed());
     EXPECT_EQ(grass->zoomedRenderer(), zoomedRenderer);

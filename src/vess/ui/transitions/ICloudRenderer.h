@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace backend::seams {
+namespace vess::ui::transitions {
 
 // The animated cloud clip on top of the GPU stage (the world engine's renderer of the cloud
 // bundle). It reports by event type: "clouds_ready" when the bundle is built, "idle_started" at
@@ -21,4 +21,4 @@ public:
     virtual void dispose() = 0;
 };
 
-} // namespace backend::seams
+} // namespace vess::ui::transitions

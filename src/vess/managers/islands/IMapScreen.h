@@ -12,7 +12,7 @@ namespace backend::VO {
 class IslandTypeVO;
 }
 
-namespace backend::seams {
+namespace vess::managers::islands {
 
 // A map screen of the world engine: the world map, an island map or a friend's hub.
 class IMapScreen {
@@ -22,7 +22,8 @@ public:
     [[nodiscard]] virtual std::shared_ptr<r51core::ui::Screen> screen() const = 0;
     // The world map only: starts loading the layout, then one island entity per record.
     virtual void loadLayout() = 0;
-    virtual void createIslands(const std::vector<std::shared_ptr<const VO::IslandTypeVO>>& islands) = 0;
+    virtual void
+    createIslands(const std::vector<std::shared_ptr<const backend::VO::IslandTypeVO>>& islands) = 0;
     // Places the islands it may show; "READY" follows once the map has loaded.
     virtual void placeIslands() = 0;
     // `onReady` runs at the map's "READY"; null stops listening.
@@ -37,4 +38,4 @@ public:
     virtual void showIslandUnlockPopup(const std::string& kingdom) = 0;
 };
 
-} // namespace backend::seams
+} // namespace vess::managers::islands

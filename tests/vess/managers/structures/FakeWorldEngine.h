@@ -1,0 +1,176 @@
+#pragma once
+// The world engine's parts as the game root hands them below it, as recording doubles: the maps to
+// the island manager, the building entities to the structure manager, the clouds to the
+// transitions. Nothing here draws.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "backend/VO/IslandTypeVO.h"
+#include "backend/VO/StructureVO.h"
+#include "backend/VO/ValueText.h"
+#include "backend/seams/IStructureEntity.h"
+#include "platform/core/MainLoop.h"
+#include "r51core/ui/core/InstantScreen.h"
+#include "vess/managers/islands/IWorldMaps.h"
+#include "vess/managers/structures/IStructureEntityFactory.h"
+#include "vess/ui/transitions/ICloudRendererFactory.h"
+
+namespace islandtest {
+
+using Keys = std::vector<std::string>;
+
+class FakeEntity : public backend::seams::IStructureEntity {
+public:
+    explicit FakeEntity(std::shared_ptr<backend::VO::StructureVO> r) : record(std::move(r)) {}
+    std::shared_ptr<backend::VO::StructureVO> record;
+    std::function<void()> listener;
+    std::string state;
+    int locks = 0, hints = 0, changes = 0;
+    bool destroyed = false;
+    std::optional<bool> animations;
+    std::optional<std::pair<double, double>> centre;
+
+    void ready() {
+        auto l = listener;
+        if (l) {
+            l();
+        }
+    }
+    void setEntityReadyListener(std::function<void()> l) override { listener = std::move(l); }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureVO> structureVO() const override { return record; }
+    [[nodiscard]] std::string currentState() const override { return state; }
+    void showLock() override { ++locks; }
+    void showUnlockHint() override { ++hints; }
+    void serverDataChanged() override { ++changes; }
+    void setAnimationsActive(bool a) override { animations = a; }
+    [[nodiscard]] std::optional<std::pair<double, double>> screenCentre() const override { return centre; }
+    void destroy() override { destroyed = true; }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureTypeVO> structureTypeVO() const override {
+        return nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::StructureBaseTypeVO> structureBaseTypeVO() const override {
+        return nullptr;
+    }
+    [[nodiscard]] std::uint32_t structureId() const override { return record ? record->structure_id : 0; }
+    void showMe(bool, bool) override {}
+    void showMeForUpgrade() override {}
+    void changeRenderVO() override {}
+    void showInkDisperseAnimation() override {}
+};
+
+class FakeScreen : public r51core::ui::InstantScreen {};
+
+class FakeMap : public vess::managers::islands::IMapScreen {
+public:
+    std::string island; // "" for the world
+    std::shared_ptr<FakeScreen> view = std::make_shared<FakeScreen>();
+    std::function<void()> readyListener;
+    std::vector<std::function<void()>> shown;
+    bool touchable = true;
+    int draggingStops = 0;
+    int islandsCreated = 0;
+    bool placed = false;
+
+    void ready() {
+        auto l = readyListener;
+        if (l) {
+            l();
+        }
+    }
+    void showLoaded() {
+        for (auto& s : shown) {
+            s();
+        }
+    }
+    [[nodiscard]] std::shared_ptr<r51core::ui::Screen> screen() const override { return view; }
+    void loadLayout() override {}
+    void createIslands(const std::vector<std::shared_ptr<const backend::VO::IslandTypeVO>>& i) override {
+        islandsCreated = static_cast<int>(i.size());
+    }
+    void placeIslands() override { placed = true; }
+    void setReadyListener(std::function<void()> l) override { readyListener = std::move(l); }
+    void addShownCallback(std::function<void()> s) override { shown.push_back(std::move(s)); }
+    void setTouchable(bool t) override { touchable = t; }
+    void deactivateDragging() override { ++draggingStops; }
+    void showIslandUnlockPopup(const std::string& kingdom) override { unlockPopups.push_back(kingdom); }
+    std::vector<std::string> unlockPopups;
+};
+
+class FakeClouds : public vess::ui::transitions::ICloudRenderer {
+public:
+    std::function<void(const std::string&)> listener;
+    Keys played;
+    bool disposed = false;
+    void emit(const std::string& type) {
+        auto l = listener;
+        if (l) {
+            l(type);
+        }
+    }
+    void setListener(std::function<void(const std::string&)> l) override { listener = std::move(l); }
+    void playZoomInStart() override { played.push_back("zoomin_in"); }
+    void playZoomOutStart() override { played.push_back("zoomout_in"); }
+    void playZoomInComplete() override { played.push_back("zoomin_out"); }
+    void playZoomOutComplete() override { played.push_back("zoomout_out"); }
+    void dispose() override { disposed = true; }
+};
+
+// The world engine's parts as the game root hands them in: the maps to the islands, the building
+// entities to the structure manager, the clouds to the transitions.
+class FakeWorld : public vess::managers::islands::IWorldMaps,
+                  public vess::managers::structures::IStructureEntityFactory,
+                  public vess::ui::transitions::ICloudRendererFactory {
+public:
+    bool entitiesReadyAtOnce = true;
+    std::vector<std::shared_ptr<FakeEntity>> entities;
+    std::vector<std::shared_ptr<FakeMap>> worldMaps;
+    std::vector<std::shared_ptr<FakeMap>> islandMaps;
+    std::vector<std::shared_ptr<FakeClouds>> clouds;
+
+    [[nodiscard]] std::shared_ptr<backend::seams::IStructureEntity>
+    createStructureEntity(std::shared_ptr<backend::VO::StructureVO> record) override {
+        auto e = std::make_shared<FakeEntity>(std::move(record));
+        entities.push_back(e);
+        if (entitiesReadyAtOnce) {
+            // Reports once its listener is in: the manager installs it right after creation.
+            platform::MainLoop::instance().post([w = std::weak_ptr<FakeEntity>(e)] {
+                if (auto s = w.lock()) {
+                    s->ready();
+                }
+            });
+        }
+        return e;
+    }
+    [[nodiscard]] std::shared_ptr<vess::managers::islands::IMapScreen> resetWorldMap() override {
+        worldMaps.push_back(std::make_shared<FakeMap>());
+        return worldMaps.back();
+    }
+    [[nodiscard]] std::shared_ptr<vess::managers::islands::IMapScreen>
+    createIslandMap(std::shared_ptr<const backend::VO::IslandTypeVO> island) override {
+        auto map = std::make_shared<FakeMap>();
+        map->island = island ? backend::VO::textOf(island->key) : "";
+        islandMaps.push_back(map);
+        return map;
+    }
+    [[nodiscard]] std::shared_ptr<vess::ui::transitions::ICloudRenderer> createCloudRenderer() override {
+        clouds.push_back(std::make_shared<FakeClouds>());
+        return clouds.back();
+    }
+    // Entities of a base key, newest last.
+    [[nodiscard]] std::vector<std::shared_ptr<FakeEntity>> at(const std::string& typeKey) const {
+        std::vector<std::shared_ptr<FakeEntity>> out;
+        for (const auto& e : entities) {
+            if (backend::VO::textOf(e->record->structure_type_key) == typeKey) {
+                out.push_back(e);
+            }
+        }
+        return out;
+    }
+};
+
+} // namespace islandtest
