@@ -77,6 +77,10 @@ Value finishReply(std::vector<int> scores) {
 
 class HogManagerTest : public sceneflowtest::SceneFlowFixture {
 protected:
+    // The manager outlives the fixture: it must not keep the fixture's world.
+    ~HogManagerTest() override {
+        vess::managers::structures::PlayerStructureManager::instance().setEntityFactory(nullptr);
+    }
     // Starts "library" and answers its start; waits until play has begun.
     void startAndPlay(Value reply = startReply(), const std::string& kind = "regular") {
         startOne(kind);
@@ -99,8 +103,8 @@ protected:
     }
     // The player owns a building of the fixture location's base, with that structure id.
     void ownLibraryBuilding(std::uint32_t id) {
-        auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IWorldEngine>(world_);
+        // The building's entity comes from where the game root's table hands the world engine in.
+        vess::managers::structures::PlayerStructureManager::instance().setEntityFactory(world_.get());
         auto base = std::make_shared<backend::VO::StructureBaseTypeVO>();
         base->key = "library_building";
         base->island_key = "ashvale";
