@@ -234,23 +234,9 @@ public:
     }
 };
 
-// No quest is known; the art paths are the quest tables' own rules.
+// The expression folders follow the quest tables' own rule.
 class NullQuestTables final : public IQuestTables {
 public:
-    [[nodiscard]] std::shared_ptr<const VO::VessMacroQuestTypeVO>
-    getMacroQuestTypeVOByKey(const std::string& key) const override {
-        dropped("IQuestTables", "getMacroQuestTypeVOByKey " + key + " (none given)");
-        return nullptr;
-    }
-    [[nodiscard]] std::optional<std::string> getIconUrlForMacroQuest(const std::string&) const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::string getQuestOverlayIcon(const std::string& imageUrlBase) const override {
-        return "$CATALOG$/img/quests/$SCALE$/" + imageUrlBase + ".jxr";
-    }
-    [[nodiscard]] std::optional<std::string> getIconUrlForQuestTask(const std::string&) const override {
-        return std::nullopt;
-    }
     [[nodiscard]] std::string getCharacterPathURL(const std::string& character) const override {
         return "$CATALOG$/assets/characters/expressions/" + character + "/jxr/$SCALE$/";
     }
@@ -296,6 +282,12 @@ public:
 class NullQuestFlow final : public IQuestFlow {
 public:
     void setShowLevelup() override { dropped("IQuestFlow", "setShowLevelup"); }
+    void performRedeemQuestActions(const std::vector<std::string>& keys, MacroMap&) override {
+        dropped("IQuestFlow", "performRedeemQuestActions of " + std::to_string(keys.size()) + " quest(s)");
+    }
+    void checkQuestProgressFlow(const std::vector<std::string>&, const MacroMap&) override {}
+    void onQuestDooberComplete() override { dropped("IQuestFlow", "onQuestDooberComplete"); }
+    void cleanUp() override {}
 };
 
 class NullSettingsPages final : public ISettingsPages {
@@ -328,13 +320,6 @@ public:
 // No quest icon is known, so icon columns animate nothing and relay no banner.
 class NullQuests final : public IQuests {
 public:
-    [[nodiscard]] bool isWorldMainQuest(const std::string& key) const override {
-        dropped("IQuests", "isWorldMainQuest " + key);
-        return false;
-    }
-    void refreshQuestAfterFinishingOutros() override {
-        dropped("IQuests", "refreshQuestAfterFinishingOutros");
-    }
     [[nodiscard]] bool isHudQuestIcon(const platform::DisplayObject&) const override { return false; }
     [[nodiscard]] std::string macroQuestKey(const platform::DisplayObject&) const override { return ""; }
     void showRewardAnimation(platform::DisplayObject&, const std::string& key) override {
@@ -560,20 +545,9 @@ public:
     }
 };
 
-// No quest exists: nothing to unlock, report or fly; a doober lands at once.
+// Nothing flies: a doober lands at once.
 class NullQuestProgress final : public IQuestProgress {
 public:
-    [[nodiscard]] bool isReady() const override { return false; }
-    [[nodiscard]] MacroQuest getNextSceneOrLocationUnlockQuestForKingdom(const std::string&) const override {
-        return nullptr;
-    }
-    [[nodiscard]] MacroQuest getActiveStoryQuestForKingdom(const std::string&,
-                                                           const std::vector<std::string>&) const override {
-        return nullptr;
-    }
-    void checkAnyQuestToUpdate(const std::string& category, const std::string& key) override {
-        dropped("IQuestProgress", "checkAnyQuestToUpdate " + category + " " + key);
-    }
     void showDoobers(const std::string& itemKey, double, std::pair<double, double>,
                      std::pair<double, double>) override {
         dropped("IQuestProgress", "showDoobers " + itemKey);
@@ -663,7 +637,6 @@ public:
         dropped("ISocialScenes", "removeNotification " + key);
     }
 };
-
 
 // No recipe is known and no workshop opens.
 class NullWorkshop final : public IWorkshop {
@@ -827,13 +800,9 @@ private:
 
 namespace {
 
-// No quest exists: no building can be unlocked by one, and no quest refers to a building.
+// No quest refers to a building.
 class NullBuildingQuests final : public IBuildingQuests {
 public:
-    [[nodiscard]] bool hasUnlockQuest(const std::string& islandKey, const std::string&) const override {
-        dropped("IBuildingQuests", "hasUnlockQuest " + islandKey);
-        return false;
-    }
     [[nodiscard]] std::optional<std::uint32_t> referenceStructureId(const VO::QuestTypeVO&) const override {
         return std::nullopt;
     }
@@ -917,19 +886,19 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
                 std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
-                std::make_shared<NullTradingPost>(),
-                std::make_shared<NullScenePopups>(), std::make_shared<NullSocialScenes>(),
-                std::make_shared<NullWorldEngine>(), std::make_shared<NullWorldHud>(),
-                std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),
-                std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
-                std::make_shared<NullFriendVisits>(), std::make_shared<NullKingdomRevisits>(),
-                std::make_shared<NullPlayerSettings>(), std::make_shared<NullSocialNetworks>(),
-                std::make_shared<NullAccountNotices>(), std::make_shared<NullTutorialArrow>(),
-                std::make_shared<NullCategoryTitles>(), std::make_shared<NullLeaveAppGate>(),
-                std::make_shared<NullRvtAnalytics>(), std::make_shared<NullBuildingQuests>(),
-                std::make_shared<NullBuildingPopups>(), std::make_shared<NullVazPosts>(),
-                std::make_shared<NullUpgradeEffects>(), std::make_shared<NullCraftingBuildings>(),
-                std::make_shared<NullFeaturePopups>(), std::make_shared<NullTierKingdoms>(),
+                std::make_shared<NullTradingPost>(), std::make_shared<NullScenePopups>(),
+                std::make_shared<NullSocialScenes>(), std::make_shared<NullWorldEngine>(),
+                std::make_shared<NullWorldHud>(), std::make_shared<NullQuestProgress>(),
+                std::make_shared<NullCraftSlots>(), std::make_shared<NullAchievements>(),
+                std::make_shared<NullLocalNotifications>(), std::make_shared<NullFriendVisits>(),
+                std::make_shared<NullKingdomRevisits>(), std::make_shared<NullPlayerSettings>(),
+                std::make_shared<NullSocialNetworks>(), std::make_shared<NullAccountNotices>(),
+                std::make_shared<NullTutorialArrow>(), std::make_shared<NullCategoryTitles>(),
+                std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
+                std::make_shared<NullBuildingQuests>(), std::make_shared<NullBuildingPopups>(),
+                std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
+                std::make_shared<NullCraftingBuildings>(), std::make_shared<NullFeaturePopups>(),
+                std::make_shared<NullTierKingdoms>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NullMessageCenter>(), // The scene tiles' and effects' later subsystems.
                 std::make_shared<NullSceneIntroPopups>(), std::make_shared<NullSceneTileQuests>(),

@@ -209,6 +209,9 @@ public:
     [[nodiscard]] std::string viewMode() const override {
         return modes.empty() ? std::string() : modes.back();
     }
+    [[nodiscard]] std::string lastViewMode() const override {
+        return modes.size() < 2 ? std::string() : modes[modes.size() - 2];
+    }
 };
 
 class RecordingQuests : public backend::seams::IQuestProgress {
