@@ -82,17 +82,16 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 using Installed =
     SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IIslandData, IKingdomScenes,
              IPlayerStructures, IWorldEngine, IWorldHud, ISettingsPages, IPlayerSettings, IAccountNotices,
-             IPopupQueue, IQuestProgress, ISceneIntroPopups, IUpgradeEffects, IScenePopups>;
+             IPopupQueue, IQuestProgress, IQuestFlow, ISceneIntroPopups, IUpgradeEffects, IScenePopups>;
 // The subsystems not built yet: their seams hold the null object (the tutorial's reads the launch
 // parameters) until the change that builds each installs it.
 using NotBuilt =
-    SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, ILinkRouter, INewspaperView, IQuestFlow,
-             IQuestTables, ITutorialProbe, IQuests, IHudQuestColumn, IWorkshop, IWorkshopHeader,
-             ITradingPost, ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications,
-             IFriendVisits, IKingdomRevisits, ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate,
-             IRvtAnalytics, IBuildingQuests, IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups,
-             ITierKingdoms, IMessageCenter, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus,
-             IFriendProfiles>;
+    SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, ILinkRouter, INewspaperView, IQuestTables,
+             ITutorialProbe, IQuests, IHudQuestColumn, IWorkshop, IWorkshopHeader, ITradingPost,
+             ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits,
+             ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingQuests,
+             IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter,
+             ISceneTileQuests, IT4Scenes, IRevisitSceneStatus, IFriendProfiles>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

@@ -129,7 +129,7 @@ void QuestManager::onStaticTablesReady() {
         USER_QUEST_PROGRESS, [this, generation](const Value& value) { onProgressRecord(value, generation); });
     questInfoRequest_ = vess::managers::UserInitialDataManager::instance().giveMe(
         vess::managers::UserInitialDataManager::USER_QUEST_INFO,
-        [this](const Value& data) { onUserQuestInfo(data); });
+        [this](const Value& data) { applyUserQuestInfo(data); });
     rewardRequest_.request(vess::datatypes::VOEnum::QUEST_REWARDS_DATA, this,
                            &QuestManager::onMacroQuestRewards);
 
@@ -191,7 +191,7 @@ QuestManager::getRewardItemAmountList(const std::string& macroKey) const {
     return it == rewardLists_.end() ? none : it->second;
 }
 
-void QuestManager::onUserQuestInfo(const Value& data) {
+void QuestManager::applyUserQuestInfo(const Value& data) {
     if (!initDone_ || !questStaticData_) {
         return;
     }

@@ -83,6 +83,9 @@ public:
     [[nodiscard]] const util::common::ItemAmount::List&
     getRewardItemAmountList(const std::string& macroKey) const;
 
+    // Applies the start-up quest info (P1's "userQuestInfo"), which the manager asks for itself once
+    // its tables are in.
+    void applyUserQuestInfo(const platform::amf::Value& data);
     // Applies a progress record (all eight steps).
     void refreshUserQuests(const backend::VO::UserQuestProgressVO& progress);
     // Tests scene-unlock readiness of the active island's story quest ("SHOW_SCENE_UNLOCK_READY").
@@ -162,7 +165,6 @@ public:
 
 private:
     void onStaticTablesReady();
-    void onUserQuestInfo(const platform::amf::Value& data);
     void onProgressRecord(const platform::amf::Value& value, std::uint64_t generation);
     void onMacroQuestRewards(const vess::managers::StaticDataRequests::Records& rows);
     void applyPayloadProgress(const platform::amf::Value& payload);

@@ -81,6 +81,8 @@ void WorldHudUISprite::addAssetsRequired() {
     LayoutContainer::addAssetsRequired();
     auto& islands = UserIslandManager::instance;
     worldButton_ = create<StandInNavButton>("World", [&islands] { islands().switchToWorldView(); });
+    // The name of the world button it stands in for, which scripts tap.
+    worldButton_->setName("zoomOutButton");
     hubButton_ = create<StandInNavButton>("Hub", [&islands] { islands().switchToIslandView(HUB); });
     backButton_ = create<StandInNavButton>("Back", [&islands] { islands().returnToMyView(); });
     addAssetToDownload(VessAssetDescriptorEnum::friendInfoBtn());
@@ -496,8 +498,8 @@ void WorldHudUISprite::showTiles(const std::optional<Tiles>& tiles) {
             contextMenu_->dispose();
         }
         contextMenu_ = create<components::hud::ContextMenu>(lastTiles_);
-        contextMenuSized_ = contextMenu_->addEventListener(
-            components::hud::ContextMenu::CONTEXT_MENU_READY, [this](platform::Event&) { placeParts(); });
+        contextMenuSized_ = contextMenu_->addEventListener(components::hud::ContextMenu::CONTEXT_MENU_READY,
+                                                           [this](platform::Event&) { placeParts(); });
         contextRow_->addChild(contextMenu_);
         contextRow_->setAlpha(0);
         platform::DisplayObjectContainer::addChild(contextRow_);
