@@ -32,7 +32,8 @@ std::map<std::string, std::string> tasksOf(Launch& l, double seq) {
 }
 
 std::string firstKingdom() {
-    for (const auto& m : world()["questMacros"])
+    const auto w = world();
+    for (const auto& m : w["questMacros"])
         if (m["tasks"].get<std::string>().find("_quest1_task1") != std::string::npos)
             return m["kingdom"].get<std::string>();
     return {};
@@ -94,7 +95,8 @@ TEST_F(GameServerQuests, SkippingATaskCostsTheCeilingOfItsGoldPrice) {
     Value stats = l.batch(seq++, {{"user.getUserStats", {}}});
     const double gold = payloadOf(stats.get("rets")->items()[0]).get("UserStatsVO")->num("real_cash");
     double cost = 0;
-    for (const auto& t : world()["questTasks"])
+    const auto w = world();
+    for (const auto& t : w["questTasks"])
         if (t["key"] == "world_quest_1_task1")
             cost = std::ceil(std::stod(t["real_cash_cost"].get<std::string>()));
     ASSERT_GT(cost, 0);

@@ -91,8 +91,7 @@ void ContentGenerator::addQuests() {
            {first + "_quest2_task2", "collect_item", materials_[0], 2}},
           "xp*60");
     quest("world_quest_1", "davave", "normal", "",
-          {{"world_quest_1_task1", "earn_stars", "", 3},
-           {"world_quest_1_task2", "unlock_kingdom", kingdoms_.back()}},
+          {{"world_quest_1_task1", "earn_stars", "", 3}, {"world_quest_1_task2", "stars_quest", "", 2}},
           "silver*200");
     for (std::size_t ki = 2; ki < kingdoms_.size(); ++ki) {
         const std::string& k = kingdoms_[ki];
@@ -105,10 +104,11 @@ void ContentGenerator::addQuests() {
               {{k + "_quest2_task1", "mastery_1", base + "_location_scene1"}}, "xp*80");
     }
     // Side quests beside the story; a passive one (the second naming the world quest) that redeems
-    // itself; an invisible one that only the server counts.
+    // itself; an invisible one that only the server counts. No quest a new player has, or has next,
+    // unlocks a kingdom: its preload would hold the first transitions.
     quest(first + "_side1", first, "side", "", {{first + "_side1_task1", "collect_item", materials_[1], 3}},
           "silver*50");
-    auto passive = Task{"davave_passive_task1", "unlock_kingdom", kingdoms_.back()};
+    auto passive = Task{"davave_passive_task1", "collect_dark_ink", first};
     passive.passive = true;
     quest("davave_passive", "davave", "side", "world_quest_1", {passive}, "xp*20");
     quest("davave_hidden", "davave", "side", "", {{"davave_hidden_task1", "send_virals", "", 5}}, "xp*10", 1);
@@ -119,13 +119,12 @@ void ContentGenerator::addQuests() {
          std::vector<std::pair<std::string, std::string>>{{"play_location", "davave_house"},
                                                           {"craft_item", materials_[2]},
                                                           {"use_item", materials_[3]},
-                                                          {"collect_dark_ink", first},
+                                                          {"unlock_kingdom", kingdoms_.back()},
                                                           {"ask_gift", materials_[0]},
                                                           {"mastery_2", scene1},
                                                           {"mastery_3", scene1},
                                                           {"mastery_4", scene1},
                                                           {"mastery_5", scene1},
-                                                          {"stars_quest", ""},
                                                           {"play_video", "story_intro"},
                                                           {"play_story", "story_1"},
                                                           {"send_gift", ""},

@@ -120,13 +120,13 @@ TEST_F(Islands, SwitchesFromEachViewType) {
     EXPECT_EQ("game_island_view", currentView());
     EXPECT_EQ((Keys{"zoomin_in", "zoomin_out"}), world->clouds.back()->played);
     EXPECT_EQ((Keys{"transition_view", "game_island_view"}), hud->modes);
-    EXPECT_EQ((Keys{"tapped:ashvale"}), questReports());
     EXPECT_EQ((Keys{"tapped:ashvale"}), achievements->reports);
     EXPECT_EQ("ashvale", storedLastIsland());
     time.advance(1499);
     EXPECT_EQ(1, blocker->count()) << "the blocker stays 1500 ms after clear";
     time.advance(1);
     EXPECT_EQ(0, blocker->count());
+    EXPECT_EQ((Keys{"tapped:ashvale"}), questReports());
 
     // The island shown: refused, nothing changes.
     EXPECT_FALSE(islands.switchToIslandView(std::string("ashvale")));

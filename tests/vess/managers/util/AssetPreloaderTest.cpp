@@ -111,7 +111,9 @@ public:
             tasks.push_back(t);
         }
         if (keys.empty()) {
-            keys = "no_task"; // a quest line needs a task key to be kept
+            // A quest line needs a task to be kept: one that leads nowhere and has no picture.
+            keys = "no_icon";
+            tasks.push_back(task("no_icon", "play_scene", "none"));
         }
         auto m = questtest::macro(key, kingdom, keys);
         m->image_url = key + "_img";
