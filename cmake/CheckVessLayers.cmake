@@ -29,7 +29,7 @@ set(layers
     audio
     viz
     util
-    "managers|UserState"
+    "managers|UserState|quests"
     "ui|crafts/history"
     crafts
     "worldengine|worldengine/collision/rtree"

@@ -15,6 +15,7 @@
 #include "r51core/debug/ILogAppender.h"
 #include "r51core/debug/LogEntry.h"
 #include "r51core/debug/Logger.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/HOG/managers/HogManager.h"
@@ -22,6 +23,7 @@
 #include "vess/VessSharedGame.h"
 #include "vess/entities/entityTypes/islands/IslandRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureRenderer.h"
+#include "vess/quests/events/QuestEvent.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/tiles/PlaySceneTileShared.h"
 
@@ -107,6 +109,14 @@ ScriptMode::ScriptMode(vess::VessSharedGame& game)
         std::printf("scene %s finished: total %d\n", name.c_str(), static_cast<int>(total));
         std::fflush(stdout);
     });
+    using vess::quests::events::QuestEvent;
+    questsRedeemed_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+        QuestEvent::QUESTS_REDEEMED, [](platform::Event& event) {
+            const auto* redeemed = dynamic_cast<QuestEvent*>(&event);
+            const auto keys = redeemed != nullptr ? redeemed->keys() : nullptr;
+            std::printf("quests redeemed: %zu\n", keys ? keys->size() : std::size_t{0});
+            std::fflush(stdout);
+        });
 }
 
 ScriptMode::~ScriptMode() {

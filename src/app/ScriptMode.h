@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EventDispatcher.h"
 #include "platform/desktop/ScriptRun.h"
 
 namespace vess {
@@ -19,7 +20,8 @@ class ConsoleAnswers;
 // (`startup` reached, the splash gone); "console LINE" runs a line of the debug console (a command
 // no console knows is a bad line) and prints its answer on standard output, one line; "tap_on"
 // also finds the objects that show a record key (see recordKeys); each scene run's finish prints
-// "scene NAME finished: total N";
+// "scene NAME finished: total N", and each redeem the server reports "quests redeemed: N" (the keys
+// gathered for the quest flow);
 // after the last line the run goes on until no scene runs and the scene view has been left. A
 // blocking popup ends the run with BLOCKING_POPUP, as it ends --exit-after-startup.
 class ScriptMode {
@@ -49,6 +51,7 @@ private:
 
     vess::VessSharedGame& game_;
     std::shared_ptr<ConsoleAnswers> answers_;
+    platform::ScopedListener questsRedeemed_;
 };
 
 } // namespace vessapp

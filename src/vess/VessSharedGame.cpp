@@ -18,6 +18,7 @@
 #include "backend/seams/IPlayerSettings.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
+#include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ISceneIntroPopups.h"
 #include "backend/seams/IScenePopups.h"
@@ -105,6 +106,9 @@
 #include "vess/managers/structures/StructureSeams.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
+#include "vess/quests/managers/QuestCommands.h"
+#include "vess/quests/managers/QuestManager.h"
+#include "vess/quests/managers/StandInQuestFlow.h"
 #include "vess/screens/HogSceneScreenAdapter.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/screens/map/WorldMap.h"
@@ -272,6 +276,18 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  std::make_shared<vess::ui::stage3Doverlays::DooberFlights>(std::move(earlier)));
          },
          [](VessSharedGame&) { seams().set<IQuestProgress>(nullptr); }},
+        // The quests play where the HUD shows the map; their flow is a stand-in until its screens are built.
+        {"IQuestFlow: StandInQuestFlow, the world HUD handed to the quests",
+         [](VessSharedGame& g) {
+             vess::quests::managers::QuestManager::instance().setWorldHud(g.worldHud_.get());
+             auto earlier = seams().set<IQuestFlow>(nullptr);
+             seams().set<IQuestFlow>(std::make_shared<vess::quests::managers::StandInQuestFlow>(
+                 g.worldHud_.get(), std::move(earlier)));
+         },
+         [](VessSharedGame&) {
+             seams().set<IQuestFlow>(nullptr);
+             vess::quests::managers::QuestManager::instance().setWorldHud(nullptr);
+         }},
         // The scene intros open a stand-in until their popups are built.
         {"ISceneIntroPopups: StandInSceneIntros",
          [](VessSharedGame&) {
@@ -429,6 +445,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"HOGEventManager::reset", [](VessSharedGame&) { vm::hog::HOGEventManager::instance().reset(); }},
         {"HogStaticDataManager::reset",
          [](VessSharedGame&) { vm::hog::HogStaticDataManager::instance().reset(); }},
+        // Before the player state: the completed-quests store is named by the old account's id.
+        {"QuestManager::reset",
+         [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().reset(); }},
         {"StaticDataABTestManager::reset",
          [](VessSharedGame&) { vm::StaticDataABTestManager::instance().reset(); }},
         {"ABTestManager::reset", [](VessSharedGame&) { rm::ABTestManager::instance().reset(); }},
@@ -608,6 +627,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vm::islands::IslandCommands::registerCommands(); }},
         {"SceneCommands::registerCommands",
          [](VessSharedGame&) { vess::HOG::managers::SceneCommands::registerCommands(); }},
+        {"QuestCommands::registerCommands",
+         [](VessSharedGame&) { vess::quests::managers::QuestCommands::registerCommands(); }},
         {"stage scale mode noScale, quality high",
          [](VessSharedGame& g) {
              g.stage_.setScaleMode("noScale");
@@ -636,6 +657,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
                      .get<backend::seams::ITutorialProbe>()
                      .isFirstTutorialPlayed());
          }},
+        // Once the views are in and the city is set: progress records are accepted from here on.
+        {"QuestManager::initialize",
+         [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().initialize(); }},
         {"Profiler::exit App.startup",
          [](VessSharedGame&) {
              r51core::debug::Profiler::exit("App.startup");

@@ -683,6 +683,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "HogMasteryManager::reset",
                                         "HOGEventManager::reset",
                                         "HogStaticDataManager::reset",
+                                        "QuestManager::reset",
                                         "StaticDataABTestManager::reset",
                                         "ABTestManager::reset",
                                         "AnimationManager::reset",
@@ -744,15 +745,16 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "NewspaperManager::initialize",
                                         "IdlePopupManager::intialize",
                                         "RateThisAppManager::initialize"}));
-    EXPECT_EQ(names(VessSharedGame::startupSteps()),
-              (std::vector<std::string>{"Gantry::startup unless started", "Profiler::enter App.startup",
-                                        "UserIslandManager::initialize", "HogStaticDataManager::initialize",
-                                        "HogManager::initialize", "SceneInfoCommand::registerCommand",
-                                        "IslandCommands::registerCommands", "SceneCommands::registerCommands",
-                                        "stage scale mode noScale, quality high", "ABTestManager::initialize",
-                                        "GameStatus GameLoaded", "Game::startup", "view initial_view",
-                                        "UserIslandManager::setCurrentCityId", "Profiler::exit App.startup",
-                                        "VessClientErrorReportManager::flushPendingErrors"}));
+    EXPECT_EQ(
+        names(VessSharedGame::startupSteps()),
+        (std::vector<std::string>{
+            "Gantry::startup unless started", "Profiler::enter App.startup", "UserIslandManager::initialize",
+            "HogStaticDataManager::initialize", "HogManager::initialize", "SceneInfoCommand::registerCommand",
+            "IslandCommands::registerCommands", "SceneCommands::registerCommands",
+            "QuestCommands::registerCommands", "stage scale mode noScale, quality high",
+            "ABTestManager::initialize", "GameStatus GameLoaded", "Game::startup", "view initial_view",
+            "UserIslandManager::setCurrentCityId", "QuestManager::initialize", "Profiler::exit App.startup",
+            "VessClientErrorReportManager::flushPendingErrors"}));
     EXPECT_EQ(names(VessSharedGame::initialisationSteps()),
               (std::vector<std::string>{"alm_storage_low listener", "loader file types atf, ba, pex",
                                         "initializeVIZConsole", "AssetsCatalog macro values",

@@ -79,12 +79,12 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 // The seams the install table wires: after a start each holds the game's implementation.
 using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IWorldHud,
                            ISettingsPages, IPlayerSettings, IAccountNotices, IPopupQueue, IQuestProgress,
-                           ISceneIntroPopups, IUpgradeEffects, IScenePopups>;
+                           IQuestFlow, ISceneIntroPopups, IUpgradeEffects, IScenePopups>;
 // The subsystems not built yet: their seams hold the null object (the tutorial's reads the launch
 // parameters) until the change that builds each installs it.
 using NotBuilt =
-    SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, ILinkRouter, INewspaperView, IQuestFlow,
-             IQuestTables, ITutorialProbe, IQuests, IHudQuestColumn, IWorkshop, IWorkshopHeader, ITradingPost,
+    SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, ILinkRouter, INewspaperView, IQuestTables,
+             ITutorialProbe, IQuests, IHudQuestColumn, IWorkshop, IWorkshopHeader, ITradingPost,
              ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits,
              ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingQuests,
              IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter,

@@ -30,8 +30,8 @@ public:
     std::uint32_t invisible = 0;
     Text character_url_redeem;
     Text tutorial_key;
-    // Filled by the quest static data, in the order of `quest_type_keys`; an unknown key leaves a
-    // null entry. Shared with the static data's index of quest types.
+    // Filled by the quest static data, in the order of `quest_type_keys`; an unknown key adds
+    // nothing. Shared with the static data's index of quest types.
     std::vector<std::shared_ptr<QuestTypeVO>> quests;
 
     [[nodiscard]] std::string title() const;

@@ -1,5 +1,8 @@
 #include "backend/VO/UserMacroQuestVO.h"
 
+#include "backend/VO/MacroQuestLookup.h"
+#include "backend/VO/VessMacroQuestTypeVO.h"
+
 namespace backend::VO {
 
 const platform::amf::RecordFields<UserMacroQuestVO>& UserMacroQuestVO::fields() {
@@ -10,6 +13,10 @@ const platform::amf::RecordFields<UserMacroQuestVO>& UserMacroQuestVO::fields() 
         return t;
     }();
     return table;
+}
+
+std::shared_ptr<VessMacroQuestTypeVO> UserMacroQuestVO::getStaticQuestData() const {
+    return MacroQuestLookup::getMacroQuestTypeVOByKey(textOf(macro_quest_type_key));
 }
 
 } // namespace backend::VO

@@ -12,6 +12,8 @@
 
 namespace backend::VO {
 
+class VessMacroQuestTypeVO;
+
 // The player's state of one quest line, built by the client; never on the wire.
 class UserMacroQuestVO : public platform::amf::AmfRecordBase<UserMacroQuestVO> {
 public:
@@ -30,6 +32,8 @@ public:
     // The quest flow writes the outro flag under this spelling and reads it as `outro_shown`.
     void outo_shown(bool shown) { outroShown_ = shown; }
     [[nodiscard]] bool outro_shown() const { return outroShown_; }
+    // Its static record in the quest manager's tables; null without one (or without the tables).
+    [[nodiscard]] std::shared_ptr<VessMacroQuestTypeVO> getStaticQuestData() const;
 
     [[nodiscard]] static const platform::amf::RecordFields<UserMacroQuestVO>& fields();
 

@@ -10,15 +10,10 @@ class QuestTypeVO;
 
 namespace backend::seams {
 
-// The quests, as a kingdom's buildings ask them whether they can be unlocked and which building a
-// quest refers to.
+// The quests, as a kingdom's buildings ask them which building a quest refers to.
 class IBuildingQuests {
 public:
     virtual ~IBuildingQuests() = default;
-    // One of the island's active macro quests is a story quest ("normal") that holds a crafting
-    // quest ("craft_item") or an upgrade-location quest for `upgradeTo` (any, when it is empty).
-    [[nodiscard]] virtual bool hasUnlockQuest(const std::string& islandKey,
-                                              const std::string& upgradeTo) const = 0;
     // The id of the building the quest refers to (an "unlock_scene" quest: the building of the
     // scene's location); none when there is no such building.
     [[nodiscard]] virtual std::optional<std::uint32_t>

@@ -186,23 +186,9 @@ public:
     void updateNextRewardTile() override { dropped("INewspaperView", "updateNextRewardTile"); }
 };
 
-// No quest is known; the art paths are the quest tables' own rules.
+// The expression folders follow the quest tables' own rule.
 class NullQuestTables final : public IQuestTables {
 public:
-    [[nodiscard]] std::shared_ptr<const VO::VessMacroQuestTypeVO>
-    getMacroQuestTypeVOByKey(const std::string& key) const override {
-        dropped("IQuestTables", "getMacroQuestTypeVOByKey " + key + " (none given)");
-        return nullptr;
-    }
-    [[nodiscard]] std::optional<std::string> getIconUrlForMacroQuest(const std::string&) const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::string getQuestOverlayIcon(const std::string& imageUrlBase) const override {
-        return "$CATALOG$/img/quests/$SCALE$/" + imageUrlBase + ".jxr";
-    }
-    [[nodiscard]] std::optional<std::string> getIconUrlForQuestTask(const std::string&) const override {
-        return std::nullopt;
-    }
     [[nodiscard]] std::string getCharacterPathURL(const std::string& character) const override {
         return "$CATALOG$/assets/characters/expressions/" + character + "/jxr/$SCALE$/";
     }
@@ -248,6 +234,12 @@ public:
 class NullQuestFlow final : public IQuestFlow {
 public:
     void setShowLevelup() override { dropped("IQuestFlow", "setShowLevelup"); }
+    void performRedeemQuestActions(const std::vector<std::string>& keys, MacroMap&) override {
+        dropped("IQuestFlow", "performRedeemQuestActions of " + std::to_string(keys.size()) + " quest(s)");
+    }
+    void checkQuestProgressFlow(const std::vector<std::string>&, const MacroMap&) override {}
+    void onQuestDooberComplete() override { dropped("IQuestFlow", "onQuestDooberComplete"); }
+    void cleanUp() override {}
 };
 
 class NullSettingsPages final : public ISettingsPages {
@@ -280,13 +272,6 @@ public:
 // No quest icon is known, so icon columns animate nothing and relay no banner.
 class NullQuests final : public IQuests {
 public:
-    [[nodiscard]] bool isWorldMainQuest(const std::string& key) const override {
-        dropped("IQuests", "isWorldMainQuest " + key);
-        return false;
-    }
-    void refreshQuestAfterFinishingOutros() override {
-        dropped("IQuests", "refreshQuestAfterFinishingOutros");
-    }
     [[nodiscard]] bool isHudQuestIcon(const platform::DisplayObject&) const override { return false; }
     [[nodiscard]] std::string macroQuestKey(const platform::DisplayObject&) const override { return ""; }
     void showRewardAnimation(platform::DisplayObject&, const std::string& key) override {
@@ -407,20 +392,9 @@ public:
     }
 };
 
-// No quest exists: nothing to unlock, report or fly; a doober lands at once.
+// Nothing flies: a doober lands at once.
 class NullQuestProgress final : public IQuestProgress {
 public:
-    [[nodiscard]] bool isReady() const override { return false; }
-    [[nodiscard]] MacroQuest getNextSceneOrLocationUnlockQuestForKingdom(const std::string&) const override {
-        return nullptr;
-    }
-    [[nodiscard]] MacroQuest getActiveStoryQuestForKingdom(const std::string&,
-                                                           const std::vector<std::string>&) const override {
-        return nullptr;
-    }
-    void checkAnyQuestToUpdate(const std::string& category, const std::string& key) override {
-        dropped("IQuestProgress", "checkAnyQuestToUpdate " + category + " " + key);
-    }
     void showDoobers(const std::string& itemKey, double, std::pair<double, double>,
                      std::pair<double, double>) override {
         dropped("IQuestProgress", "showDoobers " + itemKey);
@@ -673,13 +647,9 @@ private:
 
 namespace {
 
-// No quest exists: no building can be unlocked by one, and no quest refers to a building.
+// No quest refers to a building.
 class NullBuildingQuests final : public IBuildingQuests {
 public:
-    [[nodiscard]] bool hasUnlockQuest(const std::string& islandKey, const std::string&) const override {
-        dropped("IBuildingQuests", "hasUnlockQuest " + islandKey);
-        return false;
-    }
     [[nodiscard]] std::optional<std::uint32_t> referenceStructureId(const VO::QuestTypeVO&) const override {
         return std::nullopt;
     }

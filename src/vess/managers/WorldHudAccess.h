@@ -15,6 +15,8 @@ public:
     virtual void setViewMode(const std::string& mode) = 0;
     // The mode applied last; empty before the HUD has one.
     [[nodiscard]] virtual std::string viewMode() const = 0;
+    // The mode before it; empty before the HUD has had two.
+    [[nodiscard]] virtual std::string lastViewMode() const = 0;
     // The stage point a reward of that item key flies to.
     [[nodiscard]] virtual std::pair<double, double>
     getCoordsOfComponentByType(const std::string& itemKey) const = 0;

@@ -11,6 +11,7 @@
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPopupQueue.h"
+#include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/IWorkshop.h"
@@ -85,9 +86,12 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
         {"a tracking call made anyway",
          [&] { seams.get<backend::seams::ITracker>().trackGameAction("101", "reload_game", "m"); },
          "VERBOSE: [ITracker] not built yet; dropped trackGameAction 101 reload_game"},
-        {"a quest nobody can look up",
-         [&] { EXPECT_FALSE(seams.get<backend::seams::IQuestTables>().getMacroQuestTypeVOByKey("mq1")); },
-         "VERBOSE: [IQuestTables] not built yet; dropped getMacroQuestTypeVOByKey mq1 (none given)"},
+        {"a quest flow that takes no redeemed quest",
+         [&] {
+             backend::seams::IQuestFlow::MacroMap quests;
+             seams.get<backend::seams::IQuestFlow>().performRedeemQuestActions({"mq1"}, quests);
+         },
+         "VERBOSE: [IQuestFlow] not built yet; dropped performRedeemQuestActions of 1 quest(s)"},
         {"a workshop that does not open",
          [&] {
              seams.get<backend::seams::IWorkshop>().showCraftingPopup(std::nullopt, "kingdom_unlock",
@@ -116,8 +120,6 @@ TEST_F(SeamRegistryTest, DefaultPathBuildersAnswerTheDocumentedPaths) {
     lines.clear();
     EXPECT_EQ(seams.get<backend::seams::IQuestTables>().getCharacterPathURL("meta_davave_01"),
               "$CATALOG$/assets/characters/expressions/meta_davave_01/jxr/$SCALE$/");
-    EXPECT_EQ(seams.get<backend::seams::IQuestTables>().getQuestOverlayIcon("q1"),
-              "$CATALOG$/img/quests/$SCALE$/q1.jxr");
     const auto& art = seams.get<backend::seams::IConversationArt>();
     EXPECT_EQ(art.getCharacterConversationArtURL("hermit"), "$CATALOG$/img/characters/$UISCALE$/hermit.jxr");
     EXPECT_EQ(art.getCharacterConversationArtURL("_hermit"),

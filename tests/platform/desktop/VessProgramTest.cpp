@@ -498,6 +498,15 @@ TEST_F(ScriptOnServer, ARefusedSceneStartEndsOnTheMapWithoutARefresh) {
     EXPECT_EQ(refused, 1) << "the third start, for want of energy";
 }
 
+// tests/quests/redeem.script: a kingdom's first quest completed by entering it, its redeem parked on
+// the world map and sent once the player is back in the kingdom; the redeem's line closes the output.
+TEST_F(ScriptOnServer, TheRedeemScriptRedeemsTheFirstKingdomsQuestWhereItBelongs) {
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "redeem.script";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_NE(out.find("quest_redeem: ashvale_quest1 parked"), std::string::npos) << out;
+    EXPECT_EQ(lastLineOf(out), "quests redeemed: 1") << out;
+}
+
 // A new, empty storage folder is a new device in a script run as in any other: the script's seed is
 // for what the play draws, so two runs on two new folders are two players of one server.
 TEST_F(ScriptOnServer, TwoRunsOnTwoNewStorageFoldersAreTwoPlayers) {

@@ -152,7 +152,25 @@ public:
 class RecordingQuestFlow : public backend::seams::IQuestFlow {
 public:
     int showLevelup = 0;
+    // "redeem k1 k2", "progress k1", "doober complete", "clean up".
+    std::vector<std::string> calls;
     void setShowLevelup() override { ++showLevelup; }
+    void performRedeemQuestActions(const std::vector<std::string>& keys, MacroMap&) override {
+        calls.push_back(joined("redeem", keys));
+    }
+    void checkQuestProgressFlow(const std::vector<std::string>& keys, const MacroMap&) override {
+        calls.push_back(joined("progress", keys));
+    }
+    void onQuestDooberComplete() override { calls.emplace_back("doober complete"); }
+    void cleanUp() override { calls.emplace_back("clean up"); }
+
+private:
+    static std::string joined(std::string line, const std::vector<std::string>& keys) {
+        for (const auto& k : keys) {
+            line += " " + k;
+        }
+        return line;
+    }
 };
 
 class RecordingPopupQueue : public backend::seams::IPopupQueue {

@@ -43,6 +43,7 @@ using vess::managers::IdlePopupRegistry;
 class ViewMode : public vess::managers::WorldHudAccess {
 public:
     [[nodiscard]] std::string viewMode() const override { return mode; }
+    [[nodiscard]] std::string lastViewMode() const override { return {}; }
     void setViewMode(const std::string& m) override { mode = m; }
     [[nodiscard]] std::pair<double, double> getCoordsOfComponentByType(const std::string&) const override {
         return {0, 0};

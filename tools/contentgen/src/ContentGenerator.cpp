@@ -512,57 +512,7 @@ void ContentGenerator::buildWorld() {
                                           {"scene_title_key", S("theater_scene1")},
                                           {"mastery_reward", S("xp*10")}}));
 
-    // Quests: one chain a kingdom, two tasks each.
-    int qsort = 1;
-    for (std::size_t ki = 1; ki < kingdoms_.size(); ++ki) {
-        const std::string& k = kingdoms_[ki];
-        std::string macro = k + "_quest1";
-        std::string t1 = macro + "_task1", t2 = macro + "_task2";
-        addRow("QuestTypeVO",
-               obj("QuestTypeVO", {{"key", S(t1)},
-                                   {"threshold", N(1)},
-                                   {"quest_category", S("scene_complete")},
-                                   {"category_specific_data", S(buildings_[k][0] + "_location_scene1")},
-                                   {"image_url", S("")},
-                                   {"show_link", N(1)},
-                                   {"min_level", N(1)},
-                                   {"is_passive", N(0)},
-                                   {"real_cash_cost", N(2)}}));
-        addRow("QuestTypeVO", obj("QuestTypeVO", {{"key", S(t2)},
-                                                  {"threshold", N(1)},
-                                                  {"quest_category", S("structure_upgrade")},
-                                                  {"category_specific_data", S(buildings_[k][0] + "_1")},
-                                                  {"image_url", S("")},
-                                                  {"show_link", N(1)},
-                                                  {"min_level", N(1)},
-                                                  {"is_passive", N(0)},
-                                                  {"real_cash_cost", N(3)}}));
-        addRow("VessMacroQuestTypeVO", obj("VessMacroQuestTypeVO", {{"key", S(macro)},
-                                                                    {"image_url", S("")},
-                                                                    {"character_url", S("")},
-                                                                    {"unlock_level", N(1)},
-                                                                    {"quest_type_keys", S(t1 + "," + t2)},
-                                                                    {"quest_prereq_keys", S("")},
-                                                                    {"reward_key", S("xp*50,silver*100")},
-                                                                    {"sort", N(qsort++)},
-                                                                    {"invisible", N(0)},
-                                                                    {"character_url_redeem", S("")},
-                                                                    {"tutorial_key", S("")},
-                                                                    {"kingdom", S(k)},
-                                                                    {"auto_redeem", N(0)},
-                                                                    {"side_quest", N(0)},
-                                                                    {"priority", N(1)},
-                                                                    {"auto_trigger", N(1)},
-                                                                    {"trigger_type", S("")},
-                                                                    {"trigger", S("")},
-                                                                    {"type", S("normal")}}));
-        en["quest"][macro + "_title"] = "Welcome to " + k;
-        en["quest"][t1 + "_title"] = "Play the first scene";
-        en["quest"][t2 + "_title"] = "Upgrade a building";
-        quests_.push_back({t1, macro});
-        quests_.push_back({t2, macro});
-    }
-
+    addQuests();
     addSceneTileBuildings();
 
     // Achievements.
@@ -643,7 +593,6 @@ void ContentGenerator::buildWorld() {
              {"min_level_show_message_notice", "3"},
              {"min_friends_to_default_gift", "3"},
              {"craft_speedup_gold_per_min", "1"},
-             {"client_triggered_categories", "scene_complete,structure_upgrade"},
              {"upgrade_reward", "silver*10"},
              // Seconds without a touch on the map before an idle popup is offered.
              {"idle_popup_time", "60"}})

@@ -63,6 +63,7 @@ private:
     void addSceneModes();
     void addTimedAndHiddenIslands();
     void addSceneTileBuildings();
+    void addQuests();
     // A structure base and its five levels (0 to 4), each upgrade costing `silverStep` silver more
     // and rewarding `xpStep` XP more than the one before.
     struct BuildingRecord {

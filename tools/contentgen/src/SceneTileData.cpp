@@ -163,8 +163,9 @@ void ContentGenerator::addSceneTileBuildings() {
                     targets.push_back(name);
             }
         }
-        addRow("LocationVO",
-               obj("LocationVO", {{"name", S(base)}, {"base_structure_key", S(base)}, {"energy_cost", N(1)}}));
+        addRow(
+            "LocationVO",
+            obj("LocationVO", {{"name", S(base)}, {"base_structure_key", S(base)}, {"energy_cost", N(1)}}));
         en["location"][base + "_title"] = b.title;
     }
 
@@ -177,7 +178,8 @@ void ContentGenerator::addSceneTileBuildings() {
     table.insert(at, sceneRows.begin(), sceneRows.end());
 
     // The kingdom's next scene unlock: a quest line whose task unlocks the observatory's vault, so
-    // that of the building's locked scenes only that one shows its lock.
+    // that of the building's locked scenes only that one shows its lock. A side line the player has
+    // from the start, so that it stays the next unlock beside the kingdom's story.
     const std::string macro = kingdom + "_quest_unlock";
     const std::string task = macro + "_task1";
     addRow("QuestTypeVO", obj("QuestTypeVO", {{"key", S(task)},
@@ -194,7 +196,7 @@ void ContentGenerator::addSceneTileBuildings() {
                                                                 {"character_url", S("")},
                                                                 {"unlock_level", N(1)},
                                                                 {"quest_type_keys", S(task)},
-                                                                {"quest_prereq_keys", S(kingdom + "_quest1")},
+                                                                {"quest_prereq_keys", S("")},
                                                                 {"reward_key", S("xp*50")},
                                                                 {"sort", N(100)},
                                                                 {"invisible", N(0)},
@@ -202,14 +204,16 @@ void ContentGenerator::addSceneTileBuildings() {
                                                                 {"tutorial_key", S("")},
                                                                 {"kingdom", S(kingdom)},
                                                                 {"auto_redeem", N(0)},
-                                                                {"side_quest", N(0)},
+                                                                {"side_quest", N(1)},
                                                                 {"priority", N(1)},
                                                                 {"auto_trigger", N(1)},
                                                                 {"trigger_type", S("")},
                                                                 {"trigger", S("")},
-                                                                {"type", S("normal")}}));
-    en["quest"][macro + "_title"] = "Open the star vault";
-    en["quest"][task + "_title"] = "Unlock the Star Vault";
+                                                                {"type", S("side")}}));
+    en["macro_quest_type"][macro + "_title"] = "Open the star vault";
+    en["macro_quest_type"][macro + "_intro"] = "_blank_";
+    en["macro_quest_type"][macro + "_outro"] = "_blank_";
+    en["quest_type"][task + "_title"] = "Unlock the Star Vault";
 
     // The tiles' and the upgrade tile's own wordings.
     en["generic"]["NEW_TEXT"] = "NEW";

@@ -481,10 +481,35 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& scene : newPlayerSceneUnlocks_)
         np["unlocks"].push_back({{"item_type_enum_id", 2}, {"item_type_key", scene}});
     np["scenes"] = {scenes_[0]};
+    // The quest tables the server counts by, and a new player's quests: every line without a
+    // prerequisite, active.
+    nlohmann::json questTasks = nlohmann::json::array(), questMacros = nlohmann::json::array();
+    for (const auto& row : tables_.at("QuestTypeVO"))
+        questTasks.push_back({{"key", row.str("key")},
+                              {"category", row.str("quest_category")},
+                              {"data", row.str("category_specific_data")},
+                              {"threshold", row.num("threshold")},
+                              {"real_cash_cost", row.str("real_cash_cost")}});
     np["quests"] = nlohmann::json::array();
-    for (const auto& [q, m] : quests_)
-        if (m == quests_[0].second)
-            np["quests"].push_back({{"quest_type_key", q}, {"macro_quest_type_key", m}});
+    for (const auto& row : tables_.at("VessMacroQuestTypeVO")) {
+        questMacros.push_back({{"key", row.str("key")},
+                               {"kingdom", row.str("kingdom")},
+                               {"tasks", row.str("quest_type_keys")},
+                               {"prereqs", row.str("quest_prereq_keys")},
+                               {"reward", row.str("reward_key")}});
+        if (!row.str("quest_prereq_keys").empty())
+            continue;
+        std::string keys = row.str("quest_type_keys");
+        for (std::size_t from = 0; from <= keys.size();) {
+            const auto at = std::min(keys.find(',', from), keys.size());
+            np["quests"].push_back({{"quest_type_key", keys.substr(from, at - from)},
+                                    {"macro_quest_type_key", row.str("key")},
+                                    {"status", 1}});
+            from = at + 1;
+        }
+    }
+    world["questTasks"] = questTasks;
+    world["questMacros"] = questMacros;
     np["crafting_slots"] = 2;
     // Every player's share of each A/B test: the first of the test's values.
     np["abTests"] = nlohmann::json::object();

@@ -102,6 +102,24 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
             }
             scenes_.push_back(std::move(row));
         }
+        auto list = [](const std::string& text) {
+            std::vector<std::string> out;
+            std::stringstream ss(text);
+            std::string item;
+            while (std::getline(ss, item, ','))
+                if (!item.empty())
+                    out.push_back(item);
+            return out;
+        };
+        for (const auto& t : world.value("questTasks", nlohmann::json::array()))
+            questTasks_.push_back({t.at("key").get<std::string>(), t.value("category", std::string()),
+                                   t.value("data", std::string()), t.value("threshold", 1.0),
+                                   t.value("real_cash_cost", std::string())});
+        for (const auto& m : world.value("questMacros", nlohmann::json::array()))
+            questMacros_.push_back({m.at("key").get<std::string>(), m.value("kingdom", std::string()),
+                                    list(m.value("tasks", std::string())),
+                                    list(m.value("prereqs", std::string())),
+                                    m.value("reward", std::string())});
         const auto& np = world.at("newPlayer");
         const auto& st = np.at("stats");
         seed_.stats = {st.at("ingame_cash").get<double>(), st.at("real_cash").get<double>(),
@@ -119,7 +137,8 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
         seed_.scenes = np.at("scenes").get<std::vector<std::string>>();
         for (const auto& q : np.at("quests"))
             seed_.quests.push_back({q.at("quest_type_key").get<std::string>(),
-                                    q.at("macro_quest_type_key").get<std::string>(), 0, 0});
+                                    q.at("macro_quest_type_key").get<std::string>(), 0,
+                                    q.value("status", 0)});
         seed_.crafting_slots = np.value("crafting_slots", 2);
         if (np.contains("abTests"))
             abTests_ = np.at("abTests").get<std::map<std::string, std::string>>();
@@ -130,6 +149,20 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
         throw ContentError("catalogue path leaves the content folder");
     readCatalogue(root_ / "app" / "flashAssets.xml", "flash/");
     readCatalogue(root_ / catalogAssetsXml_, "catalog/");
+}
+
+const QuestTaskRow* ContentIndex::questTask(const std::string& key) const {
+    for (const auto& t : questTasks_)
+        if (t.key == key)
+            return &t;
+    return nullptr;
+}
+
+const QuestMacroRow* ContentIndex::questMacro(const std::string& key) const {
+    for (const auto& m : questMacros_)
+        if (m.key == key)
+            return &m;
+    return nullptr;
 }
 
 const SceneRow* ContentIndex::scene(const std::string& name) const {

@@ -65,6 +65,18 @@ struct SceneRewardRow {
     double probability = 1; // 0 to 1
 };
 
+// A quest task and a quest line, as the server counts them.
+struct QuestTaskRow {
+    std::string key, category, data;
+    double threshold = 1;
+    std::string real_cash_cost;
+};
+struct QuestMacroRow {
+    std::string key, kingdom;
+    std::vector<std::string> tasks, prereqs;
+    std::string reward;
+};
+
 struct SceneRow {
     std::string name;
     std::string requirements; // item notation
@@ -95,6 +107,9 @@ public:
     [[nodiscard]] const StructureTypeRow* structureType(const std::string& key) const;
     [[nodiscard]] const IslandRow* island(const std::string& key) const;
     [[nodiscard]] const SceneRow* scene(const std::string& name) const;
+    [[nodiscard]] const QuestTaskRow* questTask(const std::string& key) const;
+    [[nodiscard]] const QuestMacroRow* questMacro(const std::string& key) const;
+    [[nodiscard]] const std::vector<QuestMacroRow>& questMacros() const { return questMacros_; }
     // The first level of each building of an island, in the static data's order.
     [[nodiscard]] std::vector<std::string> firstLevelsOfIsland(const std::string& island) const;
     // The A/B test values every player is given, by test key.
@@ -122,6 +137,8 @@ private:
     std::vector<StructureTypeRow> structureTypes_;
     std::vector<IslandRow> islands_;
     std::vector<SceneRow> scenes_;
+    std::vector<QuestTaskRow> questTasks_;
+    std::vector<QuestMacroRow> questMacros_;
     std::map<std::string, long> revisions_;
     std::map<std::string, std::string> abTests_;
 };

@@ -452,10 +452,20 @@ struct GameServer::Impl {
 
     // ---- handlers ---------------------------------------------------------------------------
 
+    // What a call changed of the player's quests, for its progress record.
+    struct QuestChange {
+        std::vector<QuestState> tasks;
+        std::vector<std::string> completed, unlocked, redeemed;
+        [[nodiscard]] bool empty() const {
+            return tasks.empty() && completed.empty() && unlocked.empty() && redeemed.empty();
+        }
+    };
+
     struct CallContext {
         Session session;
         Player player;
         Value topLevel = Value::object(); // keys of changed state for the batch reply
+        QuestChange quests;
     };
 
     static std::string argString(const std::vector<Value>& a, std::size_t i, const std::string& call) {
@@ -608,6 +618,7 @@ struct GameServer::Impl {
             store.setStats(uid, st);
         }
         store.addUnlock(uid, {1, key});
+        advanceQuests(ctx, "unlock_kingdom", key);
         Value unlock = rec("UnlockedItemVO");
         unlock.set("item_type_enum_id", N(1));
         unlock.set("item_type_key", S(key));
@@ -650,6 +661,7 @@ struct GameServer::Impl {
         store.setStats(uid, st);
         const auto now = nowWhole();
         store.setStructureType(uid, id, type->upgrade_to, now);
+        advanceQuests(ctx, "upgrade_location", type->upgrade_to);
         found->structure_type_key = type->upgrade_to;
         found->last_action_timestamp = now;
         payload.set("upgradedStructureVO", structureVO(*found));
@@ -1044,6 +1056,7 @@ struct GameServer::Impl {
                 throw CallError{ERR_BAD_ARGUMENTS, "scene " + name + " is unlocked already"};
         store.addUnlock(uid, {2, name});
         store.setScene(uid, sceneState(uid, name));
+        advanceQuests(ctx, "unlock_scene", name);
         Value unlock = rec("UnlockedItemVO");
         unlock.set("item_type_enum_id", N(2));
         unlock.set("item_type_key", S(name));
@@ -1146,8 +1159,14 @@ struct GameServer::Impl {
                 item.unviewed_amount += amount;
                 store.setInventoryItem(uid, item);
                 addModified(ctx, item);
+                advanceQuests(ctx, "collect_item", key, amount);
             }
+            advanceQuests(ctx, "play_scene", c.name);
+            for (int step = 1; step <= 5; ++step)
+                advanceQuests(ctx, "mastery_" + std::to_string(step), c.name);
         }
+        if (!checked.empty())
+            advanceQuests(ctx, "earn_stars", "");
         // The record is module 0's: the first started module of the session.
         const std::string first = session.order.empty() ? std::string() : session.order.front();
         if (!first.empty()) {
@@ -1188,6 +1207,227 @@ struct GameServer::Impl {
             list.push(zero);
         }
         return list;
+    }
+
+    // ---- quests ---------------------------------------------------------------------------------
+
+    static Value questProgressVO(const QuestChange& c) {
+        Value v = rec("UserQuestProgressVO");
+        Value tasks = Value::array();
+        for (const auto& q : c.tasks) {
+            Value t = rec("UserQuestVO");
+            t.set("quest_type_key", S(q.quest_type_key));
+            t.set("macro_quest_type_key", S(q.macro_quest_type_key));
+            t.set("count", N(static_cast<double>(q.count)));
+            t.set("status", N(static_cast<double>(q.status)));
+            tasks.push(t);
+        }
+        auto keys = [](const std::vector<std::string>& list) {
+            Value a = Value::array();
+            for (const auto& k : list)
+                a.push(S(k));
+            return a;
+        };
+        v.set("updatedUserQuestVOList", tasks);
+        v.set("completedMacroQuestTypeKeyList", keys(c.completed));
+        v.set("unlockedMacroQuestTypeKeyList", keys(c.unlocked));
+        v.set("redeemedMacroQuestTypeKeyList", keys(c.redeemed));
+        return v;
+    }
+
+    static void noteTask(QuestChange& c, const QuestState& q) {
+        for (auto& t : c.tasks)
+            if (t.quest_type_key == q.quest_type_key) {
+                t = q;
+                return;
+            }
+        c.tasks.push_back(q);
+    }
+
+    // Every task of the macro quest is at `status` (a task without a row is not).
+    bool macroAt(std::int64_t uid, const QuestMacroRow& macro, std::int64_t status) {
+        const auto rows = store.quests(uid);
+        for (const auto& key : macro.tasks) {
+            auto it = std::find_if(rows.begin(), rows.end(), [&](const QuestState& q) {
+                return q.quest_type_key == key && q.macro_quest_type_key == macro.key;
+            });
+            if (it == rows.end() || it->status != status)
+                return false;
+        }
+        return !macro.tasks.empty();
+    }
+
+    // Counts `amount` for every active task of the category whose data is `data` (a task without
+    // data counts any), up to its threshold; a quest whose tasks are all done is completed.
+    void advanceQuests(CallContext& ctx, const std::string& category, const std::string& data,
+                       double amount = 1) {
+        const auto uid = ctx.player.user_id;
+        for (auto q : store.quests(uid)) {
+            const QuestTaskRow* task = content.questTask(q.quest_type_key);
+            if (q.status != 1 || !task || task->category != category ||
+                (!task->data.empty() && task->data != data))
+                continue;
+            q.count = std::min(static_cast<std::int64_t>(task->threshold),
+                               q.count + static_cast<std::int64_t>(amount));
+            if (q.count >= static_cast<std::int64_t>(task->threshold))
+                q.status = 2;
+            store.setQuest(uid, q);
+            noteTask(ctx.quests, q);
+            const QuestMacroRow* macro = content.questMacro(q.macro_quest_type_key);
+            if (q.status == 2 && macro && macroAt(uid, *macro, 2) &&
+                !contains(ctx.quests.completed, macro->key))
+                ctx.quests.completed.push_back(macro->key);
+        }
+        reportQuests(ctx);
+    }
+
+    void reportQuests(CallContext& ctx) {
+        if (!ctx.quests.empty())
+            ctx.topLevel.set("userQuestProgressVO", questProgressVO(ctx.quests));
+    }
+
+    // Gives the player every task of a quest line, active.
+    void activateQuest(CallContext& ctx, const QuestMacroRow& macro) {
+        for (const auto& key : macro.tasks) {
+            QuestState q{key, macro.key, 0, 1};
+            store.setQuest(ctx.player.user_id, q);
+            noteTask(ctx.quests, q);
+        }
+        if (!contains(ctx.quests.unlocked, macro.key))
+            ctx.quests.unlocked.push_back(macro.key);
+    }
+
+    // "quest.redeemMultipleMacroQuests" (keys): completed quests only; each grants its reward and
+    // is redeemed, and every quest whose prerequisites are now all redeemed becomes active. The
+    // progress record is the payload's.
+    void redeemQuests(CallContext& ctx, Value& payload, const std::vector<Value>& a) {
+        const auto uid = ctx.player.user_id;
+        if (a.empty() || !a[0].isArray() || a[0].items().empty())
+            throw CallError{ERR_BAD_ARGUMENTS,
+                            "bad arguments for quest.redeemMultipleMacroQuests: a list of keys"};
+        std::vector<const QuestMacroRow*> macros;
+        for (const Value& item : a[0].items()) {
+            const std::string key = item.isString() ? item.asString() : std::string();
+            const QuestMacroRow* macro = content.questMacro(key);
+            if (!macro || !macroAt(uid, *macro, 2))
+                throw CallError{ERR_BAD_ARGUMENTS, "quest " + key + " is not completed"};
+            if (std::find(macros.begin(), macros.end(), macro) == macros.end())
+                macros.push_back(macro);
+        }
+        Stats st = store.stats(uid);
+        QuestChange change;
+        for (const auto* macro : macros) {
+            for (auto q : store.quests(uid))
+                if (q.macro_quest_type_key == macro->key) {
+                    q.status = 3;
+                    store.setQuest(uid, q);
+                    noteTask(change, q);
+                }
+            grantReward(ctx, st, macro->reward);
+            change.redeemed.push_back(macro->key);
+        }
+        store.setStats(uid, st);
+        const auto rows = store.quests(uid);
+        for (const auto& next : content.questMacros()) {
+            const bool named = std::any_of(macros.begin(), macros.end(), [&](const QuestMacroRow* m) {
+                return contains(next.prereqs, m->key);
+            });
+            const bool had = std::any_of(rows.begin(), rows.end(), [&](const QuestState& q) {
+                return q.macro_quest_type_key == next.key;
+            });
+            if (!named || had)
+                continue;
+            const bool ready =
+                std::all_of(next.prereqs.begin(), next.prereqs.end(), [&](const std::string& p) {
+                    const QuestMacroRow* pre = content.questMacro(p);
+                    return pre && macroAt(uid, *pre, 3);
+                });
+            if (ready) {
+                std::swap(change, ctx.quests);
+                activateQuest(ctx, next);
+                std::swap(change, ctx.quests);
+            }
+        }
+        payload.set("userQuestProgressVO", questProgressVO(change));
+        ctx.topLevel.set("userStatsVO", statsVO(uid));
+    }
+
+    // "quest.skipQuest" (task, macro): an active task is done for the ceiling of its gold cost.
+    void skipQuest(CallContext& ctx, const std::vector<Value>& a) {
+        const auto uid = ctx.player.user_id;
+        const std::string taskKey = argString(a, 0, "quest.skipQuest");
+        const std::string macroKey = argString(a, 1, "quest.skipQuest");
+        const QuestTaskRow* task = content.questTask(taskKey);
+        const auto rows = store.quests(uid);
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const QuestState& q) {
+            return q.quest_type_key == taskKey && q.macro_quest_type_key == macroKey;
+        });
+        if (!task || row == rows.end() || row->status != 1)
+            throw CallError{ERR_BAD_ARGUMENTS, "task " + taskKey + " of " + macroKey + " is not active"};
+        double cost = 0;
+        try {
+            cost = std::ceil(std::stod(task->real_cash_cost));
+        } catch (...) {
+            cost = 0;
+        }
+        Stats st = store.stats(uid);
+        if (cost > st.real_cash)
+            throw CallError{ERR_NOT_ENOUGH_GOLD, "not enough gold"};
+        st.real_cash -= cost;
+        store.setStats(uid, st);
+        finishTask(ctx, *row, *task);
+        ctx.topLevel.set("userStatsVO", statsVO(uid));
+    }
+
+    void finishTask(CallContext& ctx, QuestState q, const QuestTaskRow& task) {
+        q.count = static_cast<std::int64_t>(task.threshold);
+        q.status = 2;
+        store.setQuest(ctx.player.user_id, q);
+        noteTask(ctx.quests, q);
+        const QuestMacroRow* macro = content.questMacro(q.macro_quest_type_key);
+        if (macro && macroAt(ctx.player.user_id, *macro, 2))
+            ctx.quests.completed.push_back(macro->key);
+        reportQuests(ctx);
+    }
+
+    // "quest.registerQuestCategoryForUpdate" (category, data): one of the four actions the client
+    // counts, for an active task of that data; each such task counts one.
+    void registerQuestUpdate(CallContext& ctx, const std::vector<Value>& a) {
+        const std::string category = argString(a, 0, "quest.registerQuestCategoryForUpdate");
+        const std::string data = argString(a, 1, "quest.registerQuestCategoryForUpdate");
+        static const std::vector<std::string> clientCategories = {"tapped", "ask_gift", "play_video",
+                                                                  "play_story"};
+        if (!contains(clientCategories, category))
+            throw CallError{ERR_BAD_ARGUMENTS, "the client does not report " + category};
+        bool any = false;
+        for (const auto& q : store.quests(ctx.player.user_id)) {
+            const QuestTaskRow* task = content.questTask(q.quest_type_key);
+            any = any || (q.status == 1 && task && task->category == category && task->data == data);
+        }
+        if (!any)
+            throw CallError{ERR_BAD_ARGUMENTS, "no active " + category + " task for " + data};
+        advanceQuests(ctx, category, data);
+    }
+
+    // The debug calls, with --faults only: a task done at once, a quest line given.
+    void questCheat(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
+        if (cmd == "cheats.skipQuest") {
+            const std::string taskKey = argString(a, 0, cmd);
+            const std::string macroKey = argString(a, 1, cmd);
+            const QuestTaskRow* task = content.questTask(taskKey);
+            if (!task)
+                throw CallError{ERR_BAD_ARGUMENTS, "no task " + taskKey};
+            finishTask(ctx, QuestState{taskKey, macroKey, 0, 1}, *task);
+            return;
+        }
+        const QuestMacroRow* macro = content.questMacro(argString(a, 0, cmd));
+        if (!macro)
+            throw CallError{ERR_BAD_ARGUMENTS, "no quest line " + argString(a, 0, cmd)};
+        QuestChange change;
+        std::swap(change, ctx.quests);
+        activateQuest(ctx, *macro);
+        std::swap(change, ctx.quests);
+        payload.set("userQuestProgressVO", questProgressVO(change));
     }
 
     // "scene.abort" (name): the open session closes; nothing is granted.
@@ -1339,6 +1579,14 @@ struct GameServer::Impl {
             finishScene(ctx, payload, cmd, a);
         } else if (cmd == "scene.abort") {
             abortScene(ctx, a);
+        } else if (cmd == "quest.redeemMultipleMacroQuests") {
+            redeemQuests(ctx, payload, a);
+        } else if (cmd == "quest.skipQuest") {
+            skipQuest(ctx, a);
+        } else if (cmd == "quest.registerQuestCategoryForUpdate") {
+            registerQuestUpdate(ctx, a);
+        } else if (opt.faults && (cmd == "cheats.skipQuest" || cmd == "cheats.triggerQuest")) {
+            questCheat(ctx, payload, cmd, a);
         } else if (cmd == "appRequest.getAllPendingRequests") {
             payload.set("requestEntityList", Value::array());
             payload.set("senderSnfDetailsList", Value::array());

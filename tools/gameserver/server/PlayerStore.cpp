@@ -443,6 +443,16 @@ std::vector<QuestState> PlayerStore::quests(std::int64_t userId) {
     return out;
 }
 
+void PlayerStore::setQuest(std::int64_t userId, const QuestState& q) {
+    Stmt s(db_, "INSERT INTO quests(user_id, quest_type_key, macro_quest_type_key, count, status) VALUES(?, "
+                "?, ?, ?, ?) "
+                "ON CONFLICT(user_id, quest_type_key) DO UPDATE SET macro_quest_type_key = "
+                "excluded.macro_quest_type_key, "
+                "count = excluded.count, status = excluded.status");
+    s.bind(1, userId).bind(2, q.quest_type_key).bind(3, q.macro_quest_type_key).bind(4, q.count);
+    s.bind(5, q.status).run();
+}
+
 std::vector<Structure> PlayerStore::structures(std::int64_t userId) {
     Stmt s(db_,
            "SELECT structure_id, city_id, structure_type_key, status, create_date, last_action_timestamp, "

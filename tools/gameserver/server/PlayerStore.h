@@ -155,6 +155,8 @@ public:
     // Inserts or replaces the player's record of `state.scene_name`.
     void setScene(std::int64_t userId, const SceneState& state);
     [[nodiscard]] std::vector<QuestState> quests(std::int64_t userId);
+    // Inserts or replaces the player's task of `state.quest_type_key`.
+    void setQuest(std::int64_t userId, const QuestState& state);
     [[nodiscard]] std::vector<Structure> structures(std::int64_t userId);
     // A new building of the player; its id is the database's.
     [[nodiscard]] Structure addStructure(std::int64_t userId, std::int64_t cityId, const std::string& typeKey,

@@ -63,6 +63,7 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
 #include "vess/ui/hog/SceneObjectTile.h"
@@ -492,9 +493,9 @@ void HogManager::onStartReply(std::uint64_t runId, const r51core::backend::VO::T
         }
     }
     // 6
-    if (const auto quest = SeamRegistry::instance()
-                               .get<backend::seams::IQuestProgress>()
-                               .getMacroQuestByCategoryDataIfActive("play_scene", textOf(record->name))) {
+    if (const auto quest =
+            vess::quests::managers::QuestManager::instance().getMacroQuestByCategoryDataIfActive(
+                "play_scene", textOf(record->name))) {
         for (const auto& item : vess::managers::records::RecordItemLists::macroQuestRewards(*quest)) {
             if (item && item->itemKey == "ink_black") {
                 auto ink = std::make_shared<backend::VO::SceneRewardVO>();

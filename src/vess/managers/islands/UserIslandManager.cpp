@@ -16,7 +16,6 @@
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IQuestProgress.h"
-#include "backend/seams/IQuestTables.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -40,6 +39,8 @@
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/records/RecordQueries.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/quests/events/QuestEvent.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/util/common/ItemNotationParser.h"
 
 namespace vess::managers::islands {
@@ -56,7 +57,6 @@ constexpr const char* USER_ISLAND_MANAGER_READY = "UserIslandManagerReady";
 constexpr const char* ISLAND_LOAD_STARTED = "IslandLoadStarted";
 constexpr const char* ISLAND_LOADED = "IslandLoaded";
 constexpr const char* WORLD_LOADED = "WorldLoaded";
-constexpr const char* QUESTS_REDEEMED = "QUESTS_REDEEMED";
 constexpr std::int32_t UNLOCK_TYPE_ISLAND = 1;
 
 std::string viewType() {
@@ -234,7 +234,8 @@ void UserIslandManager::onIslandsData(const VessXmlStaticDataManager::RecordList
     scheduleLocalNotifications();
     GlobalEventManager::instance().removeEventListener(questsRedeemed_);
     questsRedeemed_ = GlobalEventManager::instance().addEventListener(
-        QUESTS_REDEEMED, [this](platform::Event& event) { onQuestsRedeemed(event); });
+        quests::events::QuestEvent::QUESTS_REDEEMED,
+        [this](platform::Event& event) { onQuestsRedeemed(event); });
     islandDataReady_ = true;
     GlobalEventManager::instance().dispatchEvent(platform::Event(USER_ISLAND_MANAGER_READY));
 }
@@ -318,9 +319,16 @@ bool UserIslandManager::isIslandCompleted(const std::string& key) const {
 }
 
 void UserIslandManager::populateCompletedIslandList() {
-    // The quest subsystem decides completion when it is built; until then only its own reports
-    // (`addIslandToCompletedList`) fill the list.
+    // A kingdom is done when none of its story quests is left and the world quest under way leads
+    // to none of its quests.
     completedIslandList_.clear();
+    const auto& quests = quests::managers::QuestManager::instance();
+    for (const auto& key : getUnlockedIslandKeyList()) {
+        if (!quests.isAnyKingdomQuestActive(key) &&
+            !quests.doesCurrentWorldQuestTriggerAnyKingdomQuest(key)) {
+            completedIslandList_.push_back(key);
+        }
+    }
 }
 
 void UserIslandManager::writeLastIslandVisited() {
@@ -435,7 +443,7 @@ void UserIslandManager::finishTransitionToIslandView() {
         visit = viewType() == FRIEND_ISLAND_VIEW ? "friend_davave" : "user_davave";
     }
     auto& seams = SeamRegistry::instance();
-    seams.get<backend::seams::IQuestProgress>().checkAnyQuestToUpdate("tapped", visit);
+    quests::managers::QuestManager::instance().checkAnyQuestToUpdate("tapped", visit);
     seams.get<backend::seams::IAchievements>().checkAnyAchievementToUpdate("tapped", visit);
     if (!visit.empty()) {
         structures::PlayerStructureManager::instance().updateLocksForKingdom(visit);
@@ -530,7 +538,7 @@ void UserIslandManager::returnToMyView() {
     auto& visits = seams.get<backend::seams::IFriendVisits>();
     if (visits.visitMode()) {
         visits.endVisitMode();
-        seams.get<backend::seams::IQuestProgress>().checkAnyQuestToUpdate("tapped", "friend_davave");
+        quests::managers::QuestManager::instance().checkAnyQuestToUpdate("tapped", "friend_davave");
         seams.get<backend::seams::IAchievements>().checkAnyAchievementToUpdate("tapped", "friend_davave");
     }
     if (activeIslandKey_) {
@@ -610,15 +618,14 @@ void UserIslandManager::updateLocalNotifications(const std::string& key) {
 
 void UserIslandManager::onQuestsRedeemed(platform::Event& event) {
     std::vector<std::string> kingdoms;
-    const auto* redeemed = dynamic_cast<events::UserIslandsEvent*>(&event);
-    if (redeemed == nullptr) {
+    const auto* redeemed = dynamic_cast<quests::events::QuestEvent*>(&event);
+    const auto keys = redeemed != nullptr ? redeemed->keys() : nullptr;
+    const auto* tables = quests::managers::QuestManager::instance().questStaticData();
+    if (!keys || tables == nullptr) {
         return;
     }
-    const auto& tables = SeamRegistry::instance().get<backend::seams::IQuestTables>();
-    for (std::size_t i = 0; i < redeemed->data.size(); ++i) {
-        const auto questKey =
-            redeemed->data.at(i).isString() ? redeemed->data.at(i).asString() : std::string();
-        const auto quest = tables.getMacroQuestTypeVOByKey(questKey);
+    for (const auto& questKey : *keys) {
+        const auto quest = tables->getMacroQuestTypeVOByKey(questKey);
         if (!quest || quest->isWorldQuest()) {
             continue;
         }

@@ -6,13 +6,13 @@
 
 #include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/structures/EntityStateEnum.h"
 #include "vess/datatypes/structures/StructureTypeEnum.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::managers::structures {
@@ -181,7 +181,7 @@ void StructureManager::checkReady() {
 }
 
 void StructureManager::updateLocksForKingdom(const std::string& islandKey) {
-    auto& quests = SeamRegistry::instance().get<backend::seams::IQuestProgress>();
+    const auto& quests = quests::managers::QuestManager::instance();
     if (islandKey == "davave" || !quests.isReady()) {
         return;
     }

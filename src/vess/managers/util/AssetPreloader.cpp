@@ -30,6 +30,7 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::managers::util {
@@ -358,10 +359,13 @@ bool AssetPreloader::macroQuestCountsHere(const std::string& kingdom) const {
 }
 
 void AssetPreloader::preloadMacroQuestAssets(const std::vector<std::string>& macroQuestKeys) {
-    const auto& quests = SeamRegistry::instance().get<backend::seams::IQuestTables>();
+    const auto* quests = vess::quests::managers::QuestManager::instance().questStaticData();
+    if (quests == nullptr) {
+        return;
+    }
     const auto& art = SeamRegistry::instance().get<backend::seams::IConversationArt>();
     for (const auto& key : macroQuestKeys) {
-        auto macro = quests.getMacroQuestTypeVOByKey(key);
+        auto macro = quests->getMacroQuestTypeVOByKey(key);
         if (!macro || macro->invisible == 1 || !macroQuestCountsHere(macro->kingdom.value_or(""))) {
             continue;
         }
@@ -374,13 +378,13 @@ void AssetPreloader::preloadMacroQuestAssets(const std::vector<std::string>& mac
         for (const auto& speaker : speakers) {
             downloadAsset(art.getCharacterConversationArtURL(speaker));
         }
-        downloadAsset(quests.getIconUrlForMacroQuest(key));
+        downloadAsset(quests->getIconUrlForMacroQuest(key));
         if (macro->image_url && !macro->image_url->empty()) {
-            downloadAsset(quests.getQuestOverlayIcon(*macro->image_url));
+            downloadAsset(quests->getQuestOverlayIcon(*macro->image_url));
         }
         for (const auto& task : macro->quests) {
             if (task) {
-                downloadAsset(quests.getIconUrlForQuestTask(task->key.value_or("")));
+                downloadAsset(quests->getIconUrlForQuestTask(task->key.value_or("")));
             }
         }
         for (const auto& task : macro->quests) {

@@ -9,6 +9,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/MainLoop.h"
 #include "r51core/managers/EventManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/base/BaseIcon.h"
 
 namespace vess::ui {
@@ -116,12 +117,13 @@ void BaseIconColumn::setSelectedIcon(const std::shared_ptr<BaseIcon>& icon) {
 void BaseIconColumn::showRewardAnimation(const std::string& key) {
     auto icon = getIcon(key);
     if (!icon || !icon->parent()) {
-        if (quests().isWorldMainQuest(key)) {
+        auto& manager = quests::managers::QuestManager::instance();
+        if (manager.isWorldMainQuest(key)) {
             backend::seams::SeamRegistry::instance()
                 .get<backend::seams::IHudQuestColumn>()
                 .showQuestBookBanner(key);
         }
-        quests().refreshQuestAfterFinishingOutros();
+        manager.refreshQuestAfterFinishingOutros();
         return;
     }
     if (quests().isHudQuestIcon(*icon)) {

@@ -17,6 +17,13 @@ std::string CurrentWorldHud::viewMode() const {
     return WorldHUD::instance()->viewMode().value_or(std::string());
 }
 
+std::string CurrentWorldHud::lastViewMode() const {
+    if (!WorldHUD::isInstantiated()) {
+        return {};
+    }
+    return WorldHUD::instance()->lastViewMode().value_or(std::string());
+}
+
 std::pair<double, double> CurrentWorldHud::getCoordsOfComponentByType(const std::string& itemKey) const {
     return WorldHUD::instance()->getCoordsOfComponentByType(itemKey);
 }

@@ -11,6 +11,7 @@ class CurrentWorldHud final : public managers::WorldHudAccess {
 public:
     void setViewMode(const std::string& mode) override;
     [[nodiscard]] std::string viewMode() const override;
+    [[nodiscard]] std::string lastViewMode() const override;
     [[nodiscard]] std::pair<double, double>
     getCoordsOfComponentByType(const std::string& itemKey) const override;
     void showQuestClosingFlowAnimation(std::function<void()> onDone) override;

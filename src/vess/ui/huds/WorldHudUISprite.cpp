@@ -82,6 +82,8 @@ void WorldHudUISprite::addAssetsRequired() {
     LayoutContainer::addAssetsRequired();
     auto& islands = UserIslandManager::instance;
     worldButton_ = create<StandInNavButton>("World", [&islands] { islands().switchToWorldView(); });
+    // The name of the world button it stands in for, which scripts tap.
+    worldButton_->setName("zoomOutButton");
     hubButton_ = create<StandInNavButton>("Hub", [&islands] { islands().switchToIslandView(HUB); });
     backButton_ = create<StandInNavButton>("Back", [&islands] { islands().returnToMyView(); });
     // Named as the button it stands in for, so that a tap by name finds it.

@@ -8,8 +8,8 @@ namespace vess::ui::stage3Doverlays {
 
 // The one place that flies reward doobers, as the quest subsystem's reward routine does it: the
 // input blocker up for each doober, its sound, and at each landing the blocker down and
-// "QUEST_DOOBER_FINISHED" on the global bus. Until the quest subsystem is built it stands in front
-// of the quest-progress seam and hands every other question to the implementation it replaced.
+// "QUEST_DOOBER_FINISHED" on the global bus. Until the quest flow is built it stands in front of the
+// quest-progress seam and hands the flow's dialogues to the implementation it replaced.
 class DooberFlights final : public backend::seams::IQuestProgress {
 public:
     static constexpr const char* QUEST_DOOBER_FINISHED = "QUEST_DOOBER_FINISHED";
@@ -17,19 +17,6 @@ public:
 
     explicit DooberFlights(std::shared_ptr<backend::seams::IQuestProgress> earlier);
 
-    [[nodiscard]] bool isReady() const override { return earlier_->isReady(); }
-    [[nodiscard]] MacroQuest
-    getNextSceneOrLocationUnlockQuestForKingdom(const std::string& kingdom) const override {
-        return earlier_->getNextSceneOrLocationUnlockQuestForKingdom(kingdom);
-    }
-    [[nodiscard]] MacroQuest
-    getActiveStoryQuestForKingdom(const std::string& kingdom,
-                                  const std::vector<std::string>& types) const override {
-        return earlier_->getActiveStoryQuestForKingdom(kingdom, types);
-    }
-    void checkAnyQuestToUpdate(const std::string& category, const std::string& key) override {
-        earlier_->checkAnyQuestToUpdate(category, key);
-    }
     void disposeDialogues() override { earlier_->disposeDialogues(); }
     // The destination is the HUD's point for the item key when both coordinates are 0.
     void showDoobers(const std::string& itemKey, double quantity, std::pair<double, double> from,

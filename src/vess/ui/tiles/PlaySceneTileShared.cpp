@@ -9,7 +9,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IKingdomScenes.h"
-#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/ISceneIntroPopups.h"
 #include "backend/seams/ISceneTileQuests.h"
@@ -34,6 +33,7 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/hog/ISceneFlow.h"
 #include "vess/managers/util/LoadImageUtil.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/consts/UIFilters.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
@@ -354,9 +354,8 @@ bool PlaySceneTileShared::isHidden() const {
             buildingBaseKey())) {
         return true;
     }
-    const auto quest = SeamRegistry::instance()
-                           .get<backend::seams::IQuestProgress>()
-                           .getNextSceneOrLocationUnlockQuestForKingdom(islandOfLocation());
+    const auto quest = quests::managers::QuestManager::instance().getNextSceneOrLocationUnlockQuestForKingdom(
+        islandOfLocation());
     const auto task = quest ? quest->getQuestOfCategory("unlock_scene") : nullptr;
     return !task || text(task->category_specific_data) != text(scene->name);
 }
@@ -603,7 +602,7 @@ void PlaySceneTileShared::handleTap() {
         }
         return;
     } else if (state_ == State::Locked) {
-        const auto story = seams.get<backend::seams::IQuestProgress>().getActiveStoryQuestForKingdom(
+        const auto story = quests::managers::QuestManager::instance().getActiveStoryQuestForKingdom(
             islandOfLocation(), {"normal"});
         if (!story ||
             (!story->getQuestOfCategory("craft_item") && !story->getQuestOfCategory("unlock_scene"))) {

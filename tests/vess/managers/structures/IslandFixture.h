@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ITracker.h"
+#include "backend/seams/ITutorialProbe.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "vess/gamedata2/GameDataFixture.h"
@@ -32,6 +34,7 @@
 #include "vess/managers/structures/FakeWorldEngine.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/transitions/CloudIslandTransitions.h"
 #include "vess/ui/transitions/TransitionManager.h"
@@ -63,29 +66,15 @@ public:
     [[nodiscard]] std::string viewMode() const override {
         return modes.empty() ? std::string() : modes.back();
     }
+    [[nodiscard]] std::string lastViewMode() const override {
+        return modes.size() < 2 ? std::string() : modes[modes.size() - 2];
+    }
 };
 
 class RecordingQuests : public backend::seams::IQuestProgress {
 public:
-    bool ready = true;
-    std::map<std::string, MacroQuest> nextUnlock;
-    std::map<std::string, MacroQuest> story;
-    Keys reports;
     Keys doobers;
     int disposals = 0;
-    [[nodiscard]] bool isReady() const override { return ready; }
-    [[nodiscard]] MacroQuest
-    getNextSceneOrLocationUnlockQuestForKingdom(const std::string& k) const override {
-        const auto it = nextUnlock.find(k);
-        return it == nextUnlock.end() ? nullptr : it->second;
-    }
-    [[nodiscard]] MacroQuest getActiveStoryQuestForKingdom(const std::string& k, const Keys&) const override {
-        const auto it = story.find(k);
-        return it == story.end() ? nullptr : it->second;
-    }
-    void checkAnyQuestToUpdate(const std::string& category, const std::string& key) override {
-        reports.push_back(category + ":" + key);
-    }
     void showDoobers(const std::string& key, double amount, std::pair<double, double> from,
                      std::pair<double, double> to) override {
         doobers.push_back(key + "*" + std::to_string(static_cast<int>(amount)) + " from " +
@@ -95,6 +84,12 @@ public:
                           std::to_string(static_cast<int>(to.second)));
     }
     void disposeDialogues() override { ++disposals; }
+};
+
+// A player who has played the first tutorial: the quests start with the game.
+class PlayedTutorial : public backend::seams::ITutorialProbe {
+public:
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
 };
 
 class RecordingCraftSlots : public backend::seams::ICraftSlots {
@@ -199,6 +194,37 @@ inline std::shared_ptr<backend::VO::IslandTypeVO> island(const std::string& key,
     return i;
 }
 
+// A quest task, a quest line of tasks and a task of the player's start-up quest info.
+inline std::shared_ptr<backend::VO::QuestTypeVO>
+questTask(const std::string& key, const std::string& category, const std::string& data, int threshold = 1) {
+    auto t = std::make_shared<backend::VO::QuestTypeVO>();
+    t->key = key;
+    t->quest_category = category;
+    t->category_specific_data = data;
+    t->threshold = static_cast<std::uint32_t>(threshold);
+    return t;
+}
+inline std::shared_ptr<backend::VO::VessMacroQuestTypeVO>
+macroQuest(const std::string& key, const std::string& kingdom, const std::string& taskKeys,
+           const std::string& prereqs = "", const std::string& type = "normal", int sort = 1) {
+    auto q = std::make_shared<backend::VO::VessMacroQuestTypeVO>();
+    q->key = key;
+    q->kingdom = kingdom;
+    q->quest_type_keys = taskKeys;
+    q->quest_prereq_keys = prereqs.empty() ? backend::VO::Text() : backend::VO::Text(prereqs);
+    q->type = type;
+    q->sort = static_cast<std::uint32_t>(sort);
+    return q;
+}
+inline Value userQuest(const std::string& task, const std::string& macro, int count = 0, int status = 1) {
+    Value v = Value::object();
+    v.set("quest_type_key", Value(task));
+    v.set("macro_quest_type_key", Value(macro));
+    v.set("count", Value(static_cast<double>(count)));
+    v.set("status", Value(static_cast<double>(status)));
+    return v;
+}
+
 inline Value structure(std::uint32_t id, const std::string& typeKey) {
     Value v = Value::object();
     v.set("structure_id", Value(static_cast<double>(id)));
@@ -262,6 +288,7 @@ protected:
         vess::ui::transitions::TransitionManager::instance().setCloudRendererFactory(nullptr);
         vess::managers::structures::PlayerStructureManager::instance().setEntityFactory(nullptr);
         vess::managers::islands::UserIslandManager::instance().setWorldMaps(nullptr);
+        vess::quests::managers::QuestManager::instance().setWorldHud(nullptr);
         vess::ui::transitions::TransitionManager::instance().setWorldHud(nullptr);
         vess::managers::structures::PlayerStructureManager::instance().setWorldHud(nullptr);
         vess::managers::islands::UserIslandManager::instance().setWorldHud(nullptr);
@@ -338,6 +365,44 @@ protected:
         staticData.initialize();
     }
 
+    // The quest tables (and the rule of the actions the client reports), for a player who has played
+    // the first tutorial; the quests start at `startWith` with `questInfo`, as at the game's start.
+    void putQuests(const std::vector<std::shared_ptr<backend::VO::QuestTypeVO>>& tasks,
+                   const std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>>& macros,
+                   const std::string& reported = "tapped,ask_gift,play_video,play_story") {
+        auto& seams = backend::seams::SeamRegistry::instance();
+        if (!seams.get<backend::seams::ITutorialProbe>().isFirstTutorialPlayed()) {
+            seams.set<backend::seams::ITutorialProbe>(std::make_shared<PlayedTutorial>());
+        }
+        putTable("QuestTypeVO", tasks);
+        putTable("VessMacroQuestTypeVO", macros);
+        std::vector<std::shared_ptr<backend::VO::RuleVO>> rules;
+        for (const auto& [group, key, value] : std::vector<std::tuple<std::string, std::string, std::string>>{
+                 {"game", "upgrade_reward", "silver*10"}, {"quest", "fe_quest_action_trigger", reported}}) {
+            auto row = std::make_shared<backend::VO::RuleVO>();
+            row->group = group;
+            row->key = key;
+            row->value = value;
+            rules.push_back(row);
+        }
+        putTable("RuleVO", rules);
+        vess::managers::RuleManager::instance().initialize();
+    }
+    // The player's tasks in the start-up quest info.
+    Value questInfo = Value::array();
+
+    // "category:data" of the client's quest reports sent since the start.
+    [[nodiscard]] Keys questReports() {
+        flush();
+        Keys out;
+        for (const auto& call : sent()) {
+            if (call.command == "quest.registerQuestCategoryForUpdate") {
+                out.push_back(call.args.at(0).asString() + ":" + call.args.at(1).asString());
+            }
+        }
+        return out;
+    }
+
     // The start: islands for city 7, the player's buildings from P1 (with the unlocks and inventory given).
     void startWith(std::vector<Value> structures, Value unlocks = Value::array(),
                    Value inventory = Value::array(), bool switchToWorld = true) {
@@ -362,6 +427,9 @@ protected:
         Value inv = Value::object();
         inv.set("inventory", inventory);
         payload.set("userInventory", inv);
+        Value uq = Value::object();
+        uq.set("userQuestVOList", questInfo);
+        payload.set("userQuestInfo", uq);
         for (const auto& call : sent()) {
             if (call.command == "user.getP1Data") {
                 answer(call, payload);
@@ -372,6 +440,9 @@ protected:
         // At progress 100, with the start-up data in.
         islands.initialize();
         islands.setCurrentCityId(7, switchToWorld);
+        auto& quests = vess::quests::managers::QuestManager::instance();
+        quests.setWorldHud(hud.get());
+        quests.initialize();
         time.advance(1);
         forgetCalls();
     }

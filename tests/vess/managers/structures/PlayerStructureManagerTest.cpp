@@ -160,28 +160,40 @@ TEST_F(PlayerStructures, TheDooberCallbackRunsOnceAtTheNextLanding) {
     EXPECT_EQ(0, first) << "reset drops the doober callback";
 }
 
+// The kingdom's next unlock quest comes from the quest manager: "q1" after the story quest "q0",
+// asking for the mill's next level while the mill is locked.
 TEST_F(PlayerStructures, LocksGoOnTheBuildingTheKingdomsQuestAsksFor) {
     putWorld();
+    putQuests({questTask("t0", "play_scene", "s0"), questTask("t1", "upgrade_location", "mill_1"),
+               questTask("t2", "unlock_scene", "vault"), questTask("t3", "upgrade_location", "nowhere_1")},
+              {macroQuest("q0", "ashvale", "t0"), macroQuest("q1", "ashvale", "t1", "q0"),
+               macroQuest("q2", "ashvale", "t2,t3", "q1")});
+    questInfo = Value::array({userQuest("t0", "q0")});
     startWith({structure(1, "mill_0"), structure(2, "barn_0")});
-    auto quest = unlockQuest("q1", "mill_1");
-    quests->nextUnlock["ashvale"] = quest;
-    buildings.updateLocksForKingdom("ashvale");
     const auto mill = world->at("mill_0").front();
+    mill->state = "locked";
+    buildings.updateLocksForKingdom("ashvale");
     EXPECT_EQ(1, mill->locks);
     EXPECT_EQ(0, mill->hints);
-    quests->story["ashvale"] = quest;
+    // "q1" the active story quest: its lock also hints.
+    Value progress = Value::object();
+    progress.set("updatedUserQuestVOList",
+                 Value::array({userQuest("t0", "q0", 1, 3), userQuest("t1", "q1")}));
+    Value batch = Value::object();
+    batch.set("userQuestProgressVO", progress);
+    pushBatchData(batch);
     buildings.updateLocksForKingdom("ashvale");
     EXPECT_EQ(2, mill->locks);
     EXPECT_EQ(1, mill->hints) << "the hint only when it is also the active story quest";
-    // No building upgrades to the task's key: nothing, traced.
-    quests->nextUnlock["ashvale"] = unlockQuest("q2", "nowhere_1");
+    // The next unlock is a scene's whose upgrade no building waits for: nothing, traced.
+    progress.set("updatedUserQuestVOList",
+                 Value::array({userQuest("t1", "q1", 1, 3), userQuest("t2", "q2"), userQuest("t3", "q2")}));
+    pushBatchData(batch);
     buildings.updateLocksForKingdom("ashvale");
     EXPECT_EQ(2, mill->locks);
     EXPECT_TRUE(sawTrace("no building upgrades to \"nowhere_1\""));
-    quests->nextUnlock["davave"] = unlockQuest("q3", "davave_house_2");
     buildings.updateLocksForKingdom("davave");
-    quests->ready = false;
-    quests->nextUnlock["ashvale"] = quest;
+    vess::quests::managers::QuestManager::instance().reset();
     buildings.updateLocksForKingdom("ashvale");
     EXPECT_EQ(2, mill->locks) << "nothing while the quests are not ready";
 }

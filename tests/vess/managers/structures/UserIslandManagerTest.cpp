@@ -24,6 +24,14 @@ protected:
     [[nodiscard]] std::string currentView() const {
         return ViewManager::instance().currentViewType().value_or("");
     }
+    // A "tapped" task for entering each place, active: entering reports it.
+    void putTappedQuests() {
+        putQuests({questTask("t_ashvale", "tapped", "ashvale"), questTask("t_hub", "tapped", "user_davave"),
+                   questTask("t_friend", "tapped", "friend_davave")},
+                  {macroQuest("q_places", "davave", "t_ashvale,t_hub,t_friend")});
+        questInfo = Value::array({userQuest("t_ashvale", "q_places"), userQuest("t_hub", "q_places"),
+                                  userQuest("t_friend", "q_places")});
+    }
     [[nodiscard]] std::string storedLastIsland() const {
         const auto store = r51core::utils::SharedObjectUtils::getSharedObject("lastIslandVisited");
         const auto v = store ? store->get("kingdom") : Value();
@@ -100,6 +108,7 @@ TEST_F(Islands, TheSceneSelectorsUnlockButtonAsksTheWorldMapForTheKingdomsPopup)
 
 TEST_F(Islands, SwitchesFromEachViewType) {
     putWorld();
+    putTappedQuests();
     startWith({structure(1, "mill_1")}, unlocked({"davave", "ashvale"}), Value::array(), false);
     ASSERT_EQ("", currentView());
 
@@ -111,18 +120,18 @@ TEST_F(Islands, SwitchesFromEachViewType) {
     EXPECT_EQ("game_island_view", currentView());
     EXPECT_EQ((Keys{"zoomin_in", "zoomin_out"}), world->clouds.back()->played);
     EXPECT_EQ((Keys{"transition_view", "game_island_view"}), hud->modes);
-    EXPECT_EQ((Keys{"tapped:ashvale"}), quests->reports);
     EXPECT_EQ((Keys{"tapped:ashvale"}), achievements->reports);
     EXPECT_EQ("ashvale", storedLastIsland());
     time.advance(1499);
     EXPECT_EQ(1, blocker->count()) << "the blocker stays 1500 ms after clear";
     time.advance(1);
     EXPECT_EQ(0, blocker->count());
+    EXPECT_EQ((Keys{"tapped:ashvale"}), questReports());
 
     // The island shown: refused, nothing changes.
     EXPECT_FALSE(islands.switchToIslandView(std::string("ashvale")));
     EXPECT_EQ(1U, world->clouds.size());
-    EXPECT_EQ(1U, quests->reports.size());
+    EXPECT_EQ(1U, questReports().size());
 
     // Another island: clouds, the island map left untouchable until the release.
     const auto ashvaleMap = world->islandMaps.back();
@@ -178,6 +187,7 @@ TEST_F(Islands, ASwitchDuringATransitionIsRefusedWithNothingChanged) {
 
 TEST_F(Islands, TheHubWaitsForItsSyncAlsoWhenItFails) {
     putWorld();
+    putTappedQuests();
     startWith({}, unlocked({"davave"}), Value::array(), false);
     hubSync->due = true;
     EXPECT_FALSE(islands.switchToIslandView(std::string("davave")));
@@ -187,18 +197,19 @@ TEST_F(Islands, TheHubWaitsForItsSyncAlsoWhenItFails) {
     hubSync->onUpdate(); // the sync ended, with success or not
     ASSERT_EQ(1U, world->clouds.size());
     runClouds();
-    EXPECT_EQ((Keys{"tapped:user_davave"}), quests->reports);
+    EXPECT_EQ((Keys{"tapped:user_davave"}), questReports());
 }
 
 TEST_F(Islands, AFriendsHubRefusesIslandsButNotTheWorld) {
     putWorld();
+    putTappedQuests();
     startWith({}, unlocked({"davave"}), Value::array(), false);
     visits->on = true;
     EXPECT_FALSE(islands.switchToIslandView(std::string("ashvale")));
     EXPECT_FALSE(islands.getActiveIsland());
     islands.returnToMyView();
     EXPECT_FALSE(visits->on);
-    EXPECT_EQ((Keys{"tapped:friend_davave"}), quests->reports);
+    EXPECT_EQ((Keys{"tapped:friend_davave"}), questReports());
     EXPECT_EQ("world_view", currentView());
 }
 

@@ -21,6 +21,7 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/FakeWorldEngine.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/quests/QuestSeed.h"
 
 namespace vess::testing {
 namespace {
@@ -66,48 +67,42 @@ std::vector<std::uint8_t> sceneDataFile() {
            scene("escape", "hog", "../../outside")}}});
 }
 
+// The quest tables the preloader reads, in the quest manager, and the characters' expression folders.
 class FakeQuests : public backend::seams::IQuestTables {
 public:
-    std::map<std::string, std::shared_ptr<VessMacroQuestTypeVO>> macros;
-    [[nodiscard]] std::shared_ptr<const VessMacroQuestTypeVO>
-    getMacroQuestTypeVOByKey(const std::string& key) const override {
-        auto it = macros.find(key);
-        return it == macros.end() ? nullptr : it->second;
-    }
-    [[nodiscard]] std::optional<std::string> getIconUrlForMacroQuest(const std::string& key) const override {
-        return "I/" + key + ".jxr";
-    }
-    [[nodiscard]] std::string getQuestOverlayIcon(const std::string& base) const override {
-        return "O/" + base + ".jxr";
-    }
-    [[nodiscard]] std::optional<std::string> getIconUrlForQuestTask(const std::string& key) const override {
-        if (key == "no_icon") {
-            return std::nullopt;
-        }
-        return "T/" + key + ".jxr";
-    }
     [[nodiscard]] std::string getCharacterPathURL(const std::string& c) const override {
         return "E/" + c + "/";
     }
 
     static std::shared_ptr<QuestTypeVO> task(const std::string& key, const std::string& category,
                                              const std::string& data) {
-        auto t = std::make_shared<QuestTypeVO>();
-        t->key = key;
-        t->quest_category = category;
-        t->category_specific_data = data;
+        auto t = questtest::task(key, category, data);
+        // "no_icon" has no picture.
+        t->image_url = key == "no_icon" ? "" : key;
         return t;
     }
     void add(const std::string& key, const std::string& kingdom,
-             std::vector<std::shared_ptr<QuestTypeVO>> tasks, std::uint32_t invisible = 0) {
-        auto m = std::make_shared<VessMacroQuestTypeVO>();
-        m->key = key;
-        m->kingdom = kingdom;
+             std::vector<std::shared_ptr<QuestTypeVO>> taskList, std::uint32_t invisible = 0) {
+        std::string keys;
+        for (const auto& t : taskList) {
+            keys += (keys.empty() ? "" : ",") + t->key.value_or("");
+            tasks.push_back(t);
+        }
+        if (keys.empty()) {
+            // A quest line needs a task to be kept: one that leads nowhere and has no picture.
+            keys = "no_icon";
+            tasks.push_back(task("no_icon", "play_scene", "none"));
+        }
+        auto m = questtest::macro(key, kingdom, keys);
         m->image_url = key + "_img";
         m->invisible = invisible;
-        m->quests = std::move(tasks);
-        macros[key] = m;
+        macros.push_back(m);
+        questtest::seedQuests(tasks, macros, {});
     }
+
+private:
+    std::vector<std::shared_ptr<QuestTypeVO>> tasks;
+    std::vector<std::shared_ptr<VessMacroQuestTypeVO>> macros;
 };
 
 class AssetPreloaderTest : public AssetDownloadFixture {
@@ -333,12 +328,12 @@ TEST_F(AssetPreloaderTest, AMacroQuestQueuesItsSpeakersIconsAndTaskTargets) {
     const std::vector<std::string> expected = {
         "$CATALOG$/img/characters/$UISCALE$/davave.jxr",
         "$CATALOG$/img/characters/$UISCALE$/OldHermit.jxr",
-        "I/mq.jxr",
-        "O/mq_img.jxr",
-        "T/t_kingdom.jxr",
-        "T/t_upgrade.jxr",
-        "T/t_escape.jxr",
-        "T/t_other.jxr",
+        "$CATALOG$/img/quests/$UISCALE$/mq_img.jxr",
+        "$CATALOG$/img/quests/$SCALE$/mq_img.jxr",
+        "$CATALOG$/img/quests/tasks/$UISCALE$/t_kingdom.jxr",
+        "$CATALOG$/img/quests/tasks/$UISCALE$/t_upgrade.jxr",
+        "$CATALOG$/img/quests/tasks/$UISCALE$/t_escape.jxr",
+        "$CATALOG$/img/quests/tasks/$UISCALE$/t_other.jxr",
         // unlock_kingdom: the island's folders by asset key, then its buildings
         "$CATALOG$/assets/islands/qel_art/$OS$/$SCALE$/scene_definition.ba",
         "$CATALOG$/assets/islands/qel_art/$OS$/thumb_$SCALE$/scene_definition.ba",

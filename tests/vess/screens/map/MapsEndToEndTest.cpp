@@ -66,6 +66,9 @@
 #include "vess/screens/map/IslandMap.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/screens/map/WorldMap.h"
+#include "vess/ui/components/hud/QuestColumn.h"
+#include "vess/ui/huds/WorldHUD.h"
+#include "vess/ui/huds/WorldHudUISprite.h"
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 
@@ -76,6 +79,17 @@ using vess::entities::entityTypes::islands::IslandRenderer;
 using vess::managers::islands::UserIslandManager;
 using vess::screens::map::IslandMap;
 using vess::screens::map::WorldMap;
+
+// The HUD's quest column flies its icons out before a switch and in after it, while the player has
+// quests where they leave or arrive; the clouds come once it is done.
+bool questColumnIdle() {
+    if (!vess::ui::huds::WorldHUD::isInstantiated()) {
+        return true;
+    }
+    const auto& sprite = vess::ui::huds::WorldHUD::instance()->worldHudSprite();
+    const auto column = sprite ? sprite->questColumn() : nullptr;
+    return !column || (!column->closingPlaying() && !column->openingPlaying());
+}
 
 class MapsEndToEnd : public desktopgametest::GameOnLocalServer {
 protected:
@@ -144,6 +158,7 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
     auto& transitions = vess::ui::transitions::TransitionManager::instance();
     ASSERT_TRUE(transitions.isTransitionActive());
     // Mid-transition: the clouds stand over the world while the hub loads.
+    ASSERT_TRUE(runUntil([] { return questColumnIdle(); }));
     runUntil([] { return false; }, 0.1);
     if (transitions.isTransitionActive()) {
         matchesGolden("mid_transition.png");
@@ -284,6 +299,7 @@ TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPop
         return viewIs(UserIslandManager::WORLD_VIEW) && !transitions.isTransitionActive() &&
                world->isLoaded() && !world->waitingToBeLoaded();
     }));
+    ASSERT_TRUE(stepUntil([] { return questColumnIdle(); }));
     advance(2000);
 
     // While a video plays a tap is passed on: no bounce, no sound, no popup.

@@ -15,7 +15,9 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "r51core/assets/content/AssetWaiter.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "support/VirtualTime.h"
+#include "vess/quests/QuestSeed.h"
 #include "vess/ui/base/BaseIcon.h"
 #include "vess/ui/base/BaseIconImage.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
@@ -31,9 +33,6 @@ using vess::ui::BaseIconImage;
 class RecordingQuests : public backend::seams::IQuests, public backend::seams::IHudQuestColumn {
 public:
     std::vector<std::string> calls;
-    bool worldMain = true;
-    [[nodiscard]] bool isWorldMainQuest(const std::string&) const override { return worldMain; }
-    void refreshQuestAfterFinishingOutros() override { calls.push_back("refresh"); }
     [[nodiscard]] bool isHudQuestIcon(const platform::DisplayObject& icon) const override {
         return icon.name().rfind("quest", 0) == 0;
     }
@@ -213,11 +212,17 @@ TEST_F(BaseIconColumnTest, RewardAnimationsGoToTheQuestIconOrTheBanner) {
         {"no icon, a world quest", "quest_gone", true, {"banner quest_gone", "refresh"}},
         {"no icon, a side quest", "quest_side", false, {"refresh"}},
     };
+    // The quest manager tells world quests from side quests and announces its refresh.
+    questtest::seedQuests({questtest::task("t", "play_scene", "s")},
+                          {questtest::macro("quest_gone", "davave", "t"),
+                           questtest::macro("quest_side", "davave", "t", "", "side")},
+                          {});
+    platform::ScopedListener refreshed = r51core::managers::GlobalEventManager::instance().addEventListener(
+        "QUESTS_REFRESHED", [this](platform::Event&) { quests->calls.push_back("refresh"); });
     column->addChildren(icon("quest_a"), icon("plain"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         quests->calls.clear();
-        quests->worldMain = c.worldMain;
         column->showRewardAnimation(c.key);
         EXPECT_EQ(quests->calls, c.calls);
     }

@@ -15,6 +15,7 @@
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/util/IStaticDataFileLoader.h"
+#include "vess/quests/QuestSeed.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/components/hud/ContextMenu.h"
@@ -37,23 +38,34 @@ using vess::ui::huds::VisibilityManager;
 using vess::ui::huds::WorldHUD;
 using vess::ui::huds::WorldHudUISprite;
 
-// The quests of each place, with plain pictures as their icons.
+// The quest icons, plain pictures.
 class RecordingQuests : public backend::seams::IQuests {
 public:
-    std::map<std::string, std::vector<std::string>> byPlace;
-    [[nodiscard]] bool isWorldMainQuest(const std::string&) const override { return false; }
-    void refreshQuestAfterFinishingOutros() override {}
     [[nodiscard]] bool isHudQuestIcon(const platform::DisplayObject&) const override { return false; }
     [[nodiscard]] std::string macroQuestKey(const platform::DisplayObject&) const override { return {}; }
     void showRewardAnimation(platform::DisplayObject&, const std::string&) override {}
     void hideQuestArrow(platform::DisplayObject&) override {}
     void showProgressAnimation(platform::DisplayObject&, const std::string&) override {}
-    [[nodiscard]] std::vector<std::string>
-    getActiveUserMacroQuestsForKingdom(const std::string& place) const override {
-        auto it = byPlace.find(place);
-        return it == byPlace.end() ? std::vector<std::string>{} : it->second;
-    }
 };
+
+// Active quests of the place the column shows without an island ("") and of the world map.
+void seedPlaceQuests(const std::vector<std::string>& here, bool onTheWorldMap) {
+    std::vector<std::shared_ptr<backend::VO::QuestTypeVO>> tasks;
+    std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>> macros;
+    std::vector<questtest::Value> player;
+    auto add = [&](const std::string& key, const std::string& kingdom) {
+        tasks.push_back(questtest::task(key + "_t", "play_scene", "s"));
+        macros.push_back(questtest::macro(key, kingdom, key + "_t"));
+        player.push_back(questtest::userQuest(key + "_t", key));
+    };
+    for (const auto& key : here) {
+        add(key, "");
+    }
+    if (onTheWorldMap) {
+        add("w1", "davave");
+    }
+    questtest::seedQuests(tasks, macros, std::move(player));
+}
 
 class RecordingMessageCenter : public backend::seams::IMessageCenter {
 public:
@@ -317,7 +329,7 @@ TEST_F(WorldHudTest, ClosingFlowCallsBackExactlyOnceOnEveryPath) {
     EXPECT_EQ(none, 1);
     EXPECT_FALSE(column->closingPlaying());
     // The book hidden (a friend's island): at once.
-    quests->byPlace[""] = {"q1", "q2", "q3"};
+    seedPlaceQuests({"q1", "q2", "q3"}, false);
     column->hideQuestBookIcon();
     int hidden = 0;
     column->showQuestClosingFlowAnimation([&] { ++hidden; });
@@ -339,8 +351,7 @@ TEST_F(WorldHudTest, ClosingFlowCallsBackExactlyOnceOnEveryPath) {
 TEST_F(WorldHudTest, AnOpeningRequestDuringTheClosingFlowEndsItAndCallsBack) {
     auto& sprite = readyHud();
     auto column = sprite.questColumn();
-    quests->byPlace[""] = {"q1"};
-    quests->byPlace["world"] = {"q1"};
+    seedPlaceQuests({"q1"}, true);
     int calls = 0;
     column->showQuestClosingFlowAnimation([&] { ++calls; });
     ASSERT_TRUE(column->closingPlaying());

@@ -27,7 +27,6 @@
 namespace {
 
 using platform::amf::Value;
-using scenetiletest::FakeQuestLines;
 using vess::testing::location;
 using vess::testing::row;
 using vess::testing::scene;
@@ -300,9 +299,7 @@ TEST_F(PlaySceneTileTest, EachTileTakesTheStateItsUnlocksQuestsAndRevisitsGiveAn
             islands->entities["b"] = std::make_shared<scenetiletest::FakeBuilding>("b", "isle", 1);
         }
         revisits->statuses = {{r.scene, r.revisitStatus}};
-        questLines->nextUnlock =
-            *r.nextUnlockTarget ? FakeQuestLines::questOf("unlock_scene", r.nextUnlockTarget) : nullptr;
-        questLines->activeStory = *r.storyTask ? FakeQuestLines::questOf(r.storyTask, "x") : nullptr;
+        scenetiletest::seedQuestLines(r.nextUnlockTarget, r.storyTask);
         intros->lines.clear();
         auto tile = tileOf(r.scene);
         ASSERT_TRUE(tile->art());
@@ -439,9 +436,9 @@ TEST_F(PlaySceneTileTest, AChainOpensTheTwoLayerIntroInOrderAndOtherKindsTheStan
 TEST_F(PlaySceneTileTest, TheDropEndPlaysEveryLockedTilesUnlockAndTheUnlockEventFreesOnlyItsScene) {
     loadHall();
     islands->unlockedBuildings["b"] = true;
-    questLines->nextUnlock = FakeQuestLines::questOf("unlock_scene", "plain");
+    scenetiletest::seedQuestLines("plain", "");
     auto first = tileOf("plain");
-    questLines->nextUnlock = FakeQuestLines::questOf("unlock_scene", "silhouette");
+    scenetiletest::seedQuestLines("silhouette", "");
     auto second = tileOf("silhouette");
     unlockScene("lone");
     auto open = tileOf("lone");
@@ -563,7 +560,7 @@ TEST_F(PlaySceneTileTest, AQuestGlowReplacesTheShadowAndADisposedTileIgnoresLate
     auto plainTile = tileOf("silhouette");
     EXPECT_TRUE(plainTile->art()->filters().empty());
 
-    questLines->nextUnlock = FakeQuestLines::questOf("unlock_scene", "c1");
+    scenetiletest::seedQuestLines("c1", "");
     auto locked = tileOf("c1");
     ASSERT_EQ(locked->state(), State::Locked);
     locked->dispose();

@@ -33,6 +33,7 @@
 #include "vess/managers/hog/HogFixture.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/quests/QuestSeed.h"
 #include "vess/ui/base/tilesheet/SheetArtFixture.h"
 
 namespace scenetiletest {
@@ -88,34 +89,36 @@ public:
     void callNextFunction() override { ++releases; }
 };
 
-// The kingdom's next unlock quest and active story quest, each one task of a category and target.
-class FakeQuestLines : public backend::seams::IQuestProgress {
+// The reward flights and dialogues the tiles never reach.
+class QuietQuestProgress : public backend::seams::IQuestProgress {
 public:
-    MacroQuest nextUnlock;
-    MacroQuest activeStory;
-    static MacroQuest questOf(const std::string& category, const std::string& target) {
-        auto task = std::make_shared<backend::VO::QuestTypeVO>();
-        task->quest_category = category;
-        task->category_specific_data = target;
-        auto quest = std::make_shared<backend::VO::VessMacroQuestTypeVO>();
-        quest->key = "q_" + category;
-        quest->type = "normal";
-        quest->quests.push_back(task);
-        return quest;
-    }
-    [[nodiscard]] bool isReady() const override { return true; }
-    [[nodiscard]] MacroQuest getNextSceneOrLocationUnlockQuestForKingdom(const std::string&) const override {
-        return nextUnlock;
-    }
-    [[nodiscard]] MacroQuest getActiveStoryQuestForKingdom(const std::string&,
-                                                           const std::vector<std::string>&) const override {
-        return activeStory;
-    }
-    void checkAnyQuestToUpdate(const std::string&, const std::string&) override {}
     void showDoobers(const std::string&, double, std::pair<double, double>,
                      std::pair<double, double>) override {}
     void disposeDialogues() override {}
 };
+
+// The quest manager holding, for the kingdom "isle", a next unlock quest that unlocks `nextUnlockTarget`
+// ("" for none) and an active story quest of one task of category `storyTask` ("" for none).
+inline void seedQuestLines(const std::string& nextUnlockTarget, const std::string& storyTask) {
+    std::vector<std::shared_ptr<backend::VO::QuestTypeVO>> tasks;
+    std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>> macros;
+    std::vector<questtest::Value> player;
+    bool unlockGiven = false;
+    if (!storyTask.empty()) {
+        // A story quest that unlocks a scene is the next unlock quest itself.
+        const bool unlocks = storyTask == "unlock_scene" && !nextUnlockTarget.empty();
+        tasks.push_back(questtest::task("t_story", storyTask, unlocks ? nextUnlockTarget : "x"));
+        macros.push_back(questtest::macro("q_story", "isle", "t_story"));
+        player.push_back(questtest::userQuest("t_story", "q_story"));
+        unlockGiven = unlocks;
+    }
+    if (!nextUnlockTarget.empty() && !unlockGiven) {
+        tasks.push_back(questtest::task("t_unlock", "unlock_scene", nextUnlockTarget));
+        macros.push_back(questtest::macro("q_unlock", "isle", "t_unlock", "", "side"));
+        player.push_back(questtest::userQuest("t_unlock", "q_unlock"));
+    }
+    questtest::seedQuests(tasks, macros, std::move(player));
+}
 
 // A building of a base key and a level, as a menu and a tile see it.
 class FakeBuilding : public backend::seams::IStructureEntity {
@@ -258,7 +261,7 @@ protected:
     std::shared_ptr<vess::testing::FakeIslands> islands = std::make_shared<vess::testing::FakeIslands>();
     std::shared_ptr<RecordingIntros> intros = std::make_shared<RecordingIntros>();
     std::shared_ptr<FakeTileQuests> quests = std::make_shared<FakeTileQuests>();
-    std::shared_ptr<FakeQuestLines> questLines = std::make_shared<FakeQuestLines>();
+    std::shared_ptr<QuietQuestProgress> questLines = std::make_shared<QuietQuestProgress>();
     std::shared_ptr<FakeT4> t4 = std::make_shared<FakeT4>();
     std::shared_ptr<FakeRevisits> revisits = std::make_shared<FakeRevisits>();
     backend::VO::TextLookup::Provider previousTexts;

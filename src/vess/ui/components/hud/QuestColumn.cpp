@@ -18,6 +18,7 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/base/BaseIcon.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -206,7 +207,12 @@ std::vector<std::string> QuestColumn::questsOf(const std::string& location) {
     if (icons_) {
         quests().addIslandMacroQuests(*icons_, location);
     }
-    return quests().getActiveUserMacroQuestsForKingdom(location);
+    std::vector<std::string> keys;
+    for (const auto& macro :
+         quests::managers::QuestManager::instance().getActiveUserMacroQuestsForKingdom(location)) {
+        keys.push_back(backend::VO::textOf(macro->macro_quest_type_key));
+    }
+    return keys;
 }
 
 platform::Point QuestColumn::restingPlace(const std::string& questKey, platform::DisplayObject& into) const {

@@ -19,6 +19,7 @@
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/base/VTileSheet.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
@@ -84,8 +85,7 @@ SceneSelectorViewShared::Sources SceneSelectorViewShared::fromGame() {
     };
     s.unlockRecordKingdoms = [] { return UserIslandManager::instance().getUnlockedIslandKeyList(); };
     s.hasActiveQuests = [](const std::string& kingdom) {
-        return !backend::seams::SeamRegistry::instance()
-                    .get<backend::seams::IQuests>()
+        return !quests::managers::QuestManager::instance()
                     .getActiveUserMacroQuestsForKingdom(kingdom)
                     .empty();
     };

@@ -23,6 +23,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/CharacterGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/NormalStructureGameplayController.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/quests/QuestSeed.h"
 
 namespace {
 
@@ -148,7 +149,14 @@ TEST_F(BuildingControllersTest, WhatATapOnAnOrdinaryBuildingDecides) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        subsystems.unlockQuest = row.unlockQuest;
+        // A story quest of the island that crafts something lets a locked building be unlocked.
+        if (row.unlockQuest) {
+            questtest::seedQuests({questtest::task("t_craft", "craft_item", "amber")},
+                                  {questtest::macro("q_craft", "isle", "t_craft")},
+                                  {questtest::userQuest("t_craft", "q_craft")});
+        } else {
+            questtest::seedQuests({}, {}, {});
+        }
         std::shared_ptr<TestStructureEntity> e;
         auto c = controllerFor<NormalStructureGameplayController>(e, row.level);
         if (row.lockShown) {

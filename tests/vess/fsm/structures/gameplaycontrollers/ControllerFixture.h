@@ -326,7 +326,6 @@ class RecordingSubsystems : public backend::seams::IBuildingQuests,
 public:
     explicit RecordingSubsystems(Log* log) : log_(log) {}
 
-    bool unlockQuest = false;
     std::optional<std::uint32_t> referredBuilding;
     bool firstTutorialPlayed = true;
     std::string hudMode = "game_island_view";
@@ -359,11 +358,6 @@ public:
         show();
     }
 
-    [[nodiscard]] bool hasUnlockQuest(const std::string& island,
-                                      const std::string& upgradeTo) const override {
-        note("hasUnlockQuest " + island + " " + upgradeTo);
-        return unlockQuest;
-    }
     [[nodiscard]] std::optional<std::uint32_t>
     referenceStructureId(const backend::VO::QuestTypeVO&) const override {
         return referredBuilding;

@@ -364,16 +364,6 @@ public:
     bool disconnectSocialNetwork(int, std::function<void(LogoutReply)>) override { return false; }
 };
 
-class KingdomQuests final : public islandtest::RecordingQuests {
-public:
-    std::map<std::string, std::vector<MacroQuest>> active;
-    [[nodiscard]] std::vector<MacroQuest>
-    getActiveUserMacroQuestsForKingdom(const std::string& k) const override {
-        const auto it = active.find(k);
-        return it == active.end() ? std::vector<MacroQuest>{} : it->second;
-    }
-};
-
 // The HUD as the controllers reach it: the mode the managers gave the recording HUD, and a hub button.
 class ButtonHud final : public backend::seams::IWorldHud {
 public:
@@ -419,7 +409,8 @@ protected:
         std::make_shared<RecordingBuildingPopups>(popups->shown);
     std::shared_ptr<FakeTiers> tiers = std::make_shared<FakeTiers>();
     std::shared_ptr<FriendsData> social = std::make_shared<FriendsData>();
-    std::shared_ptr<KingdomQuests> kingdomQuests = std::make_shared<KingdomQuests>();
+    std::shared_ptr<islandtest::RecordingQuests> kingdomQuests =
+        std::make_shared<islandtest::RecordingQuests>();
     std::shared_ptr<ButtonHud> buttonHud = std::make_shared<ButtonHud>(*hud);
     std::vector<std::shared_ptr<HubBuilding>> made;
 

@@ -18,7 +18,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
@@ -49,6 +48,7 @@
 #include "vess/managers/islands/IslandCommands.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/screens/map/IslandMap.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
@@ -66,61 +66,6 @@
 namespace {
 
 using vess::managers::islands::UserIslandManager;
-
-// The quest subsystem's answer for the kingdom's next scene unlock, read from the generated quest
-// tables: the kingdom's quest line with an "unlock_scene" task. Everything else goes to the game's.
-class GeneratedUnlockQuests final : public backend::seams::IQuestProgress {
-public:
-    explicit GeneratedUnlockQuests(std::shared_ptr<backend::seams::IQuestProgress> game)
-        : game_(std::move(game)) {
-        auto* tables = vess::managers::VessXmlStaticDataManager::instance().staticData();
-        if (!tables || !tables->count("VessMacroQuestTypeVO") || !tables->count("QuestTypeVO")) {
-            return;
-        }
-        for (const auto& record : *tables->at("VessMacroQuestTypeVO")) {
-            auto macro = std::dynamic_pointer_cast<backend::VO::VessMacroQuestTypeVO>(record);
-            if (!macro) {
-                continue;
-            }
-            auto copy = std::make_shared<backend::VO::VessMacroQuestTypeVO>(*macro);
-            copy->quests.clear();
-            for (const auto& taskRecord : *tables->at("QuestTypeVO")) {
-                auto task = std::dynamic_pointer_cast<backend::VO::QuestTypeVO>(taskRecord);
-                if (task &&
-                    backend::VO::textOf(task->key).rfind(backend::VO::textOf(macro->key) + "_task", 0) == 0) {
-                    copy->quests.push_back(task);
-                }
-            }
-            if (copy->getSceneUnlockQuest()) {
-                byKingdom_[backend::VO::textOf(copy->kingdom)] = copy;
-            }
-        }
-    }
-    [[nodiscard]] bool isReady() const override { return true; }
-    [[nodiscard]] MacroQuest
-    getNextSceneOrLocationUnlockQuestForKingdom(const std::string& kingdom) const override {
-        const auto it = byKingdom_.find(kingdom);
-        return it == byKingdom_.end() ? nullptr : it->second;
-    }
-    [[nodiscard]] MacroQuest
-    getActiveStoryQuestForKingdom(const std::string& kingdom,
-                                  const std::vector<std::string>& types) const override {
-        return game_->getActiveStoryQuestForKingdom(kingdom, types);
-    }
-    void checkAnyQuestToUpdate(const std::string& category, const std::string& key) override {
-        game_->checkAnyQuestToUpdate(category, key);
-    }
-    void showDoobers(const std::string& itemKey, double quantity, std::pair<double, double> from,
-                     std::pair<double, double> to) override {
-        game_->showDoobers(itemKey, quantity, from, to);
-    }
-    void disposeDialogues() override { game_->disposeDialogues(); }
-    [[nodiscard]] bool knowsAnUnlock() const { return !byKingdom_.empty(); }
-
-private:
-    std::shared_ptr<backend::seams::IQuestProgress> game_;
-    std::map<std::string, MacroQuest> byKingdom_;
-};
 
 class ContextMenuEndToEnd : public desktopgametest::GameOnLocalServer {
 protected:
@@ -447,10 +392,6 @@ TEST_F(ContextMenuEndToEnd, TheGeneratedMenuBuildingsOpenMenusOfNineFourAndThree
         runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW) && !game->splashOverlay(); }, 60));
     firstScene = openKingdom();
     ASSERT_TRUE(firstScene);
-    auto& seams = backend::seams::SeamRegistry::instance();
-    auto quests = std::make_shared<GeneratedUnlockQuests>(seams.set<backend::seams::IQuestProgress>(nullptr));
-    auto gameQuests = seams.set<backend::seams::IQuestProgress>(quests);
-    ASSERT_TRUE(quests->knowsAnUnlock()) << "the generated kingdom has a scene unlock quest";
     auto& buildings = vess::managers::structures::PlayerStructureManager::instance();
     const auto firstBuilding = buildings.getStructureByBaseId(
         backend::VO::textOf(vess::managers::hog::HogStaticDataManager::instance()
@@ -458,6 +399,9 @@ TEST_F(ContextMenuEndToEnd, TheGeneratedMenuBuildingsOpenMenusOfNineFourAndThree
                                 ->base_structure_key));
     ASSERT_TRUE(firstBuilding && firstBuilding->structureBaseTypeVO());
     const std::string kingdom = backend::VO::textOf(firstBuilding->structureBaseTypeVO()->island_key);
+    ASSERT_TRUE(
+        vess::quests::managers::QuestManager::instance().getNextSceneOrLocationUnlockQuestForKingdom(kingdom))
+        << "the generated kingdom's chain leads to a scene unlock quest";
     using State = vess::ui::PlaySceneTileShared::State;
     struct Case {
         std::string building;
@@ -531,7 +475,6 @@ TEST_F(ContextMenuEndToEnd, TheGeneratedMenuBuildingsOpenMenusOfNineFourAndThree
         }
         hideMenu();
     }
-    seams.set<backend::seams::IQuestProgress>(gameQuests);
 }
 
 } // namespace

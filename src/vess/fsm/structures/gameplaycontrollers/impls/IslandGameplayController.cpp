@@ -4,7 +4,6 @@
 
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/seams/IFeaturePopups.h"
-#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
@@ -21,6 +20,7 @@
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/screens/WorldScreen.h"
 
 namespace vess::fsm::gameplaycontrollers {
@@ -219,16 +219,17 @@ void IslandGameplayController::addZeppelinToKingdomView() {
 }
 
 void IslandGameplayController::refreshQuestOverlay() {
-    auto& quests = SeamRegistry::instance().get<backend::seams::IQuestProgress>();
+    const auto& quests = quests::managers::QuestManager::instance();
     if (isDisposed() || currentStateName() == "locked" || !quests.isReady()) {
         return;
     }
     const auto active = quests.getActiveUserMacroQuestsForKingdom(islandKey());
-    if (active.empty()) {
+    const auto first = active.empty() ? nullptr : quests.getStaticQuestData(*active.front());
+    if (!first) {
         deregisterOverlay(questOverlay_);
         return;
     }
-    questOverlay_->setMacroQuest(active.front());
+    questOverlay_->setMacroQuest(first);
     if (!isRegistered(questOverlay_)) {
         questOverlay_->setPriority(1);
         registerOverlay(questOverlay_);

@@ -35,6 +35,7 @@
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/screens/WorldScreen.h"
 #include "vess/viz/VIZManager.h"
 
@@ -194,8 +195,23 @@ bool NormalStructureGameplayController::canBeUnlocked() {
     }
     const auto baseType = structureEntity->structureBaseTypeVO();
     const auto type = structureEntity->structureTypeVO();
-    return baseType && seam<backend::seams::IBuildingQuests>().hasUnlockQuest(
-                           textOf(baseType->island_key), type ? textOf(type->upgrade_to) : std::string());
+    if (!baseType) {
+        return false;
+    }
+    // A story quest of the island that crafts something, or that upgrades to this building's next
+    // level (any upgrade when the level names none).
+    const std::string upgradeTo = type ? textOf(type->upgrade_to) : std::string();
+    const auto& quests = quests::managers::QuestManager::instance();
+    for (const auto& macro : quests.getActiveUserMacroQuestsForKingdom(textOf(baseType->island_key))) {
+        const auto quest = macro->getStaticQuestData();
+        if (quest && quest->isNormalQuest() &&
+            (quest->isCraftObjectQuest() ||
+             quest->isUpgradeLocationQuest(upgradeTo.empty() ? backend::VO::Text()
+                                                             : backend::VO::Text(upgradeTo)))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void NormalStructureGameplayController::showClickUI() {

@@ -10,6 +10,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/HubFixture.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/TheaterGameplayController.h"
 #include "vess/managers/UserUnlocksManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/screens/WorldScreen.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 
@@ -29,6 +30,12 @@ protected:
         putWorld({islandtest::island("davave", 1, 0), islandtest::island("ashvale", 1, 2),
                   islandtest::island("coldmere", 1, 1, "amber*3"), islandtest::island("sunreach", 2, 3),
                   islandtest::island("mistral", 3, 4), islandtest::island("hollow", 4, 5)});
+        putQuests({islandtest::questTask("t1", "play_scene", "s1"),
+                   islandtest::questTask("t2", "play_scene", "s2"),
+                   islandtest::questTask("t3", "play_scene", "s3")},
+                  {islandtest::macroQuest("first_quest", "ashvale", "t1", "", "normal", 1),
+                   islandtest::macroQuest("second_quest", "ashvale", "t2", "first_quest", "normal", 2),
+                   islandtest::macroQuest("cold_quest", "coldmere", "t3")});
         startWith({}, unlocked({"davave", "ashvale"}), Value::array(), false);
     }
     void TearDown() override {
@@ -36,6 +43,14 @@ protected:
             i->controller->dispose();
         }
         HubFixture::TearDown();
+    }
+    // A progress record that leaves these tasks of these quests in these states.
+    void progress(std::vector<Value> tasks) {
+        Value record = Value::object();
+        record.set("updatedUserQuestVOList", Value::array(std::move(tasks)));
+        Value batch = Value::object();
+        batch.set("userQuestProgressVO", record);
+        pushBatchData(batch);
     }
     std::shared_ptr<HubIsland> islandEntity(const std::string& key) {
         auto i = std::make_shared<HubIsland>();
@@ -132,15 +147,14 @@ TEST_F(IslandController, ATapOpensAnUnlockedKingdomOrTheUnlockPopupOfItsTier) {
 TEST_F(IslandController, TheFirstActiveMacroQuestStandsInFrontUntilNoneIsLeft) {
     auto ashvale = islandEntity("ashvale");
     auto& controller = of(ashvale);
-    const auto first = islandtest::unlockQuest("first_quest", "mill_1");
-    const auto second = islandtest::unlockQuest("second_quest", "mill_2");
-    kingdomQuests->active["ashvale"] = {first, second};
     auto& bus = r51core::managers::GlobalEventManager::instance();
+    auto& quests = vess::quests::managers::QuestManager::instance();
 
-    kingdomQuests->ready = false;
+    quests.reset();
     bus.dispatchEvent(platform::Event(IslandGameplayController::QUESTS_REFRESHED));
     EXPECT_EQ(nullptr, controller.overlay()) << "the quest manager is not ready";
-    kingdomQuests->ready = true;
+    quests.initialize();
+    progress({islandtest::userQuest("t1", "first_quest"), islandtest::userQuest("t2", "second_quest")});
     bus.dispatchEvent(platform::Event(IslandGameplayController::QUESTS_REFRESHED));
     EXPECT_EQ(controller.questOverlay(), controller.overlay());
     EXPECT_EQ(1, controller.questOverlay()->priority());
@@ -150,13 +164,14 @@ TEST_F(IslandController, TheFirstActiveMacroQuestStandsInFrontUntilNoneIsLeft) {
     // In front of the zeppelin, registered with the same registry.
     controller.registerOverlay(controller.zeppelinOverlay());
     EXPECT_EQ(controller.questOverlay(), controller.overlay());
-    kingdomQuests->active.clear();
+    progress({islandtest::userQuest("t1", "first_quest", 1, 3),
+              islandtest::userQuest("t2", "second_quest", 1, 3)});
     bus.dispatchEvent(platform::Event(IslandGameplayController::QUESTS_REFRESHED));
     EXPECT_EQ(controller.zeppelinOverlay(), controller.overlay()) << "the zeppelin is in front again";
 
     // A locked island shows no quest.
     auto coldmere = islandEntity("coldmere");
-    kingdomQuests->active["coldmere"] = {first};
+    progress({islandtest::userQuest("t3", "cold_quest")});
     bus.dispatchEvent(platform::Event(IslandGameplayController::QUESTS_REFRESHED));
     EXPECT_EQ(of(coldmere).lockOverlay(), of(coldmere).overlay());
     EXPECT_EQ(1U, of(coldmere).overlayArray().size());
@@ -219,7 +234,7 @@ TEST_F(IslandController, NothingReachesADisposedIsland) {
     auto ashvale = islandEntity("ashvale");
     auto& controller = of(ashvale);
     controller.dispose();
-    kingdomQuests->active["ashvale"] = {islandtest::unlockQuest("first_quest", "mill_1")};
+    progress({islandtest::userQuest("t1", "first_quest")});
     r51core::managers::GlobalEventManager::instance().dispatchEvent(
         platform::Event(IslandGameplayController::QUESTS_REFRESHED));
     EXPECT_EQ(nullptr, controller.overlay());

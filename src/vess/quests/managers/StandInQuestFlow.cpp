@@ -1,0 +1,139 @@
+#include "vess/quests/managers/StandInQuestFlow.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "backend/VO/UserMacroQuestVO.h"
+#include "vess/managers/WorldHudAccess.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/quests/datatypes/UserMacroQuestStatusEnum.h"
+#include "vess/quests/managers/QuestManager.h"
+
+namespace vess::quests::managers {
+
+using backend::VO::textOf;
+using platform::amf::Value;
+using vess::managers::islands::UserIslandManager;
+
+namespace {
+constexpr const char* DAVAVE = "davave";
+
+bool isMapView(const std::string& view) {
+    return view == UserIslandManager::WORLD_VIEW || view == UserIslandManager::GAME_ISLAND_VIEW ||
+           view == UserIslandManager::FRIEND_ISLAND_VIEW;
+}
+
+Value listOf(const Value& store, const std::string& kingdom) {
+    const Value list = store.get(kingdom);
+    return list.isArray() ? list : Value();
+}
+
+bool holds(const Value& list, const std::string& key) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list.at(i).isObject() && list.at(i).get("key").asString() == key) {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+StandInQuestFlow::StandInQuestFlow(vess::managers::WorldHudAccess* hud,
+                                   std::shared_ptr<backend::seams::IQuestFlow> earlier)
+    : hud_(hud), earlier_(std::move(earlier)) {}
+
+void StandInQuestFlow::performRedeemQuestActions(
+    const std::vector<std::string>& redeemedMacroQuestTypeKeyList, MacroMap& userMacroQuestsByKey) {
+    auto& quests = QuestManager::instance();
+    const auto* tables = quests.questStaticData();
+    Value store = quests.completedQuestsStore();
+    if (tables == nullptr || !store.isObject()) {
+        return;
+    }
+    const auto& active = UserIslandManager::instance().getActiveIsland();
+    const std::string here = !active || *active == "world" ? std::string(DAVAVE) : *active;
+
+    // The stored quests of the island (and of the hub) come first, in reverse stored order.
+    std::vector<std::string> keys = redeemedMacroQuestTypeKeyList;
+    const Value hereList = listOf(store, here);
+    if (hereList.isNullish()) {
+        store.set(here, Value::array());
+    } else {
+        std::vector<Value> lists = {hereList};
+        const Value hub = listOf(store, DAVAVE);
+        if (here != DAVAVE && hub.isArray() && hub.size() > 0) {
+            lists.push_back(hub);
+        }
+        for (const auto& list : lists) {
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const std::string key =
+                    list.at(i).isObject() ? list.at(i).get("key").asString() : std::string();
+                if (!key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end()) {
+                    keys.insert(keys.begin(), key);
+                }
+            }
+        }
+    }
+
+    const std::string mode = hud_ != nullptr ? hud_->viewMode() : std::string();
+    std::vector<std::string> taken = std::move(waiting_);
+    waiting_.clear();
+    for (const auto& key : keys) {
+        const auto quest = tables->getMacroQuestTypeVOByKey(key);
+        if (!quest || quest->invisible == 1) {
+            continue;
+        }
+        const std::string kingdom = textOf(quest->kingdom);
+        if ((isMapView(mode) || mode == "conversation_popup_view") &&
+            (kingdom == here || (quest->isWorldQuest() && quest->isNormalQuest()))) {
+            userMacroQuestsByKey[key] = std::make_shared<backend::VO::UserMacroQuestVO>(
+                key, datatypes::UserMacroQuestStatusEnum::REDEEMED);
+            taken.push_back(key);
+            continue;
+        }
+        Value list = listOf(store, kingdom);
+        if (list.isNullish()) {
+            list = Value::array();
+            store.set(kingdom, list);
+        }
+        if (!holds(list, key)) {
+            Value record = Value::object();
+            record.set("key", Value(key));
+            record.set("redeemed", Value(true));
+            list.push(record);
+        }
+    }
+    if (!isMapView(mode)) {
+        waiting_ = std::move(taken);
+        quests.saveCompletedQuestsStore(store);
+        return;
+    }
+    // Nothing to show: each sequence ends at once. An entry whose redeem has not gone out yet keeps
+    // its quest waiting for the redeem's reply.
+    for (const auto& kingdom : {here, std::string(DAVAVE)}) {
+        const Value list = listOf(store, kingdom);
+        if (!list.isArray()) {
+            continue;
+        }
+        Value kept = Value::array();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Value entry = list.at(i);
+            const bool done =
+                entry.isObject() && entry.get("redeemed").asBool() &&
+                std::find(taken.begin(), taken.end(), entry.get("key").asString()) != taken.end();
+            if (!done) {
+                kept.push(entry);
+            }
+        }
+        store.set(kingdom, kept);
+    }
+    quests.saveCompletedQuestsStore(store);
+    onQuestDooberComplete();
+}
+
+void StandInQuestFlow::onQuestDooberComplete() {
+    QuestManager::instance().refreshQuestAfterFinishingOutros();
+    UserIslandManager::instance().populateCompletedIslandList();
+}
+
+} // namespace vess::quests::managers

@@ -1,0 +1,143 @@
+// The quest lines of the generated world: the first kingdom's line from its one "tapped" task, the
+// other kingdoms' lines after the first world quest, side quests, a passive and an invisible quest,
+// two quests naming one prerequisite, and a task of every category; with their texts and the rule of
+// the actions the client reports.
+#include <string>
+#include <vector>
+
+#include "ContentGenerator.h"
+
+namespace contentgen {
+
+using toolamf::N;
+using toolamf::S;
+
+namespace {
+
+toolamf::Value obj(const std::string& type,
+                   std::initializer_list<std::pair<const char*, toolamf::Value>> fields) {
+    toolamf::Value v = toolamf::Value::object("com.tovrin.backend.VO." + type);
+    for (const auto& [k, f] : fields)
+        v.set(k, f);
+    return v;
+}
+
+struct Task {
+    std::string key, category, data;
+    int threshold = 1;
+    bool passive = false;
+    int cost = 2;
+};
+
+} // namespace
+
+void ContentGenerator::addQuests() {
+    auto& en = texts_en_;
+    int sort = 1;
+    auto quest = [&](const std::string& macro, const std::string& kingdom, const std::string& type,
+                     const std::string& prereqs, const std::vector<Task>& tasks, const std::string& reward,
+                     int invisible = 0) {
+        std::string keys;
+        for (const auto& t : tasks) {
+            addRow("QuestTypeVO", obj("QuestTypeVO", {{"key", S(t.key)},
+                                                      {"threshold", N(t.threshold)},
+                                                      {"quest_category", S(t.category)},
+                                                      {"category_specific_data", S(t.data)},
+                                                      {"image_url", S("")},
+                                                      {"show_link", N(1)},
+                                                      {"min_level", N(1)},
+                                                      {"is_passive", N(t.passive ? 1 : 0)},
+                                                      {"real_cash_cost", S(std::to_string(t.cost) + ".5")}}));
+            en["quest_type"][t.key + "_title"] = "Task " + t.key;
+            // Every other task has no hint.
+            en["quest_type"][t.key + "_hint"] = keys.empty() ? "Look around " + kingdom : "_blank_";
+            keys += (keys.empty() ? "" : ",") + t.key;
+            quests_.push_back({t.key, macro});
+        }
+        addRow("VessMacroQuestTypeVO", obj("VessMacroQuestTypeVO", {{"key", S(macro)},
+                                                                    {"image_url", S("")},
+                                                                    {"character_url", S("")},
+                                                                    {"unlock_level", N(1)},
+                                                                    {"quest_type_keys", S(keys)},
+                                                                    {"quest_prereq_keys", S(prereqs)},
+                                                                    {"reward_key", S(reward)},
+                                                                    {"sort", N(sort++)},
+                                                                    {"invisible", N(invisible)},
+                                                                    {"character_url_redeem", S("")},
+                                                                    {"tutorial_key", S("")},
+                                                                    {"kingdom", S(kingdom)},
+                                                                    {"auto_redeem", N(0)},
+                                                                    {"side_quest", N(type == "side" ? 1 : 0)},
+                                                                    {"priority", N(-1)},
+                                                                    {"auto_trigger", N(1)},
+                                                                    {"trigger_type", S("")},
+                                                                    {"trigger", S("")},
+                                                                    {"type", S(type)}}));
+        en["macro_quest_type"][macro + "_title"] = "Quest " + macro;
+        en["macro_quest_type"][macro + "_hint"] = "Help " + kingdom;
+        // Story quests talk; side quests say nothing.
+        const bool talks = type != "side";
+        en["macro_quest_type"][macro + "_intro"] = talks ? "Guide: Welcome to " + kingdom + "." : "_blank_";
+        en["macro_quest_type"][macro + "_outro"] = talks ? "Guide: Well done." : "_blank_";
+    };
+
+    const std::string& first = kingdoms_[1];
+    const std::string scene1 = first + "_observatory_location_garden";
+    // The first kingdom's line starts when the player first enters it.
+    quest(first + "_quest1", first, "normal", "", {{first + "_quest1_task1", "tapped", first}},
+          "xp*50,silver*100");
+    quest(first + "_quest2", first, "normal", first + "_quest1",
+          {{first + "_quest2_task1", "play_scene", scene1},
+           {first + "_quest2_task2", "collect_item", materials_[0], 2}},
+          "xp*60");
+    quest("world_quest_1", "davave", "normal", "",
+          {{"world_quest_1_task1", "earn_stars", "", 3}, {"world_quest_1_task2", "stars_quest", "", 2}},
+          "silver*200");
+    for (std::size_t ki = 2; ki < kingdoms_.size(); ++ki) {
+        const std::string& k = kingdoms_[ki];
+        const std::string base = buildings_[k].empty() ? k + "_building" : buildings_[k][0];
+        quest(k + "_quest1", k, "normal", "world_quest_1",
+              {{k + "_quest1_task1", "play_scene", base + "_location_scene1"},
+               {k + "_quest1_task2", "upgrade_location", base + "_2"}},
+              "xp*50,silver*100");
+        quest(k + "_quest2", k, "normal", k + "_quest1",
+              {{k + "_quest2_task1", "mastery_1", base + "_location_scene1"}}, "xp*80");
+    }
+    // Side quests beside the story; a passive one (the second naming the world quest) that redeems
+    // itself; an invisible one that only the server counts. No quest a new player has, or has next,
+    // unlocks a kingdom: its preload would hold the first transitions.
+    quest(first + "_side1", first, "side", "", {{first + "_side1_task1", "collect_item", materials_[1], 3}},
+          "silver*50");
+    auto passive = Task{"davave_passive_task1", "collect_dark_ink", first};
+    passive.passive = true;
+    quest("davave_passive", "davave", "side", "world_quest_1", {passive}, "xp*20");
+    quest("davave_hidden", "davave", "side", "", {{"davave_hidden_task1", "send_virals", "", 5}}, "xp*10", 1);
+    // Every other category ("unlock_scene" is the vault line's), in a side line the player reaches later.
+    std::vector<Task> rest;
+    int n = 1;
+    for (const auto& [category, data] :
+         std::vector<std::pair<std::string, std::string>>{{"play_location", "davave_house"},
+                                                          {"craft_item", materials_[2]},
+                                                          {"use_item", materials_[3]},
+                                                          {"unlock_kingdom", kingdoms_.back()},
+                                                          {"ask_gift", materials_[0]},
+                                                          {"mastery_2", scene1},
+                                                          {"mastery_3", scene1},
+                                                          {"mastery_4", scene1},
+                                                          {"mastery_5", scene1},
+                                                          {"play_video", "story_intro"},
+                                                          {"play_story", "story_1"},
+                                                          {"send_gift", ""},
+                                                          {"receive_gift", ""}})
+        rest.push_back({"davave_every_task" + std::to_string(n++), category, data});
+    quest("davave_every", "davave", "side", first + "_quest2", rest, "xp*30");
+
+    addRow("RuleVO", obj("RuleVO", {{"id", N(900)},
+                                    {"group", S("quest")},
+                                    {"key", S("fe_quest_action_trigger")},
+                                    {"title", S("fe_quest_action_trigger")},
+                                    {"value", S("tapped,ask_gift,play_video,play_story")},
+                                    {"boost_transform", S("")}}));
+}
+
+} // namespace contentgen
