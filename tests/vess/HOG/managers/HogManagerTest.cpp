@@ -31,6 +31,8 @@
 #include "vess/managers/hog/HogLootRewardController.h"
 #include "vess/managers/structures/IslandFixture.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/quests/QuestSeed.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
@@ -418,10 +420,17 @@ TEST_F(HogManagerTest, TheModulesRewardsAreTheFixedDropsElseTheRepliesWithTheFir
         if (c.fixedDrops) {
             tutorial->drops.push_back(drop);
         }
-        auto quests = std::make_shared<sceneflowtest::PlaySceneQuests>();
-        quests->scene = *c.questRewards ? "library" : "";
-        quests->rewardKey = c.questRewards;
-        backend::seams::SeamRegistry::instance().set<backend::seams::IQuestProgress>(quests);
+        // The player's quest line: one active "play_scene" task for this scene, with these rewards.
+        auto& questManager = vess::quests::managers::QuestManager::instance();
+        questManager.reset();
+        if (*c.questRewards) {
+            auto line = questtest::macro("q_library", "ashvale", "t_library");
+            line->reward_key = c.questRewards;
+            questtest::seedQuests({questtest::task("t_library", "play_scene", "library")}, {line},
+                                  {questtest::userQuest("t_library", "q_library")});
+        } else {
+            questtest::seedQuests({}, {}, {});
+        }
         auto s = scene("library");
         s->location = c.location;
         loadScenes({s});

@@ -23,7 +23,6 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISocialScenes.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -138,33 +137,6 @@ struct Tutorial : backend::seams::ITutorialProbe {
     bool tryLaunchingTutorial(const std::string& name) override {
         launched.push_back(name);
         return true;
-    }
-};
-
-// A quest line with an active "play_scene" task for `scene`, whose rewards are `rewardKey`.
-struct PlaySceneQuests : backend::seams::IQuestProgress {
-    std::string scene;
-    std::string rewardKey;
-    [[nodiscard]] bool isReady() const override { return true; }
-    [[nodiscard]] MacroQuest getNextSceneOrLocationUnlockQuestForKingdom(const std::string&) const override {
-        return nullptr;
-    }
-    [[nodiscard]] MacroQuest getActiveStoryQuestForKingdom(const std::string&,
-                                                           const std::vector<std::string>&) const override {
-        return nullptr;
-    }
-    void checkAnyQuestToUpdate(const std::string&, const std::string&) override {}
-    void showDoobers(const std::string&, double, std::pair<double, double>,
-                     std::pair<double, double>) override {}
-    void disposeDialogues() override {}
-    [[nodiscard]] MacroQuest getMacroQuestByCategoryDataIfActive(const std::string& category,
-                                                                 const std::string& data) const override {
-        if (category != "play_scene" || data != scene) {
-            return nullptr;
-        }
-        auto quest = std::make_shared<backend::VO::VessMacroQuestTypeVO>();
-        quest->reward_key = rewardKey;
-        return quest;
     }
 };
 
