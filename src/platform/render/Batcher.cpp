@@ -37,8 +37,8 @@ Rgba Rgba::tint(float alpha) {
 }
 
 Batcher::Batcher() {
-    vertices_.reserve(4096);
-    indices_.reserve(6144);
+    vertices_.resize(4096);
+    indices_.resize(6144);
     general_ = std::make_unique<ShaderProgram>(ShaderProgram::defaultVertexSource(),
                                                ShaderProgram::defaultFragmentSource());
     textured_ = std::make_unique<ShaderProgram>(ShaderProgram::defaultVertexSource(),
@@ -56,6 +56,7 @@ Batcher::~Batcher() {
         glDeleteVertexArrays(1, &vao_);
         glDeleteBuffers(1, &vbo_);
         glDeleteBuffers(1, &ibo_);
+        glDeleteBuffers(1, &obo_);
     }
 }
 
@@ -64,6 +65,7 @@ void Batcher::createBuffers() {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
+    glGenBuffers(1, &obo_);
     glGenSamplers(4, samplers_);
     for (int i = 0; i < 4; ++i) {
         GLint filter = (i & 1) != 0 ? GL_LINEAR : GL_NEAREST;
@@ -79,6 +81,7 @@ void Batcher::createBuffers() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     vboCapacity_ = 0;
     iboCapacity_ = 0;
+    oboCapacity_ = 0;
     auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
@@ -90,15 +93,17 @@ void Batcher::createBuffers() {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, mode)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 4, GL_SHORT, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, offset)));
+    // The offset stream stays off until a batch has offsets in it.
+    glBindBuffer(GL_ARRAY_BUFFER, obo_);
+    glVertexAttribPointer(4, 4, GL_SHORT, GL_TRUE, static_cast<GLsizei>(sizeof(ColorOffset)), nullptr);
+    glDisableVertexAttribArray(4);
+    offsetStream_ = false;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     boundTexture_ = 0;
 }
 
 void Batcher::contextRestored() {
-    vertices_.clear();
-    indices_.clear();
-    modesUsed_ = 0;
+    clearPending();
     boundProgram_ = nullptr;
     createBuffers();
 }
@@ -198,14 +203,17 @@ void Batcher::addQuad(const Affine& m, float x, float y, float w, float h, float
                       float v1, Rgba color, Mode mode, ColorOffset offset) {
     std::uint32_t* idx = nullptr;
     std::uint32_t base = 0;
-    Vertex* v = reserve(4, 6, &idx, &base, mode);
+    ColorOffset* offsets = nullptr;
+    Vertex* v = claim(4, 6, &idx, &base, mode, &offsets);
     float x1 = x + w;
     float y1 = y + h;
-    v[0] = {m.mapX(x, y), m.mapY(x, y), u0, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0, offset};
-    v[1] = {m.mapX(x1, y), m.mapY(x1, y), u1, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0, offset};
-    v[2] = {m.mapX(x1, y1), m.mapY(x1, y1), u1, v1, color.r, color.g, color.b,
-            color.a,        mode,           0,  0,  0,       offset};
-    v[3] = {m.mapX(x, y1), m.mapY(x, y1), u0, v1, color.r, color.g, color.b, color.a, mode, 0, 0, 0, offset};
+    v[0] = {m.mapX(x, y), m.mapY(x, y), u0, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
+    v[1] = {m.mapX(x1, y), m.mapY(x1, y), u1, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
+    v[2] = {m.mapX(x1, y1), m.mapY(x1, y1), u1, v1, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
+    v[3] = {m.mapX(x, y1), m.mapY(x, y1), u0, v1, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
+    if (offsets != nullptr) {
+        offsets[0] = offsets[1] = offsets[2] = offsets[3] = offset;
+    }
     idx[0] = base;
     idx[1] = base + 1;
     idx[2] = base + 2;
@@ -215,22 +223,64 @@ void Batcher::addQuad(const Affine& m, float x, float y, float w, float h, float
 }
 
 Vertex* Batcher::reserve(std::uint32_t vertices, std::uint32_t indices, std::uint32_t** indexOut,
-                         std::uint32_t* base, Mode mode) {
+                         std::uint32_t* base, Mode mode, ColorOffset** offsetsOut) {
+    ColorOffset* offsets = nullptr;
+    Vertex* v = claim(vertices, indices, indexOut, base, mode, &offsets);
+    // The mode goes in here too, so a caller that fills only position, texture coordinate and
+    // colour still draws in the mode it asked for (a batch of several modes branches on it).
+    std::fill_n(v, vertices, Vertex{0, 0, 0, 0, 0, 0, 0, 0, mode, 0, 0, 0});
+    if (offsetsOut != nullptr) {
+        *offsetsOut = offsets;
+    }
+    return v;
+}
+
+Vertex* Batcher::claim(std::uint32_t vertices, std::uint32_t indices, std::uint32_t** indexOut,
+                       std::uint32_t* base, Mode mode, ColorOffset** offsetsOut) {
     modesUsed_ |= 1u << mode;
-    std::size_t v0 = vertices_.size();
-    std::size_t i0 = indices_.size();
-    vertices_.resize(v0 + vertices);
-    indices_.resize(i0 + indices);
+    std::size_t v0 = vertexCount_;
+    std::size_t i0 = indexCount_;
+    if (v0 + vertices > vertices_.size()) {
+        vertices_.resize(std::max(v0 + vertices, vertices_.size() * 2));
+    }
+    if (i0 + indices > indices_.size()) {
+        indices_.resize(std::max(i0 + indices, indices_.size() * 2));
+    }
+    vertexCount_ = v0 + vertices;
+    indexCount_ = i0 + indices;
+    bool withOffsets = (mode & WithOffsets) != 0;
+    ColorOffset* offsets = nullptr;
+    if (withOffsets || offsetsPending_) {
+        offsets = claimOffsets(v0, vertices);
+    }
+    *offsetsOut = withOffsets ? offsets : nullptr;
     *base = static_cast<std::uint32_t>(v0);
     *indexOut = indices_.data() + i0;
     return vertices_.data() + v0;
 }
 
+ColorOffset* Batcher::claimOffsets(std::size_t first, std::uint32_t count) {
+    // The first vertex with offsets gives the batch's earlier vertices theirs (none).
+    std::size_t from = offsetsPending_ ? first : 0;
+    if (first + count > offsets_.size()) {
+        offsets_.resize(std::max(first + count, offsets_.size() * 2));
+    }
+    std::fill(offsets_.begin() + static_cast<std::ptrdiff_t>(from),
+              offsets_.begin() + static_cast<std::ptrdiff_t>(first + count), ColorOffset{});
+    offsetsPending_ = true;
+    return offsets_.data() + first;
+}
+
+void Batcher::clearPending() {
+    vertexCount_ = 0;
+    indexCount_ = 0;
+    modesUsed_ = 0;
+    offsetsPending_ = false;
+}
+
 void Batcher::flush() {
-    if (indices_.empty() || discard_) {
-        modesUsed_ = 0;
-        indices_.clear();
-        vertices_.clear();
+    if (indexCount_ == 0 || discard_) {
+        clearPending();
         return;
     }
     if (texture_ != boundTexture_) {
@@ -262,8 +312,8 @@ void Batcher::flush() {
         glBindSampler(0, sampling_ < 0 ? 0 : samplers_[sampling_]);
         boundSampling_ = sampling_;
     }
-    std::size_t vbytes = vertices_.size() * sizeof(Vertex);
-    std::size_t ibytes = indices_.size() * sizeof(std::uint32_t);
+    std::size_t vbytes = vertexCount_ * sizeof(Vertex);
+    std::size_t ibytes = indexCount_ * sizeof(std::uint32_t);
     // Orphan the store each flush so the driver need not wait for the previous draw to finish.
     if (vbytes > vboCapacity_) {
         vboCapacity_ = std::max(vbytes, vboCapacity_ * 2);
@@ -275,11 +325,27 @@ void Batcher::flush() {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices_.data());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices_.data());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    if (offsetsPending_) {
+        std::size_t obytes = vertexCount_ * sizeof(ColorOffset);
+        if (obytes > oboCapacity_) {
+            oboCapacity_ = std::max(obytes, oboCapacity_ * 2);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, obo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(oboCapacity_), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(obytes), offsets_.data());
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        if (!offsetStream_) {
+            glEnableVertexAttribArray(4);
+            offsetStream_ = true;
+        }
+    } else if (offsetStream_) {
+        // Only the modes with offsets read them, and a batch with one of those has the stream.
+        glDisableVertexAttribArray(4);
+        offsetStream_ = false;
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
-    modesUsed_ = 0;
+    clearPending();
 }
 
 } // namespace platform::render

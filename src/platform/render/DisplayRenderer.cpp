@@ -60,8 +60,24 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     return h;
 }
 
+// std::lround(clamp(v, 0, 1) * 255) without the library call (it shows in the cost of every
+// sprite): a half added in double is exact for a float of at most 255, so truncating rounds halves
+// away from zero as lround does. NaN gives 0, as before.
 std::uint8_t channel(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    if (!(v > 0)) {
+        return 0;
+    }
+    if (v >= 1) {
+        return 255;
+    }
+    return static_cast<std::uint8_t>(static_cast<double>(v * 255.0f) + 0.5);
+}
+
+// ColorTransform::isIdentity, inline: every object is asked.
+bool isIdentity(const ColorTransform& ct) {
+    return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 &&
+           ct.alphaMultiplier == 1 && ct.redOffset == 0 && ct.greenOffset == 0 && ct.blueOffset == 0 &&
+           ct.alphaOffset == 0;
 }
 
 // Bitmaps can change their pixels without the tree noticing: fold their versions in.
@@ -166,27 +182,35 @@ void DisplayRenderer::drawTree(const DisplayObject& object, const Affine& toTarg
     globalToTarget_ = saved;
 }
 
-void DisplayRenderer::drawObject(const DisplayObject& object, const Affine& parent, float alpha, Tint tint,
-                                 bool asMask) {
+void DisplayRenderer::drawObject(const DisplayObject& object, const Affine& parent, float alpha,
+                                 const Tint& inherited, bool asMask) {
     if (!asMask && (!object.visible() || object.isMask())) {
         return;
     }
     float a = asMask ? 1.0f : alpha * static_cast<float>(object.alpha());
+    // Most objects leave the colour alone: they hand their parent's tint down as it is.
+    Tint own;
+    const Tint* tintIn = &inherited;
     if (!asMask) {
         const ColorTransform& ct = object.colorTransform();
-        // Offsets come after the multipliers: this object's go through the ones above it.
-        tint.ro += static_cast<float>(ct.redOffset / 255) * tint.r;
-        tint.go += static_cast<float>(ct.greenOffset / 255) * tint.g;
-        tint.bo += static_cast<float>(ct.blueOffset / 255) * tint.b;
-        tint.ao += static_cast<float>(ct.alphaOffset / 255) * tint.a * alpha;
-        tint.r *= static_cast<float>(ct.redMultiplier);
-        tint.g *= static_cast<float>(ct.greenMultiplier);
-        tint.b *= static_cast<float>(ct.blueMultiplier);
-        tint.a *= static_cast<float>(ct.alphaMultiplier);
-        if (a <= 0 && tint.ao <= 0) {
+        if (!isIdentity(ct)) {
+            own = inherited;
+            // Offsets come after the multipliers: this object's go through the ones above it.
+            own.ro += static_cast<float>(ct.redOffset / 255) * own.r;
+            own.go += static_cast<float>(ct.greenOffset / 255) * own.g;
+            own.bo += static_cast<float>(ct.blueOffset / 255) * own.b;
+            own.ao += static_cast<float>(ct.alphaOffset / 255) * own.a * alpha;
+            own.r *= static_cast<float>(ct.redMultiplier);
+            own.g *= static_cast<float>(ct.greenMultiplier);
+            own.b *= static_cast<float>(ct.blueMultiplier);
+            own.a *= static_cast<float>(ct.alphaMultiplier);
+            tintIn = &own;
+        }
+        if (a <= 0 && tintIn->ao <= 0) {
             return;
         }
     }
+    const Tint& tint = *tintIn;
     Affine m = parent * toAffine(object.contentMatrix());
     const auto& mask = asMask ? nullptr : object.mask();
     if (mask && mask->cacheAsBitmap() && object.cacheAsBitmap()) {
@@ -219,7 +243,7 @@ void DisplayRenderer::drawMaskShape(const DisplayObject& mask) {
     drawContent(mask, m, 1, Tint{}, true);
 }
 
-void DisplayRenderer::drawContent(const DisplayObject& object, const Affine& m, float alpha, Tint tint,
+void DisplayRenderer::drawContent(const DisplayObject& object, const Affine& m, float alpha, const Tint& tint,
                                   bool asMask) {
     const auto& scroll = object.scrollRect();
     bool scissored = false;
@@ -243,15 +267,18 @@ void DisplayRenderer::drawContent(const DisplayObject& object, const Affine& m, 
     if (const Graphics* g = object.graphics(); g != nullptr && !g->empty()) {
         drawGraphics(object, *g, m, alpha, tint, asMask);
     }
-    if (const auto* bmp = dynamic_cast<const Bitmap*>(&object);
-        bmp != nullptr && bmp->bitmapData() && !bmp->bitmapData()->disposed()) {
-        drawBitmap(bmp->bitmapData(), bmp->smoothing(), m, alpha, tint);
+    unsigned kind = kinds_.of(object);
+    if ((kind & ObjectKinds::Bitmap) != 0) {
+        const auto& bmp = static_cast<const Bitmap&>(object);
+        if (bmp.bitmapData() && !bmp.bitmapData()->disposed()) {
+            drawBitmap(bmp.bitmapData(), bmp.smoothing(), m, alpha, tint);
+        }
     }
-    if (dynamic_cast<const TextField*>(&object) != nullptr) {
+    if ((kind & ObjectKinds::Text) != 0) {
         drawTextField(object, m, alpha, tint, asMask);
     }
-    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object); c != nullptr) {
-        for (const auto& child : c->children()) {
+    if ((kind & ObjectKinds::Container) != 0) {
+        for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children()) {
             drawObject(*child, m, alpha, tint, asMask);
         }
     }
@@ -317,7 +344,7 @@ DisplayRenderer::CacheEntry& DisplayRenderer::cacheFor(const DisplayObject& obje
     return entry;
 }
 
-void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, float alpha, Tint tint) {
+void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, float alpha, const Tint& tint) {
     if (!object.filterList().empty()) {
         drawFiltered(object, m, alpha, tint);
         return;
@@ -363,7 +390,7 @@ void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, f
                   paint.offset);
 }
 
-void DisplayRenderer::drawFiltered(const DisplayObject& object, const Affine& m, float alpha, Tint tint) {
+void DisplayRenderer::drawFiltered(const DisplayObject& object, const Affine& m, float alpha, const Tint& tint) {
     float det = std::fabs(m.a * m.d - m.b * m.c);
     Rectangle bounds;
     if (det < 1e-12f || !pictureBounds(object, 1 / std::sqrt(det), bounds)) {
@@ -429,7 +456,7 @@ RenderTarget& DisplayRenderer::scratchTarget(std::size_t depth) {
     return *scratch_[depth];
 }
 
-void DisplayRenderer::drawPixelMasked(const DisplayObject& object, const Affine& m, float alpha, Tint tint) {
+void DisplayRenderer::drawPixelMasked(const DisplayObject& object, const Affine& m, float alpha, const Tint& tint) {
     RenderTarget& layer = scratchTarget(scratchDepth_++);
     renderer_.pushTarget(layer);
     Batcher& batch = renderer_.batcher();
@@ -485,7 +512,7 @@ Texture& DisplayRenderer::textureFor(const std::shared_ptr<BitmapData>& data) {
 }
 
 void DisplayRenderer::drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const Affine& m,
-                                 float alpha, Tint tint) {
+                                 float alpha, const Tint& tint) {
     const BitmapData& data = *bitmap;
     Texture& tex = textureFor(bitmap);
     Batcher& batch = renderer_.batcher();
@@ -610,9 +637,13 @@ void DisplayRenderer::emitMesh(const TriangleMesh& mesh, const Affine& m, Rgba c
                                const Affine* uvMap, ColorOffset offset) {
     std::uint32_t* idx = nullptr;
     std::uint32_t base = 0;
-    Vertex* v = renderer_.batcher().reserve(static_cast<std::uint32_t>(mesh.points.size()),
-                                            static_cast<std::uint32_t>(mesh.indices.size()), &idx, &base,
-                                            static_cast<Batcher::Mode>(mode));
+    ColorOffset* offsets = nullptr;
+    auto count = static_cast<std::uint32_t>(mesh.points.size());
+    Vertex* v = renderer_.batcher().reserve(count, static_cast<std::uint32_t>(mesh.indices.size()), &idx, &base,
+                                            static_cast<Batcher::Mode>(mode), &offsets);
+    if (offsets != nullptr) {
+        std::fill_n(offsets, count, offset);
+    }
     for (const Point2& p : mesh.points) {
         float u = 0;
         float w = 0;
@@ -631,8 +662,7 @@ void DisplayRenderer::emitMesh(const TriangleMesh& mesh, const Affine& m, Rgba c
                 static_cast<std::uint8_t>(mode),
                 0,
                 0,
-                0,
-                offset};
+                0};
     }
     for (std::uint32_t i : mesh.indices) {
         *idx++ = base + i;
@@ -640,7 +670,7 @@ void DisplayRenderer::emitMesh(const TriangleMesh& mesh, const Affine& m, Rgba c
 }
 
 void DisplayRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const Affine& m,
-                                   float alpha, Tint tint, bool asMask) {
+                                   float alpha, const Tint& tint, bool asMask) {
     ShapeEntry& entry = shapeFor(owner, g);
     Batcher& batch = renderer_.batcher();
     for (const MeshPart& part : entry.parts) {

@@ -10,7 +10,7 @@
 
 namespace platform::render {
 
-void DisplayRenderer::drawTextField(const DisplayObject& object, const Affine& m, float alpha, Tint tint,
+void DisplayRenderer::drawTextField(const DisplayObject& object, const Affine& m, float alpha, const Tint& tint,
                                     bool asMask) {
     const auto& field = static_cast<const TextField&>(object);
     if (!glyphAtlas_) {
