@@ -229,6 +229,9 @@ Vertex* Batcher::reserve(std::uint32_t vertices, std::uint32_t indices, std::uin
     // The mode goes in here too, so a caller that fills only position, texture coordinate and
     // colour still draws in the mode it asked for (a batch of several modes branches on it).
     std::fill_n(v, vertices, Vertex{0, 0, 0, 0, 0, 0, 0, 0, mode, 0, 0, 0});
+    if (offsets != nullptr) {
+        std::fill_n(offsets, vertices, ColorOffset{});
+    }
     if (offsetsOut != nullptr) {
         *offsetsOut = offsets;
     }
@@ -248,25 +251,17 @@ Vertex* Batcher::claim(std::uint32_t vertices, std::uint32_t indices, std::uint3
     }
     vertexCount_ = v0 + vertices;
     indexCount_ = i0 + indices;
-    bool withOffsets = (mode & WithOffsets) != 0;
-    ColorOffset* offsets = nullptr;
-    if (withOffsets || offsetsPending_) {
-        offsets = claimOffsets(v0, vertices);
-    }
-    *offsetsOut = withOffsets ? offsets : nullptr;
+    *offsetsOut = (mode & WithOffsets) != 0 ? claimOffsets(v0, vertices) : nullptr;
     *base = static_cast<std::uint32_t>(v0);
     *indexOut = indices_.data() + i0;
     return vertices_.data() + v0;
 }
 
 ColorOffset* Batcher::claimOffsets(std::size_t first, std::uint32_t count) {
-    // The first vertex with offsets gives the batch's earlier vertices theirs (none).
-    std::size_t from = offsetsPending_ ? first : 0;
+    // Only the modes with offsets read the stream: the other vertices' entries are left as they are.
     if (first + count > offsets_.size()) {
         offsets_.resize(std::max(first + count, offsets_.size() * 2));
     }
-    std::fill(offsets_.begin() + static_cast<std::ptrdiff_t>(from),
-              offsets_.begin() + static_cast<std::ptrdiff_t>(first + count), ColorOffset{});
     offsetsPending_ = true;
     return offsets_.data() + first;
 }
@@ -326,6 +321,10 @@ void Batcher::flush() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices_.data());
     if (offsetsPending_) {
+        // Vertices after the last one with offsets are fetched too, whatever they hold.
+        if (offsets_.size() < vertexCount_) {
+            offsets_.resize(std::max(vertexCount_, offsets_.size() * 2));
+        }
         std::size_t obytes = vertexCount_ * sizeof(ColorOffset);
         if (obytes > oboCapacity_) {
             oboCapacity_ = std::max(obytes, oboCapacity_ * 2);

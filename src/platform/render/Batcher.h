@@ -53,9 +53,9 @@ struct Rgba {
 // with one draw call. Its buffers keep their capacity, so a steady frame allocates nothing. State
 // changes it does not know about (scissor, stencil, target) need a flush() first.
 //
-// Colour offsets go to a second vertex stream that exists only in a batch with an offset vertex
-// in it (the vertices before that one get zeros then): a batch without offsets uploads and fetches
-// nothing for them.
+// Colour offsets go to a second vertex stream that a batch takes on only with a vertex in a mode
+// with offsets in it (the other vertices' entries are never read): a batch without offsets uploads
+// and fetches nothing for them.
 class Batcher {
 public:
     // The "with offsets" modes (the base mode plus WithOffsets) apply a colour transform to what
@@ -132,7 +132,8 @@ private:
     // batch is the first vertexCount_ and indexCount_ entries.
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
-    std::vector<ColorOffset> offsets_; // first vertexCount_ valid while offsetsPending_
+    // While offsetsPending_, the entries of the offset modes' vertices; the others are never read.
+    std::vector<ColorOffset> offsets_;
     std::size_t vertexCount_ = 0;
     std::size_t indexCount_ = 0;
     bool offsetsPending_ = false;

@@ -96,6 +96,39 @@ TEST_F(RendererTest, ABatchOfColouredAndTexturedQuadsDrawsEachAsItsOwnKindWouldA
     EXPECT_TRUE(pixelNear(frame, 64 + 8, 64 + 8, 0xFF000080));
 }
 
+// The GPU layer fills position, texture coordinate and colour of what it reserves, and leaves the
+// mode to the batcher: beside a coloured quad (a batch that branches on the mode) it still samples.
+TEST_F(RendererTest, ReservedVerticesDrawInTheModeAskedFor) {
+    auto tex = checker(4);
+    renderer->beginFrame(0x000000);
+    Batcher& batch = renderer->batcher();
+    batch.setTexture(tex->id());
+    batch.resetDrawCalls();
+    quad(0, 0, 64, 64, 0x00FF00);
+    std::uint32_t* idx = nullptr;
+    std::uint32_t base = 0;
+    Vertex* v = batch.reserve(4, 6, &idx, &base, Batcher::Textured);
+    const float xs[4] = {64, 128, 64, 128};
+    const float ys[4] = {0, 0, 64, 64};
+    for (int i = 0; i < 4; ++i) {
+        v[i].x = xs[i];
+        v[i].y = ys[i];
+        v[i].u = xs[i] == 64 ? 0.0f : 1.0f;
+        v[i].v = ys[i] == 0 ? 0.0f : 1.0f;
+        v[i].r = v[i].g = v[i].b = v[i].a = 255;
+    }
+    const std::uint32_t order[6] = {0, 1, 2, 1, 3, 2};
+    for (int i = 0; i < 6; ++i) {
+        idx[i] = base + order[i];
+    }
+    renderer->endFrame();
+    EXPECT_EQ(batch.drawCalls(), 1U);
+    const auto frame = renderer->readFrame();
+    EXPECT_TRUE(pixelNear(frame, 32, 32, 0xFF00FF00));
+    EXPECT_TRUE(pixelNear(frame, 64 + 8, 8, 0xFF0000FF));
+    EXPECT_TRUE(pixelNear(frame, 64 + 40, 8, 0xFFFF0000));
+}
+
 TEST_F(RendererTest, BlendModesCombinePremultipliedColour) {
     struct Case {
         const char* name;
