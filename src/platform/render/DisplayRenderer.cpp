@@ -81,14 +81,17 @@ bool isIdentity(const ColorTransform& ct) {
 }
 
 // Bitmaps can change their pixels without the tree noticing: fold their versions in.
-std::uint64_t bitmapVersions(const DisplayObject& o, std::uint64_t h) {
-    if (const auto* bmp = dynamic_cast<const Bitmap*>(&o); bmp != nullptr && bmp->bitmapData()) {
-        h = mix(h, reinterpret_cast<std::uintptr_t>(bmp->bitmapData().get()));
-        h = mix(h, bmp->bitmapData()->version());
+std::uint64_t bitmapVersions(const ObjectKinds& kinds, const DisplayObject& o, std::uint64_t h) {
+    unsigned kind = kinds.of(o);
+    if ((kind & ObjectKinds::Bitmap) != 0) {
+        if (const auto& data = static_cast<const Bitmap&>(o).bitmapData(); data) {
+            h = mix(h, reinterpret_cast<std::uintptr_t>(data.get()));
+            h = mix(h, data->version());
+        }
     }
-    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o); c != nullptr) {
-        for (const auto& child : c->children()) {
-            h = bitmapVersions(*child, h);
+    if ((kind & ObjectKinds::Container) != 0) {
+        for (const auto& child : static_cast<const DisplayObjectContainer&>(o).children()) {
+            h = bitmapVersions(kinds, *child, h);
         }
     }
     return h;
@@ -96,12 +99,12 @@ std::uint64_t bitmapVersions(const DisplayObject& o, std::uint64_t h) {
 
 // Filtered objects inside draw past their bounds by their filters' reach, in pixels of the target
 // they are drawn into; `unitsPerPixel` turns pixels into units of the space `m` maps into.
-void addFilterReach(const DisplayObject& object, const Matrix& m, double unitsPerPixel, Rectangle& acc) {
-    const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object);
-    if (c == nullptr) {
+void addFilterReach(const ObjectKinds& kinds, const DisplayObject& object, const Matrix& m,
+                    double unitsPerPixel, Rectangle& acc) {
+    if ((kinds.of(object) & ObjectKinds::Container) == 0) {
         return;
     }
-    for (const auto& child : c->children()) {
+    for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children()) {
         if (!child->visible() || child->isMask()) {
             continue;
         }
@@ -121,19 +124,20 @@ void addFilterReach(const DisplayObject& object, const Matrix& m, double unitsPe
                 acc = acc.unionWith(r);
             }
         }
-        addFilterReach(*child, cm, unitsPerPixel, acc);
+        addFilterReach(kinds, *child, cm, unitsPerPixel, acc);
     }
 }
 
 // What a cached picture of the object covers in its content coordinates, clipped by its
 // scrollRect; false when empty. `unitsPerPixel` as for addFilterReach.
-bool pictureBounds(const DisplayObject& object, double unitsPerPixel, Rectangle& bounds) {
+bool pictureBounds(const ObjectKinds& kinds, const DisplayObject& object, double unitsPerPixel,
+                   Rectangle& bounds) {
     bool any = false;
     object.accumulateBounds(Matrix(), true, bounds, any);
     if (!any) {
         return false;
     }
-    addFilterReach(object, Matrix(), unitsPerPixel, bounds);
+    addFilterReach(kinds, object, Matrix(), unitsPerPixel, bounds);
     if (const auto& scroll = object.scrollRect(); scroll) {
         bounds = bounds.intersection(*scroll);
     }
@@ -293,8 +297,9 @@ void DisplayRenderer::drawContent(const DisplayObject& object, const Affine& m, 
 
 std::uint64_t DisplayRenderer::pictureKey(const DisplayObject& object) const {
     std::uint64_t h = 1469598103934665603ull;
-    if (const auto* text = dynamic_cast<const TextField*>(&object); text != nullptr) {
-        h = mix(h, text->textVersion());
+    unsigned kind = kinds_.of(object);
+    if ((kind & ObjectKinds::Text) != 0) {
+        h = mix(h, static_cast<const TextField&>(object).textVersion());
     }
     if (const Graphics* g = object.graphics(); g != nullptr) {
         h = mix(h, g->version());
@@ -305,13 +310,13 @@ std::uint64_t DisplayRenderer::pictureKey(const DisplayObject& object) const {
         h = mix(h, static_cast<std::uint64_t>(std::llround(r->width * 64)));
         h = mix(h, static_cast<std::uint64_t>(std::llround(r->height * 64)));
     }
-    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object); c != nullptr) {
-        for (const auto& child : c->children()) {
+    if ((kind & ObjectKinds::Container) != 0) {
+        for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children()) {
             h = mix(h, reinterpret_cast<std::uintptr_t>(child.get()));
             h = mix(h, child->contentVersion());
         }
     }
-    return bitmapVersions(object, h);
+    return bitmapVersions(kinds_, object, h);
 }
 
 DisplayRenderer::Paint DisplayRenderer::paintOf(const Tint& tint, float alpha, Batcher::Mode sampled) {
@@ -344,7 +349,8 @@ DisplayRenderer::CacheEntry& DisplayRenderer::cacheFor(const DisplayObject& obje
     return entry;
 }
 
-void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, float alpha, const Tint& tint) {
+void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, float alpha,
+                                 const Tint& tint) {
     if (!object.filterList().empty()) {
         drawFiltered(object, m, alpha, tint);
         return;
@@ -354,7 +360,7 @@ void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, f
     float scale = std::clamp(std::sqrt(det), 1.0f / 64, 8.0f);
     scale = std::exp2(std::round(std::log2(scale) * 4) / 4);
     Rectangle bounds;
-    if (!pictureBounds(object, 1 / scale, bounds)) {
+    if (!pictureBounds(kinds_, object, 1 / scale, bounds)) {
         return;
     }
     int w = std::clamp(static_cast<int>(std::ceil(bounds.width * scale)) + 2, 1, 4096);
@@ -390,10 +396,11 @@ void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, f
                   paint.offset);
 }
 
-void DisplayRenderer::drawFiltered(const DisplayObject& object, const Affine& m, float alpha, const Tint& tint) {
+void DisplayRenderer::drawFiltered(const DisplayObject& object, const Affine& m, float alpha,
+                                   const Tint& tint) {
     float det = std::fabs(m.a * m.d - m.b * m.c);
     Rectangle bounds;
-    if (det < 1e-12f || !pictureBounds(object, 1 / std::sqrt(det), bounds)) {
+    if (det < 1e-12f || !pictureBounds(kinds_, object, 1 / std::sqrt(det), bounds)) {
         return;
     }
     const auto& filters = object.filterList();
@@ -456,7 +463,8 @@ RenderTarget& DisplayRenderer::scratchTarget(std::size_t depth) {
     return *scratch_[depth];
 }
 
-void DisplayRenderer::drawPixelMasked(const DisplayObject& object, const Affine& m, float alpha, const Tint& tint) {
+void DisplayRenderer::drawPixelMasked(const DisplayObject& object, const Affine& m, float alpha,
+                                      const Tint& tint) {
     RenderTarget& layer = scratchTarget(scratchDepth_++);
     renderer_.pushTarget(layer);
     Batcher& batch = renderer_.batcher();
@@ -639,8 +647,8 @@ void DisplayRenderer::emitMesh(const TriangleMesh& mesh, const Affine& m, Rgba c
     std::uint32_t base = 0;
     ColorOffset* offsets = nullptr;
     auto count = static_cast<std::uint32_t>(mesh.points.size());
-    Vertex* v = renderer_.batcher().reserve(count, static_cast<std::uint32_t>(mesh.indices.size()), &idx, &base,
-                                            static_cast<Batcher::Mode>(mode), &offsets);
+    Vertex* v = renderer_.batcher().reserve(count, static_cast<std::uint32_t>(mesh.indices.size()), &idx,
+                                            &base, static_cast<Batcher::Mode>(mode), &offsets);
     if (offsets != nullptr) {
         std::fill_n(offsets, count, offset);
     }

@@ -20,8 +20,8 @@ public:
 
     [[nodiscard]] unsigned of(const DisplayObject& object) const {
         const std::type_info* type = &typeid(object);
-        auto hash = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9e3779b97f4a7c15ull) >>
-                                             (64 - SLOT_BITS));
+        auto hash = static_cast<std::size_t>(
+            (reinterpret_cast<std::uintptr_t>(type) * 0x9e3779b97f4a7c15ull) >> (64 - SLOT_BITS));
         // Open addressing without removal: a type keeps its slot for the renderer's life.
         for (std::size_t probe = 0; probe < slots_.size(); ++probe) {
             Slot& slot = slots_[(hash + probe) & (slots_.size() - 1)];
