@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include <GLES3/gl3.h>
 
@@ -47,6 +48,8 @@ Batcher::Batcher() {
                                                ShaderProgram::colorFragmentSource());
     coloredOrTextured_ = std::make_unique<ShaderProgram>(ShaderProgram::defaultVertexSource(),
                                                          ShaderProgram::colorOrTexturedFragmentSource());
+    untinted_ = std::make_unique<ShaderProgram>(ShaderProgram::defaultVertexSource(),
+                                                ShaderProgram::untintedFragmentSource());
     createBuffers();
 }
 
@@ -205,6 +208,10 @@ void Batcher::addQuad(const Affine& m, float x, float y, float w, float h, float
     std::uint32_t base = 0;
     ColorOffset* offsets = nullptr;
     Vertex* v = claim(4, 6, &idx, &base, mode, &offsets);
+    static_assert(sizeof(Rgba) == 4);
+    std::uint32_t rgba = 0;
+    std::memcpy(&rgba, &color, sizeof rgba);
+    tinted_ = tinted_ || rgba != 0xFFFFFFFFu;
     float x1 = x + w;
     float y1 = y + h;
     v[0] = {m.mapX(x, y), m.mapY(x, y), u0, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
@@ -226,6 +233,7 @@ Vertex* Batcher::reserve(std::uint32_t vertices, std::uint32_t indices, std::uin
                          std::uint32_t* base, Mode mode, ColorOffset** offsetsOut) {
     ColorOffset* offsets = nullptr;
     Vertex* v = claim(vertices, indices, indexOut, base, mode, &offsets);
+    tinted_ = true; // the caller writes the colours
     // The mode goes in here too, so a caller that fills only position, texture coordinate and
     // colour still draws in the mode it asked for (a batch of several modes branches on it).
     std::fill_n(v, vertices, Vertex{0, 0, 0, 0, 0, 0, 0, 0, mode, 0, 0, 0});
@@ -271,6 +279,7 @@ void Batcher::clearPending() {
     indexCount_ = 0;
     modesUsed_ = 0;
     offsetsPending_ = false;
+    tinted_ = false;
 }
 
 void Batcher::flush() {
@@ -283,7 +292,8 @@ void Batcher::flush() {
         boundTexture_ = texture_;
     }
     // The general program costs a software rasteriser its fast paths, so runs of only textured
-    // or only coloured triangles, or of both, take a program that does just that.
+    // or only coloured triangles, or of both, take a program that does just that; textured runs
+    // all in opaque white (plain sprites) leave the colour out too.
     ShaderProgram* program = program_;
     if (program == nullptr) {
         if (alphaTest_ > 0 || (modesUsed_ & ~(1u << Textured) & ~(1u << ColorOnly)) != 0) {
@@ -292,8 +302,10 @@ void Batcher::flush() {
             program = coloredOrTextured_.get();
         } else if (modesUsed_ == (1u << ColorOnly)) {
             program = colored_.get();
-        } else {
+        } else if (tinted_) {
             program = textured_.get();
+        } else {
+            program = untinted_.get();
         }
     }
     if (program != boundProgram_) {

@@ -137,6 +137,7 @@ private:
     std::size_t vertexCount_ = 0;
     std::size_t indexCount_ = 0;
     bool offsetsPending_ = false;
+    bool tinted_ = false;       // a vertex of the pending batch may not be opaque white
     bool offsetStream_ = false; // attribute 4 reads the offset buffer
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
@@ -151,6 +152,7 @@ private:
     std::unique_ptr<ShaderProgram> textured_;
     std::unique_ptr<ShaderProgram> colored_;
     std::unique_ptr<ShaderProgram> coloredOrTextured_;
+    std::unique_ptr<ShaderProgram> untinted_;
     ShaderProgram* program_ = nullptr; // set by the GPU layer, else chosen per batch
     ShaderProgram* boundProgram_ = nullptr;
     unsigned modesUsed_ = 0; // bit per Mode in the pending batch
