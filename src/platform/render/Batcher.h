@@ -98,10 +98,10 @@ public:
     // (u0, v0)-(u1, v1).
     void addQuad(const Affine& m, float x, float y, float w, float h, float u0, float v0, float u1, float v1,
                  Rgba color, Mode mode = Textured, ColorOffset offset = {});
-    // Room for `vertices` vertices and `indices` indices of triangles, the vertices zeroed; fill
-    // both, every vertex with `mode`. `*base` is the index of the first returned vertex. In a mode
-    // with offsets, `*offsetsOut` (when given) points at the vertices' offsets, zeroed; otherwise
-    // it is null.
+    // Room for `vertices` vertices and `indices` indices of triangles; fill both. The vertices come
+    // zeroed but for their mode, `mode`. `*base` is the index of the first returned vertex. In a
+    // mode with offsets, `*offsetsOut` (when given) points at the vertices' offsets, zeroed;
+    // otherwise it is null.
     Vertex* reserve(std::uint32_t vertices, std::uint32_t indices, std::uint32_t** indexOut,
                     std::uint32_t* base, Mode mode, ColorOffset** offsetsOut = nullptr);
 
