@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include <GLES3/gl3.h>
 
@@ -37,8 +38,8 @@ Rgba Rgba::tint(float alpha) {
 }
 
 Batcher::Batcher() {
-    vertices_.reserve(4096);
-    indices_.reserve(6144);
+    vertices_.resize(4096);
+    indices_.resize(6144);
     general_ = std::make_unique<ShaderProgram>(ShaderProgram::defaultVertexSource(),
                                                ShaderProgram::defaultFragmentSource());
     textured_ = std::make_unique<ShaderProgram>(ShaderProgram::defaultVertexSource(),
@@ -47,6 +48,8 @@ Batcher::Batcher() {
                                                ShaderProgram::colorFragmentSource());
     coloredOrTextured_ = std::make_unique<ShaderProgram>(ShaderProgram::defaultVertexSource(),
                                                          ShaderProgram::colorOrTexturedFragmentSource());
+    untinted_ = std::make_unique<ShaderProgram>(ShaderProgram::defaultVertexSource(),
+                                                ShaderProgram::untintedFragmentSource());
     createBuffers();
 }
 
@@ -56,6 +59,7 @@ Batcher::~Batcher() {
         glDeleteVertexArrays(1, &vao_);
         glDeleteBuffers(1, &vbo_);
         glDeleteBuffers(1, &ibo_);
+        glDeleteBuffers(1, &obo_);
     }
 }
 
@@ -64,6 +68,7 @@ void Batcher::createBuffers() {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
+    glGenBuffers(1, &obo_);
     glGenSamplers(4, samplers_);
     for (int i = 0; i < 4; ++i) {
         GLint filter = (i & 1) != 0 ? GL_LINEAR : GL_NEAREST;
@@ -79,6 +84,7 @@ void Batcher::createBuffers() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     vboCapacity_ = 0;
     iboCapacity_ = 0;
+    oboCapacity_ = 0;
     auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
@@ -90,15 +96,17 @@ void Batcher::createBuffers() {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, mode)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 4, GL_SHORT, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, offset)));
+    // The offset stream stays off until a batch has offsets in it.
+    glBindBuffer(GL_ARRAY_BUFFER, obo_);
+    glVertexAttribPointer(4, 4, GL_SHORT, GL_TRUE, static_cast<GLsizei>(sizeof(ColorOffset)), nullptr);
+    glDisableVertexAttribArray(4);
+    offsetStream_ = false;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     boundTexture_ = 0;
 }
 
 void Batcher::contextRestored() {
-    vertices_.clear();
-    indices_.clear();
-    modesUsed_ = 0;
+    clearPending();
     boundProgram_ = nullptr;
     createBuffers();
 }
@@ -198,14 +206,21 @@ void Batcher::addQuad(const Affine& m, float x, float y, float w, float h, float
                       float v1, Rgba color, Mode mode, ColorOffset offset) {
     std::uint32_t* idx = nullptr;
     std::uint32_t base = 0;
-    Vertex* v = reserve(4, 6, &idx, &base, mode);
+    ColorOffset* offsets = nullptr;
+    Vertex* v = claim(4, 6, &idx, &base, mode, &offsets);
+    static_assert(sizeof(Rgba) == 4);
+    std::uint32_t rgba = 0;
+    std::memcpy(&rgba, &color, sizeof rgba);
+    tinted_ = tinted_ || rgba != 0xFFFFFFFFu;
     float x1 = x + w;
     float y1 = y + h;
-    v[0] = {m.mapX(x, y), m.mapY(x, y), u0, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0, offset};
-    v[1] = {m.mapX(x1, y), m.mapY(x1, y), u1, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0, offset};
-    v[2] = {m.mapX(x1, y1), m.mapY(x1, y1), u1, v1, color.r, color.g, color.b,
-            color.a,        mode,           0,  0,  0,       offset};
-    v[3] = {m.mapX(x, y1), m.mapY(x, y1), u0, v1, color.r, color.g, color.b, color.a, mode, 0, 0, 0, offset};
+    v[0] = {m.mapX(x, y), m.mapY(x, y), u0, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
+    v[1] = {m.mapX(x1, y), m.mapY(x1, y), u1, v0, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
+    v[2] = {m.mapX(x1, y1), m.mapY(x1, y1), u1, v1, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
+    v[3] = {m.mapX(x, y1), m.mapY(x, y1), u0, v1, color.r, color.g, color.b, color.a, mode, 0, 0, 0};
+    if (offsets != nullptr) {
+        offsets[0] = offsets[1] = offsets[2] = offsets[3] = offset;
+    }
     idx[0] = base;
     idx[1] = base + 1;
     idx[2] = base + 2;
@@ -215,22 +230,61 @@ void Batcher::addQuad(const Affine& m, float x, float y, float w, float h, float
 }
 
 Vertex* Batcher::reserve(std::uint32_t vertices, std::uint32_t indices, std::uint32_t** indexOut,
-                         std::uint32_t* base, Mode mode) {
+                         std::uint32_t* base, Mode mode, ColorOffset** offsetsOut) {
+    ColorOffset* offsets = nullptr;
+    Vertex* v = claim(vertices, indices, indexOut, base, mode, &offsets);
+    tinted_ = true; // the caller writes the colours
+    // The mode goes in here too, so a caller that fills only position, texture coordinate and
+    // colour still draws in the mode it asked for (a batch of several modes branches on it).
+    std::fill_n(v, vertices, Vertex{0, 0, 0, 0, 0, 0, 0, 0, mode, 0, 0, 0});
+    if (offsets != nullptr) {
+        std::fill_n(offsets, vertices, ColorOffset{});
+    }
+    if (offsetsOut != nullptr) {
+        *offsetsOut = offsets;
+    }
+    return v;
+}
+
+Vertex* Batcher::claim(std::uint32_t vertices, std::uint32_t indices, std::uint32_t** indexOut,
+                       std::uint32_t* base, Mode mode, ColorOffset** offsetsOut) {
     modesUsed_ |= 1u << mode;
-    std::size_t v0 = vertices_.size();
-    std::size_t i0 = indices_.size();
-    vertices_.resize(v0 + vertices);
-    indices_.resize(i0 + indices);
+    std::size_t v0 = vertexCount_;
+    std::size_t i0 = indexCount_;
+    if (v0 + vertices > vertices_.size()) {
+        vertices_.resize(std::max(v0 + vertices, vertices_.size() * 2));
+    }
+    if (i0 + indices > indices_.size()) {
+        indices_.resize(std::max(i0 + indices, indices_.size() * 2));
+    }
+    vertexCount_ = v0 + vertices;
+    indexCount_ = i0 + indices;
+    *offsetsOut = (mode & WithOffsets) != 0 ? claimOffsets(v0, vertices) : nullptr;
     *base = static_cast<std::uint32_t>(v0);
     *indexOut = indices_.data() + i0;
     return vertices_.data() + v0;
 }
 
+ColorOffset* Batcher::claimOffsets(std::size_t first, std::uint32_t count) {
+    // Only the modes with offsets read the stream: the other vertices' entries are left as they are.
+    if (first + count > offsets_.size()) {
+        offsets_.resize(std::max(first + count, offsets_.size() * 2));
+    }
+    offsetsPending_ = true;
+    return offsets_.data() + first;
+}
+
+void Batcher::clearPending() {
+    vertexCount_ = 0;
+    indexCount_ = 0;
+    modesUsed_ = 0;
+    offsetsPending_ = false;
+    tinted_ = false;
+}
+
 void Batcher::flush() {
-    if (indices_.empty() || discard_) {
-        modesUsed_ = 0;
-        indices_.clear();
-        vertices_.clear();
+    if (indexCount_ == 0 || discard_) {
+        clearPending();
         return;
     }
     if (texture_ != boundTexture_) {
@@ -238,7 +292,8 @@ void Batcher::flush() {
         boundTexture_ = texture_;
     }
     // The general program costs a software rasteriser its fast paths, so runs of only textured
-    // or only coloured triangles, or of both, take a program that does just that.
+    // or only coloured triangles, or of both, take a program that does just that; textured runs
+    // all in opaque white (plain sprites) leave the colour out too.
     ShaderProgram* program = program_;
     if (program == nullptr) {
         if (alphaTest_ > 0 || (modesUsed_ & ~(1u << Textured) & ~(1u << ColorOnly)) != 0) {
@@ -247,8 +302,10 @@ void Batcher::flush() {
             program = coloredOrTextured_.get();
         } else if (modesUsed_ == (1u << ColorOnly)) {
             program = colored_.get();
-        } else {
+        } else if (tinted_) {
             program = textured_.get();
+        } else {
+            program = untinted_.get();
         }
     }
     if (program != boundProgram_) {
@@ -262,8 +319,8 @@ void Batcher::flush() {
         glBindSampler(0, sampling_ < 0 ? 0 : samplers_[sampling_]);
         boundSampling_ = sampling_;
     }
-    std::size_t vbytes = vertices_.size() * sizeof(Vertex);
-    std::size_t ibytes = indices_.size() * sizeof(std::uint32_t);
+    std::size_t vbytes = vertexCount_ * sizeof(Vertex);
+    std::size_t ibytes = indexCount_ * sizeof(std::uint32_t);
     // Orphan the store each flush so the driver need not wait for the previous draw to finish.
     if (vbytes > vboCapacity_) {
         vboCapacity_ = std::max(vbytes, vboCapacity_ * 2);
@@ -275,11 +332,31 @@ void Batcher::flush() {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices_.data());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices_.data());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    if (offsetsPending_) {
+        // Vertices after the last one with offsets are fetched too, whatever they hold.
+        if (offsets_.size() < vertexCount_) {
+            offsets_.resize(std::max(vertexCount_, offsets_.size() * 2));
+        }
+        std::size_t obytes = vertexCount_ * sizeof(ColorOffset);
+        if (obytes > oboCapacity_) {
+            oboCapacity_ = std::max(obytes, oboCapacity_ * 2);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, obo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(oboCapacity_), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(obytes), offsets_.data());
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        if (!offsetStream_) {
+            glEnableVertexAttribArray(4);
+            offsetStream_ = true;
+        }
+    } else if (offsetStream_) {
+        // Only the modes with offsets read them, and a batch with one of those has the stream.
+        glDisableVertexAttribArray(4);
+        offsetStream_ = false;
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
-    modesUsed_ = 0;
+    clearPending();
 }
 
 } // namespace platform::render

@@ -29,16 +29,16 @@ struct ColorOffset {
     static ColorOffset fromUnits(float r, float g, float b, float a);
 };
 
-// One vertex: pixel position, texture coordinate, colour, what the fragment does (see
-// ShaderProgram) and the colour offsets of the modes that take them. The colour is premultiplied,
-// except in the modes with offsets, where it holds the straight multipliers.
+// One vertex: pixel position, texture coordinate, colour and what the fragment does (see
+// ShaderProgram). The colour is premultiplied, except in the modes with offsets, where it holds the
+// straight multipliers. The offsets themselves are a stream of their own (see Batcher), so that
+// vertices without them carry nothing for them.
 struct Vertex {
     float x, y, u, v;
     std::uint8_t r, g, b, a;
     std::uint8_t mode, pad0, pad1, pad2;
-    ColorOffset offset{};
 };
-static_assert(sizeof(Vertex) == 32);
+static_assert(sizeof(Vertex) == 24);
 
 // Premultiplied vertex colour.
 struct Rgba {
@@ -52,10 +52,14 @@ struct Rgba {
 // Collects quads and triangles and draws each run that shares program, texture and blend state
 // with one draw call. Its buffers keep their capacity, so a steady frame allocates nothing. State
 // changes it does not know about (scissor, stencil, target) need a flush() first.
+//
+// Colour offsets go to a second vertex stream that a batch takes on only with a vertex in a mode
+// with offsets in it (the other vertices' entries are never read): a batch without offsets uploads
+// and fetches nothing for them.
 class Batcher {
 public:
     // The "with offsets" modes (the base mode plus WithOffsets) apply a colour transform to what
-    // they sample: the vertex colour holds the straight multipliers, Vertex::offset the offsets.
+    // they sample: the vertex colour holds the straight multipliers, the offset stream the offsets.
     // They share a batch with the others (the general program takes every mode).
     enum Mode : std::uint8_t {
         ColorOnly = 0,
@@ -94,10 +98,12 @@ public:
     // (u0, v0)-(u1, v1).
     void addQuad(const Affine& m, float x, float y, float w, float h, float u0, float v0, float u1, float v1,
                  Rgba color, Mode mode = Textured, ColorOffset offset = {});
-    // Room for `vertices` vertices and `indices` indices of triangles; fill both, every vertex with
-    // `mode`. `*base` is the index of the first returned vertex. Offsets start at zero.
+    // Room for `vertices` vertices and `indices` indices of triangles; fill both. The vertices come
+    // zeroed but for their mode, `mode`. `*base` is the index of the first returned vertex. In a
+    // mode with offsets, `*offsetsOut` (when given) points at the vertices' offsets, zeroed;
+    // otherwise it is null.
     Vertex* reserve(std::uint32_t vertices, std::uint32_t indices, std::uint32_t** indexOut,
-                    std::uint32_t* base, Mode mode);
+                    std::uint32_t* base, Mode mode, ColorOffset** offsetsOut = nullptr);
 
     void flush();
     // Drops batches instead of drawing them, so a benchmark can time the CPU side alone (tree
@@ -116,20 +122,37 @@ public:
 private:
     void createBuffers();
     void applyBlend();
+    // reserve() without zeroing, for callers that write every field; the offsets as reserve().
+    Vertex* claim(std::uint32_t vertices, std::uint32_t indices, std::uint32_t** indexOut,
+                  std::uint32_t* base, Mode mode, ColorOffset** offsetsOut);
+    ColorOffset* claimOffsets(std::size_t first, std::uint32_t count);
+    void clearPending();
 
+    // Sized to the largest batch so far (never shrunk, so claiming takes no clearing); the pending
+    // batch is the first vertexCount_ and indexCount_ entries.
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    // While offsetsPending_, the entries of the offset modes' vertices; the others are never read.
+    std::vector<ColorOffset> offsets_;
+    std::size_t vertexCount_ = 0;
+    std::size_t indexCount_ = 0;
+    bool offsetsPending_ = false;
+    bool tinted_ = false;       // a vertex of the pending batch may not be opaque white
+    bool offsetStream_ = false; // attribute 4 reads the offset buffer
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
     unsigned ibo_ = 0;
+    unsigned obo_ = 0;
     std::uint64_t generation_ = 0;
     std::size_t vboCapacity_ = 0;
     std::size_t iboCapacity_ = 0;
+    std::size_t oboCapacity_ = 0;
 
     std::unique_ptr<ShaderProgram> general_;
     std::unique_ptr<ShaderProgram> textured_;
     std::unique_ptr<ShaderProgram> colored_;
     std::unique_ptr<ShaderProgram> coloredOrTextured_;
+    std::unique_ptr<ShaderProgram> untinted_;
     ShaderProgram* program_ = nullptr; // set by the GPU layer, else chosen per batch
     ShaderProgram* boundProgram_ = nullptr;
     unsigned modesUsed_ = 0; // bit per Mode in the pending batch

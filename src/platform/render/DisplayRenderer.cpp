@@ -60,19 +60,38 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     return h;
 }
 
+// std::lround(clamp(v, 0, 1) * 255) without the library call (it shows in the cost of every
+// sprite): a half added in double is exact for a float of at most 255, so truncating rounds halves
+// away from zero as lround does. NaN gives 0, as before.
 std::uint8_t channel(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    if (!(v > 0)) {
+        return 0;
+    }
+    if (v >= 1) {
+        return 255;
+    }
+    return static_cast<std::uint8_t>(static_cast<double>(v * 255.0f) + 0.5);
+}
+
+// ColorTransform::isIdentity, inline: every object is asked.
+bool isIdentity(const ColorTransform& ct) {
+    return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 &&
+           ct.alphaMultiplier == 1 && ct.redOffset == 0 && ct.greenOffset == 0 && ct.blueOffset == 0 &&
+           ct.alphaOffset == 0;
 }
 
 // Bitmaps can change their pixels without the tree noticing: fold their versions in.
-std::uint64_t bitmapVersions(const DisplayObject& o, std::uint64_t h) {
-    if (const auto* bmp = dynamic_cast<const Bitmap*>(&o); bmp != nullptr && bmp->bitmapData()) {
-        h = mix(h, reinterpret_cast<std::uintptr_t>(bmp->bitmapData().get()));
-        h = mix(h, bmp->bitmapData()->version());
+std::uint64_t bitmapVersions(const ObjectKinds& kinds, const DisplayObject& o, std::uint64_t h) {
+    unsigned kind = kinds.of(o);
+    if ((kind & ObjectKinds::Bitmap) != 0) {
+        if (const auto& data = static_cast<const Bitmap&>(o).bitmapData(); data) {
+            h = mix(h, reinterpret_cast<std::uintptr_t>(data.get()));
+            h = mix(h, data->version());
+        }
     }
-    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o); c != nullptr) {
-        for (const auto& child : c->children()) {
-            h = bitmapVersions(*child, h);
+    if ((kind & ObjectKinds::Container) != 0) {
+        for (const auto& child : static_cast<const DisplayObjectContainer&>(o).children()) {
+            h = bitmapVersions(kinds, *child, h);
         }
     }
     return h;
@@ -80,12 +99,12 @@ std::uint64_t bitmapVersions(const DisplayObject& o, std::uint64_t h) {
 
 // Filtered objects inside draw past their bounds by their filters' reach, in pixels of the target
 // they are drawn into; `unitsPerPixel` turns pixels into units of the space `m` maps into.
-void addFilterReach(const DisplayObject& object, const Matrix& m, double unitsPerPixel, Rectangle& acc) {
-    const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object);
-    if (c == nullptr) {
+void addFilterReach(const ObjectKinds& kinds, const DisplayObject& object, const Matrix& m,
+                    double unitsPerPixel, Rectangle& acc) {
+    if ((kinds.of(object) & ObjectKinds::Container) == 0) {
         return;
     }
-    for (const auto& child : c->children()) {
+    for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children()) {
         if (!child->visible() || child->isMask()) {
             continue;
         }
@@ -105,19 +124,20 @@ void addFilterReach(const DisplayObject& object, const Matrix& m, double unitsPe
                 acc = acc.unionWith(r);
             }
         }
-        addFilterReach(*child, cm, unitsPerPixel, acc);
+        addFilterReach(kinds, *child, cm, unitsPerPixel, acc);
     }
 }
 
 // What a cached picture of the object covers in its content coordinates, clipped by its
 // scrollRect; false when empty. `unitsPerPixel` as for addFilterReach.
-bool pictureBounds(const DisplayObject& object, double unitsPerPixel, Rectangle& bounds) {
+bool pictureBounds(const ObjectKinds& kinds, const DisplayObject& object, double unitsPerPixel,
+                   Rectangle& bounds) {
     bool any = false;
     object.accumulateBounds(Matrix(), true, bounds, any);
     if (!any) {
         return false;
     }
-    addFilterReach(object, Matrix(), unitsPerPixel, bounds);
+    addFilterReach(kinds, object, Matrix(), unitsPerPixel, bounds);
     if (const auto& scroll = object.scrollRect(); scroll) {
         bounds = bounds.intersection(*scroll);
     }
@@ -166,27 +186,35 @@ void DisplayRenderer::drawTree(const DisplayObject& object, const Affine& toTarg
     globalToTarget_ = saved;
 }
 
-void DisplayRenderer::drawObject(const DisplayObject& object, const Affine& parent, float alpha, Tint tint,
-                                 bool asMask) {
+void DisplayRenderer::drawObject(const DisplayObject& object, const Affine& parent, float alpha,
+                                 const Tint& inherited, bool asMask) {
     if (!asMask && (!object.visible() || object.isMask())) {
         return;
     }
     float a = asMask ? 1.0f : alpha * static_cast<float>(object.alpha());
+    // Most objects leave the colour alone: they hand their parent's tint down as it is.
+    Tint own;
+    const Tint* tintIn = &inherited;
     if (!asMask) {
         const ColorTransform& ct = object.colorTransform();
-        // Offsets come after the multipliers: this object's go through the ones above it.
-        tint.ro += static_cast<float>(ct.redOffset / 255) * tint.r;
-        tint.go += static_cast<float>(ct.greenOffset / 255) * tint.g;
-        tint.bo += static_cast<float>(ct.blueOffset / 255) * tint.b;
-        tint.ao += static_cast<float>(ct.alphaOffset / 255) * tint.a * alpha;
-        tint.r *= static_cast<float>(ct.redMultiplier);
-        tint.g *= static_cast<float>(ct.greenMultiplier);
-        tint.b *= static_cast<float>(ct.blueMultiplier);
-        tint.a *= static_cast<float>(ct.alphaMultiplier);
-        if (a <= 0 && tint.ao <= 0) {
+        if (!isIdentity(ct)) {
+            own = inherited;
+            // Offsets come after the multipliers: this object's go through the ones above it.
+            own.ro += static_cast<float>(ct.redOffset / 255) * own.r;
+            own.go += static_cast<float>(ct.greenOffset / 255) * own.g;
+            own.bo += static_cast<float>(ct.blueOffset / 255) * own.b;
+            own.ao += static_cast<float>(ct.alphaOffset / 255) * own.a * alpha;
+            own.r *= static_cast<float>(ct.redMultiplier);
+            own.g *= static_cast<float>(ct.greenMultiplier);
+            own.b *= static_cast<float>(ct.blueMultiplier);
+            own.a *= static_cast<float>(ct.alphaMultiplier);
+            tintIn = &own;
+        }
+        if (a <= 0 && tintIn->ao <= 0) {
             return;
         }
     }
+    const Tint& tint = *tintIn;
     Affine m = parent * toAffine(object.contentMatrix());
     const auto& mask = asMask ? nullptr : object.mask();
     if (mask && mask->cacheAsBitmap() && object.cacheAsBitmap()) {
@@ -219,7 +247,7 @@ void DisplayRenderer::drawMaskShape(const DisplayObject& mask) {
     drawContent(mask, m, 1, Tint{}, true);
 }
 
-void DisplayRenderer::drawContent(const DisplayObject& object, const Affine& m, float alpha, Tint tint,
+void DisplayRenderer::drawContent(const DisplayObject& object, const Affine& m, float alpha, const Tint& tint,
                                   bool asMask) {
     const auto& scroll = object.scrollRect();
     bool scissored = false;
@@ -243,15 +271,18 @@ void DisplayRenderer::drawContent(const DisplayObject& object, const Affine& m, 
     if (const Graphics* g = object.graphics(); g != nullptr && !g->empty()) {
         drawGraphics(object, *g, m, alpha, tint, asMask);
     }
-    if (const auto* bmp = dynamic_cast<const Bitmap*>(&object);
-        bmp != nullptr && bmp->bitmapData() && !bmp->bitmapData()->disposed()) {
-        drawBitmap(bmp->bitmapData(), bmp->smoothing(), m, alpha, tint);
+    unsigned kind = kinds_.of(object);
+    if ((kind & ObjectKinds::Bitmap) != 0) {
+        const auto& bmp = static_cast<const Bitmap&>(object);
+        if (bmp.bitmapData() && !bmp.bitmapData()->disposed()) {
+            drawBitmap(bmp.bitmapData(), bmp.smoothing(), m, alpha, tint);
+        }
     }
-    if (dynamic_cast<const TextField*>(&object) != nullptr) {
+    if ((kind & ObjectKinds::Text) != 0) {
         drawTextField(object, m, alpha, tint, asMask);
     }
-    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object); c != nullptr) {
-        for (const auto& child : c->children()) {
+    if ((kind & ObjectKinds::Container) != 0) {
+        for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children()) {
             drawObject(*child, m, alpha, tint, asMask);
         }
     }
@@ -266,8 +297,9 @@ void DisplayRenderer::drawContent(const DisplayObject& object, const Affine& m, 
 
 std::uint64_t DisplayRenderer::pictureKey(const DisplayObject& object) const {
     std::uint64_t h = 1469598103934665603ull;
-    if (const auto* text = dynamic_cast<const TextField*>(&object); text != nullptr) {
-        h = mix(h, text->textVersion());
+    unsigned kind = kinds_.of(object);
+    if ((kind & ObjectKinds::Text) != 0) {
+        h = mix(h, static_cast<const TextField&>(object).textVersion());
     }
     if (const Graphics* g = object.graphics(); g != nullptr) {
         h = mix(h, g->version());
@@ -278,13 +310,13 @@ std::uint64_t DisplayRenderer::pictureKey(const DisplayObject& object) const {
         h = mix(h, static_cast<std::uint64_t>(std::llround(r->width * 64)));
         h = mix(h, static_cast<std::uint64_t>(std::llround(r->height * 64)));
     }
-    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object); c != nullptr) {
-        for (const auto& child : c->children()) {
+    if ((kind & ObjectKinds::Container) != 0) {
+        for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children()) {
             h = mix(h, reinterpret_cast<std::uintptr_t>(child.get()));
             h = mix(h, child->contentVersion());
         }
     }
-    return bitmapVersions(object, h);
+    return bitmapVersions(kinds_, object, h);
 }
 
 DisplayRenderer::Paint DisplayRenderer::paintOf(const Tint& tint, float alpha, Batcher::Mode sampled) {
@@ -317,7 +349,8 @@ DisplayRenderer::CacheEntry& DisplayRenderer::cacheFor(const DisplayObject& obje
     return entry;
 }
 
-void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, float alpha, Tint tint) {
+void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, float alpha,
+                                 const Tint& tint) {
     if (!object.filterList().empty()) {
         drawFiltered(object, m, alpha, tint);
         return;
@@ -327,7 +360,7 @@ void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, f
     float scale = std::clamp(std::sqrt(det), 1.0f / 64, 8.0f);
     scale = std::exp2(std::round(std::log2(scale) * 4) / 4);
     Rectangle bounds;
-    if (!pictureBounds(object, 1 / scale, bounds)) {
+    if (!pictureBounds(kinds_, object, 1 / scale, bounds)) {
         return;
     }
     int w = std::clamp(static_cast<int>(std::ceil(bounds.width * scale)) + 2, 1, 4096);
@@ -363,10 +396,11 @@ void DisplayRenderer::drawCached(const DisplayObject& object, const Affine& m, f
                   paint.offset);
 }
 
-void DisplayRenderer::drawFiltered(const DisplayObject& object, const Affine& m, float alpha, Tint tint) {
+void DisplayRenderer::drawFiltered(const DisplayObject& object, const Affine& m, float alpha,
+                                   const Tint& tint) {
     float det = std::fabs(m.a * m.d - m.b * m.c);
     Rectangle bounds;
-    if (det < 1e-12f || !pictureBounds(object, 1 / std::sqrt(det), bounds)) {
+    if (det < 1e-12f || !pictureBounds(kinds_, object, 1 / std::sqrt(det), bounds)) {
         return;
     }
     const auto& filters = object.filterList();
@@ -429,7 +463,8 @@ RenderTarget& DisplayRenderer::scratchTarget(std::size_t depth) {
     return *scratch_[depth];
 }
 
-void DisplayRenderer::drawPixelMasked(const DisplayObject& object, const Affine& m, float alpha, Tint tint) {
+void DisplayRenderer::drawPixelMasked(const DisplayObject& object, const Affine& m, float alpha,
+                                      const Tint& tint) {
     RenderTarget& layer = scratchTarget(scratchDepth_++);
     renderer_.pushTarget(layer);
     Batcher& batch = renderer_.batcher();
@@ -485,7 +520,7 @@ Texture& DisplayRenderer::textureFor(const std::shared_ptr<BitmapData>& data) {
 }
 
 void DisplayRenderer::drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const Affine& m,
-                                 float alpha, Tint tint) {
+                                 float alpha, const Tint& tint) {
     const BitmapData& data = *bitmap;
     Texture& tex = textureFor(bitmap);
     Batcher& batch = renderer_.batcher();
@@ -610,9 +645,13 @@ void DisplayRenderer::emitMesh(const TriangleMesh& mesh, const Affine& m, Rgba c
                                const Affine* uvMap, ColorOffset offset) {
     std::uint32_t* idx = nullptr;
     std::uint32_t base = 0;
-    Vertex* v = renderer_.batcher().reserve(static_cast<std::uint32_t>(mesh.points.size()),
-                                            static_cast<std::uint32_t>(mesh.indices.size()), &idx, &base,
-                                            static_cast<Batcher::Mode>(mode));
+    ColorOffset* offsets = nullptr;
+    auto count = static_cast<std::uint32_t>(mesh.points.size());
+    Vertex* v = renderer_.batcher().reserve(count, static_cast<std::uint32_t>(mesh.indices.size()), &idx,
+                                            &base, static_cast<Batcher::Mode>(mode), &offsets);
+    if (offsets != nullptr) {
+        std::fill_n(offsets, count, offset);
+    }
     for (const Point2& p : mesh.points) {
         float u = 0;
         float w = 0;
@@ -631,8 +670,7 @@ void DisplayRenderer::emitMesh(const TriangleMesh& mesh, const Affine& m, Rgba c
                 static_cast<std::uint8_t>(mode),
                 0,
                 0,
-                0,
-                offset};
+                0};
     }
     for (std::uint32_t i : mesh.indices) {
         *idx++ = base + i;
@@ -640,7 +678,7 @@ void DisplayRenderer::emitMesh(const TriangleMesh& mesh, const Affine& m, Rgba c
 }
 
 void DisplayRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const Affine& m,
-                                   float alpha, Tint tint, bool asMask) {
+                                   float alpha, const Tint& tint, bool asMask) {
     ShapeEntry& entry = shapeFor(owner, g);
     Batcher& batch = renderer_.batcher();
     for (const MeshPart& part : entry.parts) {

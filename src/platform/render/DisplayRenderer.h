@@ -10,6 +10,7 @@
 #include "platform/display/Rectangle.h"
 #include "platform/render/Affine.h"
 #include "platform/render/Batcher.h"
+#include "platform/render/ObjectKinds.h"
 #include "platform/render/Tessellator.h"
 
 namespace platform {
@@ -117,19 +118,22 @@ private:
 
     [[nodiscard]] static Paint paintOf(const Tint& tint, float alpha, Batcher::Mode sampled);
     [[nodiscard]] static Rgba solidColor(std::uint32_t rgb, float fillAlpha, const Tint& tint, float alpha);
-    void drawObject(const DisplayObject& object, const Affine& parent, float alpha, Tint tint, bool asMask);
-    void drawContent(const DisplayObject& object, const Affine& m, float alpha, Tint tint, bool asMask);
-    void drawCached(const DisplayObject& object, const Affine& m, float alpha, Tint tint);
-    void drawFiltered(const DisplayObject& object, const Affine& m, float alpha, Tint tint);
+    void drawObject(const DisplayObject& object, const Affine& parent, float alpha, const Tint& inherited,
+                    bool asMask);
+    void drawContent(const DisplayObject& object, const Affine& m, float alpha, const Tint& tint,
+                     bool asMask);
+    void drawCached(const DisplayObject& object, const Affine& m, float alpha, const Tint& tint);
+    void drawFiltered(const DisplayObject& object, const Affine& m, float alpha, const Tint& tint);
     CacheEntry& cacheFor(const DisplayObject& object);
-    void drawPixelMasked(const DisplayObject& object, const Affine& m, float alpha, Tint tint);
+    void drawPixelMasked(const DisplayObject& object, const Affine& m, float alpha, const Tint& tint);
     void drawMaskShape(const DisplayObject& mask);
     // Text fields (DisplayRendererText.cpp): `object` is a platform::TextField.
-    void drawTextField(const DisplayObject& object, const Affine& m, float alpha, Tint tint, bool asMask);
-    void drawGraphics(const DisplayObject& owner, const Graphics& g, const Affine& m, float alpha, Tint tint,
-                      bool asMask);
+    void drawTextField(const DisplayObject& object, const Affine& m, float alpha, const Tint& tint,
+                       bool asMask);
+    void drawGraphics(const DisplayObject& owner, const Graphics& g, const Affine& m, float alpha,
+                      const Tint& tint, bool asMask);
     void drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const Affine& m, float alpha,
-                    Tint tint);
+                    const Tint& tint);
     void emitMesh(const TriangleMesh& mesh, const Affine& m, Rgba color, int mode, const Affine* uvMap,
                   ColorOffset offset = {});
     Texture& textureFor(const std::shared_ptr<BitmapData>& data);
@@ -155,6 +159,7 @@ private:
     std::uint64_t frame_ = 0;
     Stats stats_;
     std::unique_ptr<GlyphAtlas> glyphAtlas_; // made on the first text field
+    ObjectKinds kinds_;
 };
 
 } // namespace platform::render

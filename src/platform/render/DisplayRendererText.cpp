@@ -10,8 +10,8 @@
 
 namespace platform::render {
 
-void DisplayRenderer::drawTextField(const DisplayObject& object, const Affine& m, float alpha, Tint tint,
-                                    bool asMask) {
+void DisplayRenderer::drawTextField(const DisplayObject& object, const Affine& m, float alpha,
+                                    const Tint& tint, bool asMask) {
     const auto& field = static_cast<const TextField&>(object);
     if (!glyphAtlas_) {
         glyphAtlas_ = std::make_unique<GlyphAtlas>();

@@ -159,6 +159,18 @@ void main() {
 )";
 }
 
+const char* ShaderProgram::untintedFragmentSource() {
+    return R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTex;
+in vec2 vUV;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTex, vUV);
+}
+)";
+}
+
 const char* ShaderProgram::colorOrTexturedFragmentSource() {
     // The texel is fetched for every fragment: a fetch under a per-vertex branch has no defined
     // derivatives, and a software rasteriser runs both sides anyway.

@@ -39,6 +39,9 @@ public:
     // discard (a software rasteriser keeps its fast paths for these).
     static const char* texturedFragmentSource();
     static const char* colorFragmentSource();
+    // Textured batches whose every vertex is opaque white (plain sprites): the texel as it is, so
+    // no colour is carried to the fragments.
+    static const char* untintedFragmentSource();
     // Batches of both (shapes and text of one layer): one fetch and a select, no other branch.
     static const char* colorOrTexturedFragmentSource();
 

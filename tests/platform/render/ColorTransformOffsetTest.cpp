@@ -9,12 +9,14 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/Shape.h"
 #include "platform/render/DisplayScene.h"
 #include "platform/render/GoldenImage.h"
 
 using namespace platform;
 using rendertest::expectProbes;
 using rendertest::matchesGolden;
+using rendertest::pixelNear;
 using rendertest::Probe;
 using rendertest::rect;
 using rendertest::solid;
@@ -185,6 +187,61 @@ TEST_F(ColorTransformOffsetTest, OffsetsAddNoDrawCall) {
     renderer->batcher().resetDrawCalls();
     frame();
     EXPECT_EQ(renderer->batcher().drawCalls(), plain);
+}
+
+// Offsets travel in a stream of their own that a batch takes on at its first vertex with offsets:
+// every vertex before and after it, in the same draw call, keeps its own (none or others).
+TEST_F(ColorTransformOffsetTest, OffsetsStayOnTheirOwnVerticesInASharedBatch) {
+    auto grey = solid(8, 16, 0xFF808080);
+    auto plain = [&] { return std::make_shared<Bitmap>(grey); };
+    auto offset = [&](ColorTransform ct) {
+        auto b = plain();
+        b->setColorTransform(ct);
+        return b;
+    };
+    // A shape filled with the same bitmap: its triangles join the batch with offsets of their own.
+    auto filled = [&](ColorTransform ct) {
+        auto s = std::make_shared<Shape>();
+        s->graphics()->beginBitmapFill(grey, Matrix(), false);
+        s->graphics()->drawRect(0, 0, 8, 16);
+        s->graphics()->endFill();
+        s->setColorTransform(ct);
+        return s;
+    };
+    const std::vector<std::pair<std::shared_ptr<DisplayObject>, std::uint32_t>> columns = {
+        {plain(), 0xFF808080},
+        {offset(ColorTransform(1, 1, 1, 1, 127, 0, 0, 0)), 0xFFFF8080},
+        {plain(), 0xFF808080},
+        {rect(0, 0, 8, 16, 0x0000FF), 0xFF0000FF},
+        {filled(ColorTransform(1, 1, 1, 1, 0, 127, 0, 0)), 0xFF80FF80},
+        {plain(), 0xFF808080},
+        {offset(ColorTransform(1, 1, 1, 1, 0, 0, -128, 0)), 0xFF808000},
+        {plain(), 0xFF808080},
+    };
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        columns[i].first->setX(static_cast<double>(i * 8));
+        root->addChild(columns[i].first);
+    }
+    frame();
+    renderer->batcher().resetDrawCalls();
+    auto img = frame();
+    ASSERT_EQ(renderer->batcher().drawCalls(), 1u);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(pixelNear(img, static_cast<int>(i * 8 + 4), 8, columns[i].second));
+    }
+    // The offsets move to the last column: nothing of the last frame's is left on the vertices
+    // before it.
+    for (const auto& column : columns) {
+        column.first->setColorTransform(ColorTransform());
+    }
+    columns.back().first->setColorTransform(ColorTransform(1, 1, 1, 1, 0, 0, -128, 0));
+    img = frame();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::uint32_t expected = i == 3 ? 0xFF0000FF : i + 1 == columns.size() ? 0xFF808000 : 0xFF808080;
+        EXPECT_TRUE(pixelNear(img, static_cast<int>(i * 8 + 4), 8, expected));
+    }
 }
 
 TEST_F(ColorTransformOffsetTest, OffsetsMatchTheGoldenImage) {

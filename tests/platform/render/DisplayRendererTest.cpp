@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,49 @@ TEST_F(DisplayRendererTest, ManySpritesOfOneBitmapAreOneDrawCall) {
     renderer->batcher().resetDrawCalls();
     frame();
     EXPECT_EQ(renderer->batcher().drawCalls(), 1u);
+}
+
+namespace {
+
+// Types of the game's own, as its widgets and views are: subclasses of a bitmap and of a sprite.
+template <int N> class OwnBitmap : public Bitmap {
+public:
+    using Bitmap::Bitmap;
+};
+template <int N> class OwnSprite : public Sprite {};
+
+template <int... N>
+void addOwnTypes(Sprite& root, const std::shared_ptr<BitmapData>& data, std::integer_sequence<int, N...>) {
+    auto add = [&](std::shared_ptr<DisplayObject> o, int i) {
+        o->setX((i % 25) * 5);
+        o->setY((i / 25) * 5);
+        root.addChild(std::move(o));
+    };
+    (add(std::make_shared<OwnBitmap<N>>(data), 2 * N), ...);
+    (
+        [&] {
+            auto s = std::make_shared<OwnSprite<N>>();
+            s->addChild(std::make_shared<Bitmap>(data));
+            add(s, 2 * N + 1);
+        }(),
+        ...);
+}
+
+} // namespace
+
+// What an object is drawn as is found once per type: more types than the renderer keeps at hand
+// (300 here) still each draw as what they are, frame after frame.
+TEST_F(DisplayRendererTest, ObjectsOfManyTypesDrawAsWhatTheyAre) {
+    auto data = std::make_shared<BitmapData>(3, 3, true, 0xFF00FF00);
+    addOwnTypes(*root, data, std::make_integer_sequence<int, 150>{});
+    for (int f = 0; f < 2; ++f) {
+        auto img = frame();
+        int missing = 0;
+        for (int i = 0; i < 300; ++i) {
+            missing += pixelNear(img, (i % 25) * 5 + 1, (i / 25) * 5 + 1, GREEN) ? 0 : 1;
+        }
+        EXPECT_EQ(missing, 0) << "frame " << f;
+    }
 }
 
 TEST_F(DisplayRendererTest, CacheAsBitmapRebuildsOnlyWhenTheSubtreeChanges) {

@@ -96,6 +96,89 @@ TEST_F(RendererTest, ABatchOfColouredAndTexturedQuadsDrawsEachAsItsOwnKindWouldA
     EXPECT_TRUE(pixelNear(frame, 64 + 8, 64 + 8, 0xFF000080));
 }
 
+// The GPU layer fills position, texture coordinate and colour of what it reserves, and leaves the
+// mode to the batcher: beside a coloured quad (a batch that branches on the mode) it still samples.
+TEST_F(RendererTest, ReservedVerticesDrawInTheModeAskedFor) {
+    auto tex = checker(4);
+    renderer->beginFrame(0x000000);
+    Batcher& batch = renderer->batcher();
+    batch.setTexture(tex->id());
+    batch.resetDrawCalls();
+    quad(0, 0, 64, 64, 0x00FF00);
+    std::uint32_t* idx = nullptr;
+    std::uint32_t base = 0;
+    Vertex* v = batch.reserve(4, 6, &idx, &base, Batcher::Textured);
+    const float xs[4] = {64, 128, 64, 128};
+    const float ys[4] = {0, 0, 64, 64};
+    for (int i = 0; i < 4; ++i) {
+        v[i].x = xs[i];
+        v[i].y = ys[i];
+        v[i].u = xs[i] == 64 ? 0.0f : 1.0f;
+        v[i].v = ys[i] == 0 ? 0.0f : 1.0f;
+        v[i].r = v[i].g = v[i].b = v[i].a = 255;
+    }
+    const std::uint32_t order[6] = {0, 1, 2, 1, 3, 2};
+    for (int i = 0; i < 6; ++i) {
+        idx[i] = base + order[i];
+    }
+    renderer->endFrame();
+    EXPECT_EQ(batch.drawCalls(), 1U);
+    const auto frame = renderer->readFrame();
+    EXPECT_TRUE(pixelNear(frame, 32, 32, 0xFF00FF00));
+    EXPECT_TRUE(pixelNear(frame, 64 + 8, 8, 0xFF0000FF));
+    EXPECT_TRUE(pixelNear(frame, 64 + 40, 8, 0xFFFF0000));
+}
+
+// A batch of plain sprites leaves the colour out of its program: one tinted quad among them, added
+// or reserved, keeps its tint, wherever it comes in the batch.
+TEST_F(RendererTest, ATintedQuadAmongPlainOnesKeepsItsTint) {
+    auto tex = checker(4);
+    struct Case {
+        const char* name;
+        int tinted;    // which of three quads is at half alpha
+        bool reserved; // that one through reserve(), the way the GPU layer draws
+    };
+    const Case cases[] = {
+        {"first", 0, false}, {"middle", 1, false}, {"last", 2, false}, {"reserved, last", 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->beginFrame(0x000000);
+        Batcher& batch = renderer->batcher();
+        batch.setTexture(tex->id());
+        batch.resetDrawCalls();
+        for (int i = 0; i < 3; ++i) {
+            auto x = static_cast<float>(i * 40);
+            if (i != c.tinted) {
+                batch.addQuad(Affine{}, x, 0, 32, 32, 0, 0, 1, 1, Rgba::tint(1));
+            } else if (!c.reserved) {
+                batch.addQuad(Affine{}, x, 0, 32, 32, 0, 0, 1, 1, Rgba::tint(0.5f));
+            } else {
+                std::uint32_t* idx = nullptr;
+                std::uint32_t base = 0;
+                Vertex* v = batch.reserve(4, 6, &idx, &base, Batcher::Textured);
+                for (int k = 0; k < 4; ++k) {
+                    v[k].x = x + ((k & 1) != 0 ? 32.0f : 0.0f);
+                    v[k].y = (k & 2) != 0 ? 32.0f : 0.0f;
+                    v[k].u = (k & 1) != 0 ? 1.0f : 0.0f;
+                    v[k].v = (k & 2) != 0 ? 1.0f : 0.0f;
+                    v[k].r = v[k].g = v[k].b = v[k].a = 128;
+                }
+                const std::uint32_t order[6] = {0, 1, 2, 1, 3, 2};
+                for (int k = 0; k < 6; ++k) {
+                    idx[k] = base + order[k];
+                }
+            }
+        }
+        renderer->endFrame();
+        EXPECT_EQ(batch.drawCalls(), 1U);
+        const auto frame = renderer->readFrame();
+        for (int i = 0; i < 3; ++i) {
+            // The checker's blue corner: full, or half over black.
+            EXPECT_TRUE(pixelNear(frame, i * 40 + 4, 4, i == c.tinted ? 0xFF000080 : 0xFF0000FF)) << i;
+        }
+    }
+}
+
 TEST_F(RendererTest, BlendModesCombinePremultipliedColour) {
     struct Case {
         const char* name;
