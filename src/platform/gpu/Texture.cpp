@@ -63,15 +63,11 @@ void checkScale(double scale) {
     }
 }
 
+} // namespace
+
 // The container: "ATF", version 1, format (0 raw, 1 zlib), flags, u16 width, u16 height (big
 // endian), u32 payload length, payload of width*height premultiplied RGBA bytes once inflated.
-struct Container {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
-Container parseContainer(const std::vector<std::uint8_t>& b) {
+Texture::CompressedPixels Texture::readCompressedData(const std::vector<std::uint8_t>& b) {
     constexpr std::size_t HEADER = 14;
     if (b.size() < HEADER || b[0] != 'A' || b[1] != 'T' || b[2] != 'F') {
         throw Error("Compressed texture: not a container (signature \"ATF\" missing)");
@@ -80,7 +76,7 @@ Container parseContainer(const std::vector<std::uint8_t>& b) {
         throw Error("Compressed texture: unsupported version " + std::to_string(b[3]));
     }
     std::uint8_t format = b[4];
-    Container c;
+    CompressedPixels c;
     c.width = (b[6] << 8) | b[7];
     c.height = (b[8] << 8) | b[9];
     std::uint32_t length = (std::uint32_t(b[10]) << 24) | (std::uint32_t(b[11]) << 16) |
@@ -114,6 +110,8 @@ Container parseContainer(const std::vector<std::uint8_t>& b) {
     }
     return c;
 }
+
+namespace {
 
 enum class ImageKind { Png, Jpeg, JpegXr, Unknown };
 
@@ -248,7 +246,7 @@ bool Texture::isCompressedData(const std::vector<std::uint8_t>& bytes) {
 std::shared_ptr<Texture> Texture::fromCompressedDataNow(const std::vector<std::uint8_t>& bytes, double scale,
                                                         bool useMipMaps) {
     checkScale(scale);
-    Container c = parseContainer(bytes);
+    CompressedPixels c = readCompressedData(bytes);
     auto t = std::make_shared<Texture>(Private{}, c.width, c.height, scale, useMipMaps, true);
     if (ContextRegistry::instance().contextLost()) {
         // Made while the device is away (an upload that was under way): the pixels wait for the
@@ -396,6 +394,19 @@ void Texture::uploadPixels(const std::uint32_t* argb) {
     auto rgba = premultiply(argb, static_cast<std::size_t>(r.nativeWidth_) *
                                       static_cast<std::size_t>(r.nativeHeight_));
     r.uploadPremultiplied(rgba.data(), true);
+}
+
+void Texture::uploadCompressedData(const std::vector<std::uint8_t>& bytes) {
+    Texture& r = root();
+    r.checkUsable("upload a texture");
+    CompressedPixels c = readCompressedData(bytes);
+    if (c.width != r.nativeWidth_ || c.height != r.nativeHeight_) {
+        throw ArgumentError("Compressed texture of " + std::to_string(c.width) + "x" +
+                            std::to_string(c.height) + " does not fit a texture of " +
+                            std::to_string(r.nativeWidth_) + "x" + std::to_string(r.nativeHeight_));
+    }
+    // Stored as premultiplied, uploaded as stored: the same pixels as the first upload gave.
+    r.uploadPremultiplied(c.rgba.data(), true);
 }
 
 void Texture::uploadBitmapData(const BitmapData& data) {

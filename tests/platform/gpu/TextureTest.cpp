@@ -243,6 +243,31 @@ TEST_F(GpuTextureTest, CompressedUploadAcrossAContextLoss) {
     expectPixels(frame(), {{"uploaded in the new context", 1, 1, RED}});
 }
 
+// After a lost context the texture registry uploads a bundle's container again into the texture it
+// made: through the same reader, so the same checks hold and the pixels go up as stored.
+TEST_F(GpuTextureTest, CompressedDataUploadsAgainIntoTheSameTexture) {
+    auto texture = keep(Texture::fromCompressedDataNow(container(2, 2, RED, false)));
+    show(texture, 0, 0);
+    texture->uploadCompressedData(container(2, 2, BLUE, true));
+    expectPixels(frame(), {{"uploaded again", 1, 1, BLUE}});
+
+    const auto translucent = container(2, 2, 0x80600000, false); // premultiplied, as stored
+    auto fresh = keep(Texture::fromCompressedDataNow(translucent));
+    show(fresh, 10, 0);
+    texture->uploadCompressedData(translucent);
+    const auto shown = frame();
+    EXPECT_EQ(shown.at(1, 1), shown.at(11, 1)) << "the same pixels as a texture made from the bytes";
+
+    EXPECT_THROW(texture->uploadCompressedData(container(4, 2, GREEN, false)), platform::ArgumentError);
+    auto corrupt = container(2, 2, GREEN, true);
+    corrupt[16] ^= 0xFF;
+    EXPECT_THROW(texture->uploadCompressedData(corrupt), platform::Error);
+    ContextRegistry::instance().markLost();
+    EXPECT_THROW(texture->uploadCompressedData(container(2, 2, GREEN, false)), ContextLostError);
+    renderer->recreateContext();
+    expectPixels(frame(), {{"the last upload that took", 1, 1, shown.at(11, 1)}});
+}
+
 TEST_F(GpuTextureTest, CompressedContainerErrorsReachTheFailurePath) {
     auto good = container(2, 2, RED, false);
     auto truncated = good;
