@@ -139,7 +139,13 @@ std::shared_ptr<BitmapData> decodeImage(const std::vector<std::uint8_t>& bytes, 
         throw Error("Image decode failed for '" + name + "': unknown image format");
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, kind == ImageKind::Png ? "PNG" : "JPG") : nullptr;
+    // The one decoder of the kind the signature names: the library's own detection would hand bytes
+    // behind a JPEG signature to whichever of its other readers claims them (SVG, TIFF, ...).
+    SDL_Surface* loaded = nullptr;
+    if (rw != nullptr) {
+        loaded = kind == ImageKind::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+        SDL_RWclose(rw);
+    }
     if (loaded == nullptr) {
         throw Error("Image decode failed for '" + name + "': " + IMG_GetError());
     }

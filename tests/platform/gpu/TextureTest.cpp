@@ -326,6 +326,13 @@ TEST_F(GpuTextureTest, ImageBytesDecodeByTheirSignature) {
     Texture::fromImageBytes(
         {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0}, "cut.png", false, 1,
         [&](auto) { ADD_FAILURE(); }, fail);
+    // A drawing behind a JPEG signature is read as the JPEG it claims to be, never by the image
+    // library's drawing reader (fuzzer finding: that reader leaked on a broken drawing).
+    const std::string drawing = "\xFF\xD8\xFF<svg xmlns='http://www.w3.org/2000/svg' width='2' height='2'>"
+                                "<rect width='2' height='2' fill='red'/></svg>";
+    Texture::fromImageBytes(
+        {drawing.begin(), drawing.end()}, "drawn.jpg", false, 1,
+        [&](auto) { ADD_FAILURE() << "a drawing read"; }, fail);
     EXPECT_FALSE(png) << "decoding is asynchronous";
     time->advance(1);
     ASSERT_TRUE(png);
@@ -334,9 +341,10 @@ TEST_F(GpuTextureTest, ImageBytesDecodeByTheirSignature) {
     show(png, 0, 0);
     expectPixels(frame(), {{"decoded PNG", 1, 1, GREEN}});
     EXPECT_FALSE(jxrCompleted);
-    ASSERT_EQ(errors.size(), 3u);
+    ASSERT_EQ(errors.size(), 4u);
     EXPECT_NE(errors[0].find("tiles/b.jxr': JPEG XR images are not supported"), std::string::npos)
         << errors[0];
     EXPECT_NE(errors[1].find("unknown image format"), std::string::npos) << errors[1];
     EXPECT_NE(errors[2].find("cut.png"), std::string::npos) << errors[2];
+    EXPECT_NE(errors[3].find("drawn.jpg"), std::string::npos) << errors[3];
 }
