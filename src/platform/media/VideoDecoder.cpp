@@ -11,6 +11,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/mem.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -33,6 +34,20 @@ void quietLog() {
         return true;
     }();
     static_cast<void>(quiet);
+}
+
+// The demuxer sizes its tables from the file's headers: 1.6 KB of hostile MP4 once asked for a
+// block of 939 MB. No picture within the limits needs blocks anywhere near that (a 4096 x 4096 RGBA
+// picture takes 64 MB), so FFmpeg's blocks are bounded for the process, and such a file fails with
+// "out of memory" instead of taking the device's memory.
+constexpr std::size_t MAX_BLOCK_BYTES = std::size_t(128) << 20;
+
+void boundBlocks() {
+    static const bool bounded = [] {
+        av_max_alloc(MAX_BLOCK_BYTES);
+        return true;
+    }();
+    static_cast<void>(bounded);
 }
 
 std::string avText(int code) {
@@ -397,6 +412,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::openBytes(std::shared_ptr<const std:
                                                       const VideoAudioFormat& audio, std::string* error,
                                                       const VideoLimits& limits) {
     quietLog();
+    boundBlocks();
     auto impl = std::make_unique<Impl>();
     impl->audioFormat = audio;
     impl->limits = limits;
@@ -435,6 +451,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::openBytes(std::shared_ptr<const std:
 std::unique_ptr<VideoDecoder> VideoDecoder::openFile(const std::string& path, const VideoAudioFormat& audio,
                                                      std::string* error, const VideoLimits& limits) {
     quietLog();
+    boundBlocks();
     auto impl = std::make_unique<Impl>();
     impl->audioFormat = audio;
     impl->limits = limits;

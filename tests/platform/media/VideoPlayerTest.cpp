@@ -400,6 +400,19 @@ TEST(VideoDecoderTest, NarrowVideosEncodeAndDecodeAtTheirSize) {
     }
 }
 
+// Fuzzer finding: 1.6 KB of MP4 whose headers ask the demuxer for a table of 939 MB. It is refused
+// with a reason, its tables never made (the fuzz seed of the same file runs under a memory limit).
+TEST(VideoDecoderTest, AFileAskingForAHugeTableIsRefused) {
+    std::ifstream in(std::string(VESS_TESTS_DIR) + "/platform/media/data/oversized-table.mp4",
+                     std::ios::binary);
+    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                                   std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes->size(), 1000u);
+    std::string error;
+    EXPECT_EQ(platform::media::VideoDecoder::openBytes(bytes, {}, &error), nullptr);
+    EXPECT_NE(error.find("allocate memory"), std::string::npos) << error;
+}
+
 TEST(VideoDecoderTest, TheGeneratorWritesTheSameBytesForTheSameSpec) {
     contentgen::VideoFileSpec spec;
     spec.seconds = 1;
