@@ -4,7 +4,7 @@
 // reply. The input is a flags byte (bit 0: signed replies, as the launch parameters ask for them)
 // and then AMF0 values, each answering the next batch request the gateway sends (the last one
 // answers every request after it). Between inputs the process reset puts everything back as a new
-// process has it. Nothing crashes, and the reset always succeeds.
+// process has it. Nothing crashes, and the reset always succeeds and leaves nothing of the replies.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -233,6 +233,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!platform::ProcessReset::resetAll().empty()) {
         std::abort(); // a reset that throws: the next start would find state left behind
+    }
+    // Whatever the replies held, the next start finds none of it.
+    auto& initial = vm::UserInitialDataManager::instance();
+    if (NetController::instance().metaReceived() || backend::VessDataManager::instance().isInitDone() ||
+        initial.isP1Ready() || !initial.userData().empty() ||
+        vm::UserP0DataManager::instance().p0DataReady() || vess::UserState::instance().isReady()) {
+        std::abort();
     }
     return 0;
 }
