@@ -11,6 +11,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/PictureHeader.h"
 #include "platform/gpu/ContextLostError.h"
 #include "platform/gpu/ContextRegistry.h"
 #include "platform/render/Texture.h"
@@ -137,6 +138,10 @@ std::shared_ptr<BitmapData> decodeImage(const std::vector<std::uint8_t>& bytes, 
     }
     if (kind == ImageKind::Unknown) {
         throw Error("Image decode failed for '" + name + "': unknown image format");
+    }
+    std::string why;
+    if (!PictureHeader::read(bytes.data(), bytes.size(), why)) {
+        throw Error("Image decode failed for '" + name + "': " + why);
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     // The one decoder of the kind the signature names: the library's own detection would hand bytes
@@ -292,6 +297,12 @@ void Texture::fromImageBytes(std::vector<std::uint8_t> bytes, const std::string&
         try {
             auto bd = decodeImage(bytes, name);
             if (ContextRegistry::instance().contextLost()) {
+                // The same bounds as a texture made in a live context, which the restore makes it.
+                checkScale(scale);
+                if (bd->width() > MAX_SIDE || bd->height() > MAX_SIDE) {
+                    throw ArgumentError("Texture size " + std::to_string(bd->width()) + "x" +
+                                        std::to_string(bd->height()) + " is outside 1..4096");
+                }
                 auto rgba = premultiply(bd->pixels().data(), bd->pixels().size());
                 t = std::make_shared<Texture>(Private{}, bd->width(), bd->height(), scale, generateMipMaps,
                                               true);

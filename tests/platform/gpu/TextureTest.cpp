@@ -228,6 +228,27 @@ TEST_F(GpuTextureTest, ForcedContextLossRestoresEveryTexture) {
     EXPECT_EQ(Texture::liveBytes(), bytes0);
 }
 
+// With the context away a picture still becomes a texture only within a texture's bounds, as it
+// would with the context there (the restore makes its GL texture later).
+TEST_F(GpuTextureTest, PicturesWhileTheContextIsLostKeepATexturesBounds) {
+    ContextRegistry::instance().markLost();
+    std::vector<std::string> made;
+    for (int width : {4096, 4097}) {
+        Texture::fromImageBytes(
+            pngBytes(width, 1, GREEN), std::to_string(width), false, 1,
+            [&](auto t) {
+                made.push_back("made " + std::to_string(int(t->nativeWidth())));
+                t->dispose();
+            },
+            [&](const std::string& m) { made.push_back(m); });
+    }
+    time->advance(1);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0], "made 4096");
+    EXPECT_NE(made[1].find("outside 1..4096"), std::string::npos) << made[1];
+    renderer->recreateContext();
+}
+
 TEST_F(GpuTextureTest, CompressedUploadAcrossAContextLoss) {
     std::shared_ptr<Texture> got;
     ContextRegistry::instance().markLost();
