@@ -87,6 +87,11 @@ double NumberText::parse(std::string_view text) {
     if (s.empty()) {
         return 0;
     }
+    // The infinities read back from the text toText gives them.
+    if (s == "Infinity" || s == "+Infinity" || s == "-Infinity") {
+        return s[0] == '-' ? -std::numeric_limits<double>::infinity()
+                           : std::numeric_limits<double>::infinity();
+    }
     if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
         double v = 0;
         for (std::size_t i = 2; i < s.size(); ++i) {

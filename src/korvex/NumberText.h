@@ -14,8 +14,8 @@ public:
     [[nodiscard]] static std::string toText(double value);
 
     // A text read as a number: white space around it is ignored; a decimal number (optional sign,
-    // fraction, exponent) or a hexadecimal one after "0x" reads as that number; an empty or blank
-    // text reads as 0; anything else is NaN.
+    // fraction, exponent) or a hexadecimal one after "0x" reads as that number, "Infinity" (with an
+    // optional sign) as the infinity; an empty or blank text reads as 0; anything else is NaN.
     [[nodiscard]] static double parse(std::string_view text);
 };
 

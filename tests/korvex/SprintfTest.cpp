@@ -203,7 +203,15 @@ TEST(NumberText, GeneralFormAndParsing) {
     for (const auto& [t, v] : numbers) {
         EXPECT_EQ(korvex::NumberText::parse(t), v) << t;
     }
-    for (const char* bad : {"abc", "1e", "0x", "0xg", "inf", "nan", "1 2", "-0x10", "e5", "."}) {
+    // Whatever the general form writes reads back (fuzzer finding: "5e311" read as the infinity,
+    // which wrote "Infinity" and read back as NaN).
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double v : {inf, -inf, korvex::NumberText::parse("5e311"), 1.7976931348623157e308, 5e-324, -0.1}) {
+        EXPECT_EQ(korvex::NumberText::parse(korvex::NumberText::toText(v)), v) << v;
+    }
+    EXPECT_EQ(korvex::NumberText::parse(" +Infinity "), inf);
+    for (const char* bad : {"abc", "1e", "0x", "0xg", "inf", "nan", "1 2", "-0x10", "e5", ".", "infinity",
+                            "Infinityx", "--Infinity"}) {
         EXPECT_TRUE(std::isnan(korvex::NumberText::parse(bad))) << bad;
     }
 }

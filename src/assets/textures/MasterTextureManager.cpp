@@ -33,37 +33,6 @@ public:
     }
 };
 
-// The pixels of our compressed container (see the GPU layer's README), as straight-alpha ARGB for
-// an upload into an existing texture. False for bytes that are not a valid container.
-bool containerPixels(const std::vector<std::uint8_t>& b, int& w, int& h, std::vector<std::uint32_t>& argb) {
-    if (b.size() < 14 || b[0] != 'A' || b[1] != 'T' || b[2] != 'F' || b[3] != 1 || b[4] > 1) {
-        return false;
-    }
-    w = (b[6] << 8) | b[7];
-    h = (b[8] << 8) | b[9];
-    const std::size_t n =
-        (std::size_t(b[10]) << 24) | (std::size_t(b[11]) << 16) | (std::size_t(b[12]) << 8) | b[13];
-    if (w < 1 || h < 1 || w > 4096 || h > 4096 || b.size() - 14 < n) {
-        return false;
-    }
-    const std::size_t expected = std::size_t(w) * std::size_t(h) * 4;
-    platform::ByteArray payload(b.data() + 14, n);
-    if (b[4] == 1 && !payload.uncompress(platform::CompressionAlgorithm::Zlib, expected)) {
-        return false;
-    }
-    if (payload.length() != expected) {
-        return false;
-    }
-    argb.resize(std::size_t(w) * std::size_t(h));
-    const std::uint8_t* p = payload.data();
-    for (std::size_t i = 0; i < argb.size(); ++i, p += 4) {
-        const std::uint32_t a = p[3];
-        auto un = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
-        argb[i] = (a << 24) | (un(p[0]) << 16) | (un(p[1]) << 8) | un(p[2]);
-    }
-    return true;
-}
-
 } // namespace
 
 // --- references
@@ -336,14 +305,8 @@ void MasterTextureManager::reuploadBundle(const std::string& url, const platform
         Texture& root = ref->second->texture_->root();
         try {
             if (r51::assetdata::data::TextureList::isAtf(bytes)) {
-                int w = 0;
-                int h = 0;
-                std::vector<std::uint32_t> argb;
-                if (!containerPixels(bytes.bytes(), w, h, argb) || w != int(root.nativeWidth()) ||
-                    h != int(root.nativeHeight())) {
-                    throw platform::Error("not a texture of this size");
-                }
-                root.uploadPixels(argb.data());
+                // The container's own reader, as at the first upload: the same checks, the same pixels.
+                root.uploadCompressedData(bytes.bytes());
             } else {
                 std::string error;
                 auto bitmap = platform::media::PictureLoader::decodeNow(bytes.bytes(), error);

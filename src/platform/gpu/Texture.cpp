@@ -11,6 +11,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/PictureHeader.h"
 #include "platform/gpu/ContextLostError.h"
 #include "platform/gpu/ContextRegistry.h"
 #include "platform/render/Texture.h"
@@ -63,15 +64,11 @@ void checkScale(double scale) {
     }
 }
 
+} // namespace
+
 // The container: "ATF", version 1, format (0 raw, 1 zlib), flags, u16 width, u16 height (big
 // endian), u32 payload length, payload of width*height premultiplied RGBA bytes once inflated.
-struct Container {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
-Container parseContainer(const std::vector<std::uint8_t>& b) {
+Texture::CompressedPixels Texture::readCompressedData(const std::vector<std::uint8_t>& b) {
     constexpr std::size_t HEADER = 14;
     if (b.size() < HEADER || b[0] != 'A' || b[1] != 'T' || b[2] != 'F') {
         throw Error("Compressed texture: not a container (signature \"ATF\" missing)");
@@ -80,7 +77,7 @@ Container parseContainer(const std::vector<std::uint8_t>& b) {
         throw Error("Compressed texture: unsupported version " + std::to_string(b[3]));
     }
     std::uint8_t format = b[4];
-    Container c;
+    CompressedPixels c;
     c.width = (b[6] << 8) | b[7];
     c.height = (b[8] << 8) | b[9];
     std::uint32_t length = (std::uint32_t(b[10]) << 24) | (std::uint32_t(b[11]) << 16) |
@@ -115,6 +112,8 @@ Container parseContainer(const std::vector<std::uint8_t>& b) {
     return c;
 }
 
+namespace {
+
 enum class ImageKind { Png, Jpeg, JpegXr, Unknown };
 
 ImageKind sniff(const std::vector<std::uint8_t>& b) {
@@ -140,8 +139,18 @@ std::shared_ptr<BitmapData> decodeImage(const std::vector<std::uint8_t>& bytes, 
     if (kind == ImageKind::Unknown) {
         throw Error("Image decode failed for '" + name + "': unknown image format");
     }
+    std::string why;
+    if (!PictureHeader::read(bytes.data(), bytes.size(), why)) {
+        throw Error("Image decode failed for '" + name + "': " + why);
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, kind == ImageKind::Png ? "PNG" : "JPG") : nullptr;
+    // The one decoder of the kind the signature names: the library's own detection would hand bytes
+    // behind a JPEG signature to whichever of its other readers claims them (SVG, TIFF, ...).
+    SDL_Surface* loaded = nullptr;
+    if (rw != nullptr) {
+        loaded = kind == ImageKind::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+        SDL_RWclose(rw);
+    }
     if (loaded == nullptr) {
         throw Error("Image decode failed for '" + name + "': " + IMG_GetError());
     }
@@ -248,7 +257,7 @@ bool Texture::isCompressedData(const std::vector<std::uint8_t>& bytes) {
 std::shared_ptr<Texture> Texture::fromCompressedDataNow(const std::vector<std::uint8_t>& bytes, double scale,
                                                         bool useMipMaps) {
     checkScale(scale);
-    Container c = parseContainer(bytes);
+    CompressedPixels c = readCompressedData(bytes);
     auto t = std::make_shared<Texture>(Private{}, c.width, c.height, scale, useMipMaps, true);
     if (ContextRegistry::instance().contextLost()) {
         // Made while the device is away (an upload that was under way): the pixels wait for the
@@ -288,6 +297,12 @@ void Texture::fromImageBytes(std::vector<std::uint8_t> bytes, const std::string&
         try {
             auto bd = decodeImage(bytes, name);
             if (ContextRegistry::instance().contextLost()) {
+                // The same bounds as a texture made in a live context, which the restore makes it.
+                checkScale(scale);
+                if (bd->width() > MAX_SIDE || bd->height() > MAX_SIDE) {
+                    throw ArgumentError("Texture size " + std::to_string(bd->width()) + "x" +
+                                        std::to_string(bd->height()) + " is outside 1..4096");
+                }
                 auto rgba = premultiply(bd->pixels().data(), bd->pixels().size());
                 t = std::make_shared<Texture>(Private{}, bd->width(), bd->height(), scale, generateMipMaps,
                                               true);
@@ -396,6 +411,19 @@ void Texture::uploadPixels(const std::uint32_t* argb) {
     auto rgba = premultiply(argb, static_cast<std::size_t>(r.nativeWidth_) *
                                       static_cast<std::size_t>(r.nativeHeight_));
     r.uploadPremultiplied(rgba.data(), true);
+}
+
+void Texture::uploadCompressedData(const std::vector<std::uint8_t>& bytes) {
+    Texture& r = root();
+    r.checkUsable("upload a texture");
+    CompressedPixels c = readCompressedData(bytes);
+    if (c.width != r.nativeWidth_ || c.height != r.nativeHeight_) {
+        throw ArgumentError("Compressed texture of " + std::to_string(c.width) + "x" +
+                            std::to_string(c.height) + " does not fit a texture of " +
+                            std::to_string(r.nativeWidth_) + "x" + std::to_string(r.nativeHeight_));
+    }
+    // Stored as premultiplied, uploaded as stored: the same pixels as the first upload gave.
+    r.uploadPremultiplied(c.rgba.data(), true);
 }
 
 void Texture::uploadBitmapData(const BitmapData& data) {

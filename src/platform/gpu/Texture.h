@@ -52,6 +52,15 @@ public:
     // Parses and uploads at once; throws platform::Error for bytes that are not a valid container.
     [[nodiscard]] static std::shared_ptr<Texture>
     fromCompressedDataNow(const std::vector<std::uint8_t>& bytes, double scale = 1, bool useMipMaps = false);
+    // What a container holds: its size and its premultiplied RGBA pixels, rows top first.
+    struct CompressedPixels {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba;
+    };
+    // The container's one reader, for the first upload and for the upload again after a lost
+    // context alike; throws platform::Error for bytes that are not a valid container.
+    [[nodiscard]] static CompressedPixels readCompressedData(const std::vector<std::uint8_t>& bytes);
     // Image bytes (PNG, JPEG) decoded by their signature, whatever `name` says, on a later turn of
     // the main loop. JPEG XR and unknown formats reach `onError`.
     static void fromImageBytes(std::vector<std::uint8_t> bytes, const std::string& name, bool generateMipMaps,
@@ -94,6 +103,10 @@ public:
     // native size. Throws ContextLostError while the context is lost, Error after dispose.
     void uploadBitmapData(const BitmapData& data);
     void uploadPixels(const std::uint32_t* argb);
+    // Uploads a container's pixels as they are stored, into the root of the same native size. Throws
+    // Error for bytes that are not a valid container or hold another size, ContextLostError while
+    // the context is lost.
+    void uploadCompressedData(const std::vector<std::uint8_t>& bytes);
     // Called on the root after the context came back; it must upload the pixels. Setting one frees
     // the copy the root keeps for its own restore.
     void setRestoreCallback(RestoreCallback callback);

@@ -7,6 +7,7 @@
 
 #include "platform/core/MainLoop.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/PictureHeader.h"
 
 namespace platform::media {
 
@@ -26,6 +27,11 @@ std::shared_ptr<BitmapData> PictureLoader::decodeNow(const std::vector<std::uint
     Kind kind = sniff(bytes.data(), bytes.size());
     if (kind == Kind::Unknown) {
         error = "Error #2124: Loaded file is an unknown type.";
+        return nullptr;
+    }
+    std::string why;
+    if (!PictureHeader::read(bytes.data(), bytes.size(), why)) {
+        error = "Error #2124: Loaded file is an unknown type. " + why;
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -11,6 +11,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/mem.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -33,6 +34,20 @@ void quietLog() {
         return true;
     }();
     static_cast<void>(quiet);
+}
+
+// The demuxer sizes its tables from the file's headers: 1.6 KB of hostile MP4 once asked for a
+// block of 939 MB. No picture within the limits needs blocks anywhere near that (a 4096 x 4096 RGBA
+// picture takes 64 MB), so FFmpeg's blocks are bounded for the process, and such a file fails with
+// "out of memory" instead of taking the device's memory.
+constexpr std::size_t MAX_BLOCK_BYTES = std::size_t(128) << 20;
+
+void boundBlocks() {
+    static const bool bounded = [] {
+        av_max_alloc(MAX_BLOCK_BYTES);
+        return true;
+    }();
+    static_cast<void>(bounded);
 }
 
 std::string avText(int code) {
@@ -99,6 +114,8 @@ struct VideoDecoder::Impl {
     int videoIndex = -1;
     int audioIndex = -1;
     SwsContext* scaler = nullptr;
+    // Where the converter writes a picture, rows spaced wider than the picture (see convertPicture).
+    std::vector<std::uint8_t> converted;
     SwrContext* resampler = nullptr;
     AVPacket* packet = nullptr;
     AVFrame* frame = nullptr;
@@ -236,14 +253,23 @@ struct VideoDecoder::Impl {
         }
         out.width = frame->width;
         out.height = frame->height;
-        out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
-        // BGRA bytes in memory are 0xAARRGGBB words on the little-endian machines we run on.
-        std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(out.pixels.data()), nullptr, nullptr,
-                                   nullptr};
-        int strides[4] = {out.width * 4, 0, 0, 0};
+        // The converter writes whole blocks of pixels, past the end of a row whose width is no
+        // multiple of its block (a picture 44 pixels wide overran the frame's pixels): it writes into
+        // rows with room to spare and a spare row after them, and the pictures are copied out.
+        const std::size_t rowBytes = static_cast<std::size_t>(out.width) * 4;
+        const std::size_t stride = (rowBytes + 63) / 64 * 64 + 64;
+        converted.resize(stride * static_cast<std::size_t>(out.height + 1));
+        std::uint8_t* planes[4] = {converted.data(), nullptr, nullptr, nullptr};
+        int strides[4] = {static_cast<int>(stride), 0, 0, 0};
         if (sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides) !=
             frame->height) {
             return fail("the picture could not be converted");
+        }
+        // BGRA bytes in memory are 0xAARRGGBB words on the little-endian machines we run on.
+        out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+        for (int y = 0; y < out.height; ++y) {
+            std::memcpy(out.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width),
+                        converted.data() + static_cast<std::size_t>(y) * stride, rowBytes);
         }
         const AVRational base = format->streams[videoIndex]->time_base;
         const std::int64_t pts = frame->best_effort_timestamp;
@@ -386,6 +412,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::openBytes(std::shared_ptr<const std:
                                                       const VideoAudioFormat& audio, std::string* error,
                                                       const VideoLimits& limits) {
     quietLog();
+    boundBlocks();
     auto impl = std::make_unique<Impl>();
     impl->audioFormat = audio;
     impl->limits = limits;
@@ -424,6 +451,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::openBytes(std::shared_ptr<const std:
 std::unique_ptr<VideoDecoder> VideoDecoder::openFile(const std::string& path, const VideoAudioFormat& audio,
                                                      std::string* error, const VideoLimits& limits) {
     quietLog();
+    boundBlocks();
     auto impl = std::make_unique<Impl>();
     impl->audioFormat = audio;
     impl->limits = limits;

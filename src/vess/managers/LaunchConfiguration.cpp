@@ -1,6 +1,7 @@
 #include "vess/managers/LaunchConfiguration.h"
 
 #include "platform/codec/Json.h"
+#include "platform/core/Utf8.h"
 #include "platform/display/Capabilities.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/Game.h"
@@ -27,17 +28,28 @@ int hexValue(char c) {
     return -1;
 }
 
-void appendUtf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+// The UTF-16 unit of a "%uXXXX" escape at `at`, or nothing when there is none there.
+std::optional<unsigned> unitAt(const std::string& text, std::size_t at) {
+    if (at + 5 >= text.size() || text[at] != '%' || (text[at + 1] != 'u' && text[at + 1] != 'U')) {
+        return std::nullopt;
     }
+    unsigned unit = 0;
+    for (std::size_t k = at + 2; k < at + 6; ++k) {
+        const int digit = hexValue(text[k]);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        unit = (unit << 4) | static_cast<unsigned>(digit);
+    }
+    return unit;
+}
+
+bool isHighSurrogate(unsigned unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool isLowSurrogate(unsigned unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 std::optional<Value> parseObject(std::string_view text) {
@@ -56,14 +68,20 @@ std::string LaunchConfiguration::unescape(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%') {
-            if (i + 5 < text.size() && (text[i + 1] == 'u' || text[i + 1] == 'U')) {
-                int a = hexValue(text[i + 2]), b = hexValue(text[i + 3]), c = hexValue(text[i + 4]),
-                    d = hexValue(text[i + 5]);
-                if (a >= 0 && b >= 0 && c >= 0 && d >= 0) {
-                    appendUtf8(out, static_cast<unsigned>((a << 12) | (b << 8) | (c << 4) | d));
-                    i += 5;
-                    continue;
+            if (auto unit = unitAt(text, i)) {
+                // The escapes are UTF-16 units: a pair of surrogates is one character, and a surrogate
+                // without its partner is no character at all (the replacement character stands for it).
+                char32_t cp = *unit;
+                i += 5;
+                if (isHighSurrogate(*unit)) {
+                    auto low = unitAt(text, i + 1);
+                    if (low && isLowSurrogate(*low)) {
+                        cp = 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00);
+                        i += 6;
+                    }
                 }
+                platform::Utf8::append(out, cp);
+                continue;
             }
             if (i + 2 < text.size()) {
                 int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);

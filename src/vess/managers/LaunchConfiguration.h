@@ -37,8 +37,9 @@ public:
     // The reply's object: parsed as it is, or from its first "{" when that fails; nothing when
     // neither gives a JSON object. `queryString` comes back unescaped.
     [[nodiscard]] static std::optional<platform::amf::Value> parseReply(const std::string& body);
-    // Decodes %XX and %uXXXX escapes (UTF-8 for the latter); "+" stays, a broken escape stays as
-    // it is.
+    // Decodes %XX and %uXXXX escapes; "+" stays, a broken escape stays as it is. A %uXXXX escape is
+    // a UTF-16 unit written out as UTF-8: a surrogate pair makes one character, a surrogate without
+    // its partner U+FFFD, so that valid text stays valid UTF-8.
     [[nodiscard]] static std::string unescape(const std::string& text);
 
     // Whether the last start's parameters are the offline set.

@@ -228,6 +228,27 @@ TEST_F(GpuTextureTest, ForcedContextLossRestoresEveryTexture) {
     EXPECT_EQ(Texture::liveBytes(), bytes0);
 }
 
+// With the context away a picture still becomes a texture only within a texture's bounds, as it
+// would with the context there (the restore makes its GL texture later).
+TEST_F(GpuTextureTest, PicturesWhileTheContextIsLostKeepATexturesBounds) {
+    ContextRegistry::instance().markLost();
+    std::vector<std::string> made;
+    for (int width : {4096, 4097}) {
+        Texture::fromImageBytes(
+            pngBytes(width, 1, GREEN), std::to_string(width), false, 1,
+            [&](auto t) {
+                made.push_back("made " + std::to_string(int(t->nativeWidth())));
+                t->dispose();
+            },
+            [&](const std::string& m) { made.push_back(m); });
+    }
+    time->advance(1);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0], "made 4096");
+    EXPECT_NE(made[1].find("outside 1..4096"), std::string::npos) << made[1];
+    renderer->recreateContext();
+}
+
 TEST_F(GpuTextureTest, CompressedUploadAcrossAContextLoss) {
     std::shared_ptr<Texture> got;
     ContextRegistry::instance().markLost();
@@ -241,6 +262,31 @@ TEST_F(GpuTextureTest, CompressedUploadAcrossAContextLoss) {
     renderer->recreateContext(); // the context comes back after the upload
     show(got, 0, 0);
     expectPixels(frame(), {{"uploaded in the new context", 1, 1, RED}});
+}
+
+// After a lost context the texture registry uploads a bundle's container again into the texture it
+// made: through the same reader, so the same checks hold and the pixels go up as stored.
+TEST_F(GpuTextureTest, CompressedDataUploadsAgainIntoTheSameTexture) {
+    auto texture = keep(Texture::fromCompressedDataNow(container(2, 2, RED, false)));
+    show(texture, 0, 0);
+    texture->uploadCompressedData(container(2, 2, BLUE, true));
+    expectPixels(frame(), {{"uploaded again", 1, 1, BLUE}});
+
+    const auto translucent = container(2, 2, 0x80600000, false); // premultiplied, as stored
+    auto fresh = keep(Texture::fromCompressedDataNow(translucent));
+    show(fresh, 10, 0);
+    texture->uploadCompressedData(translucent);
+    const auto shown = frame();
+    EXPECT_EQ(shown.at(1, 1), shown.at(11, 1)) << "the same pixels as a texture made from the bytes";
+
+    EXPECT_THROW(texture->uploadCompressedData(container(4, 2, GREEN, false)), platform::ArgumentError);
+    auto corrupt = container(2, 2, GREEN, true);
+    corrupt[16] ^= 0xFF;
+    EXPECT_THROW(texture->uploadCompressedData(corrupt), platform::Error);
+    ContextRegistry::instance().markLost();
+    EXPECT_THROW(texture->uploadCompressedData(container(2, 2, GREEN, false)), ContextLostError);
+    renderer->recreateContext();
+    expectPixels(frame(), {{"the last upload that took", 1, 1, shown.at(11, 1)}});
 }
 
 TEST_F(GpuTextureTest, CompressedContainerErrorsReachTheFailurePath) {
@@ -301,6 +347,13 @@ TEST_F(GpuTextureTest, ImageBytesDecodeByTheirSignature) {
     Texture::fromImageBytes(
         {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0}, "cut.png", false, 1,
         [&](auto) { ADD_FAILURE(); }, fail);
+    // A drawing behind a JPEG signature is read as the JPEG it claims to be, never by the image
+    // library's drawing reader (fuzzer finding: that reader leaked on a broken drawing).
+    const std::string drawing = "\xFF\xD8\xFF<svg xmlns='http://www.w3.org/2000/svg' width='2' height='2'>"
+                                "<rect width='2' height='2' fill='red'/></svg>";
+    Texture::fromImageBytes(
+        {drawing.begin(), drawing.end()}, "drawn.jpg", false, 1,
+        [&](auto) { ADD_FAILURE() << "a drawing read"; }, fail);
     EXPECT_FALSE(png) << "decoding is asynchronous";
     time->advance(1);
     ASSERT_TRUE(png);
@@ -309,9 +362,10 @@ TEST_F(GpuTextureTest, ImageBytesDecodeByTheirSignature) {
     show(png, 0, 0);
     expectPixels(frame(), {{"decoded PNG", 1, 1, GREEN}});
     EXPECT_FALSE(jxrCompleted);
-    ASSERT_EQ(errors.size(), 3u);
+    ASSERT_EQ(errors.size(), 4u);
     EXPECT_NE(errors[0].find("tiles/b.jxr': JPEG XR images are not supported"), std::string::npos)
         << errors[0];
     EXPECT_NE(errors[1].find("unknown image format"), std::string::npos) << errors[1];
     EXPECT_NE(errors[2].find("cut.png"), std::string::npos) << errors[2];
+    EXPECT_NE(errors[3].find("drawn.jpg"), std::string::npos) << errors[3];
 }

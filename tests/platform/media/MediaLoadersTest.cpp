@@ -64,6 +64,11 @@ TEST(PictureLoaderTest, DecodesOnALaterPassAndRefusesGarbage) {
     EXPECT_FALSE(PictureLoader::decodeNow(broken, why));
     EXPECT_NE(why.find("2124"), std::string::npos);
     EXPECT_FALSE(PictureLoader::decodeNow({'G', 'I', 'F'}, why));
+    // A chunk claiming more than the file holds is refused before any decoding (fuzzer finding:
+    // these 16 bytes kept the image library busy for seconds).
+    EXPECT_FALSE(PictureLoader::decodeNow(
+        {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 'i', 'c', 't', 0x1D, 't', 'm', 's', 'g'}, why));
+    EXPECT_NE(why.find("longer than the file"), std::string::npos) << why;
 
     // Dropping the token cancels the decode.
     bool called = false;

@@ -363,6 +363,56 @@ TEST(VideoDecoderTest, DecodesEveryFrameInOrderWithItsNumberAndTime) {
     EXPECT_NEAR(static_cast<double>(sound) / 2 / 44100, 6.0, 0.1);
 }
 
+// The generator's blocks leave a gap on each side: under 44 pixels wide a block is narrower than its
+// gaps, which once made a negative fill width. Such videos (the decoder's fuzz seeds are small too)
+// encode and decode at their size.
+TEST(VideoDecoderTest, NarrowVideosEncodeAndDecodeAtTheirSize) {
+    const std::pair<int, int> sizes[] = {{48, 32}, {44, 32}, {42, 32}, {40, 24}, {16, 16}, {2, 2}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        contentgen::VideoFileSpec spec;
+        spec.width = width;
+        spec.height = height;
+        spec.seconds = 0.2;
+        spec.sound = width % 4 == 0;
+        std::vector<std::uint8_t> bytes;
+        ASSERT_NO_THROW(bytes = contentgen::encodeVideo(spec));
+        std::string error;
+        auto decoder = platform::media::VideoDecoder::openBytes(
+            std::make_shared<const std::vector<std::uint8_t>>(bytes), {}, &error);
+        ASSERT_TRUE(decoder) << error;
+        EXPECT_EQ(decoder->hasAudio(), spec.sound);
+        platform::media::VideoFrame frame;
+        std::vector<std::int16_t> samples;
+        int pictures = 0;
+        for (int step = 0; step < 100; ++step) {
+            const auto result = decoder->next(frame, samples);
+            if (result == platform::media::VideoDecoder::Step::Video) {
+                EXPECT_EQ(frame.width, width);
+                EXPECT_EQ(frame.height, height);
+                ++pictures;
+            } else if (result != platform::media::VideoDecoder::Step::Audio) {
+                EXPECT_EQ(result, platform::media::VideoDecoder::Step::End) << decoder->error();
+                break;
+            }
+        }
+        EXPECT_EQ(pictures, 6);
+    }
+}
+
+// Fuzzer finding: 1.6 KB of MP4 whose headers ask the demuxer for a table of 939 MB. It is refused
+// with a reason, its tables never made (the fuzz seed of the same file runs under a memory limit).
+TEST(VideoDecoderTest, AFileAskingForAHugeTableIsRefused) {
+    std::ifstream in(std::string(VESS_TESTS_DIR) + "/platform/media/data/oversized-table.mp4",
+                     std::ios::binary);
+    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                                   std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes->size(), 1000u);
+    std::string error;
+    EXPECT_EQ(platform::media::VideoDecoder::openBytes(bytes, {}, &error), nullptr);
+    EXPECT_NE(error.find("allocate memory"), std::string::npos) << error;
+}
+
 TEST(VideoDecoderTest, TheGeneratorWritesTheSameBytesForTheSameSpec) {
     contentgen::VideoFileSpec spec;
     spec.seconds = 1;

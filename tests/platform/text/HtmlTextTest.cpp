@@ -128,6 +128,11 @@ TEST(HtmlText, WrittenRunsReadBackTheSame) {
         // Fuzzer finding: an empty align, a carriage-return reference inside an open <i>, stray bytes
         // and tags left open.
         "<p align=>a0 ;=>a  ;><p><i>&#xd;\"b\x87\xd0\xc1\x86&#\r\x7f/i><bJ></u>6/i><bJ\xc0",
+        // The same finding minimised: a carriage-return reference opening a line inside a format tag.
+        "<b>&#xd;",
+        "<i>&#13;",
+        "<u>&#xD;x</u>",
+        "<font color='#FF0000' size='20'>&#13;&#xd;y</font>",
         "",
     };
     for (const char* html : inputs) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Utf8.h"
 #include "platform/display/Capabilities.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/FileStore.h"
@@ -110,6 +111,34 @@ TEST(LaunchConfigurationReplyTest, RepliesAreParsedFromTheirFirstBraceAndTheirQu
         if (reply && c.parsed) {
             EXPECT_EQ(reply->get("queryString").asString(), c.queryString) << c.body;
         }
+    }
+}
+
+// The %u escapes are UTF-16 units: pairs join into one character, a lone surrogate is no character.
+// Either way the text stays UTF-8 (it goes into the gateway's and the error log's addresses).
+TEST(LaunchConfigurationReplyTest, UnicodeEscapesBecomeUtf8WithSurrogatePairsJoined) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"%u00E9", "\xC3\xA9"},
+        {"%u20AC%u0041", "\xE2\x82\xAC"
+                         "A"},
+        {"%uD83D%uDE00", "\xF0\x9F\x98\x80"},   // U+1F600 from its pair
+        {"%ud83d%ude00!", "\xF0\x9F\x98\x80!"}, // lower-case digits
+        {"%UDBFF%UDFFF", "\xF4\x8F\xBF\xBF"},   // U+10FFFF, the last character
+        {"a%uD83Db", "a\xEF\xBF\xBD"
+                     "b"},                            // a high surrogate without its partner
+        {"%uDE00%uD83D", "\xEF\xBF\xBD\xEF\xBF\xBD"}, // the pair in the wrong order
+        {"%uD83D%uD83D%uDE00", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+        {"%uD83D%u0041", "\xEF\xBF\xBD"
+                         "A"},                // a high surrogate before a plain unit
+        {"%uD83D%20", "\xEF\xBF\xBD "},       // ... before a byte escape
+        {"%uD83D%uDE0", "\xEF\xBF\xBD%uDE0"}, // ... before a broken escape, which stays
+        {"%uD83D", "\xEF\xBF\xBD"},           // at the end
+        {"%u0000", std::string(1, '\0')},
+    };
+    for (const auto& [escaped, text] : cases) {
+        const std::string out = LaunchConfiguration::unescape(escaped);
+        EXPECT_EQ(out, text) << escaped;
+        EXPECT_TRUE(platform::Utf8::isValid(out)) << escaped;
     }
 }
 

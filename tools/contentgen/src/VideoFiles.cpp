@@ -76,6 +76,12 @@ Blocks blocksOf(int width, int height) {
     return {(width - w * VIDEO_NUMBER_BITS) / 2, (height - h) / 2, w, h};
 }
 
+// The bytes a block fills across one row once its gap is taken off: none for a block narrower than
+// its gap (a picture under 44 pixels wide, whose blocks cannot be told apart anyway).
+std::size_t filled(int blockWidth, int gap) {
+    return static_cast<std::size_t>(std::max(0, blockWidth - gap));
+}
+
 void drawFrame(AVFrame* frame, int number) {
     const int width = frame->width;
     const int height = frame->height;
@@ -93,14 +99,11 @@ void drawFrame(AVFrame* frame, int number) {
         const int x0 = b.x0 + bit * b.w;
         // A 2-pixel gap between blocks keeps their centres clean.
         for (int y = b.y0; y < b.y0 + b.h; ++y) {
-            std::memset(frame->data[0] + y * frame->linesize[0] + x0 + 2, on ? 235 : 16,
-                        static_cast<std::size_t>(b.w - 4));
+            std::memset(frame->data[0] + y * frame->linesize[0] + x0 + 2, on ? 235 : 16, filled(b.w, 4));
         }
         for (int y = b.y0 / 2; y < (b.y0 + b.h) / 2; ++y) {
-            std::memset(frame->data[1] + y * frame->linesize[1] + x0 / 2 + 1, 128,
-                        static_cast<std::size_t>(b.w / 2 - 2));
-            std::memset(frame->data[2] + y * frame->linesize[2] + x0 / 2 + 1, 128,
-                        static_cast<std::size_t>(b.w / 2 - 2));
+            std::memset(frame->data[1] + y * frame->linesize[1] + x0 / 2 + 1, 128, filled(b.w / 2, 2));
+            std::memset(frame->data[2] + y * frame->linesize[2] + x0 / 2 + 1, 128, filled(b.w / 2, 2));
         }
     }
 }
