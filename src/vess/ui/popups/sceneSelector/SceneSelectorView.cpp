@@ -37,9 +37,10 @@ void SceneSelectorView::repositionScrollBar(const std::shared_ptr<vess::ui::Scro
 }
 
 void SceneSelectorView::dispose() {
-    if (bar_) {
-        bar_->dispose();
-        bar_.reset();
+    // The bar leaves the view before it is disposed: taking it off the stage lays the view out
+    // again, and that layout must not reach a bar half disposed.
+    if (auto bar = std::move(bar_)) {
+        bar->dispose();
     }
     SceneSelectorViewShared::dispose();
 }
