@@ -220,15 +220,6 @@ std::optional<ClipSymbolSpec> resultArtSymbol(const std::string& name) {
                     {"play_again", "CongratzPlayAgainButton", 340, 356}};
         return s;
     }
-    if (name == "SceneCompleteView") {
-        auto s = plain(name, 900, 560, 0xFFE8DCC0);
-        s.boxes = {textBox("title_tf", 20, 14, 440, 36, "Scene complete", 26, INK, 0)};
-        s.nested = {
-            {"rewardHolder", "RewardHolderArt", 20, 70}, {"highScoreHolder", "HighScoreHolderArt", 480, 70},
-            {"score_info", "ResultInfoButton", 424, 16}, {"done_btn", "ResultButton", 60, 490},
-            {"play_again", "ResultButton", 240, 490},    {"score_detail_mc", "ScoreDetailPanel", 90, 80}};
-        return s;
-    }
     if (name == "SceneSelectorView") {
         auto s = plain(name, 900, 560, 0xFFE8DCC0);
         s.boxes = {shapeBox("bg_mc", 0, 0, 900, 560, 0xFFE8DCC0),

@@ -45,6 +45,7 @@ struct TileScene {
     std::string lsdInfo = {};
     enum class Lock { Open, Locked, LockedTarget } lock = Lock::Open;
     std::string theme = {};
+    int energy = 1;
 };
 
 struct MenuBuilding {
@@ -142,7 +143,7 @@ void ContentGenerator::addSceneTileBuildings() {
                                     {"theme", S(s.theme == "tier4" ? tier4 : s.theme)},
                                     {"hidden_items_amount", S("5")},
                                     {"reward_base_score", S("1000")},
-                                    {"requirements", S("energy*1")}}));
+                                    {"requirements", S("energy*" + std::to_string(s.energy))}}));
                 const std::string title =
                     s.modules > 1 && m > 1 ? s.title + ", part " + std::to_string(m) : s.title;
                 en["scene"][name + "_title"] = title;
@@ -235,6 +236,9 @@ void ContentGenerator::writeSceneTileArt(const fs::path& out) const {
                      encodePng(drawPlaceholder(scene, 150 * k, 110 * k)));
             save(out / ("catalog/img/scenes/unlock/" + scale + scene + ".jxr"),
                  encodePng(drawPlaceholder(scene + "_unlock", 280 * k, 170 * k)));
+            // The intro's picture.
+            save(out / ("catalog/img/scenes/info/" + scale + scene + ".jxr"),
+                 encodePng(drawPlaceholder(scene + "_info", 400 * k, 200 * k)));
         }
     }
     // The tiles' sounds: every tap, the intro opening, the unlock animation.

@@ -75,6 +75,14 @@ struct SceneRow {
     std::string unlock_requirements;
 };
 
+// A trade of the trading post: its ingredients and outputs in item notation.
+struct TradingRecipeRow {
+    std::string key;
+    std::string category;
+    std::string ingredients_list;
+    std::string trade_output;
+};
+
 class ContentIndex {
 public:
     // Reads server/manifest.json, server/world.json and both catalogues. Throws ContentError.
@@ -95,6 +103,9 @@ public:
     [[nodiscard]] const StructureTypeRow* structureType(const std::string& key) const;
     [[nodiscard]] const IslandRow* island(const std::string& key) const;
     [[nodiscard]] const SceneRow* scene(const std::string& name) const;
+    [[nodiscard]] const TradingRecipeRow* tradingRecipe(const std::string& key) const;
+    // The most energy a bought item may bring a player to; 0: no limit.
+    [[nodiscard]] double energyByItemMax() const { return energyByItemMax_; }
     // The first level of each building of an island, in the static data's order.
     [[nodiscard]] std::vector<std::string> firstLevelsOfIsland(const std::string& island) const;
     // The A/B test values every player is given, by test key.
@@ -122,6 +133,8 @@ private:
     std::vector<StructureTypeRow> structureTypes_;
     std::vector<IslandRow> islands_;
     std::vector<SceneRow> scenes_;
+    std::vector<TradingRecipeRow> tradingRecipes_;
+    double energyByItemMax_ = 0;
     std::map<std::string, long> revisions_;
     std::map<std::string, std::string> abTests_;
 };
