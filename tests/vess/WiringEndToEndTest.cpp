@@ -44,7 +44,6 @@
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISceneIntroPopups.h"
-#include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ISocialNetworks.h"
@@ -82,7 +81,7 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 using Installed =
     SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IIslandData, IKingdomScenes,
              IPlayerStructures, IWorldEngine, IWorldHud, ISettingsPages, IPlayerSettings, IAccountNotices,
-             IPopupQueue, IQuestProgress, ISceneIntroPopups, IUpgradeEffects, IScenePopups>;
+             IPopupQueue, IQuestProgress, IUpgradeEffects>;
 // The subsystems not built yet: their seams hold the null object (the tutorial's reads the launch
 // parameters) until the change that builds each installs it.
 using NotBuilt =
@@ -91,7 +90,7 @@ using NotBuilt =
              ITradingPost, ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications,
              IFriendVisits, IKingdomRevisits, ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate,
              IRvtAnalytics, IBuildingQuests, IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups,
-             ITierKingdoms, IMessageCenter, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus,
+             ITierKingdoms, IMessageCenter, ISceneIntroPopups, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus,
              IFriendProfiles>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());

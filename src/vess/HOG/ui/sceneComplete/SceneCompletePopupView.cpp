@@ -710,13 +710,16 @@ void SceneCompletePopupView::enterFinalPage() {
     show(highScoreHolder_, true);
     show(scoreInfo_, true);
     show(_doneBtn, true);
+    const bool playAgain = showPlayAgainBtn_ && playAgainCB_ && playBtn_;
+    if (!playAgain && _doneBtn && _smallPopupBG) {
+        // Measured before it shrinks to grow in.
+        _doneBtn->setX((_smallPopupBG->width() - _doneBtn->width()) / 2);
+    }
     scaleIn(_doneBtn, 0);
     addTutorialArrow();
-    if (showPlayAgainBtn_ && playAgainCB_ && playBtn_) {
+    if (playAgain) {
         playBtn_->setVisible(true);
         scaleIn(playBtn_, PLAY_AGAIN_DELAY_S);
-    } else if (_doneBtn && _smallPopupBG) {
-        _doneBtn->setX((_smallPopupBG->width() - _doneBtn->width()) / 2);
     }
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
     timer_ = platform::MainLoop::instance().callAfter(REWARD_BOX_DELAY_MS, [this, weak] {

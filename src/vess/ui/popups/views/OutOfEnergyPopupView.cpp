@@ -150,6 +150,8 @@ void OutOfEnergyPopupView::addPack(int id, const std::string& key) {
         return;
     }
     auto tile = r51core::assets::WaitingForAssetsSprite::create<EnergyPackStandInTile>();
+    // The player taps the pack by its trade.
+    tile->setName(key);
     tile->render(EnergyPackStandInTile::tileData(id, *it->second));
     row_->addChild(tile);
 }

@@ -75,9 +75,10 @@ protected:
             forms = formClips;
         }
         auto stars = std::make_unique<StarController>(bars, forms, nullptr, false, t3, &sounds);
-        listeners.push_back(stars->addEventListener(StarController::CHANGE, [this, s = stars.get()](platform::Event&) {
-            changes.push_back(std::to_string(s->currentLevel()).substr(0, 3));
-        }));
+        listeners.push_back(
+            stars->addEventListener(StarController::CHANGE, [this, s = stars.get()](platform::Event&) {
+                changes.push_back(std::to_string(s->currentLevel()).substr(0, 3));
+            }));
         return stars;
     }
     // The clock, the tweens and the clips' frames, 10 ms a step.
@@ -168,7 +169,8 @@ TEST_F(StarControllerTest, TheTutorialHoldsTheChainAtTheClipsEndAndLetsItGo) {
         const char* name;
         double resumeAfterMs; // after the pause
     };
-    for (const Case c : {Case{"resume after the clip's end", 1000}, Case{"resume before the clip's end", 50}}) {
+    for (const Case c :
+         {Case{"resume after the clip's end", 1000}, Case{"resume before the clip's end", 50}}) {
         SCOPED_TRACE(c.name);
         starClips.clear();
         formClips.clear();

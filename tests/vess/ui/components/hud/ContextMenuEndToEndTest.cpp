@@ -39,7 +39,7 @@
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
 #include "vess/HOG/ui/hud/HogHuDUI.h"
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
-#include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/VessSharedGame.h"
 #include "vess/clickHandlers/StructureClickHandler.h"
 #include "vess/entities/WorldObjectEntity.h"
@@ -56,7 +56,8 @@
 #include "vess/ui/components/hud/ContextMenu.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
-#include "vess/ui/popups/SceneIntroStandInPopup.h"
+#include "vess/ui/popups/SceneIntroPopup.h"
+#include "vess/ui/popups/views/SceneIntroView.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/ui/tiles/PlaySceneFlippableTile.h"
 #include "vess/ui/tiles/PlaySceneTile.h"
@@ -124,10 +125,9 @@ private:
 
 class ContextMenuEndToEnd : public desktopgametest::GameOnLocalServer {
 protected:
-    [[nodiscard]] std::shared_ptr<vess::ui::popups::SceneIntroStandInPopup> intro() const {
-        return std::dynamic_pointer_cast<vess::ui::popups::SceneIntroStandInPopup>(
-            r51core::popups::PopupManager::instance()
-                .getStagedPopupOfType<vess::ui::popups::SceneIntroStandInPopup>());
+    [[nodiscard]] std::shared_ptr<vess::ui::popups::SceneIntroPopup> intro() const {
+        return std::dynamic_pointer_cast<vess::ui::popups::SceneIntroPopup>(
+            r51core::popups::PopupManager::instance().getStagedPopupOfType<vess::ui::popups::SceneIntroPopup>());
     }
     // The new player's first scene of all those unlocked: the first kingdom's first.
     [[nodiscard]] static std::shared_ptr<backend::VO::SceneVO> playersFirstScene() {
@@ -292,9 +292,10 @@ TEST_F(ContextMenuEndToEnd, ATapOnABuildingOpensTheMenuWhoseTileOpensTheIntroWho
     ASSERT_TRUE(tile);
 
     tile->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
-    ASSERT_TRUE(runUntil([&] { return intro() && intro()->isAllReady(); })) << "the stand-in intro opens";
-    EXPECT_EQ(intro()->scenes().front(), scene);
-    intro()->pressPlay();
+    ASSERT_TRUE(runUntil([&] { return intro() && intro()->view() && intro()->view()->isAllReady(); }))
+        << "the intro opens";
+    EXPECT_EQ(intro()->view()->sceneVO(), scene);
+    intro()->view()->onPlayClicked();
     ASSERT_TRUE(runUntil([&] {
         const auto seen = serverCommands();
         return std::find(seen.begin(), seen.end(), "scene.start") != seen.end();
@@ -314,8 +315,8 @@ TEST_F(ContextMenuEndToEnd, ASceneStartedFromATilePlaysFromATapOnAListedObjectTo
     tileOfBuildingMenu(scene, tile);
     ASSERT_TRUE(tile);
     tile->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
-    ASSERT_TRUE(runUntil([&] { return intro() && intro()->isAllReady(); }));
-    intro()->pressPlay();
+    ASSERT_TRUE(runUntil([&] { return intro() && intro()->view() && intro()->view()->isAllReady(); }));
+    intro()->view()->onPlayClicked();
 
     auto& flow = HogManager::instance();
     auto& play = flow.scenePlay();
@@ -361,11 +362,11 @@ TEST_F(ContextMenuEndToEnd, ASceneStartedFromATilePlaysFromATapOnAListedObjectTo
 
     EXPECT_EQ(vess::HOG::managers::SceneCommands::sceneEnd(),
               "scene_end: selecting every listed object, one a second");
-    using vess::HOG::ui::sceneComplete::SceneCompleteStandInPopup;
+    using vess::HOG::ui::sceneComplete::SceneCompletePopup;
     ASSERT_TRUE(runUntil(
         [&] {
-            return r51core::popups::PopupManager::instance()
-                       .getStagedPopupOfType<SceneCompleteStandInPopup>() != nullptr;
+            return r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompletePopup>() !=
+                   nullptr;
         },
         120))
         << "the finish reaches the results";
