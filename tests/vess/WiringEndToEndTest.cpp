@@ -78,20 +78,18 @@ using namespace backend::seams;
 template <class... Seam> struct SeamList { static constexpr std::size_t size = sizeof...(Seam); };
 
 // The seams the install table wires: after a start each holds the game's implementation.
-using Installed =
-    SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IIslandData, IKingdomScenes,
-             IPlayerStructures, IWorldEngine, IWorldHud, ISettingsPages, IPlayerSettings, IAccountNotices,
-             IPopupQueue, IQuestProgress, IUpgradeEffects>;
+using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IIslandData, IKingdomScenes,
+                           IPlayerStructures, IWorldEngine, IWorldHud, ISettingsPages, IPlayerSettings,
+                           IAccountNotices, IPopupQueue, IQuestProgress, IUpgradeEffects>;
 // The subsystems not built yet: their seams hold the null object (the tutorial's reads the launch
 // parameters) until the change that builds each installs it.
 using NotBuilt =
     SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, ILinkRouter, INewspaperView, IQuestFlow,
-             IQuestTables, ITutorialProbe, IQuests, IHudQuestColumn, IWorkshop, IWorkshopHeader,
-             ITradingPost, ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications,
-             IFriendVisits, IKingdomRevisits, ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate,
-             IRvtAnalytics, IBuildingQuests, IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups,
-             ITierKingdoms, IMessageCenter, ISceneIntroPopups, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus,
-             IFriendProfiles>;
+             IQuestTables, ITutorialProbe, IQuests, IHudQuestColumn, IWorkshop, IWorkshopHeader, ITradingPost,
+             ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits,
+             ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingQuests,
+             IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter,
+             ISceneIntroPopups, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus, IFriendProfiles>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

@@ -19,7 +19,8 @@ public:
     virtual ~ITradingPost() = default;
     // The trading recipes whose category, upper-cased, is `tradeType`, by recipe key. None: the
     // trading post is not there to answer, and static data's rows of that category stand for it.
-    [[nodiscard]] virtual std::optional<RecipeMap> getTradeRecipeListByTradeType(const std::string& tradeType) const {
+    [[nodiscard]] virtual std::optional<RecipeMap>
+    getTradeRecipeListByTradeType(const std::string& tradeType) const {
         static_cast<void>(tradeType);
         return std::nullopt;
     }

@@ -140,7 +140,8 @@ public:
                               const std::string&) override {
         dropped("ITradingPost", "showTradingPostPopup " + viewType + " " + tradeType);
     }
-    [[nodiscard]] std::optional<RecipeMap> getTradeRecipeListByTradeType(const std::string& tradeType) const override {
+    [[nodiscard]] std::optional<RecipeMap>
+    getTradeRecipeListByTradeType(const std::string& tradeType) const override {
         dropped("ITradingPost", "getTradeRecipeListByTradeType " + tradeType + " (static data's rows stand)");
         return std::nullopt;
     }
@@ -502,8 +503,8 @@ public:
     [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
     void showPopup(const std::string& page) override { dropped("IMessageCenter", "showPopup " + page); }
     void showRequestFromFriendPopup(const std::string& materialKey, std::int32_t requestType) override {
-        dropped("IMessageCenter",
-                "showRequestFromFriendPopup " + materialKey + " (request type " + std::to_string(requestType) + ")");
+        dropped("IMessageCenter", "showRequestFromFriendPopup " + materialKey + " (request type " +
+                                      std::to_string(requestType) + ")");
     }
 };
 
@@ -646,7 +647,6 @@ public:
         dropped("ISocialScenes", "removeNotification " + key);
     }
 };
-
 
 // No recipe is known and no workshop opens.
 class NullWorkshop final : public IWorkshop {
@@ -903,8 +903,7 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
                 std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
-                std::make_shared<NullTradingPost>(),
-                std::make_shared<NullSocialScenes>(),
+                std::make_shared<NullTradingPost>(), std::make_shared<NullSocialScenes>(),
                 std::make_shared<NullWorldEngine>(), std::make_shared<NullWorldHud>(),
                 std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),

@@ -10,8 +10,8 @@
 
 #include "MapArt.h"
 #include "ResultArt.h"
-#include "TallyArt.h"
 #include "StructureIslandArt.h"
+#include "TallyArt.h"
 #include "VideoArt.h"
 #include "WorldLayout.h"
 #include "vess/datatypes/I18nGroupsEnum.h"
@@ -634,14 +634,15 @@ void ContentGenerator::buildWorld() {
              {"energy_3", "Energy", "real_cash*3", "energy*10"},
              {"energy_6", "Energy", "real_cash*6", "energy*25"}})
         addRow("TradingRecipeVO",
-               obj("TradingRecipeVO", {{"key", S(key)},
-                                       {"category", S(cat)},
-                                       {"ingredients_list", S(in)},
-                                       {"trade_output", S(out)},
-                                       {"sale_type", S(key == "trade_energy" || key == "energy_3" ? "green_banner"
-                                                       : key == "energy_6"                        ? "red_banner"
-                                                                                                  : "")},
-                                       {"sale_text", S("")}}));
+               obj("TradingRecipeVO",
+                   {{"key", S(key)},
+                    {"category", S(cat)},
+                    {"ingredients_list", S(in)},
+                    {"trade_output", S(out)},
+                    {"sale_type", S(key == "trade_energy" || key == "energy_3" ? "green_banner"
+                                    : key == "energy_6"                        ? "red_banner"
+                                                                               : "")},
+                    {"sale_text", S("")}}));
 
     // Rules, A/B tests and the small tables.
     int ruleId = 1;

@@ -164,8 +164,9 @@ void ContentGenerator::addSceneTileBuildings() {
                     targets.push_back(name);
             }
         }
-        addRow("LocationVO",
-               obj("LocationVO", {{"name", S(base)}, {"base_structure_key", S(base)}, {"energy_cost", N(1)}}));
+        addRow(
+            "LocationVO",
+            obj("LocationVO", {{"name", S(base)}, {"base_structure_key", S(base)}, {"energy_cost", N(1)}}));
         en["location"][base + "_title"] = b.title;
     }
 

@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::uint32_t INK = 0x4A2E10;
 
-ClipSymbolSpec plain(const std::string& name, int w, int h, std::uint32_t fill, std::vector<std::string> labels = {},
-                     bool plays = false) {
+ClipSymbolSpec plain(const std::string& name, int w, int h, std::uint32_t fill,
+                     std::vector<std::string> labels = {}, bool plays = false) {
     ClipSymbolSpec s{name, std::move(labels), plays};
     s.width = w;
     s.height = h;
@@ -35,11 +35,12 @@ std::vector<std::string> frames(const std::string& prefix, int count) {
 // A star of 40 x 40: its gold grows from the bottom in ten steps over the 100 frames; the flourish
 // frames ring it with light.
 ClipSymbolSpec star(const std::string& name, bool flourish) {
-    auto s = plain(name, 40, 40, 0xFF6A5A40, frames("f", STAR_FRAMES + (flourish ? STAR_FLOURISH_FRAMES : 0)));
+    auto s =
+        plain(name, 40, 40, 0xFF6A5A40, frames("f", STAR_FRAMES + (flourish ? STAR_FLOURISH_FRAMES : 0)));
     for (int step = 1; step <= 10; ++step) {
         const float h = 4.0F * static_cast<float>(step);
-        s.boxes.push_back(
-            shapeBox("fill" + std::to_string(step), 0, 40 - h, 40, h, 0xFFE0B030, step * 10, step == 10 ? 0 : step * 10 + 9));
+        s.boxes.push_back(shapeBox("fill" + std::to_string(step), 0, 40 - h, 40, h, 0xFFE0B030, step * 10,
+                                   step == 10 ? 0 : step * 10 + 9));
     }
     if (flourish)
         s.boxes.push_back(shapeBox("shine", -4, -4, 48, 48, 0x80FFF2A0, STAR_FRAMES + 1, 0));
@@ -56,7 +57,8 @@ std::vector<ClipSymbolSpec> helpers() {
     {
         auto s = plain("IntroHeader", 200, 36, 0x00000000);
         for (int i = 1; i <= 5; ++i)
-            s.nested.push_back({"star" + std::to_string(i), "IntroStar", static_cast<float>((i - 1) * 40 + 5), 3});
+            s.nested.push_back(
+                {"star" + std::to_string(i), "IntroStar", static_cast<float>((i - 1) * 40 + 5), 3});
         list.push_back(s);
     }
     {
@@ -161,7 +163,9 @@ std::vector<ClipSymbolSpec> helpers() {
 
 // The tally's view; `flavour` "" (plain), "social" or "revisit".
 ClipSymbolSpec tallyView(const std::string& name, const std::string& flavour) {
-    const std::uint32_t fill = flavour == "social" ? 0xFFE0E8D0 : flavour == "revisit" ? 0xFFE8D8E0 : 0xFFE8DCC0;
+    const std::uint32_t fill = flavour == "social"    ? 0xFFE0E8D0
+                               : flavour == "revisit" ? 0xFFE8D8E0
+                                                      : 0xFFE8DCC0;
     auto s = plain(name, 900, 560, fill);
     s.boxes = {textBox("title_tf", 20, 14, 440, 36, "Scene complete", 26, INK, 0),
                textBox("final_score_text", 40, 70, 200, 28, "Final score", 20, INK, 0),
@@ -175,13 +179,11 @@ ClipSymbolSpec tallyView(const std::string& name, const std::string& flavour) {
                textBox("mastery_tf", 40, 252, 420, 30, "", 22, INK, 1)};
     if (flavour == "social")
         s.boxes.push_back(textBox("gemCount", 340, 70, 120, 30, "", 22, INK, 0));
-    s.nested = {{"lsdDivider", "TallyDivider", 244, 110},
-                {"lsd_special_tile", "TallySpecialTile", 250, 130},
-                {"rewardHolder", "RewardHolderArt", 20, 270},
-                {"highScoreHolder", "HighScoreHolderArt", 480, 70},
-                {"score_info", "ResultInfoButton", 424, 16},
-                {"done_btn", "TallyButton", 60, 500},
-                {"play_btn", "TallyPlayButton", 250, 500}};
+    s.nested = {
+        {"lsdDivider", "TallyDivider", 244, 110},     {"lsd_special_tile", "TallySpecialTile", 250, 130},
+        {"rewardHolder", "RewardHolderArt", 20, 270}, {"highScoreHolder", "HighScoreHolderArt", 480, 70},
+        {"score_info", "ResultInfoButton", 424, 16},  {"done_btn", "TallyButton", 60, 500},
+        {"play_btn", "TallyPlayButton", 250, 500}};
     for (int i = 0; i < 5; ++i) {
         const float x = 70.0F + static_cast<float>(i) * 70;
         s.nested.push_back({"star" + std::to_string(i), i == 2 ? "TallyStarFlourish" : "TallyStar", x, 205});
@@ -250,11 +252,11 @@ void addSceneLoopTexts(std::map<std::string, std::map<std::string, std::string>>
 
 void writeSceneLoopFiles(const std::filesystem::path& out) {
     const auto mp3 = silentMp3();
-    for (const char* sound :
-         {"UI/BV_UI_HOGScoreTallyWindow.mp3", "UI/BV_UI_HOGScoreTallyBell.mp3", "UI/BV_UI_HOGScoreTallyStop_1.mp3",
-          "UI/BV_UI_HOGScoreTallyStop_2.mp3", "UI/BV_UI_HOGScoreTallyStop_3.mp3", "UI/BV_UI_HOGScoreTallyStop_4.mp3",
-          "UI/BV_UI_HOGScoreMasterLevel.mp3", "UI/BV_UI_PaperHouse.mp3", "UI/BV_UI_HOGStarTally.mp3",
-          "UI/BV_UI_Close.mp3"}) {
+    for (const char* sound : {"UI/BV_UI_HOGScoreTallyWindow.mp3", "UI/BV_UI_HOGScoreTallyBell.mp3",
+                              "UI/BV_UI_HOGScoreTallyStop_1.mp3", "UI/BV_UI_HOGScoreTallyStop_2.mp3",
+                              "UI/BV_UI_HOGScoreTallyStop_3.mp3", "UI/BV_UI_HOGScoreTallyStop_4.mp3",
+                              "UI/BV_UI_HOGScoreMasterLevel.mp3", "UI/BV_UI_PaperHouse.mp3",
+                              "UI/BV_UI_HOGStarTally.mp3", "UI/BV_UI_Close.mp3"}) {
         const auto p = out / "catalog/sounds" / sound;
         if (!std::filesystem::exists(p))
             save(p, mp3);
@@ -270,8 +272,10 @@ std::optional<ClipSymbolSpec> tallyArtSymbol(const std::string& name) {
         s.boxes = {textBox("title", 40, 56, 560, 40, "Scene", 28, INK, 1),
                    textBox("info", 40, 100, 560, 30, "Two layers", 18, INK, 1),
                    textBox("info2", 40, 100, 560, 30, "Find every object", 18, INK, 1)};
-        s.nested = {{"header", "IntroHeader", 220, 10},      {"preview_mc", "IntroPreview", 120, 140},
-                    {"rewards_mc", "IntroRewards", 40, 350}, {"playBtn", "IntroPlayButton", 220, 486},
+        s.nested = {{"header", "IntroHeader", 220, 10},
+                    {"preview_mc", "IntroPreview", 120, 140},
+                    {"rewards_mc", "IntroRewards", 40, 350},
+                    {"playBtn", "IntroPlayButton", 220, 486},
                     {"closeBtn", "IntroCloseButton", 596, 4}};
         return s;
     }
@@ -298,7 +302,9 @@ std::optional<ClipSymbolSpec> tallyArtSymbol(const std::string& name) {
         auto s = plain(name, 480, 300, 0xFFE8DCC0);
         s.boxes = {textBox("title_text", 30, 20, 420, 36, "Ready", 26, INK, 1),
                    textBox("body_text", 30, 70, 420, 130, "Tap to begin", 20, INK, 1)};
-        s.nested = {{"lock", "ReadyLock", 220, 196}, {"button", "ReadyButton", 140, 232}, {"fsIcon", "ReadyFsIcon", 420, 20}};
+        s.nested = {{"lock", "ReadyLock", 220, 196},
+                    {"button", "ReadyButton", 140, 232},
+                    {"fsIcon", "ReadyFsIcon", 420, 20}};
         return s;
     }
     if (name == "FullScreenTransition") {

@@ -972,10 +972,12 @@ struct GameServer::Impl {
         std::transform(category.begin(), category.end(), category.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         if (!recipe || category != "ENERGY")
-            throw CallError{ERR_NOT_IMPLEMENTED, "the local game server trades only energy packs, not " + key};
+            throw CallError{ERR_NOT_IMPLEMENTED,
+                            "the local game server trades only energy packs, not " + key};
         const auto price = notationItems(recipe->ingredients_list);
         const auto output = notationItems(recipe->trade_output);
-        if (price.empty() || output.empty() || price.front().first != "real_cash" || output.front().first != "energy")
+        if (price.empty() || output.empty() || price.front().first != "real_cash" ||
+            output.front().first != "energy")
             throw CallError{ERR_BAD_ARGUMENTS, "trade " + key + " is no energy pack for gold"};
         const auto uid = ctx.player.user_id;
         Stats st = store.stats(uid);
@@ -984,7 +986,8 @@ struct GameServer::Impl {
             throw CallError{ERR_NOT_ENOUGH_GOLD, "not enough gold for " + key};
         const double maximum = content.energyByItemMax();
         if (maximum > 0 && st.energy + output.front().second > maximum)
-            throw CallError{ERR_ENERGY_BY_ITEM_MAX, "the energy of " + key + " would pass the most by an item"};
+            throw CallError{ERR_ENERGY_BY_ITEM_MAX,
+                            "the energy of " + key + " would pass the most by an item"};
         st.real_cash -= price.front().second;
         st.energy += output.front().second;
         store.setStats(uid, st);

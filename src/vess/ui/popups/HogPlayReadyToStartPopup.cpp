@@ -1,9 +1,9 @@
 #include "vess/ui/popups/HogPlayReadyToStartPopup.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
-#include "platform/display/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "r51core/Game.h"
 #include "r51core/assets/AssetsContentManager.h"

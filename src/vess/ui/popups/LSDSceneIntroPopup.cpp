@@ -24,7 +24,8 @@ LSDSceneIntroPopup::LSDSceneIntroPopup(ConstructionKey key,
 std::shared_ptr<SceneIntroView>
 LSDSceneIntroPopup::createLSDDisplay(const std::vector<std::shared_ptr<backend::VO::SceneVO>>& sceneVOs,
                                      const std::function<void()>& playCB) {
-    return r51core::assets::WaitingForAssetsSprite::create<LSDSceneIntroView>(sceneVOs, playCB, closeFunction());
+    return r51core::assets::WaitingForAssetsSprite::create<LSDSceneIntroView>(sceneVOs, playCB,
+                                                                              closeFunction());
 }
 
 void LSDSceneIntroPopup::render() {

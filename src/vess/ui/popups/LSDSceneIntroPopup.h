@@ -17,6 +17,10 @@ public:
     LSDSceneIntroPopup(ConstructionKey key, std::vector<std::shared_ptr<backend::VO::SceneVO>> sceneVOs,
                        std::function<void()> playCB);
 
+    [[nodiscard]] const std::vector<std::shared_ptr<backend::VO::SceneVO>>& sceneVOs() const {
+        return sceneVOs_;
+    }
+
 protected:
     void render() override;
     // The base's single view is not made.

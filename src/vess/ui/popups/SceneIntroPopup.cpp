@@ -29,8 +29,9 @@ std::function<void()> SceneIntroPopup::closeFunction() {
     };
 }
 
-std::shared_ptr<SceneIntroView> SceneIntroPopup::createDisplay(const std::shared_ptr<backend::VO::SceneVO>& sceneVO,
-                                                              const std::function<void()>& playCB) {
+std::shared_ptr<SceneIntroView>
+SceneIntroPopup::createDisplay(const std::shared_ptr<backend::VO::SceneVO>& sceneVO,
+                               const std::function<void()>& playCB) {
     return r51core::assets::WaitingForAssetsSprite::create<SceneIntroView>(sceneVO, playCB, closeFunction());
 }
 

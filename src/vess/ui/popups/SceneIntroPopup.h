@@ -23,6 +23,7 @@ public:
                     std::function<void()> playCB);
 
     [[nodiscard]] const std::shared_ptr<SceneIntroView>& view() const { return view_; }
+    [[nodiscard]] const std::shared_ptr<backend::VO::SceneVO>& sceneVO() const { return sceneVO_; }
 
 protected:
     void render() override;

@@ -48,7 +48,8 @@ protected:
     }
     void onButtonClicked(platform::Event* e) override {
         if (success_) {
-            (void)r51core::popups::PopupManager::instance().killActiveOfType<popups::FullScreenPopupPageHolder>();
+            (void)r51core::popups::PopupManager::instance()
+                .killActiveOfType<popups::FullScreenPopupPageHolder>();
         }
         // The theatre's scene waits for this to open its page again.
         backend::seams::SeamRegistry::instance().get<backend::seams::ITierKingdoms>().dispatchOutOfEnergy();
@@ -73,11 +74,13 @@ private:
 }();
 
 std::int32_t firstAmount(const backend::VO::Text& notation) {
-    const auto items = util::common::ItemNotationParser::parse(std::string_view(backend::VO::textOf(notation)));
+    const auto items =
+        util::common::ItemNotationParser::parse(std::string_view(backend::VO::textOf(notation)));
     return items.empty() || !items.front() ? 0 : static_cast<std::int32_t>(items.front()->amount);
 }
 
-std::shared_ptr<platform::TextField> label(const std::string& text, double y, double size, std::uint32_t color) {
+std::shared_ptr<platform::TextField> label(const std::string& text, double y, double size,
+                                           std::uint32_t color) {
     auto tf = std::make_shared<platform::TextField>();
     platform::TextFormat format;
     format.size = size;
@@ -114,7 +117,8 @@ std::string EnergyPackStandInTile::picturePath(std::int32_t energyAmount) {
 }
 
 void EnergyPackStandInTile::createUI() {
-    recipe_ = data().isObject() && data().has("VO") ? backend::VO::TradingRecipeVO::from(data().get("VO")) : nullptr;
+    recipe_ = data().isObject() && data().has("VO") ? backend::VO::TradingRecipeVO::from(data().get("VO"))
+                                                    : nullptr;
     if (recipe_) {
         price_ = firstAmount(recipe_->ingredients_list);
         energy_ = firstAmount(recipe_->trade_output);
@@ -126,7 +130,9 @@ void EnergyPackStandInTile::createUI() {
     face_->graphics()->endFill();
     const std::string sale = recipe_ ? backend::VO::textOf(recipe_->sale_type) : std::string();
     if (!sale.empty()) {
-        const std::uint32_t banner = sale == "red_banner" ? 0xB03020 : sale == "green_banner" ? 0x3F8F3A : 0x3060A0;
+        const std::uint32_t banner = sale == "red_banner"     ? 0xB03020
+                                     : sale == "green_banner" ? 0x3F8F3A
+                                                              : 0x3060A0;
         face_->graphics()->beginFill(banner);
         face_->graphics()->drawRect(0, 0, WIDTH, 22);
         face_->graphics()->endFill();
@@ -136,8 +142,9 @@ void EnergyPackStandInTile::createUI() {
     face_->graphics()->beginFill(0x3F8F3A);
     face_->graphics()->drawRect(20, HEIGHT - 36, WIDTH - 40, 30);
     face_->graphics()->endFill();
-    face_->addChild(label(std::to_string(price_) + " " + texts.getTextByKeyAndGroup("CRAFT_BUY_BTN", "crafting"),
-                          HEIGHT - 33, 16, 0xFFFFFF));
+    face_->addChild(
+        label(std::to_string(price_) + " " + texts.getTextByKeyAndGroup("CRAFT_BUY_BTN", "crafting"),
+              HEIGHT - 33, 16, 0xFFFFFF));
     auto holder = std::make_shared<platform::Sprite>();
     holder->setX(WIDTH / 2 - 30);
     holder->setY(52);
@@ -171,8 +178,8 @@ void EnergyPackStandInTile::onMouseClick(platform::Event&) {
 void EnergyPackStandInTile::onTraded(bool success) {
     pending_ = false;
     if (success) {
-        events::SubTileEvent bought(events::SubTileEvent::ENERGY_PURCHASE_SUCCESS, backend::VO::textOf(recipe_->key),
-                                    data());
+        events::SubTileEvent bought(events::SubTileEvent::ENERGY_PURCHASE_SUCCESS,
+                                    backend::VO::textOf(recipe_->key), data());
         dispatchEvent(bought);
     }
     r51core::popups::PopupManager::instance().displayIndependantPopup(

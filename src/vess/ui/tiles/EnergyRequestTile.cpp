@@ -18,7 +18,8 @@ namespace vess::ui {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    platform::ClassRegistry::instance().registerClass<EnergyRequestTile>(EnergyRequestTile::QUALIFIED_NAME, {});
+    platform::ClassRegistry::instance().registerClass<EnergyRequestTile>(EnergyRequestTile::QUALIFIED_NAME,
+                                                                         {});
     return true;
 }();
 
@@ -39,19 +40,21 @@ void EnergyRequestTile::createUI() {
         tileWidth_ = art_->width() / scaleFactor;
         tileHeight_ = art_->height() / scaleFactor;
         (void)GameText::createFromChild(art_.get(), "title", std::string());
-        if (auto desc = GameText::createFromChild(
-                art_.get(), "desc",
-                r51core::managers::I18nManager::instance().getTextByKeyAndGroup("ASK_ENERGY_FROM_FRIEND_TILE_DESC",
-                                                                                "trading"))) {
+        if (auto desc =
+                GameText::createFromChild(art_.get(), "desc",
+                                          r51core::managers::I18nManager::instance().getTextByKeyAndGroup(
+                                              "ASK_ENERGY_FROM_FRIEND_TILE_DESC", "trading"))) {
             (void)GameText::shrinkHeightToRect(desc.get());
         }
-        auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art_->getChildByName("iconHolder"));
+        auto holder =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art_->getChildByName("iconHolder"));
         const auto gift = managers::MaterialManager::instance().getMaterialTypeVOByKey(ITEM_KEY);
         if (holder && gift && !gift->imagePath().empty()) {
             const double sx = holder->scaleX() != 0 ? holder->scaleX() : 1;
             const double sy = holder->scaleY() != 0 ? holder->scaleY() : 1;
-            managers::util::LoadImageUtil::loadImageFromURL(std::make_shared<platform::Bitmap>(), gift->imagePath(),
-                                                            holder, holder->width() / sx, holder->height() / sy);
+            managers::util::LoadImageUtil::loadImageFromURL(std::make_shared<platform::Bitmap>(),
+                                                            gift->imagePath(), holder, holder->width() / sx,
+                                                            holder->height() / sy);
         }
     }
     UITile::createUI();

@@ -43,9 +43,10 @@ void HogSceneRewardTile::addAssetsRequired() {
 
 void HogSceneRewardTile::createUI() {
     const auto& d = data();
-    const auto reward = d.isObject() && d.has(REWARD_KEY) ? backend::VO::SceneRewardVO::from(d.get(REWARD_KEY))
-                                                          : nullptr;
-    const auto layer = d.isObject() && d.has(FIRST_LAYER_KEY) ? d.get(FIRST_LAYER_KEY) : platform::amf::Value();
+    const auto reward =
+        d.isObject() && d.has(REWARD_KEY) ? backend::VO::SceneRewardVO::from(d.get(REWARD_KEY)) : nullptr;
+    const auto layer =
+        d.isObject() && d.has(FIRST_LAYER_KEY) ? d.get(FIRST_LAYER_KEY) : platform::amf::Value();
     _firstLayerReward = !layer.isBoolean() || layer.asBool();
     art_ = getClipAsset(_firstLayerReward ? VessAssetDescriptorEnum::sceneIntroRewardTile()
                                           : VessAssetDescriptorEnum::sceneIntroRewardTile2(),
@@ -61,7 +62,8 @@ void HogSceneRewardTile::createUI() {
     if (itemType_ && backend::VO::textOf(itemType_->item_type) == datatypes::ItemTransactionEnum::MATERIAL) {
         material_ = managers::MaterialManager::instance().getMaterialTypeVOByKey(key);
     }
-    auto title = art_ ? std::dynamic_pointer_cast<platform::TextField>(art_->getChildByName("title")) : nullptr;
+    auto title =
+        art_ ? std::dynamic_pointer_cast<platform::TextField>(art_->getChildByName("title")) : nullptr;
     auto holder = art_ ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
                              art_->getChildByName("imageHolder_mc"))
                        : nullptr;

@@ -43,8 +43,6 @@
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
-#include "vess/ui/popups/HogPlayReadyToStartPopup.h"
-#include "vess/ui/popups/OutOfEnergyPopup.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
@@ -52,6 +50,8 @@
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
+#include "vess/ui/popups/HogPlayReadyToStartPopup.h"
+#include "vess/ui/popups/OutOfEnergyPopup.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
 
 namespace sceneflowtest {
@@ -86,7 +86,8 @@ template <class T> std::vector<std::shared_ptr<T>> popupsUp() {
 // What the flow's popups were given: the tallies' views, the out-of-energy popups' origins, and
 // whether a ready popup is up.
 struct ScenePopupsSeen {
-    [[nodiscard]] std::vector<std::shared_ptr<vess::HOG::ui::sceneComplete::SceneCompletePopupView>> results() const {
+    [[nodiscard]] std::vector<std::shared_ptr<vess::HOG::ui::sceneComplete::SceneCompletePopupView>>
+    results() const {
         std::vector<std::shared_ptr<vess::HOG::ui::sceneComplete::SceneCompletePopupView>> views;
         for (const auto& popup : popupsUp<vess::HOG::ui::sceneComplete::SceneCompletePopup>()) {
             views.push_back(popup->view());
@@ -100,7 +101,9 @@ struct ScenePopupsSeen {
         }
         return origins;
     }
-    [[nodiscard]] bool readyPopup() const { return !popupsUp<vess::ui::popups::HogPlayReadyToStartPopup>().empty(); }
+    [[nodiscard]] bool readyPopup() const {
+        return !popupsUp<vess::ui::popups::HogPlayReadyToStartPopup>().empty();
+    }
 };
 
 struct FakeSocial : backend::seams::ISocialScenes {

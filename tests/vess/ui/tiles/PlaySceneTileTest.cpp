@@ -303,7 +303,7 @@ TEST_F(PlaySceneTileTest, EachTileTakesTheStateItsUnlocksQuestsAndRevisitsGiveAn
         questLines->nextUnlock =
             *r.nextUnlockTarget ? FakeQuestLines::questOf("unlock_scene", r.nextUnlockTarget) : nullptr;
         questLines->activeStory = *r.storyTask ? FakeQuestLines::questOf(r.storyTask, "x") : nullptr;
-        intros->lines.clear();
+        clearIntros();
         auto tile = tileOf(r.scene);
         ASSERT_TRUE(tile->art());
         EXPECT_EQ(tile->state(), r.state);
@@ -320,7 +320,7 @@ TEST_F(PlaySceneTileTest, EachTileTakesTheStateItsUnlocksQuestsAndRevisitsGiveAn
         static_cast<void>(r.thumbShown);
         tile->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
         EXPECT_EQ(tile->lastTapResult(), r.tap);
-        EXPECT_EQ(intros->lines, r.popups);
+        EXPECT_EQ(introLines(), r.popups);
     }
 }
 
@@ -419,11 +419,11 @@ TEST_F(PlaySceneTileTest, AChainOpensTheTwoLayerIntroInOrderAndOtherKindsTheStan
     for (const auto& r : rows) {
         SCOPED_TRACE(r.scene);
         unlockScene(r.scene);
-        intros->lines.clear();
+        clearIntros();
         auto tile = tileOf(r.scene);
         tile->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
         EXPECT_EQ(tile->lastTapResult(), r.tap);
-        EXPECT_EQ(intros->lines, r.popups);
+        EXPECT_EQ(introLines(), r.popups);
     }
     EXPECT_TRUE(traced("kind \"inkling\" has no intro")) << "the empty list is logged";
     // Each kind's icon, the others hidden.
@@ -477,10 +477,10 @@ TEST_F(PlaySceneTileTest, TheDropEndPlaysEveryLockedTilesUnlockAndTheUnlockEvent
         platform::Event(vess::events::hog::SceneUnlockEvent::SCENE_UNLOCKED_DROP_ANIMATION_COMPLETE));
     EXPECT_FALSE(first->lockClip()->isPlaying());
     // While the unlock has played, a tap asks for quests.
-    intros->lines.clear();
+    clearIntros();
     islands->entities["b"] = std::make_shared<scenetiletest::FakeBuilding>("b", "isle", 1);
     first->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
-    EXPECT_EQ(intros->lines, std::vector<std::string>{"complete more quests isle"});
+    EXPECT_EQ(introLines(), std::vector<std::string>{"complete more quests isle"});
 
     bus.dispatchEvent(
         vess::events::hog::SceneUnlockEvent(vess::events::hog::SceneUnlockEvent::SCENE_UNLOCKED, "plain"));
@@ -489,9 +489,9 @@ TEST_F(PlaySceneTileTest, TheDropEndPlaysEveryLockedTilesUnlockAndTheUnlockEvent
     EXPECT_EQ(second->state(), State::UnlockPlayed);
     EXPECT_EQ(clickable, 1);
     EXPECT_EQ(madeClickable, first->sceneVO());
-    intros->lines.clear();
+    clearIntros();
     first->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
-    EXPECT_EQ(intros->lines, std::vector<std::string>{"intro plain"});
+    EXPECT_EQ(introLines(), std::vector<std::string>{"intro plain"});
 
     // A tile that has left the stage hears no more unlocks.
     stage->removeChild(second.get());

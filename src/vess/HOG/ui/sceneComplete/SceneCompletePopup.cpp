@@ -8,16 +8,17 @@ namespace vess::HOG::ui::sceneComplete {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    platform::ClassRegistry::instance().registerClass<SceneCompletePopup>(SceneCompletePopup::QUALIFIED_NAME, {});
+    platform::ClassRegistry::instance().registerClass<SceneCompletePopup>(SceneCompletePopup::QUALIFIED_NAME,
+                                                                          {});
     return true;
 }();
 } // namespace
 
 SceneCompletePopup::SceneCompletePopup(ConstructionKey key, std::function<void()> onContinueCB,
-                                       std::function<void()> playAgainCB, Scenes sceneVOList, Results resultVOList,
-                                       Rewards rewards, Progress sceneProgressVOList, double masterLevel,
-                                       double previousMastery, bool showPlayAgainBtn, platform::amf::Value extraParams,
-                                       SceneCompletePopupView::Parts parts)
+                                       std::function<void()> playAgainCB, Scenes sceneVOList,
+                                       Results resultVOList, Rewards rewards, Progress sceneProgressVOList,
+                                       double masterLevel, double previousMastery, bool showPlayAgainBtn,
+                                       platform::amf::Value extraParams, SceneCompletePopupView::Parts parts)
     : VessPopup(key, CategoryList{&datatypes::VessPopupCategoryEnum::SCENE_TYPE_CATEGORY}),
       extraParams_(std::move(extraParams)) {
     // The scene's world keeps running under its tally.

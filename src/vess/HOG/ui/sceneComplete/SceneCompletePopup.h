@@ -20,9 +20,10 @@ public:
     using Rewards = SceneCompletePopupView::Rewards;
     using Progress = SceneCompletePopupView::Progress;
 
-    SceneCompletePopup(ConstructionKey key, std::function<void()> onContinueCB, std::function<void()> playAgainCB,
-                       Scenes sceneVOList, Results resultVOList, Rewards rewards, Progress sceneProgressVOList,
-                       double masterLevel, double previousMastery = 0, bool showPlayAgainBtn = true,
+    SceneCompletePopup(ConstructionKey key, std::function<void()> onContinueCB,
+                       std::function<void()> playAgainCB, Scenes sceneVOList, Results resultVOList,
+                       Rewards rewards, Progress sceneProgressVOList, double masterLevel,
+                       double previousMastery = 0, bool showPlayAgainBtn = true,
                        platform::amf::Value extraParams = platform::amf::Value(),
                        SceneCompletePopupView::Parts parts = {});
 

@@ -65,10 +65,9 @@ using r51core::ui::CustomTextField;
 using vess::ui::GameText;
 using vess::ui::VessButton;
 
-constexpr const char* STOP_SOUNDS[] = {"$CATALOG$/sounds/UI/BV_UI_HOGScoreTallyStop_1.mp3",
-                                       "$CATALOG$/sounds/UI/BV_UI_HOGScoreTallyStop_2.mp3",
-                                       "$CATALOG$/sounds/UI/BV_UI_HOGScoreTallyStop_3.mp3",
-                                       "$CATALOG$/sounds/UI/BV_UI_HOGScoreTallyStop_4.mp3"};
+constexpr const char* STOP_SOUNDS[] = {
+    "$CATALOG$/sounds/UI/BV_UI_HOGScoreTallyStop_1.mp3", "$CATALOG$/sounds/UI/BV_UI_HOGScoreTallyStop_2.mp3",
+    "$CATALOG$/sounds/UI/BV_UI_HOGScoreTallyStop_3.mp3", "$CATALOG$/sounds/UI/BV_UI_HOGScoreTallyStop_4.mp3"};
 // The gem pot's frame where its count goes.
 constexpr int GEM_COUNT_FRAME = 31;
 
@@ -98,13 +97,13 @@ void log(int level, const std::string& line, const char* where) {
 
 SceneCompletePopupView::SceneCompletePopupView(ConstructionKey key, std::function<void()> onContinueCB,
                                                std::function<void()> playAgainCB, Scenes sceneVOList,
-                                               Results resultVOList, Rewards rewards, Progress sceneProgressVOList,
-                                               double masterLevel, double previousMastery, bool showPlayAgainBtn,
-                                               Parts parts)
+                                               Results resultVOList, Rewards rewards,
+                                               Progress sceneProgressVOList, double masterLevel,
+                                               double previousMastery, bool showPlayAgainBtn, Parts parts)
     // The tally has no close button.
     : PopupViewBase(key, false), onContinueCB_(std::move(onContinueCB)), playAgainCB_(std::move(playAgainCB)),
-      sceneVOList_(std::move(sceneVOList)), resultVOList_(std::move(resultVOList)), rewards_(std::move(rewards)),
-      progress_(std::move(sceneProgressVOList)), masterLevel_(masterLevel),
+      sceneVOList_(std::move(sceneVOList)), resultVOList_(std::move(resultVOList)),
+      rewards_(std::move(rewards)), progress_(std::move(sceneProgressVOList)), masterLevel_(masterLevel),
       previousMastery_(std::min(previousMastery, masterLevel)), showPlayAgainBtn_(showPlayAgainBtn),
       parts_(std::move(parts)) {
     // Hardening: the scene flow always passes the finish reply's results; none counts as zeros.
@@ -132,7 +131,9 @@ audio::IAudioManager& SceneCompletePopupView::sounds() const {
 }
 
 void SceneCompletePopupView::buildLines() {
-    auto add = [this](std::int32_t value, const char* title) { lines_.push_back({value, text(title, "generic")}); };
+    auto add = [this](std::int32_t value, const char* title) {
+        lines_.push_back({value, text(title, "generic")});
+    };
     const auto* r0 = first_.get();
     const auto* r1 = second_.get();
     auto pair = [&](std::int32_t backend::VO::SceneResultVO::*field, const char* title) {
@@ -191,7 +192,7 @@ std::shared_ptr<platform::DisplayObject> SceneCompletePopupView::part(const std:
 }
 
 std::shared_ptr<CustomTextField> SceneCompletePopupView::field(const char* name,
-                                                              const std::optional<std::string>& value) {
+                                                               const std::optional<std::string>& value) {
     auto tf = GameText::createFromChild(_sceneCompleteView.get(), name, value);
     if (!tf) {
         log(r51core::R51LogLevel::LOG_LEVEL_WARNING, std::string("the tally's art has no \"") + name + "\"",
@@ -249,9 +250,11 @@ void SceneCompletePopupView::onAssetsArrived() {
     setSize(_sceneCompleteView->width(), _sceneCompleteView->height());
     lsdSpecialTile_ = std::dynamic_pointer_cast<platform::Sprite>(part("lsd_special_tile"));
     if (lsdSpecialTile_) {
-        (void)GameText::createFromChild(lsdSpecialTile_.get(), "base_title", text("LSD_SCENE_YOU_MISSED", "scenes"));
-        if (auto name = GameText::createFromChild(lsdSpecialTile_.get(), "tf_special_tile",
-                                                  managers::HogManager::instance().getLastSpecialObjectTileName())) {
+        (void)GameText::createFromChild(lsdSpecialTile_.get(), "base_title",
+                                        text("LSD_SCENE_YOU_MISSED", "scenes"));
+        if (auto name =
+                GameText::createFromChild(lsdSpecialTile_.get(), "tf_special_tile",
+                                          managers::HogManager::instance().getLastSpecialObjectTileName())) {
             (void)GameText::shrinkTextSizeToWidth(*name, name->width());
         }
         lsdSpecialTile_->setVisible(false);
@@ -294,22 +297,25 @@ void SceneCompletePopupView::buildButtons() {
     }
     scoreInfo_ = std::dynamic_pointer_cast<platform::Sprite>(part("score_info"));
     if (scoreInfo_) {
-        (void)VessButton::convertToButton(scoreInfo_, "", std::nullopt, true, [this, weak](platform::Event& e) {
-            e.stopPropagation();
-            if (auto self = weak.lock(); self && !isDisposed()) {
-                onScoreInfoClicked();
-            }
-        });
+        (void)VessButton::convertToButton(scoreInfo_, "", std::nullopt, true,
+                                          [this, weak](platform::Event& e) {
+                                              e.stopPropagation();
+                                              if (auto self = weak.lock(); self && !isDisposed()) {
+                                                  onScoreInfoClicked();
+                                              }
+                                          });
         scoreInfo_->setVisible(false);
     }
     if (scoreDetail_) {
-        if (auto close = std::dynamic_pointer_cast<platform::Sprite>(scoreDetail_->getChildByName("score_info_close"))) {
-            (void)VessButton::convertToButton(close, "", std::nullopt, true, [this, weak](platform::Event& e) {
-                e.stopPropagation();
-                if (auto self = weak.lock(); self && !isDisposed()) {
-                    onCloseScoreDetail(&e);
-                }
-            });
+        if (auto close = std::dynamic_pointer_cast<platform::Sprite>(
+                scoreDetail_->getChildByName("score_info_close"))) {
+            (void)VessButton::convertToButton(close, "", std::nullopt, true,
+                                              [this, weak](platform::Event& e) {
+                                                  e.stopPropagation();
+                                                  if (auto self = weak.lock(); self && !isDisposed()) {
+                                                      onCloseScoreDetail(&e);
+                                                  }
+                                              });
         }
         scoreDetail_->setVisible(false);
         // The panel stands over the rest.
@@ -361,7 +367,8 @@ void SceneCompletePopupView::buildStars() {
             starBars_.push_back(nullptr);
             continue;
         }
-        auto bar = r51core::assets::WaitingForAssetsSprite::create<vess::ui::ProgressBarFrameComponent>(clip, true);
+        auto bar =
+            r51core::assets::WaitingForAssetsSprite::create<vess::ui::ProgressBarFrameComponent>(clip, true);
         bar->setTotalFrames(100);
         bar->animationTime = 0.5;
         starBars_.push_back(bar);
@@ -380,9 +387,9 @@ void SceneCompletePopupView::buildStars() {
     } else if (!t3_) {
         forms = forms_;
     }
-    starController_ = std::make_unique<StarController>(starBars_, std::move(forms), std::move(onReward),
-                                                       revisit_ && !social_, t3_ && !social_ && !revisit_,
-                                                       parts_.audio);
+    starController_ =
+        std::make_unique<StarController>(starBars_, std::move(forms), std::move(onReward),
+                                         revisit_ && !social_, t3_ && !social_ && !revisit_, parts_.audio);
     starChanged_ = starController_->addEventListener(StarController::CHANGE,
                                                      [this](platform::Event& e) { onStarChanged(e); });
 }
@@ -533,8 +540,8 @@ void SceneCompletePopupView::refreshUI() {
         return;
     }
     for (const auto& hidden : std::initializer_list<std::shared_ptr<platform::DisplayObject>>{
-             rewardHolder_, highScoreHolder_, _doneBtn, playBtn_, scoreDetail_, valueField_, heading0_, heading1_,
-             bonus0Tf_, bonus1Tf_, lsdSpecialTile_}) {
+             rewardHolder_, highScoreHolder_, _doneBtn, playBtn_, scoreDetail_, valueField_, heading0_,
+             heading1_, bonus0Tf_, bonus1Tf_, lsdSpecialTile_}) {
         show(hidden, false);
     }
     if (_page == PAGE_START_DELAY) {
@@ -692,10 +699,11 @@ void SceneCompletePopupView::onStarChanged(platform::Event&) {
 
 void SceneCompletePopupView::enterFinalPage() {
     if (highScoreHolder_ && !board_) {
-        board_ = parts_.board
-                     ? r51core::assets::WaitingForAssetsSprite::create<SceneCompleteLeaderBoard>(highScoreHolder_,
-                                                                                                 *parts_.board)
-                     : r51core::assets::WaitingForAssetsSprite::create<SceneCompleteLeaderBoard>(highScoreHolder_);
+        board_ =
+            parts_.board
+                ? r51core::assets::WaitingForAssetsSprite::create<SceneCompleteLeaderBoard>(highScoreHolder_,
+                                                                                            *parts_.board)
+                : r51core::assets::WaitingForAssetsSprite::create<SceneCompleteLeaderBoard>(highScoreHolder_);
         highScoreHolder_->addChild(board_);
     }
     cancelPending();
@@ -738,8 +746,8 @@ void SceneCompletePopupView::scaleIn(const std::shared_ptr<platform::Sprite>& bu
     button->setScaleY(0);
     // Drawn from a cached bitmap while it grows.
     button->setCacheAsBitmap(true);
-    auto tween = std::make_shared<platform::gpu::Tween>(static_cast<const void*>(button.get()), BUTTON_SCALE_S,
-                                                        platform::gpu::Transitions::EASE_OUT_ELASTIC);
+    auto tween = std::make_shared<platform::gpu::Tween>(
+        static_cast<const void*>(button.get()), BUTTON_SCALE_S, platform::gpu::Transitions::EASE_OUT_ELASTIC);
     std::weak_ptr<platform::Sprite> weak = button;
     tween->animate(
         "scale",
@@ -768,8 +776,8 @@ void SceneCompletePopupView::showRewardBox() {
     if (!rewardHolder_ || rewardBox_) {
         return;
     }
-    rewardBox_ = r51core::assets::WaitingForAssetsSprite::create<SceneCompleRewardBox>(rewardHolder_, rewards_, first_,
-                                                                                       sceneVOList_, parts_.audio);
+    rewardBox_ = r51core::assets::WaitingForAssetsSprite::create<SceneCompleRewardBox>(
+        rewardHolder_, rewards_, first_, sceneVOList_, parts_.audio);
     if (auto area = rewardHolder_->getChildByName("area_mc")) {
         rewardBox_->setSize(area->width(), area->height());
         rewardBox_->setX(area->x());
@@ -799,15 +807,17 @@ void SceneCompletePopupView::onDoneClicked(platform::Event*) {
     auto keep = weak_from_this().lock();
     closeParentPopup();
     try {
-        const auto value = r51core::managers::ABTestManager::instance().getABTestValueByKey("is_burstly_enabled");
-        const bool adsOn = value.isUndefined() || value.isNull() || (value.isString() && value.asString() == "2") ||
+        const auto value =
+            r51core::managers::ABTestManager::instance().getABTestValueByKey("is_burstly_enabled");
+        const bool adsOn = value.isUndefined() || value.isNull() ||
+                           (value.isString() && value.asString() == "2") ||
                            (value.isObject() && value.has("value") && value.get("value").isString() &&
                             value.get("value").asString() == "2");
         auto& seams = backend::seams::SeamRegistry::instance();
         if (adsOn && seams.get<backend::seams::ITutorialProbe>().isTutorialPlayed("qel_kingdom_quest_3")) {
             const bool iOS = r51core::managers::DeviceConfigManager::instance().deviceIsiOS();
-            seams.get<backend::seams::IAdZones>().showZone(iOS ? "postgame_interstitial" : "goo_postgame_interstitial",
-                                                           0, 0);
+            seams.get<backend::seams::IAdZones>().showZone(
+                iOS ? "postgame_interstitial" : "goo_postgame_interstitial", 0, 0);
         }
     } catch (const std::exception& e) {
         // The ad never stands between the player and the map.
@@ -868,7 +878,8 @@ void SceneCompletePopupView::onGemPotReward() {
     const auto rule = vess::managers::RuleManager::instance().getSocialSceneMasteryRewardByLevel(level);
     const auto items = vess::util::common::ItemNotationParser::parse(std::string_view(rule.value_or("")));
     if (gemCount_) {
-        const auto amount = items.empty() || !items.front() ? 0 : static_cast<long long>(items.front()->amount);
+        const auto amount =
+            items.empty() || !items.front() ? 0 : static_cast<long long>(items.front()->amount);
         gemCount_->setText("X " + std::to_string(amount));
         gemCount_->setVisible(true);
     }

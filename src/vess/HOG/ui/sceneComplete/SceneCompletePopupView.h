@@ -61,7 +61,8 @@ struct SceneCompleteParts {
 // allowed, Play again. The callback of the button pressed last runs when the view is disposed.
 class SceneCompletePopupView : public vess::ui::popups::PopupViewBase {
 public:
-    static constexpr const char* QUALIFIED_NAME = "com.tovrin.vess.HOG.ui.sceneComplete::SceneCompletePopupView";
+    static constexpr const char* QUALIFIED_NAME =
+        "com.tovrin.vess.HOG.ui.sceneComplete::SceneCompletePopupView";
     static constexpr const char* PAGE_START_DELAY = "PAGE_START_DELAY";
     static constexpr const char* PAGE_BONUS = "PAGE_BONUS";
     static constexpr const char* PAGE_BONUS_WAIT = "PAGE_BONUS_WAIT";
@@ -88,10 +89,10 @@ public:
         std::string title;
     };
 
-    SceneCompletePopupView(ConstructionKey key, std::function<void()> onContinueCB, std::function<void()> playAgainCB,
-                           Scenes sceneVOList, Results resultVOList, Rewards rewards, Progress sceneProgressVOList,
-                           double masterLevel, double previousMastery = 0, bool showPlayAgainBtn = true,
-                           Parts parts = {});
+    SceneCompletePopupView(ConstructionKey key, std::function<void()> onContinueCB,
+                           std::function<void()> playAgainCB, Scenes sceneVOList, Results resultVOList,
+                           Rewards rewards, Progress sceneProgressVOList, double masterLevel,
+                           double previousMastery = 0, bool showPlayAgainBtn = true, Parts parts = {});
     ~SceneCompletePopupView() override;
 
     // The stop sound of a score category (1 base, 2 chain, 3 time, 4 skill).
@@ -120,7 +121,9 @@ public:
     [[nodiscard]] const Progress& sceneProgressVOList() const { return progress_; }
     [[nodiscard]] bool showPlayAgainBtn() const { return showPlayAgainBtn_; }
 
-    [[nodiscard]] const std::shared_ptr<platform::Sprite>& finishScenePopup() const { return _sceneCompleteView; }
+    [[nodiscard]] const std::shared_ptr<platform::Sprite>& finishScenePopup() const {
+        return _sceneCompleteView;
+    }
     [[nodiscard]] const std::shared_ptr<r51core::ui::CustomTextField>& scoreTF() const { return scoreTf_; }
     [[nodiscard]] std::shared_ptr<platform::DisplayObject> part(const std::string& name) const;
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& doneBtn() const { return _doneBtn; }
@@ -183,8 +186,8 @@ private:
     void leaveWith(std::function<void()> callback);
     [[nodiscard]] std::int32_t trueTotal() const;
     [[nodiscard]] audio::IAudioManager& sounds() const;
-    [[nodiscard]] std::shared_ptr<r51core::ui::CustomTextField> field(const char* name,
-                                                                      const std::optional<std::string>& text = {});
+    [[nodiscard]] std::shared_ptr<r51core::ui::CustomTextField>
+    field(const char* name, const std::optional<std::string>& text = {});
 
     std::function<void()> onContinueCB_;
     std::function<void()> playAgainCB_;

@@ -21,10 +21,12 @@ backend::seams::ITutorialProbe& tutorial() {
 }
 } // namespace
 
-StarController::StarController(Stars stars, std::optional<Forms> forms, std::function<void()> onRewardAnimationComplete,
-                               bool isRevisitScene, bool isT3Scene, audio::IAudioManager* audio)
-    : _stars(std::move(stars)), _forms(std::move(forms)), _onRewardAnimComplete(std::move(onRewardAnimationComplete)),
-      isRevisitScene_(isRevisitScene), isT3Scene_(isT3Scene), audio_(audio), _masteryLevel(isT3Scene ? 3 : 5) {
+StarController::StarController(Stars stars, std::optional<Forms> forms,
+                               std::function<void()> onRewardAnimationComplete, bool isRevisitScene,
+                               bool isT3Scene, audio::IAudioManager* audio)
+    : _stars(std::move(stars)), _forms(std::move(forms)),
+      _onRewardAnimComplete(std::move(onRewardAnimationComplete)), isRevisitScene_(isRevisitScene),
+      isT3Scene_(isT3Scene), audio_(audio), _masteryLevel(isT3Scene ? 3 : 5) {
     sounds().CreateAudio(MASTER_LEVEL_SOUND);
     sounds().CreateAudio(REWARD_SOUND);
 }
@@ -217,10 +219,10 @@ void StarController::testTutorialTriggers() {
     stopListening();
     tutorialBus_ = probe.tutorialBus();
     if (tutorialBus_) {
-        tutorialListeners_.push_back(
-            tutorialBus_->addEventListener(PAUSE_REWARD_ANIM, [this](platform::Event& e) { onPauseReward(e); }));
-        tutorialListeners_.push_back(
-            tutorialBus_->addEventListener(RESUME_REWARD_ANIM, [this](platform::Event& e) { onResumeReward(e); }));
+        tutorialListeners_.push_back(tutorialBus_->addEventListener(
+            PAUSE_REWARD_ANIM, [this](platform::Event& e) { onPauseReward(e); }));
+        tutorialListeners_.push_back(tutorialBus_->addEventListener(
+            RESUME_REWARD_ANIM, [this](platform::Event& e) { onResumeReward(e); }));
     }
     (void)probe.tryLaunchingTutorial(key);
 }

@@ -42,14 +42,16 @@ public:
     // `audio` null: the game's audio manager. `forms`: one reward clip per star (entries may be
     // null), or none.
     explicit StarController(Stars stars, std::optional<Forms> forms = std::nullopt,
-                            std::function<void()> onRewardAnimationComplete = nullptr, bool isRevisitScene = false,
-                            bool isT3Scene = false, audio::IAudioManager* audio = nullptr);
+                            std::function<void()> onRewardAnimationComplete = nullptr,
+                            bool isRevisitScene = false, bool isT3Scene = false,
+                            audio::IAudioManager* audio = nullptr);
     ~StarController() override;
     StarController(const StarController&) = delete;
     StarController& operator=(const StarController&) = delete;
 
     // The target is held to the cap (5, or 3 for a tier-3 scene).
-    void setMasteryLevel(double maxLevel, bool useAnimation = true, std::function<void()> onComplete = nullptr);
+    void setMasteryLevel(double maxLevel, bool useAnimation = true,
+                         std::function<void()> onComplete = nullptr);
     [[nodiscard]] double currentLevel() const { return _currentLevel; }
     // Stored held down to the target.
     void setCurrentLevel(double value);

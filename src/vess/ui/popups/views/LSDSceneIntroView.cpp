@@ -89,9 +89,8 @@ void LSDSceneIntroView::addSceneImage() {
     }
     questionMark_ = part<platform::DisplayObject>(thumb2.get(), "question_mark");
     thumbHolder2_ = part<platform::DisplayObjectContainer>(thumb2.get(), "imageHolder");
-    const bool unlocked =
-        secondScene_ && managers::UserUnlocksManager::instance().isUnlocked(
-                            SCENE_UNLOCK_TYPE, backend::VO::textOf(secondScene_->name));
+    const bool unlocked = secondScene_ && managers::UserUnlocksManager::instance().isUnlocked(
+                                              SCENE_UNLOCK_TYPE, backend::VO::textOf(secondScene_->name));
     if (unlocked && thumbHolder2_) {
         fill(thumbHolder2_, secondScene_->thumb_url_info());
         secondThumbLoaded_ = true;

@@ -24,7 +24,9 @@ public:
 
     [[nodiscard]] const Scene& secondLayerScene() const { return secondScene_; }
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& body() const { return body_; }
-    [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& questionMark() const { return questionMark_; }
+    [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& questionMark() const {
+        return questionMark_;
+    }
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& specialTile() const { return specialTile_; }
     [[nodiscard]] const std::shared_ptr<RowContainer>& titleRow() const { return titleRow_; }
     [[nodiscard]] bool secondThumbLoaded() const { return secondThumbLoaded_; }

@@ -33,8 +33,8 @@ namespace vess::ui::popups {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    platform::ClassRegistry::instance().registerClass<OutOfEnergyPopupView>(OutOfEnergyPopupView::QUALIFIED_NAME,
-                                                                            {});
+    platform::ClassRegistry::instance().registerClass<OutOfEnergyPopupView>(
+        OutOfEnergyPopupView::QUALIFIED_NAME, {});
     return true;
 }();
 
@@ -94,14 +94,14 @@ void OutOfEnergyPopupView::onAssetsArrived() {
 
     const auto& texts = r51core::managers::I18nManager::instance();
     const std::string font = datatypes::FontFamilyEnum::getLocaleCompatibleFont();
-    titleTf_ = GameText::createFromChild(art_.get(), "title_text",
-                                         texts.getTextByKeyAndGroup("OUT_OF_ENERGY_POPUP_TITLE", "trading"), font);
+    titleTf_ = GameText::createFromChild(
+        art_.get(), "title_text", texts.getTextByKeyAndGroup("OUT_OF_ENERGY_POPUP_TITLE", "trading"), font);
     if (titleTf_) {
         titleTf_->setWidth(background_->width());
         (void)GameText::shrinkTextSizeToWidth(*titleTf_, background_->width());
     }
-    auto body = GameText::createFromChild(art_.get(), "body_text",
-                                          texts.getTextByKeyAndGroup("OUT_OF_ENERGY_POPUP_DESC", "trading"), font);
+    auto body = GameText::createFromChild(
+        art_.get(), "body_text", texts.getTextByKeyAndGroup("OUT_OF_ENERGY_POPUP_DESC", "trading"), font);
     if (body) {
         body->setWordWrap(false);
         body->setMultiline(false);
@@ -140,7 +140,8 @@ void OutOfEnergyPopupView::onAssetsArrived() {
 
 void OutOfEnergyPopupView::addPack(int id, const std::string& key) {
     // The trading post's energy trades; while it is not there to answer, static data's.
-    auto recipes = backend::seams::SeamRegistry::instance().get<backend::seams::ITradingPost>()
+    auto recipes = backend::seams::SeamRegistry::instance()
+                       .get<backend::seams::ITradingPost>()
                        .getTradeRecipeListByTradeType(ENERGY_TRADE_TYPE)
                        .value_or(managers::TradingRecipeRows::byTradeType(ENERGY_TRADE_TYPE));
     const auto it = recipes.find(key);
@@ -190,7 +191,8 @@ void OutOfEnergyPopupView::onPurchased(platform::Event& event) {
     std::string amount = "0";
     if (bought->data.isObject() && bought->data.has("VO")) {
         if (auto recipe = backend::VO::TradingRecipeVO::from(bought->data.get("VO"))) {
-            const auto items = util::common::ItemNotationParser::parse(std::string_view(backend::VO::textOf(recipe->trade_output)));
+            const auto items = util::common::ItemNotationParser::parse(
+                std::string_view(backend::VO::textOf(recipe->trade_output)));
             if (!items.empty() && items.front()) {
                 amount = std::to_string(static_cast<long long>(items.front()->amount));
             }
@@ -205,7 +207,8 @@ void OutOfEnergyPopupView::onCloseClicked() {
     closeParentPopup();
     auto& seams = backend::seams::SeamRegistry::instance();
     const auto* idle = managers::IdlePopupRegistry::instance().find(IDLE_HINT_POPUP);
-    if (idle && idle->make && seams.get<backend::seams::ITutorialProbe>().isTutorialPlayed("ostrel_cart_craft") &&
+    if (idle && idle->make &&
+        seams.get<backend::seams::ITutorialProbe>().isTutorialPlayed("ostrel_cart_craft") &&
         (!idle->canShowPopup || idle->canShowPopup())) {
         auto& queue = r51core::popups::PopupManager::instance();
         queue.killActivePopups();

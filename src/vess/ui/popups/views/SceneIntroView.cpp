@@ -47,9 +47,8 @@ SceneIntroView::SceneIntroView(ConstructionKey key, Scene sceneVO, std::function
                                std::function<void()> close)
     // The art brings its own close button.
     : PopupViewBase(key, false), sceneVO_(std::move(sceneVO)), playCB_(std::move(playCB)),
-      close_(close ? std::move(close) : std::function<void()>([] {
-          r51core::popups::PopupManager::instance().killAll();
-      })) {
+      close_(close ? std::move(close)
+                   : std::function<void()>([] { r51core::popups::PopupManager::instance().killAll(); })) {
     if (sceneVO_) {
         rewards_ = sceneVO_->material_rewards;
     }
@@ -92,7 +91,8 @@ void SceneIntroView::onAssetsArrived() {
     if (_sceneIntroTf) {
         _sceneIntroTf->setVisible(false);
     }
-    if (auto info2 = GameText::createFromChild(art, "info2", texts.getTextByKeyAndGroup("SCENE_INTRO_TEXT", "scenes"))) {
+    if (auto info2 = GameText::createFromChild(art, "info2",
+                                               texts.getTextByKeyAndGroup("SCENE_INTRO_TEXT", "scenes"))) {
         (void)info2;
     } else {
         logMissing("info2");
@@ -104,12 +104,13 @@ void SceneIntroView::onAssetsArrived() {
         std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
         auto label = part<platform::TextField>(_playBtn.get(), "btn_text");
         const double labelWidth = label ? label->width() : 0;
-        auto fitted = VessButton::convertToButton(_playBtn, label ? "btn_text" : "", texts.getGenericText("PLAY"),
-                                                  true, [this, weak](platform::Event&) {
-                                                      if (auto self = weak.lock(); self && !isDisposed()) {
-                                                          onPlayClicked();
-                                                      }
-                                                  });
+        auto fitted =
+            VessButton::convertToButton(_playBtn, label ? "btn_text" : "", texts.getGenericText("PLAY"), true,
+                                        [this, weak](platform::Event&) {
+                                            if (auto self = weak.lock(); self && !isDisposed()) {
+                                                onPlayClicked();
+                                            }
+                                        });
         if (fitted && labelWidth > 0) {
             (void)GameText::shrinkTextSizeToWidth(*fitted, labelWidth);
         }
@@ -127,8 +128,10 @@ void SceneIntroView::onAssetsArrived() {
 
     // 5 to 8: the reward strip.
     getRewardTileData();
-    _rewardsTileHolder = part<platform::DisplayObjectContainer>(part<platform::DisplayObjectContainer>(art, "rewards_mc").get(), "bar_mc");
-    const double barWidth = _rewardsTileHolder ? _rewardsTileHolder->width() / std::max(_rewardsTileHolder->scaleX(), 1e-9) : 0;
+    _rewardsTileHolder = part<platform::DisplayObjectContainer>(
+        part<platform::DisplayObjectContainer>(art, "rewards_mc").get(), "bar_mc");
+    const double barWidth =
+        _rewardsTileHolder ? _rewardsTileHolder->width() / std::max(_rewardsTileHolder->scaleX(), 1e-9) : 0;
     gap_ = rewardGap(barWidth, _tileData.size(), DEFAULT_TILE_WIDTH * scaleFactor);
     _rewardTileSheet = r51core::assets::WaitingForAssetsSprite::create<HTileSheet>(
         NUM_ROW_VISIBLE_TILES, static_cast<int>(gap_), NUM_ROWS, 0, 1, 0);
@@ -144,8 +147,8 @@ void SceneIntroView::onAssetsArrived() {
     addRewardTiles();
 
     // 9. Stars: the whole mastery levels reached.
-    const double mastery =
-        managers::hog::HogMasteryManager::instance().getSceneMasteryLevel(backend::VO::textOf(sceneVO_->name));
+    const double mastery = managers::hog::HogMasteryManager::instance().getSceneMasteryLevel(
+        backend::VO::textOf(sceneVO_->name));
     const int stars = static_cast<int>(std::floor(mastery));
     auto header = part<platform::DisplayObjectContainer>(art, "header");
     for (int n = 1; n <= 5; ++n) {

@@ -49,7 +49,9 @@ public:
 
     [[nodiscard]] const Scene& sceneVO() const { return sceneVO_; }
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& playBtn() const { return _playBtn; }
-    [[nodiscard]] const std::shared_ptr<platform::MovieClip>& sceneIntroAssets() const { return _sceneIntroAssets; }
+    [[nodiscard]] const std::shared_ptr<platform::MovieClip>& sceneIntroAssets() const {
+        return _sceneIntroAssets;
+    }
     [[nodiscard]] const std::shared_ptr<HTileSheet>& rewardTileSheet() const { return _rewardTileSheet; }
     [[nodiscard]] const std::vector<TileCreationData>& tileData() const { return _tileData; }
     [[nodiscard]] double gap() const { return gap_; }

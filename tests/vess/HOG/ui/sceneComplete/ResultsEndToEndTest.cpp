@@ -161,7 +161,8 @@ TEST_F(ResultsEndToEnd, TheBoardRanksThePlayerAmongTheFriendsTheServerScoredAndT
     EXPECT_EQ(result.score, result.baseScore + result.chainBonus + result.timeBonus + result.hintBonus);
     ASSERT_TRUE(page->breakdown());
     EXPECT_EQ(page->breakdown()->numPages(), 1);
-    const auto panel = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(page->part("score_detail_mc"));
+    const auto panel =
+        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(page->part("score_detail_mc"));
     ASSERT_TRUE(panel);
     EXPECT_EQ(digitsOf(fieldText(*panel, "total_score")), std::to_string(result.score));
     EXPECT_EQ(digitsOf(fieldText(*panel, "base_score")), std::to_string(result.baseScore));

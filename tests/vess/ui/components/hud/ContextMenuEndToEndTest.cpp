@@ -57,8 +57,8 @@
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
 #include "vess/ui/popups/SceneIntroPopup.h"
-#include "vess/ui/popups/views/SceneIntroView.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
+#include "vess/ui/popups/views/SceneIntroView.h"
 #include "vess/ui/tiles/PlaySceneFlippableTile.h"
 #include "vess/ui/tiles/PlaySceneTile.h"
 #include "vess/ui/transitions/TransitionManager.h"
@@ -127,7 +127,8 @@ class ContextMenuEndToEnd : public desktopgametest::GameOnLocalServer {
 protected:
     [[nodiscard]] std::shared_ptr<vess::ui::popups::SceneIntroPopup> intro() const {
         return std::dynamic_pointer_cast<vess::ui::popups::SceneIntroPopup>(
-            r51core::popups::PopupManager::instance().getStagedPopupOfType<vess::ui::popups::SceneIntroPopup>());
+            r51core::popups::PopupManager::instance()
+                .getStagedPopupOfType<vess::ui::popups::SceneIntroPopup>());
     }
     // The new player's first scene of all those unlocked: the first kingdom's first.
     [[nodiscard]] static std::shared_ptr<backend::VO::SceneVO> playersFirstScene() {
