@@ -501,6 +501,30 @@ TEST_F(ScriptOnServer, TheTallyScriptPlaysTheGardenByTapsToTheTallysFinalPage) {
     }
 }
 
+// tests/scenes/out-of-energy.script: the well's bucket costs more energy than a new player has;
+// its intro's Play opens the out-of-energy popup over the intro, the small pack is bought on the
+// server, and Play again starts the scene, played to its tally.
+TEST_F(ScriptOnServer, TheOutOfEnergyScriptBuysTheSmallPackAndThenPlaysTheCostlyScene) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "scenes" / "out-of-energy.script"), 0) << errTail();
+    EXPECT_EQ(finishLineOf(out).rfind("scene ashvale_well_location_bucket finished: total ", 0), 0u) << out;
+    int trades = 0;
+    int refusedStarts = 0;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") != "batch") {
+            continue;
+        }
+        for (const auto& c : r.value("commands", nlohmann::json::array())) {
+            trades += c.get<std::string>() == "trading.makeTrade" ? 1 : 0;
+        }
+        for (const auto& e : r.value("errors", nlohmann::json::array())) {
+            refusedStarts += e.value("command", "") == "scene.start" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(trades, 1) << "one pack bought";
+    EXPECT_EQ(refusedStarts, 0) << "the client's own check opened the popup; the server never refused";
+}
+
 // A new, empty storage folder is a new device in a script run as in any other: the script's seed is
 // for what the play draws, so two runs on two new folders are two players of one server.
 TEST_F(ScriptOnServer, TwoRunsOnTwoNewStorageFoldersAreTwoPlayers) {

@@ -28,7 +28,10 @@ std::string generic(const char* key, const platform::amf::Value& variables = {})
 }
 } // namespace
 
-HogPlayReadyToStartPopup::HogPlayReadyToStartPopup(ConstructionKey key) : OneButtonPopupBase(key) {}
+HogPlayReadyToStartPopup::HogPlayReadyToStartPopup(ConstructionKey key) : OneButtonPopupBase(key) {
+    // The template's small close button never shows: only a tap starts the scene.
+    setCloseBtnVisible(false);
+}
 
 void HogPlayReadyToStartPopup::addAssetsRequired() {
     OneButtonPopupBase::addAssetsRequired();
@@ -55,7 +58,6 @@ std::optional<std::string> HogPlayReadyToStartPopup::getButtonText() const {
 
 void HogPlayReadyToStartPopup::init() {
     OneButtonPopupBase::init();
-    setCloseBtnVisible(false);
     if (titleField()) {
         titleField()->setMouseEnabled(false);
     }
@@ -84,8 +86,11 @@ void HogPlayReadyToStartPopup::init() {
     if (overlayReference && overlayReference->display()) {
         overlayTap_ = overlayReference->display()->addEventListener(platform::MouseEvent::CLICK, start);
     }
+    // The background may be a plain shape that hears no taps itself: its taps reach the art.
     if (auto bg = std::dynamic_pointer_cast<platform::InteractiveObject>(background())) {
         backgroundTap_ = bg->addEventListener(platform::MouseEvent::CLICK, start);
+    } else if (art) {
+        backgroundTap_ = art->addEventListener(platform::MouseEvent::CLICK, start);
     }
 }
 

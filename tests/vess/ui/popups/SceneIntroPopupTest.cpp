@@ -16,6 +16,7 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/popups/HogPlayReadyToStartPopup.h"
+#include "vess/ui/popups/components/PopupCloseButtonSmall.h"
 #include "vess/ui/popups/views/LSDSceneIntroView.h"
 #include "vess/ui/popups/views/SceneIntroView.h"
 #include "vess/ui/tiles/HogSceneRewardTile.h"

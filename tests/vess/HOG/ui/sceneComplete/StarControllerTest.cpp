@@ -69,6 +69,8 @@ protected:
             bar->animationTime = 0.5;
             bars.push_back(bar);
             formClips.push_back(clip(20));
+            // Hidden at build, as the tally leaves them.
+            formClips.back()->setVisible(false);
         }
         std::optional<StarController::Forms> forms;
         if (withForms) {
