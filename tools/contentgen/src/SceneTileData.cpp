@@ -77,7 +77,8 @@ const std::vector<MenuBuilding> BUILDINGS = {
       {"loft", "regular", "Flour Loft", 1, "", TileScene::Lock::Locked}}},
     {"well",
      "The wishing well",
-     {{"bucket", "regular", "The Bucket"},
+     // The bucket costs more energy than a new player has.
+     {{"bucket", "regular", "The Bucket", 1, "", TileScene::Lock::Open, "", 25},
       {"echo", "lsd_keyword", "Echoes", 2, "objCount:2,probability:100"},
       {"depths", "std", "Dark Depths"}}},
 };
