@@ -89,7 +89,7 @@ std::vector<contentgen::ClipLibrarySpec> resultsPageLibraries() {
     const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
     for (const auto& ad :
          {VessAssetDescriptorEnum::sceneCompleteView(), VessAssetDescriptorEnum::highScoreTile1(),
-          VessAssetDescriptorEnum::congratzPopup()}) {
+          VessAssetDescriptorEnum::congratzPopup(), VessAssetDescriptorEnum::smallPopupBG0()}) {
         std::string file = contentgen::contentPath(ad->assetID());
         for (const auto& lib : files.libraries)
             if (lib.spec.file == file || lib.spec.file == file + ".clip")
@@ -176,7 +176,7 @@ void buildResultsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui:
     congratzWait = platform::MainLoop::instance().addFrameHandler(
         platform::FramePhase::Events, [page = std::weak_ptr<SceneCompletePopup>(page), congratz] {
             auto p = page.lock();
-            if (!p || !p->view() || !p->isAllReady())
+            if (!p || !p->view() || !p->view()->isAllReady() || p->view()->page().empty())
                 return;
             // The page shows the tally's end: a tap skips its count to the stars and on.
             p->view()->onSkipClicked();

@@ -182,8 +182,6 @@ void addResultTexts(std::map<std::string, std::map<std::string, std::string>>& t
     scenes.emplace("SCENE_SELECTOR_TITLE", "Play a scene");
     scenes.emplace("SCENE_SELECTOR_DESC", "Choose a kingdom, then a scene");
     scenes.emplace("SCENE_SELECTOR_BTN_LABEL", "Show rewards");
-    scenes.emplace("SCENE_COMPLETE_DONE", "Done");
-    scenes.emplace("SCENE_COMPLETE_PLAY_AGAIN", "Play again");
     scenes.emplace("SCENE_COMPLETE_CONGRATZ", "Well done! You found them all.");
     texts["tooltip"].emplace("TOOLTIP_TEXT_ZEPPELIN_INK", "Flip the tiles to see what each scene rewards");
     for (const auto& ink : inkMaterials())

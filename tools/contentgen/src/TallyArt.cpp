@@ -176,19 +176,19 @@ ClipSymbolSpec tallyView(const std::string& name, const std::string& flavour) {
                textBox("timeLabel1_tf", 250, 110, 200, 22, "Scene 2", 16, INK, 1),
                textBox("bonus0_tf", 40, 160, 200, 30, "", 22, INK, 1),
                textBox("bonus1_tf", 250, 160, 200, 30, "", 22, INK, 1),
-               textBox("mastery_tf", 40, 252, 420, 30, "", 22, INK, 1)};
+               textBox("mastery_tf", 40, 224, 420, 30, "", 22, INK, 1)};
     if (flavour == "social")
         s.boxes.push_back(textBox("gemCount", 340, 70, 120, 30, "", 22, INK, 0));
     s.nested = {
         {"lsdDivider", "TallyDivider", 244, 110},     {"lsd_special_tile", "TallySpecialTile", 250, 130},
-        {"rewardHolder", "RewardHolderArt", 20, 270}, {"highScoreHolder", "HighScoreHolderArt", 480, 70},
-        {"score_info", "ResultInfoButton", 424, 16},  {"done_btn", "TallyButton", 60, 500},
-        {"play_btn", "TallyPlayButton", 250, 500}};
+        {"rewardHolder", "RewardHolderArt", 20, 225}, {"highScoreHolder", "HighScoreHolderArt", 480, 70},
+        {"score_info", "ResultInfoButton", 424, 16},  {"done_btn", "TallyButton", 60, 505},
+        {"play_btn", "TallyPlayButton", 250, 505}};
     for (int i = 0; i < 5; ++i) {
         const float x = 70.0F + static_cast<float>(i) * 70;
-        s.nested.push_back({"star" + std::to_string(i), i == 2 ? "TallyStarFlourish" : "TallyStar", x, 205});
+        s.nested.push_back({"star" + std::to_string(i), i == 2 ? "TallyStarFlourish" : "TallyStar", x, 180});
         s.nested.push_back({(flavour == "social" ? "gem" : "form") + std::to_string(i),
-                            flavour == "social" ? "TallyGem" : "TallyForm", x - 20, 122});
+                            flavour == "social" ? "TallyGem" : "TallyForm", x - 20, 98});
     }
     if (flavour == "social") {
         s.nested.push_back({"gemPotAnimation", "TallyGemPot", 40, 380});

@@ -123,9 +123,9 @@ protected:
         r51core::assets::AssetsCatalog::instance().addCatalogAssetsXml(platform::Xml::parse(catalogue));
         r51core::managers::I18nManager::instance().parse(
             "<texts><generic><ME>Me</ME><xp>XP</xp></generic><scene_text><ITEMS_FOUND>Items "
-            "found</ITEMS_FOUND>"
-            "</scene_text><scenes><SCENE_COMPLETE_DONE>Done</SCENE_COMPLETE_DONE>"
-            "<SCENE_COMPLETE_PLAY_AGAIN>Play again</SCENE_COMPLETE_PLAY_AGAIN>"
+            "found</ITEMS_FOUND><DONE>Done</DONE><PLAY_AGAIN>Play again</PLAY_AGAIN>"
+            "<FINAL_SCORE>Final score</FINAL_SCORE>"
+            "</scene_text><scenes>"
             "<SCENE_SELECTOR_TITLE>Play a scene</SCENE_SELECTOR_TITLE>"
             "<SCENE_SELECTOR_DESC>Choose a kingdom, then a scene</SCENE_SELECTOR_DESC>"
             "<SCENE_SELECTOR_BTN_LABEL>Rewards</SCENE_SELECTOR_BTN_LABEL></scenes></texts>");
