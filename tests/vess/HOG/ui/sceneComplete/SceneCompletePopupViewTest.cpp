@@ -19,6 +19,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
+#include "vess/HOG/ui/sceneComplete/StarController.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 
 namespace {
@@ -89,9 +90,10 @@ protected:
     }
     std::shared_ptr<View> show(View::Results results, double previous = 1, double mastery = 1,
                                std::function<void()> playAgain = nullptr,
-                               const std::string& requirements = "") {
+                               const std::string& requirements = "", const std::string& kind = "regular") {
         auto scene = std::make_shared<backend::VO::SceneVO>();
         scene->name = "s";
+        scene->kind = kind;
         scene->location = "loc";
         scene->requirements = requirements;
         auto popup = r51core::ui::UIComponent::create<SceneCompletePopup>(
@@ -149,9 +151,8 @@ TEST_F(SceneCompletePopupViewTest, FourLinesCountOnePointSixSecondsEachWithTheir
     auto view = show({result(100, 200, 300, 400, 1234)});
     EXPECT_NEAR(until(*view, View::PAGE_BONUS), 500, 20);
     step(1000);
-    EXPECT_EQ(text(*view, "timeLabel_tf"),
-              r51core::managers::I18nManager::instance().getTextByKeyAndGroup("scene_complete_base_score_title",
-                                                                              "generic"));
+    EXPECT_EQ(text(*view, "timeLabel_tf"), r51core::managers::I18nManager::instance().getTextByKeyAndGroup(
+                                               "scene_complete_base_score_title", "generic"));
     EXPECT_EQ(text(*view, "bonus_tf"), "+100");
     EXPECT_EQ(text(*view, "score_tf"), "100") << "the total is the sum of the lines so far";
     EXPECT_NEAR(until(*view, View::PAGE_BONUS_WAIT), 4 * 1600 - 1000, 30);
@@ -225,6 +226,29 @@ TEST_F(SceneCompletePopupViewTest, ATwoModuleTallyCountsItsLinesInPairsAndTotals
         << "module 2's time is zero";
     ASSERT_GE(until(*view, View::PAGE_FINAL), 0);
     EXPECT_EQ(view->totalScore(), 480);
+}
+
+TEST_F(SceneCompletePopupViewTest, ASpecialObjectSceneEndedAfterItsFirstModuleShowsTheMissedTile) {
+    auto view = show({result(100, 20, 0, 0, 120)}, 1, 1, nullptr, "", "lsd_timed");
+    ASSERT_TRUE(view->isLsd());
+    ASSERT_NEAR(until(*view, View::PAGE_BONUS), 500, 20);
+    step(600);
+    EXPECT_TRUE(view->part("lsd_special_tile")->visible()) << "in place of the second column";
+    EXPECT_FALSE(view->part("bonus1_tf")->visible());
+    EXPECT_TRUE(view->part("bonus0_tf")->visible());
+    ASSERT_GE(until(*view, View::PAGE_FINAL), 0);
+    EXPECT_FALSE(view->part("lsd_special_tile")->visible());
+    EXPECT_EQ(view->totalScore(), 120);
+}
+
+TEST_F(SceneCompletePopupViewTest, APreviousMasteryAboveTheNewOneCountsAsEqual) {
+    auto view = show({result(100, 0, 0, 0, 100)}, 3, 2);
+    EXPECT_DOUBLE_EQ(view->previousMastery(), 2);
+    ASSERT_GE(until(*view, View::PAGE_BONUS_WAIT), 0);
+    EXPECT_NEAR(until(*view, View::PAGE_FINAL), 1500, 30)
+        << "no star moves: the final page 500 ms after the stars";
+    EXPECT_DOUBLE_EQ(view->stars()->currentLevel(), 2);
+    EXPECT_FALSE(view->part("mastery_tf")->visible()) << "no new level";
 }
 
 TEST_F(SceneCompletePopupViewTest, AFailedEntryActionLeavesForTheFinalPageOrShowsDone) {
