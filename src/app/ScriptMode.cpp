@@ -19,7 +19,7 @@
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/HOG/managers/HogManager.h"
-#include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/VessSharedGame.h"
 #include "vess/entities/entityTypes/islands/IslandRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureRenderer.h"
@@ -153,10 +153,21 @@ std::optional<std::string> ScriptMode::console(const std::string& line) {
 }
 
 bool ScriptMode::done() {
-    // A finished run waits on its results page for the player's "Done"; a script that does not tap
-    // it has played to its end there.
-    using vess::HOG::ui::sceneComplete::SceneCompleteStandInPopup;
-    if (r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompleteStandInPopup>()) {
+    // A finished run waits on its tally's final page for the player's "Done"; a script that does
+    // not tap it has played to its end there, and the tally's total closes the output.
+    using vess::HOG::ui::sceneComplete::SceneCompletePopup;
+    using vess::HOG::ui::sceneComplete::SceneCompletePopupView;
+    if (auto popup = std::dynamic_pointer_cast<SceneCompletePopup>(
+            r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompletePopup>())) {
+        const auto& view = popup->view();
+        if (!view || view->page() != SceneCompletePopupView::PAGE_FINAL) {
+            return false;
+        }
+        const auto& scenes = view->sceneVOList();
+        const std::string name =
+            scenes.empty() || !scenes.front() ? std::string() : backend::VO::textOf(scenes.front()->name);
+        std::printf("tally %s: total %d\n", name.c_str(), static_cast<int>(view->totalScore()));
+        std::fflush(stdout);
         return true;
     }
     const auto& flow = HogManager::instance();

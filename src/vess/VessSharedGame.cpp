@@ -20,8 +20,6 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestProgress.h"
-#include "backend/seams/ISceneIntroPopups.h"
-#include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -68,7 +66,6 @@
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/ui/VideoUI.h"
-#include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
 #include "vess/UserState.h"
 #include "vess/common/GpuAppSize.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
@@ -126,7 +123,6 @@
 #include "vess/ui/popups/AccountNotices.h"
 #include "vess/ui/popups/GamePausedAlert.h"
 #include "vess/ui/popups/GamePopupFront.h"
-#include "vess/ui/popups/StandInSceneIntros.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/settings/SettingsPages.h"
@@ -288,14 +284,6 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IQuestFlow>(nullptr);
              vess::quests::managers::QuestManager::instance().setWorldHud(nullptr);
          }},
-        // The scene intros open a stand-in until their popups are built.
-        {"ISceneIntroPopups: StandInSceneIntros",
-         [](VessSharedGame&) {
-             auto earlier = seams().set<ISceneIntroPopups>(nullptr);
-             seams().set<ISceneIntroPopups>(
-                 std::make_shared<vess::ui::popups::StandInSceneIntros>(std::move(earlier)));
-         },
-         [](VessSharedGame&) { seams().set<ISceneIntroPopups>(nullptr); }},
         {"IUpgradeEffects: UpgradeEffects",
          [](VessSharedGame&) {
              auto earlier = seams().set<IUpgradeEffects>(nullptr);
@@ -303,14 +291,6 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  std::make_shared<vess::ui::stage3DEffects::UpgradeEffects>(std::move(earlier)));
          },
          [](VessSharedGame&) { seams().set<IUpgradeEffects>(nullptr); }},
-        {"IScenePopups: SceneCompleteStandInPopups",
-         [](VessSharedGame&) {
-             auto earlier = seams().set<IScenePopups>(nullptr);
-             seams().set<IScenePopups>(
-                 std::make_shared<vess::HOG::ui::sceneComplete::SceneCompleteStandInPopups>(
-                     std::move(earlier)));
-         },
-         [](VessSharedGame&) { seams().set<IScenePopups>(nullptr); }},
         // The pause manager sits below the UI, so the UI's alert is handed to it here.
         {"GamePausedPopupManager: GamePausedAlert",
          [](VessSharedGame&) {

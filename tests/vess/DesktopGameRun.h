@@ -18,7 +18,7 @@
 #include "server/GameServer.h"
 #include "support/RunUntil.h"
 #include "support/TempDir.h"
-#include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/VessSharedGame.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 
@@ -84,15 +84,16 @@ protected:
     }
 };
 
-// Presses "Done" on a finished run's results page once it is up; false while there is none.
+// Presses "Done" on a finished run's tally once it stands on its final page; false before.
 inline bool pressResultsDone() {
-    using vess::HOG::ui::sceneComplete::SceneCompleteStandInPopup;
-    auto page = std::dynamic_pointer_cast<SceneCompleteStandInPopup>(
-        r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompleteStandInPopup>());
-    if (!page || !page->view()) {
+    using vess::HOG::ui::sceneComplete::SceneCompletePopup;
+    using vess::HOG::ui::sceneComplete::SceneCompletePopupView;
+    auto page = std::dynamic_pointer_cast<SceneCompletePopup>(
+        r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompletePopup>());
+    if (!page || !page->view() || page->view()->page() != SceneCompletePopupView::PAGE_FINAL) {
         return false;
     }
-    page->done();
+    page->view()->onDoneClicked();
     return true;
 }
 

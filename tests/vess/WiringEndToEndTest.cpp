@@ -42,7 +42,6 @@
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISceneIntroPopups.h"
-#include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ISocialNetworks.h"
@@ -79,7 +78,7 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 // The seams the install table wires: after a start each holds the game's implementation.
 using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IWorldHud,
                            ISettingsPages, IPlayerSettings, IAccountNotices, IPopupQueue, IQuestProgress,
-                           IQuestFlow, ISceneIntroPopups, IUpgradeEffects, IScenePopups>;
+                           IQuestFlow, IUpgradeEffects>;
 // The subsystems not built yet: their seams hold the null object (the tutorial's reads the launch
 // parameters) until the change that builds each installs it.
 using NotBuilt =
@@ -88,7 +87,7 @@ using NotBuilt =
              ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits,
              ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingQuests,
              IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter,
-             ISceneTileQuests, IT4Scenes, IRevisitSceneStatus, IFriendProfiles>;
+             ISceneIntroPopups, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus, IFriendProfiles>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

@@ -25,7 +25,7 @@
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/Transition.h"
 #include "vess/HOG/ui/sceneComplete/LeaderBoardTile.h"
-#include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/ui/base/VTileSheet.h"
@@ -37,14 +37,14 @@ namespace {
 
 using gallerysupport::DiskCdn;
 using vess::HOG::ui::sceneComplete::SceneCompleteLeaderBoard;
-using vess::HOG::ui::sceneComplete::SceneCompleteStandInPopup;
+using vess::HOG::ui::sceneComplete::SceneCompletePopup;
 
 // The result view's width, which the page is laid out at before it is scaled into the window.
 constexpr double PAGE_WIDTH = 900;
 
 std::vector<std::shared_ptr<r51core::popups::Popup>> shown;
 std::weak_ptr<r51core::ui::Layer> pageLayer;
-std::weak_ptr<SceneCompleteStandInPopup> resultPage;
+std::weak_ptr<SceneCompletePopup> resultPage;
 std::weak_ptr<vess::ui::popups::CongratzPopup> congratzPopup;
 bool congratzAsked = false;
 std::string brokenPhotoName;
@@ -89,7 +89,7 @@ std::vector<contentgen::ClipLibrarySpec> resultsPageLibraries() {
     const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
     for (const auto& ad :
          {VessAssetDescriptorEnum::sceneCompleteView(), VessAssetDescriptorEnum::highScoreTile1(),
-          VessAssetDescriptorEnum::congratzPopup()}) {
+          VessAssetDescriptorEnum::congratzPopup(), VessAssetDescriptorEnum::smallPopupBG0()}) {
         std::string file = contentgen::contentPath(ad->assetID());
         for (const auto& lib : files.libraries)
             if (lib.spec.file == file || lib.spec.file == file + ".clip")
@@ -147,13 +147,8 @@ void buildResultsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui:
     board.results = {result};
     board.activeServerId = 1;
 
-    backend::seams::IScenePopups::SceneComplete data;
-    data.onContinueCB = [] {};
-    data.playAgainCB = [] {};
-    data.resultVOList = {result};
     auto scene = std::make_shared<backend::VO::SceneVO>();
     scene->rewards = "xp*20,silver*100";
-    data.sceneVOList = {scene};
     std::vector<std::shared_ptr<backend::VO::SceneRewardVO>> rewards;
     for (int i = 0; i < 5; ++i) {
         auto r = std::make_shared<backend::VO::SceneRewardVO>();
@@ -161,8 +156,12 @@ void buildResultsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui:
         r->amount = 1;
         rewards.push_back(r);
     }
-    data.rewards = {rewards};
-    auto page = r51core::ui::UIComponent::create<SceneCompleteStandInPopup>(data, board);
+    vess::HOG::ui::sceneComplete::SceneCompletePopupView::Parts parts;
+    parts.board = board;
+    auto page = r51core::ui::UIComponent::create<SceneCompletePopup>(
+        [] {}, [] {}, SceneCompletePopup::Scenes{scene}, SceneCompletePopup::Results{result},
+        SceneCompletePopup::Rewards{rewards}, SceneCompletePopup::Progress{}, 2.0, 2.0, true,
+        platform::amf::Value(), parts);
     queue.displayPopup(page);
     shown.push_back(page);
     auto congratz = r51core::ui::UIComponent::create<vess::ui::popups::CongratzPopup>(
@@ -175,10 +174,12 @@ void buildResultsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui:
     // A layer stacks a popup when its art is in, and the congratulation's file is the smaller: it
     // is asked for once the page shows, so that it lies over the page.
     congratzWait = platform::MainLoop::instance().addFrameHandler(
-        platform::FramePhase::Events, [page = std::weak_ptr<SceneCompleteStandInPopup>(page), congratz] {
+        platform::FramePhase::Events, [page = std::weak_ptr<SceneCompletePopup>(page), congratz] {
             auto p = page.lock();
-            if (!p || !p->view() || !p->isAllReady())
+            if (!p || !p->view() || !p->view()->isAllReady() || p->view()->page().empty())
                 return;
+            // The page shows the tally's end: a tap skips its count to the stars and on.
+            p->view()->onSkipClicked();
             platform::MainLoop::instance().removeFrameHandler(congratzWait);
             congratzWait = 0;
             r51core::popups::PopupManager::instance().displayPopup(congratz, true, true);
@@ -215,7 +216,8 @@ std::vector<std::string> resultsPageFaults() {
     std::vector<std::string> faults;
     auto layer = pageLayer.lock();
     auto page = resultPage.lock();
-    if (!layer || !page || !page->view() || !page->leaderBoard() || !page->leaderBoard()->tileSheet())
+    if (!layer || !page || !page->view() || !page->view()->leaderBoard() ||
+        !page->view()->leaderBoard()->tileSheet())
         return {"the results page is not up"};
     for (const auto& component : layer->components())
         if (component->display())
@@ -223,7 +225,7 @@ std::vector<std::string> resultsPageFaults() {
 
     int photos = 0;
     std::vector<std::string> failures;
-    const auto& rows = page->leaderBoard()->tileSheet()->renderedTiles();
+    const auto& rows = page->view()->leaderBoard()->tileSheet()->renderedTiles();
     if (rows.size() != 100)
         faults.push_back("the board has " + std::to_string(rows.size()) + " rows, not 100");
     for (std::size_t i = 0; i < rows.size(); ++i) {

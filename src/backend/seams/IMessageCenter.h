@@ -15,6 +15,12 @@ public:
     [[nodiscard]] virtual std::int32_t numberOfFriends() const = 0;
     // Opens the message centre on that page ("message_center_category_messages", ...).
     virtual void showPopup(const std::string& page) = 0;
+    // Opens the request to friends for a material (request type 12: a material) at once, with its
+    // dim overlay, above whatever is up. Until friends are built there is no one to ask.
+    virtual void showRequestFromFriendPopup(const std::string& materialKey, std::int32_t requestType) {
+        static_cast<void>(materialKey);
+        static_cast<void>(requestType);
+    }
     // Where "MessagesChanged" is sent.
     static constexpr const char* MESSAGES_CHANGED = "MessagesChanged";
 };

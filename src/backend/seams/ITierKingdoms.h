@@ -25,6 +25,11 @@ public:
     virtual void launchT3ScenePopup() = 0;
     // Where the tier-3 manager dispatches INIT_DONE, NEW_T3_SCENE and SCENE_EXPIRED.
     [[nodiscard]] virtual platform::EventDispatcher& t3Events() = 0;
+    // A pack bought from the out-of-energy popup that the theatre's scene opened: the theatre opens
+    // its page again ("out_of_energy" on the tier-3 manager). Until tier 3 is built none waits.
+    virtual void dispatchOutOfEnergy() {}
+    // The out-of-energy popup closed without a purchase: the theatre stops waiting for it.
+    virtual void removeEnergyListener() {}
     // The tier-4 island whose quest sequence is active; "" for none.
     [[nodiscard]] virtual std::string activeT4IslandKey() const = 0;
 };

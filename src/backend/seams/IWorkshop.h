@@ -27,6 +27,8 @@ public:
     //
     // The popup of the player's crafting slots.
     virtual void showActiveCraftPopup() {}
+    // Closes the craft slots popup when it is staged; until the workshop is built none ever is.
+    virtual void closeCraftSlotsPopup() {}
     // The building whose overlay shows the crafts (the hub's, or the friend's on a visit).
     virtual void registerCraftHouse(std::uint32_t structureId) { static_cast<void>(structureId); }
     // Opens the workshop popup on `viewType` for a kingdom (none: its default page). Until crafting is

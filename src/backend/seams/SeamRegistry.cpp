@@ -40,7 +40,6 @@
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISceneIntroPopups.h"
-#include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ISocialNetworks.h"
@@ -135,6 +134,11 @@ public:
     void showTradingPostPopup(const std::string& viewType, const std::string& tradeType,
                               const std::string&) override {
         dropped("ITradingPost", "showTradingPostPopup " + viewType + " " + tradeType);
+    }
+    [[nodiscard]] std::optional<RecipeMap>
+    getTradeRecipeListByTradeType(const std::string& tradeType) const override {
+        dropped("ITradingPost", "getTradeRecipeListByTradeType " + tradeType + " (static data's rows stand)");
+        return std::nullopt;
     }
 };
 
@@ -330,19 +334,15 @@ public:
     [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
     [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
     void showPopup(const std::string& page) override { dropped("IMessageCenter", "showPopup " + page); }
+    void showRequestFromFriendPopup(const std::string& materialKey, std::int32_t requestType) override {
+        dropped("IMessageCenter", "showRequestFromFriendPopup " + materialKey + " (request type " +
+                                      std::to_string(requestType) + ")");
+    }
 };
 
-// No intro popup exists: a tapped tile opens nothing (the game installs a stand-in).
+// No unlock popups exist: a tile of a scene not open yet opens nothing.
 class NullSceneIntroPopups final : public ISceneIntroPopups {
 public:
-    void showSceneIntroPopup(const std::shared_ptr<VO::SceneVO>&, std::function<void()>,
-                             std::function<void()>) override {
-        dropped("ISceneIntroPopups", "showSceneIntroPopup");
-    }
-    void showLSDSceneIntroPopup(const Scenes& scenes, std::function<void()>, std::function<void()>) override {
-        dropped("ISceneIntroPopups",
-                "showLSDSceneIntroPopup of " + std::to_string(scenes.size()) + " scenes");
-    }
     void showCompleteMoreQuestsToUnlockPopup(const std::string& islandKey) override {
         dropped("ISceneIntroPopups", "showCompleteMoreQuestsToUnlockPopup " + islandKey);
     }
@@ -452,22 +452,6 @@ public:
     [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
 };
 
-// No progression popups: a refused entry and the ready popup show nothing; the result tally is
-// left at once by its continue button, so a run never stays in its results.
-class NullScenePopups final : public IScenePopups {
-public:
-    void showOutOfEnergyPopup(const std::string& triggerOrigin) override {
-        dropped("IScenePopups", "showOutOfEnergyPopup " + triggerOrigin);
-    }
-    void showReadyToStartPopup() override { dropped("IScenePopups", "showReadyToStartPopup"); }
-    void showSceneCompletePopup(SceneComplete popup) override {
-        dropped("IScenePopups", "showSceneCompletePopup (continued at once)");
-        if (popup.onContinueCB) {
-            popup.onContinueCB();
-        }
-    }
-};
-
 // No social features: no social ink, nothing posted or notified.
 class NullSocialScenes final : public ISocialScenes {
 public:
@@ -497,6 +481,7 @@ public:
                            const std::shared_ptr<VO::CraftingRecipeBaseVO>&) override {
         dropped("IWorkshop", "showCraftingPopup " + viewType.value_or("(default view)") + " " + craftType);
     }
+    void closeCraftSlotsPopup() override { dropped("IWorkshop", "closeCraftSlotsPopup (none staged)"); }
 };
 
 // No workshop: its header shows no buttons and no sign, and no page is a workshop page.
@@ -633,6 +618,8 @@ public:
 // so the theatre reads its (empty) state at once.
 class NullTierKingdoms final : public ITierKingdoms {
 public:
+    void dispatchOutOfEnergy() override { dropped("ITierKingdoms", "dispatchOutOfEnergy"); }
+    void removeEnergyListener() override { dropped("ITierKingdoms", "removeEnergyListener"); }
     [[nodiscard]] bool t3InitDone() const override { return true; }
     [[nodiscard]] std::optional<std::string> getActiveT3Scene() const override { return std::nullopt; }
     void launchT3ScenePopup() override { dropped("ITierKingdoms", "launchT3ScenePopup"); }
@@ -732,7 +719,7 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
                 std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
-                std::make_shared<NullTradingPost>(), std::make_shared<NullScenePopups>(),
+                std::make_shared<NullTradingPost>(),
                 std::make_shared<NullSocialScenes>(), std::make_shared<NullWorldHud>(),
                 std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),

@@ -40,7 +40,6 @@ class IQuestTables;
 class IRvtAnalytics;
 class ITierKingdoms;
 class IMessageCenter;
-class IScenePopups;
 class ISocialScenes;
 class ISettingsPages;
 class ISocialNetworks;
@@ -105,7 +104,7 @@ private:
         std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
         std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
         std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<ITradingPost>,
-        std::shared_ptr<IScenePopups>, std::shared_ptr<ISocialScenes>,
+        std::shared_ptr<ISocialScenes>,
         // The islands, buildings and transitions reach these.
         std::shared_ptr<IWorldHud>, std::shared_ptr<IQuestProgress>, std::shared_ptr<ICraftSlots>,
         std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>, std::shared_ptr<IFriendVisits>,

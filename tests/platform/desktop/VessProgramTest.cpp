@@ -312,6 +312,25 @@ std::string lastLineOf(const std::string& text) {
     return t.substr(t.rfind('\n') == std::string::npos ? 0 : t.rfind('\n') + 1);
 }
 
+// A scene run's finish line, which the tally's line follows last, once the tally stands on its
+// final page: "tally NAME: total N" after "scene NAME finished: total N", the same name and N.
+// A run that does not end so gives what it ended on instead.
+std::string finishLineOf(const std::string& text) {
+    std::string t = text;
+    while (!t.empty() && t.back() == '\n') {
+        t.pop_back();
+    }
+    const std::string last = lastLineOf(t);
+    t.resize(t.size() - last.size());
+    const std::string before = lastLineOf(t);
+    const auto name = before.substr(0, before.find(" finished: total "));
+    const auto total = before.substr(before.rfind(' ') + 1);
+    if (before.rfind("scene ", 0) != 0 || last != "tally " + name.substr(6) + ": total " + total) {
+        return "no tally line after a finish line, but: " + before + " / " + last;
+    }
+    return before;
+}
+
 } // namespace
 
 // A plain run shows warnings and errors only; --verbose brings the developers' traces back. The
@@ -419,7 +438,7 @@ TEST_F(ScriptOnServer, AConsoleSceneRunEndsOnItsFinishLine) {
                              "wait 1000\n"
                              "console scene_end\n";
     EXPECT_EQ(run(script), 0) << errTail();
-    const std::string last = lastLineOf(out);
+    const std::string last = finishLineOf(out);
     EXPECT_EQ(last.rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
     EXPECT_GT(std::stoi(last.substr(last.rfind(' ') + 1)), 0) << "finds count on the server";
 
@@ -460,7 +479,7 @@ TEST_F(ScriptOnServer, ConsoleAnswersPrintAndTapOnEntersAKingdomByItsKey) {
 TEST_F(ScriptOnServer, ThePlayByTapsScriptPlaysAKingdomsSceneToItsFinishLineAndBackToTheKingdom) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "play-by-taps.script";
     EXPECT_EQ(run(script), 0) << errTail();
-    const std::string last = lastLineOf(out);
+    const std::string last = finishLineOf(out);
     EXPECT_EQ(last.rfind("scene ", 0), 0u) << out;
     EXPECT_NE(last.find(" finished: total "), std::string::npos) << out;
     const auto back = platform::render::PixelImage::loadPng((dir.path() / "back_on_the_map.png").string());
@@ -507,6 +526,47 @@ TEST_F(ScriptOnServer, TheRedeemScriptRedeemsTheFirstKingdomsQuestWhereItBelongs
     EXPECT_EQ(lastLineOf(out), "quests redeemed: 1") << out;
 }
 
+// tests/scenes/tally.script: the garden's tile, its intro's Play and every listed object tapped,
+// then the tally to its final page, whose total is the finish line's; the intro and the final page
+// against their pictures (VESS_UPDATE_GOLDEN=1 writes them again; look at them before committing).
+TEST_F(ScriptOnServer, TheTallyScriptPlaysTheGardenByTapsToTheTallysFinalPage) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "scenes" / "tally.script"), 0) << errTail();
+    EXPECT_EQ(finishLineOf(out).rfind("scene ashvale_observatory_location_garden finished: total ", 0), 0u)
+        << out;
+    // The energy meter's countdown and the reward tiles' pops move on the frames: a few pixels may differ.
+    for (const char* shot : {"intro.png", "final.png"}) {
+        SCOPED_TRACE(shot);
+        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
+        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "scenes" / "golden" / shot, 8,
+                                                image.width * image.height / 100));
+    }
+}
+
+// tests/scenes/out-of-energy.script: the well's bucket costs more energy than a new player has;
+// its intro's Play opens the out-of-energy popup over the intro, the small pack is bought on the
+// server, and Play again starts the scene, played to its tally.
+TEST_F(ScriptOnServer, TheOutOfEnergyScriptBuysTheSmallPackAndThenPlaysTheCostlyScene) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "scenes" / "out-of-energy.script"), 0) << errTail();
+    EXPECT_EQ(finishLineOf(out).rfind("scene ashvale_well_location_bucket finished: total ", 0), 0u) << out;
+    int trades = 0;
+    int refusedStarts = 0;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") != "batch") {
+            continue;
+        }
+        for (const auto& c : r.value("commands", nlohmann::json::array())) {
+            trades += c.get<std::string>() == "trading.makeTrade" ? 1 : 0;
+        }
+        for (const auto& e : r.value("errors", nlohmann::json::array())) {
+            refusedStarts += e.value("command", "") == "scene.start" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(trades, 1) << "one pack bought";
+    EXPECT_EQ(refusedStarts, 0) << "the client's own check opened the popup; the server never refused";
+}
+
 // A new, empty storage folder is a new device in a script run as in any other: the script's seed is
 // for what the play draws, so two runs on two new folders are two players of one server.
 TEST_F(ScriptOnServer, TwoRunsOnTwoNewStorageFoldersAreTwoPlayers) {
@@ -533,7 +593,7 @@ TEST_F(ScriptOnServer, TwoRunsOnTwoNewStorageFoldersAreTwoPlayers) {
 TEST_F(ScriptOnServer, ThePlayScriptFindsEveryObjectOfARegularScene) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "play-regular.script";
     EXPECT_EQ(run(script), 0) << errTail();
-    const std::string last = lastLineOf(out);
+    const std::string last = finishLineOf(out);
     EXPECT_EQ(last.rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
     EXPECT_GT(std::stoi(last.substr(last.rfind(' ') + 1)), 1000)
         << "every object found: the whole base score";
@@ -544,7 +604,7 @@ TEST_F(ScriptOnServer, ThePlayScriptFindsEveryObjectOfARegularScene) {
 TEST_F(ScriptOnServer, TheSceneAfterThreeFindsMatchesItsPicture) {
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "scenes" / "three-finds.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out).rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
+    EXPECT_EQ(finishLineOf(out).rfind("scene theater_scene1 finished: total ", 0), 0u) << out;
     const auto shot = platform::render::PixelImage::loadPng((dir.path() / "three_found.png").string());
     // The sparkles and the combo bar move on the frames: a few pixels may differ.
     EXPECT_TRUE(testsupport::matchesPicture(shot, tests / "scenes" / "golden" / "three_found.png", 8,

@@ -12,6 +12,7 @@
 #include "SceneTileArt.h"
 #include "SettingsArt.h"
 #include "SheetArt.h"
+#include "TallyArt.h"
 #include "VideoArt.h"
 #include "platform/gpu/ParticleDescription.h"
 
@@ -113,6 +114,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
                 designed = videoArtSymbol(label);
             }
             if (!designed) {
+                designed = tallyArtSymbol(label);
+            }
+            if (!designed) {
                 designed = resultArtSymbol(label);
             }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
@@ -121,6 +125,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addHudArtHelpers(out.spec);
         addSceneHudArtHelpers(out.spec);
         addResultArtHelpers(out.spec);
+        addTallyArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

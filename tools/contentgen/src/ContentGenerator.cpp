@@ -11,6 +11,7 @@
 #include "MapArt.h"
 #include "ResultArt.h"
 #include "StructureIslandArt.h"
+#include "TallyArt.h"
 #include "VideoArt.h"
 #include "WorldLayout.h"
 #include "vess/datatypes/I18nGroupsEnum.h"
@@ -326,11 +327,27 @@ void ContentGenerator::buildWorld() {
                obj("TransactionItemTypeVO", {{"key", S(ink)}, {"item_type", S("material")}}));
     }
     addResultTexts(en);
+    // The player's stats are server stats, the gold a user stat: the cost check reads energy, XP
+    // and silver only as server stats.
     for (const char* stat : {"xp", "silver", "energy"})
         addRow("TransactionItemTypeVO",
-               obj("TransactionItemTypeVO", {{"key", S(stat)}, {"item_type", S("user_stat")}}));
+               obj("TransactionItemTypeVO", {{"key", S(stat)}, {"item_type", S("server_stat")}}));
     addRow("TransactionItemTypeVO",
-           obj("TransactionItemTypeVO", {{"key", S("real_cash")}, {"item_type", S("server_stat")}}));
+           obj("TransactionItemTypeVO", {{"key", S("real_cash")}, {"item_type", S("user_stat")}}));
+    // The energy that friends are asked for; not in the inventory's lists.
+    {
+        Value row = tables_.at("MaterialTypeVO").front();
+        row.set("key", S("energy_gift"));
+        row.set("image_path", S("energy_gift"));
+        row.set("is_gift", N(1));
+        row.set("hide_from_inventory", N(1));
+        row.set("inventory_category", S("gift"));
+        addRow("MaterialTypeVO", row);
+        addRow("TransactionItemTypeVO",
+               obj("TransactionItemTypeVO", {{"key", S("energy_gift")}, {"item_type", S("material")}}));
+        en["material"]["energy_gift_title"] = "Energy gift";
+    }
+    addSceneLoopTexts(en);
     for (const auto& k : kingdoms_)
         addRow("TransactionItemTypeVO",
                obj("TransactionItemTypeVO", {{"key", S(k)}, {"item_type", S("island")}}));
@@ -564,14 +581,20 @@ void ContentGenerator::buildWorld() {
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              {"trade_energy", "energy", "real_cash*2", "energy*10"},
              {"trade_silver", "real_cash", "real_cash*5", "silver*500"},
-             {"trade_hint", "hint", "silver*200", materials_[4] + "*1"}})
+             {"trade_hint", "hint", "silver*200", materials_[4] + "*1"},
+             // The out-of-energy popup's two packs.
+             {"energy_3", "Energy", "real_cash*3", "energy*10"},
+             {"energy_6", "Energy", "real_cash*6", "energy*25"}})
         addRow("TradingRecipeVO",
-               obj("TradingRecipeVO", {{"key", S(key)},
-                                       {"category", S(cat)},
-                                       {"ingredients_list", S(in)},
-                                       {"trade_output", S(out)},
-                                       {"sale_type", S(key == "trade_energy" ? "green_banner" : "")},
-                                       {"sale_text", S("")}}));
+               obj("TradingRecipeVO",
+                   {{"key", S(key)},
+                    {"category", S(cat)},
+                    {"ingredients_list", S(in)},
+                    {"trade_output", S(out)},
+                    {"sale_type", S(key == "trade_energy" || key == "energy_3" ? "green_banner"
+                                    : key == "energy_6"                        ? "red_banner"
+                                                                               : "")},
+                    {"sale_text", S("")}}));
 
     // Rules, A/B tests and the small tables.
     int ruleId = 1;
@@ -595,13 +618,36 @@ void ContentGenerator::buildWorld() {
              {"craft_speedup_gold_per_min", "1"},
              {"upgrade_reward", "silver*10"},
              // Seconds without a touch on the map before an idle popup is offered.
-             {"idle_popup_time", "60"}})
+             {"idle_popup_time", "60"},
+             // The out-of-energy popup's packs, and the most energy a pack may bring a player to.
+             {"outoffuel_popup_small", "energy_3"},
+             {"outoffuel_popup_large", "energy_6"},
+             {"energy_by_item_max", "100"}})
         addRow("RuleVO", obj("RuleVO", {{"id", N(ruleId++)},
                                         {"group", S("game")},
                                         {"key", S(key)},
                                         {"title", S(key)},
                                         {"value", S(value)},
                                         {"boost_transform", S("")}}));
+    // The social scenes' gems for each mastery level reached.
+    for (int level = 1; level <= 5; ++level)
+        addRow("RuleVO", obj("RuleVO", {{"id", N(ruleId++)},
+                                        {"group", S("mastery_social_reward")},
+                                        {"key", S("mastery_social_reward_" + std::to_string(level))},
+                                        {"title", S("mastery_social_reward")},
+                                        {"value", S("real_cash*" + std::to_string(level))},
+                                        {"boost_transform", S("")}}));
+    // Every player gets a test's first value: no ready-to-start popup (the scripts play on), and
+    // no post-game ad.
+    for (const auto& [key, name, values] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"full_screen", "ready to start in full screen", "0,1"},
+             {"is_burstly_enabled", "post-game ads", "1,2"}})
+        addRow("ABTestsVO", obj("ABTestsVO", {{"key", S(key)},
+                                              {"abtest_name", S(name)},
+                                              {"abtest_key", S(key)},
+                                              {"values", S(values)},
+                                              {"default_value", S(values.substr(0, 1))},
+                                              {"multiplier_type", S("absolute")}}));
     addRow("ABTestsVO", obj("ABTestsVO", {{"key", S("scene_energy")},
                                           {"abtest_name", S("scene energy cost")},
                                           {"abtest_key", S("scene_energy")},

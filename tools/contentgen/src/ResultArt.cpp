@@ -182,8 +182,6 @@ void addResultTexts(std::map<std::string, std::map<std::string, std::string>>& t
     scenes.emplace("SCENE_SELECTOR_TITLE", "Play a scene");
     scenes.emplace("SCENE_SELECTOR_DESC", "Choose a kingdom, then a scene");
     scenes.emplace("SCENE_SELECTOR_BTN_LABEL", "Show rewards");
-    scenes.emplace("SCENE_COMPLETE_DONE", "Done");
-    scenes.emplace("SCENE_COMPLETE_PLAY_AGAIN", "Play again");
     scenes.emplace("SCENE_COMPLETE_CONGRATZ", "Well done! You found them all.");
     texts["tooltip"].emplace("TOOLTIP_TEXT_ZEPPELIN_INK", "Flip the tiles to see what each scene rewards");
     for (const auto& ink : inkMaterials())
@@ -218,15 +216,6 @@ std::optional<ClipSymbolSpec> resultArtSymbol(const std::string& name) {
         s.boxes = {textBox("congratz_message_text", 20, 40, 600, 300, "", 12, INK, 1)};
         s.nested = {{"done_btn", "CongratzDoneButton", 150, 356},
                     {"play_again", "CongratzPlayAgainButton", 340, 356}};
-        return s;
-    }
-    if (name == "SceneCompleteView") {
-        auto s = plain(name, 900, 560, 0xFFE8DCC0);
-        s.boxes = {textBox("title_tf", 20, 14, 440, 36, "Scene complete", 26, INK, 0)};
-        s.nested = {
-            {"rewardHolder", "RewardHolderArt", 20, 70}, {"highScoreHolder", "HighScoreHolderArt", 480, 70},
-            {"score_info", "ResultInfoButton", 424, 16}, {"done_btn", "ResultButton", 60, 490},
-            {"play_again", "ResultButton", 240, 490},    {"score_detail_mc", "ScoreDetailPanel", 90, 80}};
         return s;
     }
     if (name == "SceneSelectorView") {

@@ -45,6 +45,7 @@ struct TileScene {
     std::string lsdInfo = {};
     enum class Lock { Open, Locked, LockedTarget } lock = Lock::Open;
     std::string theme = {};
+    int energy = 1;
 };
 
 struct MenuBuilding {
@@ -76,7 +77,8 @@ const std::vector<MenuBuilding> BUILDINGS = {
       {"loft", "regular", "Flour Loft", 1, "", TileScene::Lock::Locked}}},
     {"well",
      "The wishing well",
-     {{"bucket", "regular", "The Bucket"},
+     // The bucket costs more energy than a new player has.
+     {{"bucket", "regular", "The Bucket", 1, "", TileScene::Lock::Open, "", 25},
       {"echo", "lsd_keyword", "Echoes", 2, "objCount:2,probability:100"},
       {"depths", "std", "Dark Depths"}}},
 };
@@ -142,7 +144,7 @@ void ContentGenerator::addSceneTileBuildings() {
                                     {"theme", S(s.theme == "tier4" ? tier4 : s.theme)},
                                     {"hidden_items_amount", S("5")},
                                     {"reward_base_score", S("1000")},
-                                    {"requirements", S("energy*1")}}));
+                                    {"requirements", S("energy*" + std::to_string(s.energy))}}));
                 const std::string title =
                     s.modules > 1 && m > 1 ? s.title + ", part " + std::to_string(m) : s.title;
                 en["scene"][name + "_title"] = title;
@@ -239,6 +241,9 @@ void ContentGenerator::writeSceneTileArt(const fs::path& out) const {
                      encodePng(drawPlaceholder(scene, 150 * k, 110 * k)));
             save(out / ("catalog/img/scenes/unlock/" + scale + scene + ".jxr"),
                  encodePng(drawPlaceholder(scene + "_unlock", 280 * k, 170 * k)));
+            // The intro's picture.
+            save(out / ("catalog/img/scenes/info/" + scale + scene + ".jxr"),
+                 encodePng(drawPlaceholder(scene + "_info", 400 * k, 200 * k)));
         }
     }
     // The tiles' sounds: every tap, the intro opening, the unlock animation.

@@ -18,6 +18,7 @@
 #include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "StructureIslandArt.h"
+#include "TallyArt.h"
 #include "ToneWav.h"
 #include "VideoArt.h"
 #include "WidgetArt.h"
@@ -361,6 +362,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeStructureIslandArt(out, allIslands, buildings_);
     writeEffectArt(out);
     writeSceneTileArt(out);
+    writeSceneLoopFiles(out);
     // The map screens' backdrops and the benchmark world.
     writeBackdrops(out, seed_);
     writeBenchmarkBundles(out, seed_);
@@ -539,6 +541,17 @@ void ContentGenerator::write(const fs::path& out) {
                                            {"upgrade_requirements", row.str("upgrade_requirements")},
                                            {"upgrade_rewards", rewards}});
     }
+    // What the server sells for gold: the trading post's recipes, and the most energy a pack may
+    // bring a player to.
+    world["tradingRecipes"] = nlohmann::json::array();
+    for (const auto& row : tables_.at("TradingRecipeVO"))
+        world["tradingRecipes"].push_back({{"key", row.str("key")},
+                                           {"category", row.str("category")},
+                                           {"ingredients_list", row.str("ingredients_list")},
+                                           {"trade_output", row.str("trade_output")}});
+    for (const auto& row : tables_.at("RuleVO"))
+        if (row.str("key") == "energy_by_item_max")
+            world["energyByItemMax"] = std::stod(row.str("value"));
     world["islands"] = nlohmann::json::array();
     for (const auto& row : tables_.at("IslandTypeVO"))
         world["islands"].push_back(

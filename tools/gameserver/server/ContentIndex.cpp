@@ -120,6 +120,10 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
                                     list(m.value("tasks", std::string())),
                                     list(m.value("prereqs", std::string())),
                                     m.value("reward", std::string())});
+        for (const auto& t : world.value("tradingRecipes", nlohmann::json::array()))
+            tradingRecipes_.push_back({t.at("key").get<std::string>(), t.value("category", ""),
+                                       t.value("ingredients_list", ""), t.value("trade_output", "")});
+        energyByItemMax_ = world.value("energyByItemMax", 0.0);
         const auto& np = world.at("newPlayer");
         const auto& st = np.at("stats");
         seed_.stats = {st.at("ingame_cash").get<double>(), st.at("real_cash").get<double>(),
@@ -169,6 +173,13 @@ const SceneRow* ContentIndex::scene(const std::string& name) const {
     for (const auto& s : scenes_)
         if (s.name == name)
             return &s;
+    return nullptr;
+}
+
+const TradingRecipeRow* ContentIndex::tradingRecipe(const std::string& key) const {
+    for (const auto& t : tradingRecipes_)
+        if (t.key == key)
+            return &t;
     return nullptr;
 }
 

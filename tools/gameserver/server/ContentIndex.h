@@ -87,6 +87,14 @@ struct SceneRow {
     std::string unlock_requirements;
 };
 
+// A trade of the trading post: its ingredients and outputs in item notation.
+struct TradingRecipeRow {
+    std::string key;
+    std::string category;
+    std::string ingredients_list;
+    std::string trade_output;
+};
+
 class ContentIndex {
 public:
     // Reads server/manifest.json, server/world.json and both catalogues. Throws ContentError.
@@ -110,6 +118,9 @@ public:
     [[nodiscard]] const QuestTaskRow* questTask(const std::string& key) const;
     [[nodiscard]] const QuestMacroRow* questMacro(const std::string& key) const;
     [[nodiscard]] const std::vector<QuestMacroRow>& questMacros() const { return questMacros_; }
+    [[nodiscard]] const TradingRecipeRow* tradingRecipe(const std::string& key) const;
+    // The most energy a bought item may bring a player to; 0: no limit.
+    [[nodiscard]] double energyByItemMax() const { return energyByItemMax_; }
     // The first level of each building of an island, in the static data's order.
     [[nodiscard]] std::vector<std::string> firstLevelsOfIsland(const std::string& island) const;
     // The A/B test values every player is given, by test key.
@@ -139,6 +150,8 @@ private:
     std::vector<SceneRow> scenes_;
     std::vector<QuestTaskRow> questTasks_;
     std::vector<QuestMacroRow> questMacros_;
+    std::vector<TradingRecipeRow> tradingRecipes_;
+    double energyByItemMax_ = 0;
     std::map<std::string, long> revisions_;
     std::map<std::string, std::string> abTests_;
 };

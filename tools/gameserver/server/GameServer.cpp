@@ -1,6 +1,7 @@
 #include "GameServer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -70,6 +71,7 @@ constexpr int ERR_BAD_CREDENTIALS = 401;
 constexpr int ERR_NOT_ENOUGH_GOLD = 211;
 constexpr int ERR_LIMIT = 212;
 constexpr int ERR_NOT_ENOUGH_ITEMS = 213;
+constexpr int ERR_ENERGY_BY_ITEM_MAX = 101003;
 
 Value transportVO(const std::string& command, Value payload, int code = 0, const std::string& message = {}) {
     Value t = Value::object(std::string(CORE_ALIAS) + "TransportVO");
@@ -971,6 +973,39 @@ struct GameServer::Impl {
         return board;
     }
 
+    // "trading.makeTrade" (recipe key), for the energy packs: the first ingredient's gold is taken
+    // and the first output's energy added. Refused for other trades, short gold, and energy that
+    // would pass the content's most by an item.
+    void makeTrade(CallContext& ctx, const std::vector<Value>& a) {
+        const std::string cmd = "trading.makeTrade";
+        const std::string key = argString(a, 0, cmd);
+        const TradingRecipeRow* recipe = content.tradingRecipe(key);
+        std::string category = recipe ? recipe->category : std::string();
+        std::transform(category.begin(), category.end(), category.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        if (!recipe || category != "ENERGY")
+            throw CallError{ERR_NOT_IMPLEMENTED,
+                            "the local game server trades only energy packs, not " + key};
+        const auto price = notationItems(recipe->ingredients_list);
+        const auto output = notationItems(recipe->trade_output);
+        if (price.empty() || output.empty() || price.front().first != "real_cash" ||
+            output.front().first != "energy")
+            throw CallError{ERR_BAD_ARGUMENTS, "trade " + key + " is no energy pack for gold"};
+        const auto uid = ctx.player.user_id;
+        Stats st = store.stats(uid);
+        regenerateEnergy(uid, st);
+        if (price.front().second > st.real_cash)
+            throw CallError{ERR_NOT_ENOUGH_GOLD, "not enough gold for " + key};
+        const double maximum = content.energyByItemMax();
+        if (maximum > 0 && st.energy + output.front().second > maximum)
+            throw CallError{ERR_ENERGY_BY_ITEM_MAX,
+                            "the energy of " + key + " would pass the most by an item"};
+        st.real_cash -= price.front().second;
+        st.energy += output.front().second;
+        store.setStats(uid, st);
+        ctx.topLevel.set("userStatsVO", statsVO(uid));
+    }
+
     // "scene.start" (name, structure id or null, options), "scene.startSocial" (name, friends) and
     // "scene.startSocialWithRealCash" (name, gold): the scene's cost is taken (energy, refused when
     // short; gold for the last), a play session opens (a later module joins the open one), the
@@ -1577,6 +1612,8 @@ struct GameServer::Impl {
             startScene(ctx, payload, cmd, a);
         } else if (cmd == "scene.finish" || cmd == "scene.finishSocial") {
             finishScene(ctx, payload, cmd, a);
+        } else if (cmd == "trading.makeTrade") {
+            makeTrade(ctx, a);
         } else if (cmd == "scene.abort") {
             abortScene(ctx, a);
         } else if (cmd == "quest.redeemMultipleMacroQuests") {

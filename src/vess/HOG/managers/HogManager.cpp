@@ -15,7 +15,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IQuestProgress.h"
-#include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISocialScenes.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -46,6 +45,7 @@
 #include "vess/HOG/ui/SceneCompleteAnimation.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioHelper.h"
 #include "vess/audio/AudioManager.h"
@@ -67,6 +67,8 @@
 #include "vess/ui/VessPopupTemplateSmall.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
 #include "vess/ui/hog/SceneObjectTile.h"
+#include "vess/ui/popups/HogPlayReadyToStartPopup.h"
+#include "vess/ui/popups/OutOfEnergyPopup.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 
 namespace vess::HOG::managers {
@@ -264,8 +266,10 @@ void HogManager::startScene(SceneList sceneVOList, bool switchView, bool checkRe
         const std::string location = textOf(module0->location);
         if (!vess::managers::ItemTransactionManager::instance().hasEnoughRequirements(
                 vess::managers::records::RecordItemLists::sceneRequirementList(*module0), false, &location)) {
-            SeamRegistry::instance().get<backend::seams::IScenePopups>().showOutOfEnergyPopup(
-                location + ":" + textOf(module0->name));
+            // Above the intro, which stays for a Play once energy has been bought.
+            auto popup = r51core::ui::UIComponent::create<vess::ui::popups::OutOfEnergyPopup>();
+            popup->setTriggerOrigin(location + ":" + textOf(module0->name));
+            r51core::popups::PopupManager::instance().displayIndependantPopup(popup);
             return;
         }
     }
@@ -675,7 +679,9 @@ void HogManager::playScene() {
                             ((fullScreen.isString() && fullScreen.asString() == "1") ||
                              (fullScreen.isNumber() && fullScreen.asNumber() == 1));
     if (readyPopup) {
-        SeamRegistry::instance().get<backend::seams::IScenePopups>().showReadyToStartPopup();
+        // Its closing sends the removal that starts play.
+        r51core::popups::PopupManager::instance().displayPopup(
+            r51core::ui::UIComponent::create<vess::ui::popups::HogPlayReadyToStartPopup>());
         scenePlay_->waitForUserReady();
     } else {
         startPlay();
@@ -1179,22 +1185,15 @@ void HogManager::disposeCompleteAnimation() {
 }
 
 void HogManager::showResultPopup(bool showPlayAgain, bool withOptions) {
-    backend::seams::IScenePopups::SceneComplete popup;
-    popup.onContinueCB = [this] { exitHogGamePlay(); };
+    std::function<void()> playAgainCB;
     if (showPlayAgain) {
-        popup.playAgainCB = [this] { playAgain(); };
+        playAgainCB = [this] { playAgain(); };
     }
-    popup.sceneVOList = _playedSceneVOList;
-    popup.resultVOList = _playedSceneResultVOList;
-    popup.rewards = _run.rewards;
-    popup.sceneProgressVOList = _sceneProgressVOList;
-    popup.masterLevel = _masteryLevel;
-    popup.previousMastery = _prevMasteryLevel;
-    popup.showPlayAgainBtn = showPlayAgain;
-    if (withOptions && _extraParams) {
-        popup.extraParams = *_extraParams;
-    }
-    SeamRegistry::instance().get<backend::seams::IScenePopups>().showSceneCompletePopup(std::move(popup));
+    auto popup = r51core::ui::UIComponent::create<ui::sceneComplete::SceneCompletePopup>(
+        [this] { exitHogGamePlay(); }, std::move(playAgainCB), _playedSceneVOList, _playedSceneResultVOList,
+        _run.rewards, _sceneProgressVOList, _masteryLevel, _prevMasteryLevel, showPlayAgain,
+        withOptions && _extraParams ? *_extraParams : Value());
+    r51core::popups::PopupManager::instance().displayPopup(popup);
 }
 
 void HogManager::playAgain() {

@@ -1,8 +1,9 @@
 #include "vess/ui/tiles/PlaySceneTile.h"
 
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/ISceneIntroPopups.h"
-#include "backend/seams/SeamRegistry.h"
+#include "r51core/popups/PopupManager.h"
+#include "vess/ui/popups/LSDSceneIntroPopup.h"
+#include "vess/ui/popups/SceneIntroPopup.h"
 
 namespace vess::ui {
 
@@ -16,12 +17,17 @@ void PlaySceneTile::addPlatformSpecificClickAction(
     const std::vector<std::shared_ptr<backend::VO::SceneVO>>& scenes) {
     // The popup may outlive the menu and its tiles: play holds the scenes and the flow, not the tile.
     auto play = [flow = sceneFlow(), scenes] { startScenes(flow, scenes); };
-    auto& intros = backend::seams::SeamRegistry::instance().get<backend::seams::ISceneIntroPopups>();
+    std::shared_ptr<popups::SceneIntroPopup> intro;
     if (scenes.size() > 1) {
-        intros.showLSDSceneIntroPopup(scenes, play, tileData_.onSubPopCloseCallback);
+        intro = r51core::ui::UIComponent::create<popups::LSDSceneIntroPopup>(scenes, play);
     } else {
-        intros.showSceneIntroPopup(scenes.front(), play, tileData_.onSubPopCloseCallback);
+        intro = r51core::ui::UIComponent::create<popups::SceneIntroPopup>(scenes.front(), play);
     }
+    if (tileData_.onSubPopCloseCallback) {
+        intro->onCloseCallback = tileData_.onSubPopCloseCallback;
+    }
+    // Shown at once, even over popups already staged.
+    r51core::popups::PopupManager::instance().displayIndependantPopup(intro);
 }
 
 } // namespace vess::ui

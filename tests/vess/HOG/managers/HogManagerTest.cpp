@@ -174,15 +174,15 @@ TEST_F(HogManagerTest, ARunGoesFromTheLoaderThroughPlayToTheResultsAndBackToTheM
     EXPECT_FALSE(flow.isSceneActive());
     // The banner of the generated content plays; the results follow its end.
     ASSERT_TRUE(runUntil([&] { return flow.completeAnimation() && flow.completeAnimation()->animation(); }));
-    EXPECT_TRUE(popups->results.empty()) << "not before the banner has ended";
+    EXPECT_TRUE(popups.results().empty()) << "not before the banner has ended";
     EXPECT_EQ(platform::Multitouch::inputMode(), platform::Multitouch::NONE)
         << "no gestures under the banner";
     ASSERT_TRUE(waitForResults());
     EXPECT_FALSE(flow.completeAnimation()) << "the banner is disposed";
     EXPECT_EQ(platform::Multitouch::inputMode(), platform::Multitouch::GESTURE) << "gestures back with it";
-    const auto& result = popups->results.back();
-    ASSERT_EQ(result.resultVOList.size(), 2U);
-    EXPECT_TRUE(result.showPlayAgainBtn);
+    const auto result = popups.results().back();
+    ASSERT_EQ(result->resultVOList().size(), 2U);
+    EXPECT_TRUE(result->showPlayAgainBtn());
     const auto userScene = vess::managers::hog::HogMasteryManager::instance().getUserSceneVOByName("library");
     ASSERT_TRUE(userScene);
     EXPECT_EQ(userScene->highestScore, 150);
@@ -191,7 +191,7 @@ TEST_F(HogManagerTest, ARunGoesFromTheLoaderThroughPlayToTheResultsAndBackToTheM
     EXPECT_EQ(backend::VO::textOf(module_->on_complete_sfx), HogManager::ON_COMPLETE_DEFAULT_SOUND)
         << "the default sound, kept in the record";
 
-    result.onContinueCB();
+    result->onContinueCB()();
     EXPECT_TRUE(loaderUp()) << "the exit loader";
     EXPECT_TRUE(flow.currScene()) << "the clean-up waits one frame at 30 frames a second";
     ASSERT_TRUE(runUntil([&] { return !flow.currScene(); }, 3000));
@@ -207,10 +207,10 @@ TEST_F(HogManagerTest, EntryChecksRefuseWithoutAnyChange) {
         const char* kind;
         const char* requirements;
         bool checkRequirements;
-        const char* expected; // the one line logged, or "" for none
+        const char* expected; // the origin of the one out-of-energy popup, or "" for none
     };
     const Case cases[] = {
-        {"short of energy", "regular", "energy*5", true, "outOfEnergy ashvale_library:library"},
+        {"short of energy", "regular", "energy*5", true, "ashvale_library:library"},
         {"no check asked", "regular", "energy*5", false, ""},
         {"a kind no scene plays", "arcade", "", true, ""},
     };
@@ -230,7 +230,9 @@ TEST_F(HogManagerTest, EntryChecksRefuseWithoutAnyChange) {
         EXPECT_FALSE(flow.isSceneActive());
         EXPECT_FALSE(loaderUp());
         EXPECT_FALSE(logged("scene hog_started"));
-        EXPECT_EQ(std::count(log.begin(), log.end(), std::string(c.expected)), *c.expected ? 1 : 0);
+        EXPECT_EQ(popups.outOfEnergyOrigins(),
+                  *c.expected ? std::vector<std::string>{c.expected} : std::vector<std::string>{});
+        r51core::popups::PopupManager::instance().killAll();
         flow.reset();
     }
 }
@@ -545,7 +547,7 @@ TEST_F(HogManagerTest, ARefusedFinishLeavesAndShowsTheServerError) {
     EXPECT_EQ(front->slowShown, 0) << "no connection alert";
     ASSERT_TRUE(leave());
     EXPECT_FALSE(flow.isSceneActive());
-    EXPECT_TRUE(popups->results.empty());
+    EXPECT_TRUE(popups.results().empty());
 }
 
 TEST_F(HogManagerTest, AFinishReplyWithoutResultsCountsZero) {
@@ -554,7 +556,7 @@ TEST_F(HogManagerTest, AFinishReplyWithoutResultsCountsZero) {
     flow.endModule();
     answer(waitFor("scene.finish"), Value::object());
     ASSERT_TRUE(waitForResults());
-    EXPECT_TRUE(popups->results.back().resultVOList.empty());
+    EXPECT_TRUE(popups.results().back()->resultVOList().empty());
     const auto userScene = vess::managers::hog::HogMasteryManager::instance().getUserSceneVOByName("library");
     ASSERT_TRUE(userScene);
     EXPECT_EQ(userScene->totalScore, 0);
@@ -567,10 +569,10 @@ TEST_F(HogManagerTest, AReplayRestoresTheCachedTreeAndStartsWithoutASecondLoad) 
     flow.endModule();
     answer(waitFor("scene.finish"), finishReply({10}));
     ASSERT_TRUE(waitForResults());
-    ASSERT_TRUE(popups->results.back().playAgainCB);
+    ASSERT_TRUE(popups.results().back()->playAgainCB());
     log.clear();
     forgetCalls();
-    popups->results.back().playAgainCB();
+    popups.results().back()->playAgainCB()();
     EXPECT_TRUE(flow.isSceneActive());
     const auto restart = waitFor("scene.start");
     EXPECT_EQ(countOf("scene.start"), 1);
@@ -701,7 +703,7 @@ TEST_F(HogManagerTest, TheReadyPopupHoldsPlayOnlyForModuleZeroWithoutATutorial) 
         answer(waitFor("scene.start"), startReply());
         ASSERT_TRUE(runUntil([&] { return handlersMade(); }));
         settle(5);
-        EXPECT_EQ(logged("readyPopup"), c.popup);
+        EXPECT_EQ(popups.readyPopup(), c.popup);
         EXPECT_EQ(flow.playStarted(), !c.popup) << "play starts at once without the popup";
         if (c.popup) {
             EXPECT_FALSE(listShown()) << "the tiles wait for the player";

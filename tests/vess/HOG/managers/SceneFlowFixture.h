@@ -23,7 +23,6 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/IScenePopups.h"
 #include "backend/seams/ISocialScenes.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
@@ -46,6 +45,7 @@
 #include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
@@ -53,6 +53,8 @@
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
+#include "vess/ui/popups/HogPlayReadyToStartPopup.h"
+#include "vess/ui/popups/OutOfEnergyPopup.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
 
 namespace sceneflowtest {
@@ -70,15 +72,40 @@ public:
     void load(const std::string&, int, Loaded, Failed) override {}
 };
 
-struct RecordingPopups : backend::seams::IScenePopups {
-    explicit RecordingPopups(Log& l) : log(l) {}
-    Log& log;
-    std::vector<SceneComplete> results;
-    void showOutOfEnergyPopup(const std::string& origin) override { log.push_back("outOfEnergy " + origin); }
-    void showReadyToStartPopup() override { log.push_back("readyPopup"); }
-    void showSceneCompletePopup(SceneComplete popup) override {
-        log.push_back("result");
-        results.push_back(std::move(popup));
+// The popups the flow opened itself, staged or still queued, in the queue's order.
+template <class T> std::vector<std::shared_ptr<T>> popupsUp() {
+    auto& queue = r51core::popups::PopupManager::instance();
+    std::vector<std::shared_ptr<T>> found;
+    for (const auto& list : {queue.getStagedPopups(), queue.getQueuedPopups()}) {
+        for (const auto& p : list) {
+            if (auto typed = std::dynamic_pointer_cast<T>(p); typed && !p->isDisposed()) {
+                found.push_back(typed);
+            }
+        }
+    }
+    return found;
+}
+
+// What the flow's popups were given: the tallies' views, the out-of-energy popups' origins, and
+// whether a ready popup is up.
+struct ScenePopupsSeen {
+    [[nodiscard]] std::vector<std::shared_ptr<vess::HOG::ui::sceneComplete::SceneCompletePopupView>>
+    results() const {
+        std::vector<std::shared_ptr<vess::HOG::ui::sceneComplete::SceneCompletePopupView>> views;
+        for (const auto& popup : popupsUp<vess::HOG::ui::sceneComplete::SceneCompletePopup>()) {
+            views.push_back(popup->view());
+        }
+        return views;
+    }
+    [[nodiscard]] std::vector<std::string> outOfEnergyOrigins() const {
+        std::vector<std::string> origins;
+        for (const auto& popup : popupsUp<vess::ui::popups::OutOfEnergyPopup>()) {
+            origins.push_back(popup->triggerOrigin().value_or(""));
+        }
+        return origins;
+    }
+    [[nodiscard]] bool readyPopup() const {
+        return !popupsUp<vess::ui::popups::HogPlayReadyToStartPopup>().empty();
     }
 };
 
@@ -153,7 +180,7 @@ protected:
     std::shared_ptr<platform::net::FakeRemotingTransport> remote =
         std::make_shared<platform::net::FakeRemotingTransport>();
     std::shared_ptr<gatewaytest::RecordingPopups> front = std::make_shared<gatewaytest::RecordingPopups>();
-    std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>(log);
+    ScenePopupsSeen popups;
     std::shared_ptr<FakeSocial> social = std::make_shared<FakeSocial>(log);
     std::shared_ptr<FakeFriends> friends = std::make_shared<FakeFriends>();
     std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>();
@@ -171,7 +198,6 @@ protected:
         }
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IPopupFront>(front);
-        seams.set<backend::seams::IScenePopups>(popups);
         seams.set<backend::seams::ISocialScenes>(social);
         seams.set<backend::seams::IFriendProfiles>(friends);
         seams.set<backend::seams::ITutorialProbe>(tutorial);
@@ -356,7 +382,7 @@ protected:
         return runUntil(
             [&] {
                 stage_->advanceTime(40);
-                return !popups->results.empty();
+                return !popups.results().empty();
             },
             12000);
     }

@@ -35,7 +35,7 @@
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleRewardBox.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleteLeaderBoard.h"
-#include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/UserState.h"
 #include "vess/VessSharedGame.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
@@ -133,23 +133,24 @@ TEST_F(SceneRunEndToEnd, TheConsolesSceneShowsOnTheSceneScreenUnderTheTopHudAndF
     matchesGolden("scene_with_hud.png");
 
     EXPECT_EQ(SceneCommands::sceneEnd(), "scene_end: selecting every listed object, one a second");
-    // The run ends on the results' final page; its "Done" leaves the scene.
-    using vess::HOG::ui::sceneComplete::SceneCompleteStandInPopup;
-    std::shared_ptr<SceneCompleteStandInPopup> results;
+    // The run ends on the tally's final page; its "Done" leaves the scene.
+    using vess::HOG::ui::sceneComplete::SceneCompletePopup;
+    std::shared_ptr<SceneCompletePopup> results;
     ASSERT_TRUE(runUntil(
         [&] {
-            results = std::dynamic_pointer_cast<SceneCompleteStandInPopup>(
-                r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompleteStandInPopup>());
-            return results && results->view() && results->rewardBox() && results->rewardBox()->isAllReady();
+            results = std::dynamic_pointer_cast<SceneCompletePopup>(
+                r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompletePopup>());
+            return results && results->view() && results->view()->rewardBox() &&
+                   results->view()->rewardBox()->isAllReady();
         },
         90))
         << "the final page with its reward box: staged "
         << r51core::popups::PopupManager::instance().numStaged() << ", queued "
         << r51core::popups::PopupManager::instance().numQueued();
-    ASSERT_TRUE(results->leaderBoard());
-    EXPECT_EQ(results->leaderBoard()->getScore(), flow.playedSceneResultVOList().front()->score)
+    ASSERT_TRUE(results->view()->leaderBoard());
+    EXPECT_EQ(results->view()->leaderBoard()->getScore(), flow.playedSceneResultVOList().front()->score)
         << "the board ranks this play's score";
-    results->done();
+    results->view()->onDoneClicked();
     const auto exitLoader = std::dynamic_pointer_cast<vess::HOG::ui::popups::HOGLoaderPopup>(
         r51core::popups::PopupManager::instance()
             .getStagedPopupOfType<vess::HOG::ui::popups::HOGLoaderPopup>());

@@ -7,10 +7,11 @@
 #include "PopupQueueArtFixture.h"
 #include "platform/core/Error.h"
 #include "r51core/managers/GlobalEventManager.h"
-#include "vess/ui/popups/GamePopupFront.h"
 #include "vess/managers/VessPopupPriorityManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
+#include "vess/ui/popups/GamePopupFront.h"
+#include "vess/ui/popups/SceneIntroPopup.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/views/base/PopupSubview.h"
@@ -183,10 +184,8 @@ TEST_F(PopupManagerBVTest, InitialiseAndDispose) {
 class BuildingUnlockPopup : public VessPopup {
     using VessPopup::VessPopup;
 };
-class SceneIntroPopup : public VessPopup {
-    using VessPopup::VessPopup;
-};
-class TutorialSceneIntroPopup : public SceneIntroPopup {
+// The tutorial's own intro is a subclass of the game's.
+class TutorialSceneIntroPopup : public vess::ui::popups::SceneIntroPopup {
     using SceneIntroPopup::SceneIntroPopup;
 };
 class OtherPopup : public VessPopup {
@@ -196,14 +195,15 @@ class OtherPopup : public VessPopup {
 TEST_F(PopupManagerBVTest, TheClassOrder) {
     auto& registry = platform::ClassRegistry::instance();
     registry.registerClass<BuildingUnlockPopup>(vess::managers::VessPopupPriorityManager::CLASS_ORDER[0], {});
-    registry.registerClass<SceneIntroPopup>(vess::managers::VessPopupPriorityManager::CLASS_ORDER[2], {});
+    ASSERT_EQ(vess::managers::VessPopupPriorityManager::CLASS_ORDER[2],
+              std::string(vess::ui::popups::SceneIntroPopup::QUALIFIED_NAME));
     registry.registerClass<TutorialSceneIntroPopup>("frontest::TutorialSceneIntroPopup", {});
     registry.registerClass<OtherPopup>("frontest::OtherPopup", {});
     vess::managers::VessPopupPriorityManager priorities;
     auto unlock = r51core::ui::UIComponent::create<BuildingUnlockPopup>();
-    auto intro = r51core::ui::UIComponent::create<SceneIntroPopup>();
+    auto intro = r51core::ui::UIComponent::create<vess::ui::popups::SceneIntroPopup>(nullptr, nullptr);
     auto shell = r51core::ui::UIComponent::create<FullScreenPopupPageHolder>();
-    auto tutorialIntro = r51core::ui::UIComponent::create<TutorialSceneIntroPopup>();
+    auto tutorialIntro = r51core::ui::UIComponent::create<TutorialSceneIntroPopup>(nullptr, nullptr);
     auto other = r51core::ui::UIComponent::create<OtherPopup>();
     const std::vector<std::shared_ptr<VessPopup>> ordered = {unlock, intro, shell};
     for (std::size_t i = 0; i < ordered.size(); ++i) {

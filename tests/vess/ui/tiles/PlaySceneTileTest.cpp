@@ -300,7 +300,7 @@ TEST_F(PlaySceneTileTest, EachTileTakesTheStateItsUnlocksQuestsAndRevisitsGiveAn
         }
         revisits->statuses = {{r.scene, r.revisitStatus}};
         scenetiletest::seedQuestLines(r.nextUnlockTarget, r.storyTask);
-        intros->lines.clear();
+        clearIntros();
         auto tile = tileOf(r.scene);
         ASSERT_TRUE(tile->art());
         EXPECT_EQ(tile->state(), r.state);
@@ -317,7 +317,7 @@ TEST_F(PlaySceneTileTest, EachTileTakesTheStateItsUnlocksQuestsAndRevisitsGiveAn
         static_cast<void>(r.thumbShown);
         tile->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
         EXPECT_EQ(tile->lastTapResult(), r.tap);
-        EXPECT_EQ(intros->lines, r.popups);
+        EXPECT_EQ(introLines(), r.popups);
     }
 }
 
@@ -416,11 +416,11 @@ TEST_F(PlaySceneTileTest, AChainOpensTheTwoLayerIntroInOrderAndOtherKindsTheStan
     for (const auto& r : rows) {
         SCOPED_TRACE(r.scene);
         unlockScene(r.scene);
-        intros->lines.clear();
+        clearIntros();
         auto tile = tileOf(r.scene);
         tile->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
         EXPECT_EQ(tile->lastTapResult(), r.tap);
-        EXPECT_EQ(intros->lines, r.popups);
+        EXPECT_EQ(introLines(), r.popups);
     }
     EXPECT_TRUE(traced("kind \"inkling\" has no intro")) << "the empty list is logged";
     // Each kind's icon, the others hidden.
@@ -474,10 +474,10 @@ TEST_F(PlaySceneTileTest, TheDropEndPlaysEveryLockedTilesUnlockAndTheUnlockEvent
         platform::Event(vess::events::hog::SceneUnlockEvent::SCENE_UNLOCKED_DROP_ANIMATION_COMPLETE));
     EXPECT_FALSE(first->lockClip()->isPlaying());
     // While the unlock has played, a tap asks for quests.
-    intros->lines.clear();
+    clearIntros();
     islands->entities["b"] = std::make_shared<scenetiletest::FakeBuilding>("b", "isle", 1);
     first->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
-    EXPECT_EQ(intros->lines, std::vector<std::string>{"complete more quests isle"});
+    EXPECT_EQ(introLines(), std::vector<std::string>{"complete more quests isle"});
 
     bus.dispatchEvent(
         vess::events::hog::SceneUnlockEvent(vess::events::hog::SceneUnlockEvent::SCENE_UNLOCKED, "plain"));
@@ -486,9 +486,9 @@ TEST_F(PlaySceneTileTest, TheDropEndPlaysEveryLockedTilesUnlockAndTheUnlockEvent
     EXPECT_EQ(second->state(), State::UnlockPlayed);
     EXPECT_EQ(clickable, 1);
     EXPECT_EQ(madeClickable, first->sceneVO());
-    intros->lines.clear();
+    clearIntros();
     first->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
-    EXPECT_EQ(intros->lines, std::vector<std::string>{"intro plain"});
+    EXPECT_EQ(introLines(), std::vector<std::string>{"intro plain"});
 
     // A tile that has left the stage hears no more unlocks.
     stage->removeChild(second.get());

@@ -24,6 +24,11 @@
 #include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IT4Scenes.h"
+#include "platform/display/Sprite.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/popups/Transition.h"
+#include "r51core/ui/layering/Layer.h"
+#include "r51core/ui/layering/LayerManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
@@ -35,33 +40,17 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/quests/QuestSeed.h"
 #include "vess/ui/base/tilesheet/SheetArtFixture.h"
+#include "vess/ui/popups/LSDSceneIntroPopup.h"
+#include "vess/ui/popups/SceneIntroPopup.h"
 
 namespace scenetiletest {
 
 using platform::amf::Value;
 
-// The intro and quest popups the tiles open (subsystem 11), as lines.
+// The popup that asks for more quests (the unlock popups), as lines.
 class RecordingIntros : public backend::seams::ISceneIntroPopups {
 public:
     std::vector<std::string> lines;
-    std::function<void()> lastPlay;
-    std::function<void()> lastClose;
-    void showSceneIntroPopup(const std::shared_ptr<backend::VO::SceneVO>& scene, std::function<void()> play,
-                             std::function<void()> onClose) override {
-        lines.push_back("intro " + backend::VO::textOf(scene->name));
-        lastPlay = std::move(play);
-        lastClose = std::move(onClose);
-    }
-    void showLSDSceneIntroPopup(const Scenes& scenes, std::function<void()> play,
-                                std::function<void()> onClose) override {
-        std::string line = "chain intro";
-        for (const auto& s : scenes) {
-            line += " " + backend::VO::textOf(s->name);
-        }
-        lines.push_back(line);
-        lastPlay = std::move(play);
-        lastClose = std::move(onClose);
-    }
     void showCompleteMoreQuestsToUnlockPopup(const std::string& islandKey) override {
         lines.push_back("complete more quests " + islandKey);
     }
@@ -196,8 +185,39 @@ protected:
             [](const std::string& key, const std::string&) { return key.substr(0, key.find("_title")); });
         clearUnlocks();
         serveArt();
+        // The intros the tiles open go to the popup queue, on a layer of its own.
+        layerManager.addLayer(popupLayer);
+        r51core::popups::PopupManager::instance().initialize(popupLayer,
+                                                             std::make_shared<r51core::popups::Transition>());
+    }
+    // The intros the tiles opened and the quest popups they asked for, as lines; the intros in the
+    // queue's order first.
+    [[nodiscard]] std::vector<std::string> introLines() const {
+        std::vector<std::string> out;
+        auto& queue = r51core::popups::PopupManager::instance();
+        for (const auto& list : {queue.getStagedPopups(), queue.getQueuedPopups()}) {
+            for (const auto& p : list) {
+                if (auto chain = std::dynamic_pointer_cast<vess::ui::popups::LSDSceneIntroPopup>(p)) {
+                    std::string line = "chain intro";
+                    for (const auto& s : chain->sceneVOs()) {
+                        line += " " + backend::VO::textOf(s->name);
+                    }
+                    out.push_back(line);
+                } else if (auto intro = std::dynamic_pointer_cast<vess::ui::popups::SceneIntroPopup>(p)) {
+                    out.push_back("intro " + backend::VO::textOf(intro->sceneVO()->name));
+                }
+            }
+        }
+        out.insert(out.end(), intros->lines.begin(), intros->lines.end());
+        return out;
+    }
+    void clearIntros() {
+        r51core::popups::PopupManager::instance().killAll();
+        intros->lines.clear();
     }
     void TearDown() override {
+        r51core::popups::PopupManager::instance().killAll();
+        r51core::popups::PopupManager::instance().reset();
         clearUnlocks();
         backend::VO::TextLookup::setProvider(previousTexts);
         registry().setLoader(nullptr);
@@ -260,6 +280,10 @@ protected:
     std::shared_ptr<vess::testing::FakeLoader> loader = std::make_shared<vess::testing::FakeLoader>();
     std::shared_ptr<vess::testing::FakeIslands> islands = std::make_shared<vess::testing::FakeIslands>();
     std::shared_ptr<RecordingIntros> intros = std::make_shared<RecordingIntros>();
+    std::shared_ptr<platform::Sprite> popupContainer = std::make_shared<platform::Sprite>();
+    r51core::ui::LayerManager layerManager{popupContainer};
+    std::shared_ptr<r51core::ui::Layer> popupLayer =
+        std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
     std::shared_ptr<FakeTileQuests> quests = std::make_shared<FakeTileQuests>();
     std::shared_ptr<QuietQuestProgress> questLines = std::make_shared<QuietQuestProgress>();
     std::shared_ptr<FakeT4> t4 = std::make_shared<FakeT4>();

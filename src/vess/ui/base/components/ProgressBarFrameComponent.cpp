@@ -33,8 +33,14 @@ void ProgressBarFrameComponent::setProgress(double currentValue, double totalVal
         return;
     }
     beginChange();
-    if (fraction < 1 && sprite_) {
-        sprite_->setFilters({UIFilters::darkenFilter()});
+    // Darkened only while the bar heads below full: a bar darkened on its way up would otherwise stay
+    // dark once full when its clip has no flourish to play.
+    if (sprite_) {
+        if (fraction < 1) {
+            sprite_->setFilters({UIFilters::darkenFilter()});
+        } else {
+            sprite_->setFilters({});
+        }
     }
     double frame = std::round((totalFrames_ - 1.0) * fraction) + 1;
     frame = std::min(frame, static_cast<double>(totalFrames_));

@@ -2,6 +2,7 @@
 
 #include "r51core/popups/PopupManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
+#include "vess/ui/popups/BuyMoreGoldPopup.h"
 
 namespace vess::ui::popups {
 
@@ -14,6 +15,14 @@ void GamePopupQueue::showSmallPopup(const std::string& message, const std::strin
             p->closePopup();
         }
     });
+    r51core::popups::PopupManager::instance().displayIndependantPopup(popup);
+}
+
+void GamePopupQueue::showBuyMoreGoldPopup(std::function<void()> onClose) {
+    auto popup = r51core::ui::UIComponent::create<BuyMoreGoldPopup>();
+    if (onClose) {
+        popup->onCloseCallback = std::move(onClose);
+    }
     r51core::popups::PopupManager::instance().displayIndependantPopup(popup);
 }
 

@@ -45,7 +45,7 @@
 #include "vess/HOG/ui/sceneComplete/FinishSceneRewardTile.h"
 #include "vess/HOG/ui/sceneComplete/LeaderBoardTile.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleRewardBox.h"
-#include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
@@ -92,7 +92,7 @@ std::shared_ptr<platform::DisplayObject> findNamed(const std::shared_ptr<platfor
 }
 
 using vess::HOG::ui::sceneComplete::SceneCompleteLeaderBoard;
-using vess::HOG::ui::sceneComplete::SceneCompleteStandInPopup;
+using vess::HOG::ui::sceneComplete::SceneCompletePopup;
 
 std::filesystem::path golden(const char* name) {
     return std::filesystem::path(VESS_TESTS_DIR) / "vess" / "HOG" / "ui" / "sceneComplete" / "golden" / name;
@@ -123,9 +123,9 @@ protected:
         r51core::assets::AssetsCatalog::instance().addCatalogAssetsXml(platform::Xml::parse(catalogue));
         r51core::managers::I18nManager::instance().parse(
             "<texts><generic><ME>Me</ME><xp>XP</xp></generic><scene_text><ITEMS_FOUND>Items "
-            "found</ITEMS_FOUND>"
-            "</scene_text><scenes><SCENE_COMPLETE_DONE>Done</SCENE_COMPLETE_DONE>"
-            "<SCENE_COMPLETE_PLAY_AGAIN>Play again</SCENE_COMPLETE_PLAY_AGAIN>"
+            "found</ITEMS_FOUND><DONE>Done</DONE><PLAY_AGAIN>Play again</PLAY_AGAIN>"
+            "<FINAL_SCORE>Final score</FINAL_SCORE>"
+            "</scene_text><scenes>"
             "<SCENE_SELECTOR_TITLE>Play a scene</SCENE_SELECTOR_TITLE>"
             "<SCENE_SELECTOR_DESC>Choose a kingdom, then a scene</SCENE_SELECTOR_DESC>"
             "<SCENE_SELECTOR_BTN_LABEL>Rewards</SCENE_SELECTOR_BTN_LABEL></scenes></texts>");
@@ -169,7 +169,7 @@ protected:
     r51core::popups::PopupManager& queue = r51core::popups::PopupManager::instance();
 };
 
-TEST_F(ResultScreenshotTest, TheStandInFinalPageWithFiveRewardsAndEightRows) {
+TEST_F(ResultScreenshotTest, TheTallysFinalPageWithFiveRewardsAndEightRows) {
     // The photos at their CDN addresses.
     auto friends = std::make_shared<scenecompletetest::GeneratedFriends>(
         contentgen::generatedFriends({"s"}), [](const std::string& path) {
@@ -194,13 +194,8 @@ TEST_F(ResultScreenshotTest, TheStandInFinalPageWithFiveRewardsAndEightRows) {
     board.results = {result};
     board.activeServerId = 1;
 
-    backend::seams::IScenePopups::SceneComplete data;
-    data.onContinueCB = [] {};
-    data.playAgainCB = [] {};
-    data.resultVOList = {result};
     auto scene = std::make_shared<backend::VO::SceneVO>();
     scene->rewards = "xp*20,silver*100";
-    data.sceneVOList = {scene};
     std::vector<std::shared_ptr<backend::VO::SceneRewardVO>> rewards;
     for (int i = 0; i < 5; ++i) {
         auto r = std::make_shared<backend::VO::SceneRewardVO>();
@@ -208,14 +203,17 @@ TEST_F(ResultScreenshotTest, TheStandInFinalPageWithFiveRewardsAndEightRows) {
         r->amount = 1;
         rewards.push_back(r);
     }
-    data.rewards = {rewards};
     auto progress = std::make_shared<backend::VO::SceneProgressVO>();
     progress->sceneName = "s";
     progress->foundTimestampList = {10, 95};
-    data.sceneProgressVOList = {progress};
-
-    auto page = r51core::ui::UIComponent::create<SceneCompleteStandInPopup>(data, board);
-    queue.displayPopup(page);
+    vess::HOG::ui::sceneComplete::SceneCompleteParts parts;
+    parts.board = board;
+    auto popup = r51core::ui::UIComponent::create<SceneCompletePopup>(
+        [] {}, [] {}, SceneCompletePopup::Scenes{scene}, SceneCompletePopup::Results{result},
+        SceneCompletePopup::Rewards{rewards}, SceneCompletePopup::Progress{progress}, 2.4, 1.0, true,
+        platform::amf::Value(), parts);
+    const auto& page = popup->view();
+    queue.displayPopup(popup);
     // The picture shows what comes over the network: the board's rows with the friends' photos,
     // the reward tiles with their materials' pictures and the row's currency pictures. They
     // arrive in real time, so the wait is in real time; once all are in, what moves does so on
@@ -223,6 +221,10 @@ TEST_F(ResultScreenshotTest, TheStandInFinalPageWithFiveRewardsAndEightRows) {
     using vess::HOG::ui::sceneComplete::FinishSceneRewardTile;
     using vess::HOG::ui::sceneComplete::LeaderBoardTile;
     ASSERT_TRUE(pumpUntil([&] {
+        // A tap on the tally skips its count; the final page follows the stars.
+        if (page->isAllReady() && page->skipEnabled()) {
+            page->onSkipClicked();
+        }
         auto box = page->rewardBox();
         if (!box || !box->tileSheet() || !page->leaderBoard() || !page->leaderBoard()->tileSheet()) {
             return false;
@@ -253,11 +255,11 @@ TEST_F(ResultScreenshotTest, TheStandInFinalPageWithFiveRewardsAndEightRows) {
     EXPECT_EQ(page->rewardBox()->tileSheet()->numPages(), 2);
     const auto image = shoot();
     ASSERT_EQ(image.width, 960);
-    EXPECT_TRUE(testsupport::matchesPicture(image, golden("stand_in_page.png"), 4, 960 * 640 / 300));
+    EXPECT_TRUE(testsupport::matchesPicture(image, golden("final_page.png"), 4, 960 * 640 / 300));
 
     // The info button's breakdown over it.
-    page->showBreakdown(true);
-    EXPECT_TRUE(page->breakdownPanel()->visible());
+    page->onScoreInfoClicked();
+    EXPECT_TRUE(page->part("score_detail_mc")->visible());
 }
 
 TEST_F(ResultScreenshotTest, TheSceneSelectorWithAGlowingTile) {

@@ -33,7 +33,7 @@
 #include "vess/HOG/ui/sceneComplete/LeaderBoardTile.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleteFixture.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleteLeaderBoard.h"
-#include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/HOG/ui/sceneComplete/ScoreBreakupDialog.h"
 #include "vess/UserState.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
@@ -44,7 +44,7 @@ namespace {
 using vess::HOG::managers::HogManager;
 using vess::HOG::managers::SceneCommands;
 using vess::HOG::ui::sceneComplete::LeaderBoardTile;
-using vess::HOG::ui::sceneComplete::SceneCompleteStandInPopup;
+using vess::HOG::ui::sceneComplete::SceneCompletePopup;
 
 constexpr const char* SCENE = "theater_scene1";
 
@@ -125,10 +125,13 @@ TEST_F(ResultsEndToEnd, TheBoardRanksThePlayerAmongTheFriendsTheServerScoredAndT
     for (const auto& f : friends) {
         byName[f.name] = &f;
     }
-    std::shared_ptr<SceneCompleteStandInPopup> page;
+    std::shared_ptr<SceneCompletePopup> popup;
+    std::shared_ptr<vess::HOG::ui::sceneComplete::SceneCompletePopupView> page;
     auto photosIn = [&] {
-        page = std::dynamic_pointer_cast<SceneCompleteStandInPopup>(
-            r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompleteStandInPopup>());
+        popup = std::dynamic_pointer_cast<SceneCompletePopup>(
+            r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompletePopup>());
+        page = popup ? popup->view() : nullptr;
+        // The board comes with the tally's final page.
         if (!page || !page->leaderBoard() || !page->leaderBoard()->tileSheet()) {
             return false;
         }
@@ -144,7 +147,7 @@ TEST_F(ResultsEndToEnd, TheBoardRanksThePlayerAmongTheFriendsTheServerScoredAndT
                    return it != byName.end() && !it->second->picture.empty() && !row->photo();
                });
     };
-    ASSERT_TRUE(runUntil(photosIn, 120)) << "the results page with its board and photos";
+    ASSERT_TRUE(runUntil(photosIn, 120)) << "the tally's final page with its board and photos";
 
     // The finish reply's results: one module, the server's rule, read by the breakdown.
     const auto& results = flow.playedSceneResultVOList();
@@ -158,7 +161,8 @@ TEST_F(ResultsEndToEnd, TheBoardRanksThePlayerAmongTheFriendsTheServerScoredAndT
     EXPECT_EQ(result.score, result.baseScore + result.chainBonus + result.timeBonus + result.hintBonus);
     ASSERT_TRUE(page->breakdown());
     EXPECT_EQ(page->breakdown()->numPages(), 1);
-    const auto panel = page->breakdownPanel();
+    const auto panel =
+        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(page->part("score_detail_mc"));
     ASSERT_TRUE(panel);
     EXPECT_EQ(digitsOf(fieldText(*panel, "total_score")), std::to_string(result.score));
     EXPECT_EQ(digitsOf(fieldText(*panel, "base_score")), std::to_string(result.baseScore));
@@ -207,7 +211,7 @@ TEST_F(ResultsEndToEnd, TheBoardRanksThePlayerAmongTheFriendsTheServerScoredAndT
                                          [&](const auto& f) { return f.bestScores.at(SCENE) >= own; });
     EXPECT_EQ(playerRank, static_cast<int>(atOrAbove) + 1) << "after every friend of an equal score";
 
-    page->done();
+    page->onDoneClicked();
     ASSERT_TRUE(runUntil(
         [&] {
             return !flow.isSceneActive() && !viewIs(HogManager::HOG_VIEW) &&

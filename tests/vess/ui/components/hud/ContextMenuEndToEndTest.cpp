@@ -38,7 +38,7 @@
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
 #include "vess/HOG/ui/hud/HogHuDUI.h"
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
-#include "vess/HOG/ui/sceneComplete/SceneCompleteStandInPopup.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/VessSharedGame.h"
 #include "vess/clickHandlers/StructureClickHandler.h"
 #include "vess/entities/WorldObjectEntity.h"
@@ -56,8 +56,9 @@
 #include "vess/ui/components/hud/ContextMenu.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
-#include "vess/ui/popups/SceneIntroStandInPopup.h"
+#include "vess/ui/popups/SceneIntroPopup.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
+#include "vess/ui/popups/views/SceneIntroView.h"
 #include "vess/ui/tiles/PlaySceneFlippableTile.h"
 #include "vess/ui/tiles/PlaySceneTile.h"
 #include "vess/ui/transitions/TransitionManager.h"
@@ -69,10 +70,10 @@ using vess::managers::islands::UserIslandManager;
 
 class ContextMenuEndToEnd : public desktopgametest::GameOnLocalServer {
 protected:
-    [[nodiscard]] std::shared_ptr<vess::ui::popups::SceneIntroStandInPopup> intro() const {
-        return std::dynamic_pointer_cast<vess::ui::popups::SceneIntroStandInPopup>(
+    [[nodiscard]] std::shared_ptr<vess::ui::popups::SceneIntroPopup> intro() const {
+        return std::dynamic_pointer_cast<vess::ui::popups::SceneIntroPopup>(
             r51core::popups::PopupManager::instance()
-                .getStagedPopupOfType<vess::ui::popups::SceneIntroStandInPopup>());
+                .getStagedPopupOfType<vess::ui::popups::SceneIntroPopup>());
     }
     // The new player's first scene of all those unlocked: the first kingdom's first.
     [[nodiscard]] static std::shared_ptr<backend::VO::SceneVO> playersFirstScene() {
@@ -237,9 +238,10 @@ TEST_F(ContextMenuEndToEnd, ATapOnABuildingOpensTheMenuWhoseTileOpensTheIntroWho
     ASSERT_TRUE(tile);
 
     tile->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
-    ASSERT_TRUE(runUntil([&] { return intro() && intro()->isAllReady(); })) << "the stand-in intro opens";
-    EXPECT_EQ(intro()->scenes().front(), scene);
-    intro()->pressPlay();
+    ASSERT_TRUE(runUntil([&] { return intro() && intro()->view() && intro()->view()->isAllReady(); }))
+        << "the intro opens";
+    EXPECT_EQ(intro()->view()->sceneVO(), scene);
+    intro()->view()->onPlayClicked();
     ASSERT_TRUE(runUntil([&] {
         const auto seen = serverCommands();
         return std::find(seen.begin(), seen.end(), "scene.start") != seen.end();
@@ -259,12 +261,12 @@ TEST_F(ContextMenuEndToEnd, ASceneStartedFromATilePlaysFromATapOnAListedObjectTo
     tileOfBuildingMenu(scene, tile);
     ASSERT_TRUE(tile);
     tile->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
-    ASSERT_TRUE(runUntil([&] { return intro() && intro()->isAllReady(); }));
+    ASSERT_TRUE(runUntil([&] { return intro() && intro()->view() && intro()->view()->isAllReady(); }));
     const auto& hud = vess::ui::huds::WorldHUD::instance()->worldHudSprite();
     // The player reads the intro: the menu has faded in under it.
     ASSERT_TRUE(runUntil([&] { return !hud->contextFadingIn(); }, 5));
     ASSERT_TRUE(hud->contextRow() && hud->contextRow()->parent()) << "the menu stands under the intro";
-    intro()->pressPlay();
+    intro()->view()->onPlayClicked();
     EXPECT_FALSE(hud->contextRow()->parent()) << "the scene's entry puts the building's menu away";
 
     auto& flow = HogManager::instance();
@@ -311,11 +313,11 @@ TEST_F(ContextMenuEndToEnd, ASceneStartedFromATilePlaysFromATapOnAListedObjectTo
 
     EXPECT_EQ(vess::HOG::managers::SceneCommands::sceneEnd(),
               "scene_end: selecting every listed object, one a second");
-    using vess::HOG::ui::sceneComplete::SceneCompleteStandInPopup;
+    using vess::HOG::ui::sceneComplete::SceneCompletePopup;
     ASSERT_TRUE(runUntil(
         [&] {
-            return r51core::popups::PopupManager::instance()
-                       .getStagedPopupOfType<SceneCompleteStandInPopup>() != nullptr;
+            return r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompletePopup>() !=
+                   nullptr;
         },
         120))
         << "the finish reaches the results";

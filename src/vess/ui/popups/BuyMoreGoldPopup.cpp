@@ -1,0 +1,48 @@
+#include "vess/ui/popups/BuyMoreGoldPopup.h"
+
+#include <utility>
+
+#include "backend/seams/ITradingPost.h"
+#include "backend/seams/IWorkshop.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/core/ClassRegistry.h"
+#include "r51core/managers/I18nManager.h"
+
+namespace vess::ui::popups {
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+    platform::ClassRegistry::instance().registerClass<BuyMoreGoldPopup>(BuyMoreGoldPopup::QUALIFIED_NAME, {});
+    return true;
+}();
+
+std::string generic(const char* key) {
+    return r51core::managers::I18nManager::instance().getGenericText(key);
+}
+} // namespace
+
+BuyMoreGoldPopup::BuyMoreGoldPopup(ConstructionKey key, PopupCallback onCloseCallback)
+    : OneButtonPopupBase(key, std::move(onCloseCallback)) {}
+
+std::optional<std::string> BuyMoreGoldPopup::getTitleText() const {
+    return generic("NEED_MORE_GOLD_TITLE");
+}
+
+std::optional<std::string> BuyMoreGoldPopup::getBodyText() const {
+    return generic("NEED_MORE_GOLD");
+}
+
+std::optional<std::string> BuyMoreGoldPopup::getButtonText() const {
+    return generic("BUY_GOLD");
+}
+
+void BuyMoreGoldPopup::onButtonClicked(platform::Event* e) {
+    auto self = shared_from_this();
+    OneButtonPopupBase::onButtonClicked(e);
+    auto& seams = backend::seams::SeamRegistry::instance();
+    seams.get<backend::seams::IWorkshop>().closeCraftSlotsPopup();
+    // The page's data names the popup that sent the player, without its package.
+    seams.get<backend::seams::ITradingPost>().showTradingPostPopup(LIST_PAGE, TRADE_TYPE, "BuyMoreGoldPopup");
+}
+
+} // namespace vess::ui::popups

@@ -1,0 +1,309 @@
+// The result tally on the art the content generator writes, on the virtual clock with the sounds
+// recorded: the score lines page by page with their stop sounds, zero lines passed over, the taps
+// that skip to the stars, the two-module tally in pairs, an entry action that fails, and Done.
+#include "vess/HOG/ui/sceneComplete/SceneCompletePopupView.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "SceneCompleteFixture.h"
+#include "backend/VO/SceneResultVO.h"
+#include "backend/VO/SceneVO.h"
+#include "backend/seams/IPlayerStructures.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "r51core/managers/I18nManager.h"
+#include "r51core/ui/base/text/CustomTextField.h"
+#include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
+#include "vess/HOG/ui/sceneComplete/StarController.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
+
+namespace {
+
+using vess::HOG::ui::sceneComplete::SceneCompletePopup;
+using vess::HOG::ui::sceneComplete::SceneCompletePopupView;
+using View = SceneCompletePopupView;
+
+std::shared_ptr<backend::VO::SceneResultVO> result(int base, int chain, int time, int skill, int score) {
+    auto r = std::make_shared<backend::VO::SceneResultVO>();
+    r->baseScore = base;
+    r->chainBonus = chain;
+    r->timeBonus = time;
+    r->hintBonus = skill;
+    r->score = score;
+    return r;
+}
+
+// The player's building of every location at one level.
+struct Buildings : backend::seams::IPlayerStructures {
+    std::int32_t level = 1;
+    [[nodiscard]] std::optional<std::int32_t> locationBuildingLevel(const std::string&) const override {
+        return level;
+    }
+    [[nodiscard]] std::vector<std::string> islandMaterialKeys(const std::string&, bool, bool,
+                                                              bool) const override {
+        return {};
+    }
+    void animationsActive(bool) override {}
+};
+
+// A view whose entry actions fail on one page.
+class FailingView : public SceneCompletePopupView {
+public:
+    FailingView(ConstructionKey key, std::string failOn, SceneCompletePopupView::Results results,
+                SceneCompletePopupView::Parts parts)
+        : SceneCompletePopupView(key, nullptr, nullptr, {std::make_shared<backend::VO::SceneVO>()},
+                                 std::move(results), {}, {}, 1, 1, false, std::move(parts)),
+          failOn_(std::move(failOn)) {}
+
+protected:
+    void refreshUI() override {
+        if (page() == failOn_) {
+            throw std::runtime_error("the page's art is broken");
+        }
+        SceneCompletePopupView::refreshUI();
+    }
+
+private:
+    std::string failOn_;
+};
+
+class SceneCompletePopupViewTest : public scenecompletetest::SceneCompleteFixture {
+protected:
+    void SetUp() override {
+        SceneCompleteFixture::SetUp();
+        startQueue();
+        serveArt();
+        ASSERT_TRUE(serveGeneratedLibrary(vess::datatypes::VessAssetDescriptorEnum::sceneCompleteView()));
+        backend::seams::SeamRegistry::instance().set<backend::seams::IPlayerStructures>(buildings);
+    }
+
+    View::Parts parts() {
+        View::Parts p;
+        p.audio = sounds.get();
+        p.board = vess::HOG::ui::sceneComplete::SceneCompleteLeaderBoard::Sources{};
+        return p;
+    }
+    std::shared_ptr<View> show(View::Results results, double previous = 1, double mastery = 1,
+                               std::function<void()> playAgain = nullptr,
+                               const std::string& requirements = "", const std::string& kind = "regular") {
+        auto scene = std::make_shared<backend::VO::SceneVO>();
+        scene->name = "s";
+        scene->kind = kind;
+        scene->location = "loc";
+        scene->requirements = requirements;
+        auto popup = r51core::ui::UIComponent::create<SceneCompletePopup>(
+            [this] { ++continued; }, std::move(playAgain), View::Scenes{scene}, std::move(results),
+            View::Rewards{}, View::Progress{}, mastery, previous, true, platform::amf::Value(), parts());
+        queue().displayPopup(popup);
+        return ready(popup->view());
+    }
+    std::shared_ptr<View> ready(std::shared_ptr<View> view) {
+        for (int i = 0; i < 2000 && !(view->isAllReady() && !view->page().empty()); ++i) {
+            pump(10, 10);
+            validate();
+        }
+        EXPECT_EQ(view->page(), View::PAGE_START_DELAY) << "the tally opens on its start delay";
+        sounds->played.clear();
+        return view;
+    }
+    // The clock, the tweens and the clips, 10 ms a step.
+    void step(double ms) {
+        for (double t = 0; t < ms; t += 10) {
+            time.advance(10);
+            platform::MovieClip::advancePlaying();
+            platform::MovieClip::runPendingScripts();
+        }
+    }
+    // Milliseconds until the view shows `page`; -1 when not within `limit`.
+    double until(const View& view, const char* page, double limit = 20000) {
+        for (double t = 0; t <= limit; t += 10) {
+            if (view.page() == page) {
+                return t;
+            }
+            step(10);
+        }
+        return -1;
+    }
+    [[nodiscard]] std::vector<std::string> stops() const {
+        std::vector<std::string> out;
+        for (const auto& s : sounds->played) {
+            if (s.find("TallyStop_") != std::string::npos) {
+                out.push_back(s.substr(s.find("TallyStop_") + 10, 1));
+            }
+        }
+        return out;
+    }
+    [[nodiscard]] static std::string text(const View& view, const char* name) {
+        auto tf = std::dynamic_pointer_cast<platform::TextField>(view.part(name));
+        return tf ? tf->text() : "(none)";
+    }
+
+    int continued = 0;
+    std::shared_ptr<Buildings> buildings = std::make_shared<Buildings>();
+};
+
+TEST_F(SceneCompletePopupViewTest, FourLinesCountOnePointSixSecondsEachWithTheirStopSounds) {
+    auto view = show({result(100, 200, 300, 400, 1234)});
+    EXPECT_NEAR(until(*view, View::PAGE_BONUS), 500, 20);
+    step(1000);
+    EXPECT_EQ(text(*view, "timeLabel_tf"), r51core::managers::I18nManager::instance().getTextByKeyAndGroup(
+                                               "scene_complete_base_score_title", "generic"));
+    EXPECT_EQ(text(*view, "bonus_tf"), "+100");
+    EXPECT_EQ(text(*view, "score_tf"), "100") << "the total is the sum of the lines so far";
+    EXPECT_NEAR(until(*view, View::PAGE_BONUS_WAIT), 4 * 1600 - 1000, 30);
+    EXPECT_EQ(stops(), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(std::count(sounds->played.begin(), sounds->played.end(), View::BELL_SOUND), 4);
+    EXPECT_EQ(text(*view, "score_tf"), "1,000");
+    EXPECT_NEAR(until(*view, View::PAGE_FINAL), 1500, 30) << "1000 ms, the stars (nothing moves), 500 ms";
+    EXPECT_EQ(text(*view, "score_tf"), "1,234") << "the result's own score";
+    EXPECT_TRUE(view->doneBtn()->visible());
+}
+
+TEST_F(SceneCompletePopupViewTest, ZeroLinesArePassedOverAndKeepTheCategoriesStopSounds) {
+    struct Case {
+        const char* name;
+        int base, chain, time, skill;
+        std::vector<std::string> stops;
+        double linesMs;
+    };
+    const Case cases[] = {{"chain and skill zero", 100, 0, 300, 0, {"1", "3"}, 2 * 1600},
+                          {"all zero", 0, 0, 0, 0, {}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        queue().killAll();
+        auto view = show({result(c.base, c.chain, c.time, c.skill, c.base + c.chain + c.time + c.skill)});
+        // Without any line the bonus page moves straight on.
+        EXPECT_NEAR(until(*view, View::PAGE_BONUS_WAIT), 500 + c.linesMs, 30);
+        EXPECT_EQ(stops(), c.stops);
+    }
+}
+
+TEST_F(SceneCompletePopupViewTest, ATapSkipsToTheStarsAndThePagesStillQueuedFollow) {
+    struct Case {
+        const char* name;
+        const char* tapOn;
+        double after; // ms into that page
+        double toFinal;
+        bool linesCounted;
+    };
+    const Case cases[] = {
+        {"in the start delay", View::PAGE_START_DELAY, 200, 1500, false},
+        {"in a line", View::PAGE_BONUS, 300, 1500, false},
+        {"in the wait after the lines", View::PAGE_BONUS_WAIT, 300, 500, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        queue().killAll();
+        auto view = show({result(100, 200, 300, 400, 1000)});
+        ASSERT_GE(until(*view, c.tapOn), 0);
+        step(c.after);
+        view->onSkipClicked();
+        EXPECT_FALSE(view->skipEnabled()) << "the stars page turns skipping off";
+        EXPECT_NEAR(until(*view, View::PAGE_FINAL), c.toFinal, 30);
+        EXPECT_EQ(stops().size(), c.linesCounted ? 4u : 0u) << "lines not counted are never shown";
+        EXPECT_EQ(text(*view, "score_tf"), "1,000");
+        // Later taps change nothing.
+        view->onSkipClicked();
+        EXPECT_EQ(view->page(), View::PAGE_FINAL);
+    }
+}
+
+TEST_F(SceneCompletePopupViewTest, ATwoModuleTallyCountsItsLinesInPairsAndTotalsBothScores) {
+    auto view = show({result(100, 10, 30, 40, 180), result(200, 20, 0, 80, 300)});
+    ASSERT_TRUE(view->isLsd());
+    ASSERT_NEAR(until(*view, View::PAGE_BONUS), 500, 20);
+    // The chain category starts after both base lines: both columns show "+0".
+    step(2 * 1600 + 100);
+    EXPECT_EQ(text(*view, "bonus0_tf"), "+0");
+    EXPECT_EQ(text(*view, "bonus1_tf"), "+0");
+    ASSERT_GE(until(*view, View::PAGE_BONUS_WAIT), 0);
+    EXPECT_EQ(stops(), (std::vector<std::string>{"1", "1", "2", "2", "3", "4", "4"}))
+        << "module 2's time is zero";
+    ASSERT_GE(until(*view, View::PAGE_FINAL), 0);
+    EXPECT_EQ(view->totalScore(), 480);
+}
+
+TEST_F(SceneCompletePopupViewTest, ASpecialObjectSceneEndedAfterItsFirstModuleShowsTheMissedTile) {
+    auto view = show({result(100, 20, 0, 0, 120)}, 1, 1, nullptr, "", "lsd_timed");
+    ASSERT_TRUE(view->isLsd());
+    ASSERT_NEAR(until(*view, View::PAGE_BONUS), 500, 20);
+    step(600);
+    EXPECT_TRUE(view->part("lsd_special_tile")->visible()) << "in place of the second column";
+    EXPECT_FALSE(view->part("bonus1_tf")->visible());
+    EXPECT_TRUE(view->part("bonus0_tf")->visible());
+    ASSERT_GE(until(*view, View::PAGE_FINAL), 0);
+    EXPECT_FALSE(view->part("lsd_special_tile")->visible());
+    EXPECT_EQ(view->totalScore(), 120);
+}
+
+TEST_F(SceneCompletePopupViewTest, APreviousMasteryAboveTheNewOneCountsAsEqual) {
+    auto view = show({result(100, 0, 0, 0, 100)}, 3, 2);
+    EXPECT_DOUBLE_EQ(view->previousMastery(), 2);
+    ASSERT_GE(until(*view, View::PAGE_BONUS_WAIT), 0);
+    EXPECT_NEAR(until(*view, View::PAGE_FINAL), 1500, 30)
+        << "no star moves: the final page 500 ms after the stars";
+    EXPECT_DOUBLE_EQ(view->stars()->currentLevel(), 2);
+    EXPECT_FALSE(view->part("mastery_tf")->visible()) << "no new level";
+}
+
+TEST_F(SceneCompletePopupViewTest, AFailedEntryActionLeavesForTheFinalPageOrShowsDone) {
+    for (const char* failOn : {View::PAGE_BONUS, View::PAGE_FINAL}) {
+        SCOPED_TRACE(failOn);
+        queue().killAll();
+        auto view = r51core::assets::WaitingForAssetsSprite::create<FailingView>(
+            failOn, View::Results{result(100, 0, 0, 0, 100)}, parts());
+        queue().displayPopup(host(view));
+        ready(view);
+        const double toFinal = until(*view, View::PAGE_FINAL);
+        EXPECT_GE(toFinal, 0) << "the tally does not stop before Done";
+        if (std::string(failOn) == View::PAGE_BONUS) {
+            EXPECT_NEAR(toFinal, 500, 20) << "straight on from the failed page";
+        }
+        EXPECT_TRUE(view->doneBtn()->visible());
+        EXPECT_TRUE(view->doneBtn()->mouseEnabled());
+    }
+}
+
+TEST_F(SceneCompletePopupViewTest, DoneLeavesOnceAndPlayAgainShowsTheEnergyAfterTheBuilding) {
+    buildings->level = 3;
+    int again = 0;
+    auto view = show(
+        {result(100, 0, 0, 0, 100)}, 1, 1, [&] { ++again; }, "energy*10");
+    auto figure =
+        std::dynamic_pointer_cast<platform::TextField>(view->playBtn()->getChildByName("gold_number"));
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->text(), "8") << "10 less the building's two levels above the first";
+    ASSERT_GE(until(*view, View::PAGE_FINAL), 0);
+    EXPECT_TRUE(view->playBtn()->visible());
+    step(1000);
+    for (int tap = 0; tap < 2; ++tap) {
+        platform::MouseEvent click(platform::MouseEvent::CLICK);
+        view->doneBtn()->dispatchEvent(click);
+    }
+    pump(2000, 10);
+    EXPECT_EQ(continued, 1) << "the continue callback, once, as the tally goes";
+    EXPECT_EQ(again, 0);
+}
+
+TEST_F(SceneCompletePopupViewTest, WithoutPlayAgainDoneStandsInTheMiddle) {
+    auto view = show({result(100, 0, 0, 0, 100)});
+    ASSERT_GE(until(*view, View::PAGE_FINAL), 0);
+    step(1000);
+    EXPECT_FALSE(view->playBtn()->visible());
+    const auto& done = view->doneBtn();
+    EXPECT_NEAR(done->x() + done->width() / 2, view->width() / 2, 2);
+}
+
+TEST_F(SceneCompletePopupViewTest, AnEmptyResultListCountsZeros) {
+    auto view = show({});
+    ASSERT_GE(until(*view, View::PAGE_FINAL), 0);
+    EXPECT_EQ(view->totalScore(), 0);
+    EXPECT_TRUE(stops().empty());
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+// The out-of-energy popup on the art the content generator writes, with the trading post, the
+// tracker, friends, the theatre and the workshop as recording doubles: the packs the rules name
+// (and their defaults), the tracking of a purchase and of a close, the idle hint after the close,
+// the ask tile; the need-more-gold popup's button.
+#include "vess/ui/popups/OutOfEnergyPopup.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PopupArtFixture.h"
+#include "backend/VO/TradingRecipeVO.h"
+#include "backend/seams/IMessageCenter.h"
+#include "backend/seams/ITierKingdoms.h"
+#include "backend/seams/ITracker.h"
+#include "backend/seams/ITradingPost.h"
+#include "backend/seams/IWorkshop.h"
+#include "platform/display/MouseEvent.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/events/SubTileEvent.h"
+#include "vess/managers/IdlePopupRegistry.h"
+#include "vess/ui/layout/LayoutContainer.h"
+#include "vess/ui/popups/BuyMoreGoldPopup.h"
+#include "vess/ui/popups/views/OutOfEnergyPopupView.h"
+#include "vess/ui/tiles/EnergyPackStandInTile.h"
+#include "vess/ui/tiles/EnergyRequestTile.h"
+
+namespace {
+
+using vess::datatypes::VessAssetDescriptorEnum;
+using vess::ui::popups::OutOfEnergyPopup;
+using vess::ui::popups::OutOfEnergyPopupView;
+using Lines = std::vector<std::string>;
+
+std::shared_ptr<backend::VO::TradingRecipeVO> recipe(const std::string& key, int price, int energy) {
+    auto r = std::make_shared<backend::VO::TradingRecipeVO>();
+    r->key = key;
+    r->category = "Energy";
+    r->ingredients_list = "real_cash*" + std::to_string(price);
+    r->trade_output = "energy*" + std::to_string(energy);
+    return r;
+}
+
+struct TradingPost : backend::seams::ITradingPost {
+    RecipeMap recipes;
+    Lines opened;
+    void showTradingPostPopup(const std::string& viewType, const std::string& tradeType,
+                              const std::string& pageData) override {
+        opened.push_back(viewType + " " + tradeType + " " + pageData);
+    }
+    [[nodiscard]] std::optional<RecipeMap>
+    getTradeRecipeListByTradeType(const std::string& type) const override {
+        return type == "ENERGY" ? std::optional<RecipeMap>(recipes) : std::nullopt;
+    }
+};
+
+struct Tracker : backend::seams::ITracker {
+    Lines lines;
+    [[nodiscard]] bool isInitialized() const override { return true; }
+    void trackGameAction(const std::string& context, const std::string& action,
+                         const std::string& message) override {
+        lines.push_back(context + " " + action + " " + message);
+    }
+};
+
+// The friends' requests, the theatre and the workshop, in one log.
+struct Others : backend::seams::IMessageCenter, backend::seams::ITierKingdoms, backend::seams::IWorkshop {
+    Lines log;
+    platform::EventDispatcher events;
+    [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
+    [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
+    void showPopup(const std::string&) override {}
+    void showRequestFromFriendPopup(const std::string& key, std::int32_t type) override {
+        log.push_back("ask " + key + " " + std::to_string(type));
+    }
+    [[nodiscard]] bool t3InitDone() const override { return true; }
+    [[nodiscard]] std::optional<std::string> getActiveT3Scene() const override { return std::nullopt; }
+    void launchT3ScenePopup() override {}
+    [[nodiscard]] platform::EventDispatcher& t3Events() override { return events; }
+    [[nodiscard]] std::string activeT4IslandKey() const override { return {}; }
+    void removeEnergyListener() override { log.push_back("removeEnergyListener"); }
+    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
+    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
+        return nullptr;
+    }
+    void showCraftingPopup(const std::optional<std::string>&, const std::string&,
+                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) override {}
+    void closeCraftSlotsPopup() override { log.push_back("closeCraftSlotsPopup"); }
+};
+
+class OutOfEnergyPopupTest : public popuptest::PopupArtFixture {
+protected:
+    void SetUp() override {
+        PopupArtFixture::SetUp();
+        startQueue();
+        serveArt();
+        ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::askForItemTile()));
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::ITradingPost>(post);
+        seams.set<backend::seams::ITracker>(tracker);
+        seams.set<backend::seams::IMessageCenter>(others);
+        seams.set<backend::seams::ITierKingdoms>(others);
+        seams.set<backend::seams::IWorkshop>(others);
+        post->recipes = {{"energy_3", recipe("energy_3", 3, 10)},
+                         {"energy_6", recipe("energy_6", 6, 25)},
+                         {"energy_9", recipe("energy_9", 9, 40)}};
+    }
+    void TearDown() override {
+        vess::managers::IdlePopupRegistry::instance().reset();
+        PopupArtFixture::TearDown();
+    }
+    std::shared_ptr<OutOfEnergyPopupView> open(std::optional<std::string> origin = "kingdom_loc:scene") {
+        auto popup = r51core::ui::UIComponent::create<OutOfEnergyPopup>();
+        if (origin) {
+            popup->setTriggerOrigin(*origin);
+        }
+        queue().displayIndependantPopup(popup);
+        std::shared_ptr<OutOfEnergyPopupView> view;
+        for (int i = 0; i < 300; ++i) {
+            view = std::dynamic_pointer_cast<OutOfEnergyPopupView>(popup->display());
+            if (view && view->isAllReady()) {
+                break;
+            }
+            pump(10, 10);
+            validate();
+        }
+        EXPECT_TRUE(view && view->isAllReady());
+        return view;
+    }
+    [[nodiscard]] static Lines tiles(const OutOfEnergyPopupView& view) {
+        Lines names;
+        for (int i = 0; i < view.row()->numChildren(); ++i) {
+            const auto child = view.row()->getChildAt(i);
+            names.push_back(dynamic_cast<vess::ui::EnergyRequestTile*>(child.get()) ? "ask" : child->name());
+        }
+        return names;
+    }
+
+    std::shared_ptr<TradingPost> post = std::make_shared<TradingPost>();
+    std::shared_ptr<Tracker> tracker = std::make_shared<Tracker>();
+    std::shared_ptr<Others> others = std::make_shared<Others>();
+};
+
+TEST_F(OutOfEnergyPopupTest, TheRowAsksFriendsAndOffersTheRulesPacksOrTheirDefaults) {
+    // No rules at all: the default trades.
+    EXPECT_EQ(OutOfEnergyPopupView::smallPackKey(), "energy_3");
+    EXPECT_EQ(OutOfEnergyPopupView::largePackKey(), "energy_6");
+    auto view = open();
+    EXPECT_EQ(tiles(*view), (Lines{"ask", "energy_3", "energy_6"}));
+    queue().killAll();
+    pump(200, 10);
+    // A pack whose trade the trading post does not know is left out.
+    post->recipes.erase("energy_6");
+    view = open();
+    EXPECT_EQ(tiles(*view), (Lines{"ask", "energy_3"}));
+}
+
+TEST_F(OutOfEnergyPopupTest, APurchaseIsTrackedTwiceAndNoCloseLineFollows) {
+    auto view = open();
+    const auto pack = std::dynamic_pointer_cast<vess::ui::EnergyPackStandInTile>(view->row()->getChildAt(2));
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->energyAmount(), 25);
+    EXPECT_EQ(pack->price(), 6);
+    vess::events::SubTileEvent bought(vess::events::SubTileEvent::ENERGY_PURCHASE_SUCCESS, "energy_6",
+                                      pack->data());
+    pack->dispatchEvent(bought);
+    EXPECT_TRUE(view->purchaseSucceeded());
+    EXPECT_EQ(tracker->lines, (Lines{"out_of_energy energy_pack 25", "kingdom_loc:scene energy_page 25"}));
+    queue().killAll();
+    pump(500, 10);
+    EXPECT_EQ(tracker->lines.size(), 2u) << "no close line after a purchase";
+}
+
+TEST_F(OutOfEnergyPopupTest, ClosingTracksOnceStopsTheTheatreWaitingAndShowsTheIdleHintWhenItMay) {
+    struct Case {
+        const char* name;
+        bool registered;
+        bool mayShow;
+        bool hintShown;
+    };
+    const Case cases[] = {{"no idle hint", false, true, false},
+                          {"the hint may show", true, true, true},
+                          {"the hint may not show", true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        queue().killAll();
+        pump(200, 10);
+        tracker->lines.clear();
+        others->log.clear();
+        vess::managers::IdlePopupRegistry::instance().reset();
+        std::shared_ptr<r51core::popups::Popup> hint;
+        if (c.registered) {
+            vess::managers::IdlePopupRegistry::instance().add(
+                "com.tovrin.vess.ui.popups::VovidavuPopup",
+                {[&] {
+                     hint = r51core::ui::UIComponent::create<vess::ui::popups::BuyMoreGoldPopup>();
+                     return hint;
+                 },
+                 [&] { return c.mayShow; }});
+        }
+        auto view = open();
+        view->onCloseClicked();
+        pump(500, 10);
+        EXPECT_EQ(tracker->lines, (Lines{"kingdom_loc:scene energy_page close"}));
+        EXPECT_EQ(others->log, (Lines{"removeEnergyListener"}));
+        EXPECT_EQ(hint && queue().isStaged(hint), c.hintShown);
+    }
+}
+
+TEST_F(OutOfEnergyPopupTest, TheAskTileAsksFriendsForTheEnergyGiftAndTracksOnlyWithAnOrigin) {
+    for (const bool withOrigin : {true, false}) {
+        SCOPED_TRACE(withOrigin);
+        queue().killAll();
+        pump(200, 10);
+        tracker->lines.clear();
+        others->log.clear();
+        auto view = withOrigin ? open() : open(std::nullopt);
+        auto ask = std::dynamic_pointer_cast<vess::ui::EnergyRequestTile>(view->row()->getChildAt(0));
+        ASSERT_TRUE(ask);
+        platform::MouseEvent tap(platform::MouseEvent::CLICK);
+        ask->onMouseClick(tap);
+        EXPECT_EQ(others->log, (Lines{"ask energy_gift 12"}));
+        EXPECT_EQ(tracker->lines,
+                  withOrigin ? Lines{"kingdom_loc:scene energy_page energy_request"} : Lines{});
+    }
+}
+
+TEST_F(OutOfEnergyPopupTest, TheNeedMoreGoldButtonClosesTheSlotsAndOpensTheGoldTrades) {
+    auto popup = r51core::ui::UIComponent::create<vess::ui::popups::BuyMoreGoldPopup>();
+    queue().displayIndependantPopup(popup);
+    for (int i = 0; i < 300 && !popup->built(); ++i) {
+        pump(10, 10);
+        validate();
+    }
+    ASSERT_TRUE(popup->built());
+    popup->pressBuyGold();
+    pump(500, 10);
+    EXPECT_FALSE(queue().isStaged(popup));
+    EXPECT_EQ(others->log, (Lines{"closeCraftSlotsPopup"}));
+    EXPECT_EQ(post->opened, (Lines{"list_page_view Real_cash BuyMoreGoldPopup"}));
+}
+
+} // namespace
