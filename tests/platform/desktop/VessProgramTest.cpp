@@ -479,7 +479,8 @@ TEST_F(ScriptOnServer, ConsoleAnswersPrintAndTapOnEntersAKingdomByItsKey) {
 TEST_F(ScriptOnServer, ThePlayByTapsScriptPlaysAKingdomsSceneToItsFinishLineAndBackToTheKingdom) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "scenes" / "play-by-taps.script";
     EXPECT_EQ(run(script), 0) << errTail();
-    const std::string last = finishLineOf(out);
+    // The script taps the tally's Done, so the run ends back on the map, past the tally's line.
+    const std::string last = lastLineOf(out);
     EXPECT_EQ(last.rfind("scene ", 0), 0u) << out;
     EXPECT_NE(last.find(" finished: total "), std::string::npos) << out;
     const auto back = platform::render::PixelImage::loadPng((dir.path() / "back_on_the_map.png").string());

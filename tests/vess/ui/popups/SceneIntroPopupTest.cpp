@@ -9,11 +9,11 @@
 #include "PopupArtFixture.h"
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/IPlayerStructures.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/structures/OwnedBuildings.h"
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/popups/HogPlayReadyToStartPopup.h"
 #include "vess/ui/popups/components/PopupCloseButtonSmall.h"
@@ -44,19 +44,6 @@ std::shared_ptr<backend::VO::SceneVO> scene(const std::string& name, const std::
     return s;
 }
 
-// The player's building of every location at one level, or none.
-struct Buildings : backend::seams::IPlayerStructures {
-    std::optional<std::int32_t> level = 1;
-    [[nodiscard]] std::optional<std::int32_t> locationBuildingLevel(const std::string&) const override {
-        return level;
-    }
-    [[nodiscard]] std::vector<std::string> islandMaterialKeys(const std::string&, bool, bool,
-                                                              bool) const override {
-        return {};
-    }
-    void animationsActive(bool) override {}
-};
-
 class SceneIntroPopupTest : public popuptest::PopupArtFixture {
 protected:
     void SetUp() override {
@@ -64,7 +51,6 @@ protected:
         startQueue();
         serveArt();
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::SceneIntroBackground()));
-        backend::seams::SeamRegistry::instance().set<backend::seams::IPlayerStructures>(buildings);
     }
     template <class V> std::shared_ptr<V> ready(std::shared_ptr<V> view) {
         queue().displayPopup(host(view));
@@ -86,7 +72,7 @@ protected:
         return tf ? tf->text() : "(none)";
     }
 
-    std::shared_ptr<Buildings> buildings = std::make_shared<Buildings>();
+    structuretest::OwnedBuildings buildings;
     int plays = 0;
     int closes = 0;
 };
@@ -124,7 +110,7 @@ TEST_F(SceneIntroPopupTest, PlayShowsTheEnergyLessTheBuildingsLevelsAboveTheFirs
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         queue().killAll();
-        buildings->level = c.level;
+        buildings.ownAt("s_loc", static_cast<std::uint32_t>(c.level.value_or(0)));
         auto view = intro(scene("s", "regular", 1, c.requirements));
         EXPECT_EQ(energyShown(*view), c.shown);
     }

@@ -12,7 +12,6 @@
 #include "SceneCompleteFixture.h"
 #include "backend/VO/SceneResultVO.h"
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/IPlayerStructures.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -21,6 +20,7 @@
 #include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/HOG/ui/sceneComplete/StarController.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/structures/OwnedBuildings.h"
 
 namespace {
 
@@ -37,19 +37,6 @@ std::shared_ptr<backend::VO::SceneResultVO> result(int base, int chain, int time
     r->score = score;
     return r;
 }
-
-// The player's building of every location at one level.
-struct Buildings : backend::seams::IPlayerStructures {
-    std::int32_t level = 1;
-    [[nodiscard]] std::optional<std::int32_t> locationBuildingLevel(const std::string&) const override {
-        return level;
-    }
-    [[nodiscard]] std::vector<std::string> islandMaterialKeys(const std::string&, bool, bool,
-                                                              bool) const override {
-        return {};
-    }
-    void animationsActive(bool) override {}
-};
 
 // A view whose entry actions fail on one page.
 class FailingView : public SceneCompletePopupView {
@@ -79,7 +66,7 @@ protected:
         startQueue();
         serveArt();
         ASSERT_TRUE(serveGeneratedLibrary(vess::datatypes::VessAssetDescriptorEnum::sceneCompleteView()));
-        backend::seams::SeamRegistry::instance().set<backend::seams::IPlayerStructures>(buildings);
+        buildings.ownAt("loc", 1);
     }
 
     View::Parts parts() {
@@ -144,7 +131,7 @@ protected:
     }
 
     int continued = 0;
-    std::shared_ptr<Buildings> buildings = std::make_shared<Buildings>();
+    structuretest::OwnedBuildings buildings;
 };
 
 TEST_F(SceneCompletePopupViewTest, FourLinesCountOnePointSixSecondsEachWithTheirStopSounds) {
@@ -270,7 +257,7 @@ TEST_F(SceneCompletePopupViewTest, AFailedEntryActionLeavesForTheFinalPageOrShow
 }
 
 TEST_F(SceneCompletePopupViewTest, DoneLeavesOnceAndPlayAgainShowsTheEnergyAfterTheBuilding) {
-    buildings->level = 3;
+    buildings.ownAt("loc", 3);
     int again = 0;
     auto view = show(
         {result(100, 0, 0, 0, 100)}, 1, 1, [&] { ++again; }, "energy*10");
