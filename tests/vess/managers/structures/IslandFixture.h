@@ -34,6 +34,7 @@
 #include "vess/managers/structures/FakeWorldEngine.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/quests/QuestSeed.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/transitions/CloudIslandTransitions.h"
@@ -194,35 +195,19 @@ inline std::shared_ptr<backend::VO::IslandTypeVO> island(const std::string& key,
     return i;
 }
 
-// A quest task, a quest line of tasks and a task of the player's start-up quest info.
+// A quest task, a quest line of tasks and a task of the player's start-up quest info: the quest
+// tests' own builders, under the names the island tests read them by.
 inline std::shared_ptr<backend::VO::QuestTypeVO>
 questTask(const std::string& key, const std::string& category, const std::string& data, int threshold = 1) {
-    auto t = std::make_shared<backend::VO::QuestTypeVO>();
-    t->key = key;
-    t->quest_category = category;
-    t->category_specific_data = data;
-    t->threshold = static_cast<std::uint32_t>(threshold);
-    return t;
+    return questtest::task(key, category, data, threshold);
 }
 inline std::shared_ptr<backend::VO::VessMacroQuestTypeVO>
 macroQuest(const std::string& key, const std::string& kingdom, const std::string& taskKeys,
            const std::string& prereqs = "", const std::string& type = "normal", int sort = 1) {
-    auto q = std::make_shared<backend::VO::VessMacroQuestTypeVO>();
-    q->key = key;
-    q->kingdom = kingdom;
-    q->quest_type_keys = taskKeys;
-    q->quest_prereq_keys = prereqs.empty() ? backend::VO::Text() : backend::VO::Text(prereqs);
-    q->type = type;
-    q->sort = static_cast<std::uint32_t>(sort);
-    return q;
+    return questtest::macro(key, kingdom, taskKeys, prereqs, type, sort);
 }
 inline Value userQuest(const std::string& task, const std::string& macro, int count = 0, int status = 1) {
-    Value v = Value::object();
-    v.set("quest_type_key", Value(task));
-    v.set("macro_quest_type_key", Value(macro));
-    v.set("count", Value(static_cast<double>(count)));
-    v.set("status", Value(static_cast<double>(status)));
-    return v;
+    return questtest::userQuest(task, macro, count, status);
 }
 
 inline Value structure(std::uint32_t id, const std::string& typeKey) {

@@ -18,7 +18,6 @@ namespace questtest {
 
 using islandtest::macroQuest;
 using islandtest::questTask;
-using islandtest::userQuest;
 using platform::amf::Value;
 using vess::quests::events::QuestEvent;
 using vess::quests::managers::QuestManager;
