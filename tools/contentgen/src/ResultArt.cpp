@@ -237,22 +237,28 @@ std::optional<ClipSymbolSpec> resultArtSymbol(const std::string& name) {
     return std::nullopt;
 }
 
-void addResultArtHelpers(ClipLibrarySpec& spec) {
-    static const std::vector<std::string> designed = {"sceneFinishRewardTile", "highScoreTile", "FinalModal",
-                                                      "SceneCompleteView", "SceneSelectorView"};
-    const bool holdsOne = std::any_of(spec.symbols.begin(), spec.symbols.end(), [](const ClipSymbolSpec& s) {
+void addHelperSymbols(ClipLibrarySpec& spec, const std::vector<std::string>& designed,
+                      std::vector<ClipSymbolSpec> helpers) {
+    const bool holdsOne = std::any_of(spec.symbols.begin(), spec.symbols.end(), [&](const ClipSymbolSpec& s) {
         return std::find(designed.begin(), designed.end(), s.name) != designed.end();
     });
     if (!holdsOne) {
         return;
     }
-    for (auto& helper : helpers()) {
+    for (auto& helper : helpers) {
         const bool present = std::any_of(spec.symbols.begin(), spec.symbols.end(),
                                          [&](const ClipSymbolSpec& s) { return s.name == helper.name; });
         if (!present) {
             spec.symbols.push_back(std::move(helper));
         }
     }
+}
+
+void addResultArtHelpers(ClipLibrarySpec& spec) {
+    addHelperSymbols(
+        spec,
+        {"sceneFinishRewardTile", "highScoreTile", "FinalModal", "SceneCompleteView", "SceneSelectorView"},
+        helpers());
 }
 
 } // namespace contentgen

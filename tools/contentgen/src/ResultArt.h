@@ -51,6 +51,10 @@ void addResultTexts(std::map<std::string, std::map<std::string, std::string>>& t
 // "SceneSelectorLocationTile".
 [[nodiscard]] std::optional<ClipSymbolSpec> resultArtSymbol(const std::string& name);
 // The symbols the designed ones nest, added to a library that holds one of them.
+// Adds the helper symbols a library's designed symbols nest, once, to a library that holds one of
+// `designed`; a helper the library already has stays as it is.
+void addHelperSymbols(ClipLibrarySpec& spec, const std::vector<std::string>& designed,
+                      std::vector<ClipSymbolSpec> helpers);
 void addResultArtHelpers(ClipLibrarySpec& spec);
 
 } // namespace contentgen

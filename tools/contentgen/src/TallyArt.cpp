@@ -8,6 +8,7 @@
 
 #include "AssetFiles.h"
 #include "PngWriter.h"
+#include "ResultArt.h"
 
 namespace contentgen {
 
@@ -332,21 +333,10 @@ std::optional<ClipSymbolSpec> tallyArtSymbol(const std::string& name) {
 }
 
 void addTallyArtHelpers(ClipLibrarySpec& spec) {
-    static const std::vector<std::string> designed = {"SceneIntroBackground", "HogPlayReadyToStartPopup",
-                                                      "AskForItemTile", "SceneCompleteView", "lsd_2_body"};
-    const bool holdsOne = std::any_of(spec.symbols.begin(), spec.symbols.end(), [](const ClipSymbolSpec& s) {
-        return std::find(designed.begin(), designed.end(), s.name) != designed.end();
-    });
-    if (!holdsOne) {
-        return;
-    }
-    for (auto& helper : helpers()) {
-        const bool present = std::any_of(spec.symbols.begin(), spec.symbols.end(),
-                                         [&](const ClipSymbolSpec& s) { return s.name == helper.name; });
-        if (!present) {
-            spec.symbols.push_back(std::move(helper));
-        }
-    }
+    addHelperSymbols(spec,
+                     {"SceneIntroBackground", "HogPlayReadyToStartPopup", "AskForItemTile",
+                      "SceneCompleteView", "lsd_2_body"},
+                     helpers());
 }
 
 } // namespace contentgen
