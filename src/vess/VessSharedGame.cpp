@@ -12,19 +12,16 @@
 #include "backend/VessDataManager.h"
 #include "backend/VessUserLoadProfileEnum.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
-#include "backend/seams/IAccountNotices.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IKingdomScenes.h"
-#include "backend/seams/IPlayerSettings.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestProgress.h"
-#include "backend/seams/ISettingsPages.h"
+#include "backend/seams/ISceneIntroPopups.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
 #include "platform/amf/ClassAliasRegistry.h"
@@ -71,6 +68,7 @@
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
 #include "vess/managers/AnimationManager.h"
 #include "vess/managers/ConsoleCommandManager.h"
 #include "vess/managers/GamePausedPopupManager.h"
@@ -115,12 +113,10 @@
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/huds/CurrentWorldHud.h"
 #include "vess/ui/huds/WorldHUD.h"
-#include "vess/ui/huds/WorldHudSeam.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
-#include "vess/ui/popups/AccountNotices.h"
 #include "vess/ui/popups/GamePausedAlert.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
@@ -241,22 +237,23 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vess::ui::huds::WorldHUD::setSceneFlow(&vess::HOG::managers::HogManager::instance());
          },
          [](VessSharedGame&) { vess::ui::huds::WorldHUD::setSceneFlow(nullptr); }},
-        {"IWorldHud: WorldHudSeam",
-         [](VessSharedGame&) { seams().set<IWorldHud>(std::make_shared<vess::ui::huds::WorldHudSeam>()); },
-         [](VessSharedGame&) { seams().set<IWorldHud>(nullptr); }},
-        {"ISettingsPages: SettingsPages",
-         [](VessSharedGame&) {
-             seams().set<ISettingsPages>(std::make_shared<vess::ui::settings::SettingsPages>());
+        // The building controllers and the scene flow are made far from the root.
+        {"the world HUD handed to the building controllers and the scene flow",
+         [](VessSharedGame& g) {
+             vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(g.worldHud_.get());
+             vess::HOG::managers::HogManager::instance().setWorldHud(g.worldHud_.get());
          },
-         [](VessSharedGame&) { seams().set<ISettingsPages>(nullptr); }},
-        {"IPlayerSettings: UserSettingsManager",
-         [](VessSharedGame&) { seams().set<IPlayerSettings>(vm::UserSettingsManager::playerSettings()); },
-         [](VessSharedGame&) { seams().set<IPlayerSettings>(nullptr); }},
-        {"IAccountNotices: AccountNotices",
          [](VessSharedGame&) {
-             seams().set<IAccountNotices>(std::make_shared<vess::ui::popups::AccountNotices>());
+             vess::HOG::managers::HogManager::instance().setWorldHud(nullptr);
+             vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(nullptr);
+         }},
+        // The settings manager sits below the UI, so the UI's pages are handed to it here.
+        {"UserSettingsManager: SettingsPages",
+         [](VessSharedGame&) {
+             vm::UserSettingsManager::instance().setSettingsPages(
+                 std::make_shared<vess::ui::settings::SettingsPages>());
          },
-         [](VessSharedGame&) { seams().set<IAccountNotices>(nullptr); }},
+         [](VessSharedGame&) { vm::UserSettingsManager::instance().setSettingsPages(nullptr); }},
         // The popups not built yet stay with the implementation replaced.
         {"IPopupQueue: GamePopupQueue",
          [](VessSharedGame&) {

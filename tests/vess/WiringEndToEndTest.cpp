@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "DesktopGameRun.h"
-#include "backend/seams/IAccountNotices.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IBuildingPopups.h"
@@ -21,6 +20,7 @@
 #include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IFriendVisits.h"
+#include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
@@ -32,7 +32,6 @@
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/INewspaperView.h"
-#include "backend/seams/IPlayerSettings.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
@@ -43,7 +42,6 @@
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISceneIntroPopups.h"
 #include "backend/seams/ISceneTileQuests.h"
-#include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/ISocialScenes.h"
 #include "backend/seams/IT4Scenes.h"
@@ -56,11 +54,11 @@
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ProcessReset.h"
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
+#include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
 #include "vess/managers/GamePausedPopupManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -76,9 +74,8 @@ using namespace backend::seams;
 template <class... Seam> struct SeamList { static constexpr std::size_t size = sizeof...(Seam); };
 
 // The seams the install table wires: after a start each holds the game's implementation.
-using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IWorldHud,
-                           ISettingsPages, IPlayerSettings, IAccountNotices, IPopupQueue, IQuestProgress,
-                           IQuestFlow, IUpgradeEffects>;
+using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue,
+                           IQuestProgress, IQuestFlow, IUpgradeEffects>;
 // The subsystems not built yet: their seams hold the null object (the tutorial's reads the launch
 // parameters) until the change that builds each installs it.
 using NotBuilt =
@@ -87,7 +84,7 @@ using NotBuilt =
              ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits,
              ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingQuests,
              IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter,
-             ISceneIntroPopups, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus, IFriendProfiles>;
+             ISceneIntroPopups, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus, IFriendProfiles, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 
@@ -118,12 +115,19 @@ TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtThe
     auto& transitions = vess::ui::transitions::TransitionManager::instance();
     EXPECT_NE(vess::managers::islands::UserIslandManager::instance().worldMap(), nullptr);
     EXPECT_NE(transitions.cloudRendererFactory(), nullptr);
+    // The world HUD is handed to what is made far from the root.
+    using vess::fsm::gameplaycontrollers::BaseGameplayController;
+    auto& flow = vess::HOG::managers::HogManager::instance();
+    EXPECT_NE(BaseGameplayController::worldHud(), nullptr) << "the building controllers reach the HUD";
+    EXPECT_EQ(flow.worldHud(), BaseGameplayController::worldHud()) << "the scene flow reaches the same one";
 
     // The game goes: every row is taken back, and nothing points at the dead root.
     game.reset();
     EXPECT_EQ(whereDefaultIs(true, Installed{}), std::vector<std::string>{})
         << "left installed by a game that is gone";
     EXPECT_EQ(transitions.cloudRendererFactory(), nullptr) << "the clouds of a game that is gone";
+    EXPECT_EQ(BaseGameplayController::worldHud(), nullptr) << "the HUD of a game that is gone";
+    EXPECT_EQ(flow.worldHud(), nullptr);
 }
 
 TEST_F(Wiring, TheProcessResetTakesTheInputBlockerThePauseAlertAndTheScenePlayDown) {
@@ -134,6 +138,8 @@ TEST_F(Wiring, TheProcessResetTakesTheInputBlockerThePauseAlertAndTheScenePlayDo
     ASSERT_TRUE(scene);
     flow.startScene({scene}, true, false);
     ASSERT_TRUE(runUntil([&] { return flow.scenePlay().inputHandler() != nullptr; }));
+    ASSERT_NE(flow.worldHud(), nullptr);
+    EXPECT_EQ(flow.scenePlay().moduleParts().worldHud, flow.worldHud()) << "the input hears conversations";
     auto& ui = vess::ui::VessUIManager::instance();
     auto& pause = vess::managers::GamePausedPopupManager::instance();
     ui.enableUIBlocker(true);

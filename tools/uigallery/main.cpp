@@ -595,6 +595,12 @@ void buildMapPage(Page& page, platform::desktop::DesktopRuntime& runtime,
     views.registerView("map_view", std::make_shared<r51core::ui::View>(
                                        std::vector<std::shared_ptr<r51core::ui::Screen>>{screen}));
     views.switchToView("map_view");
+    // The UI shell puts the world HUD over every map view; no mode is given to it here, so it would
+    // stand in its first arrangement. This page shows the map alone (the HUD's pictures are its own
+    // tests'): its layer stays hidden.
+    if (const auto& hudLayer = vess::ui::LayerEnum::hudLayer()) {
+        hudLayer->setVisible(false);
+    }
     page.screens.push_back(screen);
 }
 
@@ -808,8 +814,8 @@ private:
         for (const auto& s : steps) {
             if (player.play(s)) {
                 if (player.error()) {
-                    std::fprintf(stderr, "%s: %s:%d: tap_on %s: %s\n", PROGRAM, options_.script.c_str(), s.line,
-                                 s.text.c_str(), player.error()->c_str());
+                    std::fprintf(stderr, "%s: %s:%d: tap_on %s: %s\n", PROGRAM, options_.script.c_str(),
+                                 s.line, s.text.c_str(), player.error()->c_str());
                     return 1;
                 }
                 continue;

@@ -6,7 +6,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/UserProfileVO.h"
-#include "backend/seams/IAccountNotices.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IBuildingPopups.h"
@@ -19,6 +18,7 @@
 #include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IFriendVisits.h"
+#include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
@@ -30,7 +30,6 @@
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/INewspaperView.h"
-#include "backend/seams/IPlayerSettings.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
@@ -41,7 +40,6 @@
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISceneIntroPopups.h"
 #include "backend/seams/ISceneTileQuests.h"
-#include "backend/seams/ISettingsPages.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/ISocialScenes.h"
 #include "backend/seams/IT4Scenes.h"
@@ -54,7 +52,6 @@
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
-#include "backend/seams/IWorldHud.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/core/Event.h"
@@ -246,13 +243,6 @@ public:
     void cleanUp() override {}
 };
 
-class NullSettingsPages final : public ISettingsPages {
-public:
-    void showSettingsView() override { dropped("ISettingsPages", "showSettingsView"); }
-    void showLanguageSelectionView() override { dropped("ISettingsPages", "showLanguageSelectionView"); }
-    void showCreditsView() override { dropped("ISettingsPages", "showCreditsView"); }
-};
-
 // Never initialised, so callers track nothing; a call made anyway is still logged.
 class NullTracker final : public ITracker {
 public:
@@ -292,40 +282,6 @@ public:
     void showQuestBookBanner(const std::string& key) override {
         dropped("IHudQuestColumn", "showQuestBookBanner " + key);
     }
-};
-
-// No HUD: a mode is dropped, and whatever waits for the HUD goes on at once.
-class NullWorldHud final : public IWorldHud {
-public:
-    void setViewMode(const std::string& mode, std::function<void()> onApplied) override {
-        dropped("IWorldHud", "setViewMode " + mode);
-        if (onApplied) {
-            onApplied();
-        }
-    }
-    [[nodiscard]] std::pair<double, double>
-    getCoordsOfComponentByType(const std::string& key) const override {
-        dropped("IWorldHud", "getCoordsOfComponentByType " + key + " (0, 0)");
-        return {0, 0};
-    }
-    void showQuestClosingFlowAnimation(std::function<void()> onDone) override {
-        if (onDone) {
-            onDone();
-        }
-    }
-    std::shared_ptr<r51core::ui::UIComponent> worldHud() override {
-        dropped("IWorldHud", "worldHud (none)");
-        return nullptr;
-    }
-    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override {
-        dropped("IWorldHud", "friendsPanel (none)");
-        return nullptr;
-    }
-    [[nodiscard]] std::string viewMode() const override { return {}; }
-    void showContextOptions(const std::vector<ContextMenuTile>& tiles) override {
-        dropped("IWorldHud", "showContextOptions of " + std::to_string(tiles.size()) + " tiles");
-    }
-    void hideContextOptions() override { dropped("IWorldHud", "hideContextOptions"); }
 };
 
 // No message centre: nothing waits, nobody is a friend, nothing opens.
@@ -389,6 +345,15 @@ public:
     [[nodiscard]] std::optional<SocialUserVO>
     getFriendSocialUserVOBySocialId(std::uint32_t, const std::string&) const override {
         return std::nullopt;
+    }
+};
+
+// No friends ladder: the map views show the world HUD alone.
+class NullFriendsPanel final : public IFriendsPanel {
+public:
+    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override {
+        dropped("IFriendsPanel", "friendsPanel (none)");
+        return nullptr;
     }
 };
 
@@ -502,32 +467,6 @@ public:
     [[nodiscard]] PageKind pageKind(const platform::DisplayObject&) const override { return {}; }
 };
 
-// The player settings and audio without their service: flags kept here so the pages still read back
-// what they set; saves, page changes and audio changes dropped.
-class NullPlayerSettings final : public IPlayerSettings {
-public:
-    [[nodiscard]] bool isSettingsPopupOpen() const override { return open_; }
-    void setSettingsPopupOpen(bool open) override { open_ = open; }
-    [[nodiscard]] bool showFBHighlight() const override { return highlight_; }
-    void setShowFBHighlight(bool show) override { highlight_ = show; }
-    void setXpromoTilePoint(double, double) override { dropped("IPlayerSettings", "setXpromoTilePoint"); }
-    void setMusicAndSave(bool on) override {
-        dropped("IPlayerSettings", std::string("setMusicAndSave ") + (on ? "1" : "0"));
-    }
-    void setSoundAndSave(bool on) override {
-        dropped("IPlayerSettings", std::string("setSoundAndSave ") + (on ? "1" : "0"));
-    }
-    void showLanguageSelectionView() override { dropped("IPlayerSettings", "showLanguageSelectionView"); }
-    void showCreditsView() override { dropped("IPlayerSettings", "showCreditsView"); }
-    void muteAll() override { dropped("IPlayerSettings", "muteAll"); }
-    void restoreAudioSettings() override { dropped("IPlayerSettings", "restoreAudioSettings"); }
-    void setGameActive(bool) override { dropped("IPlayerSettings", "setGameActive"); }
-
-private:
-    bool open_ = false;
-    bool highlight_ = false;
-};
-
 // No network is logged in and none can be: a log-in never ends, as the switch's own rule allows.
 class NullSocialNetworks final : public ISocialNetworks {
 public:
@@ -543,14 +482,6 @@ public:
 
 private:
     platform::EventDispatcher events_;
-};
-
-class NullAccountNotices final : public IAccountNotices {
-public:
-    bool tryShowAndroidRestrictedAccessPopup() override { return false; }
-    void showLogoutPopup(int bit) override {
-        dropped("IAccountNotices", "showLogoutPopup " + std::to_string(bit));
-    }
 };
 
 // An arrow-shaped triangle, so a highlight still points somewhere.
@@ -715,17 +646,16 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullKingdomScenes>(), std::make_shared<NullLinkRouter>(),
                 std::make_shared<NullNewspaperView>(), std::make_shared<NullPopupFront>(),
                 std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
-                std::make_shared<NullQuestTables>(), std::make_shared<NullSettingsPages>(),
+                std::make_shared<NullQuestTables>(),
                 std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
                 std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullTradingPost>(),
-                std::make_shared<NullSocialScenes>(), std::make_shared<NullWorldHud>(),
+                std::make_shared<NullSocialScenes>(),
                 std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
                 std::make_shared<NullFriendVisits>(), std::make_shared<NullKingdomRevisits>(),
-                std::make_shared<NullPlayerSettings>(), std::make_shared<NullSocialNetworks>(),
-                std::make_shared<NullAccountNotices>(), std::make_shared<NullTutorialArrow>(),
+                std::make_shared<NullSocialNetworks>(), std::make_shared<NullTutorialArrow>(),
                 std::make_shared<NullCategoryTitles>(), std::make_shared<NullLeaveAppGate>(),
                 std::make_shared<NullRvtAnalytics>(), std::make_shared<NullBuildingQuests>(),
                 std::make_shared<NullBuildingPopups>(), std::make_shared<NullVazPosts>(),
@@ -736,7 +666,9 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullSceneIntroPopups>(), std::make_shared<NullSceneTileQuests>(),
                 std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),
                 // The scene-complete leaderboard's later subsystem.
-                std::make_shared<NullFriendProfiles>()),
+                std::make_shared<NullFriendProfiles>(),
+                // The UI shell's friends ladder.
+                std::make_shared<NullFriendsPanel>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

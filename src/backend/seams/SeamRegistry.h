@@ -9,7 +9,6 @@
 namespace backend::seams {
 
 class IAchievements;
-class IAccountNotices;
 class IAdZones;
 class IBuildingPopups;
 class IBuildingQuests;
@@ -30,7 +29,6 @@ class ILeaveAppGate;
 class ILinkRouter;
 class ILocalNotifications;
 class INewspaperView;
-class IPlayerSettings;
 class IPopupFront;
 class IPopupQueue;
 class IQuestFlow;
@@ -41,7 +39,6 @@ class IRvtAnalytics;
 class ITierKingdoms;
 class IMessageCenter;
 class ISocialScenes;
-class ISettingsPages;
 class ISocialNetworks;
 class ITracker;
 class ITutorialArrow;
@@ -51,20 +48,20 @@ class IVazPosts;
 class IWorkshop;
 class IWorkshopHeader;
 class ITradingPost;
-class IWorldHud;
 class ISceneIntroPopups;
 class ISceneTileQuests;
 class IT4Scenes;
 class IRevisitSceneStatus;
 class IFriendProfiles;
+class IFriendsPanel;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
 // interface per subsystem, each with a default that does the least harm and logs, at the most
 // verbose level, what it drops. The change that builds a subsystem installs its implementation
 // here (and deletes what the seam no longer needs).
 //
-//     SeamRegistry::instance().get<IHud>().restartEnergyTimer();
-//     auto previous = SeamRegistry::instance().set<IHud>(std::make_shared<WorldHudSeam>());
+//     SeamRegistry::instance().get<IPopupQueue>().killActivePopups();
+//     auto previous = SeamRegistry::instance().set<IPopupQueue>(std::make_shared<GamePopupQueue>());
 //
 // The installed implementations are wiring, not state: a soft restart keeps them; only a new
 // process starts without them.
@@ -101,17 +98,16 @@ private:
         std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>,
         std::shared_ptr<IKingdomScenes>, std::shared_ptr<ILinkRouter>, std::shared_ptr<INewspaperView>,
         std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
-        std::shared_ptr<IQuestTables>, std::shared_ptr<ISettingsPages>, std::shared_ptr<ITracker>,
+        std::shared_ptr<IQuestTables>, std::shared_ptr<ITracker>,
         std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>, std::shared_ptr<IHudQuestColumn>,
         std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<ITradingPost>,
         std::shared_ptr<ISocialScenes>,
         // The islands, buildings and transitions reach these.
-        std::shared_ptr<IWorldHud>, std::shared_ptr<IQuestProgress>, std::shared_ptr<ICraftSlots>,
-        std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>, std::shared_ptr<IFriendVisits>,
+        std::shared_ptr<IQuestProgress>, std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>,
+        std::shared_ptr<ILocalNotifications>, std::shared_ptr<IFriendVisits>,
         std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.
-        std::shared_ptr<IPlayerSettings>, std::shared_ptr<ISocialNetworks>, std::shared_ptr<IAccountNotices>,
-        std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>, std::shared_ptr<ILeaveAppGate>,
-        std::shared_ptr<IRvtAnalytics>,
+        std::shared_ptr<ISocialNetworks>, std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>,
+        std::shared_ptr<ILeaveAppGate>, std::shared_ptr<IRvtAnalytics>,
         // The kingdom buildings' controllers reach these.
         std::shared_ptr<IBuildingQuests>, std::shared_ptr<IBuildingPopups>, std::shared_ptr<IVazPosts>,
         std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
@@ -122,7 +118,9 @@ private:
         std::shared_ptr<ISceneIntroPopups>, std::shared_ptr<ISceneTileQuests>, std::shared_ptr<IT4Scenes>,
         std::shared_ptr<IRevisitSceneStatus>,
         // The scene-complete leaderboard's later subsystem.
-        std::shared_ptr<IFriendProfiles>>;
+        std::shared_ptr<IFriendProfiles>,
+        // The UI shell's friends ladder.
+        std::shared_ptr<IFriendsPanel>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -4,8 +4,6 @@
 #include "backend/VO/UserProfileVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/IPlayerSettings.h"
-#include "backend/seams/ISettingsPages.h"
 #include "backend/seams/SeamRegistry.h"
 #include "extensions/device/DeviceContext.h"
 #include "korvex/KorvexHub.h"
@@ -17,6 +15,7 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/device/mobile/MobileDeviceInfo.h"
 #include "vess/events/UserProfileEvent.h"
+#include "vess/managers/SettingsPagesAccess.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 
 namespace vess::managers {
@@ -41,32 +40,16 @@ const std::shared_ptr<backend::VO::UserProfileVO>& profileOrLog(const char* what
     return profile;
 }
 
-class PlayerSettings final : public backend::seams::IPlayerSettings {
-public:
-    [[nodiscard]] bool isSettingsPopupOpen() const override { return manager().isSettingsPopupOpen; }
-    void setSettingsPopupOpen(bool open) override { manager().isSettingsPopupOpen = open; }
-    [[nodiscard]] bool showFBHighlight() const override { return manager().showFBHighlight; }
-    void setShowFBHighlight(bool show) override { manager().showFBHighlight = show; }
-    void setXpromoTilePoint(double x, double y) override {
-        manager().xpromoTilePoint = platform::Point{x, y};
+// Nobody handed the pages in: the request goes, as every unwired one does, into the verbose log.
+SettingsPagesAccess* pagesOrLog(const std::shared_ptr<SettingsPagesAccess>& pages, const char* what) {
+    if (!pages) {
+        korvex::KorvexHub::log().verbose("UserSettingsManager", "no settings pages; dropped %s",
+                                         std::string(what));
     }
-    void setMusicAndSave(bool on) override { manager().setMusicAndSave(on); }
-    void setSoundAndSave(bool on) override { manager().setSoundAndSave(on); }
-    void showLanguageSelectionView() override { manager().showLanguageSelectionView(); }
-    void showCreditsView() override { manager().showCreditsView(); }
-    void muteAll() override { audio::AudioManager::instance().Mute(audio::AudioConstants::ALL); }
-    void restoreAudioSettings() override { audio::AudioManager::instance().RestoreSettings(); }
-    void setGameActive(bool active) override { audio::AudioManager::instance().isGameActive(active); }
-
-private:
-    static UserSettingsManager& manager() { return UserSettingsManager::instance(); }
-};
+    return pages.get();
+}
 
 } // namespace
-
-std::shared_ptr<backend::seams::IPlayerSettings> UserSettingsManager::playerSettings() {
-    return std::make_shared<PlayerSettings>();
-}
 
 void UserSettingsManager::reset() {
     lastVO_.reset();
@@ -176,7 +159,9 @@ void UserSettingsManager::setQualityHigh(bool on) {
 
 void UserSettingsManager::showSettings() {
     isSettingsPopupOpen = true;
-    SeamRegistry::instance().get<backend::seams::ISettingsPages>().showSettingsView();
+    if (auto* pages = pagesOrLog(pages_, "showSettingsView")) {
+        pages->showSettingsView();
+    }
 }
 
 std::string UserSettingsManager::xPromoTileZone() {
@@ -193,12 +178,16 @@ void UserSettingsManager::hideXPromoZone() {
 
 void UserSettingsManager::showLanguageSelectionView() {
     hideXPromoZone();
-    SeamRegistry::instance().get<backend::seams::ISettingsPages>().showLanguageSelectionView();
+    if (auto* pages = pagesOrLog(pages_, "showLanguageSelectionView")) {
+        pages->showLanguageSelectionView();
+    }
 }
 
 void UserSettingsManager::showCreditsView() {
     hideXPromoZone();
-    SeamRegistry::instance().get<backend::seams::ISettingsPages>().showCreditsView();
+    if (auto* pages = pagesOrLog(pages_, "showCreditsView")) {
+        pages->showCreditsView();
+    }
 }
 
 } // namespace vess::managers

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/core/Singleton.h"
 #include "platform/display/Point.h"
@@ -11,11 +12,9 @@ namespace backend::VO {
 class UserProfileVO;
 }
 
-namespace backend::seams {
-class IPlayerSettings;
-}
-
 namespace vess::managers {
+
+class SettingsPagesAccess;
 
 // The player's sound, music and quality settings, kept by the server in the profile: applied when
 // the player's data arrives (each change announced on the bus), saved when the player switches
@@ -38,13 +37,12 @@ public:
     // Applied only once the server accepts it.
     void setQualityHigh(bool on);
 
+    // The pages open through the ones the game root hands in (they sit in the UI, above the
+    // managers); without them a request is logged and dropped.
+    void setSettingsPages(std::shared_ptr<SettingsPagesAccess> pages) { pages_ = std::move(pages); }
     void showSettings();
     void showLanguageSelectionView();
     void showCreditsView();
-
-    // This manager and the audio manager as the settings pages reach them; it holds no state of
-    // its own, so one made per start is the same as any other.
-    [[nodiscard]] static std::shared_ptr<backend::seams::IPlayerSettings> playerSettings();
 
     // Shared with the settings page and its neighbours.
     std::optional<platform::Point> xpromoTilePoint;
@@ -61,6 +59,8 @@ private:
     void hideXPromoZone();
 
     std::shared_ptr<backend::VO::UserProfileVO> lastVO_;
+    // Wiring, not state: the reset keeps it.
+    std::shared_ptr<SettingsPagesAccess> pages_;
 };
 
 } // namespace vess::managers

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "backend/seams/IWorldHud.h"
+#include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
@@ -22,6 +22,7 @@
 #include "vess/datatypes/VessPopupCategoryEnum.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/core/VessUIComponent.h"
+#include "vess/ui/huds/WorldHUD.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::ui {
@@ -45,8 +46,9 @@ ViewKind kindOf(const std::optional<std::string>& viewKey) {
     return ViewKind::Map;
 }
 
-backend::seams::IWorldHud& hud() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::IWorldHud>();
+// The friends ladder is not built yet.
+std::shared_ptr<r51core::ui::UIComponent> friendsPanel() {
+    return backend::seams::SeamRegistry::instance().get<backend::seams::IFriendsPanel>().friendsPanel();
 }
 
 } // namespace
@@ -209,7 +211,8 @@ void VessUIManager::addUIForCurrentView() {
     if (!layer) {
         return;
     }
-    for (auto piece : {hud().worldHud(), hud().friendsPanel()}) {
+    const std::shared_ptr<r51core::ui::UIComponent> pieces[] = {huds::WorldHUD::instance(), friendsPanel()};
+    for (const auto& piece : pieces) {
         if (piece) {
             layer->addComponent(piece);
         }
@@ -226,7 +229,13 @@ void VessUIManager::removeUIForPreviousView() {
     if (!layer) {
         return;
     }
-    for (auto piece : {hud().friendsPanel(), hud().worldHud()}) {
+    // Only a HUD that exists can be on the layer: leaving makes none.
+    std::shared_ptr<r51core::ui::UIComponent> worldHud;
+    if (huds::WorldHUD::isInstantiated()) {
+        worldHud = huds::WorldHUD::instance();
+    }
+    const std::shared_ptr<r51core::ui::UIComponent> pieces[] = {friendsPanel(), worldHud};
+    for (const auto& piece : pieces) {
         if (piece && piece->parent() != nullptr) {
             piece->parent()->removeComponent(*piece);
         }

@@ -16,7 +16,6 @@
 
 #include "backend/VO/TextLookup.h"
 #include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/Multitouch.h"
@@ -43,6 +42,7 @@
 #include "vess/HOG/ui/hud/TopHudArtFixture.h"
 #include "vess/VessSharedGame.h"
 #include "vess/managers/StaticDataFixture.h"
+#include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
@@ -55,24 +55,22 @@ using Log = std::vector<std::string>;
 using platform::amf::Value;
 using r51core::assets::WaitingForAssetsSprite;
 
-// The world HUD's view mode is all a scene's input asks of it.
-struct WorldHud : backend::seams::IWorldHud {
+// The world HUD's view mode is all a scene's input asks of it; the module's parts hand it in, as
+// the scene play hands in the one the game root gave the flow.
+struct WorldHud : vess::managers::WorldHudAccess {
     std::string mode = "hog_view";
-    void setViewMode(const std::string& m, std::function<void()> onApplied) override {
-        mode = m;
-        if (onApplied) {
-            onApplied();
-        }
-    }
+    void setViewMode(const std::string& m) override { mode = m; }
     [[nodiscard]] std::string viewMode() const override { return mode; }
+    [[nodiscard]] std::string lastViewMode() const override { return {}; }
     [[nodiscard]] std::pair<double, double> getCoordsOfComponentByType(const std::string&) const override {
         return {0, 0};
     }
     void showQuestClosingFlowAnimation(std::function<void()> onDone) override { onDone(); }
-    std::shared_ptr<r51core::ui::UIComponent> worldHud() override { return nullptr; }
-    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return nullptr; }
     void showContextOptions(const std::vector<backend::seams::ContextMenuTile>&) override {}
     void hideContextOptions() override {}
+    [[nodiscard]] std::shared_ptr<platform::DisplayObjectContainer> davaveButton() override {
+        return nullptr;
+    }
 };
 
 struct Tutorials : backend::seams::ITutorialProbe {
@@ -243,7 +241,6 @@ protected:
         platform::Capabilities::setScreenResolution(W, H);
         platform::Capabilities::setScreenDPI(100);
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IWorldHud>(worldHud);
         seams.set<backend::seams::ITutorialProbe>(tutorials);
         vess::managers::hog::HOGEventManager::instance().reset();
         vess::ui::UILayoutManager::instance().reset();
@@ -357,6 +354,7 @@ protected:
         surround.hud = hud;
         p.camera = &surround;
         p.hintController = hints.get();
+        p.worldHud = worldHud.get();
         p.retina = retina;
         return p;
     }

@@ -49,6 +49,11 @@ public:
         return {0, 0};
     }
     void showQuestClosingFlowAnimation(std::function<void()> onDone) override { onDone(); }
+    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>&) override {}
+    void hideContextOptions() override {}
+    [[nodiscard]] std::shared_ptr<platform::DisplayObjectContainer> davaveButton() override {
+        return nullptr;
+    }
     std::string mode = "world_view";
 };
 

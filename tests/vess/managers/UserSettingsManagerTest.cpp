@@ -6,13 +6,13 @@
 
 #include "backend/VO/UserProfileVO.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/ISettingsPages.h"
 #include "extensions/device/DeviceContext.h"
 #include "platform/display/Capabilities.h"
 #include "platform/extensions/ExtensionContext.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/events/UserProfileEvent.h"
 #include "vess/gamedata2/GameDataFixture.h"
+#include "vess/managers/SettingsPagesAccess.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 
 namespace vess::managers {
@@ -22,8 +22,9 @@ using backend::VO::UserProfileVO;
 using events::UserProfileEvent;
 using platform::amf::Value;
 
-// The page holder and the ads, in one log of what was asked, in order.
-class RecordingPagesAndAds : public backend::seams::ISettingsPages, public backend::seams::IAdZones {
+// The page holder, handed in as the game root hands in its pages, and the ads, in one log of what
+// was asked, in order.
+class RecordingPagesAndAds : public SettingsPagesAccess, public backend::seams::IAdZones {
 public:
     bool adsEnabled = false;
     std::vector<std::string> log;
@@ -59,7 +60,7 @@ protected:
     void SetUp() override {
         GameDataFixture::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ISettingsPages>(pages);
+        settings.setSettingsPages(pages);
         seams.set<backend::seams::IAdZones>(pages);
         // An Android device, so that the audio focus reaches a native side.
         platform::Capabilities::setManufacturer("Android Linux");
@@ -68,6 +69,11 @@ protected:
                                                      [d](const std::string&) { return d; });
         listen({UserProfileEvent::MUSIC_UPDATE, UserProfileEvent::SOUND_UPDATE,
                 UserProfileEvent::QUALITY_UPDATE, UserProfileEvent::QUALITY_PRESET_UPDATE});
+    }
+    // The pages are wiring, which the process reset keeps: the next test must not find these.
+    void TearDown() override {
+        settings.setSettingsPages(nullptr);
+        GameDataFixture::TearDown();
     }
 
     static std::shared_ptr<UserProfileVO> record(int sound, int music, int quality, int preset) {
@@ -211,6 +217,15 @@ TEST_F(UserSettingsManagerTest, ThePagesOpenAndTheCrossPromotionZoneHidesFirstWh
     pages->adsEnabled = true;
     settings.showCreditsView();
     EXPECT_EQ(pages->log, (std::vector<std::string>{"hide goo_xpromo_tile", "credits page"}));
+
+    // Without pages handed in (no game root): the flag and the ad zone as before, no page.
+    settings.setSettingsPages(nullptr);
+    pages->log.clear();
+    settings.isSettingsPopupOpen = false;
+    settings.showSettings();
+    settings.showLanguageSelectionView();
+    EXPECT_TRUE(settings.isSettingsPopupOpen);
+    EXPECT_EQ(pages->log, (std::vector<std::string>{"hide goo_xpromo_tile"}));
 }
 
 } // namespace

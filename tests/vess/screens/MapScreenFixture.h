@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -30,7 +29,6 @@
 #include "vess/VessSharedGame.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/huds/WorldHUD.h"
-#include "vess/ui/huds/WorldHudSeam.h"
 #include "vess/ui/transitions/CloudsTransition.h"
 #include "vess/ui/transitions/TransitionManager.h"
 
@@ -115,11 +113,9 @@ protected:
         time.reset();
     }
 
-    // The real world HUD reaches the UI shell as the install table wires it; its comings and
-    // goings on its layer, which the map screens' view switches cause, go into the log.
+    // The UI shell puts the real world HUD on its layer; its comings and goings there, which the map
+    // screens' view switches cause, go into the log.
     void watchTheWorldHud() {
-        backend::seams::SeamRegistry::instance().set<backend::seams::IWorldHud>(
-            std::make_shared<vess::ui::huds::WorldHudSeam>());
         const auto& display = vess::ui::huds::WorldHUD::instance()->display();
         ASSERT_TRUE(display);
         for (const char* type : {platform::Event::ADDED, platform::Event::REMOVED}) {

@@ -7,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/IWorldHud.h"
+#include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Event.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
@@ -19,6 +20,8 @@
 #include "r51core/Game.h"
 #include "r51core/R51.h"
 #include "r51core/assets/AssetTestSupport.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/Transition.h"
@@ -30,15 +33,17 @@
 #include "support/VirtualTime.h"
 #include "vess/datatypes/VessPopupCategoryEnum.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/popups/VessPopup.h"
 
 namespace {
 
 using vess::ui::LayerEnum;
 using vess::ui::VessUIManager;
+using vess::ui::huds::WorldHUD;
 using Log = std::vector<std::string>;
 
-// A HUD piece that writes down when it joins and leaves a layer.
+// The friends ladder, which is not built yet: it writes down when it joins and leaves a layer.
 class Piece : public r51core::ui::UIComponent {
 public:
     static constexpr const char* QUALIFIED_NAME = "vessuimanagertest::Piece";
@@ -54,28 +59,10 @@ private:
     std::string name_;
 };
 
-class FakeHud : public backend::seams::IWorldHud {
+class FakeFriends : public backend::seams::IFriendsPanel {
 public:
-    std::shared_ptr<r51core::ui::UIComponent> worldHud() override { return hud; }
-    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return friends; }
-    [[nodiscard]] std::string viewMode() const override { return {}; }
-    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>&) override {}
-    void hideContextOptions() override {}
-    void setViewMode(const std::string& m, std::function<void()> onApplied) override {
-        static_cast<void>(m);
-        if (onApplied) {
-            onApplied();
-        }
-    }
-    [[nodiscard]] std::pair<double, double> getCoordsOfComponentByType(const std::string&) const override {
-        return {0, 0};
-    }
-    void showQuestClosingFlowAnimation(std::function<void()> onDone) override {
-        if (onDone) {
-            onDone();
-        }
-    }
-    std::shared_ptr<r51core::ui::UIComponent> hud, friends;
+    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return panel; }
+    std::shared_ptr<r51core::ui::UIComponent> panel;
 };
 
 // A screen that takes its view's UI off and on as the GPU screens do in their switch steps.
@@ -100,9 +87,20 @@ protected:
         LayerEnum::initialize(nullptr);
         LayerEnum::initializeStage3D(gpuRoot);
         ui.initializeUI(displayRoot, gpuRoot);
-        hud->hud = r51core::ui::UIComponent::create<Piece>(&log, "hud");
-        hud->friends = r51core::ui::UIComponent::create<Piece>(&log, "friends");
-        backend::seams::SeamRegistry::instance().set<backend::seams::IWorldHud>(hud);
+        // The world HUD asks for its art through the catalogue; nothing here is served.
+        auto vars = platform::amf::Value::object();
+        vars.set("appLocale", platform::amf::Value("en_us"));
+        r51core::Game::setFlashVars(vars);
+        auto& catalog = r51core::assets::AssetsCatalog::instance();
+        catalog.uiScaleString = "1x";
+        catalog.scaleString = "1x";
+        catalog.initialize();
+        r51core::assets::AssetsLoaderManager::instance().initialize(
+            [](const r51core::assets::IAssetDescriptor& ad) {
+                return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
+            });
+        friends->panel = r51core::ui::UIComponent::create<Piece>(&log, "friends");
+        backend::seams::SeamRegistry::instance().set<backend::seams::IFriendsPanel>(friends);
     }
     void TearDown() override {
         r51core::popups::PopupManager::instance().killAll();
@@ -141,7 +139,7 @@ protected:
     std::shared_ptr<platform::Sprite> displayRoot = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::gpu::Sprite> gpuRoot = std::make_shared<platform::gpu::Sprite>();
     std::shared_ptr<assettest::CapturingLogger> logger = std::make_shared<assettest::CapturingLogger>();
-    std::shared_ptr<FakeHud> hud = std::make_shared<FakeHud>();
+    std::shared_ptr<FakeFriends> friends = std::make_shared<FakeFriends>();
     std::vector<std::shared_ptr<r51core::ui::View>> views;
     Log log;
     VessUIManager& ui = VessUIManager::instance();
@@ -294,7 +292,18 @@ TEST_F(VessUIManagerTest, TheResetLeavesItAsJustMade) {
     EXPECT_FALSE(blockerUp());
 }
 
+// The real world HUD, whose display joining and leaving the HUD layer is written down as well.
 TEST_F(VessUIManagerTest, MapViewsShowTheHudFirstAndTakeTheFriendsPanelOffFirst) {
+    const auto hud = WorldHUD::instance();
+    std::vector<platform::ScopedListener> heard;
+    for (const auto& [type, line] :
+         {std::pair{platform::Event::ADDED, "hud in"}, {platform::Event::REMOVED, "hud out"}}) {
+        heard.push_back(hud->display()->addEventListener(type, [this, hud, line](platform::Event& e) {
+            if (e.target() == hud->display().get()) {
+                log.emplace_back(line);
+            }
+        }));
+    }
     registerView("world_view");
     registerView("game_island_view");
     registerView("hog_view");
@@ -306,11 +315,26 @@ TEST_F(VessUIManagerTest, MapViewsShowTheHudFirstAndTakeTheFriendsPanelOffFirst)
     log.clear();
     switchTo("hog_view");
     EXPECT_EQ(log, (Log{"friends out", "hud out"})) << "a scene view shows neither";
-    EXPECT_EQ(hud->hud->parent(), nullptr);
+    EXPECT_EQ(hud->parent(), nullptr);
     log.clear();
     switchTo("world_view");
     EXPECT_EQ(log, (Log{"hud in", "friends in"}));
-    EXPECT_EQ(hud->hud->parent(), LayerEnum::hudLayer().get());
+    EXPECT_EQ(hud->parent(), LayerEnum::hudLayer().get());
+}
+
+// A HUD that does not exist is on no layer: leaving a map view makes none, entering one does.
+TEST_F(VessUIManagerTest, LeavingAMapViewMakesNoHud) {
+    registerView("game_island_view");
+    registerView("hog_view");
+    switchTo("game_island_view");
+    WorldHUD::resetInstance(); // as a soft restart leaves it
+    log.clear();
+    switchTo("hog_view");
+    EXPECT_EQ(log, (Log{"friends out"}));
+    EXPECT_FALSE(WorldHUD::isInstantiated());
+    switchTo("game_island_view");
+    ASSERT_TRUE(WorldHUD::isInstantiated());
+    EXPECT_EQ(WorldHUD::instance()->parent(), LayerEnum::hudLayer().get());
 }
 
 TEST_F(VessUIManagerTest, SceneViewsHoldBackNormalPopupsOnly) {

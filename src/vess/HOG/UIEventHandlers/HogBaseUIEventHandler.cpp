@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "backend/seams/IWorldHud.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
 #include "platform/core/Timer.h"
 #include "platform/core/TimerEvent.h"
@@ -32,6 +30,7 @@
 #include "vess/HOG/ui/hud/TooManyClicks.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/worldengine/collision/rtree/CollisionRectUtils.h"
 
@@ -149,8 +148,7 @@ void HogBaseUIEventHandler::stopInput() {
 
 void HogBaseUIEventHandler::onTouch(platform::gpu::TouchEvent& event) {
     // A conversation covers the scene: the touch is the conversation's, and the idle hint goes on.
-    if (backend::seams::SeamRegistry::instance().get<backend::seams::IWorldHud>().viewMode() ==
-        CONVERSATION_POPUP_VIEW) {
+    if (parts_.worldHud != nullptr && parts_.worldHud->viewMode() == CONVERSATION_POPUP_VIEW) {
         return;
     }
     const auto touches = event.getTouches(parts_.scene.get());

@@ -18,7 +18,6 @@
 #include "backend/seams/ISocialScenes.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Multitouch.h"
 #include "platform/gpu/Stage.h"
@@ -55,6 +54,7 @@
 #include "vess/managers/RateThisAppManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/HogLootRewardController.h"
 #include "vess/managers/hog/HogMasteryManager.h"
@@ -275,7 +275,9 @@ void HogManager::startScene(SceneList sceneVOList, bool switchView, bool checkRe
     }
     vess::managers::hog::HOGEventManager::instance().dispatchEvent(
         events::hog::HogEvent(events::hog::HogEvent::HOG_STARTED));
-    SeamRegistry::instance().get<backend::seams::IWorldHud>().hideContextOptions();
+    if (worldHud_ != nullptr) {
+        worldHud_->hideContextOptions();
+    }
     showLoaderPopup(false);
 
     _extraParams = std::move(extraParams);
@@ -321,7 +323,9 @@ void HogManager::onPreloadDone(std::uint64_t runId, bool switchView) {
     startModule();
     if (switchView) {
         r51core::ui::ViewManager::instance().switchToView(HOG_VIEW);
-        SeamRegistry::instance().get<backend::seams::IWorldHud>().setViewMode(HOG_VIEW);
+        if (worldHud_ != nullptr) {
+            worldHud_->setViewMode(HOG_VIEW);
+        }
     }
 }
 

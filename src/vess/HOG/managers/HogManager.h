@@ -35,6 +35,9 @@ class View;
 namespace vess::crafts::history {
 class HistoryItem;
 }
+namespace vess::managers {
+class WorldHudAccess;
+}
 namespace vess::managers::hog {
 class HogLootRewardController;
 }
@@ -117,6 +120,10 @@ public:
     [[nodiscard]] bool isSceneActive() const override { return sceneActive; }
     // The scene play of every run: the module's HUD, input handler, gameplay controller and hints.
     [[nodiscard]] HogScenePlay& scenePlay() const { return *scenePlay_; }
+    // The world HUD the game root hands the flow, which its scene play hands the input; null
+    // without a root. Not owned, and kept by the reset: the root takes it back before it goes.
+    void setWorldHud(::vess::managers::WorldHudAccess* hud) { worldHud_ = hud; }
+    [[nodiscard]] ::vess::managers::WorldHudAccess* worldHud() const { return worldHud_; }
 
     // --- queries of the scene parts
     [[nodiscard]] Scene getCurrSceneVO() const { return getSceneVOAt(_run.index); }
@@ -314,6 +321,7 @@ private:
     std::optional<std::vector<std::shared_ptr<crafts::history::HistoryItem>>> craftHistory_;
     // Made with the flow and kept for its life: it outlives every module it plays.
     std::unique_ptr<HogScenePlay> scenePlay_;
+    ::vess::managers::WorldHudAccess* worldHud_ = nullptr;
 };
 
 } // namespace vess::HOG::managers

@@ -23,6 +23,9 @@ class ICameraSurround;
 namespace vess::HOG::UIEventHandlers {
 class HogBaseUIEventHandler;
 }
+namespace vess::managers {
+class WorldHudAccess;
+}
 
 namespace vess::HOG::managers {
 
@@ -46,6 +49,9 @@ struct HogModuleParts {
     UIEventHandlers::HogBaseUIEventHandler* uiEventHandler = nullptr;
     // What the camera follows and refills; kept by the scene play, which outlives every module.
     helper::ICameraSurround* camera = nullptr;
+    // The world HUD, whose conversation mode takes the touches; handed to the flow by the game
+    // root, which outlives every module.
+    const ::vess::managers::WorldHudAccess* worldHud = nullptr;
     // High-density screens measure the small-object rule in twice the units.
     bool retina = false;
 };

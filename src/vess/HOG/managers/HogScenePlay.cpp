@@ -53,6 +53,7 @@ HogModuleParts HogScenePlay::moduleParts() {
     parts.hintController = hints_.get();
     parts.uiEventHandler = input_.get();
     parts.camera = this;
+    parts.worldHud = HogManager::instance().worldHud();
     if (const auto& scene = HogManager::instance().currScene()) {
         parts.scene = scene;
         parts.root = scene->rootObj();

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "vess/ui/components/hud/StandInNavButton.h"
 #include "vess/ui/huds/WorldHUD.h"
+#include "vess/ui/huds/WorldHudUISprite.h"
 
 namespace vess::ui::huds {
 
@@ -30,6 +32,19 @@ std::pair<double, double> CurrentWorldHud::getCoordsOfComponentByType(const std:
 
 void CurrentWorldHud::showQuestClosingFlowAnimation(std::function<void()> onDone) {
     WorldHUD::instance()->showQuestClosingFlowAnimation(std::move(onDone));
+}
+
+void CurrentWorldHud::showContextOptions(const std::vector<backend::seams::ContextMenuTile>& tiles) {
+    WorldHUD::instance()->showContextOptions(tiles);
+}
+
+void CurrentWorldHud::hideContextOptions() {
+    WorldHUD::instance()->hideContextOptions();
+}
+
+std::shared_ptr<platform::DisplayObjectContainer> CurrentWorldHud::davaveButton() {
+    const auto& sprite = WorldHUD::instance()->worldHudSprite();
+    return sprite ? sprite->davaveButton() : nullptr;
 }
 
 } // namespace vess::ui::huds

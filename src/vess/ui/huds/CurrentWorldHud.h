@@ -4,9 +4,9 @@
 
 namespace vess::ui::huds {
 
-// The world HUD as the game managers and the transitions reach it. The HUD itself is remade after a soft
-// restart; this one stays with the game root and always speaks to the current HUD, which it creates on first
-// use.
+// The world HUD as the game managers, the transitions, the building controllers and the scene flow
+// reach it. The HUD itself is remade after a soft restart; this one stays with the game root and
+// always speaks to the current HUD, which it creates on first use.
 class CurrentWorldHud final : public managers::WorldHudAccess {
 public:
     void setViewMode(const std::string& mode) override;
@@ -15,6 +15,9 @@ public:
     [[nodiscard]] std::pair<double, double>
     getCoordsOfComponentByType(const std::string& itemKey) const override;
     void showQuestClosingFlowAnimation(std::function<void()> onDone) override;
+    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>& tiles) override;
+    void hideContextOptions() override;
+    [[nodiscard]] std::shared_ptr<platform::DisplayObjectContainer> davaveButton() override;
 };
 
 } // namespace vess::ui::huds

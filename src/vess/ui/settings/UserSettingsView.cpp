@@ -5,10 +5,8 @@
 
 #include "backend/VO/UserVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IAccountNotices.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/ILeaveAppGate.h"
-#include "backend/seams/IPlayerSettings.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/SeamRegistry.h"
@@ -29,12 +27,15 @@
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/utils/UnicodeCase.h"
 #include "vess/UserState.h"
+#include "vess/audio/AudioConstants.h"
+#include "vess/audio/AudioManager.h"
 #include "vess/datatypes/FontFamilyEnum.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
+#include "vess/ui/popups/AccountNotices.h"
 #include "vess/ui/settings/SettingsPopupSubview.h"
 #include "vess/ui/settings/toggles/NetworkToggle.h"
 
@@ -49,8 +50,8 @@ std::string generic(const char* key) {
     return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, "generic");
 }
 
-backend::seams::IPlayerSettings& playerSettings() {
-    return SeamRegistry::instance().get<backend::seams::IPlayerSettings>();
+managers::UserSettingsManager& settingsManager() {
+    return managers::UserSettingsManager::instance();
 }
 
 std::string playId() {
@@ -102,8 +103,8 @@ void UserSettingsView::addAssetsRequired() {
     PopupSubview::addAssetsRequired();
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
     SettingsPopupSubview::Links links;
-    links.language = [] { playerSettings().showLanguageSelectionView(); };
-    links.credits = [] { playerSettings().showCreditsView(); };
+    links.language = [] { settingsManager().showLanguageSelectionView(); };
+    links.credits = [] { settingsManager().showCreditsView(); };
     links.support = [this, weak] {
         if (auto self = weak.lock(); self && !isDisposed()) {
             openLink(SUPPORT_URL);
@@ -187,7 +188,7 @@ void UserSettingsView::onAssetsArrived() {
     column_->rightColumn()->addChild(xPromoRow_);
     column_->rightColumn()->addChild(linksRow_);
     addChild(column_);
-    if (playerSettings().showFBHighlight()) {
+    if (settingsManager().showFBHighlight) {
         createHighlight();
     }
     PopupSubview::onAssetsArrived();
@@ -237,7 +238,7 @@ void UserSettingsView::updateAdZone() {
     if (!hasZone_) {
         return;
     }
-    playerSettings().setXpromoTilePoint(point.x, point.y);
+    settingsManager().xpromoTilePoint = point;
     auto& device = r51core::managers::DeviceConfigManager::instance();
     const bool asMeasured = device.dpi() < 200 || device.deviceIsAndroid();
     ads.showZone(zone, asMeasured ? point.x : std::floor(point.x / 2),
@@ -245,9 +246,7 @@ void UserSettingsView::updateAdZone() {
 }
 
 void UserSettingsView::openLink(const std::string& url) {
-    if (SeamRegistry::instance()
-            .get<backend::seams::IAccountNotices>()
-            .tryShowAndroidRestrictedAccessPopup()) {
+    if (popups::AccountNotices::tryShowAndroidRestrictedAccessPopup()) {
         return;
     }
     SeamRegistry::instance().get<backend::seams::ILeaveAppGate>().showNavigateURLGate(url);
@@ -264,8 +263,9 @@ void UserSettingsView::onOrvaneTapped() {
     if (bundleId.empty()) {
         return;
     }
-    playerSettings().setGameActive(false);
-    playerSettings().muteAll();
+    auto& audio = audio::AudioManager::instance();
+    audio.isGameActive(false);
+    audio.Mute(audio::AudioConstants::ALL);
     SeamRegistry::instance().get<backend::seams::IRvtAnalytics>().showReferralStore(bundleId, deviceId);
 }
 
@@ -327,9 +327,9 @@ void UserSettingsView::dispose() {
         return;
     }
     open_ = false;
-    auto& settings = playerSettings();
-    settings.setGameActive(true);
-    settings.restoreAudioSettings();
+    auto& audio = audio::AudioManager::instance();
+    audio.isGameActive(true);
+    audio.RestoreSettings();
     // The catcher would otherwise stay over the screen after a close by the back key.
     removeHighlight();
     clicks_.clear();
@@ -337,8 +337,9 @@ void UserSettingsView::dispose() {
         column_->dispose();
     }
     PopupSubview::dispose();
-    settings.setSettingsPopupOpen(false);
-    settings.setShowFBHighlight(false);
+    auto& settings = settingsManager();
+    settings.isSettingsPopupOpen = false;
+    settings.showFBHighlight = false;
     auto& ads = SeamRegistry::instance().get<backend::seams::IAdZones>();
     if (ads.isBurstlyEnabled()) {
         ads.hideZone(xPromoZone());

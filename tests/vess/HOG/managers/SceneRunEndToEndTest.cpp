@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/ISettingsPages.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/net/HttpClient.h"
@@ -38,6 +36,7 @@
 #include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/UserState.h"
 #include "vess/VessSharedGame.h"
+#include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/screens/HogSceneScreenAdapter.h"
 #include "vess/screens/HogScreen.h"
@@ -96,7 +95,7 @@ TEST_F(SceneRunEndToEnd, TheConsolesSceneShowsOnTheSceneScreenUnderTheTopHudAndF
 
     // A page of the shared page shell is open when the scene starts: the entry keeps its history
     // and closes it with every other popup; the exit gives it back.
-    backend::seams::SeamRegistry::instance().get<backend::seams::ISettingsPages>().showSettingsView();
+    vess::managers::UserSettingsManager::instance().showSettings();
     auto& pages = vess::ui::popups::PopupManagerBV::instance();
     const auto settingsShown = [&] {
         const auto& shell = pages.activePopup();

@@ -70,6 +70,11 @@ public:
     [[nodiscard]] std::string lastViewMode() const override {
         return modes.size() < 2 ? std::string() : modes[modes.size() - 2];
     }
+    void showContextOptions(const std::vector<backend::seams::ContextMenuTile>&) override {}
+    void hideContextOptions() override {}
+    [[nodiscard]] std::shared_ptr<platform::DisplayObjectContainer> davaveButton() override {
+        return nullptr;
+    }
 };
 
 class RecordingQuests : public backend::seams::IQuestProgress {

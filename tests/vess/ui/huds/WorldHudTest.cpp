@@ -25,8 +25,8 @@
 #include "vess/ui/components/hud/core/HUDTopBar.h"
 #include "vess/ui/components/hud/core/MenuComponent.h"
 #include "vess/ui/components/hud/core/MessageNotificationComponent.h"
+#include "vess/ui/huds/CurrentWorldHud.h"
 #include "vess/ui/huds/VisibilityManager.h"
-#include "vess/ui/huds/WorldHudSeam.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
 #include "vess/ui/popups/PopupArtFixture.h"
 
@@ -317,7 +317,7 @@ TEST_F(WorldHudTest, ContextRowFadesDropsRequestsMeanwhileAndWaitsForTheSlideIn)
 TEST_F(WorldHudTest, ClosingFlowCallsBackExactlyOnceOnEveryPath) {
     // Before the clips arrived: at once (a transition must never hold the blocker for ever).
     int early = 0;
-    vess::ui::huds::WorldHudSeam seam;
+    vess::ui::huds::CurrentWorldHud seam;
     static_cast<void>(WorldHUD::instance());
     seam.showQuestClosingFlowAnimation([&] { ++early; });
     EXPECT_EQ(early, 1);

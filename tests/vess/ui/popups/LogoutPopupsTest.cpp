@@ -186,20 +186,20 @@ TEST_F(LogoutPopupsTest, GooglePlusOkayOnlyClosesIt) {
 }
 
 TEST_F(LogoutPopupsTest, TheAccountNoticesOpenEachNetworksConfirmationOverOtherPopups) {
-    vess::ui::popups::AccountNotices notices;
-    EXPECT_FALSE(notices.tryShowAndroidRestrictedAccessPopup()) << "not an Android device";
+    using Notices = vess::ui::popups::AccountNotices;
+    EXPECT_FALSE(Notices::tryShowAndroidRestrictedAccessPopup()) << "not an Android device";
     auto& q = queue();
-    notices.showLogoutPopup(1);
+    Notices::showLogoutPopup(1);
     pump(300);
     EXPECT_TRUE(q.getStagedPopupOfType<FacebookLogoutPopup>());
-    notices.showLogoutPopup(2);
+    Notices::showLogoutPopup(2);
     pump(300);
     EXPECT_TRUE(q.getStagedPopupOfType<GameCenterLogoutPopup>()) << "independent: beside the first";
-    notices.showLogoutPopup(128);
+    Notices::showLogoutPopup(128);
     pump(300);
     EXPECT_TRUE(q.getStagedPopupOfType<GooglePlusLogoutPopup>());
     const int staged = q.numStaged();
-    notices.showLogoutPopup(64);
+    Notices::showLogoutPopup(64);
     pump(300);
     EXPECT_EQ(q.numStaged(), staged) << "no confirmation for a network without one";
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The settings pages on the art the content generator writes, served through the catalogue and the
-// loader manager on the scripted transport, with recording doubles of the subsystems they reach.
+// loader manager on the scripted transport, with recording doubles of the subsystems they reach
+// that are not built yet, and of the pages the game root hands the settings manager.
 
 #include <functional>
 #include <memory>
@@ -13,44 +14,45 @@
 #include "../popups/PopupArtFixture.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/VO/UserVO.h"
-#include "backend/seams/IAccountNotices.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/ILeaveAppGate.h"
-#include "backend/seams/IPlayerSettings.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISocialNetworks.h"
+#include "extensions/device/DeviceContext.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/extensions/ExtensionContext.h"
 #include "r51core/events/TimeElapsedEvent.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
+#include "vess/audio/AudioManager.h"
+#include "vess/device/mobile/MobileDeviceInfo.h"
+#include "vess/managers/SettingsPagesAccess.h"
+#include "vess/managers/UserSettingsManager.h"
+#include "vess/ui/popups/RestrictedAccessPopup.h"
 
 namespace settingstest {
 
-// Everything the pages ask of the player settings service and the audio manager, in order.
-class RecordingSettings : public backend::seams::IPlayerSettings {
+// The pages the settings manager opens, handed to it as the game root hands in the real ones.
+class RecordingPages : public vess::managers::SettingsPagesAccess {
 public:
     std::vector<std::string> log;
-    bool open = false;
-    bool highlight = false;
-    std::vector<std::pair<double, double>> tilePoints;
-    [[nodiscard]] bool isSettingsPopupOpen() const override { return open; }
-    void setSettingsPopupOpen(bool v) override { open = v; }
-    [[nodiscard]] bool showFBHighlight() const override { return highlight; }
-    void setShowFBHighlight(bool v) override { highlight = v; }
-    void setXpromoTilePoint(double x, double y) override { tilePoints.emplace_back(x, y); }
-    void setMusicAndSave(bool on) override { log.push_back(std::string("music ") + (on ? "1" : "0")); }
-    void setSoundAndSave(bool on) override { log.push_back(std::string("sound ") + (on ? "1" : "0")); }
+    void showSettingsView() override { log.emplace_back("settings page"); }
     void showLanguageSelectionView() override { log.emplace_back("language page"); }
     void showCreditsView() override { log.emplace_back("credits page"); }
-    void muteAll() override { log.emplace_back("mute all"); }
-    void restoreAudioSettings() override { log.emplace_back("restore audio"); }
-    void setGameActive(bool active) override {
-        log.push_back(std::string("game active ") + (active ? "1" : "0"));
+};
+
+// The device extension's native side: a device without a browser is a restricted profile.
+class DeviceNative : public platform::NativeExtension {
+public:
+    bool browser = true;
+    platform::amf::Value call(const std::string& name, const std::vector<platform::amf::Value>&) override {
+        return name == "isBrowserAvailable" ? platform::amf::Value(browser) : platform::amf::Value();
     }
+    void attach(std::function<void(const std::string&, const std::string&)>) override {}
 };
 
 class FakeSocial : public backend::seams::ISocialNetworks {
@@ -72,18 +74,6 @@ public:
         logouts.emplace_back(bit, std::move(answered));
         return true;
     }
-};
-
-class RecordingNotices : public backend::seams::IAccountNotices {
-public:
-    bool restricted = false;
-    int restrictedShown = 0;
-    std::vector<int> logouts;
-    bool tryShowAndroidRestrictedAccessPopup() override {
-        restrictedShown += restricted ? 1 : 0;
-        return restricted;
-    }
-    void showLogoutPopup(int bit) override { logouts.push_back(bit); }
 };
 
 class RecordingGate : public backend::seams::ILeaveAppGate {
@@ -126,9 +116,8 @@ protected:
     void SetUp() override {
         PopupArtFixture::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IPlayerSettings>(settings);
+        vess::managers::UserSettingsManager::instance().setSettingsPages(pages);
         seams.set<backend::seams::ISocialNetworks>(social);
-        seams.set<backend::seams::IAccountNotices>(notices);
         seams.set<backend::seams::ILeaveAppGate>(gate);
         seams.set<backend::seams::IRvtAnalytics>(analytics);
         seams.set<backend::seams::IAdZones>(ads);
@@ -149,6 +138,7 @@ protected:
         vess::UserState::instance().onUserMeta(user);
     }
     void TearDown() override {
+        vess::managers::UserSettingsManager::instance().setSettingsPages(nullptr);
         vess::UserState::instance().reset();
         r51core::managers::DeviceConfigManager::instance().reset();
         PopupArtFixture::TearDown();
@@ -181,9 +171,50 @@ protected:
         r51core::Game::setFlashVars(vars);
     }
 
-    std::shared_ptr<RecordingSettings> settings = std::make_shared<RecordingSettings>();
+    // The settings manager and the audio manager the pages change.
+    static vess::managers::UserSettingsManager& settingsManager() {
+        return vess::managers::UserSettingsManager::instance();
+    }
+    static vess::audio::AudioManager& audioManager() { return vess::audio::AudioManager::instance(); }
+    // The switches the player's profile holds: "sound music".
+    static std::string stored() {
+        const auto& p = vess::UserState::instance().userProfile();
+        return p ? std::to_string(p->sound_on) + " " + std::to_string(p->music_on) : "(none)";
+    }
+    // The mute flags of sound, music, ambience and voice.
+    static std::string mutes() {
+        std::string s;
+        for (const char* type : {"sound", "music", "ambience", "voice"}) {
+            s += audioManager().IsMuted(type) ? 'M' : '-';
+        }
+        return s;
+    }
+    // An Android device from now on, with a restricted profile or not; the device services are
+    // made anew on it.
+    void androidDevice(bool restricted) {
+        platform::Capabilities::setManufacturer("Android Linux");
+        r51core::managers::DeviceConfigManager::instance().reset();
+        device->browser = !restricted;
+        auto d = device;
+        platform::ExtensionContext::setNativeFactory(extensions::device::DeviceContext::EXTENSION_ID,
+                                                     [d](const std::string&) { return d; });
+        vess::device::mobile::MobileDeviceInfo::instance().reset();
+    }
+    // The restricted-profile notices shown or waiting.
+    static int restrictedNotices() {
+        int n = 0;
+        for (const auto& popup : queue().getStagedPopups()) {
+            n += std::dynamic_pointer_cast<vess::ui::popups::RestrictedAccessPopup>(popup) ? 1 : 0;
+        }
+        for (const auto& popup : queue().getQueuedPopups()) {
+            n += std::dynamic_pointer_cast<vess::ui::popups::RestrictedAccessPopup>(popup) ? 1 : 0;
+        }
+        return n;
+    }
+
+    std::shared_ptr<RecordingPages> pages = std::make_shared<RecordingPages>();
+    std::shared_ptr<DeviceNative> device = std::make_shared<DeviceNative>();
     std::shared_ptr<FakeSocial> social = std::make_shared<FakeSocial>();
-    std::shared_ptr<RecordingNotices> notices = std::make_shared<RecordingNotices>();
     std::shared_ptr<RecordingGate> gate = std::make_shared<RecordingGate>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<RecordingAds> ads = std::make_shared<RecordingAds>();

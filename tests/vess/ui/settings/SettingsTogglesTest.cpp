@@ -1,5 +1,5 @@
-// The settings switches on generated art, with the player settings double and a fake social
-// networks manager.
+// The settings switches on generated art, over the settings manager and the account notices, with a
+// fake social networks manager.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +10,8 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/events/SocialEvent.h"
 #include "vess/ui/popups/AlertPopup.h"
+#include "vess/ui/popups/FacebookLogoutPopup.h"
+#include "vess/ui/popups/GameCenterLogoutPopup.h"
 #include "vess/ui/settings/toggles/MusicToggle.h"
 #include "vess/ui/settings/toggles/NetworkToggle.h"
 #include "vess/ui/settings/toggles/SoundToggle.h"
@@ -55,8 +57,10 @@ protected:
     }
 };
 
+// A save is the settings manager's: the profile's switch and the audio follow it.
 TEST_F(SettingsTogglesTest, SwitchingOnIsConfirmedAndSwitchingOffIsNot) {
     auto sound = make<SoundToggle>(); // sound_on is 0
+    ASSERT_EQ(stored(), "0 1");
     ASSERT_TRUE(sound->switchArt());
     EXPECT_FALSE(sound->active());
     EXPECT_FALSE(sound->sliderOn()->visible());
@@ -70,7 +74,7 @@ TEST_F(SettingsTogglesTest, SwitchingOnIsConfirmedAndSwitchingOffIsNot) {
     press(alert, 1); // "NO"
     pump(200);
     EXPECT_FALSE(sound->active());
-    EXPECT_TRUE(settings->log.empty());
+    EXPECT_EQ(stored(), "0 1");
 
     tap(sound->switchArt());
     alert = alertShown();
@@ -79,14 +83,16 @@ TEST_F(SettingsTogglesTest, SwitchingOnIsConfirmedAndSwitchingOffIsNot) {
     validate();
     EXPECT_TRUE(sound->active());
     EXPECT_TRUE(sound->sliderOn()->visible());
-    EXPECT_EQ(settings->log, std::vector<std::string>{"sound 1"});
+    EXPECT_EQ(stored(), "1 1");
+    EXPECT_FALSE(audioManager().IsMuted("sound"));
 
     // On: off at once, without asking.
     pump(500);
     const int popupsBefore = queue().numStaged() + queue().numQueued();
     tap(sound->switchArt());
     EXPECT_FALSE(sound->active());
-    EXPECT_EQ(settings->log, (std::vector<std::string>{"sound 1", "sound 0"}));
+    EXPECT_EQ(stored(), "0 1");
+    EXPECT_TRUE(audioManager().IsMuted("sound"));
     pump(200);
     EXPECT_EQ(queue().numStaged() + queue().numQueued(), popupsBefore);
 
@@ -96,7 +102,7 @@ TEST_F(SettingsTogglesTest, SwitchingOnIsConfirmedAndSwitchingOffIsNot) {
     ASSERT_TRUE(alert);
     sound->dispose();
     press(alert, 0);
-    EXPECT_EQ(settings->log.size(), 2u);
+    EXPECT_EQ(stored(), "0 1");
 }
 
 TEST_F(SettingsTogglesTest, ARecordFromTheServerMovesTheSwitchesWithoutSaving) {
@@ -107,7 +113,7 @@ TEST_F(SettingsTogglesTest, ARecordFromTheServerMovesTheSwitchesWithoutSaving) {
     arrive(0, 1);
     EXPECT_FALSE(music->active());
     EXPECT_TRUE(sound->active());
-    EXPECT_TRUE(settings->log.empty());
+    EXPECT_EQ(stored(), "1 0") << "the switches wrote nothing back";
     // A disposed switch hears nothing more.
     music->dispose();
     arrive(1, 1);
@@ -137,7 +143,7 @@ TEST_F(SettingsTogglesTest, AnotherAppsAudioTurnsTheSwitchesOffUntilItStops) {
     EXPECT_TRUE(sound->switchArt()->mouseEnabled());
     bus(IOSDevice::EXTERNAL_SOUND_NOT_PLAYING); // a repeat changes nothing
     EXPECT_TRUE(music->switchArt()->mouseEnabled());
-    EXPECT_TRUE(settings->log.empty()) << "nothing is sent or stored";
+    EXPECT_EQ(stored(), "0 1") << "nothing is stored";
 }
 
 TEST_F(SettingsTogglesTest, ANetworkSwitchFollowsItsOwnLogInOnly) {
@@ -166,7 +172,8 @@ TEST_F(SettingsTogglesTest, ANetworkSwitchFollowsItsOwnLogInOnly) {
 
     // On: the logout confirmation; the switch itself stays on.
     tap(facebook->switchArt());
-    EXPECT_EQ(notices->logouts, std::vector<int>{1});
+    pump(300);
+    EXPECT_TRUE(queue().getStagedPopupOfType<vess::ui::popups::FacebookLogoutPopup>());
     EXPECT_TRUE(facebook->active());
     EXPECT_EQ(social->connects.size(), 2u);
 
@@ -185,16 +192,19 @@ TEST_F(SettingsTogglesTest, ARestrictedProfileAndTheAdZoneComeBeforeALogIn) {
     auto facebook = make<FaceBookToggle>();
     auto gameCenter = make<GameCenterToggle>();
     EXPECT_TRUE(gameCenter->active()) << "on at construction when logged in";
-    notices->restricted = true;
+    androidDevice(true);
     ads->enabled = true;
     tap(facebook->switchArt());
-    EXPECT_EQ(notices->restrictedShown, 1);
+    pump(300);
+    EXPECT_EQ(restrictedNotices(), 1);
     EXPECT_TRUE(social->connects.empty());
     EXPECT_TRUE(ads->hides.empty()) << "the tap ends at the notice";
     // Game Center does not check the profile; Facebook hides the ad zone when it acts.
     tap(gameCenter->switchArt());
-    EXPECT_EQ(notices->logouts, std::vector<int>{2});
-    notices->restricted = false;
+    pump(300);
+    EXPECT_TRUE(queue().getStagedPopupOfType<vess::ui::popups::GameCenterLogoutPopup>());
+    EXPECT_EQ(restrictedNotices(), 1);
+    androidDevice(false);
     tap(facebook->switchArt());
     // The zone the settings page shows on this (Android) device, not another name.
     EXPECT_EQ(ads->hides, std::vector<std::string>{"goo_xpromo_tile"});

@@ -145,13 +145,13 @@ TEST_F(UserSettingsViewTest, TheAdZoneShowsOnlyOnceTheTileKeptItsPlace) {
         SCOPED_TRACE(c.name);
         device(c.os, c.manufacturer, 326);
         ads->shows.clear();
-        settings->tilePoints.clear();
+        settingsManager().xpromoTilePoint.reset();
         auto page = open();
         ASSERT_TRUE(page->isAllReady());
         pass(page);
         pass(page);
         ads->shows.clear();
-        settings->tilePoints.clear();
+        settingsManager().xpromoTilePoint.reset();
         // The page moved so that the tile's corner stands at (401, 300) of the stage.
         const auto at = page->xPromoTile()->localToGlobal({0, 0});
         page->setX(page->x() + 401 - at.x);
@@ -163,8 +163,9 @@ TEST_F(UserSettingsViewTest, TheAdZoneShowsOnlyOnceTheTileKeptItsPlace) {
         EXPECT_EQ(std::get<0>(ads->shows[0]), c.zone);
         EXPECT_DOUBLE_EQ(std::get<1>(ads->shows[0]), c.x);
         EXPECT_DOUBLE_EQ(std::get<2>(ads->shows[0]), c.y);
-        ASSERT_EQ(settings->tilePoints.size(), 1u);
-        EXPECT_DOUBLE_EQ(settings->tilePoints[0].first, 401);
+        ASSERT_TRUE(settingsManager().xpromoTilePoint) << "kept for the popups that show the ad again";
+        EXPECT_DOUBLE_EQ(settingsManager().xpromoTilePoint->x, 401);
+        EXPECT_DOUBLE_EQ(settingsManager().xpromoTilePoint->y, 300);
         EXPECT_EQ(ads->zoneLookups, 1) << "the zone record is fetched once";
         ads->zoneLookups = 0;
         page->dispose();
@@ -174,6 +175,7 @@ TEST_F(UserSettingsViewTest, TheAdZoneShowsOnlyOnceTheTileKeptItsPlace) {
 }
 
 TEST_F(UserSettingsViewTest, LinksAskTheLeaveAppGateUnlessTheProfileIsRestricted) {
+    startQueue();
     auto page = open();
     tap(page->termsLink());
     tap(page->privacyLink());
@@ -183,31 +185,35 @@ TEST_F(UserSettingsViewTest, LinksAskTheLeaveAppGateUnlessTheProfileIsRestricted
                                         UserSettingsView::SUPPORT_URL}));
     EXPECT_NE(UserSettingsView::PRIVACY_URL.find("/corporate/pp.html"), std::string::npos);
     EXPECT_NE(UserSettingsView::SUPPORT_URL.find("/hidden-faq.php"), std::string::npos);
-    notices->restricted = true;
+    EXPECT_EQ(restrictedNotices(), 0);
+    androidDevice(true);
     tap(page->termsLink());
+    pump(300);
     EXPECT_EQ(gate->urls.size(), 3u);
-    EXPECT_EQ(notices->restrictedShown, 1);
+    EXPECT_EQ(restrictedNotices(), 1);
 
+    // Through the settings manager, to the pages the game root handed it.
     tap(page->column()->languageButton()->art());
     tap(page->column()->creditsButton()->art());
-    EXPECT_EQ(settings->log, (std::vector<std::string>{"language page", "credits page"}));
+    EXPECT_EQ(pages->log, (std::vector<std::string>{"language page", "credits page"}));
 }
 
 // The cross-promotion button on the device's network state: without a network the no-network
-// popup and nothing else; with one, nothing without a bundle id, else the store with audio muted.
+// popup and nothing else; with one, nothing without a bundle id, else the store with the game
+// inactive and all audio muted.
 TEST_F(UserSettingsViewTest, TheCrossPromotionButtonNeedsANetworkAndABundle) {
     struct Case {
         const char* name;
         bool network;
         const char* bundle;
         std::size_t noNetworkPopups;
-        std::vector<std::string> settingsLog;
+        bool storeAudio; // the game inactive and every kind muted
         std::size_t stores;
     };
     const Case cases[] = {
-        {"no network", false, "com.example.vess", 1, {}, 0},
-        {"a network, no bundle id", true, "", 0, {}, 0},
-        {"a network and a bundle id", true, "com.example.vess", 0, {"game active 0", "mute all"}, 1},
+        {"no network", false, "com.example.vess", 1, false, 0},
+        {"a network, no bundle id", true, "", 0, false, 0},
+        {"a network and a bundle id", true, "com.example.vess", 0, true, 1},
     };
     auto page = open();
     for (const auto& c : cases) {
@@ -219,7 +225,8 @@ TEST_F(UserSettingsViewTest, TheCrossPromotionButtonNeedsANetworkAndABundle) {
             return std::vector<platform::net::NetworkInterface>{lo};
         });
         ads->bundle = c.bundle;
-        settings->log.clear();
+        audioManager().isGameActive(true);
+        audioManager().UnMute();
         analytics->stores.clear();
         popups->refreshes.clear();
         tap(page->orvaneButton());
@@ -228,7 +235,9 @@ TEST_F(UserSettingsViewTest, TheCrossPromotionButtonNeedsANetworkAndABundle) {
             EXPECT_EQ(popups->refreshes[0].title, "No connection");
             EXPECT_EQ(popups->refreshes[0].body, "Check your network.");
         }
-        EXPECT_EQ(settings->log, c.settingsLog);
+        EXPECT_EQ(audioManager().isGameActive(), !c.storeAudio);
+        EXPECT_EQ(mutes(), c.storeAudio ? "MMMM" : "----");
+        EXPECT_EQ(audioManager().IsMuted(), c.storeAudio);
         ASSERT_EQ(analytics->stores.size(), c.stores);
         if (c.stores > 0) {
             EXPECT_EQ(analytics->stores[0].first, "com.example.vess");
@@ -246,7 +255,7 @@ TEST_F(UserSettingsViewTest, TheHighlightsCatcherActsOnTheToggleOnlyWhenTappedOn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         social->connects.clear();
-        settings->highlight = true;
+        settingsManager().showFBHighlight = true;
         auto page = open();
         pass(page);
         ASSERT_TRUE(page->highlightArrow());
@@ -266,29 +275,41 @@ TEST_F(UserSettingsViewTest, TheHighlightsCatcherActsOnTheToggleOnlyWhenTappedOn
     }
 }
 
+// The player's switches (music on, sound off) apply again; voices follow the sound.
 TEST_F(UserSettingsViewTest, ClosingRestoresAudioAndClearsTheFlagsAndTakesTheCatcherAlong) {
-    settings->highlight = true;
-    settings->open = true;
+    settingsManager().showFBHighlight = true;
+    settingsManager().isSettingsPopupOpen = true;
     ads->enabled = true;
     auto page = open();
     auto catcher = page->tapCatcher();
     ASSERT_TRUE(catcher && catcher->parent());
-    settings->log.clear();
+    // As the referral store left the audio.
+    audioManager().isGameActive(false);
+    audioManager().Mute();
     page->dispose(); // as the back key closes it, the arrow still up
     EXPECT_EQ(catcher->parent(), nullptr) << "no catcher left over the screen";
-    EXPECT_EQ(settings->log, (std::vector<std::string>{"game active 1", "restore audio"}));
-    EXPECT_FALSE(settings->open);
-    EXPECT_FALSE(settings->highlight);
+    EXPECT_TRUE(audioManager().isGameActive());
+    EXPECT_EQ(mutes(), "M--M");
+    EXPECT_FALSE(settingsManager().isSettingsPopupOpen);
+    EXPECT_FALSE(settingsManager().showFBHighlight);
     EXPECT_FALSE(page->isOpen());
+    audioManager().isGameActive(false);
+    audioManager().Mute();
     page->dispose();
-    EXPECT_EQ(settings->log.size(), 2u) << "once";
+    EXPECT_FALSE(audioManager().isGameActive()) << "once";
+    EXPECT_EQ(mutes(), "MMMM");
 }
 
 TEST_F(UserSettingsViewTest, TheShellsCleanUpClosesTheSettingsPageItsHistoryHolds) {
     startQueue();
-    SettingsPages pages;
+    SettingsPages shellPages; // the real pages, opened here directly
     auto& front = vess::ui::popups::PopupManagerBV::instance();
-    auto restores = [&] { return std::count(settings->log.begin(), settings->log.end(), "restore audio"); };
+    // The audio as the referral store leaves it, until the page's closing steps restore it.
+    auto muteAll = [] {
+        audioManager().isGameActive(false);
+        audioManager().Mute();
+    };
+    auto restored = [] { return audioManager().isGameActive() && mutes() == "M--M"; };
     struct Case {
         const char* name;
         void (SettingsPages::*over)();
@@ -298,9 +319,9 @@ TEST_F(UserSettingsViewTest, TheShellsCleanUpClosesTheSettingsPageItsHistoryHold
                           {"the settings page on top", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        settings->log.clear();
-        settings->open = true;
-        pages.showSettingsView();
+        muteAll();
+        settingsManager().isSettingsPopupOpen = true;
+        shellPages.showSettingsView();
         pump(500);
         frame();
         auto shell = front.activePopup();
@@ -308,7 +329,7 @@ TEST_F(UserSettingsViewTest, TheShellsCleanUpClosesTheSettingsPageItsHistoryHold
         auto page = std::dynamic_pointer_cast<UserSettingsView>(shell->view()->subView());
         ASSERT_TRUE(page);
         if (c.over != nullptr) {
-            (pages.*c.over)();
+            (shellPages.*c.over)();
             pump(500);
             frame();
             ASSERT_NE(shell->view()->subView(), page);
@@ -316,16 +337,19 @@ TEST_F(UserSettingsViewTest, TheShellsCleanUpClosesTheSettingsPageItsHistoryHold
             shell->view()->showLastView();
             EXPECT_EQ(shell->view()->subView(), page);
             EXPECT_FALSE(page->isDisposed());
-            EXPECT_EQ(restores(), 0);
-            (pages.*c.over)();
+            EXPECT_FALSE(restored());
+            (shellPages.*c.over)();
             pump(500);
             frame();
         }
         shell->closePopup();
         pump(500);
         EXPECT_TRUE(page->isDisposed());
-        EXPECT_EQ(restores(), 1) << "its closing steps, once";
-        EXPECT_FALSE(settings->open);
+        EXPECT_TRUE(restored()) << "its closing steps";
+        EXPECT_FALSE(settingsManager().isSettingsPopupOpen);
+        muteAll();
+        pump(500);
+        EXPECT_FALSE(restored()) << "once";
     }
     vess::ui::popups::PopupManagerBV::dispose();
 }

@@ -14,6 +14,23 @@ namespace vess::fsm::gameplaycontrollers {
 
 using screens::WorldScreen;
 
+namespace {
+
+managers::WorldHudAccess*& worldHudSlot() {
+    static managers::WorldHudAccess* hud = nullptr;
+    return hud;
+}
+
+} // namespace
+
+void BaseGameplayController::setWorldHud(managers::WorldHudAccess* hud) {
+    worldHudSlot() = hud;
+}
+
+managers::WorldHudAccess* BaseGameplayController::worldHud() {
+    return worldHudSlot();
+}
+
 const korvex::injection::TypeDescription& BaseGameplayController::describeStatic() {
     return korvex::injection::describe<BaseGameplayController>(
         "com.tovrin.vess.fsm.structures.gameplaycontrollers::BaseGameplayController", [](auto& d) {

@@ -12,6 +12,9 @@
 namespace vess::entities {
 class WorldObjectEntity;
 }
+namespace vess::managers {
+class WorldHudAccess;
+}
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -72,6 +75,12 @@ public:
     [[nodiscard]] bool isIslandController() const override { return false; }
     [[nodiscard]] entities::WorldObjectEntity* ownerEntity() const { return _owner; }
     [[nodiscard]] bool isDisposed() const { return disposed_; }
+
+    // The world HUD that the game root hands every controller (the HUD sits in the UI, and the
+    // controllers are made by their entities, far from the root); null until then and after, and
+    // then the HUD's steps are skipped. Not owned: the root takes it back before it goes.
+    static void setWorldHud(managers::WorldHudAccess* hud);
+    [[nodiscard]] static managers::WorldHudAccess* worldHud();
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
     [[nodiscard]] const korvex::injection::TypeDescription& korvexDescription() const override {

@@ -2,10 +2,9 @@
 
 #include <memory>
 
-#include "backend/seams/IWorldHud.h"
-#include "backend/seams/SeamRegistry.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
+#include "vess/managers/WorldHudAccess.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -15,8 +14,9 @@ void ContextOptionsHelper::setBuildingContextUITiles(entities::WorldObjectEntity
         return;
     }
     const auto tiles = controller->getContextMenuTileData();
-    if (!tiles.empty()) {
-        backend::seams::SeamRegistry::instance().get<backend::seams::IWorldHud>().showContextOptions(tiles);
+    auto* hud = BaseGameplayController::worldHud();
+    if (!tiles.empty() && hud != nullptr) {
+        hud->showContextOptions(tiles);
     }
 }
 

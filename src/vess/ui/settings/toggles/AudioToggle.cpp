@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "backend/VO/UserProfileVO.h"
-#include "backend/seams/IPlayerSettings.h"
-#include "backend/seams/SeamRegistry.h"
 #include "extensions/device/IOSDevice.h"
 #include "platform/display/Sprite.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -14,6 +12,7 @@
 #include "vess/UserState.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/UserProfileEvent.h"
+#include "vess/managers/UserSettingsManager.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/popups/AlertPopup.h"
 #include "vess/ui/settings/toggles/MusicToggle.h"
@@ -46,7 +45,7 @@ bool AudioToggle::profileOn() const {
 }
 
 void AudioToggle::save(bool on) {
-    auto& settings = backend::seams::SeamRegistry::instance().get<backend::seams::IPlayerSettings>();
+    auto& settings = managers::UserSettingsManager::instance();
     kind_.music ? settings.setMusicAndSave(on) : settings.setSoundAndSave(on);
 }
 

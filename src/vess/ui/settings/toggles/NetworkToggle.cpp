@@ -1,6 +1,5 @@
 #include "vess/ui/settings/toggles/NetworkToggle.h"
 
-#include "backend/seams/IAccountNotices.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/SeamRegistry.h"
@@ -11,6 +10,7 @@
 #include "vess/events/SocialEvent.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/ui/buttons/VessButton.h"
+#include "vess/ui/popups/AccountNotices.h"
 
 namespace vess::ui::settings {
 
@@ -36,8 +36,7 @@ NetworkToggle::NetworkToggle(ConstructionKey key, Kind kind)
 
 void NetworkToggle::onClicked(platform::Event&) {
     auto& seams = SeamRegistry::instance();
-    if (kind_.restrictedCheck &&
-        seams.get<backend::seams::IAccountNotices>().tryShowAndroidRestrictedAccessPopup()) {
+    if (kind_.restrictedCheck && popups::AccountNotices::tryShowAndroidRestrictedAccessPopup()) {
         return;
     }
     if (kind_.hidesXPromoZone) {
@@ -47,7 +46,7 @@ void NetworkToggle::onClicked(platform::Event&) {
         }
     }
     if (active()) {
-        seams.get<backend::seams::IAccountNotices>().showLogoutPopup(kind_.networkBit);
+        popups::AccountNotices::showLogoutPopup(kind_.networkBit);
         return;
     }
     if (switchArt()) {

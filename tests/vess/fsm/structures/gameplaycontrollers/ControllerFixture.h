@@ -26,7 +26,6 @@
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/IWorkshop.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
 #include "gantry/engine/core/ProcessManager.h"
@@ -40,6 +39,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IBuildingLockOverlay.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/ISceneUnlockReadyOverlay.h"
+#include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/hog/HogFixture.h"
 #include "vess/managers/structures/StructureFixture.h"
 #include "vess/screens/MapScreenFixture.h"
@@ -312,19 +312,28 @@ protected:
     std::vector<std::shared_ptr<TestStructureEntity>> entities;
 };
 
-// Every later subsystem the building controllers reach, written into one log. The effects and the
-// banner end when the test says so, unless `instantShows` is set.
+// Every later subsystem the building controllers reach, and the world HUD handed to them as the game
+// root hands its own, written into one log. The effects and the banner end when the test says so,
+// unless `instantShows` is set.
 class RecordingSubsystems : public backend::seams::IBuildingQuests,
                             public backend::seams::IBuildingPopups,
                             public backend::seams::IVazPosts,
                             public backend::seams::IUpgradeEffects,
                             public backend::seams::ICraftingBuildings,
-                            public backend::seams::IWorldHud,
+                            public vess::managers::WorldHudAccess,
                             public backend::seams::IWorkshop,
                             public backend::seams::IPopupQueue,
                             public backend::seams::ITutorialProbe {
 public:
     explicit RecordingSubsystems(Log* log) : log_(log) {}
+    // The controllers' HUD is wiring that outlives the fixture: it must not keep this one.
+    ~RecordingSubsystems() override {
+        if (vess::fsm::gameplaycontrollers::BaseGameplayController::worldHud() == this) {
+            vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(nullptr);
+        }
+    }
+    RecordingSubsystems(const RecordingSubsystems&) = delete;
+    RecordingSubsystems& operator=(const RecordingSubsystems&) = delete;
 
     std::optional<std::uint32_t> referredBuilding;
     bool firstTutorialPlayed = true;
@@ -345,7 +354,7 @@ public:
         seams.set<backend::seams::IVazPosts>(self);
         seams.set<backend::seams::IUpgradeEffects>(self);
         seams.set<backend::seams::ICraftingBuildings>(self);
-        seams.set<backend::seams::IWorldHud>(self);
+        vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(this);
         seams.set<backend::seams::IWorkshop>(self);
         seams.set<backend::seams::IPopupQueue>(self);
         seams.set<backend::seams::ITutorialProbe>(self);
@@ -407,19 +416,16 @@ public:
         note("drawCraftOutputTile");
         pendingImage = std::move(onImage);
     }
-    void setViewMode(const std::string& mode, std::function<void()> onApplied) override {
-        hudMode = mode;
-        if (onApplied) {
-            onApplied();
-        }
-    }
+    void setViewMode(const std::string& mode) override { hudMode = mode; }
     [[nodiscard]] std::string viewMode() const override { return hudMode; }
+    [[nodiscard]] std::string lastViewMode() const override { return {}; }
     [[nodiscard]] std::pair<double, double> getCoordsOfComponentByType(const std::string&) const override {
         return {0, 0};
     }
     void showQuestClosingFlowAnimation(std::function<void()> onDone) override { onDone(); }
-    std::shared_ptr<r51core::ui::UIComponent> worldHud() override { return nullptr; }
-    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return nullptr; }
+    [[nodiscard]] std::shared_ptr<platform::DisplayObjectContainer> davaveButton() override {
+        return nullptr;
+    }
     void showContextOptions(const std::vector<backend::seams::ContextMenuTile>& tiles) override {
         note("showContextOptions " + std::to_string(tiles.size()));
         shownTiles = tiles;

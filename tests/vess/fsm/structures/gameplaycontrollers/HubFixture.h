@@ -17,7 +17,6 @@
 #include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
-#include "backend/seams/IWorldHud.h"
 #include "gantry/engine/Gantry.h"
 #include "gantry/engine/core/ProcessManager.h"
 #include "platform/display/Sprite.h"
@@ -365,18 +364,14 @@ public:
 };
 
 // The HUD as the controllers reach it: the mode the managers gave the recording HUD, and a hub button.
-class ButtonHud final : public backend::seams::IWorldHud {
+class ButtonHud final : public vess::managers::WorldHudAccess {
 public:
     explicit ButtonHud(islandtest::RecordingHud& modes) : modes_(modes) {}
     std::shared_ptr<platform::Sprite> button = std::make_shared<platform::Sprite>();
     [[nodiscard]] std::shared_ptr<platform::DisplayObjectContainer> davaveButton() override { return button; }
-    void setViewMode(const std::string& mode, std::function<void()> onApplied) override {
-        modes_.setViewMode(mode);
-        if (onApplied) {
-            onApplied();
-        }
-    }
+    void setViewMode(const std::string& mode) override { modes_.setViewMode(mode); }
     [[nodiscard]] std::string viewMode() const override { return modes_.viewMode(); }
+    [[nodiscard]] std::string lastViewMode() const override { return modes_.lastViewMode(); }
     [[nodiscard]] std::pair<double, double>
     getCoordsOfComponentByType(const std::string& key) const override {
         return modes_.getCoordsOfComponentByType(key);
@@ -384,8 +379,6 @@ public:
     void showQuestClosingFlowAnimation(std::function<void()> onDone) override {
         modes_.showQuestClosingFlowAnimation(std::move(onDone));
     }
-    std::shared_ptr<r51core::ui::UIComponent> worldHud() override { return nullptr; }
-    std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override { return nullptr; }
     void showContextOptions(const std::vector<backend::seams::ContextMenuTile>&) override {}
     void hideContextOptions() override {}
 
@@ -430,7 +423,7 @@ protected:
         seams.set<backend::seams::ITierKingdoms>(tiers);
         seams.set<backend::seams::ISocialNetworks>(social);
         seams.set<backend::seams::IQuestProgress>(kingdomQuests);
-        seams.set<backend::seams::IWorldHud>(buttonHud);
+        vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(buttonHud.get());
     }
     void TearDown() override {
         for (const auto& b : made) {
@@ -439,6 +432,7 @@ protected:
             }
         }
         made.clear();
+        vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(nullptr);
         vess::fsm::gameplaycontrollers::GameplayOverlays::set(nullptr);
         IslandFixture::TearDown();
     }

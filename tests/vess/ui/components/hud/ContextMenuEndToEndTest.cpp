@@ -19,7 +19,6 @@
 #include "backend/VO/StructureVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/desktop/DesktopRuntime.h"
 #include "platform/display/MouseEvent.h"
@@ -146,8 +145,7 @@ protected:
                 tiles.push_back({backend::seams::ContextMenuTile::PLAY_SCENE_TILE, s, {}});
             }
         }
-        auto& hud = backend::seams::SeamRegistry::instance().get<backend::seams::IWorldHud>();
-        hud.showContextOptions(tiles);
+        vess::ui::huds::WorldHUD::instance()->showContextOptions(tiles);
         const auto& sprite = vess::ui::huds::WorldHUD::instance()->worldHudSprite();
         if (!runUntil(
                 [&] { return sprite->getContextMenuComp() && sprite->getContextMenuComp()->isReady(); })) {
@@ -157,7 +155,7 @@ protected:
         return sprite->getContextMenuComp();
     }
     void hideMenu() {
-        backend::seams::SeamRegistry::instance().get<backend::seams::IWorldHud>().hideContextOptions();
+        vess::ui::huds::WorldHUD::instance()->hideContextOptions();
         const auto& sprite = vess::ui::huds::WorldHUD::instance()->worldHudSprite();
         runUntil([&] { return !sprite->getContextMenuComp(); }, 5);
         runUntil([] { return false; }, 0.5);

@@ -9,12 +9,12 @@
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IWorkshop.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
 
 namespace vess::fsm::gameplaycontrollers {
@@ -81,8 +81,8 @@ void CharacterGameplayController::onExitLockState() {
 
 bool CharacterGameplayController::checkForUnlockShow() {
     const std::string island = islandOf(structureEntity);
-    if (structureEntity == nullptr ||
-        SeamRegistry::instance().get<backend::seams::IWorldHud>().viewMode() != "game_island_view" ||
+    const auto* hud = worldHud();
+    if (structureEntity == nullptr || hud == nullptr || hud->viewMode() != "game_island_view" ||
         UserIslandManager::instance().getActiveIsland() != island) {
         return false;
     }

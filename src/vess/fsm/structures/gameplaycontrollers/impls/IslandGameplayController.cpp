@@ -5,7 +5,6 @@
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/ITierKingdoms.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "platform/core/ProcessReset.h"
@@ -18,6 +17,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/IIslandControllerOwner.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
 #include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/quests/managers/QuestManager.h"
@@ -159,7 +159,6 @@ void IslandGameplayController::refreshActiveOverlay() {
 void IslandGameplayController::addZeppelinToWorldView() {
     const auto& last = UserIslandManager::instance().getLastIslandVisited();
     const bool worldView = currentViewType() == UserIslandManager::WORLD_VIEW;
-    auto& hud = SeamRegistry::instance().get<backend::seams::IWorldHud>();
     zeppelinOverlay_->setPriority(0);
     if (!last || last->empty()) {
         return;
@@ -177,8 +176,8 @@ void IslandGameplayController::addZeppelinToWorldView() {
             managers::util::LoadImageUtil::loadImage(
                 ZEPPELIN_URL, nullptr, icon, boxWidth, boxHeight,
                 [icon](const std::shared_ptr<platform::Bitmap>&) {
-                    if (auto button =
-                            SeamRegistry::instance().get<backend::seams::IWorldHud>().davaveButton()) {
+                    auto* hud = worldHud();
+                    if (auto button = hud != nullptr ? hud->davaveButton() : nullptr) {
                         button->addChild(icon);
                     }
                 });
@@ -189,7 +188,8 @@ void IslandGameplayController::addZeppelinToWorldView() {
         return;
     }
     if (*last == islandKey()) {
-        if (auto button = hud.davaveButton()) {
+        auto* hud = worldHud();
+        if (auto button = hud != nullptr ? hud->davaveButton() : nullptr) {
             if (auto icon = button->getChildByName(ZEPPELIN_ICON)) {
                 button->removeChild(icon);
             }

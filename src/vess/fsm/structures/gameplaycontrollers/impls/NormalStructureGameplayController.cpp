@@ -12,7 +12,6 @@
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
-#include "backend/seams/IWorldHud.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "platform/display/Stage.h"
@@ -32,6 +31,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IBuildingLockOverlay.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/ISceneUnlockReadyOverlay.h"
+#include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
@@ -298,7 +298,9 @@ void NormalStructureGameplayController::onDropStart() {
     dropStartWait_.remove();
     _tile = false;
     ++tileGeneration_;
-    seam<backend::seams::IWorldHud>().hideContextOptions();
+    if (auto* hud = worldHud()) {
+        hud->hideContextOptions();
+    }
     const platform::Stage* stage = r51core::device::StageReference::stage();
     const double w = stage != nullptr ? stage->stageWidth() : 0;
     const double h = stage != nullptr ? stage->stageHeight() : 0;
