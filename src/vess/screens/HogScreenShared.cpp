@@ -77,9 +77,9 @@ void HogScreenShared::changeSceneSprite(const std::shared_ptr<HogScene>& sceneSP
                         transitionAnimatePart2(spr1, spr2);
                     }
                 });
-                _tweenStage = parentDOC()->stage()->weak_from_this();
-                _tweened.push_back(outgoing);
-                _tweened.push_back(sceneSP);
+                tweenStage_ = parentDOC()->stage()->weak_from_this();
+                tweened_.push_back(outgoing);
+                tweened_.push_back(sceneSP);
                 clock->add(tween);
             }
         } else {
@@ -158,26 +158,26 @@ void HogScreenShared::transitionAnimatePart3(const std::shared_ptr<HogScene>& sp
 
 void HogScreenShared::startTimer(void (*action)()) {
     auto timer = std::make_shared<platform::Timer>(1000, 1);
-    _timerListeners.emplace_back(timer->addEventListener(platform::TimerEvent::TIMER_COMPLETE,
+    timerListeners_.emplace_back(timer->addEventListener(platform::TimerEvent::TIMER_COMPLETE,
                                                          [action](platform::Event&) { action(); }));
-    _timers.push_back(timer);
+    timers_.push_back(timer);
     timer->start();
 }
 
 void HogScreenShared::stopTransition() {
-    auto held = _tweenStage.lock();
-    for (auto& weak : _tweened) {
+    auto held = tweenStage_.lock();
+    for (auto& weak : tweened_) {
         auto spr = weak.lock();
         if (spr && held) {
             static_cast<platform::gpu::Stage*>(held.get())->juggler().removeTweens(spr.get());
         }
     }
-    _tweened.clear();
-    for (auto& timer : _timers) {
+    tweened_.clear();
+    for (auto& timer : timers_) {
         timer->stop();
     }
-    _timerListeners.clear();
-    _timers.clear();
+    timerListeners_.clear();
+    timers_.clear();
 }
 
 void HogScreenShared::preSwitchFrom(SwitchCallback callback) {

@@ -59,10 +59,10 @@ private:
 
     std::shared_ptr<HOG::helper::HogScene> _currSceneSP;
     // The scenes a transition tweens, so that dispose can stop them.
-    std::vector<std::weak_ptr<HOG::helper::HogScene>> _tweened;
-    std::weak_ptr<platform::gpu::DisplayObject> _tweenStage;
-    std::vector<std::shared_ptr<platform::Timer>> _timers;
-    std::vector<platform::ScopedListener> _timerListeners;
+    std::vector<std::weak_ptr<HOG::helper::HogScene>> tweened_;
+    std::weak_ptr<platform::gpu::DisplayObject> tweenStage_;
+    std::vector<std::shared_ptr<platform::Timer>> timers_;
+    std::vector<platform::ScopedListener> timerListeners_;
 };
 
 } // namespace vess::screens

@@ -93,8 +93,8 @@ void HogBaseUIEventHandler::initialize() {
     }
     _sizeLimitForBoundHit = parts_.retina ? SIZE_LIMIT_RETINA : SIZE_LIMIT;
     const double dpi = platform::Capabilities::screenDPI();
-    _phone = dpi > 0 && platform::Capabilities::screenResolutionY() / dpi < PHONE_HEIGHT_INCHES;
-    if (_phone) {
+    phone_ = dpi > 0 && platform::Capabilities::screenResolutionY() / dpi < PHONE_HEIGHT_INCHES;
+    if (phone_) {
         _pinchZoomHelper = std::make_unique<helper::MobilePinchZoomHelper>(parts_.scene, _sceneWidth,
                                                                            _sceneHeight, parts_.camera);
         if (parts_.zoomMiniMap) {

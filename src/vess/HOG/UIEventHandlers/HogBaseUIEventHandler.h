@@ -71,7 +71,7 @@ public:
     [[nodiscard]] bool tutorialMode() const { return _tutorialMode; }
     void tutorialMode(bool value) { _tutorialMode = value; }
     [[nodiscard]] helper::BasePinchZoomHelper& pinchZoomHelper() const { return *_pinchZoomHelper; }
-    [[nodiscard]] bool isPhoneCamera() const { return _phone; }
+    [[nodiscard]] bool isPhoneCamera() const { return phone_; }
     [[nodiscard]] bool canPan() const { return _canPan; }
     [[nodiscard]] std::int32_t wrongClicks() const { return wrongClicksCount; }
     [[nodiscard]] double sizeLimitForBoundHit() const { return _sizeLimitForBoundHit; }
@@ -104,7 +104,7 @@ protected:
     double _sceneHeight;
     std::unique_ptr<helper::BasePinchZoomHelper> _pinchZoomHelper;
     double _sizeLimitForBoundHit = SIZE_LIMIT;
-    bool _phone = false;
+    bool phone_ = false;
     bool _canPan = false;
     bool _tutorialMode = false;
     std::int32_t wrongClicksCount = 0;

@@ -52,7 +52,7 @@ HogBaseGamePlayController::HogBaseGamePlayController(ObjectMap objects)
                                 managers::HogManager::instance().scenePlay().moduleParts()) {}
 
 HogBaseGamePlayController::HogBaseGamePlayController(ObjectMap objects, managers::HogModuleParts parts)
-    : parts_(std::move(parts)), _objectsToFind(std::move(objects)) {}
+    : parts_(std::move(parts)), objectsToFind_(std::move(objects)) {}
 
 HogBaseGamePlayController::~HogBaseGamePlayController() {
     // The pending switch belongs to this module: it must not move the camera of the next one, nor
@@ -67,14 +67,14 @@ HogBaseGamePlayController::~HogBaseGamePlayController() {
 }
 
 void HogBaseGamePlayController::initialize() {
-    _moduleEnded = false;
+    moduleEnded_ = false;
     _numFound = 0;
     managers::HogManager::DisplayObjectList remaining = flow().lstAllRemainingObjects();
     if (const auto& root = parts_.root) {
         for (int i = 0; i < root->numChildren(); ++i) {
             auto child = root->getChildAt(i);
-            const auto it = child ? _objectsToFind.find(child->name()) : _objectsToFind.end();
-            if (it != _objectsToFind.end() && it->second) {
+            const auto it = child ? objectsToFind_.find(child->name()) : objectsToFind_.end();
+            if (it != objectsToFind_.end() && it->second) {
                 remaining.push_back(child);
             }
         }
@@ -87,12 +87,12 @@ void HogBaseGamePlayController::initialize() {
         // on the next turn, once its flow has finished setting it up.
         r51core::debug::Logger::error(reporter(), "initialize",
                                       "the scene art of " + flow().getCurrentSceneName() +
-                                          " holds none of the " + std::to_string(_objectsToFind.size()) +
+                                          " holds none of the " + std::to_string(objectsToFind_.size()) +
                                           " objects chosen for it; the module ends at once");
         emptyEndTask_ = platform::MainLoop::instance().callAfter(0, [this] {
             emptyEndTask_ = 0;
-            if (!_moduleEnded) {
-                _moduleEnded = true;
+            if (!moduleEnded_) {
+                moduleEnded_ = true;
                 endModule();
             }
         });
@@ -165,8 +165,8 @@ std::int32_t HogBaseGamePlayController::remainingCount(std::int32_t region) cons
 }
 
 std::optional<std::string> HogBaseGamePlayController::titleOf(const std::string& name) const {
-    const auto it = _objectsToFind.find(name);
-    if (it == _objectsToFind.end() || !it->second) {
+    const auto it = objectsToFind_.find(name);
+    if (it == objectsToFind_.end() || !it->second) {
         return std::nullopt;
     }
     return it->second->title();
@@ -305,7 +305,7 @@ void HogBaseGamePlayController::onHiddenObjectSelected(platform::Event& event) {
     }
     auto& manager = flow();
     manager.makeObjectInactive(object);
-    _foundObjects[name] = object;
+    foundObjects_[name] = object;
     // 8
     if (const auto sound = manager.getCurrentSceneItemSFX(_numFound)) {
         audio::AudioManager::instance().CreateAndPlay(*sound, audio::AudioConstants::SOUND);
@@ -317,7 +317,7 @@ void HogBaseGamePlayController::onHiddenObjectSelected(platform::Event& event) {
         for (std::int32_t q = TOP_LEFT; q <= BOTTOM_LEFT; ++q) {
             const auto* set = quadrantSet(q);
             if (std::all_of(set->begin(), set->end(),
-                            [this](const auto& n) { return _foundObjects.contains(n); })) {
+                            [this](const auto& n) { return foundObjects_.contains(n); })) {
                 tickQuadrant(q);
             }
         }
@@ -380,8 +380,8 @@ void HogBaseGamePlayController::moveToNextQuadrant() {
 // --- the end
 
 void HogBaseGamePlayController::checkIfCompleted() {
-    if (!_moduleEnded && _numFound == _numObjectsToFind) {
-        _moduleEnded = true;
+    if (!moduleEnded_ && _numFound == _numObjectsToFind) {
+        moduleEnded_ = true;
         endModule();
     }
 }

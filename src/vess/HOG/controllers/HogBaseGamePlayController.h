@@ -81,9 +81,9 @@ public:
     [[nodiscard]] std::int32_t numFound() const { return _numFound; }
     [[nodiscard]] std::int32_t numObjectsToFind() const { return _numObjectsToFind; }
     [[nodiscard]] std::int32_t region() const { return activeRegion; }
-    [[nodiscard]] bool moduleEnded() const { return _moduleEnded; }
+    [[nodiscard]] bool moduleEnded() const { return moduleEnded_; }
     [[nodiscard]] const std::map<std::string, DisplayObjectPtr>& foundObjects() const {
-        return _foundObjects;
+        return foundObjects_;
     }
     // Whether the 600 ms switch to the next quadrant is pending.
     [[nodiscard]] bool switchPending() const { return switchTask_ != 0; }
@@ -112,12 +112,12 @@ protected:
     void moveToNextQuadrant();
 
     managers::HogModuleParts parts_;
-    ObjectMap _objectsToFind;
+    ObjectMap objectsToFind_;
     std::int32_t _numFound = 0;
     std::int32_t _numObjectsToFind = 0;
-    bool _moduleEnded = false;
+    bool moduleEnded_ = false;
     std::int32_t activeRegion = FULL_SCENE;
-    std::map<std::string, DisplayObjectPtr> _foundObjects;
+    std::map<std::string, DisplayObjectPtr> foundObjects_;
     // Where the last found object stood on the stage, for its loot drop.
     platform::Point lastFoundStagePoint;
 

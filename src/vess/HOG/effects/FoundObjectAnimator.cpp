@@ -61,9 +61,9 @@ FoundObjectAnimator::start(const std::shared_ptr<platform::gpu::DisplayObject>& 
 
 FoundObjectAnimator::FoundObjectAnimator(std::shared_ptr<platform::gpu::DisplayObject> dob,
                                          std::int32_t itemFound, double contentScale, Destination destination)
-    : _dob(std::move(dob)), _itemFound(itemFound), inkKey_(std::move(destination.inkKey)),
+    : dob_(std::move(dob)), itemFound_(itemFound), inkKey_(std::move(destination.inkKey)),
       _tile(destination.tile),
-      _contentScale(contentScale > 0
+      contentScale_(contentScale > 0
                         ? contentScale
                         : r51core::managers::DeviceConfigManager::instance().getContentScaleFactor()) {}
 
@@ -80,39 +80,39 @@ std::shared_ptr<HogParticleEffects> FoundSpecialObjectAnimator::getDefaultEffect
 }
 
 void FoundObjectAnimator::run() {
-    _scaleX = _dob->scaleX();
-    _scaleY = _dob->scaleY();
-    _alpha = _dob->alpha();
-    _touchable = _dob->touchable();
-    platform::gpu::Stage* stage = _dob->stage();
-    auto* parent = _dob->parent();
+    scaleX_ = dob_->scaleX();
+    scaleY_ = dob_->scaleY();
+    _alpha = dob_->alpha();
+    touchable_ = dob_->touchable();
+    platform::gpu::Stage* stage = dob_->stage();
+    auto* parent = dob_->parent();
     if (stage == nullptr || parent == nullptr) {
         // Off the display there is nothing to lift or fly.
-        _finished = true;
+        finished_ = true;
         return;
     }
-    _self = shared_from_this();
+    self_ = shared_from_this();
     _stage = stage->weak_from_this();
-    const platform::Point p = parent->localToGlobal(platform::Point(_dob->x(), _dob->y()));
-    parent->removeChild(_dob.get());
+    const platform::Point p = parent->localToGlobal(platform::Point(dob_->x(), dob_->y()));
+    parent->removeChild(dob_.get());
     // Lifted above the scene it is no longer findable; taps meant for the objects below pass it.
-    _dob->setTouchable(false);
-    stage->addChild(_dob);
-    _dob->setX(p.x);
-    _dob->setY(p.y);
-    const platform::Point centre(std::trunc(p.x + _dob->width() / 2), std::trunc(p.y + _dob->height() / 2));
-    platform::gpu::GpuHelpers::scaleAroundGpuPt(*_dob, centre, LIFT_SCALE);
+    dob_->setTouchable(false);
+    stage->addChild(dob_);
+    dob_->setX(p.x);
+    dob_->setY(p.y);
+    const platform::Point centre(std::trunc(p.x + dob_->width() / 2), std::trunc(p.y + dob_->height() / 2));
+    platform::gpu::GpuHelpers::scaleAroundGpuPt(*dob_, centre, LIFT_SCALE);
 
-    _colour = inkColourOf(inkKey_);
+    colour_ = inkColourOf(inkKey_);
     auto burst = getDefaultEffect();
-    burst->setFilter(cachedGlow(_colour, 1));
-    _glow = cachedGlow(_colour, 2);
-    _dob->setFilter(_glow);
-    _effects.push_back(burst);
-    burst->applyEffect(*stage, _dob->x() + _dob->width() / 2, _dob->y() + _dob->height() / 2,
+    burst->setFilter(cachedGlow(colour_, 1));
+    glow_ = cachedGlow(colour_, 2);
+    dob_->setFilter(glow_);
+    effects_.push_back(burst);
+    burst->applyEffect(*stage, dob_->x() + dob_->width() / 2, dob_->y() + dob_->height() / 2,
                        EFFECT_DUR_SECS);
 
-    std::weak_ptr<FoundObjectAnimator> weak = _self;
+    std::weak_ptr<FoundObjectAnimator> weak = self_;
     stage->juggler().delayCall(TRAIL_DELAY_SECS, [weak] {
         if (auto self = weak.lock()) {
             self->startTrail();
@@ -131,51 +131,51 @@ void FoundObjectAnimator::startTrail() {
     auto& stage = static_cast<platform::gpu::Stage&>(*stageHeld);
     const platform::Point t = tile->parent()->localToGlobal(platform::Point(tile->x(), tile->y()));
     const double targetX =
-        t.x + (tile->width() / 2 - _dob->width() / 2) * r51core::device::StageReference::stageUIscaleX();
+        t.x + (tile->width() / 2 - dob_->width() / 2) * r51core::device::StageReference::stageUIscaleX();
     const double targetY = t.y;
 
     auto trail = HogParticleEffects::create<HogParticleEffects>(VessAssetDescriptorEnum::objectTrailPex(),
                                                                 VessAssetDescriptorEnum::objectFoundPng());
-    trail->updateAngle(std::atan2(targetY - _dob->y(), targetX - _dob->x()));
-    _effects.push_back(trail);
-    trail->applyEffect(stage, _dob->x(), _dob->y(), double(HogParticleEffects::FOREVER));
+    trail->updateAngle(std::atan2(targetY - dob_->y(), targetX - dob_->x()));
+    effects_.push_back(trail);
+    trail->applyEffect(stage, dob_->x(), dob_->y(), double(HogParticleEffects::FOREVER));
 
     // The cached glow follows the object as it flies and shrinks: it is not drawn again each frame.
-    const double finalScale = std::min(_contentScale * FINAL_SIDE * _dob->scaleX() / _dob->width(),
-                                       _contentScale * FINAL_SIDE * _dob->scaleY() / _dob->height());
-    _alpha = _dob->alpha();
-    _flight = std::make_shared<platform::gpu::Tween>(_dob, FLIGHT_SECS, platform::gpu::Transitions::LINEAR);
-    _flight->animate("x", targetX)
+    const double finalScale = std::min(contentScale_ * FINAL_SIDE * dob_->scaleX() / dob_->width(),
+                                       contentScale_ * FINAL_SIDE * dob_->scaleY() / dob_->height());
+    _alpha = dob_->alpha();
+    flight_ = std::make_shared<platform::gpu::Tween>(dob_, FLIGHT_SECS, platform::gpu::Transitions::LINEAR);
+    flight_->animate("x", targetX)
         .animate("y", targetY)
         .animate("scaleX", finalScale)
         .animate("scaleY", finalScale);
     std::weak_ptr<HogParticleEffects> weakTrail = trail;
-    _flight->setOnUpdate([this, weakTrail] {
+    flight_->setOnUpdate([this, weakTrail] {
         if (auto effect = weakTrail.lock()) {
-            effect->updatePosition(_dob->x() + _dob->width() / 2, _dob->y() + _dob->height() / 2);
+            effect->updatePosition(dob_->x() + dob_->width() / 2, dob_->y() + dob_->height() / 2);
         }
     });
-    _flight->setOnComplete([this] { finish(); });
-    stage.juggler().add(_flight);
+    flight_->setOnComplete([this] { finish(); });
+    stage.juggler().add(flight_);
 }
 
 void FoundObjectAnimator::finish() {
-    if (_finished) {
+    if (finished_) {
         return;
     }
-    _finished = true;
-    _flight.reset();
-    _dob->removeFromParent();
-    _dob->setScaleX(_scaleX);
-    _dob->setScaleY(_scaleY);
-    _dob->setAlpha(_alpha);
-    _dob->setTouchable(_touchable);
-    if (_glow) {
-        _glow->clearCache();
-        _glow.reset();
+    finished_ = true;
+    flight_.reset();
+    dob_->removeFromParent();
+    dob_->setScaleX(scaleX_);
+    dob_->setScaleY(scaleY_);
+    dob_->setAlpha(_alpha);
+    dob_->setTouchable(touchable_);
+    if (glow_) {
+        glow_->clearCache();
+        glow_.reset();
     }
-    _dob->setFilter(nullptr);
-    for (auto& effect : _effects) {
+    dob_->setFilter(nullptr);
+    for (auto& effect : effects_) {
         if (effect->filter()) {
             effect->filter()->clearCache();
             effect->setFilter(nullptr);
@@ -183,7 +183,7 @@ void FoundObjectAnimator::finish() {
         effect->dispose();
     }
     // Last: this may be the animator's final hold.
-    auto keep = std::move(_self);
+    auto keep = std::move(self_);
 }
 
 } // namespace vess::HOG::effects

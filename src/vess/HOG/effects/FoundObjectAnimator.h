@@ -50,9 +50,9 @@ public:
     FoundObjectAnimator& operator=(const FoundObjectAnimator&) = delete;
 
     // The burst first, the trail second.
-    [[nodiscard]] const std::vector<std::shared_ptr<HogParticleEffects>>& effects() const { return _effects; }
-    [[nodiscard]] std::uint32_t inkColour() const { return _colour; }
-    [[nodiscard]] bool finished() const { return _finished; }
+    [[nodiscard]] const std::vector<std::shared_ptr<HogParticleEffects>>& effects() const { return effects_; }
+    [[nodiscard]] std::uint32_t inkColour() const { return colour_; }
+    [[nodiscard]] bool finished() const { return finished_; }
 
 protected:
     FoundObjectAnimator(std::shared_ptr<platform::gpu::DisplayObject> dob, std::int32_t itemFound,
@@ -73,22 +73,22 @@ private:
     void startTrail();
     void finish();
 
-    std::shared_ptr<platform::gpu::DisplayObject> _dob;
-    std::vector<std::shared_ptr<HogParticleEffects>> _effects;
-    std::int32_t _itemFound;
+    std::shared_ptr<platform::gpu::DisplayObject> dob_;
+    std::vector<std::shared_ptr<HogParticleEffects>> effects_;
+    std::int32_t itemFound_;
     std::optional<std::string> inkKey_;
     std::weak_ptr<platform::DisplayObject> _tile;
-    double _scaleX = 1, _scaleY = 1;
+    double scaleX_ = 1, scaleY_ = 1;
     double _alpha = 1;
-    bool _touchable = true;
-    double _contentScale;
-    std::uint32_t _colour = 0xFFFFFF;
-    std::shared_ptr<platform::gpu::GlowFilter> _glow;
+    bool touchable_ = true;
+    double contentScale_;
+    std::uint32_t colour_ = 0xFFFFFF;
+    std::shared_ptr<platform::gpu::GlowFilter> glow_;
     std::weak_ptr<platform::gpu::DisplayObject> _stage;
-    std::shared_ptr<platform::gpu::Tween> _flight;
+    std::shared_ptr<platform::gpu::Tween> flight_;
     // Held from the start to the end: nobody else keeps the animator.
-    std::shared_ptr<FoundObjectAnimator> _self;
-    bool _finished = false;
+    std::shared_ptr<FoundObjectAnimator> self_;
+    bool finished_ = false;
 };
 
 // The flight of a special object: the special burst, the ordinary trail.

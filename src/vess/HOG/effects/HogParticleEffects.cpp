@@ -11,18 +11,18 @@ HogParticleEffects::HogParticleEffects(ConstructionKey key,
                                        r51core::assets::AssetDescriptorPtr pexAssetDescriptor,
                                        r51core::assets::AssetDescriptorPtr pngAssetDescriptor)
     : PexParticleEffect(key, pexAssetDescriptor, std::move(pngAssetDescriptor)),
-      _pexKey(pexAssetDescriptor ? pexAssetDescriptor->assetID() : std::string()) {}
+      pexKey_(pexAssetDescriptor ? pexAssetDescriptor->assetID() : std::string()) {}
 
 void HogParticleEffects::showEffectAt(double x, double y, double time) {
-    if (time == 0 && _duration) {
-        time = *_duration;
+    if (time == 0 && duration_) {
+        time = *duration_;
     }
     PexParticleEffect::showEffectAt(x, y, time);
-    updateAngle(_angle);
+    updateAngle(angle_);
 }
 
 void HogParticleEffects::updateAngle(double angle) {
-    _angle = angle;
+    angle_ = angle;
     if (_particleSys && angle != NO_ANGLE) {
         _particleSys->setEmitAngle(angle);
     }
@@ -30,7 +30,7 @@ void HogParticleEffects::updateAngle(double angle) {
 
 void HogParticleEffects::applyEffect(platform::gpu::DisplayObjectContainer& container, double x, double y,
                                      double time) {
-    _duration = time;
+    duration_ = time;
     // Sparkles over the scene are decoration: a tap through them belongs to the object below.
     setTouchable(false);
     container.addChild(shared_from_this());

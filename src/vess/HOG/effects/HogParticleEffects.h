@@ -24,14 +24,14 @@ public:
     // Leaves its parent, then disposes as the base does.
     void dispose() override;
 
-    [[nodiscard]] double angle() const { return _angle; }
-    [[nodiscard]] std::optional<double> duration() const { return _duration; }
-    [[nodiscard]] const std::string& pexKey() const { return _pexKey; }
+    [[nodiscard]] double angle() const { return angle_; }
+    [[nodiscard]] std::optional<double> duration() const { return duration_; }
+    [[nodiscard]] const std::string& pexKey() const { return pexKey_; }
 
 private:
-    std::optional<double> _duration;
-    double _angle = NO_ANGLE;
-    std::string _pexKey;
+    std::optional<double> duration_;
+    double angle_ = NO_ANGLE;
+    std::string pexKey_;
 };
 
 } // namespace vess::HOG::effects

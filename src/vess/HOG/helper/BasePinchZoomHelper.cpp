@@ -27,7 +27,7 @@ BasePinchZoomHelper::~BasePinchZoomHelper() {
 
 void BasePinchZoomHelper::dispose() {
     stopSceneTween();
-    _zoomOutCompleteCB = nullptr;
+    zoomOutCompleteCB_ = nullptr;
 }
 
 double BasePinchZoomHelper::stageWidth() const {
@@ -116,7 +116,7 @@ void BasePinchZoomHelper::moveScene(double deltaX, double deltaY, double tweenSe
 }
 
 void BasePinchZoomHelper::moveSceneInternal(double deltaX, double deltaY, double tweenSeconds) {
-    if (_hintMode) {
+    if (hintMode_) {
         return;
     }
     // Above both bounds the highest wins; the lowest is applied last, so it wins when they cross.
@@ -147,7 +147,7 @@ void BasePinchZoomHelper::moveSceneInternal(double deltaX, double deltaY, double
 }
 
 void BasePinchZoomHelper::tryZoom(const platform::TransformGestureEvent* gesture) {
-    if (_hintMode) {
+    if (hintMode_) {
         return;
     }
     const double f = gesture != nullptr ? (gesture->scaleX + gesture->scaleY) / 2 : 1.2;
@@ -174,7 +174,7 @@ void BasePinchZoomHelper::tryZoom(const platform::TransformGestureEvent* gesture
 }
 
 void BasePinchZoomHelper::onTouchPhaseMoved(const platform::gpu::Touch& touch) {
-    if (_hintMode) {
+    if (hintMode_) {
         return;
     }
     moveScene(touch.globalX - touch.previousGlobalX, touch.globalY - touch.previousGlobalY);
@@ -182,9 +182,9 @@ void BasePinchZoomHelper::onTouchPhaseMoved(const platform::gpu::Touch& touch) {
 
 void BasePinchZoomHelper::toggleFullScene(std::function<void()> zoomOutCompleteCB) {
     zoomedIn = false;
-    _zoomOutCompleteCB = std::move(zoomOutCompleteCB);
+    zoomOutCompleteCB_ = std::move(zoomOutCompleteCB);
     tweenScene(_origScale, sceneInitX, sceneInitY, [this] {
-        if (auto cb = std::exchange(_zoomOutCompleteCB, nullptr)) {
+        if (auto cb = std::exchange(zoomOutCompleteCB_, nullptr)) {
             cb();
         }
     });
@@ -207,7 +207,7 @@ void BasePinchZoomHelper::tweenScene(double scale, double x, double y, std::func
         }
         return;
     }
-    _tweenStage = _scene->stage()->weak_from_this();
+    tweenStage_ = _scene->stage()->weak_from_this();
     auto tween =
         std::make_shared<platform::gpu::Tween>(std::static_pointer_cast<platform::gpu::DisplayObject>(_scene),
                                                TWEEN_SECONDS, platform::gpu::Transitions::EASE_IN_OUT_CIRC);
@@ -220,7 +220,7 @@ void BasePinchZoomHelper::stopSceneTween() {
     if (_scene == nullptr) {
         return;
     }
-    if (auto held = _tweenStage.lock()) {
+    if (auto held = tweenStage_.lock()) {
         static_cast<platform::gpu::Stage*>(held.get())->juggler().removeTweens(_scene.get());
     }
     if (auto* clock = juggler()) {

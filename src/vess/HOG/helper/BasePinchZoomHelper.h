@@ -64,8 +64,8 @@ public:
     virtual void setDeltaX(double value) { static_cast<void>(value); }
     virtual void setDeltaY(double value) { static_cast<void>(value); }
     void disableObjectCulling() { _disableObjectCulling = true; }
-    [[nodiscard]] bool hintMode() const { return _hintMode; }
-    void setHintMode(bool value) { _hintMode = value; }
+    [[nodiscard]] bool hintMode() const { return hintMode_; }
+    void setHintMode(bool value) { hintMode_ = value; }
     // Stops the camera's tweens and forgets the pending callback.
     virtual void dispose();
 
@@ -108,15 +108,15 @@ protected:
     double _sceneWidth;
     double _sceneHeight;
     bool _disableObjectCulling = false;
-    std::function<void()> _zoomOutCompleteCB;
+    std::function<void()> zoomOutCompleteCB_;
     platform::Point tlPoint, trPoint, blPoint, brPoint;
     platform::Point _minXYbound, _maxXYbound;
 
 private:
     void frameAndFit();
-    bool _hintMode = false;
+    bool hintMode_ = false;
     // The stage whose juggler runs the tweens, so that they stop there after the scene left it.
-    std::weak_ptr<platform::gpu::DisplayObject> _tweenStage;
+    std::weak_ptr<platform::gpu::DisplayObject> tweenStage_;
 };
 
 } // namespace vess::HOG::helper

@@ -26,7 +26,7 @@ backend::seams::SeamRegistry& seams() {
 MobilePinchZoomHelper::MobilePinchZoomHelper(std::shared_ptr<platform::gpu::Sprite> scene, double sceneWidth,
                                              double sceneHeight, ICameraSurround* surround)
     : BasePinchZoomHelper(std::move(scene), sceneWidth, sceneHeight, surround),
-      _gpuWidth(common::GpuAppSize::width()), _gpuHeight(common::GpuAppSize::height()) {
+      gpuWidth_(common::GpuAppSize::width()), gpuHeight_(common::GpuAppSize::height()) {
     zoomInScale = 1.6 * r51core::device::StageReference::stageUIscaleX();
 }
 
@@ -56,9 +56,9 @@ void MobilePinchZoomHelper::setSectionPoints() {
     }
     const double k = zoomInScale;
     const double top = hudHeight();
-    const double bottom = _gpuHeight - k * _origBounds.height;
+    const double bottom = gpuHeight_ - k * _origBounds.height;
     const double left = 0;
-    const double right = _gpuWidth - k * _origBounds.width;
+    const double right = gpuWidth_ - k * _origBounds.width;
     tlPoint = platform::Point(left, top);
     trPoint = platform::Point(right, top);
     blPoint = platform::Point(left, bottom);
@@ -106,7 +106,7 @@ void MobilePinchZoomHelper::zoomAtPoint(double scale, platform::Point point) {
     swiping = true;
     tweenScene(scale, point.x, point.y, [this] {
         swiping = false;
-        if (auto cb = std::exchange(_zoomOutCompleteCB, nullptr)) {
+        if (auto cb = std::exchange(zoomOutCompleteCB_, nullptr)) {
             cb();
         }
     });
@@ -117,7 +117,7 @@ void MobilePinchZoomHelper::toggleFullScene(std::function<void()> zoomOutComplet
     stopSceneTween();
     swiping = false;
     zoomedIn = false;
-    _zoomOutCompleteCB = std::move(zoomOutCompleteCB);
+    zoomOutCompleteCB_ = std::move(zoomOutCompleteCB);
     zoomAtPoint(_origScale, platform::Point(sceneInitX, sceneInitY));
 }
 

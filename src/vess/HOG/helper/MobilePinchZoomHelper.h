@@ -44,8 +44,8 @@ private:
     void cullObjectsInZoomedArea();
     void tweenToQuadrant();
 
-    double _gpuWidth;
-    double _gpuHeight;
+    double gpuWidth_;
+    double gpuHeight_;
     double _deltaX = 0;
     double _deltaY = 0;
 };

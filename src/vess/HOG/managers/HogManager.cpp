@@ -197,7 +197,7 @@ void HogManager::deregisterView() {
 void HogManager::reset() {
     ++runId_;
     sceneActive = false;
-    _ending = false;
+    ending_ = false;
     if (_sceneCacher) {
         _sceneCacher->dispose();
     }
@@ -220,21 +220,21 @@ void HogManager::reset() {
         _lootRewardController->resetLootRewardData();
         _lootRewardController.reset();
     }
-    if (_hasHandlers) {
+    if (hasHandlers_) {
         scenePlay_->resetInputHandler();
     }
     resetLayerData();
     disposeRunData();
     scenePlay_->reset();
     stopListening(specialTile_);
-    _announcedSpecialTile.reset();
+    announcedSpecialTile_.reset();
     stopListening(timeElapsed_);
     _sceneCacher.reset();
     // The scene records are the mastery manager's, emptied by its own reset.
     deregisterView();
     stopListening(popupRemoved_);
     _sceneVOList.clear();
-    _run.index = -1;
+    run_.index = -1;
     _playedSceneVOList.clear();
     _extraParams.reset();
     craftHistory_.reset();
@@ -312,11 +312,11 @@ void HogManager::onPreloadDone(std::uint64_t runId, bool switchView) {
     preload_.reset();
     resetLayerData();
     _playedSceneVOList.clear();
-    _run.findTimes.clear();
-    _run.rewards.clear();
-    _run.hintCounts.clear();
+    run_.findTimes.clear();
+    run_.rewards.clear();
+    run_.hintCounts.clear();
     _sceneStartTime.clear();
-    _run.index = 0;
+    run_.index = 0;
     _sceneVOList = std::move(pendingModules_);
     pendingModules_.clear();
     SeamRegistry::instance().get<backend::seams::IQuestProgress>().disposeDialogues();
@@ -390,7 +390,7 @@ void HogManager::startModule() {
     const std::uint64_t runId = runId_;
     auto& data = backend::VessDataManager::instance();
     auto failed = [this, runId](const r51core::backend::VO::TransportVOPtr& r) { onStartFailed(runId, r); };
-    if (_run.index > 0 && !checkSceneForUnlock(name)) {
+    if (run_.index > 0 && !checkSceneForUnlock(name)) {
         data.send(backend::ServiceEnum::UNLOCK_SCENE,
                   [this, runId, name](const r51core::backend::VO::TransportVOPtr&) {
                       if (runId == runId_) {
@@ -443,7 +443,7 @@ void HogManager::onStartFailed(std::uint64_t runId, const r51core::backend::VO::
         r51core::ui::ViewManager::instance().currentViewType() == std::optional<std::string>(HOG_VIEW);
     resetLayerData();
     sceneActive = false;
-    _ending = false;
+    ending_ = false;
     disposeRunData();
     if (inScene) {
         switchBack();
@@ -464,17 +464,17 @@ void HogManager::onStartReply(std::uint64_t runId, const r51core::backend::VO::T
     if (!record) {
         return;
     }
-    const auto index = static_cast<std::size_t>(_run.index);
+    const auto index = static_cast<std::size_t>(run_.index);
     const Value& payload = reply->payload;
     // 1, 2, 3
-    if (_run.index >= 1) {
+    if (run_.index >= 1) {
         resetLayerData(false);
     }
     _playedSceneVOList.push_back(record);
     addSceneViewSounds(*record);
     // 4
     _sceneObjectsToFindMap.clear();
-    for (const auto& object : vess::managers::hog::RandomObjectSelector::getRandomObjects(*record, _run)) {
+    for (const auto& object : vess::managers::hog::RandomObjectSelector::getRandomObjects(*record, run_)) {
         if (object) {
             _sceneObjectsToFindMap[object->symbolName()] = object;
         }
@@ -514,13 +514,13 @@ void HogManager::onStartReply(std::uint64_t runId, const r51core::backend::VO::T
             }
         }
     }
-    if (_run.rewards.size() <= index) {
-        _run.rewards.resize(index + 1);
+    if (run_.rewards.size() <= index) {
+        run_.rewards.resize(index + 1);
     }
-    _run.rewards[index] = rewards;
+    run_.rewards[index] = rewards;
     // 7
     if (!record->isT3() && _lootRewardController) {
-        _lootRewardController->initLootRewardData(chosen, &_run.rewards[index],
+        _lootRewardController->initLootRewardData(chosen, &run_.rewards[index],
                                                   option("show_ink_drop_moment"));
     }
     // 8
@@ -533,7 +533,7 @@ void HogManager::onStartReply(std::uint64_t runId, const r51core::backend::VO::T
     }
     // 9, 10
     initSFXList(*record);
-    _prevMasteryLevel = vess::managers::hog::HogMasteryManager::instance().getSumCurrentMasteryLevel(_run);
+    prevMasteryLevel_ = vess::managers::hog::HogMasteryManager::instance().getSumCurrentMasteryLevel(run_);
     // 11, 12: the art may be ready within loadScene, before the HUD exists
     hogSceneReady = false;
     hogHudReady = false;
@@ -555,7 +555,7 @@ void HogManager::onStartReply(std::uint64_t runId, const r51core::backend::VO::T
     if (runId != runId_ || !sceneActive) {
         return;
     }
-    _hasHud = true;
+    hasHud_ = true;
     scenePlay_->buildHud(textOf(record->kind), [this, runId] {
         if (runId == runId_) {
             onHogHudReady();
@@ -592,8 +592,8 @@ void HogManager::addSceneViewSounds(const backend::VO::SceneVO& sceneVO) {
 }
 
 std::int32_t HogManager::setTotalItemsInCurrScene() {
-    _run.totalItemsInCurrScene = static_cast<std::int32_t>(_sceneObjectsToFindMap.size());
-    return _run.totalItemsInCurrScene;
+    run_.totalItemsInCurrScene = static_cast<std::int32_t>(_sceneObjectsToFindMap.size());
+    return run_.totalItemsInCurrScene;
 }
 
 void HogManager::initSFXList(const backend::VO::SceneVO& sceneVO) {
@@ -639,7 +639,7 @@ void HogManager::playScene() {
         return;
     }
     hideLoaderPopup();
-    const std::int32_t index = _run.index;
+    const std::int32_t index = run_.index;
     if (index > 0) {
         disableFullScreenButton();
     }
@@ -648,10 +648,10 @@ void HogManager::playScene() {
     }
     const std::string kind = textOf(record->kind);
     scenePlay_->createHandlers(kind, record->width, record->height);
-    _hasHandlers = true;
+    hasHandlers_ = true;
     if (record->isLsdScene()) {
         stopListening(specialTile_);
-        _announcedSpecialTile.reset();
+        announcedSpecialTile_.reset();
         specialTile_ = r51core::managers::GlobalEventManager::instance().addEventListener(
             "special_tile_appeared", [this](platform::Event& e) { onSpecialTileAppeared(e); });
         _lastSpecialObjectTileName = scenePlay_->getSpecialObjectName();
@@ -674,7 +674,7 @@ void HogManager::playScene() {
     if (index == 0 && _screen) {
         _screen->addMaskToScene();
     }
-    _started = false;
+    started_ = false;
     stopListening(popupRemoved_);
     popupRemoved_ = r51core::managers::GlobalEventManager::instance().addEventListener(
         r51core::popups::PopupEvent::POPUP_REMOVED, [this](platform::Event& e) { onPopupRemoved(e); });
@@ -697,15 +697,15 @@ void HogManager::onPopupRemoved(platform::Event&) {
 }
 
 void HogManager::startPlay() {
-    if (_started) {
+    if (started_) {
         return;
     }
-    _started = true;
+    started_ = true;
     if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlaying()) {
         scenePlay_->userReadyToStartScene();
     }
     stopListening(popupRemoved_);
-    const auto index = static_cast<std::size_t>(std::max(_run.index, 0));
+    const auto index = static_cast<std::size_t>(std::max(run_.index, 0));
     if (_sceneStartTime.size() <= index) {
         _sceneStartTime.resize(index + 1, 0);
     }
@@ -716,7 +716,7 @@ void HogManager::startPlay() {
 void HogManager::onSpecialTileAppeared(platform::Event& event) {
     auto* announced = dynamic_cast<::vess::ui::hog::SceneObjectTile::SpecialTileAppearedEvent*>(&event);
     if (announced && announced->tile && !scenePlay_->findSpecialTile()) {
-        _announcedSpecialTile = announced->tile->weak_from_this();
+        announcedSpecialTile_ = announced->tile->weak_from_this();
     }
     // The first special tile of a player who has not had the special-object tutorial starts it;
     // any later announcement only marks the list as past that point.
@@ -742,7 +742,7 @@ std::shared_ptr<::vess::ui::hog::BaseSceneObjectTile> HogManager::findSpecialObj
     if (const auto tile = scenePlay_->findSpecialTile()) {
         return std::dynamic_pointer_cast<::vess::ui::hog::BaseSceneObjectTile>(*tile);
     }
-    return std::dynamic_pointer_cast<::vess::ui::hog::BaseSceneObjectTile>(_announcedSpecialTile.lock());
+    return std::dynamic_pointer_cast<::vess::ui::hog::BaseSceneObjectTile>(announcedSpecialTile_.lock());
 }
 
 void HogManager::makeObjectInactive(const DisplayObjectPtr& object) {
@@ -750,14 +750,14 @@ void HogManager::makeObjectInactive(const DisplayObjectPtr& object) {
     if (it != _currObjects.end()) {
         _currObjects.erase(it);
     }
-    if (_run.index < 0) {
+    if (run_.index < 0) {
         return;
     }
-    const auto index = static_cast<std::size_t>(_run.index);
-    if (_run.findTimes.size() <= index) {
-        _run.findTimes.resize(index + 1);
+    const auto index = static_cast<std::size_t>(run_.index);
+    if (run_.findTimes.size() <= index) {
+        run_.findTimes.resize(index + 1);
     }
-    _run.findTimes[index].push_back(nowSeconds());
+    run_.findTimes[index].push_back(nowSeconds());
 }
 
 bool HogManager::takeRemainingObject(const DisplayObjectPtr& object) {
@@ -839,20 +839,20 @@ std::optional<std::string> HogManager::getCurrentSceneItemSFX(std::int32_t item_
 }
 
 void HogManager::addToHintsUsedCount() {
-    if (_run.index < 0) {
+    if (run_.index < 0) {
         return;
     }
-    const auto index = static_cast<std::size_t>(_run.index);
-    if (_run.hintCounts.size() <= index) {
-        _run.hintCounts.resize(index + 1, 0);
+    const auto index = static_cast<std::size_t>(run_.index);
+    if (run_.hintCounts.size() <= index) {
+        run_.hintCounts.resize(index + 1, 0);
     }
-    ++_run.hintCounts[index];
+    ++run_.hintCounts[index];
 }
 
 void HogManager::tutorialMode(bool value) {
     _tutorialMode = value;
     dispatchGlobal(value ? "DISABLE_ALL_HINTS" : "ENABLE_ALL_HINTS");
-    if (_hasHandlers) {
+    if (hasHandlers_) {
         scenePlay_->setInputTutorialMode(value);
     }
 }
@@ -893,9 +893,9 @@ void HogManager::resetLayerData(bool doRestore) {
     clearObjects();
     vess::managers::hog::HOGEventManager::instance().reset();
     scenePlay_->hints()->cleanAllHints();
-    if (_hasHud) {
+    if (hasHud_) {
         scenePlay_->disposeHud();
-        _hasHud = false;
+        hasHud_ = false;
     }
     if (_scene && _screen && _screen->isShowing(*_scene)) {
         if (_sceneVOList.size() == 1) {
@@ -905,22 +905,22 @@ void HogManager::resetLayerData(bool doRestore) {
             _scene->restore();
         }
     }
-    if (_hasHandlers) {
+    if (hasHandlers_) {
         scenePlay_->dropHandlers();
-        _hasHandlers = false;
+        hasHandlers_ = false;
     }
     _sceneObjectsToFindMap.clear();
-    _sceneObjectSnaps.reset();
+    sceneObjectSnaps_.reset();
     currentSceneSFX.reset();
     hogHudReady = false;
     hogSceneReady = false;
-    _started = false;
+    started_ = false;
     audio::AudioHelper::clearAmbience();
     audio::AudioHelper::clearMusic();
 }
 
 void HogManager::populateObjectSnaps() {
-    _sceneObjectSnaps.reset();
+    sceneObjectSnaps_.reset();
     const auto& root = _scene ? _scene->rootObj() : nullptr;
     auto* stage = root ? root->stage() : nullptr;
     auto* renderer = stage ? stage->renderer() : nullptr;
@@ -932,31 +932,31 @@ void HogManager::populateObjectSnaps() {
     for (const auto& [symbol, object] : _sceneObjectsToFindMap) {
         names.push_back(symbol);
     }
-    _sceneObjectSnaps = std::make_unique<helper::STDSceneObjectSnapShots>(*renderer, *root, names);
+    sceneObjectSnaps_ = std::make_unique<helper::STDSceneObjectSnapShots>(*renderer, *root, names);
 }
 
 std::shared_ptr<platform::BitmapData> HogManager::getSTDSceneObjectSnap(const std::string& itemName) const {
-    return _sceneObjectSnaps ? _sceneObjectSnaps->getObjectSnap(itemName) : nullptr;
+    return sceneObjectSnaps_ ? sceneObjectSnaps_->getObjectSnap(itemName) : nullptr;
 }
 
 void HogManager::disposeRunData() {
-    _run.findTimes.clear();
-    _run.rewards.clear();
-    _run.hintCounts.clear();
+    run_.findTimes.clear();
+    run_.rewards.clear();
+    run_.hintCounts.clear();
     if (_sceneCacher) {
         _sceneCacher->dispose();
     }
     _scene.reset();
-    _run.index = 0;
+    run_.index = 0;
 }
 
 // --- end of a module and of the run
 
 void HogManager::endModule() {
     dispatchGlobal("DISABLE_ALL_HINTS");
-    ++_run.index;
+    ++run_.index;
     scenePlay_->hints()->resetIdleTimer();
-    if (_run.index == static_cast<std::int32_t>(_sceneVOList.size())) {
+    if (run_.index == static_cast<std::int32_t>(_sceneVOList.size())) {
         endScene();
     } else {
         startModule();
@@ -969,27 +969,27 @@ void HogManager::endModule() {
 void HogManager::endScene() {
     stopListening(popupRemoved_);
     scenePlay_->setCloseButtonVisible(false);
-    _ending = true;
+    ending_ = true;
     const auto& topHud = scenePlay_->hudParts().topHogHud;
     const std::int32_t combo = topHud ? topHud->maximumMultiplier() : 0;
     _sceneProgressVOList.clear();
     bool socialRun = false;
     Value records = Value::array();
     for (std::size_t i = 0; i < _sceneVOList.size(); ++i) {
-        if (i >= _run.findTimes.size() || _run.findTimes[i].empty()) {
+        if (i >= run_.findTimes.size() || run_.findTimes[i].empty()) {
             continue;
         }
         const auto& module = _sceneVOList[i];
         socialRun = socialRun || module->isSocialScene();
         auto progress = std::make_shared<backend::VO::SceneProgressVO>();
         progress->sceneName = textOf(module->name);
-        progress->numHintsUsed = i < _run.hintCounts.size() ? _run.hintCounts[i] : 0;
+        progress->numHintsUsed = i < run_.hintCounts.size() ? run_.hintCounts[i] : 0;
         progress->hiddenGribbet = false;
-        for (const auto t : _run.findTimes[i]) {
+        for (const auto t : run_.findTimes[i]) {
             progress->foundTimestampList.push_back(static_cast<std::int32_t>(t));
         }
-        if (i < _run.rewards.size()) {
-            for (const auto& reward : _run.rewards[i]) {
+        if (i < run_.rewards.size()) {
+            for (const auto& reward : run_.rewards[i]) {
                 // Quest ink shows in the scene and the results, but the server never drew it.
                 if (reward && textOf(reward->rewardTypeKey) != "ink_black") {
                     progress->sceneRewardVOList.push_back(reward);
@@ -1026,13 +1026,13 @@ void HogManager::onFinishFailed() {
     // The run would stay in its ending state with no way on: leave, and say that the server said no.
     warn("endScene", "the finish of scene " + textOf(getSceneVOAt(0) ? getSceneVOAt(0)->name : std::nullopt) +
                          " was refused; leaving");
-    _ending = false;
+    ending_ = false;
     exitHogGamePlay();
     showServerErrorPopup();
 }
 
 void HogManager::zoomOutScene() {
-    if (_hasHandlers && scenePlay_->isZoomed()) {
+    if (hasHandlers_ && scenePlay_->isZoomed()) {
         scenePlay_->toggleFullScene();
     }
 }
@@ -1085,7 +1085,7 @@ void HogManager::onFinishReply(const r51core::backend::VO::TransportVOPtr& reply
     _masteryLevel = vess::managers::hog::HogMasteryManager::calculteSceneMasteryLevel(
         userScene ? userScene->totalScore : total, module0->isLsdScene(), module0->isSocialScene(),
         module0->isT3());
-    if (module0->isT3() && std::floor(_masteryLevel) > std::floor(_prevMasteryLevel)) {
+    if (module0->isT3() && std::floor(_masteryLevel) > std::floor(prevMasteryLevel_)) {
         const auto active = std::dynamic_pointer_cast<backend::VO::T3SceneVO>(
             vess::managers::hog::HogStaticDataManager::instance().getActiveT3Scene());
         if (active) {
@@ -1093,10 +1093,10 @@ void HogManager::onFinishReply(const r51core::backend::VO::TransportVOPtr& reply
             reward->scene = active->key;
             reward->rewardTypeKey = active->mastery_reward;
             reward->amount = 1;
-            if (_run.rewards.empty()) {
-                _run.rewards.resize(1);
+            if (run_.rewards.empty()) {
+                run_.rewards.resize(1);
             }
-            _run.rewards[0].push_back(reward);
+            run_.rewards[0].push_back(reward);
         } else {
             // Its window closed during play: there is no reward to name.
             info("onFinishReply", "no tier-3 scene is active: no mastery reward for " + name);
@@ -1118,7 +1118,7 @@ void HogManager::onFinishReply(const r51core::backend::VO::TransportVOPtr& reply
         showCompleteAnimation();
     }
     sceneActive = false;
-    _ending = false;
+    ending_ = false;
     _lastData = reply;
     mastery.totalMastery(mastery.calculateTotalMastery());
     vess::managers::hog::HOGEventManager::instance().dispatchEvent(
@@ -1195,7 +1195,7 @@ void HogManager::showResultPopup(bool showPlayAgain, bool withOptions) {
     }
     auto popup = r51core::ui::UIComponent::create<ui::sceneComplete::SceneCompletePopup>(
         [this] { exitHogGamePlay(); }, std::move(playAgainCB), _playedSceneVOList, _playedSceneResultVOList,
-        _run.rewards, _sceneProgressVOList, _masteryLevel, _prevMasteryLevel, showPlayAgain,
+        run_.rewards, _sceneProgressVOList, _masteryLevel, prevMasteryLevel_, showPlayAgain,
         withOptions && _extraParams ? *_extraParams : Value());
     r51core::popups::PopupManager::instance().displayPopup(popup);
 }
@@ -1233,7 +1233,7 @@ void HogManager::cleanupHOG() {
     }
     resetLayerData();
     sceneActive = false;
-    _ending = false;
+    ending_ = false;
     ++runId_;
     disposeRunData();
     scenePlay_->hints()->disposeIdleTimer();
@@ -1242,7 +1242,7 @@ void HogManager::cleanupHOG() {
     timeElapsed_ = r51core::managers::GlobalEventManager::instance().addEventListener(
         "time_elapsed", [this](platform::Event&) { switchBack(); });
     stopListening(specialTile_);
-    _announcedSpecialTile.reset();
+    announcedSpecialTile_.reset();
 }
 
 void HogManager::switchBack() {
@@ -1271,7 +1271,7 @@ void HogManager::tryLaunchingRateThisAppPopup() {
 }
 
 void HogManager::abortScene() {
-    if (_run.index == static_cast<std::int32_t>(_sceneVOList.size())) {
+    if (run_.index == static_cast<std::int32_t>(_sceneVOList.size())) {
         return;
     }
     backend::VessDataManager::instance().send(backend::ServiceEnum::ABORT_SCENE, nullptr, nullptr,

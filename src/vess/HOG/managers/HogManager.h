@@ -126,8 +126,8 @@ public:
     [[nodiscard]] ::vess::managers::WorldHudAccess* worldHud() const { return worldHud_; }
 
     // --- queries of the scene parts
-    [[nodiscard]] Scene getCurrSceneVO() const { return getSceneVOAt(_run.index); }
-    [[nodiscard]] Scene getSceneVOAt(std::int32_t index) const { return _run.getSceneVOAt(index); }
+    [[nodiscard]] Scene getCurrSceneVO() const { return getSceneVOAt(run_.index); }
+    [[nodiscard]] Scene getSceneVOAt(std::int32_t index) const { return run_.getSceneVOAt(index); }
     [[nodiscard]] std::optional<std::string> getCurrSceneKind() const;
     [[nodiscard]] std::string getCurrentSceneName() const;
     [[nodiscard]] virtual std::string getCurrentSceneTitle() const;
@@ -138,7 +138,7 @@ public:
     [[nodiscard]] SceneObject getSceneObjectVO(const std::string& symbolName) const;
     [[nodiscard]] std::optional<std::string>
     getSceneObjectTitle(const std::optional<std::string>& name) const override;
-    [[nodiscard]] std::int32_t totalItemsInCurrScene() const { return _run.totalItemsInCurrScene; }
+    [[nodiscard]] std::int32_t totalItemsInCurrScene() const { return run_.totalItemsInCurrScene; }
     [[nodiscard]] const DisplayObjectList& currObjects() const { return _currObjects; }
     // The module's objects not yet listed, in the order the controller offers them.
     [[nodiscard]] const DisplayObjectList& lstAllRemainingObjects() const { return lstAllRemainingObjects_; }
@@ -182,12 +182,12 @@ public:
     void disableFullScreenButton();
     void savePopupHistory();
     virtual void activateHintArrow() {}
-    [[nodiscard]] const datatypes::hog::SceneRun& run() const { return _run; }
+    [[nodiscard]] const datatypes::hog::SceneRun& run() const { return run_; }
     [[nodiscard]] const std::shared_ptr<ISceneScreen>& screen() const { return _screen; }
     [[nodiscard]] helper::HogSceneCacher* sceneCacher() const { return _sceneCacher.get(); }
-    [[nodiscard]] bool isSceneEnding() const { return _ending; }
+    [[nodiscard]] bool isSceneEnding() const { return ending_; }
     // The running module's play has started: its tiles are in and its start time is kept.
-    [[nodiscard]] bool playStarted() const { return _started; }
+    [[nodiscard]] bool playStarted() const { return started_; }
     // The runtime's multi-touch mode: gestures on, or off (while a later module's scene swaps in and
     // while the completion banner plays).
     [[nodiscard]] static bool gesturesOn();
@@ -200,7 +200,7 @@ public:
     virtual void exitHogGamePlay();
     [[nodiscard]] const r51core::backend::VO::TransportVOPtr& lastData() const { return _lastData; }
     [[nodiscard]] double masteryLevel() const { return _masteryLevel; }
-    [[nodiscard]] double prevMasteryLevel() const { return _prevMasteryLevel; }
+    [[nodiscard]] double prevMasteryLevel() const { return prevMasteryLevel_; }
     [[nodiscard]] const std::vector<std::shared_ptr<backend::VO::SceneProgressVO>>&
     sceneProgressVOList() const {
         return _sceneProgressVOList;
@@ -228,7 +228,7 @@ public:
     [[nodiscard]] std::shared_ptr<platform::BitmapData>
     getSTDSceneObjectSnap(const std::string& itemName) const override;
     [[nodiscard]] helper::STDSceneObjectSnapShots* sceneObjectSnaps() const {
-        return _sceneObjectSnaps.get();
+        return sceneObjectSnaps_.get();
     }
 
 protected:
@@ -253,8 +253,8 @@ protected:
     virtual void tryLaunchingRateThisAppPopup();
     virtual void deregisterView();
 
-    datatypes::hog::SceneRun _run;
-    SceneList& _sceneVOList = _run.modules;
+    datatypes::hog::SceneRun run_;
+    SceneList& _sceneVOList = run_.modules;
     bool sceneActive = false;
     std::optional<platform::amf::Value> _extraParams;
     SceneList _playedSceneVOList;
@@ -266,15 +266,15 @@ protected:
     std::shared_ptr<r51core::ui::View> _hogView;
     bool hogHudReady = false;
     bool hogSceneReady = false;
-    bool _hasHud = false;
-    bool _hasHandlers = false;
+    bool hasHud_ = false;
+    bool hasHandlers_ = false;
     std::unique_ptr<::vess::managers::hog::HogLootRewardController> _lootRewardController;
     std::unique_ptr<helper::HogSceneCacher> _sceneCacher;
     std::optional<std::vector<std::string>> currentSceneSFX;
     std::vector<platform::amf::Value> _leaderBoardVO;
     std::string _lastSpecialObjectTileName;
     bool _tutorialMode = false;
-    double _prevMasteryLevel = 0;
+    double prevMasteryLevel_ = 0;
     double _masteryLevel = 0;
     bool _playedNewScene = false;
     Scene sceneEnded;
@@ -282,7 +282,7 @@ protected:
     std::vector<std::shared_ptr<backend::VO::SceneResultVO>> _playedSceneResultVOList;
     r51core::backend::VO::TransportVOPtr _lastData;
     std::shared_ptr<ui::SceneCompleteAnimation> _animation;
-    std::unique_ptr<helper::STDSceneObjectSnapShots> _sceneObjectSnaps;
+    std::unique_ptr<helper::STDSceneObjectSnapShots> sceneObjectSnaps_;
 
 public:
     explicit HogManager(Token) : HogManager() {}
@@ -308,12 +308,12 @@ private:
     std::uint64_t runId_ = 0;
     SceneList pendingModules_;
     std::shared_ptr<assets::loader::BackgroundAssetObjectLoader> preload_;
-    bool _ending = false;
-    bool _started = false;
+    bool ending_ = false;
+    bool started_ = false;
     std::string completeSound_;
     platform::ListenerHandle popupRemoved_;
     platform::ListenerHandle specialTile_;
-    std::weak_ptr<platform::DisplayObject> _announcedSpecialTile;
+    std::weak_ptr<platform::DisplayObject> announcedSpecialTile_;
     platform::ListenerHandle timeElapsed_;
     platform::MainLoop::TaskId cleanupTimer_ = 0;
     platform::MainLoop::TaskId animationTimeout_ = 0;

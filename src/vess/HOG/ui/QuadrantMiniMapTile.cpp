@@ -27,13 +27,13 @@ QuadrantMiniMapTile::picture(const r51core::assets::AssetDescriptorPtr& ad) {
 }
 
 void QuadrantMiniMapTile::createUI() {
-    _unselected = picture(VessAssetDescriptorEnum::unselectedQuadrant());
+    unselected_ = picture(VessAssetDescriptorEnum::unselectedQuadrant());
     _selected = picture(VessAssetDescriptorEnum::selectedQuadrant());
-    if (_unselected) {
-        addChild(_unselected);
-        tileWidth_ = _unselected->width();
-        tileHeight_ = _unselected->height();
-        if (auto* holder = dynamic_cast<platform::DisplayObjectContainer*>(_unselected.get());
+    if (unselected_) {
+        addChild(unselected_);
+        tileWidth_ = unselected_->width();
+        tileHeight_ = unselected_->height();
+        if (auto* holder = dynamic_cast<platform::DisplayObjectContainer*>(unselected_.get());
             holder && _selected) {
             holder->addChild(_selected);
         }
@@ -44,17 +44,17 @@ void QuadrantMiniMapTile::createUI() {
     setMouseEnabled(false);
     setMouseChildren(false);
     UITile::createUI();
-    if (_pendingRegion >= 0) {
-        setStatus(_pendingRegion);
+    if (pendingRegion_ >= 0) {
+        setStatus(pendingRegion_);
     }
-    if (_tickPending) {
+    if (tickPending_) {
         showTick();
     }
 }
 
 void QuadrantMiniMapTile::setStatus(int currActiveRegion) {
     if (!_selected) {
-        _pendingRegion = currActiveRegion;
+        pendingRegion_ = currActiveRegion;
         return;
     }
     _selected->setVisible(currActiveRegion == quadrant());
@@ -69,28 +69,28 @@ void QuadrantMiniMapTile::addTick(int region) {
         return;
     }
     if (!uiCreated()) {
-        _tickPending = true;
+        tickPending_ = true;
         return;
     }
     showTick();
 }
 
 bool QuadrantMiniMapTile::hasTick() const {
-    return _tick && _tick->parent() == this;
+    return tick_ && tick_->parent() == this;
 }
 
 void QuadrantMiniMapTile::showTick() {
-    _tickPending = false;
+    tickPending_ = false;
     if (hasTick()) {
         return;
     }
-    _tick = picture(VessAssetDescriptorEnum::quadrantMiniMaptickMark());
-    if (!_tick) {
+    tick_ = picture(VessAssetDescriptorEnum::quadrantMiniMaptickMark());
+    if (!tick_) {
         return;
     }
-    addChild(_tick);
-    _tick->setX((tileWidth() - _tick->width()) / 2);
-    _tick->setY((tileHeight() - _tick->height()) / 2);
+    addChild(tick_);
+    tick_->setX((tileWidth() - tick_->width()) / 2);
+    tick_->setY((tileHeight() - tick_->height()) / 2);
 }
 
 void QuadrantMiniMapTile::onMouseClick(platform::Event&) {

@@ -22,7 +22,7 @@ public:
 
     [[nodiscard]] bool isSelected() const;
     [[nodiscard]] bool hasTick() const;
-    [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& tick() const { return _tick; }
+    [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& tick() const { return tick_; }
 
 protected:
     void addAssetsRequired() override;
@@ -34,12 +34,12 @@ protected:
 private:
     void showTick();
 
-    std::shared_ptr<platform::DisplayObject> _unselected;
+    std::shared_ptr<platform::DisplayObject> unselected_;
     std::shared_ptr<platform::DisplayObject> _selected;
-    std::shared_ptr<platform::DisplayObject> _tick;
-    bool _tickPending = false;
+    std::shared_ptr<platform::DisplayObject> tick_;
+    bool tickPending_ = false;
     // A selection asked for before the pictures arrived, applied when they do.
-    int _pendingRegion = -1;
+    int pendingRegion_ = -1;
 };
 
 } // namespace vess::HOG::ui

@@ -28,10 +28,10 @@ void ZoomQuadrantMiniMap::constructed() {
     const auto tl = record(0), tr = record(1), bl = record(3), br = record(2);
     // Filled column by column: the left column holds 0 above 3, the right one 1 above 2.
     const std::vector<vess::ui::TileCreationData> records = {tl, bl, tr, br};
-    _sheet = create<vess::ui::HTileSheet>(NUM_COLS, PADDING_X, NUM_ROWS, PADDING_Y);
-    _sheet->setShowPageIndicators(false);
-    _sheet->render(records);
-    addChild(_sheet);
+    sheet_ = create<vess::ui::HTileSheet>(NUM_COLS, PADDING_X, NUM_ROWS, PADDING_Y);
+    sheet_->setShowPageIndicators(false);
+    sheet_->render(records);
+    addChild(sheet_);
 }
 
 std::shared_ptr<QuadrantMiniMapTile> ZoomQuadrantMiniMap::makeTile() const {
@@ -39,8 +39,8 @@ std::shared_ptr<QuadrantMiniMapTile> ZoomQuadrantMiniMap::makeTile() const {
 }
 
 std::shared_ptr<QuadrantMiniMapTile> ZoomQuadrantMiniMap::tileOfQuadrant(int region) const {
-    for (int i = 0; i < _sheet->numItems(); ++i) {
-        auto tile = std::dynamic_pointer_cast<QuadrantMiniMapTile>(_sheet->getTileAt(i));
+    for (int i = 0; i < sheet_->numItems(); ++i) {
+        auto tile = std::dynamic_pointer_cast<QuadrantMiniMapTile>(sheet_->getTileAt(i));
         if (tile && tile->quadrant() == region) {
             return tile;
         }
@@ -49,16 +49,16 @@ std::shared_ptr<QuadrantMiniMapTile> ZoomQuadrantMiniMap::tileOfQuadrant(int reg
 }
 
 void ZoomQuadrantMiniMap::setSelectedRegion(int region) {
-    for (int i = 0; i < _sheet->numItems(); ++i) {
-        if (auto tile = std::dynamic_pointer_cast<QuadrantMiniMapTile>(_sheet->getTileAt(i))) {
+    for (int i = 0; i < sheet_->numItems(); ++i) {
+        if (auto tile = std::dynamic_pointer_cast<QuadrantMiniMapTile>(sheet_->getTileAt(i))) {
             tile->setStatus(region);
         }
     }
 }
 
 void ZoomQuadrantMiniMap::addTickToTileOfRegion(int region) {
-    for (int i = 0; i < _sheet->numItems(); ++i) {
-        if (auto tile = std::dynamic_pointer_cast<QuadrantMiniMapTile>(_sheet->getTileAt(i))) {
+    for (int i = 0; i < sheet_->numItems(); ++i) {
+        if (auto tile = std::dynamic_pointer_cast<QuadrantMiniMapTile>(sheet_->getTileAt(i))) {
             tile->addTick(region);
         }
     }
@@ -78,9 +78,9 @@ void ZoomQuadrantMiniMap::updateLayout() {
 }
 
 void ZoomQuadrantMiniMap::dispose() {
-    if (_sheet) {
-        _sheet->dispose();
-        _sheet.reset();
+    if (sheet_) {
+        sheet_->dispose();
+        sheet_.reset();
     }
     UIComponentSprite::dispose();
 }

@@ -29,7 +29,7 @@ public:
     void unHide() { setVisible(true); }
     void dispose() override;
 
-    [[nodiscard]] const std::shared_ptr<vess::ui::HTileSheet>& sheet() const { return _sheet; }
+    [[nodiscard]] const std::shared_ptr<vess::ui::HTileSheet>& sheet() const { return sheet_; }
     // The tile of a quadrant, or null before the sheet made it.
     [[nodiscard]] std::shared_ptr<QuadrantMiniMapTile> tileOfQuadrant(int region) const;
     [[nodiscard]] int paddingX() const { return PADDING_X; }
@@ -43,7 +43,7 @@ protected:
 private:
     int PADDING_X;
     int PADDING_Y;
-    std::shared_ptr<vess::ui::HTileSheet> _sheet;
+    std::shared_ptr<vess::ui::HTileSheet> sheet_;
 };
 
 } // namespace vess::HOG::ui

@@ -41,7 +41,7 @@ const std::array<const char*, 4> BaseSceneObjectTile::TIMER_START_FILES = {
 BaseSceneObjectTile::BaseSceneObjectTile(ConstructionKey key, BaseObjectListLayOut* parent,
                                          audio::IAudioManager* audio)
     : UIComponentSprite(key), parentSp(parent),
-      _audio(audio != nullptr ? audio : &audio::AudioManager::instance()) {}
+      audio_(audio != nullptr ? audio : &audio::AudioManager::instance()) {}
 
 BaseSceneObjectTile::~BaseSceneObjectTile() = default;
 
@@ -69,8 +69,8 @@ void BaseSceneObjectTile::removeItem(const std::string& name) {
     _itemNames.erase(it);
     // Found in time: the countdown of that name can no longer run out (its bar may still be
     // animating its last second).
-    if (_specialName && *_specialName == name) {
-        _expiryArmed = false;
+    if (specialName_ && *specialName_ == name) {
+        expiryArmed_ = false;
     }
     if (_isMarkedSpecial && _specialTileUI && _specialTileUI->parent() == this) {
         showTileClip();
@@ -117,11 +117,11 @@ void BaseSceneObjectTile::addAssetsRequired() {
         addAssetToDownloadBatch(wanted);
     }
     for (const char* path : TIMER_START_FILES) {
-        _audio->CreateAudio(path, audio::AudioConstants::SOUND);
+        audio_->CreateAudio(path, audio::AudioConstants::SOUND);
     }
-    _audio->CreateAudio(TIMER_LOOP, audio::AudioConstants::SOUND_LOOP);
-    _audio->CreateAudio(TIMER_SUCCESS, audio::AudioConstants::SOUND);
-    _audio->CreateAudio(TIMER_FAIL, audio::AudioConstants::SOUND);
+    audio_->CreateAudio(TIMER_LOOP, audio::AudioConstants::SOUND_LOOP);
+    audio_->CreateAudio(TIMER_SUCCESS, audio::AudioConstants::SOUND);
+    audio_->CreateAudio(TIMER_FAIL, audio::AudioConstants::SOUND);
 }
 
 std::shared_ptr<platform::MovieClip> BaseSceneObjectTile::makeTileUI() {
@@ -172,7 +172,7 @@ void BaseSceneObjectTile::onAssetsArrived() {
             }
         }
         if (_inklingBanner) {
-            _bannerClickListener =
+            bannerClickListener_ =
                 _inklingBanner->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) {
                     if (bannerShown()) {
                         _specialTileUI->removeChild(_inklingBanner.get());
@@ -207,10 +207,10 @@ void BaseSceneObjectTile::gotoFrame(const char* label) {
 }
 
 void BaseSceneObjectTile::onAnimEnd(std::function<void()> then) {
-    if (auto old = _watchedAnim.lock()) {
+    if (auto old = watchedAnim_.lock()) {
         old->addFrameScript(old->totalFrames() - 1, nullptr);
     }
-    _watchedAnim.reset();
+    watchedAnim_.reset();
     auto anim =
         _tileUI ? std::dynamic_pointer_cast<platform::MovieClip>(_tileUI->getChildByName(ANIM)) : nullptr;
     if (!anim || anim->totalFrames() <= 1) {
@@ -218,7 +218,7 @@ void BaseSceneObjectTile::onAnimEnd(std::function<void()> then) {
         then();
         return;
     }
-    _watchedAnim = anim;
+    watchedAnim_ = anim;
     std::weak_ptr<platform::MovieClip> weak = anim;
     anim->addFrameScript(anim->totalFrames() - 1, [weak, then = std::move(then)] {
         auto clip = weak.lock();
@@ -304,7 +304,7 @@ void BaseSceneObjectTile::hideAfterAnimationComplete() {
     if (_isAnimating) {
         _isAnimating = false;
         animateOutCB = nullptr;
-        if (auto old = _watchedAnim.lock()) {
+        if (auto old = watchedAnim_.lock()) {
             old->addFrameScript(old->totalFrames() - 1, nullptr);
         }
         gotoFrame(EMPTY);
@@ -377,15 +377,15 @@ void BaseSceneObjectTile::setupSpecialTitle() {
         tf->setText(title.value_or(""));
         GameText::shrinkTextSizeToWidth(*tf, width);
     }
-    if (_timer && _specialSlotBar1 && _specialSlotInterval > 0) {
-        _specialSlotBar1->setProgress(_timer->currentCount() + timer_constant, _specialSlotInterval);
+    if (_timer && _specialSlotBar1 && specialSlotInterval_ > 0) {
+        _specialSlotBar1->setProgress(_timer->currentCount() + timer_constant, specialSlotInterval_);
     }
 }
 
 void BaseSceneObjectTile::makeObjectTileSpecial(bool showCountdown, std::int32_t interval,
                                                 std::int32_t fullLength) {
     stopTimer();
-    _specialName = currentItemName();
+    specialName_ = currentItemName();
     if (showCountdown) {
         startCountdown(interval, fullLength);
     }
@@ -397,7 +397,7 @@ void BaseSceneObjectTile::makeObjectTileSpecial(bool showCountdown, std::int32_t
 }
 
 void BaseSceneObjectTile::resumeSpecialTile(bool timed, std::int32_t secondsLeft, std::int32_t fullLength) {
-    _specialName = currentItemName();
+    specialName_ = currentItemName();
     if (timed) {
         startCountdown(secondsLeft, fullLength);
     }
@@ -413,28 +413,28 @@ void BaseSceneObjectTile::resumeSpecialTile(bool timed, std::int32_t secondsLeft
 
 void BaseSceneObjectTile::startCountdown(std::int32_t interval, std::int32_t fullLength) {
     stopTimer();
-    _specialSlotInterval = fullLength > -1 ? fullLength : interval;
+    specialSlotInterval_ = fullLength > -1 ? fullLength : interval;
     timer_constant = fullLength - interval;
     _timer = std::make_shared<platform::Timer>(1000, std::max(interval, 0));
-    _timerListeners.emplace_back(_timer->addEventListener(
+    timerListeners_.emplace_back(_timer->addEventListener(
         platform::TimerEvent::TIMER, [this](platform::Event&) { onInklingTimerEvent(); }));
-    _expiryArmed = true;
+    expiryArmed_ = true;
     _timer->start();
 }
 
 void BaseSceneObjectTile::startBannerAndSounds() {
     const auto index = static_cast<std::size_t>(std::floor(platform::Random::instance().next() * 4));
-    _audio->Play(TIMER_START_FILES[std::min<std::size_t>(index, 3)]);
+    audio_->Play(TIMER_START_FILES[std::min<std::size_t>(index, 3)]);
     stopBannerTimer();
     const std::int32_t seconds = managers::RuleManager::instance().getLSDBannerTimer();
     _inklingBannerTimer = std::make_shared<platform::Timer>(std::max(seconds, 0) * 1000.0, 1);
-    _bannerTimerListener =
+    bannerTimerListener_ =
         _inklingBannerTimer->addEventListener(platform::TimerEvent::TIMER, [this](platform::Event&) {
             if (bannerShown()) {
                 _specialTileUI->removeChild(_inklingBanner.get());
             }
         });
-    _audio->Play(TIMER_LOOP);
+    audio_->Play(TIMER_LOOP);
     _inklingBannerTimer->start();
 }
 
@@ -443,7 +443,7 @@ void BaseSceneObjectTile::stopBannerTimer() {
         _inklingBannerTimer->stop();
         _inklingBannerTimer.reset();
     }
-    _bannerTimerListener = {};
+    bannerTimerListener_ = {};
 }
 
 void BaseSceneObjectTile::onInklingTimerEvent() {
@@ -461,35 +461,35 @@ void BaseSceneObjectTile::refreshUI() {
 }
 
 void BaseSceneObjectTile::refreshBar() {
-    if (!_isMarkedSpecial || !_specialSlotBar1 || !_timer || _specialSlotInterval <= 0) {
+    if (!_isMarkedSpecial || !_specialSlotBar1 || !_timer || specialSlotInterval_ <= 0) {
         return;
     }
     if (!_specialSlotBG1 || !_specialSlotBG1->visible()) {
         return;
     }
     const double shownBefore = _specialSlotBar1->targetScale();
-    const double elapsed = std::min<double>(_timer->currentCount() + timer_constant, _specialSlotInterval);
-    _specialSlotBar1->setProgress(elapsed, _specialSlotInterval);
+    const double elapsed = std::min<double>(_timer->currentCount() + timer_constant, specialSlotInterval_);
+    _specialSlotBar1->setProgress(elapsed, specialSlotInterval_);
     auto& probe = tutorial();
     if (shownBefore < TUTORIAL_FILL && probe.isTutorialPlaying() &&
         probe.lsdTutorialState() != LSD_TUTORIAL_TRIGGERED) {
         probe.dispatchTutorialEvent("step_completed");
         probe.setLsdTutorialState(LSD_TUTORIAL_TRIGGERED);
-        _audio->Stop(TIMER_LOOP);
+        audio_->Stop(TIMER_LOOP);
         _timer->stop();
     }
 }
 
 void BaseSceneObjectTile::onBarEmptied() {
-    if (_timer && _timer->currentCount() + timer_constant < _specialSlotInterval) {
+    if (_timer && _timer->currentCount() + timer_constant < specialSlotInterval_) {
         return;
     }
     // Mended: a countdown ended on purpose (found, unmarked, emptied) can no longer run out.
-    if (!_expiryArmed || !_isMarkedSpecial) {
+    if (!expiryArmed_ || !_isMarkedSpecial) {
         return;
     }
-    _expiryArmed = false;
-    _audio->Stop(TIMER_LOOP);
+    expiryArmed_ = false;
+    audio_->Stop(TIMER_LOOP);
     if (auto* hud = parentSp ? parentSp->hud() : nullptr) {
         platform::Event expired(
             ::vess::managers::hog::triggers::ISpecialObjectHud::SPECIAL_OBJECT_TIME_EXPIRED);
@@ -500,12 +500,12 @@ void BaseSceneObjectTile::onBarEmptied() {
 }
 
 void BaseSceneObjectTile::stopTimer() {
-    _specialSlotInterval = 0;
+    specialSlotInterval_ = 0;
     timer_constant = 0;
-    _expiryArmed = false;
+    expiryArmed_ = false;
     if (_timer) {
-        _timerListeners.clear();
-        _audio->Stop(TIMER_LOOP);
+        timerListeners_.clear();
+        audio_->Stop(TIMER_LOOP);
         _timer->stop();
     }
     _timer.reset();
@@ -533,13 +533,13 @@ void BaseSceneObjectTile::dispose() {
     assetDesc.reset();
     specialAssetDesc.reset();
     _itemNames.clear();
-    if (auto old = _watchedAnim.lock()) {
+    if (auto old = watchedAnim_.lock()) {
         old->addFrameScript(old->totalFrames() - 1, nullptr);
     }
     removeGlow();
     _tileUI.reset();
     _specialTileUI.reset();
-    _timerListeners.clear();
+    timerListeners_.clear();
     if (_timer) {
         _timer->stop();
         _timer.reset();
@@ -552,9 +552,9 @@ void BaseSceneObjectTile::dispose() {
     }
     if (_inklingBannerTimer) {
         stopBannerTimer();
-        _audio->Stop(TIMER_LOOP);
+        audio_->Stop(TIMER_LOOP);
     }
-    _bannerClickListener = {};
+    bannerClickListener_ = {};
     animateOutCB = nullptr;
 }
 

@@ -89,7 +89,7 @@ public:
     [[nodiscard]] const std::shared_ptr<ProgressBarScaleComponent>& specialSlotBar1() const {
         return _specialSlotBar1;
     }
-    [[nodiscard]] double specialSlotInterval() const { return _specialSlotInterval; }
+    [[nodiscard]] double specialSlotInterval() const { return specialSlotInterval_; }
     [[nodiscard]] bool bannerShown() const;
 
     // --- what the list asks of the clip
@@ -141,7 +141,7 @@ protected:
     std::shared_ptr<ProgressBarScaleComponent> _specialSlotBar, _specialSlotBar1;
     std::shared_ptr<platform::DisplayObject> _inklingBanner;
     std::shared_ptr<platform::Shape> glowLayer;
-    double _specialSlotInterval = 0;
+    double specialSlotInterval_ = 0;
     std::int32_t timer_constant = 0;
 
 private:
@@ -159,16 +159,16 @@ private:
     [[nodiscard]] std::shared_ptr<ProgressBarScaleComponent>
     barOver(const std::shared_ptr<platform::MovieClip>& clip, std::shared_ptr<platform::DisplayObject>& bg);
 
-    audio::IAudioManager* _audio;
+    audio::IAudioManager* audio_;
     AnimateOutCB animateOutCB;
     std::shared_ptr<platform::Timer> _inklingBannerTimer;
-    std::vector<platform::ScopedListener> _timerListeners;
-    platform::ScopedListener _bannerTimerListener;
-    platform::ScopedListener _bannerClickListener;
+    std::vector<platform::ScopedListener> timerListeners_;
+    platform::ScopedListener bannerTimerListener_;
+    platform::ScopedListener bannerClickListener_;
     // The name the countdown stands for: once it leaves the tile, the countdown can no longer expire.
-    std::optional<std::string> _specialName;
-    bool _expiryArmed = false;
-    std::weak_ptr<platform::MovieClip> _watchedAnim;
+    std::optional<std::string> specialName_;
+    bool expiryArmed_ = false;
+    std::weak_ptr<platform::MovieClip> watchedAnim_;
 };
 
 } // namespace vess::ui::hog

@@ -33,8 +33,8 @@ void STDSceneObjectTile::refreshUI() {
     if (_imageHolder) {
         _imageHolder->setVisible(!isFlipping());
     }
-    if (_picture) {
-        _picture->setVisible(!isFlipping());
+    if (picture_) {
+        picture_->setVisible(!isFlipping());
     }
 }
 
@@ -49,30 +49,30 @@ void STDSceneObjectTile::showPicture() {
     auto* flow = parentSp ? parentSp->flow() : nullptr;
     auto data = name && flow ? flow->getSTDSceneObjectSnap(*name) : nullptr;
     if (!data || data->width() <= 0 || data->height() <= 0) {
-        if (_picture) {
-            _picture->setBitmapData(nullptr);
+        if (picture_) {
+            picture_->setBitmapData(nullptr);
         }
         return;
     }
-    if (_picture && _picture->bitmapData() == data && _picture->parent() == parent) {
+    if (picture_ && picture_->bitmapData() == data && picture_->parent() == parent) {
         return;
     }
-    if (!_picture) {
-        _picture = std::make_shared<platform::Bitmap>(nullptr, "auto", true);
-        _picture->setName("objectSnap");
+    if (!picture_) {
+        picture_ = std::make_shared<platform::Bitmap>(nullptr, "auto", true);
+        picture_->setName("objectSnap");
     }
-    _picture->setBitmapData(data);
-    if (_picture->parent() != parent) {
-        parent->addChildAt(_picture, parent->getChildIndex(_imageHolder.get()) + 1);
+    picture_->setBitmapData(data);
+    if (picture_->parent() != parent) {
+        parent->addChildAt(picture_, parent->getChildIndex(_imageHolder.get()) + 1);
     }
     // Fitted inside the holder with its proportions kept and centred, so a tall object is not
     // squashed into the holder's wide box.
     const auto box = _imageHolder->getBounds(parent);
     const double scale = std::min(box.width / data->width(), box.height / data->height());
-    _picture->setScaleX(scale);
-    _picture->setScaleY(scale);
-    _picture->setX(box.x + (box.width - data->width() * scale) / 2);
-    _picture->setY(box.y + (box.height - data->height() * scale) / 2);
+    picture_->setScaleX(scale);
+    picture_->setScaleY(scale);
+    picture_->setX(box.x + (box.width - data->width() * scale) / 2);
+    picture_->setY(box.y + (box.height - data->height() * scale) / 2);
 }
 
 } // namespace vess::ui::hog

@@ -20,7 +20,7 @@ public:
 
     [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& imageHolder() const { return _imageHolder; }
     // The shown picture; none before the first picture, its data empty while the name has none.
-    [[nodiscard]] const std::shared_ptr<platform::Bitmap>& picture() const { return _picture; }
+    [[nodiscard]] const std::shared_ptr<platform::Bitmap>& picture() const { return picture_; }
 
 protected:
     void onAssetsArrived() override;
@@ -30,7 +30,7 @@ private:
     void showPicture();
 
     std::shared_ptr<platform::DisplayObject> _imageHolder;
-    std::shared_ptr<platform::Bitmap> _picture;
+    std::shared_ptr<platform::Bitmap> picture_;
 };
 
 } // namespace vess::ui::hog

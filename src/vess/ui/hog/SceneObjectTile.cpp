@@ -21,9 +21,9 @@ SceneObjectTile::SceneObjectTile(ConstructionKey key, BaseObjectListLayOut* pare
 void SceneObjectTile::onAssetsArrived() {
     BaseSceneObjectTile::onAssetsArrived();
     if (_tileUI) {
-        _itemNameTf = std::dynamic_pointer_cast<platform::TextField>(_tileUI->getChildByName("item_name"));
-        if (_itemNameTf) {
-            _defaultWidth = _itemNameTf->width();
+        itemNameTf_ = std::dynamic_pointer_cast<platform::TextField>(_tileUI->getChildByName("item_name"));
+        if (itemNameTf_) {
+            defaultWidth_ = itemNameTf_->width();
         }
         _clock = _tileUI->getChildByName("clock");
     }
@@ -50,9 +50,9 @@ void SceneObjectTile::refreshUI() {
         return;
     }
     const bool flipping = isFlipping();
-    if (_itemNameTf) {
+    if (itemNameTf_) {
         setText(labelText());
-        _itemNameTf->setVisible(!isMarkedSpecial() && !flipping);
+        itemNameTf_->setVisible(!isMarkedSpecial() && !flipping);
     }
     if (_clock) {
         _clock->setVisible(isMarkedSpecial() && !flipping);
@@ -60,20 +60,20 @@ void SceneObjectTile::refreshUI() {
 }
 
 void SceneObjectTile::setText(const std::string& text) {
-    if (text.empty() || text == _shownText) {
+    if (text.empty() || text == shownText_) {
         return;
     }
-    auto format = _itemNameTf->defaultTextFormat();
+    auto format = itemNameTf_->defaultTextFormat();
     if (_defaultFontSize == 0) {
         _defaultFontSize = format.size.value_or(0);
     } else {
         format.size = _defaultFontSize;
-        _itemNameTf->setDefaultTextFormat(format);
-        _itemNameTf->setTextFormat(format);
+        itemNameTf_->setDefaultTextFormat(format);
+        itemNameTf_->setTextFormat(format);
     }
-    _itemNameTf->setText(text);
-    GameText::shrinkTextSizeToWidth(*_itemNameTf, _defaultWidth);
-    _shownText = text;
+    itemNameTf_->setText(text);
+    GameText::shrinkTextSizeToWidth(*itemNameTf_, defaultWidth_);
+    shownText_ = text;
 }
 
 void SceneObjectTile::showMainLayer() {

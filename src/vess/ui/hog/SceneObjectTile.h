@@ -29,7 +29,7 @@ public:
 
     SceneObjectTile(ConstructionKey key, BaseObjectListLayOut* parent, audio::IAudioManager* audio = nullptr);
 
-    [[nodiscard]] const std::shared_ptr<platform::TextField>& itemName() const { return _itemNameTf; }
+    [[nodiscard]] const std::shared_ptr<platform::TextField>& itemName() const { return itemNameTf_; }
     [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& clock() const { return _clock; }
     // The plain label's text: the title, and " x<n>" for n objects of it.
     [[nodiscard]] std::string labelText() const;
@@ -46,10 +46,10 @@ private:
     // one small; the same text, or none, changes nothing.
     void setText(const std::string& text);
 
-    std::shared_ptr<platform::TextField> _itemNameTf;
+    std::shared_ptr<platform::TextField> itemNameTf_;
     double _defaultFontSize = 0;
-    double _defaultWidth = 0;
-    std::string _shownText;
+    double defaultWidth_ = 0;
+    std::string shownText_;
     std::shared_ptr<platform::DisplayObject> _clock;
 };
 

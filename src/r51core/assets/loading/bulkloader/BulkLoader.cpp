@@ -815,8 +815,8 @@ void BulkLoader::onAllLoaded() {
     progress.setInfo(_bytesLoaded, _bytesTotal, _bytesTotalCurrent, _itemsLoaded, itemsTotal(),
                      _weightPercent);
     _isRunning = false;
-    _endTime = platform::MainLoop::instance().now();
-    totalTime = truncateNumber((_endTime - _startTime) / 1000);
+    endTime_ = platform::MainLoop::instance().now();
+    totalTime = truncateNumber((endTime_ - _startTime) / 1000);
     updateStats();
     _connections.emplace();
     _isFinished = true;

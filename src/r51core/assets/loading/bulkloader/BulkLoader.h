@@ -211,7 +211,7 @@ private:
     double _percentLoaded = 0;
     double _weightPercent = std::numeric_limits<double>::quiet_NaN();
     double _startTime = 0;
-    double _endTime = 0;
+    double endTime_ = 0;
     double _speedTotal = 0;
     double _lastSpeedCheck = 0;
     int _lastBytesCheck = 0;

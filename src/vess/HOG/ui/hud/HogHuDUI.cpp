@@ -51,7 +51,7 @@ std::shared_ptr<HogHuDUI> HogHuDUI::current() {
 
 HogHuDUI::HogHuDUI(ConstructionKey key, SceneTopHudInfo info, std::function<void()> onReadyCB)
     : VessUIComponent(key, std::make_shared<platform::Sprite>()), info_(std::move(info)),
-      _onReadyCB(std::move(onReadyCB)) {}
+      onReadyCB_(std::move(onReadyCB)) {}
 
 HogHuDUI::~HogHuDUI() = default;
 
@@ -69,18 +69,18 @@ void HogHuDUI::build() {
         };
     };
     if (info_.sceneType == "std") {
-        _topHogHud = WaitingForAssetsSprite::create<STDSceneTopHud>(info_, report(&HogHuDUI::_topHudReady));
+        topHogHud_ = WaitingForAssetsSprite::create<STDSceneTopHud>(info_, report(&HogHuDUI::topHudReady_));
     } else {
-        _topHogHud = WaitingForAssetsSprite::create<HOGSceneTopHud>(info_, report(&HogHuDUI::_topHudReady));
+        topHogHud_ = WaitingForAssetsSprite::create<HOGSceneTopHud>(info_, report(&HogHuDUI::topHudReady_));
     }
-    _inkPot = WaitingForAssetsSprite::create<HogInkPot>();
-    _tooManyClicks = WaitingForAssetsSprite::create<TooManyClicks>(report(&HogHuDUI::_tooManyClicksReady));
-    _zoomMiniMap = WaitingForAssetsSprite::create<ZoomQuadrantMiniMap>();
-    _topHogHud->setMiniMap(_zoomMiniMap);
-    _hogHudSprite = WaitingForAssetsSprite::create<HogHudSprite>(
-        _topHogHud, _inkPot, _zoomMiniMap, _tooManyClicks, report(&HogHuDUI::_inkPotReady), info_.hints,
+    inkPot_ = WaitingForAssetsSprite::create<HogInkPot>();
+    tooManyClicks_ = WaitingForAssetsSprite::create<TooManyClicks>(report(&HogHuDUI::tooManyClicksReady_));
+    zoomMiniMap_ = WaitingForAssetsSprite::create<ZoomQuadrantMiniMap>();
+    topHogHud_->setMiniMap(zoomMiniMap_);
+    hogHudSprite_ = WaitingForAssetsSprite::create<HogHudSprite>(
+        topHogHud_, inkPot_, zoomMiniMap_, tooManyClicks_, report(&HogHuDUI::_inkPotReady), info_.hints,
         info_.sceneName);
-    addChild(_hogHudSprite);
+    addChild(hogHudSprite_);
     if (parent() == nullptr) {
         if (const auto& layer = vess::ui::LayerEnum::hudLayer()) {
             layer->addComponent(shared_from_this());
@@ -89,9 +89,9 @@ void HogHuDUI::build() {
 }
 
 void HogHuDUI::checkReady() {
-    if (_topHudReady && _inkPotReady && _tooManyClicksReady && _onReadyCB) {
-        auto cb = std::move(_onReadyCB);
-        _onReadyCB = nullptr;
+    if (topHudReady_ && _inkPotReady && tooManyClicksReady_ && onReadyCB_) {
+        auto cb = std::move(onReadyCB_);
+        onReadyCB_ = nullptr;
         cb();
     }
 }
@@ -100,24 +100,24 @@ void HogHuDUI::dispose() {
     if (isDisposed()) {
         return;
     }
-    _onReadyCB = nullptr;
+    onReadyCB_ = nullptr;
     if (current_.lock().get() == this) {
         current_.reset();
     }
-    for (const auto& part : {std::static_pointer_cast<vess::ui::UIComponentSprite>(_topHogHud),
-                             std::static_pointer_cast<vess::ui::UIComponentSprite>(_hogHudSprite),
-                             std::static_pointer_cast<vess::ui::UIComponentSprite>(_tooManyClicks),
-                             std::static_pointer_cast<vess::ui::UIComponentSprite>(_zoomMiniMap),
-                             std::static_pointer_cast<vess::ui::UIComponentSprite>(_inkPot)}) {
+    for (const auto& part : {std::static_pointer_cast<vess::ui::UIComponentSprite>(topHogHud_),
+                             std::static_pointer_cast<vess::ui::UIComponentSprite>(hogHudSprite_),
+                             std::static_pointer_cast<vess::ui::UIComponentSprite>(tooManyClicks_),
+                             std::static_pointer_cast<vess::ui::UIComponentSprite>(zoomMiniMap_),
+                             std::static_pointer_cast<vess::ui::UIComponentSprite>(inkPot_)}) {
         if (part) {
             part->dispose();
         }
     }
-    _topHogHud.reset();
-    _hogHudSprite.reset();
-    _tooManyClicks.reset();
-    _zoomMiniMap.reset();
-    _inkPot.reset();
+    topHogHud_.reset();
+    hogHudSprite_.reset();
+    tooManyClicks_.reset();
+    zoomMiniMap_.reset();
+    inkPot_.reset();
     if (const auto& sprite = display()) {
         while (sprite->numChildren() > 0) {
             sprite->removeChildAt(0);

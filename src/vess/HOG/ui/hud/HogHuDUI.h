@@ -46,14 +46,14 @@ public:
     HogHuDUI(ConstructionKey key, SceneTopHudInfo info, std::function<void()> onReadyCB);
     ~HogHuDUI() override;
 
-    [[nodiscard]] const std::shared_ptr<BaseHOGSceneTopHud>& topHogHud() const { return _topHogHud; }
-    [[nodiscard]] const std::shared_ptr<HogHudSprite>& hogHudSprite() const { return _hogHudSprite; }
-    [[nodiscard]] const std::shared_ptr<ZoomQuadrantMiniMap>& zoomMiniMap() const { return _zoomMiniMap; }
-    [[nodiscard]] const std::shared_ptr<HogInkPot>& inkPot() const { return _inkPot; }
-    [[nodiscard]] const std::shared_ptr<TooManyClicks>& tooManyClicks() const { return _tooManyClicks; }
-    [[nodiscard]] bool topHudReady() const { return _topHudReady; }
+    [[nodiscard]] const std::shared_ptr<BaseHOGSceneTopHud>& topHogHud() const { return topHogHud_; }
+    [[nodiscard]] const std::shared_ptr<HogHudSprite>& hogHudSprite() const { return hogHudSprite_; }
+    [[nodiscard]] const std::shared_ptr<ZoomQuadrantMiniMap>& zoomMiniMap() const { return zoomMiniMap_; }
+    [[nodiscard]] const std::shared_ptr<HogInkPot>& inkPot() const { return inkPot_; }
+    [[nodiscard]] const std::shared_ptr<TooManyClicks>& tooManyClicks() const { return tooManyClicks_; }
+    [[nodiscard]] bool topHudReady() const { return topHudReady_; }
     [[nodiscard]] bool layoutReady() const { return _inkPotReady; }
-    [[nodiscard]] bool tooManyClicksReady() const { return _tooManyClicksReady; }
+    [[nodiscard]] bool tooManyClicksReady() const { return tooManyClicksReady_; }
 
     void dispose() override;
 
@@ -62,16 +62,16 @@ private:
     void checkReady();
 
     SceneTopHudInfo info_;
-    std::shared_ptr<BaseHOGSceneTopHud> _topHogHud;
-    std::shared_ptr<HogHudSprite> _hogHudSprite;
-    std::shared_ptr<HogInkPot> _inkPot;
-    std::shared_ptr<TooManyClicks> _tooManyClicks;
-    std::shared_ptr<ZoomQuadrantMiniMap> _zoomMiniMap;
-    bool _topHudReady = false;
+    std::shared_ptr<BaseHOGSceneTopHud> topHogHud_;
+    std::shared_ptr<HogHudSprite> hogHudSprite_;
+    std::shared_ptr<HogInkPot> inkPot_;
+    std::shared_ptr<TooManyClicks> tooManyClicks_;
+    std::shared_ptr<ZoomQuadrantMiniMap> zoomMiniMap_;
+    bool topHudReady_ = false;
     // Set by the layout's callback; the name is the one the scene flow has always read.
     bool _inkPotReady = false;
-    bool _tooManyClicksReady = false;
-    std::function<void()> _onReadyCB;
+    bool tooManyClicksReady_ = false;
+    std::function<void()> onReadyCB_;
 
     static std::weak_ptr<HogHuDUI> current_;
 };

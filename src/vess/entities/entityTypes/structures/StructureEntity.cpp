@@ -123,7 +123,7 @@ void StructureEntity::construct(bool friendIsland) {
     for (const auto& a : _randomAnimations) {
         _randomAnimationRanges.push_back(delayRange(a ? textOf(a->action_type) : std::string()));
     }
-    _randomAnimationSlots.resize(_randomAnimations.size());
+    randomAnimationSlots_.resize(_randomAnimations.size());
     _lastshowEffect = false;
 }
 
@@ -259,13 +259,13 @@ void StructureEntity::completeArrival() {
 }
 
 void StructureEntity::startRandomAnimations() {
-    for (std::size_t i = 0; i < _randomAnimationSlots.size(); ++i) {
+    for (std::size_t i = 0; i < randomAnimationSlots_.size(); ++i) {
         startDelay(i);
     }
 }
 
 void StructureEntity::stopRandomAnimations() {
-    for (auto& slot : _randomAnimationSlots) {
+    for (auto& slot : randomAnimationSlots_) {
         if (slot.timer != 0) {
             platform::MainLoop::instance().cancel(slot.timer);
             slot.timer = 0;
@@ -274,11 +274,11 @@ void StructureEntity::stopRandomAnimations() {
 }
 
 void StructureEntity::startDelay(std::size_t i) {
-    if (i >= _randomAnimationSlots.size() ||
+    if (i >= randomAnimationSlots_.size() ||
         !managers::structures::PlayerStructureManager::instance().animationsActive()) {
         return;
     }
-    auto& slot = _randomAnimationSlots[i];
+    auto& slot = randomAnimationSlots_[i];
     if (slot.timer != 0) {
         platform::MainLoop::instance().cancel(slot.timer);
     }
@@ -288,9 +288,9 @@ void StructureEntity::startDelay(std::size_t i) {
     auto token = std::make_shared<platform::MainLoop::TaskId>(0);
     slot.timer = platform::MainLoop::instance().callAfter(ms, [weak, i, token] {
         auto self = std::static_pointer_cast<StructureEntity>(weak.lock());
-        if (self && i < self->_randomAnimationSlots.size() &&
-            self->_randomAnimationSlots[i].timer == *token) {
-            self->_randomAnimationSlots[i].timer = 0;
+        if (self && i < self->randomAnimationSlots_.size() &&
+            self->randomAnimationSlots_[i].timer == *token) {
+            self->randomAnimationSlots_[i].timer = 0;
             self->onTimeForRandomAnimation(i);
         }
     });
@@ -298,14 +298,14 @@ void StructureEntity::startDelay(std::size_t i) {
 }
 
 bool StructureEntity::isRandomAnimationWaiting(std::size_t i) const {
-    return i < _randomAnimationSlots.size() && _randomAnimationSlots[i].timer != 0;
+    return i < randomAnimationSlots_.size() && randomAnimationSlots_[i].timer != 0;
 }
 
 void StructureEntity::onTimeForRandomAnimation(std::size_t i) {
-    if (i >= _randomAnimationSlots.size()) {
+    if (i >= randomAnimationSlots_.size()) {
         return;
     }
-    auto& slot = _randomAnimationSlots[i];
+    auto& slot = randomAnimationSlots_[i];
     if (slot.timer != 0) {
         platform::MainLoop::instance().cancel(slot.timer);
         slot.timer = 0;
@@ -328,8 +328,8 @@ void StructureEntity::onTimeForRandomAnimation(std::size_t i) {
 void StructureEntity::onRandomClipComplete(const assets::data::AssetClip* clip) {
     std::optional<std::size_t> first;
     bool wasListening = false;
-    for (std::size_t i = 0; i < _randomAnimationSlots.size(); ++i) {
-        auto& slot = _randomAnimationSlots[i];
+    for (std::size_t i = 0; i < randomAnimationSlots_.size(); ++i) {
+        auto& slot = randomAnimationSlots_[i];
         if (slot.clip.get() != clip) {
             continue;
         }
@@ -661,7 +661,7 @@ void StructureEntity::destroy() {
         _clickHandler->dispose();
     }
     stopRandomAnimations();
-    for (auto& slot : _randomAnimationSlots) {
+    for (auto& slot : randomAnimationSlots_) {
         slot.complete.reset();
         slot.clip.reset();
     }

@@ -155,7 +155,7 @@ private:
     std::weak_ptr<WorldObjectEntity> _islandEntity;
     std::vector<std::shared_ptr<backend::VO::AnimationTypeVO>> _randomAnimations;
     std::vector<std::pair<double, double>> _randomAnimationRanges;
-    std::vector<RandomSlot> _randomAnimationSlots;
+    std::vector<RandomSlot> randomAnimationSlots_;
     std::map<std::string, std::string> _clickAnimations;
     bool _lastSimulateClick = false;
     bool _lastshowEffect = false;
