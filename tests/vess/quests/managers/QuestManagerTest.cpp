@@ -1,8 +1,15 @@
 #include "vess/quests/managers/QuestManager.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "backend/VO/LocationVO.h"
+#include "backend/VO/SceneVO.h"
+#include "backend/VO/ServerClock.h"
+#include "vess/events/SceneUnlockReadyEvent.h"
 #include "vess/events/TutorialEvent.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/quests/managers/QuestFixture.h"
 
 namespace questtest {
@@ -24,6 +31,34 @@ protected:
                   {macroQuest("a1", "ashvale", "ta1"), macroQuest("a2", "ashvale", "ta2,tb", "a1"),
                    macroQuest("hub", "davave", "th"), macroQuest("c1", "coldmere", "tc"),
                    macroQuest("world_quest_1", "davave", "tw")});
+    }
+    // Scenes of the mill (whose base key names its location), with the items they give.
+    void putScenes(const std::vector<std::shared_ptr<backend::VO::SceneVO>>& scenes,
+                   const std::vector<std::pair<std::string, std::string>>& rewards = {}) {
+        auto location = std::make_shared<backend::VO::LocationVO>();
+        location->name = "mill";
+        location->base_structure_key = "mill";
+        std::vector<std::shared_ptr<backend::VO::SceneRewardVO>> rewardRows;
+        for (const auto& [sceneName, item] : rewards) {
+            auto row = std::make_shared<backend::VO::SceneRewardVO>();
+            row->scene = sceneName;
+            row->rewardTypeKey = item;
+            rewardRows.push_back(row);
+        }
+        putTable("LocationVO", std::vector<std::shared_ptr<backend::VO::LocationVO>>{location});
+        putTable("SceneVO", scenes);
+        putTable("SceneRewardVO", rewardRows);
+        putTable("SceneObjectVO", std::vector<std::shared_ptr<backend::VO::SceneObjectVO>>{});
+        vess::managers::hog::HogStaticDataManager::instance().initialize();
+    }
+    static std::shared_ptr<backend::VO::SceneVO> scene(const std::string& name, const std::string& root = "",
+                                                       const std::string& requirements = "") {
+        auto s = std::make_shared<backend::VO::SceneVO>();
+        s->name = name;
+        s->location = "mill";
+        s->root_scene = root;
+        s->unlock_requirements = requirements;
+        return s;
     }
     [[nodiscard]] Keys keysOf(const QuestManager::UserMacroQuestList& list) const {
         Keys out;
@@ -351,6 +386,129 @@ TEST_F(Quests, QueriesOverTheWorldQuestTheChainAndTheUnlockedIslands) {
         << "no scene gives it: the island examined last, the first of the sorted list";
     showIsland(std::string("coldmere"));
     EXPECT_EQ(quests.getUnlockedIslandKeyWithReward("amber"), std::optional<std::string>("coldmere"));
+}
+
+// A skip is sent with the task and its macro quest; success runs the kept callback, a refusal only
+// the failure callback, so the caller can take back what it marked before the call.
+TEST_F(Quests, ASkipRunsItsCallbackOnSuccessAndOnlyTheFailureCallbackOnARefusal) {
+    putLines();
+    questInfo = Value::array({userQuest("ta1", "a1")});
+    startWith({});
+    struct Case {
+        bool refused;
+        Keys calls;
+    };
+    for (const auto& c : {Case{false, {"ok"}}, Case{true, {"failed"}}}) {
+        SCOPED_TRACE(c.refused ? "refused" : "accepted");
+        forgetCalls();
+        Keys calls;
+        quests.finishQuestWithGold(
+            "ta1", "a1", [&calls] { calls.push_back("ok"); }, [&calls] { calls.push_back("failed"); });
+        flush();
+        const auto skips = sent();
+        ASSERT_EQ(1u, skips.size());
+        EXPECT_EQ(skips[0].command, "quest.skipQuest");
+        EXPECT_EQ(skips[0].args.at(0).asString(), "ta1");
+        EXPECT_EQ(skips[0].args.at(1).asString(), "a1");
+        if (c.refused) {
+            answerFailure(skips[0], 211);
+        } else {
+            answer(skips[0], Value::object());
+        }
+        EXPECT_EQ(calls, c.calls);
+    }
+}
+
+// The tier-2 kingdom with quests whose window ends first; kingdoms without quests, ended windows,
+// tier-1 kingdoms and the world do not count; without a server time no window is open.
+TEST_F(Quests, TheTimedKingdomEndingFirstIsTheOneWithTheLowestTime) {
+    static constexpr double now = 1'800'000'000;
+    auto previous = backend::VO::ServerClock::setProvider([] { return std::optional<double>(now); });
+    auto timed = [](const std::string& key, double endOffset) {
+        auto i = islandtest::island(key, 2, 5);
+        i->startTime = static_cast<std::int32_t>(now - 1000);
+        i->endTime = static_cast<std::int32_t>(now + endOffset);
+        return i;
+    };
+    putWorld({islandtest::island("davave", 1, 0), islandtest::island("ashvale", 1, 2), timed("late", 9000),
+              timed("soon", 600), timed("over", -10), timed("idle", 60)});
+    putQuests({questTask("t", "play_scene", "s")},
+              {macroQuest("qa", "ashvale", "t"), macroQuest("ql", "late", "t"), macroQuest("qs", "soon", "t"),
+               macroQuest("qo", "over", "t"), macroQuest("world_quest_1", "davave", "t")});
+    questInfo = Value::array({userQuest("t", "qa"), userQuest("t", "ql"), userQuest("t", "qs"),
+                              userQuest("t", "qo"), userQuest("t", "world_quest_1")});
+    startWith({});
+    EXPECT_EQ(quests.getT2QuestWithLowestTime(), std::optional<std::string>("soon"))
+        << "\"idle\" ends sooner but has no quest; \"over\" has ended";
+    backend::VO::ServerClock::setProvider(nullptr);
+    EXPECT_EQ(quests.getT2QuestWithLowestTime(), std::nullopt);
+    backend::VO::ServerClock::setProvider(previous);
+}
+
+// Scene-unlock readiness: the story quest's last "unlock_scene" task names the scene; it is ready
+// when the player holds every material of its requirements, and the event names the last one and
+// whether the inking plays (after a progress record) or not (after the post-outro refresh).
+TEST_F(Quests, TheStorysSceneUnlockIsAnnouncedReadyWhenItsMaterialsAreHeld) {
+    struct Case {
+        const char* requirements;
+        int held;
+        bool ready;
+        const char* craftKey;
+    };
+    for (const auto& c :
+         {Case{"gem*1,amber*3", 3, true, "amber"}, Case{"amber*3", 2, false, ""}, Case{"", 0, true, ""}}) {
+        SCOPED_TRACE(std::string("requirements \"") + c.requirements + "\", amber held " +
+                     std::to_string(c.held));
+        putQuests({questTask("tp", "play_scene", "s"), questTask("tu1", "unlock_scene", "cellar"),
+                   questTask("tu2", "unlock_scene", "vault")},
+                  {macroQuest("a1", "ashvale", "tp,tu1,tu2")});
+        putScenes({scene("cellar"), scene("vault", "", c.requirements)});
+        questInfo = Value::array({userQuest("tp", "a1"), userQuest("tu1", "a1"), userQuest("tu2", "a1")});
+        Value inventory = islandtest::IslandFixture::held("gem", 1);
+        if (c.held > 0) {
+            inventory.push(islandtest::IslandFixture::held("amber", c.held).at(0));
+        }
+        startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}), inventory);
+        showIsland(std::string("ashvale"));
+        std::vector<std::pair<std::string, bool>> announced;
+        auto listener = r51core::managers::GlobalEventManager::instance().addEventListener(
+            vess::events::SceneUnlockReadyEvent::SHOW_SCENE_UNLOCK_READY, [&announced](platform::Event& e) {
+                auto& ready = static_cast<vess::events::SceneUnlockReadyEvent&>(e);
+                EXPECT_EQ(backend::VO::textOf(ready.questTypeVO->key), "tu2");
+                announced.emplace_back(ready.craftKey, ready.isShowingInkingAnimation);
+            });
+        progress({userQuest("tp", "a1", 1, 2)});
+        quests.refreshQuestAfterFinishingOutros();
+        using Announced = std::vector<std::pair<std::string, bool>>;
+        EXPECT_EQ(announced, c.ready ? (Announced{{c.craftKey, true}, {c.craftKey, false}}) : Announced{});
+        listener.remove();
+        quests.reset();
+    }
+}
+
+// A "collect_item" task's data is the item; a filter names the scene: the first scene giving the
+// item, or its root scene when it has one; an item no scene gives matches only the empty filter.
+TEST_F(Quests, ACollectTaskMatchesTheRootSceneOfTheFirstSceneGivingItsItem) {
+    putQuests({questTask("tf", "collect_item", "feather"), questTask("tx", "collect_item", "nowhere")},
+              {macroQuest("a1", "ashvale", "tf"), macroQuest("a2", "ashvale", "tx")});
+    putScenes({scene("attic"), scene("attic2", "attic"), scene("barn")},
+              {{"attic2", "feather"}, {"barn", "feather"}});
+    questInfo = Value::array({userQuest("tf", "a1"), userQuest("tx", "a2")});
+    startWith({});
+    struct Case {
+        const char* filter;
+        Keys tasks;
+    };
+    for (const auto& c :
+         {Case{"attic", {"tf"}}, Case{"attic2", {}}, Case{"barn", {}}, Case{"", {"tf", "tx"}}}) {
+        SCOPED_TRACE(std::string("filter \"") + c.filter + "\"");
+        Keys found;
+        for (const auto& task : quests.listAllActiveQuestsOfTypeName({"collect_item"}, c.filter)) {
+            found.push_back(backend::VO::textOf(task->quest_type_key));
+        }
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, c.tasks);
+    }
 }
 
 } // namespace
