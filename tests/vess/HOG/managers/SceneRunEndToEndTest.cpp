@@ -200,7 +200,9 @@ TEST_F(SceneRunEndToEnd, AStartTheServerRefusesClosesTheLoaderShowsTheErrorAndCh
         [&] {
             error = std::dynamic_pointer_cast<VessPopupTemplateSmall>(
                 r51core::popups::PopupManager::instance().getStagedPopupOfType<VessPopupTemplateSmall>());
-            return error && !flow.isSceneActive() && !loaderUp() && viewIs("world_view");
+            // The popup's art, and with it its button, arrives a little after the popup.
+            return error && error->defaultButton() && !flow.isSceneActive() && !loaderUp() &&
+                   viewIs("world_view");
         },
         30))
         << "the refusal ends the start on the map";

@@ -1,26 +1,41 @@
 // The result tally on the art the content generator writes, on the virtual clock with the sounds
 // recorded: the score lines page by page with their stop sounds, zero lines passed over, the taps
-// that skip to the stars, the two-module tally in pairs, an entry action that fails, and Done.
+// that skip to the stars, the two-module tally in pairs, an entry action that fails, Done with the
+// post-game ad, and Play again short of energy.
 #include "vess/HOG/ui/sceneComplete/SceneCompletePopupView.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "SceneCompleteFixture.h"
+#include "backend/VO/RuleVO.h"
 #include "backend/VO/SceneResultVO.h"
 #include "backend/VO/SceneVO.h"
+#include "backend/VO/TransactionItemTypeVO.h"
+#include "backend/seams/IAdZones.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/gpu/Sprite.h"
+#include "r51core/managers/ABTestManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/HOG/ui/sceneComplete/StarController.h"
+#include "vess/UserState.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/ItemTransactionManager.h"
+#include "vess/managers/RuleManager.h"
+#include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/structures/OwnedBuildings.h"
+#include "vess/ui/LayerEnum.h"
+#include "vess/ui/popups/OutOfEnergyPopup.h"
 
 namespace {
 
@@ -77,11 +92,12 @@ protected:
     }
     std::shared_ptr<View> show(View::Results results, double previous = 1, double mastery = 1,
                                std::function<void()> playAgain = nullptr,
-                               const std::string& requirements = "", const std::string& kind = "regular") {
+                               const std::string& requirements = "", const std::string& kind = "regular",
+                               const std::string& location = "loc") {
         auto scene = std::make_shared<backend::VO::SceneVO>();
         scene->name = "s";
         scene->kind = kind;
-        scene->location = "loc";
+        scene->location = location;
         scene->requirements = requirements;
         auto popup = r51core::ui::UIComponent::create<SceneCompletePopup>(
             [this] { ++continued; }, std::move(playAgain), View::Scenes{scene}, std::move(results),
@@ -128,6 +144,17 @@ protected:
     [[nodiscard]] static std::string text(const View& view, const char* name) {
         auto tf = std::dynamic_pointer_cast<platform::TextField>(view.part(name));
         return tf ? tf->text() : "(none)";
+    }
+
+    // Rows of a static-data table, as the registry would have read them.
+    template <class T> static void putRows(const char* typeKey, const std::vector<std::shared_ptr<T>>& rows) {
+        auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+        auto list = std::make_shared<vess::managers::VessXmlStaticDataManager::RecordList>();
+        for (const auto& row : rows) {
+            list->push_back(row);
+        }
+        (*registry.staticData())[typeKey] = list;
+        registry.callListeners(typeKey);
     }
 
     int continued = 0;
@@ -291,6 +318,153 @@ TEST_F(SceneCompletePopupViewTest, AnEmptyResultListCountsZeros) {
     ASSERT_GE(until(*view, View::PAGE_FINAL), 0);
     EXPECT_EQ(view->totalScore(), 0);
     EXPECT_TRUE(stops().empty());
+}
+
+// The post-game ad after Done: shown when the A/B value is absent or "2" (as text or as a record's
+// value) and the third kingdom quest's tutorial has been played; Done leaves either way.
+TEST_F(SceneCompletePopupViewTest, DoneShowsThePostGameAdByTheAbTestAndTheTutorial) {
+    class Ads : public backend::seams::IAdZones {
+    public:
+        [[nodiscard]] bool isBurstlyEnabled() const override { return true; }
+        void hideZone(const std::string&) override {}
+        [[nodiscard]] bool hasZone(const std::string&) const override { return true; }
+        void showZone(const std::string& zone, double, double) override { shown.push_back(zone); }
+        [[nodiscard]] std::string getBundleID() const override { return {}; }
+        std::vector<std::string> shown;
+    };
+    class Tutorials : public backend::seams::ITutorialProbe {
+    public:
+        [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+        [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
+            return played && name == "qel_kingdom_quest_3";
+        }
+        bool played = true;
+    };
+    auto record = [](const char* value) {
+        platform::amf::Value r = platform::amf::Value::object();
+        r.set("value", platform::amf::Value(value));
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::optional<platform::amf::Value> abTest;
+        bool tutorialPlayed;
+        bool ad;
+    };
+    const Case cases[] = {{"absent", std::nullopt, true, true},
+                          {"\"2\"", platform::amf::Value("2"), true, true},
+                          {"a record of \"2\"", record("2"), true, true},
+                          {"\"1\"", platform::amf::Value("1"), true, false},
+                          {"a record of \"1\"", record("1"), true, false},
+                          {"absent, the tutorial not played", std::nullopt, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ads = std::make_shared<Ads>();
+        auto tutorials = std::make_shared<Tutorials>();
+        tutorials->played = c.tutorialPlayed;
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::IAdZones>(ads);
+        seams.set<backend::seams::ITutorialProbe>(tutorials);
+        platform::amf::Value shards = platform::amf::Value::object();
+        if (c.abTest) {
+            shards.set("is_burstly_enabled", *c.abTest);
+        }
+        r51core::managers::ABTestManager::instance().setAbTestShardList(shards);
+        continued = 0;
+        auto view = show({result(100, 0, 0, 0, 100)});
+        ASSERT_GE(until(*view, View::PAGE_FINAL), 0);
+        step(1000);
+        platform::MouseEvent click(platform::MouseEvent::CLICK);
+        view->doneBtn()->dispatchEvent(click);
+        pump(2000, 10);
+        EXPECT_EQ(ads->shown,
+                  c.ad ? std::vector<std::string>{"goo_postgame_interstitial"} : std::vector<std::string>{});
+        EXPECT_EQ(continued, 1);
+        queue().killAll();
+    }
+    r51core::managers::ABTestManager::instance().reset();
+}
+
+// Play again short of energy opens the out-of-energy popup over the tally, which stays; closed
+// without energy the tally stays up, closed once energy came the tally leaves for the new play.
+TEST_F(SceneCompletePopupViewTest, PlayAgainShortOfEnergyOffersEnergyAndPlaysOnceItCame) {
+    ASSERT_TRUE(serveGeneratedLibrary(vess::datatypes::VessAssetDescriptorEnum::askForItemTile()));
+    // Energy is a server stat, as the static data says.
+    auto energyItem = std::make_shared<backend::VO::TransactionItemTypeVO>();
+    energyItem->key = "energy";
+    energyItem->item_type = "server_stat";
+    putRows("TransactionItemTypeVO", std::vector{energyItem});
+    vess::managers::ItemTransactionManager::instance().initialize();
+    int again = 0;
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "energy bought" : "closed without energy");
+        queue().killAll();
+        pump(200, 10);
+        vess::UserState::instance().energy(2);
+        continued = 0;
+        again = 0;
+        auto view = show(
+            {result(100, 0, 0, 0, 100)}, 1, 1, [&] { ++again; }, "energy*10");
+        ASSERT_GE(until(*view, View::PAGE_FINAL), 0);
+        step(1000);
+        platform::MouseEvent click(platform::MouseEvent::CLICK);
+        view->playBtn()->dispatchEvent(click);
+        pump(500, 10);
+        auto offer = queue().getStagedPopupOfType<vess::ui::popups::OutOfEnergyPopup>();
+        ASSERT_TRUE(offer) << "shown over the tally";
+        EXPECT_FALSE(view->isDisposed());
+        if (bought) {
+            vess::UserState::instance().energy(20);
+        }
+        offer->closeThisPopup();
+        pump(2000, 10);
+        EXPECT_EQ(again, bought ? 1 : 0);
+        EXPECT_EQ(view->isDisposed(), bought);
+        EXPECT_EQ(continued, 0);
+    }
+}
+
+// A social scene's gem pot: once a whole level is gained it shows "X " and the first amount of the
+// rule for the new whole level, plays on the popup tooltip layer and takes itself away at its last
+// frame; without a whole level, none.
+TEST_F(SceneCompletePopupViewTest, ASocialSceneGainingAWholeLevelPlaysTheGemPot) {
+    ASSERT_TRUE(serveGeneratedLibrary(vess::datatypes::VessAssetDescriptorEnum::socialSceneCompleteView()));
+    auto displayRoot = std::make_shared<platform::Sprite>();
+    auto gpuRoot = std::make_shared<platform::gpu::Sprite>();
+    vess::ui::LayerEnum::initialize(nullptr);
+    vess::ui::LayerEnum::initializeStage3D(gpuRoot);
+    vess::ui::LayerEnum::stackLayers(displayRoot, gpuRoot);
+    auto rule = std::make_shared<backend::VO::RuleVO>();
+    rule->group = "mastery_social_reward";
+    rule->key = "mastery_social_reward_2";
+    rule->value = "gem*5,silver*100";
+    putRows("RuleVO", std::vector{rule});
+    vess::managers::RuleManager::instance().initialize();
+    struct Case {
+        double previous;
+        double mastery;
+        bool pot;
+    };
+    for (const auto& c : {Case{1.5, 2.2, true}, Case{2.1, 2.9, false}}) {
+        SCOPED_TRACE(std::to_string(c.previous) + " to " + std::to_string(c.mastery));
+        queue().killAll();
+        pump(200, 10);
+        auto view =
+            show({result(100, 0, 0, 0, 100)}, c.previous, c.mastery, nullptr, "", "regular", "davave_social");
+        std::string count;
+        for (int t = 0; t < 2000 && view->page() != View::PAGE_FINAL; ++t) {
+            step(10);
+            if (view->gemPot() && count.empty()) {
+                count = text(*view, "gemCount");
+            }
+        }
+        ASSERT_EQ(view->page(), View::PAGE_FINAL);
+        EXPECT_EQ(static_cast<bool>(view->gemPot()), c.pot);
+        EXPECT_EQ(count, c.pot ? "X 5" : "") << "the first amount of the new whole level's rule";
+        if (c.pot) {
+            EXPECT_TRUE(view->gemPot()->isDisposed()) << "gone from the layer at its last frame";
+        }
+    }
 }
 
 } // namespace
