@@ -104,6 +104,7 @@
 #include "vess/quests/managers/QuestCommands.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/managers/StandInQuestFlow.h"
+#include "vess/quests/managers/VideoInstance.h"
 #include "vess/screens/HogSceneScreenAdapter.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/screens/map/WorldMap.h"
@@ -281,6 +282,16 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IQuestFlow>(nullptr);
              vess::quests::managers::QuestManager::instance().setWorldHud(nullptr);
          }},
+        // The quest manager sits below the scene's video player, so the root hands the player in.
+        {"the quest videos handed to the quests: VideoInstance on VideoUI",
+         [](VessSharedGame&) {
+             vess::quests::managers::QuestManager::instance().setVideoFactory(
+                 vess::quests::managers::VideoInstance::factoryOn(
+                     [](const std::string& name, vess::quests::managers::VideoInstance::Callback done) {
+                         (void)vess::HOG::ui::VideoUI::playStoryVideo(name, std::move(done));
+                     }));
+         },
+         [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().setVideoFactory(nullptr); }},
         {"IUpgradeEffects: UpgradeEffects",
          [](VessSharedGame&) {
              auto earlier = seams().set<IUpgradeEffects>(nullptr);
