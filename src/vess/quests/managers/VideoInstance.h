@@ -14,10 +14,22 @@ namespace vess::quests::managers {
 class VideoInstance {
 public:
     using Callback = std::function<void()>;
-    // What plays a story video by name (the packaged ".mp4", else the catalogue's ".mp4", or the
-    // ".binary" on an Android device without GPU video) and calls back once when it is over. The
-    // game root hands in the game's video player.
-    using Player = std::function<void(const std::string& videoName, Callback onComplete)>;
+
+    // What to play: the packaged or catalogue file (macros left in), its frame, and whether the
+    // display-list video is forced (no GPU video). Automatic disposal, skipping, subtitles and the
+    // cloud transition are on in every case.
+    struct Choice {
+        std::string path;
+        double width = 0;
+        double height = 0;
+        bool forceClassicVideo = false;
+    };
+    // The game's video player, handed in by the game root: whether this device may use GPU video,
+    // and what plays a choice and calls back once when it is over.
+    struct Player {
+        std::function<bool()> gpuVideoAllowed;
+        std::function<void(const Choice& choice, Callback onComplete)> play;
+    };
     // Makes a playing video of that name. The game root hands its own to the quest manager; without
     // one no quest video plays.
     using Factory = std::function<std::shared_ptr<VideoInstance>(const std::string& videoName,
@@ -25,23 +37,30 @@ public:
 
     // `onError` is kept and never called: a video that fails ends through `onComplete` too.
     VideoInstance(std::string videoName, Callback onComplete = nullptr, Callback onError = nullptr,
-                  const Player& player = nullptr);
+                  Player player = {});
     VideoInstance(const VideoInstance&) = delete;
     VideoInstance& operator=(const VideoInstance&) = delete;
     ~VideoInstance() = default;
 
     // Letters, digits, "_" and "-" only, and not empty.
     [[nodiscard]] static bool isPlayableName(const std::string& videoName);
+    // The file of a video: the catalogue's ".binary" on an Android device without GPU video, else
+    // the packaged ".mp4" when the package holds it, else the catalogue's ".mp4".
+    [[nodiscard]] static Choice choose(const std::string& videoName, bool android, bool gpuVideoAllowed,
+                                       bool packaged);
+    [[nodiscard]] static std::string packagedPath(const std::string& videoName);
     // A factory whose videos play through `player`.
     [[nodiscard]] static Factory factoryOn(Player player);
 
     [[nodiscard]] const std::string& videoName() const { return videoName_; }
     // False when the name was refused or nothing could play it.
     [[nodiscard]] bool started() const { return started_; }
+    [[nodiscard]] const Choice& choice() const { return choice_; }
 
 private:
     std::string videoName_;
     Callback onError_;
+    Choice choice_;
     bool started_ = false;
 };
 

@@ -45,6 +45,12 @@ QuestActionTile::QuestActionTile(ConstructionKey key, platform::DisplayObjectCon
 
 void QuestActionTile::constructed() {
     UIComponentSprite::constructed();
+    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
+    click_ = showMe_->addEventListener(platform::MouseEvent::CLICK, [this, weak](platform::Event&) {
+        if (auto self = weak.lock(); self && !isDisposed()) {
+            onShowMeClicked();
+        }
+    });
     if (parent_ != nullptr) {
         parent_->addChild(shared_from_this());
         parent_ = nullptr;
@@ -91,12 +97,6 @@ void QuestActionTile::build() {
     showMe_->setY((HEIGHT - BUTTON_HEIGHT) / 2);
     showMe_->setButtonMode(true);
     platform::DisplayObjectContainer::addChild(showMe_);
-    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-    click_ = showMe_->addEventListener(platform::MouseEvent::CLICK, [this, weak](platform::Event&) {
-        if (auto self = weak.lock(); self && !isDisposed()) {
-            onShowMeClicked();
-        }
-    });
 }
 
 void QuestActionTile::onShowMeClicked() {

@@ -29,16 +29,22 @@ namespace {
 }();
 } // namespace
 
-QuestDescriptionPopup::QuestDescriptionPopup(ConstructionKey key, UserMacroQuest quest) : VessPopup(key) {
+QuestDescriptionPopup::QuestDescriptionPopup(ConstructionKey key, UserMacroQuest quest)
+    : VessPopup(key), initialQuest_(std::move(quest)) {
     closeButtonAndr_ = true;
+}
+
+void QuestDescriptionPopup::runConstructorSteps() {
+    VessPopup::runConstructorSteps();
+    // The callbacks hold the popup weakly, which only the made popup can give.
     std::weak_ptr<r51core::ui::UIComponent> weak = weak_from_this();
     onCloseCallback = [this, weak] {
         if (auto self = weak.lock()) {
             (void)tryLaunchingRateAppPopup();
         }
     };
-    if (quest) {
-        setMacroQuest(quest);
+    if (initialQuest_) {
+        setMacroQuest(std::exchange(initialQuest_, nullptr));
     }
 }
 

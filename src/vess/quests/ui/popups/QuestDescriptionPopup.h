@@ -55,12 +55,14 @@ public:
     [[nodiscard]] const std::shared_ptr<QuestDescriptionView>& view() const { return _view; }
 
 protected:
+    void runConstructorSteps() override;
     void render() override;
     virtual void setView();
     [[nodiscard]] std::shared_ptr<backend::VO::VessMacroQuestTypeVO> staticRecord() const;
 
     std::shared_ptr<QuestDescriptionView> _view;
     UserMacroQuest userMacroQuest_;
+    UserMacroQuest initialQuest_; // the constructor's, set once the popup is made
     platform::ScopedListener skipped_;
 };
 
