@@ -49,6 +49,7 @@ using vess::ui::popups::PopupCloseButton;
 constexpr double FOOTER_MARGIN = 40;
 constexpr double ORNAMENT_GAP = 10;
 constexpr double TITLE_POPUP_MARGIN = 400;
+constexpr double ROW_SPACING = 6;
 } // namespace
 
 QuestDescriptionView::QuestDescriptionView(ConstructionKey key, UserMacroQuest quest)
@@ -131,6 +132,7 @@ void QuestDescriptionView::addAssetsRequired() {
     _questTileHolder = r51core::assets::WaitingForAssetsSprite::create<vess::ui::ColumnScrollContainer>(
         vess::ui::ScrollContainer::Y_AXIS, nullptr, r51core::ui::Align::TOP);
     _questTileHolder->enableSwipeAction(false);
+    _questTileHolder->setSpacing(ROW_SPACING * scaleFactor);
     _background = createBackground();
     if (_background) {
         waitForChild(_background);
