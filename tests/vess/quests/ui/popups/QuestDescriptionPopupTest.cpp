@@ -276,4 +276,42 @@ TEST_F(QuestDescriptionPopupTest, ShowMeOnATaskRowClosesThePopupAndAnnouncesItIs
     EXPECT_EQ(heard, (std::vector<std::string>{"QUEST_SHOW_NEXT_CTA (staged)", "SHOW_ME_COMPLETE"}));
 }
 
+// Art that does not arrive whole: without the page the refresh popup asks for a restart; with a
+// page that lacks its named parts the description still shows its rows, without a close button.
+class QuestDescriptionArtFailureTest : public QuestDescriptionPopupTest {
+protected:
+    void SetUp() override {
+        PopupArtFixture::SetUp();
+        previousTexts_ = backend::VO::TextLookup::setProvider(
+            [](const std::string& key, const std::string&) { return "text of " + key; });
+        startQueue();
+        serveArt();
+    }
+};
+
+TEST_F(QuestDescriptionArtFailureTest, WithoutThePageTheRefreshPopupAsksForARestart) {
+    ASSERT_TRUE(
+        serveGeneratedLibrary(VessAssetDescriptorEnum::questListView(), 0, without({"QuestListViewAsset"})));
+    seed();
+    auto popup = r51core::ui::UIComponent::create<QuestDescriptionPopup>(userMacro("m"));
+    queue().displayPopup(popup);
+    for (int i = 0; i < 300 && refreshCode() == 0; ++i) {
+        pump(10, 10);
+        validate();
+    }
+    EXPECT_EQ(refreshCode(), 1);
+    ASSERT_TRUE(popup->view());
+    EXPECT_TRUE(popup->view()->rows().empty());
+}
+
+TEST_F(QuestDescriptionArtFailureTest, APageWithoutItsNamedPartsStillListsTheTasks) {
+    ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::questListView(), 0, withoutParts()));
+    seed();
+    auto popup = open("m");
+    EXPECT_EQ(popup->view()->rows().size(), 2u);
+    EXPECT_FALSE(popup->view()->pageCloseButton());
+    EXPECT_FALSE(popup->view()->titleTf());
+    EXPECT_EQ(refreshCode(), 0);
+}
+
 } // namespace
