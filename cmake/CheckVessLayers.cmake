@@ -30,7 +30,7 @@ set(layers
     viz
     util
     "managers|UserState|quests"
-    "ui|crafts/history"
+    "ui|crafts/history|quests/ui"
     crafts
     "worldengine|worldengine/collision/rtree"
     screens/base

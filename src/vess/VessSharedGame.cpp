@@ -104,6 +104,7 @@
 #include "vess/quests/managers/QuestCommands.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/managers/StandInQuestFlow.h"
+#include "vess/quests/managers/VideoInstance.h"
 #include "vess/screens/HogSceneScreenAdapter.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/screens/map/WorldMap.h"
@@ -281,6 +282,28 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IQuestFlow>(nullptr);
              vess::quests::managers::QuestManager::instance().setWorldHud(nullptr);
          }},
+        // The quest manager sits below the scene's video player, so the root hands the player in.
+        {"the quest videos handed to the quests: VideoInstance on VideoUI",
+         [](VessSharedGame&) {
+             using vess::quests::managers::VideoInstance;
+             VideoInstance::Player player;
+             player.gpuVideoAllowed = [] { return vess::HOG::ui::VideoUI::isStageVideoSupported(); };
+             player.play = [](const VideoInstance::Choice& choice, VideoInstance::Callback done) {
+                 vess::HOG::ui::VideoUI::Options options;
+                 options.onComplete = std::move(done);
+                 options.forceClassicVideo = choice.forceClassicVideo;
+                 std::string url = choice.path;
+                 if (url.rfind("app:/", 0) != 0) {
+                     const auto ad = r51core::assets::AssetDescriptor::makeAssetDescriptor(url);
+                     url = r51core::assets::AssetsCatalog::instance().getAssetURL(*ad);
+                 }
+                 (void)vess::HOG::ui::VideoUI::create(url, {0, 0, choice.width, choice.height},
+                                                      std::move(options));
+             };
+             vess::quests::managers::QuestManager::instance().setVideoFactory(
+                 VideoInstance::factoryOn(std::move(player)));
+         },
+         [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().setVideoFactory(nullptr); }},
         {"IUpgradeEffects: UpgradeEffects",
          [](VessSharedGame&) {
              auto earlier = seams().set<IUpgradeEffects>(nullptr);

@@ -54,6 +54,9 @@ TEST(VideoArt, TheStoryVideosAreWrittenWhereTheCallersLookAndTheBenchmarkOnlyOnR
         EXPECT_GT(fs::file_size(dir.path() / file), 1000u);
     }
     EXPECT_FALSE(fs::exists(dir.path() / "app/assets/ios/k1_qel_end.mp4")); // the CDN-only one
+    // The generated "play_video" task's video: its ".mp4" on the CDN, its ".binary" missing.
+    EXPECT_GT(fs::file_size(dir.path() / "catalog/assets/videos/story_intro.mp4"), 1000u);
+    EXPECT_FALSE(fs::exists(dir.path() / "catalog/assets/videos/story_intro.binary"));
     EXPECT_FALSE(fs::exists(dir.path() / "catalog/assets/videos/benchmark_720p.mp4"));
     // Written again, byte for byte the same.
     const auto first = bytesOf(dir.path() / "app/assets/ios/k1_qel_mid.mp4");

@@ -7,6 +7,7 @@
 #include "HudArt.h"
 #include "PageArt.h"
 #include "PopupArt.h"
+#include "QuestDescriptionArt.h"
 #include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "SceneTileArt.h"
@@ -119,6 +120,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = resultArtSymbol(label);
             }
+            if (!designed) {
+                designed = questDescriptionArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -126,6 +130,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addSceneHudArtHelpers(out.spec);
         addResultArtHelpers(out.spec);
         addTallyArtHelpers(out.spec);
+        addQuestDescriptionArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

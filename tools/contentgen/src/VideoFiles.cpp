@@ -309,6 +309,12 @@ const std::vector<StoryVideo>& storyVideos() {
         silent.sound = false;
         silent.seconds = 2;
         v.push_back({"k2_vro_end", "app/assets/ios/k2_vro_end.mp4", silent});
+        // The video of the generated "play_video" task: its ".mp4" is in the catalogue, its ".binary"
+        // (what an Android device without GPU video asks for) is missing.
+        VideoFileSpec task = story;
+        task.seconds = 2;
+        task.toneHz = 495;
+        v.push_back({"story_intro", "catalog/assets/videos/story_intro.mp4", task});
         StoryVideo broken{"k3_mep_end", "app/assets/ios/k3_mep_end.mp4", story, true};
         broken.spec.seconds = 2;
         v.push_back(broken);
