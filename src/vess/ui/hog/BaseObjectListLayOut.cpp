@@ -114,7 +114,19 @@ BaseSceneObjectTile* BaseObjectListLayOut::findSlotWithItemName(const std::strin
 }
 
 void BaseObjectListLayOut::removeItem(const std::string& name) {
-    if (auto* tile = findSlotWithItemName(name)) {
+    auto* tile = findSlotWithItemName(name);
+    if (tile == nullptr) {
+        // A silhouette scene counts any active object as found, also one whose tile has been
+        // filled but not shown yet; its tile must still go out, or no vanish ever ends the module.
+        for (const auto& candidate : _tiles) {
+            const auto& names = candidate->sceneObjItemNames();
+            if (std::find(names.begin(), names.end(), name) != names.end()) {
+                tile = candidate.get();
+                break;
+            }
+        }
+    }
+    if (tile != nullptr) {
         tile->removeItem(name);
         tile->animOut([this](BaseSceneObjectTile& t) { onSlotVanish(t); });
     }

@@ -68,16 +68,14 @@ protected:
         stage.touchBegan(1, x, y);
         stage.touchEnded(1, x, y);
     }
-    // Taps the listed objects in turn, `gap` seconds apart, until module `index` is over. In turn,
-    // not always the first: the randomly chosen objects may overlap, and a tap goes to the top-most
-    // active object under it, so the first one's middle could be tapped in vain for ever.
+    // Taps the listed objects, `gap` seconds apart, until module `index` is over.
     void findModule(std::int32_t index, double gap = 0.3) {
         for (int round = 0;
              round < 200 && flow().isSceneActive() && !flow().isSceneEnding() && flow().run().index == index;
              ++round) {
             const auto listed = flow().currObjects();
             if (!listed.empty()) {
-                tap(listed[static_cast<std::size_t>(round) % listed.size()]);
+                tap(listed.front());
             }
             runUntil([] { return false; }, gap);
         }

@@ -239,6 +239,23 @@ TEST_F(ObjectList, TheNextGroupWaitsInTheFoundTilesQueueAndTakesItsSlot) {
     EXPECT_EQ(3, list->numberOfVisibleTiles());
 }
 
+// A silhouette scene finds any active object, also one whose tile is filled but not shown yet: that
+// tile still goes out and its vanish comes, or the module would wait for it for ever.
+TEST_F(ObjectList, AFindWhoseTileIsNotShownYetStillTakesTheTileOut) {
+    build();
+    list->addItem({"a"});
+    list->addItem({"b"});
+    tile(1).setVisible(false);
+    ASSERT_EQ(nullptr, list->findSlotWithItemName("b"));
+    list->removeItem("b");
+    EXPECT_TRUE(tile(1).isAnimating());
+    tile(1).endFoundAnimation();
+    EXPECT_EQ(1, tile(1).outCalls);
+    EXPECT_EQ(1, vanished);
+    EXPECT_TRUE(tile(1).sceneObjItemNames().empty());
+    EXPECT_EQ((Strings{"a", "(hidden)", "(hidden)", "(hidden)"}), shown());
+}
+
 TEST_F(ObjectList, EmptyingCutsAFoundAnimationOffWithoutItsCallback) {
     build();
     list->addItem({"a"});
