@@ -30,7 +30,7 @@ set(layers
     viz
     util
     "managers|UserState|quests"
-    "ui|crafts/history|quests/ui"
+    "ui|crafts/history|quests/ui|quests/helpers"
     crafts
     "worldengine|worldengine/collision/rtree"
     screens/base

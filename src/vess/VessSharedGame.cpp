@@ -17,7 +17,6 @@
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
-#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ISceneIntroPopups.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -27,6 +26,7 @@
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
+#include "platform/core/IntConversion.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -101,6 +101,8 @@
 #include "vess/managers/structures/StructureSeams.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
+#include "vess/quests/helpers/ClickLinkHandler.h"
+#include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestCommands.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/managers/StandInQuestFlow.h"
@@ -124,7 +126,6 @@
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/settings/SettingsPages.h"
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
-#include "vess/ui/stage3Doverlays/DooberFlights.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 #include "vess/ui/transitions/CloudIslandTransitions.h"
 #include "vess/ui/transitions/TransitionManager.h"
@@ -262,21 +263,37 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IPopupQueue>(std::make_shared<vess::ui::popups::GamePopupQueue>(std::move(earlier)));
          },
          [](VessSharedGame&) { seams().set<IPopupQueue>(nullptr); }},
-        // Reward doobers fly before the rest of the quest subsystem exists.
-        {"IQuestProgress: DooberFlights",
+        // The quests' reward flight and link handler sit above the managers that use them.
+        {"QuestUIHelper::showDoobers handed to the buildings",
          [](VessSharedGame&) {
-             auto earlier = seams().set<IQuestProgress>(nullptr);
-             seams().set<IQuestProgress>(
-                 std::make_shared<vess::ui::stage3Doverlays::DooberFlights>(std::move(earlier)));
+             vm::structures::PlayerStructureManager::instance().setDooberFlight(
+                 [](const std::string& itemKey, double quantity, std::pair<double, double> from,
+                    std::pair<double, double> to) {
+                     // (0, 0) is the building manager's "no HUD point": the HUD's own is asked then.
+                     std::optional<platform::Point> destination;
+                     if (to.first != 0 || to.second != 0) {
+                         destination = platform::Point{to.first, to.second};
+                     }
+                     vess::quests::helpers::QuestUIHelper::showDoobers(
+                         itemKey, platform::toInt32(quantity), {from.first, from.second}, destination);
+                 });
          },
-         [](VessSharedGame&) { seams().set<IQuestProgress>(nullptr); }},
+         [](VessSharedGame&) {
+             vm::structures::PlayerStructureManager::instance().setDooberFlight(nullptr);
+         }},
+        {"ClickLinkHandler handed to the newspaper",
+         [](VessSharedGame&) {
+             vm::NewspaperManager::instance().setLinkOpener(&vess::quests::helpers::ClickLinkHandler::open);
+         },
+         [](VessSharedGame&) { vm::NewspaperManager::instance().setLinkOpener(nullptr); }},
         // The quests play where the HUD shows the map; their flow is a stand-in until its screens are built.
         {"IQuestFlow: StandInQuestFlow, the world HUD handed to the quests",
          [](VessSharedGame& g) {
              vess::quests::managers::QuestManager::instance().setWorldHud(g.worldHud_.get());
              auto earlier = seams().set<IQuestFlow>(nullptr);
              seams().set<IQuestFlow>(std::make_shared<vess::quests::managers::StandInQuestFlow>(
-                 g.worldHud_.get(), std::move(earlier)));
+                 g.worldHud_.get(), std::move(earlier),
+                 &vess::quests::helpers::QuestUIHelper::showQuestRewardDoobers));
          },
          [](VessSharedGame&) {
              seams().set<IQuestFlow>(nullptr);

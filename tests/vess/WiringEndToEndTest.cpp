@@ -28,7 +28,6 @@
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILeaveAppGate.h"
-#include "backend/seams/ILinkRouter.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/INewspaperView.h"
@@ -75,16 +74,17 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 
 // The seams the install table wires: after a start each holds the game's implementation.
 using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue,
-                           IQuestProgress, IQuestFlow, IUpgradeEffects>;
+                           IQuestFlow, IUpgradeEffects>;
 // The subsystems not built yet: their seams hold the null object (the tutorial's reads the launch
 // parameters) until the change that builds each installs it.
 using NotBuilt =
-    SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, ILinkRouter, INewspaperView, IQuestTables,
+    SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, IQuestProgress, INewspaperView, IQuestTables,
              ITutorialProbe, IQuests, IHudQuestColumn, IWorkshop, IWorkshopHeader, ITradingPost,
              ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits,
              ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingQuests,
              IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter,
-             ISceneIntroPopups, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus, IFriendProfiles, IFriendsPanel>;
+             ISceneIntroPopups, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus, IFriendProfiles,
+             IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

@@ -6,9 +6,11 @@
 
 #include "AssetFiles.h"
 #include "ContextMenuArt.h"
+#include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/TextLookup.h"
-#include "backend/seams/ISceneTileQuests.h"
+#include "backend/VO/VessMacroQuestTypeVO.h"
+#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Random.h"
@@ -18,6 +20,9 @@
 #include "platform/gpu/Sprite.h"
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/util/IStaticDataFileLoader.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/stage3DEffects/CraftKingdomObjectEffect.h"
 #include "vess/ui/stage3DEffects/InklingIntroEffect.h"
@@ -32,23 +37,67 @@ using vess::ui::stage3DEffects::CraftKingdomObjectEffect;
 using vess::ui::stage3DEffects::InklingIntroEffect;
 using vess::ui::stage3DEffects::SceneUnlockGlowAnimation;
 
-// The quest glows the page's tiles ask for, by scene name; no quest flow to hold.
-class PageQuests final : public backend::seams::ISceneTileQuests {
+// The page's tiles glow as the quests make them: a tutorial plays for the quest whose two tasks
+// point at the gold and the tutorial tile (the two filters are one), none at the third.
+class PageQuests final : public backend::seams::ITutorialProbe {
 public:
-    [[nodiscard]] Glow getGlowFilter(const std::vector<std::string>&, const std::string& key) const override {
-        if (key == GOLD)
-            return Glow::Gold;
-        if (key == TUTORIAL)
-            return Glow::Tutorial;
-        return Glow::None;
-    }
-    void showT4QuestThemeIcon(platform::DisplayObjectContainer&) override {}
-    void holdQuestDialogues() override {}
-    void callNextFunction() override {}
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+    [[nodiscard]] bool isTutorialPlaying() const override { return true; }
+    [[nodiscard]] std::string getKey() const override { return QUEST; }
 
     static constexpr const char* GOLD = "gallery_gold_scene";
     static constexpr const char* TUTORIAL = "gallery_tutorial_scene";
+    static constexpr const char* QUEST = "gallery_glow_quest";
 };
+
+class NoStaticFiles final : public vess::managers::util::IStaticDataFileLoader {
+public:
+    void load(const std::string&, int, Loaded, Failed) override {}
+};
+
+// The quest manager on the page's one quest, as a start leaves it.
+void seedPageQuests() {
+    auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+    if (registry.staticData() == nullptr) {
+        registry.setLoader(std::make_shared<NoStaticFiles>());
+        registry.initialize([] {});
+    }
+    auto put = [&registry](const std::string& type,
+                           const std::vector<vess::managers::VessXmlStaticDataManager::Record>& rows) {
+        auto list =
+            std::make_shared<vess::managers::VessXmlStaticDataManager::RecordList>(rows.begin(), rows.end());
+        (*registry.staticData())[type] = list;
+        registry.callListeners(type);
+    };
+    std::vector<vess::managers::VessXmlStaticDataManager::Record> tasks;
+    platform::amf::Value userQuests = platform::amf::Value::array();
+    for (const char* scene : {PageQuests::GOLD, PageQuests::TUTORIAL}) {
+        auto task = std::make_shared<backend::VO::QuestTypeVO>();
+        task->key = std::string(scene) + "_task";
+        task->quest_category = "play_scene";
+        task->category_specific_data = scene;
+        task->threshold = 1;
+        tasks.push_back(task);
+        platform::amf::Value user = platform::amf::Value::object();
+        user.set("quest_type_key", platform::amf::Value(std::string(scene) + "_task"));
+        user.set("macro_quest_type_key", platform::amf::Value(PageQuests::QUEST));
+        user.set("count", platform::amf::Value(0.0));
+        user.set("status", platform::amf::Value(1.0));
+        userQuests.push(user);
+    }
+    auto quest = std::make_shared<backend::VO::VessMacroQuestTypeVO>();
+    quest->key = PageQuests::QUEST;
+    quest->kingdom = "gallery";
+    quest->type = "normal";
+    quest->quest_type_keys = std::string(PageQuests::GOLD) + "_task," + PageQuests::TUTORIAL + "_task";
+    put("QuestTypeVO", tasks);
+    put("VessMacroQuestTypeVO", {quest});
+    auto& quests = vess::quests::managers::QuestManager::instance();
+    quests.initialize();
+    platform::amf::Value info = platform::amf::Value::object();
+    info.set("userQuestVOList", userQuests);
+    quests.applyUserQuestInfo(info);
+}
 
 struct State {
     std::shared_ptr<PageQuests> quests = std::make_shared<PageQuests>();
@@ -60,6 +109,8 @@ struct State {
     platform::MainLoop::TaskId poll = 0;
     // The scene titles' lookup before the page's own.
     std::optional<backend::VO::TextLookup::Provider> previousTexts;
+    // The "glows" page seeded the quests and put in its tutorial.
+    bool seededQuests = false;
 };
 std::unique_ptr<State> state;
 
@@ -134,7 +185,6 @@ void buildEffectsPage(const std::string& page, const std::shared_ptr<platform::S
                       const std::shared_ptr<platform::gpu::Sprite>& gpuRoot) {
     state = std::make_unique<State>();
     state->gpuRoot = gpuRoot;
-    backend::seams::SeamRegistry::instance().set<backend::seams::ISceneTileQuests>(state->quests);
     vess::ui::LayerEnum::initialize(nullptr);
     vess::ui::LayerEnum::initializeStage3D(gpuRoot);
     vess::ui::LayerEnum::stackLayers(root, gpuRoot);
@@ -144,6 +194,9 @@ void buildEffectsPage(const std::string& page, const std::shared_ptr<platform::S
         platform::Random::instance().seed(46);
         state->craft = CraftKingdomObjectEffect::create(itemPicture(), "dyecut");
     } else if (page == "glows") {
+        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(state->quests);
+        seedPageQuests();
+        state->seededQuests = true;
         state->previousTexts =
             backend::VO::TextLookup::setProvider([](const std::string& key, const std::string&) {
                 static const std::map<std::string, std::string> titles = {
@@ -190,7 +243,10 @@ void disposeEffectsPage() {
         glow->dispose();
     if (state->intro)
         state->intro->dispose();
-    backend::seams::SeamRegistry::instance().set<backend::seams::ISceneTileQuests>(nullptr);
+    if (state->seededQuests) {
+        vess::quests::managers::QuestManager::instance().reset();
+        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(nullptr);
+    }
     if (state->previousTexts)
         backend::VO::TextLookup::setProvider(*state->previousTexts);
     state.reset();

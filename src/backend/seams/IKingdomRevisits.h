@@ -15,6 +15,9 @@ public:
                                                const std::string& baseKey = {}) const = 0;
     // Whether what a revisit of the island waits for is under way.
     [[nodiscard]] virtual bool isRevisitPrereqActive(const std::string& islandKey) const = 0;
+    // The character the active revisit unlocks; "" for none, which until revisits are built is
+    // always, so a revisit quest opens the plain description popup.
+    [[nodiscard]] virtual std::string getUnlockableCharacter() const { return {}; }
 };
 
 } // namespace backend::seams

@@ -32,6 +32,13 @@ public:
     virtual void onQuestDooberComplete() = 0;
     // Drops what the flow waits for (the quest manager's reset).
     virtual void cleanUp() = 0;
+    // Reward items are flying: the flow's next steps wait for "QUEST_DOOBER_FINISHED". Set when a
+    // flight starts and cleared before each landing is announced, so a waiting step goes on then.
+    virtual void setWaitingAnimation(bool waiting) = 0;
+    [[nodiscard]] virtual bool isWaitingAnimation() const = 0;
+    // A quest's description popup is up: the flow's next intro waits for its first "SHOW_ME_COMPLETE"
+    // or "POPUP_CLOSE_BUTTON_CLICKED". Until the conversations are built there is no intro to follow.
+    virtual void waitForQuestDescription() {}
 };
 
 } // namespace backend::seams

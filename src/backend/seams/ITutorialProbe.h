@@ -56,6 +56,8 @@ public:
     // tutorial is built, and then nothing is sent on it and nobody listens.
     [[nodiscard]] virtual platform::EventDispatcher* tutorialBus() { return nullptr; }
 
+    // Sent by the HUD quest column with the macro quest key when it shows a new quest's icon.
+    static constexpr const char* NEW_QUEST_LAUNCHED = "new_quest_launched";
     // Sent on `tutorialBus()` once the server has confirmed a tutorial's saved state. Whoever waits
     // for it waits for good if it never comes, so the tutorial must send it after a failed save too.
     static constexpr const char* END_TUTORIAL = "end_tutorial";

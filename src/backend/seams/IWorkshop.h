@@ -22,6 +22,11 @@ public:
     // with the recipe as the page's data (null: none).
     virtual void showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
                                    const std::shared_ptr<VO::CraftingRecipeBaseVO>& recipe) = 0;
+    // A quest's "Show me": the workshop on the recipe's details page when the recipe is not being
+    // crafted, else the popup of the craft in progress. Until the workshop is built there is neither.
+    virtual void showCraftingPopupOnQuestLink(const std::shared_ptr<VO::CraftingRecipeBaseVO>& recipe) {
+        static_cast<void>(recipe);
+    }
     // The hub's crafting building asks for these. Until the workshop is built there is no slot
     // page to open and no building to remember, which is why they have their bodies here.
     //

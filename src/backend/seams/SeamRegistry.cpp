@@ -26,7 +26,6 @@
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILeaveAppGate.h"
-#include "backend/seams/ILinkRouter.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/INewspaperView.h"
@@ -60,7 +59,6 @@
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "r51core/Game.h"
-#include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 
 namespace backend::seams {
@@ -172,15 +170,6 @@ public:
     }
 };
 
-// Every target counts as known, so that the caller closes its popups and the drop is logged once.
-class NullLinkRouter final : public ILinkRouter {
-public:
-    [[nodiscard]] bool canFollow(const std::string&, const std::string&) const override { return true; }
-    void follow(const std::string& actionType, const std::string& target) override {
-        dropped("ILinkRouter", "follow " + actionType + " " + target);
-    }
-};
-
 class NullNewspaperView final : public INewspaperView {
 public:
     void show() override { dropped("INewspaperView", "show"); }
@@ -241,6 +230,11 @@ public:
     void checkQuestProgressFlow(const std::vector<std::string>&, const MacroMap&) override {}
     void onQuestDooberComplete() override { dropped("IQuestFlow", "onQuestDooberComplete"); }
     void cleanUp() override {}
+    void setWaitingAnimation(bool waiting) override { waiting_ = waiting; }
+    [[nodiscard]] bool isWaitingAnimation() const override { return waiting_; }
+
+private:
+    bool waiting_ = false;
 };
 
 // Never initialised, so callers track nothing; a call made anyway is still logged.
@@ -304,15 +298,9 @@ public:
     }
 };
 
-// No quest glows, no theme picture; there are no quest dialogues to hold.
+// There are no quest dialogues to hold.
 class NullSceneTileQuests final : public ISceneTileQuests {
 public:
-    [[nodiscard]] Glow getGlowFilter(const std::vector<std::string>&, const std::string&) const override {
-        return Glow::None;
-    }
-    void showT4QuestThemeIcon(platform::DisplayObjectContainer&) override {
-        dropped("ISceneTileQuests", "showT4QuestThemeIcon");
-    }
     void holdQuestDialogues() override { dropped("ISceneTileQuests", "holdQuestDialogues"); }
     void callNextFunction() override { dropped("ISceneTileQuests", "callNextFunction"); }
 };
@@ -357,15 +345,9 @@ public:
     }
 };
 
-// Nothing flies: a doober lands at once.
+// There are no quest dialogues to drop.
 class NullQuestProgress final : public IQuestProgress {
 public:
-    void showDoobers(const std::string& itemKey, double, std::pair<double, double>,
-                     std::pair<double, double>) override {
-        dropped("IQuestProgress", "showDoobers " + itemKey);
-        r51core::managers::GlobalEventManager::instance().dispatchEvent(
-            platform::Event("QUEST_DOOBER_FINISHED"));
-    }
     void disposeDialogues() override {}
 };
 
@@ -643,15 +625,13 @@ SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
                 std::make_shared<NullConversationArt>(), std::make_shared<NullGameRoot>(),
                 std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
-                std::make_shared<NullKingdomScenes>(), std::make_shared<NullLinkRouter>(),
-                std::make_shared<NullNewspaperView>(), std::make_shared<NullPopupFront>(),
-                std::make_shared<NullPopupQueue>(), std::make_shared<NullQuestFlow>(),
-                std::make_shared<NullQuestTables>(),
+                std::make_shared<NullKingdomScenes>(), std::make_shared<NullNewspaperView>(),
+                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
+                std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
                 std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
                 std::make_shared<NullQuests>(), std::make_shared<NullHudQuestColumn>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
-                std::make_shared<NullTradingPost>(),
-                std::make_shared<NullSocialScenes>(),
+                std::make_shared<NullTradingPost>(), std::make_shared<NullSocialScenes>(),
                 std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
                 std::make_shared<NullFriendVisits>(), std::make_shared<NullKingdomRevisits>(),

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "backend/seams/IHubSync.h"
-#include "backend/seams/ILinkRouter.h"
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -23,6 +22,9 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
 
 namespace vess::managers {
 
@@ -187,15 +189,24 @@ void NewspaperManager::handleShowMeClick(const backend::VO::NewspaperVO& banner)
     if (!known) {
         throw platform::Error("Invalid action type in newspaper " + type);
     }
-    auto& links = SeamRegistry::instance().get<backend::seams::ILinkRouter>();
-    if (!links.canFollow(type, target)) {
-        if (type == ClickLinkTypeEnum::TAKE_TO_LOCATION) {
+    LinkTarget link = target;
+    if (type == ClickLinkTypeEnum::TAKE_TO_KINGDOM) {
+        const auto& worldMap = islands::UserIslandManager::instance().worldMap();
+        link = worldMap ? worldMap->getKingdomEntity(target) : nullptr;
+    } else if (type == ClickLinkTypeEnum::TAKE_TO_LOCATION) {
+        const auto location = hog::HogStaticDataManager::instance().getLocationVO(target);
+        if (!location) {
             throw platform::Error("Invalid location passed in newspaper" + target);
         }
-        throw platform::Error("Invalid target passed in newspaper " + target);
+        link = structures::PlayerStructureManager::instance().getStructureByBaseId(
+            backend::VO::textOf(location->base_structure_key));
     }
     SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
-    links.follow(type, target);
+    if (linkOpener_) {
+        linkOpener_(type, link);
+    } else {
+        platform::trace("NewspaperManager: no link handler for " + type + " " + target);
+    }
 }
 
 void NewspaperManager::updateNextRewardTile() {

@@ -9,6 +9,7 @@
 #include "backend/VO/NewspaperVO.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Singleton.h"
+#include "vess/managers/LinkTarget.h"
 
 namespace vess::managers {
 
@@ -34,9 +35,12 @@ public:
     const std::vector<Reward>& rewardData();
 
     void launchNewspaperPopup();
-    // Checks the action before anything is closed: an unknown type, "take_to_craft" or a target that
-    // does not exist throws and leaves the popups as they are.
+    // Checks the action before anything is closed: an unknown type, "take_to_craft" or a location the
+    // scene data does not hold throws and leaves the popups as they are. A kingdom or building that
+    // is not there makes a link that does nothing.
     void handleShowMeClick(const backend::VO::NewspaperVO& banner);
+    // The quests' link handler sits above the managers: the game root hands it in and takes it back.
+    void setLinkOpener(LinkOpener opener) { linkOpener_ = std::move(opener); }
     void updateNextRewardTile();
 
     // The once-a-day opening (on "p1_data_arrived").
@@ -52,6 +56,7 @@ public:
 private:
     void buildLadder();
 
+    LinkOpener linkOpener_;
     std::map<std::int32_t, Banner> bannerData_;
     std::vector<Reward> ladder_;
     bool initDone_ = false;

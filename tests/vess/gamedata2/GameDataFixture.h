@@ -163,6 +163,9 @@ public:
     }
     void onQuestDooberComplete() override { calls.emplace_back("doober complete"); }
     void cleanUp() override { calls.emplace_back("clean up"); }
+    void setWaitingAnimation(bool value) override { waiting = value; }
+    [[nodiscard]] bool isWaitingAnimation() const override { return waiting; }
+    bool waiting = false;
 
 private:
     static std::string joined(std::string line, const std::vector<std::string>& keys) {

@@ -1,6 +1,6 @@
 #include "GameDataFixture.h"
+#include "backend/VO/LocationVO.h"
 #include "backend/seams/IHubSync.h"
-#include "backend/seams/ILinkRouter.h"
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "platform/core/Error.h"
@@ -13,6 +13,7 @@
 #include "support/TempDir.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
 
 namespace gamedata2 {
 namespace {
@@ -62,14 +63,22 @@ public:
     void waitForNextUpdate(std::function<void()> fn) override { onUpdate = std::move(fn); }
 };
 
-class RecordingLinks : public backend::seams::ILinkRouter {
+// The links the newspaper follows, by action and the kind of target it built.
+class RecordingLinks {
 public:
     std::vector<std::string> followed;
-    [[nodiscard]] bool canFollow(const std::string&, const std::string& target) const override {
-        return target != "lost_attic";
-    }
-    void follow(const std::string& type, const std::string& target) override {
-        followed.push_back(type + ":" + target);
+    void follow(const std::string& type, const vess::managers::LinkTarget& target) {
+        std::string what = "none";
+        if (const auto* name = std::get_if<std::string>(&target)) {
+            what = *name;
+        } else if (const auto* building =
+                       std::get_if<std::shared_ptr<backend::seams::IStructureEntity>>(&target)) {
+            what = *building ? "building" : "no building";
+        } else if (const auto* kingdom =
+                       std::get_if<std::shared_ptr<vess::managers::islands::IKingdomEntity>>(&target)) {
+            what = *kingdom ? "kingdom " + (*kingdom)->islandKey() : "no kingdom";
+        }
+        followed.push_back(type + ":" + what);
     }
 };
 
@@ -94,7 +103,10 @@ protected:
         seams.set<backend::seams::INewspaperView>(view);
         seams.set<backend::seams::ITutorialProbe>(tutorial);
         seams.set<backend::seams::IHubSync>(hubSync);
-        seams.set<backend::seams::ILinkRouter>(links);
+        paper.setLinkOpener(
+            [links = links](const std::string& type, const vess::managers::LinkTarget& target) {
+                links->follow(type, target);
+            });
         putRules(
             {{"daily_bonus_reward_list", "ink,gem*3,wood,a,b,c,d"}, {"min_level_to_show_newspaper", "3"}});
         paper.initialize();
@@ -106,6 +118,8 @@ protected:
         // Before the temporary folder goes: the stores may still write into it.
         platform::SettingsStore::closeAll();
         platform::FileStore::instance().reset();
+        paper.setLinkOpener(nullptr);
+        vess::managers::hog::HogStaticDataManager::instance().reset();
     }
 
     std::vector<Tile> ladder(int comeback, bool redeemed) {
@@ -235,11 +249,35 @@ TEST_F(NewspaperTest, BannerActionIsValidatedBeforePopupsClose) {
     struct Case {
         const char* type;
         const char* target;
-        const char* error; // null: followed
+        const char* error;
     };
+    auto attic = std::make_shared<backend::VO::LocationVO>();
+    attic->name = "attic";
+    attic->base_structure_key = "davave_house";
+    vess::managers::hog::HogStaticDataManager::instance().initialize();
+    putTable("LocationVO", std::vector<std::shared_ptr<backend::VO::LocationVO>>{attic});
+    struct Followed {
+        const char* type;
+        const char* target;
+        const char* link;
+    };
+    // The kingdom and the building are looked up on the map and among the player's buildings; none
+    // is there in this fixture, so the links carry none and do nothing.
+    for (const auto& f : std::vector<Followed>{{"take_to_davave", "hub", "hub"},
+                                               {"take_to_social_lobby", "gifts", "gifts"},
+                                               {"take_to_kingdom", "ashvale", "no kingdom"},
+                                               {"take_to_location", "attic", "no building"}}) {
+        SCOPED_TRACE(f.type);
+        popupQueue->shown.clear();
+        links->followed.clear();
+        NewspaperVO banner;
+        banner.action_type = f.type;
+        banner.action_data = f.target;
+        paper.handleShowMeClick(banner);
+        EXPECT_EQ(popupQueue->shown, std::vector<std::string>{"kill all"});
+        EXPECT_EQ(links->followed, std::vector<std::string>{std::string(f.type) + ":" + f.link});
+    }
     const std::vector<Case> cases = {
-        {"take_to_davave", "hub", nullptr},
-        {"take_to_location", "attic", nullptr},
         {"take_to_location", "lost_attic", "Invalid location passed in newspaperlost_attic"},
         {"take_to_craft", "x", "Invalid action type in newspaper take_to_craft"},
         {"fly_away", "x", "Invalid action type in newspaper fly_away"},
@@ -251,20 +289,14 @@ TEST_F(NewspaperTest, BannerActionIsValidatedBeforePopupsClose) {
         NewspaperVO banner;
         banner.action_type = c.type;
         banner.action_data = c.target;
-        if (c.error) {
-            try {
-                paper.handleShowMeClick(banner);
-                ADD_FAILURE() << "expected an error";
-            } catch (const platform::Error& e) {
-                EXPECT_EQ(std::string(e.what()), c.error);
-            }
-            EXPECT_TRUE(popupQueue->shown.empty()) << "nothing closed for an invalid action";
-            EXPECT_TRUE(links->followed.empty());
-        } else {
+        try {
             paper.handleShowMeClick(banner);
-            EXPECT_EQ(popupQueue->shown, std::vector<std::string>{"kill all"});
-            EXPECT_EQ(links->followed, std::vector<std::string>{std::string(c.type) + ":" + c.target});
+            ADD_FAILURE() << "expected an error";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
         }
+        EXPECT_TRUE(popupQueue->shown.empty()) << "nothing closed for an invalid action";
+        EXPECT_TRUE(links->followed.empty());
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "vess/managers/islands/IKingdomEntity.h"
+
 namespace r51core::ui {
 class Screen;
 }
@@ -36,6 +38,13 @@ public:
     // The world map only: the kingdom's island controller opens its unlock popup; nothing for a
     // kingdom it does not show.
     virtual void showIslandUnlockPopup(const std::string& kingdom) = 0;
+    // The world map only: the island entity of the kingdom, as links take the player to it; null
+    // for a kingdom it does not show. An island map shows no kingdom entities, which is why this
+    // has its body here.
+    [[nodiscard]] virtual std::shared_ptr<IKingdomEntity> getKingdomEntity(const std::string& kingdom) const {
+        static_cast<void>(kingdom);
+        return nullptr;
+    }
 };
 
 } // namespace vess::managers::islands

@@ -3,7 +3,6 @@
 #include "backend/VO/StructureMetaVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/ICraftSlots.h"
-#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -258,7 +257,12 @@ void PlayerStructureManager::showDoobers(const std::string& itemKey, double quan
                 }
             });
     }
-    SeamRegistry::instance().get<backend::seams::IQuestProgress>().showDoobers(itemKey, quantity, from, to);
+    if (dooberFlight_) {
+        dooberFlight_(itemKey, quantity, from, to);
+        return;
+    }
+    platform::trace("PlayerStructureManager: no reward flight for " + itemKey);
+    GlobalEventManager::instance().dispatchEvent(platform::Event(QUEST_DOOBER_FINISHED));
 }
 
 std::pair<double, double> PlayerStructureManager::calculateSrcPoint(const Record& record) const {

@@ -26,6 +26,9 @@ class PlayerStructureManager final : public platform::Singleton<PlayerStructureM
 
 public:
     using Callback = std::function<void()>;
+    // Flies one reward item from a stage point to another; "QUEST_DOOBER_FINISHED" when it lands.
+    using DooberFlight = std::function<void(const std::string& itemKey, double quantity,
+                                            std::pair<double, double> from, std::pair<double, double> to)>;
 
     static constexpr const char* LEVEL_UP_SOUND = "$CATALOG$/sounds/UI/BV_UI_LevelUp.mp3";
     static constexpr const char* LOCK_LOOP_SOUND = "$CATALOG$/sounds/SFX/BV_SFX_LockClickMeLoop.mp3";
@@ -39,6 +42,9 @@ public:
     // The world HUD the reward doobers fly to; with none they fly to the corner. The game root hands in its
     // own at start-up and takes it back before it goes, so the HUD outlives every use; a reset keeps it.
     void setWorldHud(WorldHudAccess* hud) { hud_ = hud; }
+    // The quests' reward flight, which sits above the managers: the game root hands it in and takes
+    // it back. Without one a reward lands at once (logged), so no callback waits for good.
+    void setDooberFlight(DooberFlight flight) { dooberFlight_ = std::move(flight); }
     // The structure data has been requested.
     [[nodiscard]] bool isReady() const { return initialised_; }
     [[nodiscard]] bool entitiesReady() const { return ready_; }
@@ -84,6 +90,7 @@ private:
     // Bumped by each reset: a reply of a call sent before it changes nothing.
     std::uint64_t generation_ = 0;
     WorldHudAccess* hud_ = nullptr;
+    DooberFlight dooberFlight_;
 };
 
 } // namespace vess::managers::structures

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "backend/VO/UserMacroQuestVO.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/datatypes/UserMacroQuestStatusEnum.h"
+#include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 
 namespace vess::quests::managers {
@@ -39,8 +41,9 @@ bool holds(const Value& list, const std::string& key) {
 } // namespace
 
 StandInQuestFlow::StandInQuestFlow(vess::managers::WorldHudAccess* hud,
-                                   std::shared_ptr<backend::seams::IQuestFlow> earlier)
-    : hud_(hud), earlier_(std::move(earlier)) {}
+                                   std::shared_ptr<backend::seams::IQuestFlow> earlier,
+                                   RewardDoobers rewardDoobers)
+    : hud_(hud), earlier_(std::move(earlier)), rewardDoobers_(std::move(rewardDoobers)) {}
 
 void StandInQuestFlow::performRedeemQuestActions(
     const std::vector<std::string>& redeemedMacroQuestTypeKeyList, MacroMap& userMacroQuestsByKey) {
@@ -128,12 +131,54 @@ void StandInQuestFlow::performRedeemQuestActions(
         store.set(kingdom, kept);
     }
     quests.saveCompletedQuestsStore(store);
-    onQuestDooberComplete();
+    if (!rewardDoobers_) {
+        onQuestDooberComplete();
+        return;
+    }
+    const bool idle = toReward_.empty();
+    toReward_.insert(toReward_.end(), taken.begin(), taken.end());
+    if (taken.empty()) {
+        if (idle) {
+            onQuestDooberComplete();
+        }
+        return;
+    }
+    if (idle) {
+        playNextRewards();
+    }
+}
+
+void StandInQuestFlow::playNextRewards() {
+    const auto* tables = QuestManager::instance().questStaticData();
+    while (!toReward_.empty()) {
+        const auto quest = tables != nullptr ? tables->getMacroQuestTypeVOByKey(toReward_.front()) : nullptr;
+        if (quest) {
+            // The first landing ends this quest's step; the flight's other landings pass by.
+            dooberFinished_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+                events::QuestEvent::QUEST_DOOBER_FINISHED, [this](platform::Event&) {
+                    dooberFinished_ = {};
+                    if (!toReward_.empty()) {
+                        toReward_.pop_front();
+                    }
+                    onQuestDooberComplete();
+                    playNextRewards();
+                });
+            rewardDoobers_(*quest);
+            return;
+        }
+        toReward_.pop_front();
+    }
 }
 
 void StandInQuestFlow::onQuestDooberComplete() {
     QuestManager::instance().refreshQuestAfterFinishingOutros();
     UserIslandManager::instance().populateCompletedIslandList();
+}
+
+void StandInQuestFlow::cleanUp() {
+    waiting_.clear();
+    toReward_.clear();
+    dooberFinished_ = {};
 }
 
 } // namespace vess::quests::managers

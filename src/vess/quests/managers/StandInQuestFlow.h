@@ -1,10 +1,17 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "backend/seams/IQuestFlow.h"
+#include "platform/core/EventDispatcher.h"
+
+namespace backend::VO {
+class VessMacroQuestTypeVO;
+}
 
 namespace vess::managers {
 class WorldHudAccess;
@@ -12,15 +19,21 @@ class WorldHudAccess;
 
 namespace vess::quests::managers {
 
-// The quest flow until its screens are built: every redeemed quest has nothing to show, so its
-// sequence ends as soon as it starts on the map (the quest is redeemed, its store entry goes, the
-// post-outro refresh runs). What plays elsewhere, or for another kingdom, is parked in the
+// The quest flow until its conversations are built: a redeemed quest on the map has no outro to
+// show, so its rewards fly from its HUD icon at once (the quest is redeemed, its store entry goes),
+// and the first "QUEST_DOOBER_FINISHED" of its flight runs the post-outro refresh; quests redeemed
+// together fly one after the other. What plays elsewhere, or for another kingdom, is parked in the
 // completed-quests store as the flow parks it. The level-up stays with the flow replaced.
 class StandInQuestFlow final : public backend::seams::IQuestFlow {
 public:
+    // Flies a quest's rewards with its complete banner; "QUEST_DOOBER_FINISHED" follows, at once
+    // when nothing flies.
+    using RewardDoobers = std::function<void(const backend::VO::VessMacroQuestTypeVO&)>;
+
     // The HUD must outlive the stand-in (the game root holds both and takes the row back first).
-    StandInQuestFlow(vess::managers::WorldHudAccess* hud,
-                     std::shared_ptr<backend::seams::IQuestFlow> earlier);
+    // Without reward doobers the refresh runs at once.
+    StandInQuestFlow(vess::managers::WorldHudAccess* hud, std::shared_ptr<backend::seams::IQuestFlow> earlier,
+                     RewardDoobers rewardDoobers = nullptr);
 
     void setShowLevelup() override { earlier_->setShowLevelup(); }
     void performRedeemQuestActions(const std::vector<std::string>& redeemedMacroQuestTypeKeyList,
@@ -28,13 +41,22 @@ public:
     // The progress banners sit on the HUD quest icons, which are not built.
     void checkQuestProgressFlow(const std::vector<std::string>&, const MacroMap&) override {}
     void onQuestDooberComplete() override;
-    void cleanUp() override { waiting_.clear(); }
+    void cleanUp() override;
+    void setWaitingAnimation(bool waiting) override { isWaitingAnimation_ = waiting; }
+    [[nodiscard]] bool isWaitingAnimation() const override { return isWaitingAnimation_; }
 
 private:
+    void playNextRewards();
+
     vess::managers::WorldHudAccess* hud_;
     std::shared_ptr<backend::seams::IQuestFlow> earlier_;
+    RewardDoobers rewardDoobers_;
     // Quests taken in the dialogue view, played at the next map view.
     std::vector<std::string> waiting_;
+    // Quests taken whose rewards have not flown yet; the first flies while `dooberFinished_` listens.
+    std::deque<std::string> toReward_;
+    platform::ScopedListener dooberFinished_;
+    bool isWaitingAnimation_ = false;
 };
 
 } // namespace vess::quests::managers

@@ -154,6 +154,29 @@ public:
 
 // --- the map screens and clouds -----------------------------------------------------------
 
+// A kingdom's island entity as a link takes the player to it; held weakly, so a link kept past the
+// world map's reset does nothing.
+class KingdomLink final : public managers::islands::IKingdomEntity {
+public:
+    explicit KingdomLink(const std::shared_ptr<entities::entityTypes::islands::IslandEntity>& island)
+        : island_(island), key_(island->key()) {}
+    [[nodiscard]] std::string islandKey() const override { return key_; }
+    void showMe(bool zoomed) override {
+        if (auto island = island_.lock()) {
+            (void)island->showMe(zoomed);
+        }
+    }
+    void showSelectionEffectOnEntity() override {
+        if (auto island = island_.lock()) {
+            island->showSelectionEffectOnEntity();
+        }
+    }
+
+private:
+    std::weak_ptr<entities::entityTypes::islands::IslandEntity> island_;
+    std::string key_;
+};
+
 // A map screen as the island manager drives it.
 template <class Map> class MapHandle final : public managers::islands::IMapScreen {
 public:
@@ -205,6 +228,18 @@ public:
                 controller->showIslandUnlockPopup();
             }
         }
+    }
+    [[nodiscard]] std::shared_ptr<managers::islands::IKingdomEntity>
+    getKingdomEntity(const std::string& kingdom) const override {
+        if constexpr (std::is_same_v<Map, WorldMap>) {
+            const auto island = map_->getIslandEntity(kingdom);
+            if (auto entity = std::dynamic_pointer_cast<entities::entityTypes::islands::IslandEntity>(
+                    island ? island->entity() : nullptr)) {
+                return std::make_shared<KingdomLink>(entity);
+            }
+        }
+        static_cast<void>(kingdom);
+        return nullptr;
     }
 
 private:

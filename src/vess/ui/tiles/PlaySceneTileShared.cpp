@@ -11,7 +11,6 @@
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/ISceneIntroPopups.h"
-#include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/SeamRegistry.h"
@@ -33,6 +32,7 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/hog/ISceneFlow.h"
 #include "vess/managers/util/LoadImageUtil.h"
+#include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/consts/UIFilters.h"
@@ -236,22 +236,14 @@ void PlaySceneTileShared::applyFilters(const std::vector<std::shared_ptr<platfor
 
 void PlaySceneTileShared::highlightScene() {
     const auto& scene = tileData_.sceneVO;
-    const auto glow = SeamRegistry::instance().get<backend::seams::ISceneTileQuests>().getGlowFilter(
-        sceneGlowCategories(), text(scene->name));
-    using Glow = backend::seams::ISceneTileQuests::Glow;
-    if (glow == Glow::Gold) {
-        applyFilters({UIFilters::GLOW_LIGHT_GOLD()});
-    } else if (glow == Glow::Tutorial) {
-        applyFilters({UIFilters::TUTORIAL_FILTER()});
-    } else {
-        applyFilters({});
-    }
+    applyFilters(
+        vess::quests::helpers::QuestUIHelper::getGlowFilter(sceneGlowCategories(), text(scene->name)));
     showThemeIcon();
 }
 
 void PlaySceneTileShared::showThemeIcon() {
     if (t4Art_ && inkHolder_) {
-        SeamRegistry::instance().get<backend::seams::ISceneTileQuests>().showT4QuestThemeIcon(*this);
+        vess::quests::helpers::QuestUIHelper::showT4QuestThemeIcon(text(tileData_.sceneVO->name), *this);
     }
 }
 

@@ -2,22 +2,19 @@
 
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
-#include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/ui/base/text/GameText.h"
-#include "vess/ui/consts/UIFilters.h"
 #include "vess/ui/huds/WorldHUD.h"
 
 namespace vess::ui {
 
-using backend::seams::SeamRegistry;
 using datatypes::VessAssetDescriptorEnum;
 
 int ShowUpgradeTile::highestLevel(const std::string& baseKey) {
@@ -70,16 +67,7 @@ void ShowUpgradeTile::createUI() {
     }
     addChild(art_);
     glowKey_ = baseKey + "_" + std::to_string(level + 1);
-    using Glow = backend::seams::ISceneTileQuests::Glow;
-    const auto glow = SeamRegistry::instance().get<backend::seams::ISceneTileQuests>().getGlowFilter(
-        {"upgrade_location"}, glowKey_);
-    if (glow == Glow::Gold) {
-        art_->setFilters({UIFilters::GLOW_LIGHT_GOLD()});
-    } else if (glow == Glow::Tutorial) {
-        art_->setFilters({UIFilters::TUTORIAL_FILTER()});
-    } else {
-        art_->setFilters({});
-    }
+    art_->setFilters(vess::quests::helpers::QuestUIHelper::getGlowFilter({"upgrade_location"}, glowKey_));
     art_->setY(art_->y() + ART_DROP * scaleFactor);
     tileWidth_ = art_->width() / (scaleFactor > 0 ? scaleFactor : 1);
     tileHeight_ = (art_->height() + ART_DROP * scaleFactor) / (scaleFactor > 0 ? scaleFactor : 1);

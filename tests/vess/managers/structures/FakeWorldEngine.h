@@ -57,7 +57,11 @@ public:
         return nullptr;
     }
     [[nodiscard]] std::uint32_t structureId() const override { return record ? record->structure_id : 0; }
-    void showMe(bool, bool) override {}
+    // "click,effect" of each showMe.
+    std::vector<std::string> shown;
+    void showMe(bool click, bool effect) override {
+        shown.push_back(std::string(click ? "click" : "no click") + "," + (effect ? "effect" : "no effect"));
+    }
     void showMeForUpgrade() override {}
     void changeRenderVO() override {}
     void showInkDisperseAnimation() override {}

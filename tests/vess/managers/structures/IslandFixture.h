@@ -77,12 +77,16 @@ public:
     }
 };
 
+class RecordingQuests;
+void flyDoobersTo(const std::shared_ptr<RecordingQuests>& quests);
+
 class RecordingQuests : public backend::seams::IQuestProgress {
 public:
     Keys doobers;
     int disposals = 0;
+    // The buildings' reward flight, handed to them as the game root hands in the quests' one.
     void showDoobers(const std::string& key, double amount, std::pair<double, double> from,
-                     std::pair<double, double> to) override {
+                     std::pair<double, double> to) {
         doobers.push_back(key + "*" + std::to_string(static_cast<int>(amount)) + " from " +
                           std::to_string(static_cast<int>(from.first)) + "," +
                           std::to_string(static_cast<int>(from.second)) + " to " +
@@ -91,6 +95,12 @@ public:
     }
     void disposeDialogues() override { ++disposals; }
 };
+
+inline void flyDoobersTo(const std::shared_ptr<RecordingQuests>& quests) {
+    vess::managers::structures::PlayerStructureManager::instance().setDooberFlight(
+        [quests](const std::string& key, double amount, std::pair<double, double> from,
+                 std::pair<double, double> to) { quests->showDoobers(key, amount, from, to); });
+}
 
 // A player who has played the first tutorial: the quests start with the game.
 class PlayedTutorial : public backend::seams::ITutorialProbe {
@@ -281,6 +291,7 @@ protected:
         vess::quests::managers::QuestManager::instance().setWorldHud(nullptr);
         vess::ui::transitions::TransitionManager::instance().setWorldHud(nullptr);
         vess::managers::structures::PlayerStructureManager::instance().setWorldHud(nullptr);
+        vess::managers::structures::PlayerStructureManager::instance().setDooberFlight(nullptr);
         vess::managers::islands::UserIslandManager::instance().setWorldHud(nullptr);
         vess::managers::islands::UserIslandManager::instance().setTransitions(nullptr);
     }
@@ -293,6 +304,7 @@ protected:
         vess::managers::islands::UserIslandManager::instance().setWorldHud(hud.get());
         vess::managers::islands::UserIslandManager::instance().setTransitions(&islandClouds);
         vess::managers::structures::PlayerStructureManager::instance().setWorldHud(hud.get());
+        flyDoobersTo(quests);
         vess::ui::transitions::TransitionManager::instance().setWorldHud(hud.get());
         seams.set<backend::seams::IQuestProgress>(quests);
         seams.set<backend::seams::ICraftSlots>(crafts);

@@ -42,10 +42,6 @@ class CountingQuestFlow : public backend::seams::ISceneTileQuests {
 public:
     int holds = 0;
     int releases = 0;
-    [[nodiscard]] Glow getGlowFilter(const std::vector<std::string>&, const std::string&) const override {
-        return Glow::None;
-    }
-    void showT4QuestThemeIcon(platform::DisplayObjectContainer&) override {}
     void holdQuestDialogues() override { ++holds; }
     void callNextFunction() override { ++releases; }
 };

@@ -10,7 +10,6 @@
 #include "vess/managers/AssetDownloadFixture.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
-#include "vess/ui/stage3Doverlays/DooberFlights.h"
 
 namespace vess::testing {
 namespace {
@@ -129,25 +128,6 @@ TEST_F(DooberComponentTest, AMissingPictureEndsTheDooberAtOnceWithNoFlight) {
     EXPECT_TRUE(tutorial->started.empty());
     tutorial->send(DooberComponent::PAUSE_DOOBER, "no_such_item"); // it listens to nothing now
     EXPECT_FALSE(doober->paused());
-}
-
-TEST_F(DooberComponentTest, TheRewardRoutineHoldsTheBlockerPerDooberAndReportsEachLanding) {
-    // The UI shell's own counted blocker, as the game holds it.
-    auto& blocker = ui::VessUIManager::instance();
-    blocker.removeUIBlocker();
-    int finished = 0;
-    platform::ScopedListener done = r51core::managers::GlobalEventManager::instance().addEventListener(
-        ui::stage3Doverlays::DooberFlights::QUEST_DOOBER_FINISHED, [&](platform::Event&) { ++finished; });
-    ui::stage3Doverlays::DooberFlights flights(nullptr);
-    flights.showDoobers("xp", 3, {0, 0}, {100, 100});
-    flights.showDoobers("no_such_item", 1, {0, 0}, {100, 100});
-    EXPECT_EQ(blocker.enabledCount(), 2);
-    run(500);
-    EXPECT_EQ(finished, 1) << "the missing picture lands at once";
-    EXPECT_EQ(blocker.enabledCount(), 1);
-    run(3000);
-    EXPECT_EQ(finished, 2);
-    EXPECT_EQ(blocker.enabledCount(), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // events, and the flippable tile's faces, rewards and glow.
 #include "vess/ui/tiles/PlaySceneTile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "PngWriter.h"
+#include "backend/seams/ITierKingdoms.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -25,6 +27,17 @@
 #include "vess/ui/tiles/SceneTileFixture.h"
 
 namespace {
+
+// The active tier-4 island "tisle", whose theme picture its scene tiles carry.
+class ThemeIsland : public backend::seams::ITierKingdoms {
+public:
+    [[nodiscard]] bool t3InitDone() const override { return true; }
+    [[nodiscard]] std::optional<std::string> getActiveT3Scene() const override { return std::nullopt; }
+    void launchT3ScenePopup() override {}
+    [[nodiscard]] platform::EventDispatcher& t3Events() override { return events; }
+    [[nodiscard]] std::string activeT4IslandKey() const override { return "tisle"; }
+    platform::EventDispatcher events;
+};
 
 using platform::amf::Value;
 using vess::testing::location;
@@ -511,7 +524,6 @@ TEST_F(PlaySceneTileTest, AFlippedTileLoadsTheFirstFourRewardsOnceAndGlowsOnlyWh
     ASSERT_EQ(tile->art()->filters().size(), 1U);
     EXPECT_EQ(tile->art()->filters().front()->kind(), "glow");
     EXPECT_TRUE(tile->part("inkHolder")->visible());
-    EXPECT_TRUE(quests->asked.empty()) << "no quest glow is asked";
 
     tile->flipTile();
     EXPECT_TRUE(tile->isFlipped());
@@ -539,9 +551,18 @@ TEST_F(PlaySceneTileTest, AFlippedTileLoadsTheFirstFourRewardsOnceAndGlowsOnlyWh
 TEST_F(PlaySceneTileTest, ATier4SceneOfTheActiveKingdomTakesTheTier4ArtAndShowsTheThemePicture) {
     loadHall();
     t4->scenes = {sceneNamed("tfour")};
+    backend::seams::SeamRegistry::instance().set<backend::seams::ITierKingdoms>(
+        std::make_shared<ThemeIsland>());
     auto active = tileOf("tfour");
     EXPECT_TRUE(active->uses4Art());
-    EXPECT_EQ(quests->themeIcons, 1);
+    // The tile asks for the kingdom's theme picture.
+    pump(100);
+    const auto& asked = http->requests();
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const platform::net::HttpRequest& r) {
+        return r.url.find("/img/themes/") != std::string::npos &&
+               r.url.find("/tisle.jxr") != std::string::npos;
+    }));
+    backend::seams::SeamRegistry::instance().set<backend::seams::ITierKingdoms>(nullptr);
     // The same name in another record is not the kingdom's scene.
     t4->scenes = {std::make_shared<backend::VO::SceneVO>(*sceneNamed("tfour"))};
     auto other = tileOf("tfour");
@@ -553,7 +574,7 @@ TEST_F(PlaySceneTileTest, AQuestGlowReplacesTheShadowAndADisposedTileIgnoresLate
     loadHall();
     islands->unlockedBuildings["b"] = true;
     unlockScene("plain");
-    quests->glows["plain"] = backend::seams::ISceneTileQuests::Glow::Gold;
+    scenetiletest::seedGlow("play_scene", "plain");
     auto tile = tileOf("plain");
     ASSERT_EQ(tile->art()->filters().size(), 1U);
     EXPECT_EQ(tile->art()->filters().front()->kind(), "glow");

@@ -38,6 +38,7 @@
 #include "vess/managers/hog/HogFixture.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/QuestSeed.h"
 #include "vess/ui/base/tilesheet/SheetArtFixture.h"
 #include "vess/ui/popups/LSDSceneIntroPopup.h"
@@ -56,33 +57,18 @@ public:
     }
 };
 
-// The quest helper's answers (subsystem 12) and the holds it was given.
+// The holds the quest flow was given.
 class FakeTileQuests : public backend::seams::ISceneTileQuests {
 public:
-    std::map<std::string, Glow> glows;
-    std::vector<std::string> asked;
     int holds = 0;
     int releases = 0;
-    int themeIcons = 0;
-    [[nodiscard]] Glow getGlowFilter(const std::vector<std::string>& categories,
-                                     const std::string& key) const override {
-        const_cast<FakeTileQuests*>(this)->asked.push_back(categories.front() + " " + key);
-        const auto it = glows.find(key);
-        return it == glows.end() ? Glow::None : it->second;
-    }
-    void showT4QuestThemeIcon(platform::DisplayObjectContainer& container) override {
-        static_cast<void>(container);
-        ++themeIcons;
-    }
     void holdQuestDialogues() override { ++holds; }
     void callNextFunction() override { ++releases; }
 };
 
-// The reward flights and dialogues the tiles never reach.
+// The dialogues the tiles never reach.
 class QuietQuestProgress : public backend::seams::IQuestProgress {
 public:
-    void showDoobers(const std::string&, double, std::pair<double, double>,
-                     std::pair<double, double>) override {}
     void disposeDialogues() override {}
 };
 
@@ -107,6 +93,17 @@ inline void seedQuestLines(const std::string& nextUnlockTarget, const std::strin
         player.push_back(questtest::userQuest("t_unlock", "q_unlock"));
     }
     questtest::seedQuests(tasks, macros, std::move(player));
+}
+
+// The player on the kingdom "isle", whose story quest has one active task of `category` about `data`,
+// chosen as the island's glow task: what lights a tile (the fixture's teardown takes the island away).
+inline void seedGlow(const std::string& category, const std::string& data) {
+    questtest::seedQuests({questtest::task("t_glow", category, data)},
+                          {questtest::macro("q_glow", "isle", "t_glow")},
+                          {questtest::userQuest("t_glow", "q_glow")});
+    auto& quests = vess::quests::managers::QuestManager::instance();
+    quests.setQuestGlowFor(quests.questStaticData()->getQuestTypeVOByKey("t_glow"), "isle");
+    (void)vess::managers::islands::UserIslandManager::instance().switchToIslandView(std::string("isle"));
 }
 
 // A building of a base key and a level, as a menu and a tile see it.
@@ -219,6 +216,7 @@ protected:
         r51core::popups::PopupManager::instance().killAll();
         r51core::popups::PopupManager::instance().reset();
         clearUnlocks();
+        vess::managers::islands::UserIslandManager::instance().forgetProcessState();
         backend::VO::TextLookup::setProvider(previousTexts);
         registry().setLoader(nullptr);
         registry().setAliasRegistry(nullptr);

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/base/scrolling/ScrollEvent.h"
 #include "vess/ui/tiles/PlaySceneTile.h"
@@ -32,12 +32,13 @@ const std::vector<std::string>& sceneGlowCategories() {
 ContextMenu::ContextMenu(ConstructionKey key, std::vector<ContextMenuTile> tiles,
                          ::vess::managers::hog::ISceneFlow* sceneFlow)
     : LayoutContainer(key), tiles_(std::move(tiles)), sceneFlow_(sceneFlow) {
-    auto& quests = backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTileQuests>();
     for (const auto& tile : tiles_) {
         if (tile.sceneVO) {
-            tile.sceneVO->highlightFlag =
-                quests.getGlowFilter(sceneGlowCategories(), backend::VO::textOf(tile.sceneVO->name)) !=
-                backend::seams::ISceneTileQuests::Glow::None;
+            // Only the island's own glow task marks a scene; a world-view or tutorial glow does not.
+            vess::quests::helpers::QuestUIHelper::FlagHolder flag;
+            (void)vess::quests::helpers::QuestUIHelper::getGlowFilter(
+                sceneGlowCategories(), backend::VO::textOf(tile.sceneVO->name), &flag);
+            tile.sceneVO->highlightFlag = flag.value;
             scenes_.push_back(tile);
         } else if (tile.tileClass == ContextMenuTile::SHOW_UPGRADE_TILE) {
             upgrade_ = tile;

@@ -119,7 +119,7 @@ TEST_F(ContextMenuTest, ExactlyFourScenesSitWhereThePagedRowWouldWithoutBackgrou
 
 TEST_F(ContextMenuTest, NineScenesOpenOnTheHighlightedPageAndTheArrowsFollowThePages) {
     loadBuilding();
-    quests->glows["s5"] = backend::seams::ISceneTileQuests::Glow::Gold;
+    scenetiletest::seedGlow("play_scene", "s5");
     open(records(9, true));
     EXPECT_EQ(menu->expectedTileCount(), 5) << "the first page and the upgrade tile";
     EXPECT_TRUE(menu->isReady());
@@ -179,9 +179,14 @@ TEST_F(ContextMenuTest, TheUpgradeTileAloneReadsLevelTwoOfFourAndAsksForTheNextL
     ASSERT_GE(level.size(), 3U);
     EXPECT_EQ(level.substr(level.size() - 3), "2/4");
     EXPECT_EQ(upgrade->glowKey(), "b_3");
-    EXPECT_EQ(quests->asked, std::vector<std::string>{"upgrade_location b_3"});
     EXPECT_TRUE(upgrade->art()->filters().empty());
     EXPECT_DOUBLE_EQ(upgrade->art()->y(), 25) << "the art moves down";
+    // The next level's upgrade task, chosen to glow on the island, lights the tile.
+    scenetiletest::seedGlow("upgrade_location", "b_3");
+    open(tiles);
+    upgrade = std::dynamic_pointer_cast<vess::ui::ShowUpgradeTile>(menu->upgradeTile());
+    ASSERT_TRUE(upgrade);
+    EXPECT_EQ(upgrade->art()->filters().size(), 1U);
 }
 
 TEST_F(ContextMenuTest, TilesWhoseArtFailsCountAsSettledSoTheMenuStillBecomesReady) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace vess::managers::islands {
+
+// A kingdom's island on the world map, as a link takes the player to it.
+class IKingdomEntity {
+public:
+    virtual ~IKingdomEntity() = default;
+    [[nodiscard]] virtual std::string islandKey() const = 0;
+    // Entered when `zoomed` (the kingdom is open), else shown on the world map, which pans to it.
+    virtual void showMe(bool zoomed) = 0;
+    virtual void showSelectionEffectOnEntity() = 0;
+};
+
+} // namespace vess::managers::islands

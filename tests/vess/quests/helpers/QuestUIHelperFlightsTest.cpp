@@ -1,0 +1,216 @@
+#include <map>
+
+#include "PngWriter.h"
+#include "backend/VO/SceneVO.h"
+#include "backend/VO/VessMacroQuestTypeVO.h"
+#include "backend/seams/IHudQuestColumn.h"
+#include "backend/seams/IQuestFlow.h"
+#include "backend/seams/IT4Scenes.h"
+#include "backend/seams/ITierKingdoms.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/display/Sprite.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "vess/managers/AssetDownloadFixture.h"
+#include "vess/quests/QuestSeed.h"
+#include "vess/quests/events/QuestEvent.h"
+#include "vess/quests/helpers/QuestUIHelper.h"
+#include "vess/ui/VessUIManager.h"
+#include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/stage3Doverlays/DooberComponent.h"
+
+namespace vess::testing {
+namespace {
+
+using quests::events::QuestEvent;
+using quests::helpers::QuestUIHelper;
+using ui::stage3Doverlays::DooberComponent;
+
+// The quest flow's flying flag, as each landing finds it.
+class FlyingFlag : public backend::seams::IQuestFlow {
+public:
+    bool waiting = false;
+    void setShowLevelup() override {}
+    void performRedeemQuestActions(const std::vector<std::string>&, MacroMap&) override {}
+    void checkQuestProgressFlow(const std::vector<std::string>&, const MacroMap&) override {}
+    void onQuestDooberComplete() override {}
+    void cleanUp() override {}
+    void setWaitingAnimation(bool value) override { waiting = value; }
+    [[nodiscard]] bool isWaitingAnimation() const override { return waiting; }
+};
+
+class BookBanners : public backend::seams::IHudQuestColumn {
+public:
+    std::vector<std::string> shown;
+    void showQuestBookBanner(const std::string& key) override { shown.push_back(key); }
+};
+
+class TierFour : public backend::seams::ITierKingdoms, public backend::seams::IT4Scenes {
+public:
+    std::string island = "t4isle";
+    std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes;
+    [[nodiscard]] bool t3InitDone() const override { return true; }
+    [[nodiscard]] std::optional<std::string> getActiveT3Scene() const override { return std::nullopt; }
+    void launchT3ScenePopup() override {}
+    [[nodiscard]] platform::EventDispatcher& t3Events() override { return events; }
+    [[nodiscard]] std::string activeT4IslandKey() const override { return island; }
+    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::SceneVO>> getT4Scenes() const override {
+        return scenes;
+    }
+    platform::EventDispatcher events;
+};
+
+class QuestUIHelperFlightsTest : public AssetDownloadFixture {
+protected:
+    std::shared_ptr<FlyingFlag> flow = std::make_shared<FlyingFlag>();
+    std::shared_ptr<BookBanners> book = std::make_shared<BookBanners>();
+    std::shared_ptr<TierFour> tiers = std::make_shared<TierFour>();
+    ui::VessUIManager& blocker = ui::VessUIManager::instance();
+    // The flying flag as each "QUEST_DOOBER_FINISHED" found it.
+    std::vector<bool> finishedWhileFlying;
+    int refreshed = 0;
+    platform::ScopedListener onFinished;
+    platform::ScopedListener onRefreshed;
+
+    QuestUIHelperFlightsTest() {
+        for (const char* key : {"xp", "silver"}) {
+            const auto png = contentgen::encodePng(contentgen::drawPlaceholder(key, 48, 40));
+            served[std::string(key) + ".jxr"] = {10, 200, std::string(png.begin(), png.end())};
+        }
+        const auto theme = contentgen::encodePng(contentgen::drawPlaceholder("theme", 100, 50));
+        served["t4isle.jxr"] = {10, 200, std::string(theme.begin(), theme.end())};
+        ui::ToolkitJuggler::reset();
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::IQuestFlow>(flow);
+        seams.set<backend::seams::IHudQuestColumn>(book);
+        seams.set<backend::seams::ITierKingdoms>(tiers);
+        seams.set<backend::seams::IT4Scenes>(tiers);
+        blocker.removeUIBlocker();
+        auto& bus = r51core::managers::GlobalEventManager::instance();
+        onFinished = bus.addEventListener(QuestEvent::QUEST_DOOBER_FINISHED, [this](platform::Event&) {
+            finishedWhileFlying.push_back(flow->waiting);
+        });
+        onRefreshed =
+            bus.addEventListener(QuestEvent::QUESTS_REFRESHED, [this](platform::Event&) { ++refreshed; });
+        questtest::seedQuests({questtest::task("t", "tapped", "")}, {questtest::macro("m", "ashvale", "t")},
+                              {});
+    }
+    ~QuestUIHelperFlightsTest() override {
+        DooberComponent::disposeAll();
+        blocker.removeUIBlocker();
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::IQuestFlow>(nullptr);
+        seams.set<backend::seams::IHudQuestColumn>(nullptr);
+        seams.set<backend::seams::ITierKingdoms>(nullptr);
+        seams.set<backend::seams::IT4Scenes>(nullptr);
+    }
+    static backend::VO::VessMacroQuestTypeVO quest(const std::string& key, const std::string& kingdom,
+                                                   const std::string& rewards,
+                                                   const std::string& type = "normal") {
+        backend::VO::VessMacroQuestTypeVO q;
+        q.key = key;
+        q.kingdom = kingdom;
+        q.reward_key = rewards;
+        q.type = type;
+        return q;
+    }
+    void run(double ms) { pump(ms, 10); }
+};
+
+// Each flying item takes the blocker once and gives it back once when it lands; one event per item,
+// the flying flag cleared before each; a missing picture lands at once.
+TEST_F(QuestUIHelperFlightsTest, EachRewardFliesOnceAndLandsOnce) {
+    blocker.enableUIBlocker(true); // someone else's hold, which the flights must leave alone
+    QuestUIHelper::showQuestRewardDoobers(quest("q_ash", "ashvale", "xp*50,silver*100,ink_black*3"));
+    EXPECT_EQ(DooberComponent::inFlight(), 2U) << "no item for ink_black";
+    EXPECT_EQ(blocker.enabledCount(), 3);
+    EXPECT_TRUE(flow->waiting);
+    EXPECT_TRUE(book->shown.empty()) << "a kingdom's quest gets no book banner";
+    run(4000);
+    EXPECT_EQ(finishedWhileFlying, (std::vector<bool>{false, false}));
+    EXPECT_EQ(blocker.enabledCount(), 1);
+    EXPECT_EQ(DooberComponent::inFlight(), 0U);
+
+    finishedWhileFlying.clear();
+    QuestUIHelper::showDoobers("no_such_item", 2, {0, 0}, platform::Point{100, 100});
+    EXPECT_EQ(blocker.enabledCount(), 2);
+    run(500);
+    EXPECT_EQ(finishedWhileFlying, std::vector<bool>{false}) << "the missing picture still lands";
+    EXPECT_EQ(blocker.enabledCount(), 1);
+}
+
+// Nothing but ink: the banner, no item, one event at once without touching the blocker. A world
+// quest without an icon on screen gets the quest book's banner and the refresh; a side quest neither.
+TEST_F(QuestUIHelperFlightsTest, AQuestOfInkOnlyFinishesAtOnceAndAWorldQuestUsesTheBook) {
+    struct Case {
+        const char* what;
+        backend::VO::VessMacroQuestTypeVO quest;
+        std::vector<std::string> book;
+        int refreshes;
+    };
+    const std::vector<Case> cases = {
+        {"kingdom quest", quest("k", "ashvale", "ink_black*5"), {}, 0},
+        {"world quest", quest("w", "world", "ink_black*5"), {"w"}, 1},
+        {"hub story quest", quest("h", "davave", ""), {"h"}, 1},
+        {"hub side quest", quest("s", "davave", "ink_black*1", "side"), {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        finishedWhileFlying.clear();
+        book->shown.clear();
+        refreshed = 0;
+        flow->waiting = true; // left over: the event must find it cleared
+        QuestUIHelper::showQuestRewardDoobers(c.quest);
+        EXPECT_EQ(finishedWhileFlying, std::vector<bool>{false});
+        EXPECT_EQ(blocker.enabledCount(), 0);
+        EXPECT_EQ(DooberComponent::inFlight(), 0U);
+        EXPECT_EQ(book->shown, c.book);
+        EXPECT_EQ(refreshed, c.refreshes);
+    }
+}
+
+// The theme picture follows the active tier-4 kingdom's scenes: added into the ink holder, covering
+// its box, for one of them; taken away for any other scene; nothing without an ink holder.
+TEST_F(QuestUIHelperFlightsTest, TheThemePictureFollowsTheTierFourScenes) {
+    auto scene = std::make_shared<backend::VO::SceneVO>();
+    scene->name = "t4_scene";
+    tiers->scenes = {scene};
+    auto tile = std::make_shared<platform::Sprite>();
+    auto ink = std::make_shared<platform::Sprite>();
+    ink->setName(QuestUIHelper::INK_HOLDER);
+    ink->graphics()->beginFill(0x000000);
+    ink->graphics()->drawRect(0, 0, 80, 100);
+    ink->graphics()->endFill();
+    tile->addChild(ink);
+
+    QuestUIHelper::showT4QuestThemeIcon("t4_scene", *tile);
+    run(200);
+    auto theme = ink->getChildByName(QuestUIHelper::QUEST_THEME);
+    ASSERT_TRUE(theme);
+    // 100 x 50 covering 80 x (100 - 20): the larger ratio, 80 / 50.
+    EXPECT_NEAR(theme->height(), 80, 0.5);
+    EXPECT_NEAR(theme->width(), 160, 0.5);
+    QuestUIHelper::showT4QuestThemeIcon("t4_scene", *tile);
+    run(200);
+    EXPECT_EQ(ink->numChildren(), 1) << "shown again, the picture is not doubled";
+
+    QuestUIHelper::showT4QuestThemeIcon("plain_scene", *tile);
+    EXPECT_FALSE(ink->getChildByName(QuestUIHelper::QUEST_THEME));
+
+    auto bare = std::make_shared<platform::Sprite>();
+    QuestUIHelper::showT4QuestThemeIcon("t4_scene", *bare);
+    run(200);
+    EXPECT_EQ(bare->numChildren(), 0);
+
+    // A tile disposed before its picture arrives gets nothing, and nothing breaks.
+    {
+        auto gone = std::make_shared<platform::Sprite>();
+        auto goneInk = std::make_shared<platform::Sprite>();
+        goneInk->setName(QuestUIHelper::INK_HOLDER);
+        gone->addChild(goneInk);
+        QuestUIHelper::showT4QuestThemeIcon("t4_scene", *gone);
+    }
+    EXPECT_NO_THROW(run(200));
+}
+
+} // namespace
+} // namespace vess::testing
