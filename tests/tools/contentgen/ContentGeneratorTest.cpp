@@ -276,7 +276,9 @@ TEST(ContentGenerator, rowsReferToEachOther) {
         for (const auto& q : split(r.get("quest_type_keys").asString(), ','))
             within(questTypes, q, "macro quest");
         within(islands, r.get("kingdom").asString(), "macro quest kingdom");
-        notation(r.get("reward_key").asString(), "quest reward");
+        // Quests reward silver, XP and the dark ink, which flies as no doober.
+        for (const auto& entry : split(r.get("reward_key").asString(), ','))
+            within({"silver", "xp", "ink_black"}, split(entry, '*')[0], "quest reward");
     }
     for (const char* recipe : {"CraftingRecipeQuestVO", "CraftingRecipeIslandVO", "CraftingRecipeCharacterVO",
                                "CraftingRecipeGeneralVO"})

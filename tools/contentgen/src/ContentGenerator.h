@@ -101,4 +101,7 @@ private:
     bool benchmarkVideo_ = false;
 };
 
+// The sounds of the quests' reward flights and description popup, below "catalog/sounds/".
+[[nodiscard]] std::vector<std::string> questUISounds();
+
 } // namespace contentgen

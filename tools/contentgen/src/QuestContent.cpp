@@ -106,8 +106,9 @@ void ContentGenerator::addQuests() {
     // Side quests beside the story; a passive one (the second naming the world quest) that redeems
     // itself; an invisible one that only the server counts. No quest a new player has, or has next,
     // unlocks a kingdom: its preload would hold the first transitions.
+    // Rewards are silver, XP and "ink_black", which no doober carries.
     quest(first + "_side1", first, "side", "", {{first + "_side1_task1", "collect_item", materials_[1], 3}},
-          "silver*50");
+          "silver*50,ink_black*2");
     auto passive = Task{"davave_passive_task1", "collect_dark_ink", first};
     passive.passive = true;
     quest("davave_passive", "davave", "side", "world_quest_1", {passive}, "xp*20");
@@ -130,7 +131,10 @@ void ContentGenerator::addQuests() {
                                                           {"send_gift", ""},
                                                           {"receive_gift", ""}})
         rest.push_back({"davave_every_task" + std::to_string(n++), category, data});
-    quest("davave_every", "davave", "side", first + "_quest2", rest, "xp*30");
+    quest("davave_every", "davave", "side", first + "_quest2", rest, "ink_black*5");
+
+    // The banner of a quest icon that made progress.
+    en["generic"]["PROGRESS"] = "Progress!";
 
     addRow("RuleVO", obj("RuleVO", {{"id", N(900)},
                                     {"group", S("quest")},
@@ -138,6 +142,10 @@ void ContentGenerator::addQuests() {
                                     {"title", S("fe_quest_action_trigger")},
                                     {"value", S("tapped,ask_gift,play_video,play_story")},
                                     {"boost_transform", S("")}}));
+}
+
+std::vector<std::string> questUISounds() {
+    return {"SFX/BV_SFX_CoinXpReward.mp3", "UI/BV_UI_WindowPopUp.mp3"};
 }
 
 } // namespace contentgen

@@ -391,16 +391,12 @@ void ContentGenerator::write(const fs::path& out) {
     {
         auto mp3 = silentMp3();
         const std::string silent(mp3.begin(), mp3.end());
-        std::vector<std::string> sounds = {"UI/BV_UI_IslandClick.mp3",
-                                           "UI/BV_UI_LevelUp.mp3",
-                                           "UI/BV_UI_ClickLock.mp3",
-                                           "UI/" + std::string(ISLAND_RECORD_CLICK),
-                                           "UI/BV_UI_CloudTransition_in.mp3",
-                                           "UI/BV_UI_CloudTransition_out.mp3",
-                                           "SFX/BV_SFX_LockClickMeLoop.mp3",
-                                           "SFX/BV_SFX_CoinXpReward.mp3",
-                                           "Music/BV_MUS_MainMenu_Ethereal.mp3",
-                                           "Ambience/BV_AMB_Stratosphere.mp3"};
+        std::vector<std::string> sounds = {
+            "UI/BV_UI_IslandClick.mp3",        "UI/BV_UI_LevelUp.mp3",
+            "UI/BV_UI_ClickLock.mp3",          "UI/" + std::string(ISLAND_RECORD_CLICK),
+            "UI/BV_UI_CloudTransition_in.mp3", "UI/BV_UI_CloudTransition_out.mp3",
+            "SFX/BV_SFX_LockClickMeLoop.mp3",  "Music/BV_MUS_MainMenu_Ethereal.mp3",
+            "Ambience/BV_AMB_Stratosphere.mp3"};
         // The special objects' countdown: four start sounds, the ticking loop, success and failure.
         for (const char* timer : {"HOGTimer_start", "HOGTimer_start_01", "HOGTimer_start_02",
                                   "HOGTimer_start_03", "HOGTimer", "HOGTimer_success", "HOGTimer_fail"}) {
@@ -413,6 +409,8 @@ void ContentGenerator::write(const fs::path& out) {
                 sounds.push_back("SFX/BV_SFX_" + base + ".mp3");
         }
         for (const auto& sound : sceneHudSounds())
+            sounds.push_back(sound);
+        for (const auto& sound : questUISounds())
             sounds.push_back(sound);
         for (const auto& sound : sounds)
             writeFile(out / "catalog/sounds" / sound, silent);

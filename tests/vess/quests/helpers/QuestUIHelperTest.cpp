@@ -14,6 +14,7 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/managers/QuestFixture.h"
+#include "vess/quests/managers/StandInQuestFlow.h"
 
 namespace questtest {
 namespace {
@@ -256,7 +257,7 @@ TEST_F(QuestUIHelperTest, NewspaperBannersFollowTheirLinksThroughTheHandler) {
     putWorld();
     startWith({islandtest::structure(1, "davave_house_1"), islandtest::structure(2, "mill_1")},
               islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
-    showIsland(std::nullopt);
+    showIsland(std::string("ashvale"));
     auto& paper = vess::managers::NewspaperManager::instance();
     paper.setLinkOpener(&ClickLinkHandler::open);
     auto location = std::make_shared<backend::VO::LocationVO>();
@@ -283,6 +284,46 @@ TEST_F(QuestUIHelperTest, NewspaperBannersFollowTheirLinksThroughTheHandler) {
     banner("take_to_davave", "davave_house");
     EXPECT_EQ(hubHouse->shown, std::vector<std::string>{"no click,no effect"});
     paper.setLinkOpener(nullptr);
+}
+
+// The stand-in flow flies each quest redeemed on its map, one after the other: the first landing of
+// a quest's flight runs the post-outro refresh and starts the next quest; later landings of the same
+// flight pass by.
+TEST_F(QuestUIHelperTest, TheStandInFlowFliesEachRedeemedQuestAndRefreshesOnItsFirstLanding) {
+    putWorld();
+    putQuests(
+        {questTask("t", "tapped", "ashvale")},
+        {macroQuest("a", "ashvale", "t"), macroQuest("b", "ashvale", "t"), macroQuest("k", "coldmere", "t")});
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
+    showIsland(std::string("ashvale"));
+    hud->setViewMode(vess::managers::islands::UserIslandManager::GAME_ISLAND_VIEW);
+    std::vector<std::string> flown;
+    vess::quests::managers::StandInQuestFlow flow(hud.get(), nullptr,
+                                                  [&flown](const backend::VO::VessMacroQuestTypeVO& q) {
+                                                      flown.push_back(backend::VO::textOf(q.key));
+                                                  });
+    events.clear();
+    vess::quests::managers::StandInQuestFlow::MacroMap macros;
+    flow.performRedeemQuestActions({"a", "b", "k"}, macros);
+    EXPECT_EQ(flown, std::vector<std::string>{"a"}) << "the other kingdom's quest is parked";
+    EXPECT_EQ(parked("coldmere"), islandtest::Keys{"k:1"});
+    auto land = [] {
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(
+            QuestEvent(QuestEvent::QUEST_DOOBER_FINISHED));
+    };
+    auto refreshes = [this] { return std::count(events.begin(), events.end(), "QUESTS_REFRESHED"); };
+    EXPECT_EQ(refreshes(), 0);
+    land();
+    EXPECT_EQ(refreshes(), 1);
+    EXPECT_EQ(flown, (std::vector<std::string>{"a", "b"}));
+    land();
+    EXPECT_EQ(refreshes(), 2);
+    land(); // a later item of b's flight
+    EXPECT_EQ(refreshes(), 2);
+    EXPECT_EQ(flown.size(), 2U);
+    flow.setWaitingAnimation(true);
+    EXPECT_TRUE(flow.isWaitingAnimation());
+    flow.cleanUp();
 }
 
 } // namespace
