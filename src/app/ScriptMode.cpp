@@ -117,6 +117,12 @@ ScriptMode::ScriptMode(vess::VessSharedGame& game)
             std::printf("quests redeemed: %zu\n", keys ? keys->size() : std::size_t{0});
             std::fflush(stdout);
         });
+    // Every quest reward item that has flown to the HUD (or a flight of none), counted over the run.
+    dooberLanded_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+        QuestEvent::QUEST_DOOBER_FINISHED, [this](platform::Event&) {
+            std::printf("doobers landed: %zu\n", ++doobersLanded_);
+            std::fflush(stdout);
+        });
 }
 
 ScriptMode::~ScriptMode() {

@@ -52,6 +52,8 @@ private:
     vess::VessSharedGame& game_;
     std::shared_ptr<ConsoleAnswers> answers_;
     platform::ScopedListener questsRedeemed_;
+    platform::ScopedListener dooberLanded_;
+    std::size_t doobersLanded_ = 0;
 };
 
 } // namespace vessapp

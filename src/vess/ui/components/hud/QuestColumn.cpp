@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "backend/seams/IHudQuestColumn.h"
-#include "backend/seams/IQuests.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/IntConversion.h"
 #include "platform/display/Graphics.h"
@@ -19,6 +18,8 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/quests/ui/components/HUDQuestIconColumn.h"
+#include "vess/quests/ui/icons/HUDQuestIcon.h"
 #include "vess/ui/base/BaseIcon.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -46,8 +47,11 @@ double backIn(double t) {
     return t * t * (2 * t - 1);
 }
 
-backend::seams::IQuests& quests() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::IQuests>();
+// A flying copy of the quest's HUD icon; none for a quest the player does not hold.
+std::shared_ptr<platform::DisplayObject> copyOf(const quests::ui::components::HUDQuestIconColumn& column,
+                                                const std::string& key) {
+    return column.createMacroQuestIcon(
+        quests::managers::QuestManager::instance().getUserMacroQuestVOByMacroQuestTypeKey(key));
 }
 
 // The quest book until the quest subsystem builds it: a book shape whose `icon` holds the
@@ -116,7 +120,8 @@ QuestColumn::~QuestColumn() {
 void QuestColumn::addAssetsRequired() {
     UIComponentSprite::addAssetsRequired();
     audio::AudioManager::instance().CreateAudio(SOUND, audio::AudioConstants::SOUND);
-    icons_ = create<BaseIconColumn>();
+    questIcons_ = create<quests::ui::components::HUDQuestIconColumn>();
+    icons_ = questIcons_;
     book_ = create<StandInQuestBook>();
     waitForChild(icons_);
     waitForChild(book_);
@@ -204,8 +209,8 @@ void QuestColumn::placeOverBook(platform::MovieClip& clip) {
 }
 
 std::vector<std::string> QuestColumn::questsOf(const std::string& location) {
-    if (icons_) {
-        quests().addIslandMacroQuests(*icons_, location);
+    if (questIcons_) {
+        questIcons_->addIslandMacroQuests(location);
     }
     std::vector<std::string> keys;
     for (const auto& macro :
@@ -281,7 +286,7 @@ void QuestColumn::showQuestOpeningFlowAnimation() {
         }
         auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
             openingClip_->getChildByName("icon" + std::to_string(i)));
-        auto copy = quests().createMacroQuestIcon(list[static_cast<std::size_t>(i)]);
+        auto copy = copyOf(*questIcons_, list[static_cast<std::size_t>(i)]);
         if (!holder || !copy) {
             continue;
         }
@@ -392,7 +397,7 @@ void QuestColumn::showQuestClosingFlowAnimation(std::function<void()> callback) 
         if (!icons_->getIcon(key)) {
             continue;
         }
-        auto copy = quests().createMacroQuestIcon(key);
+        auto copy = copyOf(*questIcons_, key);
         if (!copy) {
             continue;
         }

@@ -16,6 +16,10 @@ namespace vess::ui {
 class BaseIconColumn;
 }
 
+namespace vess::quests::ui::components {
+class HUDQuestIconColumn;
+}
+
 namespace vess::ui::components::hud {
 
 // The HUD's left column: the quest icons of the current place and the quest book at the bottom of
@@ -35,6 +39,10 @@ public:
     ~QuestColumn() override;
 
     [[nodiscard]] const std::shared_ptr<BaseIconColumn>& icons() const { return icons_; }
+    // The same column as the HUD's quest icon column.
+    [[nodiscard]] const std::shared_ptr<quests::ui::components::HUDQuestIconColumn>& questIcons() const {
+        return questIcons_;
+    }
     // The quest book button: its `icon` child holds "questHolder", where the book is.
     [[nodiscard]] const std::shared_ptr<UIComponentSprite>& questBook() const { return book_; }
     [[nodiscard]] platform::Point getGlobalCoords() const;
@@ -76,6 +84,7 @@ private:
     void callClosingCallback();
 
     std::shared_ptr<BaseIconColumn> icons_;
+    std::shared_ptr<quests::ui::components::HUDQuestIconColumn> questIcons_;
     std::shared_ptr<UIComponentSprite> book_;
     std::shared_ptr<platform::MovieClip> openingClip_;
     std::shared_ptr<platform::MovieClip> closingClip_;
