@@ -104,8 +104,10 @@ protected:
         PopupArtFixture::SetUp();
         vess::ui::ToolkitJuggler::reset();
         backend::seams::SeamRegistry::instance().set<backend::seams::IQuests>(quests);
+        // The quest icons' selection background too: the column waits for its icons.
         serveLibraries({VessAssetDescriptorEnum::energyHUD(), VessAssetDescriptorEnum::questFlag(),
-                        VessAssetDescriptorEnum::questOpeningFlowAnimation()});
+                        VessAssetDescriptorEnum::questOpeningFlowAnimation(),
+                        VessAssetDescriptorEnum::questIconSelectedBG()});
         auto& gpu = r51core::managers::GlobalGpuEventManager::instance();
         for (const char* type : {"WORLD_HUD_READY", "SWITCHED_VIEW", "WORLD_HUD_CONTEXT_MENU_HIDDEN"}) {
             listeners.push_back(

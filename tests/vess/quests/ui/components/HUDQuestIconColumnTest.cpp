@@ -1,0 +1,297 @@
+#include "vess/quests/ui/components/HUDQuestIconColumn.h"
+
+#include <gtest/gtest.h>
+
+#include "backend/VO/RuleVO.h"
+#include "platform/core/Timer.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/popups/events/PopupEvent.h"
+#include "vess/managers/RuleManager.h"
+#include "vess/quests/managers/QuestFixture.h"
+#include "vess/quests/ui/components/QuestNoticeArrow.h"
+#include "vess/quests/ui/icons/HUDQuestIcon.h"
+
+namespace questtest {
+namespace {
+
+using Keys = std::vector<std::string>;
+using vess::quests::ui::components::HUDQuestIconColumn;
+using vess::quests::ui::icons::HUDQuestIcon;
+
+class PlayingTutorial : public backend::seams::ITutorialProbe {
+public:
+    bool playing = false;
+    Keys tried;
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+    [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
+    bool tryLaunchingTutorial(const std::string& name) override {
+        tried.push_back(name);
+        return false;
+    }
+};
+
+// The HUD's quest column over the real quest manager and islands ("ashvale", "coldmere", the hub),
+// on the virtual clock.
+class HudQuestColumn : public QuestFixture {
+protected:
+    std::shared_ptr<HUDQuestIconColumn> column;
+
+    void SetUp() override {
+        QuestFixture::SetUp();
+        putWorld();
+    }
+    void TearDown() override {
+        if (column) {
+            column->dispose();
+        }
+        QuestFixture::TearDown();
+    }
+    // The quest lines, then the rule quest/alert_idle_interval, then the start.
+    void start(const std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>>& macros,
+               const std::string& idleMs = "5000") {
+        putQuests({questTask("t", "play_scene", "s")}, macros);
+        setIdleRule(idleMs);
+        for (const auto& m : macros) {
+            questInfo.push(userQuest("t", *m->key));
+        }
+        column = r51core::assets::WaitingForAssetsSprite::create<HUDQuestIconColumn>();
+        startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere"}));
+    }
+    void setIdleRule(const std::string& value) {
+        std::vector<std::shared_ptr<backend::VO::RuleVO>> rules;
+        for (const auto& [key, v] : std::vector<std::pair<std::string, std::string>>{
+                 {"fe_quest_action_trigger", "tapped,ask_gift,play_video,play_story"},
+                 {"alert_idle_interval", value}}) {
+            auto row = std::make_shared<backend::VO::RuleVO>();
+            row->group = "quest";
+            row->key = key;
+            row->value = v;
+            rules.push_back(row);
+        }
+        putTable("RuleVO", rules);
+        vess::managers::RuleManager::instance().initialize();
+    }
+    // The player on that map, then the quest refresh the map's arrival brings (the quest flow's).
+    void enter(const std::optional<std::string>& key) {
+        showIsland(key);
+        send("QUESTS_REFRESHED");
+    }
+    // The keys of the icons in the column's order, those off display in brackets.
+    [[nodiscard]] Keys icons() const {
+        Keys out;
+        for (const auto& holder : column->iconHolders()) {
+            const auto key = holder->getUniqueKey();
+            out.push_back(holder->parent() == column.get() ? key : "(" + key + ")");
+        }
+        return out;
+    }
+    [[nodiscard]] std::shared_ptr<HUDQuestIcon> icon(const std::string& key) const {
+        return std::dynamic_pointer_cast<HUDQuestIcon>(column->getIcon(key));
+    }
+    // The key of the icon the arrow stands beside, "" for none.
+    [[nodiscard]] std::string arrowAt() const {
+        const auto* parent = column->questArrow()->parent();
+        const auto* holder = dynamic_cast<const HUDQuestIcon*>(parent);
+        return holder != nullptr ? holder->macroQuestKey() : std::string();
+    }
+    static void send(const std::string& type) {
+        platform::Event e(type);
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
+    }
+};
+
+struct FillCase {
+    const char* name;
+    std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>> macros;
+    Keys ashvale;
+};
+
+class HudQuestColumnFilling : public HudQuestColumn, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(HudQuestColumnFilling, TheFirstThreeActiveQuestsOfThePlaceGetIconsInFillingOrder) {
+    start(GetParam().macros);
+    enter(std::string("ashvale"));
+    const auto& want = GetParam().ashvale;
+    EXPECT_EQ(icons(), want);
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_DOUBLE_EQ(icon(want[i])->y(), 120.0 * static_cast<double>(i)) << want[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HudQuestColumnFilling,
+                         ::testing::Values(FillCase{"FourQuestsThreeIcons",
+                                                    {macroQuest("a1", "ashvale", "t", "", "normal", 1),
+                                                     macroQuest("a2", "ashvale", "t", "", "normal", 2),
+                                                     macroQuest("a3", "ashvale", "t", "", "normal", 3),
+                                                     macroQuest("a4", "ashvale", "t", "", "normal", 4)},
+                                                    {"a1", "a2", "a3"}},
+                                           FillCase{"ATier4QuestTakesAPlaceWithoutIcon",
+                                                    {macroQuest("a1", "ashvale", "t", "", "normal", 1),
+                                                     macroQuest("t4", "ashvale", "t", "", "t4", 2),
+                                                     macroQuest("a3", "ashvale", "t", "", "normal", 3),
+                                                     macroQuest("a4", "ashvale", "t", "", "side", 4)},
+                                                    {"a1", "a3"}}),
+                         [](const ::testing::TestParamInfo<FillCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A quest waits off display while its prerequisite's icon stands, and shows at the next layout
+// once that icon has gone; a field of two prerequisites never matches one icon.
+TEST_F(HudQuestColumn, APrerequisitesIconHidesItsFollowerUntilItLeaves) {
+    start({macroQuest("a1", "ashvale", "t", "", "normal", 1),
+           macroQuest("a2", "ashvale", "t", "a1", "normal", 2),
+           macroQuest("a3", "ashvale", "t", "a1,a2", "side", 3)});
+    enter(std::string("ashvale"));
+    EXPECT_EQ(icons(), (Keys{"a1", "(a2)", "a3"}));
+    EXPECT_DOUBLE_EQ(icon("a3")->y(), 120.0) << "the hidden icon takes no place";
+    EXPECT_TRUE(column->isContainQuest("a2"));
+
+    column->removeQuestIcon("a1");
+    EXPECT_EQ(icons(), (Keys{"a2", "a3"}));
+    EXPECT_DOUBLE_EQ(icon("a2")->y(), 0.0);
+    EXPECT_DOUBLE_EQ(icon("a3")->y(), 120.0);
+}
+
+TEST_F(HudQuestColumn, EveryQuestRefreshRefillsTheColumnWithNewIcons) {
+    start({macroQuest("a1", "ashvale", "t"), macroQuest("c1", "coldmere", "t")});
+    enter(std::string("ashvale"));
+    auto before = icon("a1");
+    ASSERT_TRUE(before);
+    send("QUESTS_REFRESHED");
+    EXPECT_TRUE(before->isDisposed());
+    ASSERT_TRUE(icon("a1"));
+    EXPECT_NE(icon("a1"), before);
+    EXPECT_EQ(icons(), Keys{"a1"}) << "only the kingdom shown";
+    EXPECT_EQ(column->addMacroQuestIcon(icon("a1")->macroQuestVO()), icon("a1")) << "a known quest's icon";
+
+    auto copy = column->createMacroQuestIcon(icon("a1")->macroQuestVO());
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, icon("a1"));
+    EXPECT_EQ(copy->parent(), nullptr) << "a copy is neither added";
+    EXPECT_EQ(icons(), Keys{"a1"}) << "nor registered";
+    copy->dispose();
+}
+
+// The first visit of a kingdom waits the idle interval, a return points at once; side quests and
+// other kingdoms' quests never get the arrow.
+TEST_F(HudQuestColumn, TheArrowPointsAtTheStoryQuestAfterTheIdleIntervalOrAtOnceOnReturn) {
+    start({macroQuest("s1", "ashvale", "t", "", "side", 1), macroQuest("a1", "ashvale", "t", "", "normal", 2),
+           macroQuest("h1", "davave", "t")});
+    enter(std::string("ashvale"));
+    EXPECT_EQ(column->visitCount("ashvale"), 1);
+    EXPECT_EQ(icons(), (Keys{"a1", "s1"})) << "the story quest first";
+    EXPECT_EQ(arrowAt(), "");
+    time.advance(2900); // the map switch waited 2000 already
+    EXPECT_EQ(arrowAt(), "");
+    time.advance(200);
+    EXPECT_EQ(arrowAt(), "a1");
+    EXPECT_EQ(column->pointAtQuestIcon(), icon("a1"));
+
+    enter(std::nullopt);
+    EXPECT_EQ(arrowAt(), "") << "the world map stops the alert and takes the arrow back";
+    time.advance(10000);
+    EXPECT_EQ(arrowAt(), "");
+
+    enter(std::string("ashvale"));
+    EXPECT_EQ(column->visitCount("ashvale"), 2);
+    EXPECT_EQ(arrowAt(), "a1") << "a return visit: at once";
+}
+
+TEST_F(HudQuestColumn, PopupsAndConversationsHoldTheAlertAndRestartItForAFullDelay) {
+    start({macroQuest("a1", "ashvale", "t")});
+    enter(std::string("ashvale")); // 2000 of 5000 gone
+    for (const auto& [hold, release] : std::vector<std::pair<std::string, std::string>>{
+             {r51core::popups::PopupEvent::POPUP_SHOWN, r51core::popups::PopupEvent::POPUP_REMOVED},
+             {"Event_Quest_Converstation_View_Shown", "Event_Quest_Converstation_View_Hidden"}}) {
+        SCOPED_TRACE(hold);
+        send(hold);
+        time.advance(10000);
+        EXPECT_EQ(arrowAt(), "");
+        send(release);
+        time.advance(4900);
+        EXPECT_EQ(arrowAt(), "");
+        time.advance(100);
+        EXPECT_EQ(arrowAt(), "a1");
+        send(hold);
+        EXPECT_EQ(arrowAt(), "") << "the arrow goes with the stop";
+        send(release);
+    }
+    send("INVOKED");
+    EXPECT_EQ(arrowAt(), "a1") << "the application invoked again";
+}
+
+TEST_F(HudQuestColumn, NoArrowWhileATutorialPlaysOrWithOnlySideQuests) {
+    auto tutorial = std::make_shared<PlayingTutorial>();
+    backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
+    start({macroQuest("s1", "ashvale", "t", "", "side"), macroQuest("a1", "ashvale", "t")});
+    enter(std::string("ashvale"));
+    EXPECT_NE(std::find(tutorial->tried.begin(), tutorial->tried.end(), "a1"), tutorial->tried.end())
+        << "each quest's own tutorial is tried on a map";
+    tutorial->playing = true;
+    time.advance(5000);
+    send(HUDQuestIconColumn::EVENT_SHOW_QUEST_ARROW);
+    EXPECT_EQ(arrowAt(), "");
+    tutorial->playing = false;
+    send(HUDQuestIconColumn::EVENT_SHOW_QUEST_ARROW);
+    EXPECT_EQ(arrowAt(), "a1");
+}
+
+TEST_F(HudQuestColumn, SideAndWorldQuestsNeverGetTheArrow) {
+    start({macroQuest("s1", "ashvale", "t", "", "side"), macroQuest("w1", "davave", "t")});
+    enter(std::string("ashvale"));
+    enter(std::nullopt);
+    enter(std::string("ashvale"));
+    time.advance(10000);
+    send(HUDQuestIconColumn::EVENT_SHOW_QUEST_ARROW);
+    EXPECT_EQ(icons(), Keys{"s1"});
+    EXPECT_EQ(arrowAt(), "");
+}
+
+TEST_F(HudQuestColumn, TheHubStartsNoAlertAndTheIdleRuleIsReadOnce) {
+    start({macroQuest("h1", "davave", "t"), macroQuest("a1", "ashvale", "t")}, "8000");
+    enter(std::string("davave"));
+    EXPECT_EQ(column->alertTimer(), nullptr);
+    EXPECT_EQ(column->visitCount("davave"), 0);
+
+    enter(std::string("ashvale"));
+    ASSERT_NE(column->alertTimer(), nullptr);
+    EXPECT_DOUBLE_EQ(column->alertTimer()->delay(), 8000);
+    setIdleRule("1000");
+    enter(std::nullopt);
+    enter(std::string("ashvale"));
+    EXPECT_DOUBLE_EQ(column->alertTimer()->delay(), 8000) << "the rule as it stood at the timer's creation";
+}
+
+TEST_F(HudQuestColumn, TappingAnIconRedeemsACompletedQuestOrPassesOverAnUnseenIntro) {
+    start({macroQuest("a1", "ashvale", "t"), macroQuest("a2", "ashvale", "t")});
+    enter(std::string("ashvale"));
+    forgetCalls();
+    icon("a1")->macroQuestVO()->status = 2;
+    icon("a1")->tap();
+    EXPECT_EQ(redeemCalls(), Keys{"a1"});
+
+    auto a2 = icon("a2")->macroQuestVO();
+    a2->intro_shown(false);
+    icon("a2")->tap();
+    EXPECT_TRUE(a2->intro_shown()) << "its intro was queued and taken as the next one";
+    EXPECT_TRUE(quests.questIntrosQueue().empty());
+}
+
+TEST_F(HudQuestColumn, DisposalEndsTimerArrowIconsAndListeners) {
+    start({macroQuest("a1", "ashvale", "t")});
+    enter(std::string("ashvale"));
+    auto a1 = icon("a1");
+    auto arrow = column->questArrow();
+    column->dispose();
+    EXPECT_TRUE(a1->isDisposed());
+    EXPECT_TRUE(arrow->isDisposed());
+    EXPECT_EQ(column->alertTimer(), nullptr);
+    send("QUESTS_REFRESHED");
+    send(HUDQuestIconColumn::EVENT_SHOW_QUEST_ARROW);
+    time.advance(10000);
+    EXPECT_TRUE(column->iconHolders().empty());
+    column.reset();
+}
+
+} // namespace
+} // namespace questtest
