@@ -530,6 +530,7 @@ void ContentGenerator::buildWorld() {
                                           {"mastery_reward", S("xp*10")}}));
 
     addQuests();
+    addQuestColumnRules();
     addSceneTileBuildings();
 
     // Achievements.

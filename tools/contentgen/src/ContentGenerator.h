@@ -64,6 +64,7 @@ private:
     void addTimedAndHiddenIslands();
     void addSceneTileBuildings();
     void addQuests();
+    void addQuestColumnRules();
     // A structure base and its five levels (0 to 4), each upgrade costing `silverStep` silver more
     // and rewarding `xpStep` XP more than the one before.
     struct BuildingRecord {

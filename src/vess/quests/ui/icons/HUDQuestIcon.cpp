@@ -41,11 +41,14 @@ void HUDQuestIcon::onAssetsArrived() {
 }
 
 void HUDQuestIcon::tap() {
-    const auto& quest = macroQuestVO();
-    if (isDisposed() || !quest) {
+    if (isDisposed() || !macroQuestVO()) {
         return;
     }
     auto& manager = managers::QuestManager::instance();
+    // Progress replaces the player's records without a refill of the column: the quest as it
+    // stands now decides, not the record the icon was made with.
+    const auto current = manager.getUserMacroQuestVOByMacroQuestTypeKey(macroQuestKey());
+    const auto& quest = current ? current : macroQuestVO();
     if (quest->status == datatypes::UserMacroQuestStatusEnum::COMPLETED) {
         std::vector<std::string> keys{macroQuestKey()};
         manager.redeemMacroQuests(keys);

@@ -266,7 +266,9 @@ TEST_F(HudQuestColumn, TappingAnIconRedeemsACompletedQuestOrPassesOverAnUnseenIn
     start({macroQuest("a1", "ashvale", "t"), macroQuest("a2", "ashvale", "t")});
     enter(std::string("ashvale"));
     forgetCalls();
-    icon("a1")->macroQuestVO()->status = 2;
+    // Completed by a progress record after the icon was made: the record the icon holds is stale.
+    progress({userQuest("t", "a1", 1, 2)}, {"a1"});
+    ASSERT_EQ(icon("a1")->macroQuestVO()->status, 1U);
     icon("a1")->tap();
     EXPECT_EQ(redeemCalls(), Keys{"a1"});
 
