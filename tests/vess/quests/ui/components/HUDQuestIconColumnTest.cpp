@@ -152,6 +152,28 @@ TEST_F(HudQuestColumn, APrerequisitesIconHidesItsFollowerUntilItLeaves) {
     EXPECT_DOUBLE_EQ(icon("a3")->y(), 120.0);
 }
 
+// The reward banner carries the quest's title; when it has played the icon leaves the column and a
+// quest that waited for it shows. A progress banner leaves the icon where it is.
+TEST_F(HudQuestColumn, AfterItsRewardBannerAnIconLeavesAndItsFollowerShows) {
+    questTexts({{"a1_title", "The First Bell"}});
+    start({macroQuest("a1", "ashvale", "t", "", "normal", 1),
+           macroQuest("a2", "ashvale", "t", "a1", "normal", 2)});
+    enter(std::string("ashvale"));
+    auto a1 = icon("a1");
+    a1->showProgressAnimation();
+    time.advance(HUDQuestIcon::BANNER_MS);
+    EXPECT_EQ(icons(), (Keys{"a1", "(a2)"}));
+    a1->showRewardAnimation();
+    EXPECT_EQ(a1->bannerText(), "The First Bell");
+    time.advance(HUDQuestIcon::BANNER_MS - 1);
+    EXPECT_EQ(icons(), (Keys{"a1", "(a2)"}));
+    time.advance(1);
+    EXPECT_EQ(a1->bannerText(), "");
+    EXPECT_EQ(a1->parent(), nullptr);
+    EXPECT_EQ(icons(), Keys{"a2"});
+    EXPECT_DOUBLE_EQ(icon("a2")->y(), 0.0);
+}
+
 TEST_F(HudQuestColumn, EveryQuestRefreshRefillsTheColumnWithNewIcons) {
     start({macroQuest("a1", "ashvale", "t"), macroQuest("c1", "coldmere", "t")});
     enter(std::string("ashvale"));
