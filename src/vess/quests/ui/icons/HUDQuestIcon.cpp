@@ -152,6 +152,8 @@ void HUDQuestIcon::endBanner() {
     }
     // The redeemed quest's icon goes; the column lays out what it still holds, so a quest that
     // waited for this one as its prerequisite shows.
+    // The column and the display list may hold the last references: kept alive to the end here.
+    const auto self = shared_from_this();
     auto* column = dynamic_cast<components::QuestIconColumn*>(parent());
     removeFromParent();
     if (column != nullptr) {
