@@ -519,12 +519,26 @@ TEST_F(ScriptOnServer, ARefusedSceneStartEndsOnTheMapWithoutARefresh) {
 }
 
 // tests/quests/redeem.script: a kingdom's first quest completed by entering it, its redeem parked on
-// the world map and sent once the player is back in the kingdom; the redeem's line closes the output.
+// the world map and sent once the player is back in the kingdom; only the landings of the redeemed
+// quest's rewards follow the redeem's line.
 TEST_F(ScriptOnServer, TheRedeemScriptRedeemsTheFirstKingdomsQuestWhereItBelongs) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "redeem.script";
     EXPECT_EQ(run(script), 0) << errTail();
     EXPECT_NE(out.find("quest_redeem: ashvale_quest1 parked"), std::string::npos) << out;
-    EXPECT_EQ(lastLineOf(out), "quests redeemed: 1") << out;
+    const auto redeemed = out.rfind("quests redeemed: 1\n");
+    ASSERT_NE(redeemed, std::string::npos) << out;
+    EXPECT_EQ(out.substr(redeemed), "quests redeemed: 1\ndoobers landed: 1\ndoobers landed: 2\n") << out;
+}
+
+// tests/quests/doobers.script: entering the first kingdom completes its first quest; a tap on that
+// quest's icon in the HUD's quest column redeems it, and its two rewards (XP and silver) fly from the
+// icon to the HUD, the second landing's line closing the output.
+TEST_F(ScriptOnServer, TheDoobersScriptRedeemsByTheQuestIconAndLandsBothRewards) {
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "doobers.script";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_NE(out.find("quests redeemed: 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("doobers landed: 1"), std::string::npos) << out;
+    EXPECT_EQ(lastLineOf(out), "doobers landed: 2") << out;
 }
 
 // tests/scenes/tally.script: the garden's tile, its intro's Play and every listed object tapped,

@@ -79,10 +79,14 @@ QuestManager::listAllActiveQuestsOfTypeName(const KeyList& questCategories,
     }
     const auto& scenes = vess::managers::hog::HogStaticDataManager::instance();
     for (const auto& [key, task] : userQuestsByKey_) {
-        if (!isQuestActive(*task)) {
+        if (!task || !isQuestActive(*task)) {
             continue;
         }
         const auto type = questStaticData_->getQuestTypeVOByKey(textOf(task->quest_type_key));
+        // The server may name a task the tables do not have: it matches no category.
+        if (!type) {
+            continue;
+        }
         const std::string category = textOf(type->quest_category);
         if (std::find(questCategories.begin(), questCategories.end(), category) == questCategories.end()) {
             continue;

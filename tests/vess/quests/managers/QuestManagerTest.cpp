@@ -487,13 +487,15 @@ TEST_F(Quests, TheStorysSceneUnlockIsAnnouncedReadyWhenItsMaterialsAreHeld) {
 }
 
 // A "collect_item" task's data is the item; a filter names the scene: the first scene giving the
-// item, or its root scene when it has one; an item no scene gives matches only the empty filter.
+// item, or its root scene when it has one; an item no scene gives matches only the empty filter; a
+// task of a type the tables lack matches nothing.
 TEST_F(Quests, ACollectTaskMatchesTheRootSceneOfTheFirstSceneGivingItsItem) {
     putQuests({questTask("tf", "collect_item", "feather"), questTask("tx", "collect_item", "nowhere")},
               {macroQuest("a1", "ashvale", "tf"), macroQuest("a2", "ashvale", "tx")});
     putScenes({scene("attic"), scene("attic2", "attic"), scene("barn")},
               {{"attic2", "feather"}, {"barn", "feather"}});
-    questInfo = Value::array({userQuest("tf", "a1"), userQuest("tx", "a2")});
+    // A task the tables do not know, as a server may send one, matches nothing.
+    questInfo = Value::array({userQuest("tf", "a1"), userQuest("tx", "a2"), userQuest("ghost", "a2")});
     startWith({});
     struct Case {
         const char* filter;

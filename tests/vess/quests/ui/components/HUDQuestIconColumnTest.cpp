@@ -5,11 +5,15 @@
 #include "backend/VO/RuleVO.h"
 #include "platform/core/Timer.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/popups/Transition.h"
 #include "r51core/popups/events/PopupEvent.h"
+#include "r51core/ui/layering/Layer.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/quests/managers/QuestFixture.h"
 #include "vess/quests/ui/components/QuestNoticeArrow.h"
 #include "vess/quests/ui/icons/HUDQuestIcon.h"
+#include "vess/quests/ui/popups/QuestDescriptionPopup.h"
 
 namespace questtest {
 namespace {
@@ -35,12 +39,18 @@ public:
 class HudQuestColumn : public QuestFixture {
 protected:
     std::shared_ptr<HUDQuestIconColumn> column;
+    // The descriptions the icons open go to the popup queue, on a layer of its own.
+    std::shared_ptr<r51core::ui::Layer> popupLayer =
+        std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
 
     void SetUp() override {
         QuestFixture::SetUp();
         putWorld();
+        r51core::popups::PopupManager::instance().initialize(popupLayer,
+                                                             std::make_shared<r51core::popups::Transition>());
     }
     void TearDown() override {
+        r51core::popups::PopupManager::instance().killAll();
         if (column) {
             column->dispose();
         }
@@ -299,6 +309,9 @@ TEST_F(HudQuestColumn, TappingAnIconRedeemsACompletedQuestOrPassesOverAnUnseenIn
     icon("a2")->tap();
     EXPECT_TRUE(a2->intro_shown()) << "its intro was queued and taken as the next one";
     EXPECT_TRUE(quests.questIntrosQueue().empty());
+    EXPECT_TRUE(r51core::popups::PopupManager::instance()
+                    .isTypeActive<vess::quests::ui::popups::QuestDescriptionPopup>(true))
+        << "and its description opened";
 }
 
 TEST_F(HudQuestColumn, DisposalEndsTimerArrowIconsAndListeners) {
