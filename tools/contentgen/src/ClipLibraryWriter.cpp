@@ -10,6 +10,16 @@
 
 namespace contentgen {
 
+ClipSymbolSpec plain(const std::string& name, int w, int h, std::uint32_t fill,
+                     std::vector<std::string> labels, bool plays) {
+    ClipSymbolSpec s{name, std::move(labels), plays};
+    s.width = w;
+    s.height = h;
+    s.plain = true;
+    s.fill = fill;
+    return s;
+}
+
 namespace {
 
 class Out {

@@ -66,6 +66,10 @@ struct ClipSymbolSpec {
     std::vector<Nested> nested;
 };
 
+// Only a background of `fill` (ARGB) and the given size: art the widgets stretch, turn or tint.
+ClipSymbolSpec plain(const std::string& name, int w, int h, std::uint32_t fill,
+                     std::vector<std::string> labels = {}, bool plays = false);
+
 // A named shape of `fill` (ARGB) over the frames given (0: from the first, to the last).
 ClipSymbolSpec::Box shapeBox(const std::string& name, float x, float y, float w, float h, std::uint32_t fill,
                              int firstFrame = 0, int lastFrame = 0);

@@ -2,18 +2,7 @@
 
 namespace contentgen {
 
-namespace {
-
-ClipSymbolSpec plain(const char* name, int w, int h, std::uint32_t fill) {
-    ClipSymbolSpec s{name};
-    s.width = w;
-    s.height = h;
-    s.plain = true;
-    s.fill = fill;
-    return s;
-}
-
-} // namespace
+namespace {} // namespace
 
 const std::vector<ClipSymbolSpec>& pageArtSymbols() {
     static const std::vector<ClipSymbolSpec> symbols = [] {

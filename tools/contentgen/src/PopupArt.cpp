@@ -7,16 +7,6 @@ namespace contentgen {
 
 namespace {
 
-ClipSymbolSpec plain(const char* name, int w, int h, std::uint32_t fill,
-                     std::vector<std::string> labels = {}) {
-    ClipSymbolSpec s{name, std::move(labels), false};
-    s.width = w;
-    s.height = h;
-    s.plain = true;
-    s.fill = fill;
-    return s;
-}
-
 ClipSymbolSpec labelButton(const char* name, int w, int h, std::uint32_t fill) {
     auto s = plain(name, w, h, fill, {"_up", "_over", "_disabled"});
     s.labelField = "label_tf";

@@ -11,16 +11,6 @@ namespace {
 
 constexpr std::uint32_t INK = 0x4A2E10;
 
-ClipSymbolSpec plain(const std::string& name, int w, int h, std::uint32_t fill,
-                     std::vector<std::string> labels = {}) {
-    ClipSymbolSpec s{name, std::move(labels), false};
-    s.width = w;
-    s.height = h;
-    s.plain = true;
-    s.fill = fill;
-    return s;
-}
-
 std::vector<ClipSymbolSpec> helpers() {
     std::vector<ClipSymbolSpec> list;
     list.push_back(plain("QuestTitleOrnament", 40, 20, 0xFFB08A40));

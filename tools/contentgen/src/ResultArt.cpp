@@ -15,16 +15,6 @@ namespace {
 
 constexpr std::uint32_t INK = 0x4A2E10;
 
-ClipSymbolSpec plain(const std::string& name, int w, int h, std::uint32_t fill,
-                     std::vector<std::string> labels = {}, bool plays = false) {
-    ClipSymbolSpec s{name, std::move(labels), plays};
-    s.width = w;
-    s.height = h;
-    s.plain = true;
-    s.fill = fill;
-    return s;
-}
-
 ClipSymbolSpec labelButton(const std::string& name, int w, int h, std::uint32_t fill) {
     auto s = plain(name, w, h, fill, {"_up", "_over", "_disabled"});
     s.labelField = "label_tf";

@@ -2,19 +2,7 @@
 
 namespace contentgen {
 
-namespace {
-
-ClipSymbolSpec plain(const char* name, int w, int h, std::uint32_t fill,
-                     std::vector<std::string> labels = {}) {
-    ClipSymbolSpec s{name, std::move(labels), false};
-    s.width = w;
-    s.height = h;
-    s.plain = true;
-    s.fill = fill;
-    return s;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::optional<ClipSymbolSpec> settingsArtSymbol(const std::string& name) {
     constexpr std::uint32_t INK = 0x4A2E10;

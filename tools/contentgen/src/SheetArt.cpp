@@ -6,16 +6,6 @@ namespace contentgen {
 
 namespace {
 
-ClipSymbolSpec plain(const char* name, int w, int h, std::uint32_t fill, const std::string& labelField = "") {
-    ClipSymbolSpec s{name};
-    s.width = w;
-    s.height = h;
-    s.plain = true;
-    s.fill = fill;
-    s.labelField = labelField;
-    return s;
-}
-
 std::vector<ClipSymbolSpec> bullets() {
     return {plain("PageIndicator_on", 12, 12, 0xFF2D426D), plain("PageIndicator_off", 12, 12, 0xFFC9BFA8)};
 }
@@ -23,8 +13,10 @@ std::vector<ClipSymbolSpec> bullets() {
 std::vector<ClipSymbolSpec> paperTab(bool titled) {
     const std::string field = titled ? "label_tf" : "";
     auto size = plain("PaperTabSize", 100, 36, 0x00000000);
-    auto off = plain("PaperTabOff", 100, 36, 0xFFB8A27A, field);
-    auto on = plain("PaperTabOn", 100, 36, 0xFFF2E3BF, field);
+    auto off = plain("PaperTabOff", 100, 36, 0xFFB8A27A);
+    off.labelField = field;
+    auto on = plain("PaperTabOn", 100, 36, 0xFFF2E3BF);
+    on.labelField = field;
     ClipSymbolSpec tab{"PaperTab"};
     tab.width = 100;
     tab.height = 36;
