@@ -16,6 +16,8 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/util/IStaticDataFileLoader.h"
 #include "vess/quests/QuestSeed.h"
+#include "vess/quests/events/QuestEvent.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/components/hud/ContextMenu.h"
@@ -534,6 +536,24 @@ TEST_F(HudMenuRulesTest, AFlagVisibleAtTheBuildBouncesOneShownLaterDoesNot) {
                   c.bounces);
         WorldHUD::resetInstance();
     }
+}
+
+// The craft button glows while a crafting task is active and the player is on the world map, and
+// looks again at every quest refresh.
+TEST_F(HudMenuRulesTest, TheCraftButtonGlowsForAnActiveCraftingTaskAndLooksAgainOnARefresh) {
+    auto& quests = vess::quests::managers::QuestManager::instance();
+    questtest::seedQuests({questtest::task("tc", "craft_item", "plank")},
+                          {questtest::macro("m", "ashvale", "tc")}, {questtest::userQuest("tc", "m")});
+    auto craft = readyHud().menuComponent()->craftButton();
+    ASSERT_TRUE(craft->buttonClip());
+    EXPECT_EQ(craft->buttonClip()->filters().size(), 1U) << "no kingdom is shown: the world map";
+    quests.reset();
+    questtest::seedQuests({questtest::task("tt", "tapped", "ashvale")},
+                          {questtest::macro("m2", "ashvale", "tt")}, {questtest::userQuest("tt", "m2")});
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(
+        platform::Event(vess::quests::events::QuestEvent::QUESTS_REFRESHED));
+    EXPECT_TRUE(craft->buttonClip()->filters().empty()) << "no crafting task is active any more";
+    quests.reset();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "vess/ui/components/hud/core/CraftButton.h"
 
 #include "backend/seams/ICraftSlots.h"
+#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MovieClip.h"
@@ -15,6 +16,9 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/quests/datatypes/QuestCategoryTypeEnum.h"
+#include "vess/quests/events/QuestEvent.h"
+#include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/components/hud/core/MessageNotificationComponent.h"
@@ -69,9 +73,24 @@ void CraftButton::onAssetsArrived() {
                                    "craftingBtn lacks \"hit_mc\" or \"complete_flag\"");
         showAssetFailurePopup();
     }
-    slotUpdate_ = r51core::managers::GlobalEventManager::instance().addEventListener(
-        CRAFT_SLOT_UPDATE, [this](platform::Event&) { setFlagVisibility(); });
+    refreshGlow();
+    auto& bus = r51core::managers::GlobalEventManager::instance();
+    slotUpdate_ = bus.addEventListener(CRAFT_SLOT_UPDATE, [this](platform::Event&) { setFlagVisibility(); });
+    questsRefreshed_ = bus.addEventListener(quests::events::QuestEvent::QUESTS_REFRESHED,
+                                            [this](platform::Event&) { refreshGlow(); });
+    if (auto* tutorials =
+            backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>().tutorialBus()) {
+        tutorialStarted_ =
+            tutorials->addEventListener(TUTORIAL_START, [this](platform::Event&) { refreshGlow(); });
+    }
     UIComponentSprite::onAssetsArrived();
+}
+
+void CraftButton::refreshGlow() {
+    if (clip_) {
+        clip_->setFilters(quests::helpers::QuestUIHelper::getGlowFilter(
+            {quests::datatypes::QuestCategoryTypeEnum::CRAFT_ITEM}));
+    }
 }
 
 void CraftButton::setFlagVisibility() {
@@ -109,6 +128,8 @@ platform::Point CraftButton::centerOfButton() const {
 
 void CraftButton::dispose() {
     slotUpdate_ = platform::ScopedListener();
+    questsRefreshed_ = platform::ScopedListener();
+    tutorialStarted_ = platform::ScopedListener();
     if (completeFlag_) {
         ToolkitJuggler::instance().removeTweens(completeFlag_.get());
     }

@@ -22,6 +22,8 @@ public:
     static constexpr const char* SOUND = "$CATALOG$/sounds/UI/BV_UI_OpenCraft.mp3";
     static constexpr const char* CRAFT_SLOT_UPDATE = "craftSlotUpdate";
     static constexpr const char* KINGDOM_VIEW = "craft_kingdom_items_view";
+    // On the tutorial bus.
+    static constexpr const char* TUTORIAL_START = "tutorial_start";
 
     explicit CraftButton(ConstructionKey key);
 
@@ -46,11 +48,15 @@ protected:
 
 private:
     void setFlagVisibility();
+    // The button glows while a crafting task is the one to work on (or the tutorial's).
+    void refreshGlow();
 
     std::shared_ptr<platform::Sprite> clip_;
     std::shared_ptr<platform::DisplayObject> completeFlag_;
     std::shared_ptr<platform::Sprite> hit_;
     platform::ScopedListener slotUpdate_;
+    platform::ScopedListener questsRefreshed_;
+    platform::ScopedListener tutorialStarted_;
 };
 
 } // namespace vess::ui::components::hud
