@@ -349,7 +349,8 @@ TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPop
     advance(230);
     EXPECT_FALSE(transitions.isTransitionActive());
     advance(40);
-    ASSERT_TRUE(transitions.isTransitionActive());
+    // The quest column flies its icons into the book first; their pictures load off the main thread.
+    ASSERT_TRUE(stepUntil([&] { return transitions.isTransitionActive(); }));
     auto other = tier1->entity()->renderer();
     const double otherY = other->y();
     tap(*tier1->entity());
