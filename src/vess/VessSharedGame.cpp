@@ -293,7 +293,8 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              auto earlier = seams().set<IQuestFlow>(nullptr);
              seams().set<IQuestFlow>(std::make_shared<vess::quests::managers::StandInQuestFlow>(
                  g.worldHud_.get(), std::move(earlier),
-                 &vess::quests::helpers::QuestUIHelper::showQuestRewardDoobers));
+                 &vess::quests::helpers::QuestUIHelper::showQuestRewardDoobers,
+                 &vess::quests::helpers::QuestUIHelper::showQuestProgressBannerAnimation));
          },
          [](VessSharedGame&) {
              seams().set<IQuestFlow>(nullptr);

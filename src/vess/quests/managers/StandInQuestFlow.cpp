@@ -42,8 +42,30 @@ bool holds(const Value& list, const std::string& key) {
 
 StandInQuestFlow::StandInQuestFlow(vess::managers::WorldHudAccess* hud,
                                    std::shared_ptr<backend::seams::IQuestFlow> earlier,
-                                   RewardDoobers rewardDoobers)
-    : hud_(hud), earlier_(std::move(earlier)), rewardDoobers_(std::move(rewardDoobers)) {}
+                                   RewardDoobers rewardDoobers, ProgressBanner progressBanner)
+    : hud_(hud), earlier_(std::move(earlier)), rewardDoobers_(std::move(rewardDoobers)),
+      progressBanner_(std::move(progressBanner)) {}
+
+void StandInQuestFlow::checkQuestProgressFlow(const std::vector<std::string>& updatedMacroQuestKeys,
+                                              const MacroMap& userMacroQuestsByKey) {
+    const std::string mode = hud_ != nullptr ? hud_->viewMode() : std::string();
+    if (!progressBanner_ || !isMapView(mode)) {
+        return;
+    }
+    const auto* tables = QuestManager::instance().questStaticData();
+    for (const auto& key : updatedMacroQuestKeys) {
+        const auto it = userMacroQuestsByKey.find(key);
+        if (it == userMacroQuestsByKey.end() || !it->second ||
+            it->second->status != datatypes::UserMacroQuestStatusEnum::ACTIVE) {
+            continue;
+        }
+        const auto record = tables != nullptr ? tables->getMacroQuestTypeVOByKey(key) : nullptr;
+        if (record && record->isWorldQuest()) {
+            continue;
+        }
+        progressBanner_(key);
+    }
+}
 
 void StandInQuestFlow::performRedeemQuestActions(
     const std::vector<std::string>& redeemedMacroQuestTypeKeyList, MacroMap& userMacroQuestsByKey) {

@@ -30,16 +30,20 @@ public:
     // when nothing flies.
     using RewardDoobers = std::function<void(const backend::VO::VessMacroQuestTypeVO&)>;
 
+    // Plays the progress banner on the quest's HUD icon.
+    using ProgressBanner = std::function<void(const std::string& macroQuestKey)>;
+
     // The HUD must outlive the stand-in (the game root holds both and takes the row back first).
-    // Without reward doobers the refresh runs at once.
+    // Without reward doobers the refresh runs at once; without a banner none shows.
     StandInQuestFlow(vess::managers::WorldHudAccess* hud, std::shared_ptr<backend::seams::IQuestFlow> earlier,
-                     RewardDoobers rewardDoobers = nullptr);
+                     RewardDoobers rewardDoobers = nullptr, ProgressBanner progressBanner = nullptr);
 
     void setShowLevelup() override { earlier_->setShowLevelup(); }
     void performRedeemQuestActions(const std::vector<std::string>& redeemedMacroQuestTypeKeyList,
                                    MacroMap& userMacroQuestsByKey) override;
-    // The progress banners sit on the HUD quest icons, which are not built.
-    void checkQuestProgressFlow(const std::vector<std::string>&, const MacroMap&) override {}
+    // In a map view, the banner of each updated quest that is active and no world quest.
+    void checkQuestProgressFlow(const std::vector<std::string>& updatedMacroQuestKeys,
+                                const MacroMap& userMacroQuestsByKey) override;
     void onQuestDooberComplete() override;
     void cleanUp() override;
     void setWaitingAnimation(bool waiting) override { isWaitingAnimation_ = waiting; }
@@ -51,6 +55,7 @@ private:
     vess::managers::WorldHudAccess* hud_;
     std::shared_ptr<backend::seams::IQuestFlow> earlier_;
     RewardDoobers rewardDoobers_;
+    ProgressBanner progressBanner_;
     // Quests taken in the dialogue view, played at the next map view.
     std::vector<std::string> waiting_;
     // Quests taken whose rewards have not flown yet; the first flies while `dooberFinished_` listens.

@@ -326,5 +326,25 @@ TEST_F(QuestUIHelperTest, TheStandInFlowFliesEachRedeemedQuestAndRefreshesOnItsF
     flow.cleanUp();
 }
 
+// Progress banners: in a map view, for each updated quest that is active and no world quest; none
+// elsewhere.
+TEST_F(QuestUIHelperTest, TheStandInFlowShowsTheProgressBannersOfActiveKingdomQuestsOnAMap) {
+    putQuests({questTask("t", "play_scene", "s")},
+              {macroQuest("a", "ashvale", "t"), macroQuest("done", "ashvale", "t"),
+               macroQuest("w", "davave", "t")});
+    questInfo = Value::array({userQuest("t", "a"), userQuest("t", "done", 1, 2), userQuest("t", "w")});
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
+    std::vector<std::string> banners;
+    vess::quests::managers::StandInQuestFlow flow(
+        hud.get(), nullptr, nullptr, [&banners](const std::string& key) { banners.push_back(key); });
+    const std::vector<std::string> updated = {"a", "done", "w", "unknown"};
+    hud->setViewMode("hog_view");
+    flow.checkQuestProgressFlow(updated, quests.userMacroQuestsByKey());
+    EXPECT_TRUE(banners.empty()) << "no banner away from the maps";
+    hud->setViewMode(vess::managers::islands::UserIslandManager::GAME_ISLAND_VIEW);
+    flow.checkQuestProgressFlow(updated, quests.userMacroQuestsByKey());
+    EXPECT_EQ(banners, std::vector<std::string>{"a"}) << "not a completed quest, nor a world quest";
+}
+
 } // namespace
 } // namespace questtest
