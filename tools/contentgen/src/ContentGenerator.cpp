@@ -50,13 +50,6 @@ std::string alias(const std::string& type) {
     return "com.tovrin.backend.VO." + type;
 }
 
-Value obj(const std::string& type, std::initializer_list<std::pair<const char*, Value>> fields) {
-    Value v = Value::object(alias(type));
-    for (const auto& [k, f] : fields)
-        v.set(k, f);
-    return v;
-}
-
 // A readable English text for a key the game looks up: its words in sentence case, unless the
 // screens need a particular wording.
 std::string textForKey(const std::string& key) {
@@ -136,6 +129,13 @@ std::vector<std::string> groupsForKey(const std::string& key) {
 }
 
 } // namespace
+
+Value obj(const std::string& type, std::initializer_list<std::pair<const char*, Value>> fields) {
+    Value v = Value::object(alias(type));
+    for (const auto& [k, f] : fields)
+        v.set(k, f);
+    return v;
+}
 
 ContentGenerator::ContentGenerator(std::uint32_t seed, int kingdomCount)
     : seed_(seed), state_(seed * 2654435761u + 1u), kingdomCount_(kingdomCount < 2 ? 2 : kingdomCount) {

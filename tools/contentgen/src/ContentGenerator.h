@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AssetFiles.h"
@@ -15,6 +17,10 @@
 #include "amf0/ToolAmf.h"
 
 namespace contentgen {
+
+// A game record as the data files carry it, under the client's class alias of its type.
+toolamf::Value obj(const std::string& type,
+                   std::initializer_list<std::pair<const char*, toolamf::Value>> fields);
 
 class ContentGenerator {
 public:

@@ -14,14 +14,6 @@ using toolamf::S;
 
 namespace {
 
-toolamf::Value obj(const std::string& type,
-                   std::initializer_list<std::pair<const char*, toolamf::Value>> fields) {
-    toolamf::Value v = toolamf::Value::object("com.tovrin.backend.VO." + type);
-    for (const auto& [k, f] : fields)
-        v.set(k, f);
-    return v;
-}
-
 struct Task {
     std::string key, category, data;
     int threshold = 1;

@@ -14,15 +14,6 @@ using toolamf::S;
 
 namespace {
 
-// A game record as the data files carry it (the records here are all of the backend's package).
-toolamf::Value obj(const std::string& type,
-                   std::initializer_list<std::pair<const char*, toolamf::Value>> fields) {
-    toolamf::Value v = toolamf::Value::object("com.tovrin.backend.VO." + type);
-    for (const auto& [k, f] : fields)
-        v.set(k, f);
-    return v;
-}
-
 struct ModeChain {
     std::string suffix, kind, lsdInfo;
     int modules;

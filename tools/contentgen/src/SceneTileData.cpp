@@ -22,14 +22,6 @@ using toolamf::S;
 
 namespace {
 
-toolamf::Value obj(const std::string& type,
-                   std::initializer_list<std::pair<const char*, toolamf::Value>> fields) {
-    toolamf::Value v = toolamf::Value::object("com.tovrin.backend.VO." + type);
-    for (const auto& [k, f] : fields)
-        v.set(k, f);
-    return v;
-}
-
 void save(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
     fs::create_directories(p.parent_path());
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
