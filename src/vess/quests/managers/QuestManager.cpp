@@ -67,6 +67,15 @@ void QuestManager::initialize() {
 
     ++generation_;
     isReady_ = false;
+    clearPlayerQuests();
+    // The completed-quests store gets its empty table when it has none.
+    (void)completedQuestsStore();
+    questStaticData_ = std::make_unique<QuestStaticData>();
+    initDone_ = true;
+    questStaticData_->initialize([this] { onStaticTablesReady(); });
+}
+
+void QuestManager::clearPlayerQuests() {
     userMacroQuestsByKey_.clear();
     userQuestsByKey_.clear();
     completedMacroQuestKeys_.clear();
@@ -75,11 +84,6 @@ void QuestManager::initialize() {
     redeemedMacroQuestTypeKeyList_ = std::make_shared<KeyList>();
     currentPlayedVideoQuest_ = nullptr;
     currentVideo_ = nullptr;
-    // The completed-quests store gets its empty table when it has none.
-    (void)completedQuestsStore();
-    questStaticData_ = std::make_unique<QuestStaticData>();
-    initDone_ = true;
-    questStaticData_->initialize([this] { onStaticTablesReady(); });
 }
 
 void QuestManager::reset() {
@@ -94,14 +98,7 @@ void QuestManager::reset() {
         questInfoRequest_ = 0;
     }
     rewardRequest_.withdraw();
-    userMacroQuestsByKey_.clear();
-    userQuestsByKey_.clear();
-    completedMacroQuestKeys_.clear();
-    updatedMacroQuestKeys_.clear();
-    unlockedMacroQuestKeys_.clear();
-    redeemedMacroQuestTypeKeyList_ = std::make_shared<KeyList>();
-    currentPlayedVideoQuest_ = nullptr;
-    currentVideo_ = nullptr;
+    clearPlayerQuests();
     rewardLists_.clear();
     onRedeemCB_ = nullptr;
     onFinishQuestCB_ = nullptr;

@@ -164,6 +164,8 @@ public:
     explicit QuestManager(Token);
 
 private:
+    // The player's records and lists and the video quest, as before any quest info arrived.
+    void clearPlayerQuests();
     void onStaticTablesReady();
     void onProgressRecord(const platform::amf::Value& value, std::uint64_t generation);
     void onMacroQuestRewards(const vess::managers::StaticDataRequests::Records& rows);
