@@ -9,23 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "QuietDiagnostics.h"
 #include "gantry/engine/Gantry.h"
 #include "gantry/engine/core/GTGroup.h"
 #include "gantry/engine/entity/IEntity.h"
 #include "gantry/engine/entity/IEntityComponent.h"
 #include "gantry/engine/serialization/TypeUtility.h"
 #include "korvex/injection/Injectable.h"
-#include "platform/core/DebugOutput.h"
 
 namespace gantryfuzz {
 
-inline void quiet() {
-    static const bool once = [] {
-        platform::DebugOutput::setSink([](std::string_view) {});
-        return true;
-    }();
-    (void)once;
-}
+using fuzzsupport::quiet;
 
 // Sets every object held by a field or a key, from `roots` down, to none.
 inline void breakCycles(std::vector<korvex::injection::FieldValue> roots) {

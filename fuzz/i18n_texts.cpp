@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "QuietDiagnostics.h"
 #include "platform/amf/Value.h"
 #include "platform/codec/CodecError.h"
 #include "platform/codec/Xml.h"
-#include "platform/core/DebugOutput.h"
 #include "r51core/managers/I18nManager.h"
 
 namespace {
@@ -34,11 +34,7 @@ std::string lower(std::string s) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        platform::DebugOutput::setSink([](std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
+    fuzzsupport::quiet();
     const std::string text(reinterpret_cast<const char*>(data), size);
     auto& texts = r51core::managers::I18nManager::instance();
     texts.reset();

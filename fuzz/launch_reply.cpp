@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "QuietDiagnostics.h"
 #include "platform/amf/Value.h"
-#include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/core/Utf8.h"
 #include "r51core/assets/utils/SmartURL.h"
@@ -89,11 +89,7 @@ std::string text(const Value& parameters, const char* key) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        platform::DebugOutput::setSink([](std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
+    fuzzsupport::quiet();
     const std::string body(reinterpret_cast<const char*>(data), size);
     checkUnescape(body);
     checkAddress(body);

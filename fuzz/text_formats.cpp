@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "QuietDiagnostics.h"
 #include "backend/VO/SceneRewardVO.h"
 #include "korvex/NumberText.h"
-#include "platform/core/DebugOutput.h"
 #include "vess/HOG/ui/hud/ComboBarTimerInfoParser.h"
 #include "vess/managers/util/UpdateStaticVOForABTestHelper.h"
 #include "vess/util/common/ItemNotationParser.h"
@@ -50,11 +50,7 @@ std::size_t pieces(std::string_view text, char sep) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        platform::DebugOutput::setSink([](std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
+    fuzzsupport::quiet();
     const std::string text(reinterpret_cast<const char*>(data), size);
     using namespace vess::util::common;
 

@@ -6,15 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/core/DebugOutput.h"
+#include "QuietDiagnostics.h"
 #include "vess/screens/map/WorldLayoutReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        platform::DebugOutput::setSink([](std::string_view) {});
-        return true;
-    }();
-    static_cast<void>(quiet);
+    fuzzsupport::quiet();
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto elements = vess::screens::map::WorldLayoutReader::readText(text);
     if (!elements) {
