@@ -336,7 +336,10 @@ TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPop
         EXPECT_LE(r->y(), y0 + 2);
         advance(130);
         EXPECT_TRUE(popups->shown.empty()) << "the bounce is not over at 0.23 s";
-        advance(40);
+        // Tweens move by whole frames and the rise starts on the frame after the drop ends, so the
+        // bounce ends within three frames of its 0.25 s, by where the tap fell between two frames
+        // (which the switch to the virtual clock leaves to chance).
+        advance(70);
         EXPECT_EQ(popups->shown, std::vector<std::string>{c.popup});
         EXPECT_EQ(r->y(), y0) << "back at rest";
         EXPECT_TRUE(soundPlayed(recordSound));
