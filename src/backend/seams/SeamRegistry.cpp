@@ -9,7 +9,6 @@
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IBuildingPopups.h"
-#include "backend/seams/IBuildingQuests.h"
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
@@ -397,7 +396,9 @@ public:
         return false;
     }
     [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
-    [[nodiscard]] int getMacroQuestTotalCountForKingdomRevisits(const std::string&) const override { return 0; }
+    [[nodiscard]] int getMacroQuestTotalCountForKingdomRevisits(const std::string&) const override {
+        return 0;
+    }
     [[nodiscard]] int getActiveQuestIndex(const std::string&) const override { return -1; }
 };
 
@@ -552,14 +553,6 @@ private:
 
 namespace {
 
-// No quest refers to a building.
-class NullBuildingQuests final : public IBuildingQuests {
-public:
-    [[nodiscard]] std::optional<std::uint32_t> referenceStructureId(const VO::QuestTypeVO&) const override {
-        return std::nullopt;
-    }
-};
-
 class NullBuildingPopups final : public IBuildingPopups {
 public:
     void showBuildingUnlockPopup(IStructureEntity&) override {
@@ -642,10 +635,10 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullFriendVisits>(), std::make_shared<NullKingdomRevisits>(),
                 std::make_shared<NullSocialNetworks>(), std::make_shared<NullTutorialArrow>(),
                 std::make_shared<NullCategoryTitles>(), std::make_shared<NullLeaveAppGate>(),
-                std::make_shared<NullRvtAnalytics>(), std::make_shared<NullBuildingQuests>(),
-                std::make_shared<NullBuildingPopups>(), std::make_shared<NullVazPosts>(),
-                std::make_shared<NullUpgradeEffects>(), std::make_shared<NullCraftingBuildings>(),
-                std::make_shared<NullFeaturePopups>(), std::make_shared<NullTierKingdoms>(),
+                std::make_shared<NullRvtAnalytics>(), std::make_shared<NullBuildingPopups>(),
+                std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
+                std::make_shared<NullCraftingBuildings>(), std::make_shared<NullFeaturePopups>(),
+                std::make_shared<NullTierKingdoms>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NullMessageCenter>(), // The scene tiles' and effects' later subsystems.
                 std::make_shared<NullSceneIntroPopups>(), std::make_shared<NullSceneTileQuests>(),
