@@ -65,15 +65,15 @@ std::vector<ClipSymbolSpec> helpers() {
 std::optional<ClipSymbolSpec> questRowsArtSymbol(const std::string& name) {
     if (name == "QuestListTile") {
         auto s = plain(name, 460, 64, 0xFFF3E6C8);
-        s.boxes = {textBox("title_tf", 66, 4, 200, 22, "Task", 15, INK, 0),
-                   textBox("label_tf", 66, 28, 200, 30, "Hint", 11, INK, 0),
-                   textBox("progress_tf", 268, 20, 40, 22, "", 14, INK, 1)};
+        s.boxes = {textBox("title_tf", 66, 4, 168, 22, "Task", 15, INK, 0),
+                   textBox("label_tf", 66, 28, 168, 30, "Hint", 11, INK, 0),
+                   textBox("progress_tf", 236, 20, 44, 22, "", 14, INK, 1)};
         s.nested = {{"imageHolder_mc", "QuestTaskImageArea", 4, 4},
-                    {"checkmark_mc", "QuestTaskDoneMark", 420, 18},
-                    {"skip_btn", "QuestSkipButton", 312, 16},
-                    {"playVideo_btn", "QuestPlayVideoButton", 312, 16},
-                    {"show_btn", "QuestShowButton", 400, 16},
-                    {"view_btn", "QuestViewButton", 400, 16}};
+                    {"checkmark_mc", "QuestTaskDoneMark", 416, 18},
+                    {"skip_btn", "QuestSkipButton", 286, 16},
+                    {"playVideo_btn", "QuestPlayVideoButton", 286, 16},
+                    {"show_btn", "QuestShowButton", 374, 16},
+                    {"view_btn", "QuestViewButton", 374, 16}};
         return s;
     }
     if (name == "QuestStoryBanner") {
