@@ -566,9 +566,15 @@ TEST_F(ScriptOnServer, TheSkipScriptSkipsATaskForGoldOnTheServer) {
 // tests/quests/show-me.script: the Show me of the second quest's "play_scene" task on the island the
 // player is on closes the description and tells the quest flow the view has moved.
 TEST_F(ScriptOnServer, TheShowMeScriptLeadsFromAPlaySceneTaskToItsBuilding) {
-    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "show-me.script";
-    EXPECT_EQ(run(script), 0) << errTail();
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "quests" / "show-me.script"), 0) << errTail();
     EXPECT_NE(out.find("show me complete\n"), std::string::npos) << out;
+    // The camera on the building, its scene menu open and the selection effect at its foot
+    // (VESS_UPDATE_GOLDEN=1 writes the picture again; look at it before committing it). The energy
+    // meter's countdown and the effect's particles move: a few pixels may differ.
+    const auto image = platform::render::PixelImage::loadPng((dir.path() / "shown.png").string());
+    EXPECT_TRUE(testsupport::matchesPicture(image, tests / "quests" / "golden" / "shown.png", 8,
+                                            image.width * image.height / 50));
 }
 
 // tests/scenes/tally.script: the garden's tile, its intro's Play and every listed object tapped,
