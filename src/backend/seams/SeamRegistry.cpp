@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/LevelTypeVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
@@ -432,6 +433,10 @@ public:
         dropped("IWorkshop", "showCraftingPopup " + viewType.value_or("(default view)") + " " + craftType);
     }
     void closeCraftSlotsPopup() override { dropped("IWorkshop", "closeCraftSlotsPopup (none staged)"); }
+    void showCraftingPopupOnQuestLink(const std::shared_ptr<VO::CraftingRecipeBaseVO>& recipe) override {
+        dropped("IWorkshop", "showCraftingPopupOnQuestLink " +
+                                 (recipe ? VO::textOf(recipe->key) : std::string("(no recipe)")));
+    }
 };
 
 // No workshop: its header shows no buttons and no sign, and no page is a workshop page.
