@@ -31,8 +31,8 @@ std::vector<ClipSymbolSpec> helpers() {
     list.push_back(button("QuestViewButton", 84, 0xFF2E5A8A,
                           {textBox("label_tf", 2, 7, 80, 20, "View", 13, 0xFFFFFF, 1)}));
     list.push_back(button("QuestPlayVideoButton", 84, 0xFF8A2E5A, {}));
-    list.push_back(plain("QuestBannerBlue", 560, 56, 0xFF5A7EB0));
-    list.push_back(plain("QuestBannerPurple", 560, 56, 0xFF7A4A9A));
+    list.push_back(plain("QuestBannerBlue", 560, 8, 0xFF5A7EB0));
+    list.push_back(plain("QuestBannerPurple", 560, 8, 0xFF9A5ACA));
     {
         std::vector<std::string> frames;
         for (int i = 1; i <= BAR_FRAMES; ++i) {
@@ -77,9 +77,10 @@ std::optional<ClipSymbolSpec> questRowsArtSymbol(const std::string& name) {
         return s;
     }
     if (name == "QuestStoryBanner") {
-        auto s = plain(name, 560, 56, 0x00000000);
-        s.boxes = {textBox("label_tf", 20, 4, 520, 22, "Story", 16, 0xFFFFFF, 1),
-                   textBox("perc_tf", 440, 28, 80, 20, "0%", 14, 0xFFFFFF, 1)};
+        // The backdrops are bands along the top: the parts of a symbol stand above its texts.
+        auto s = plain(name, 560, 56, 0xFF30405A);
+        s.boxes = {textBox("label_tf", 20, 9, 520, 20, "Story", 15, 0xFFFFFF, 1),
+                   textBox("perc_tf", 440, 30, 80, 20, "0%", 13, 0xFFFFFF, 1)};
         s.nested = {{"blue_mc", "QuestBannerBlue", 0, 0},
                     {"purple_mc", "QuestBannerPurple", 0, 0},
                     {"progress_mc", "QuestStoryProgress", 130, 32}};
