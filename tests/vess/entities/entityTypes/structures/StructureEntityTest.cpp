@@ -90,7 +90,9 @@ public:
         return island == "davave";
     }
     [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
-    [[nodiscard]] int getMacroQuestTotalCountForKingdomRevisits(const std::string&) const override { return 0; }
+    [[nodiscard]] int getMacroQuestTotalCountForKingdomRevisits(const std::string&) const override {
+        return 0;
+    }
     [[nodiscard]] int getActiveQuestIndex(const std::string&) const override { return -1; }
 };
 
