@@ -272,6 +272,10 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& d : doobers)
         picture("catalog/img/doobers/1x/" + d + ".jxr", d, 48, 48);
     writeWidgetPictures(out);
+    // The quest tasks' pictures.
+    for (const auto& row : tables_.at("QuestTypeVO"))
+        if (const std::string image = row.str("image_url"); !image.empty())
+            picture("catalog/img/quests/tasks/1x/" + image + ".jxr", image, 56, 56);
 
     // Start-up art that ships with the application and is also on the CDN.
     for (const char* name : {"splash.png", "loading_bar.png"}) {
