@@ -24,7 +24,6 @@
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
-#include "backend/seams/IHudQuestColumn.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILeaveAppGate.h"
@@ -79,7 +78,7 @@ using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, I
 // parameters) until the change that builds each installs it.
 using NotBuilt =
     SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, IQuestProgress, INewspaperView, IQuestTables,
-             ITutorialProbe, IQuests, IHudQuestColumn, IWorkshop, IWorkshopHeader, ITradingPost,
+             ITutorialProbe, IQuests, IWorkshop, IWorkshopHeader, ITradingPost,
              ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits,
              ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingQuests,
              IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter,
