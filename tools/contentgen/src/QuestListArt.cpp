@@ -77,4 +77,15 @@ void addQuestListArtHelpers(ClipLibrarySpec& spec) {
     addHelperSymbols(spec, {"collectionsBtn"}, std::move(book));
 }
 
+void addQuestListTexts(std::map<std::string, std::map<std::string, std::string>>& texts) {
+    texts["generic"]["HUD_ALL_QUESTS"] = "All quests";
+    texts["generic"]["WORLD_TITLE"] = "World";
+    texts["quest_text"]["T4_INKLING_QUESTS"] = "Inkling quests";
+    texts["tooltip"]["TOOLTIP_TEXT_QUEST_UNLOCK"] = "Unlock %kingdom% to play its quests";
+}
+
+std::vector<std::string> questListSounds() {
+    return {"UI/BV_UI_OpenQuestBook.mp3"};
+}
+
 } // namespace contentgen
