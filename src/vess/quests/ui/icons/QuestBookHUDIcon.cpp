@@ -128,18 +128,17 @@ void QuestBookHUDIcon::playBanner(const std::string& key) {
     if (!quest) {
         throw platform::Error("QuestBookHUDIcon: no macro quest \"" + key + "\"");
     }
-    if (!bannerText_) {
-        auto authored = bannerField(*banner_);
-        if (!authored) {
-            throw platform::Error("QuestBookHUDIcon: the banner lacks \"questText\"");
-        }
-        bannerText_ = vess::ui::GameText::createFromTextField(authored);
+    // Its first frame before the text: going to a frame puts back what the timeline draws there.
+    banner_->gotoAndPlay(1);
+    auto field = bannerField(*banner_);
+    if (!field) {
+        throw platform::Error("QuestBookHUDIcon: the banner lacks \"questText\"");
     }
+    bannerText_ = vess::ui::GameText::createFromTextField(field);
     if (bannerText_) {
         bannerText_->setText(quest->title());
         (void)vess::ui::GameText::autoSizeHeight(*bannerText_);
     }
-    banner_->gotoAndPlay(1);
     holder->addChildAt(banner_, 0);
     banner_->setY(y());
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
