@@ -64,6 +64,8 @@ void QuestBookHUDIcon::onAssetsArrived() {
         banner_->setMouseChildren(false);
     }
     if (icon_) {
+        // Named after its art, so that a script can tap it by that name.
+        icon_->setName("collectionsBtn");
         std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
         hit_ = vess::ui::VessButton::createFromChild(icon_.get(), "hit_mc", "", std::nullopt, false,
                                                      [this, weak](platform::Event&) {
