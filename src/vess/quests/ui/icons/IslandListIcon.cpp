@@ -54,7 +54,10 @@ std::shared_ptr<r51core::ui::CustomTextField> fitLabel(platform::DisplayObjectCo
 } // namespace
 
 IslandListIcon::IslandListIcon(ConstructionKey key, Island islandTypeVO, bool useWideTiles)
-    : QuestIcon(key, nullptr, std::move(islandTypeVO)), useWideTiles_(useWideTiles) {}
+    : QuestIcon(key, nullptr, std::move(islandTypeVO)), useWideTiles_(useWideTiles) {
+    // Named by its kingdom, so that a script taps an entry by the kingdom's key.
+    setName(islandKey());
+}
 
 const r51core::assets::AssetDescriptorPtr& IslandListIcon::tileAsset() const {
     return useWideTiles_ ? VessAssetDescriptorEnum::questBookLocationTile()
@@ -79,6 +82,7 @@ std::string IslandListIcon::labelText() const {
 
 void IslandListIcon::setIslandTypeVO(Island island) {
     QuestIcon::setIslandTypeVO(std::move(island));
+    setName(islandKey());
     if (tile_) {
         applyLabels();
         invalidate();

@@ -79,6 +79,7 @@ TEST_F(IslandListIconTest, BothLabelsShowTheTextOfTheRecordsKind) {
         EXPECT_EQ(icon->selectedLabel()->text(), c.text);
         EXPECT_TRUE(icon->label()->wordWrap()) << "wrapped on several lines";
         EXPECT_EQ(icon->getUniqueKey(), c.key);
+        EXPECT_EQ(icon->name(), c.key) << "a script taps an entry by its kingdom's key";
     }
 }
 
