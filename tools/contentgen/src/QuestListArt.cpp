@@ -17,16 +17,16 @@ ClipSymbolSpec locationTile(const std::string& name, int w, int h, const std::st
     auto s = plain(name, w, h, 0xFFD8C8A0);
     s.boxes = {shapeBox("bg_mc", 0, 0, static_cast<float>(w), static_cast<float>(h), 0xFFD8C8A0),
                shapeBox("imagePosition_mc", 6, static_cast<float>(h - 8), 8, 2, 0x00000000),
-               textBox("label_tf", 94, 8, static_cast<float>(w - 100), static_cast<float>(h - 16), "Kingdom",
-                       16, INK, 1)};
+               textBox("label_tf", 92, 6, static_cast<float>(w - 96), static_cast<float>(h - 12), "Kingdom",
+                       15, INK, 1)};
     s.nested = {{"_selectedBG", selectedFace, 0, 0}};
     return s;
 }
 
 ClipSymbolSpec selectedFace(const std::string& name, int w, int h) {
     auto s = plain(name, w, h, 0xFF7A4A20);
-    s.boxes = {textBox("label_tf", 94, 8, static_cast<float>(w - 100), static_cast<float>(h - 16), "Kingdom",
-                       16, LIGHT_INK, 1)};
+    s.boxes = {textBox("label_tf", 92, 6, static_cast<float>(w - 96), static_cast<float>(h - 12), "Kingdom",
+                       15, LIGHT_INK, 1)};
     return s;
 }
 

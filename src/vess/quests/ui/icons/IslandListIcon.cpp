@@ -1,5 +1,6 @@
 #include "vess/quests/ui/icons/IslandListIcon.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "backend/VO/IslandTypeVO.h"
@@ -23,15 +24,26 @@ using vess::datatypes::VessAssetDescriptorEnum;
 
 constexpr const char* LABEL = "label_tf";
 constexpr const char* SELECTED_FACE = "_selectedBG";
+// A text field's box is its text plus 2 points above and below.
+constexpr double TEXT_GUTTERS = 4;
 
 std::shared_ptr<platform::DisplayObjectContainer>
 containerOf(const std::shared_ptr<platform::DisplayObject>& d) {
     return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(d);
 }
 
+// The text shrunk into `room`, the field's box then as high as its lines: the layout centres the box,
+// which must be the text for the text to be centred.
+void fitText(r51core::ui::CustomTextField& field, const std::string& text, double room) {
+    field.setHeight(room);
+    field.setText(text);
+    (void)vess::ui::GameText::shrinkTextSizeToTextHeight(field, room - TEXT_GUTTERS);
+    field.setHeight(std::min(room, field.textHeight() + TEXT_GUTTERS));
+}
+
 // The authored field made a framework one, wrapped and shrunk into the height it was drawn with.
 std::shared_ptr<r51core::ui::CustomTextField> fitLabel(platform::DisplayObjectContainer* parent,
-                                                       const std::string& text) {
+                                                       const std::string& text, double& room) {
     if (!parent) {
         return nullptr;
     }
@@ -39,15 +51,14 @@ std::shared_ptr<r51core::ui::CustomTextField> fitLabel(platform::DisplayObjectCo
     if (!authored) {
         return nullptr;
     }
-    const double room = authored->height();
+    room = authored->height();
     auto field = vess::ui::GameText::createFromTextField(authored);
     if (!field) {
         return nullptr;
     }
     field->setMultiline(true);
     field->setWordWrap(true);
-    field->setText(text);
-    (void)vess::ui::GameText::shrinkTextSizeToTextHeight(*field, room);
+    fitText(*field, text, room);
     return field;
 }
 
@@ -125,15 +136,15 @@ void IslandListIcon::applyLabels() {
     }
     const std::string text = labelText();
     if (!label_) {
-        label_ = fitLabel(tile_.get(), text);
+        label_ = fitLabel(tile_.get(), text, labelRoom_);
     } else {
-        label_->setText(text);
+        fitText(*label_, text, labelRoom_);
     }
     if (auto face = containerOf(tile_->getChildByName(SELECTED_FACE))) {
         if (!selectedLabel_) {
-            selectedLabel_ = fitLabel(face.get(), text);
+            selectedLabel_ = fitLabel(face.get(), text, selectedLabelRoom_);
         } else {
-            selectedLabel_->setText(text);
+            fitText(*selectedLabel_, text, selectedLabelRoom_);
         }
     }
 }

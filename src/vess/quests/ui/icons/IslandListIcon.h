@@ -73,6 +73,9 @@ private:
     std::shared_ptr<r51core::ui::CustomTextField> selectedLabel_;
     std::shared_ptr<platform::Sprite> lockSymbol_;
     std::string tooltipText_;
+    // The heights the labels have in the art, which every text of theirs must fit.
+    double labelRoom_ = 0;
+    double selectedLabelRoom_ = 0;
 };
 
 } // namespace vess::quests::ui::icons

@@ -153,11 +153,12 @@ TEST_F(IslandListIconTest, ASelectionBeforeTheArtIsAppliedWhenItArrives) {
     EXPECT_FALSE(icon->locked());
 }
 
+// A long title shrinks into the tile; the label's box is its text, so that its centre is the text's.
 TEST_F(IslandListIconTest, ThePictureSitsBottomLeftTheLabelCentredAndRaisedTheLockOnThePicturesLeft) {
     seedKingdoms();
     for (bool wide : {false, true}) {
         SCOPED_TRACE(wide ? "wide" : "narrow");
-        auto icon = entry(record("coldmere"), wide);
+        auto icon = entry(record("frostfen"), wide);
         auto* tile = icon->tile().get();
         const auto mark = tile->getChildByName("imagePosition_mc")->getBounds(icon.get());
         const auto bg = tile->getChildByName("bg_mc")->getBounds(icon.get());
@@ -166,6 +167,10 @@ TEST_F(IslandListIconTest, ThePictureSitsBottomLeftTheLabelCentredAndRaisedTheLo
         EXPECT_NEAR(picture.y + picture.height, mark.y + mark.height, 0.01);
         const auto label = icon->label()->getBounds(icon.get());
         EXPECT_NEAR(label.y + label.height / 2, bg.y + bg.height / 2 - IslandListIcon::LABEL_RAISE, 0.01);
+        EXPECT_NEAR(label.height, icon->label()->textHeight() + 4, 0.5) << "the box is the text";
+        EXPECT_GT(icon->label()->numLines(), 1) << "wrapped";
+        EXPECT_GE(label.y, bg.y);
+        EXPECT_LE(label.y + label.height, bg.y + bg.height);
         const auto lock = icon->lockSymbol()->getBounds(icon.get());
         EXPECT_NEAR(lock.x, picture.x, 0.01);
     }

@@ -64,7 +64,7 @@ protected:
             "</generic><quest_text><T4_INKLING_QUESTS>Inkling quests</T4_INKLING_QUESTS></quest_text>"
             "<tooltip><TOOLTIP_TEXT_QUEST_UNLOCK>Unlock %kingdom% first</TOOLTIP_TEXT_QUEST_UNLOCK></tooltip>"
             "<island><ashvale_title>Ashvale</ashvale_title><coldmere_title>Coldmere</coldmere_title>"
-            "<frostfen_title>Frostfen</frostfen_title></island>"
+            "<frostfen_title>The frozen fens of the far north</frostfen_title></island>"
             "<macro_quest_type><open_title>The open quest</open_title></macro_quest_type></texts>");
         using vess::datatypes::VessAssetDescriptorEnum;
         for (const auto& ad : {VessAssetDescriptorEnum::questIconSelectedBG(),
