@@ -176,6 +176,29 @@ TEST_F(IslandListIconTest, ThePictureSitsBottomLeftTheLabelCentredAndRaisedTheLo
     }
 }
 
+// Tiles without their named parts still give an entry: no labels, no face of their own, nothing
+// thrown, the lock and the selection kept working.
+TEST_F(IslandListIconTest, TilesWithoutTheirPartsStillGiveAnEntry) {
+    seedKingdoms();
+    using vess::datatypes::VessAssetDescriptorEnum;
+    for (const auto& ad : {VessAssetDescriptorEnum::sceneSelectorLocationTile(),
+                           VessAssetDescriptorEnum::questBookLocationTile()}) {
+        ASSERT_TRUE(serveGeneratedLibrary(ad, 0, withoutParts()));
+    }
+    for (bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide" : "narrow");
+        auto icon = entry(record("coldmere"), wide);
+        ASSERT_TRUE(icon->tile());
+        EXPECT_FALSE(icon->label());
+        EXPECT_FALSE(icon->selectedLabel());
+        EXPECT_TRUE(icon->locked());
+        icon->setSelected(true);
+        validate();
+        EXPECT_FALSE(icon->locked());
+        EXPECT_TRUE(icon->background()->visible()) << "the column's own selection background";
+    }
+}
+
 // The scene selector's kingdom is the same entry on the narrow tile.
 TEST_F(IslandListIconTest, TheSceneSelectorsKingdomIsANarrowEntry) {
     seedKingdoms();

@@ -146,5 +146,21 @@ TEST_F(QuestBookHUDIconTest, ABannerThatCannotPlayIsSkipped) {
     EXPECT_EQ(refreshCode(), 0);
 }
 
+// Art without its named parts: no tap area, no label, a banner without text skipped; nothing thrown.
+TEST_F(QuestBookHUDIconTest, ArtWithoutItsPartsGivesAButtonThatDoesNothing) {
+    ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::allQuestsBtn(), 0, withoutParts()));
+    ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::questBannerAnimation(), 0, [](auto& spec) {
+        bannerOf51Frames(spec);
+        spec = contentgen::withoutNamedChildren(spec);
+    }));
+    make({{"open", 1}});
+    EXPECT_FALSE(button->icon()->getChildByName("hit_mc"));
+    EXPECT_FALSE(button->label());
+    EXPECT_TRUE(button->icon()->visible());
+    button->showRewardAnimation("open");
+    EXPECT_EQ(button->banner()->parent(), nullptr);
+    EXPECT_EQ(booksInQueue(), 0);
+}
+
 } // namespace
 } // namespace kingdomtest
