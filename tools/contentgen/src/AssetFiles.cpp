@@ -9,6 +9,7 @@
 #include "PopupArt.h"
 #include "QuestDescriptionArt.h"
 #include "QuestRowsArt.h"
+#include "QuestListArt.h"
 #include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "SceneTileArt.h"
@@ -127,6 +128,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = questRowsArtSymbol(label);
             }
+            if (!designed) {
+                designed = questListArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -136,6 +140,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addTallyArtHelpers(out.spec);
         addQuestDescriptionArtHelpers(out.spec);
         addQuestRowsArtHelpers(out.spec);
+        addQuestListArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

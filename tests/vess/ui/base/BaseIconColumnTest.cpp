@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/IHudQuestColumn.h"
 #include "backend/seams/IQuests.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
@@ -30,7 +29,7 @@ using vess::ui::BaseIconColumn;
 using vess::ui::BaseIconImage;
 
 // Records what the column asks of the quest subsystem; icons named "quest..." are HUD quest icons.
-class RecordingQuests : public backend::seams::IQuests, public backend::seams::IHudQuestColumn {
+class RecordingQuests : public backend::seams::IQuests {
 public:
     std::vector<std::string> calls;
     [[nodiscard]] bool isHudQuestIcon(const platform::DisplayObject& icon) const override {
@@ -46,7 +45,6 @@ public:
     void showProgressAnimation(platform::DisplayObject& icon, const std::string& key) override {
         calls.push_back("progress " + icon.name() + " " + key);
     }
-    void showQuestBookBanner(const std::string& key) override { calls.push_back("banner " + key); }
 };
 
 // A picture that is ready at once, or only when the test completes it.
@@ -131,7 +129,6 @@ protected:
     void SetUp() override {
         vess::ui::UILayoutManager::instance().reset();
         backend::seams::SeamRegistry::instance().set<backend::seams::IQuests>(quests);
-        backend::seams::SeamRegistry::instance().set<backend::seams::IHudQuestColumn>(quests);
         column = WaitingForAssetsSprite::create<TestColumn>();
     }
     void TearDown() override { backend::seams::SeamRegistry::instance().restoreDefaults(); }
@@ -209,7 +206,8 @@ TEST_F(BaseIconColumnTest, RewardAnimationsGoToTheQuestIconOrTheBanner) {
     const Case cases[] = {
         {"a HUD quest icon", "quest_a", true, {"reward quest_a quest_a", "arrow quest_a"}},
         {"another icon", "plain", true, {}},
-        {"no icon, a world quest", "quest_gone", true, {"banner quest_gone", "refresh"}},
+        // The book's banner needs the world HUD; the HUD's tests show it.
+        {"no icon, a world quest", "quest_gone", true, {"refresh"}},
         {"no icon, a side quest", "quest_side", false, {"refresh"}},
     };
     // The quest manager tells world quests from side quests and announces its refresh.
