@@ -397,6 +397,8 @@ public:
         return false;
     }
     [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
+    [[nodiscard]] int getMacroQuestTotalCountForKingdomRevisits(const std::string&) const override { return 0; }
+    [[nodiscard]] int getActiveQuestIndex(const std::string&) const override { return -1; }
 };
 
 // No social features: no social ink, nothing posted or notified.
@@ -538,6 +540,9 @@ public:
     void launchT3ScenePopup() override { dropped("ITierKingdoms", "launchT3ScenePopup"); }
     [[nodiscard]] platform::EventDispatcher& t3Events() override { return events_; }
     [[nodiscard]] std::string activeT4IslandKey() const override { return {}; }
+    void showT4QuestDescription(const std::string& macroQuestKey) override {
+        dropped("ITierKingdoms", "showT4QuestDescription " + macroQuestKey);
+    }
 
 private:
     platform::EventDispatcher events_;
