@@ -15,6 +15,7 @@
 #include "EffectArt.h"
 #include "MapArt.h"
 #include "PngWriter.h"
+#include "QuestBookArt.h"
 #include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "StructureIslandArt.h"
@@ -272,6 +273,7 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& d : doobers)
         picture("catalog/img/doobers/1x/" + d + ".jxr", d, 48, 48);
     writeWidgetPictures(out);
+    writeQuestBookPictures(out, allIslands);
 
     // Start-up art that ships with the application and is also on the CDN.
     for (const char* name : {"splash.png", "loading_bar.png"}) {

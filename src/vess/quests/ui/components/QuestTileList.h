@@ -35,6 +35,8 @@ public:
     // Replaces the entries; false, and the list left empty, for an empty list.
     virtual bool setQuestList(const QuestList& list);
     void setWidth(double value) override;
+    // The width given to the list and its entries; 0 before any.
+    [[nodiscard]] double listWidth() const { return listWidth_; }
 
     [[nodiscard]] const std::vector<std::shared_ptr<QuestBookTileShared>>& tiles() const { return tiles_; }
     // The tier-2 kingdom's picture being loaded or shown; null for other kingdoms.
