@@ -83,7 +83,6 @@ public:
         log.push_back(std::string("showMe") + (click ? " click" : "") + (effect ? " effect" : ""));
     }
     void showMeForUpgrade() override { log.push_back("showMeForUpgrade"); }
-    void removeSelectionEffect() override {}
     void changeRenderVO() override { log.push_back("changeRenderVO"); }
     void showInkDisperseAnimation() override {}
     void refreshStructure(const std::string& sub) override { log.push_back("refresh '" + sub + "'"); }
