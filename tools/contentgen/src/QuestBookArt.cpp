@@ -20,7 +20,8 @@ std::vector<ClipSymbolSpec> helpers() {
     list.push_back(plain("QuestBookCorner", 30, 30, 0xFFB08A40));
     list.push_back(plain("QuestBookLeftColumn", 190, 540, 0x18000000));
     {
-        auto s = plain("QuestBookListBg", 620, 480, 0x10000000);
+        // Clear: the list narrows on narrow screens, its place does not.
+        auto s = plain("QuestBookListBg", 620, 480, 0x00000000);
         s.nested = {{"divider_mc", "QuestBookDivider", 0, 0}};
         list.push_back(s);
     }
@@ -77,6 +78,11 @@ std::optional<ClipSymbolSpec> questBookArtSymbol(const std::string& name) {
 
 void addQuestBookArtHelpers(ClipLibrarySpec& spec) {
     addHelperSymbols(spec, {"QuestBookView_Asset", "QuestBookTile"}, helpers());
+}
+
+void addQuestBookTexts(std::map<std::string, std::map<std::string, std::string>>& texts) {
+    texts["quest_text"]["QUEST_BOOK_TITLE"] = "Quest Book";
+    texts["generic"]["VIEW"] = "View";
 }
 
 void writeQuestBookPictures(const std::filesystem::path& out, const std::vector<std::string>& kingdoms) {

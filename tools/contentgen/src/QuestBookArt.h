@@ -5,6 +5,7 @@
 // ("CheckMarkMC"), and the kingdoms' book pictures.
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ namespace contentgen {
 [[nodiscard]] std::optional<ClipSymbolSpec> questBookArtSymbol(const std::string& name);
 // Adds the symbols the designed ones nest to a library that holds one of them.
 void addQuestBookArtHelpers(ClipLibrarySpec& spec);
+// The book's title and its entries' button label.
+void addQuestBookTexts(std::map<std::string, std::map<std::string, std::string>>& texts);
 // The book's picture of each kingdom key given and of "world", at UI scale 1x.
 void writeQuestBookPictures(const std::filesystem::path& out, const std::vector<std::string>& kingdoms);
 

@@ -77,12 +77,13 @@ void QuestBookViewShared::onAssetsArrived() {
     }
     bookTitle_ = part("title_mc");
     if (auto title = containerOf(bookTitle_)) {
-        titleTf_ = vess::ui::GameText::createFromChild(title.get(), "title_tf");
-        if (titleTf_) {
-            const double width = titleTf_->width();
-            titleTf_->setText(r51core::managers::I18nManager::instance().getTextByKeyAndGroup(
+        // Not the base's title field: the base would centre it on the screen inside its clip.
+        bookTitleTf_ = vess::ui::GameText::createFromChild(title.get(), "title_tf");
+        if (bookTitleTf_) {
+            const double width = bookTitleTf_->width();
+            bookTitleTf_->setText(r51core::managers::I18nManager::instance().getTextByKeyAndGroup(
                 "QUEST_BOOK_TITLE", "quest_text"));
-            (void)vess::ui::GameText::shrinkTextSizeToWidth(*titleTf_, width);
+            (void)vess::ui::GameText::shrinkTextSizeToWidth(*bookTitleTf_, width);
         }
     }
     art_->setX(contentRect_.x);
@@ -138,6 +139,7 @@ void QuestBookViewShared::dispose() {
     listBg_.reset();
     leftColumn_.reset();
     bookTitle_.reset();
+    bookTitleTf_.reset();
 }
 
 } // namespace vess::quests::ui::popups

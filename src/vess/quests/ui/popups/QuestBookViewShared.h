@@ -13,6 +13,9 @@ class DisplayObject;
 class DisplayObjectContainer;
 class MovieClip;
 } // namespace platform
+namespace r51core::ui {
+class CustomTextField;
+}
 namespace vess::ui::popups {
 class PopupCloseButton;
 }
@@ -42,6 +45,9 @@ public:
     [[nodiscard]] const std::shared_ptr<vess::ui::popups::PopupCloseButton>& bookCloseButton() const {
         return bookCloseBtn_;
     }
+    [[nodiscard]] const std::shared_ptr<r51core::ui::CustomTextField>& bookTitleField() const {
+        return bookTitleTf_;
+    }
     // True once the column has been filled.
     [[nodiscard]] bool populated() const { return populated_; }
 
@@ -66,6 +72,7 @@ protected:
     std::shared_ptr<components::QuestTileList> questList_;
     std::shared_ptr<vess::ui::popups::PopupCloseButton> bookCloseBtn_;
     std::shared_ptr<platform::DisplayObject> bookTitle_;
+    std::shared_ptr<r51core::ui::CustomTextField> bookTitleTf_;
 
 private:
     void populateColumn();

@@ -149,8 +149,9 @@ TEST_F(QuestBookPopupTest, TheBookOpensOnTheFirstKingdomListsItsQuestsAndItsButt
     EXPECT_EQ(listed(view), Keys{"c1"});
     EXPECT_EQ(refreshCode(), 0);
     EXPECT_TRUE(view.questList()->visible()) << "shown once its entries are ready";
-    ASSERT_TRUE(view.titleTf());
-    EXPECT_FALSE(view.titleTf()->text().empty());
+    ASSERT_TRUE(view.bookTitleField());
+    EXPECT_FALSE(view.bookTitleField()->text().empty());
+    EXPECT_EQ(view.bookTitleField()->parent(), view.bookArt()->getChildByName("title_mc").get());
 
     // The right corner 10 points from the screen's right edge, the close button moved with it.
     auto corner = view.bookArt()->getChildByName("trCorner_mc");
