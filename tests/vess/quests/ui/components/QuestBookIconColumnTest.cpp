@@ -127,7 +127,8 @@ TEST_F(QuestBook, KingdomsStandBySortThenKeyOneHundredPointsApart) {
 
 struct SelectionCase {
     const char* name;
-    std::optional<std::string> where;
+    // Where the player goes first, then where the book opens.
+    std::vector<std::optional<std::string>> path;
     const char* selected;
 };
 
@@ -135,17 +136,24 @@ class QuestBookSelection : public QuestBook, public ::testing::WithParamInterfac
 
 TEST_P(QuestBookSelection, TheBookOpensOnTheEntryOfWhereThePlayerStands) {
     start(everyKingdom());
-    openAt(GetParam().where);
+    const auto& path = GetParam().path;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        showIsland(path[i]);
+    }
+    openAt(path.back());
     EXPECT_EQ(selected(), GetParam().selected);
     EXPECT_TRUE(column->selectedIcon()->selected());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuestBookSelection,
-    ::testing::Values(SelectionCase{"WorldMapTakesTheFirstEntry", std::nullopt, "coldmere"},
-                      SelectionCase{"AKingdomTakesItsOwn", std::string("ashvale"), "ashvale"},
-                      SelectionCase{"TheHubTakesItsOwn", std::string("davave"), "davave"},
-                      SelectionCase{"AKingdomWithoutEntryTakesTheFirst", std::string("tfour"), "coldmere"}),
+    ::testing::Values(SelectionCase{"WorldMapTakesTheFirstEntry", {std::nullopt}, "coldmere"},
+                      SelectionCase{"WorldMapAfterAKingdomTakesTheFirstEntry",
+                                    {std::string("ashvale"), std::nullopt},
+                                    "coldmere"},
+                      SelectionCase{"AKingdomTakesItsOwn", {std::string("ashvale")}, "ashvale"},
+                      SelectionCase{"TheHubTakesItsOwn", {std::string("davave")}, "davave"},
+                      SelectionCase{"AKingdomWithoutEntryTakesTheFirst", {std::string("tfour")}, "coldmere"}),
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QuestBook, AKingdomWhoseOnlyQuestsAreTier4HasNoEntryAndTheTier4EntryComesLast) {
