@@ -122,6 +122,8 @@ void QuestBookTileShared::fitTitle() {
     title_->setText(record ? record->title() : macroQuestKey());
     (void)vess::ui::GameText::shrinkTextSizeToTextHeight(*title_, maxTitleHeight_, TITLE_STEP,
                                                          TITLE_MIN_SIZE);
+    // The box follows the text from here on, so that the text itself stands centred on View.
+    title_->setAutoSize("left");
 }
 
 void QuestBookTileShared::setWidth(double value) {
