@@ -29,6 +29,7 @@
 #include "vess/quests/ui/components/QuestBookIconColumn.h"
 #include "vess/quests/ui/components/QuestBookTile.h"
 #include "vess/quests/ui/components/QuestTileList.h"
+#include "vess/quests/ui/icons/QuestBookIcon.h"
 #include "vess/quests/ui/popups/QuestBookView.h"
 #include "vess/ui/base/BaseIcon.h"
 #include "vess/ui/popups/PopupArtFixture.h"
@@ -160,10 +161,28 @@ TEST_F(QuestBookPopupTest, TheBookOpensOnTheFirstKingdomListsItsQuestsAndItsButt
     EXPECT_NEAR(paper->height(), 640.0 - QuestBookView::HEIGHT_MARGIN - 40, 1.0)
         << "stretched by the screen height over the art's";
 
+    // No kingdom is unlocked for this player: every entry is built locked.
+    auto entry = [&view](const std::string& key) {
+        return std::dynamic_pointer_cast<vess::quests::ui::icons::QuestBookIcon>(
+            view.iconColumn()->getIcon(key));
+    };
+    for (const char* key : {"coldmere", "ashvale", "frostfen"}) {
+        ASSERT_TRUE(entry(key)) << key;
+        EXPECT_TRUE(entry(key)->locked()) << key;
+        EXPECT_TRUE(entry(key)->lockSymbol() && entry(key)->lockSymbol()->parent()) << key;
+    }
+
     platform::MouseEvent tap(platform::MouseEvent::CLICK);
-    view.iconColumn()->getIcon("ashvale")->dispatchEvent(tap);
+    entry("ashvale")->dispatchEvent(tap);
     pump(100, 10);
     EXPECT_EQ(listed(*popup->view()), Keys{"a1"}) << "the list follows the selection";
+    EXPECT_FALSE(entry("ashvale")->locked()) << "selected";
+    EXPECT_FALSE(entry("coldmere")->locked()) << "deselected";
+    EXPECT_TRUE(entry("frostfen")->locked()) << "untouched";
+    entry("coldmere")->dispatchEvent(tap);
+    pump(100, 10);
+    EXPECT_FALSE(entry("ashvale")->locked()) << "the lock does not come back";
+    EXPECT_EQ(entry("ashvale")->lockSymbol()->parent(), nullptr);
 
     ASSERT_TRUE(view.bookCloseButton());
     view.bookCloseButton()->sprite()->dispatchEvent(tap);
