@@ -74,13 +74,15 @@ void QuestBookTileShared::onAssetsArrived() {
     if (art_) {
         art_->gotoAndStop(1);
         std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-        viewBtn_ = vess::ui::VessButton::createFromChild(art_.get(), "view_btn", "label_tf",
-                                                         texts.getGenericText("VIEW"), true,
-                                                         [this, weak](platform::Event&) {
-                                                             if (weak.lock() && !isDisposed()) {
-                                                                 onView();
-                                                             }
-                                                         });
+        viewBtn_ = vess::ui::VessButton::createFromChild(
+            art_.get(), "view_btn", "label_tf", texts.getGenericText("VIEW"), true,
+            [this, weak](platform::Event&) {
+                // Held for the call: closing the book
+                // lets go of this entry.
+                if (auto keep = weak.lock(); keep && !isDisposed()) {
+                    onView();
+                }
+            });
         divider_ = art_->getChildByName("divider_mc");
         timeBanner_ = art_->getChildByName("timeBanner");
         if (timeBanner_) {
@@ -171,7 +173,8 @@ void QuestBookTileShared::onView() {
     if (viewBtn_) {
         vess::ui::VessButton::disableButton(viewBtn_);
     }
-    // The quest is held here: closing the book disposes this entry.
+    // Closing the book disposes this entry and may let go of it: it is held to the end.
+    const auto keep = weak_from_this().lock();
     const auto quest = userMacroQuestVO_;
     const auto record = managers::QuestManager::instance().getStaticQuestData(*quest);
     (void)r51core::popups::PopupManager::instance().killActiveOfType<popups::QuestBookPopup>();
