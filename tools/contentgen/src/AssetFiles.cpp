@@ -7,6 +7,7 @@
 #include "HudArt.h"
 #include "PageArt.h"
 #include "PopupArt.h"
+#include "QuestBookArt.h"
 #include "QuestDescriptionArt.h"
 #include "QuestRowsArt.h"
 #include "QuestListArt.h"
@@ -131,6 +132,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = questListArtSymbol(label);
             }
+            if (!designed) {
+                designed = questBookArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -141,6 +145,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addQuestDescriptionArtHelpers(out.spec);
         addQuestRowsArtHelpers(out.spec);
         addQuestListArtHelpers(out.spec);
+        addQuestBookArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.
