@@ -8,6 +8,7 @@
 #include "PageArt.h"
 #include "PopupArt.h"
 #include "QuestDescriptionArt.h"
+#include "QuestIconArt.h"
 #include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "SceneTileArt.h"
@@ -123,6 +124,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = questDescriptionArtSymbol(label);
             }
+            if (!designed) designed = questIconArtSymbol(label);
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -131,6 +133,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addResultArtHelpers(out.spec);
         addTallyArtHelpers(out.spec);
         addQuestDescriptionArtHelpers(out.spec);
+        addQuestIconArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

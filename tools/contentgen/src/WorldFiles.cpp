@@ -12,6 +12,7 @@
 
 #include "BundleWriter.h"
 #include "ContentGenerator.h"
+#include "QuestIconArt.h"
 #include "EffectArt.h"
 #include "MapArt.h"
 #include "PngWriter.h"
@@ -272,6 +273,7 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& d : doobers)
         picture("catalog/img/doobers/1x/" + d + ".jxr", d, 48, 48);
     writeWidgetPictures(out);
+    writeQuestIconPictures(out, tables_["VessMacroQuestTypeVO"]);
 
     // Start-up art that ships with the application and is also on the CDN.
     for (const char* name : {"splash.png", "loading_bar.png"}) {

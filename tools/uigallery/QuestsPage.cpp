@@ -1,0 +1,256 @@
+#include "QuestsPage.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "AssetFiles.h"
+#include "ClipLibraryWriter.h"
+#include "QuestIconArt.h"
+#include "backend/VO/QuestTypeVO.h"
+#include "backend/VO/RuleVO.h"
+#include "backend/VO/TextLookup.h"
+#include "backend/VO/VessMacroQuestTypeVO.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/amf/Value.h"
+#include "platform/core/MainLoop.h"
+#include "platform/display/Sprite.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/I18nManager.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/popups/Transition.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/RuleManager.h"
+#include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/util/IStaticDataFileLoader.h"
+#include "vess/quests/managers/QuestManager.h"
+#include "vess/quests/ui/components/HUDQuestIconColumn.h"
+#include "vess/ui/base/BaseIcon.h"
+
+namespace uigallery {
+
+namespace {
+
+using platform::amf::Value;
+using vess::datatypes::VessAssetDescriptorEnum;
+
+// The completed quest whose banner plays, the completed one that stays, the active one to tap.
+constexpr const char* BANNER_QUEST = "gallery_story";
+constexpr const char* DONE_QUEST = "gallery_done";
+constexpr const char* ACTIVE_QUEST = "gallery_side";
+constexpr double BANNER_AFTER_MS = 1000;
+
+std::shared_ptr<vess::quests::ui::components::HUDQuestIconColumn> column;
+platform::MainLoop::TaskId bannerTask = 0;
+platform::MainLoop::TaskId readyWatch = 0;
+bool ready = false;
+backend::VO::TextLookup::Provider previousTexts;
+
+class PlayedFirstTutorial : public backend::seams::ITutorialProbe {
+public:
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+};
+
+class NoFiles : public vess::managers::util::IStaticDataFileLoader {
+public:
+    void load(const std::string&, int, Loaded, Failed) override {}
+};
+
+void loadTexts(const std::filesystem::path& content) {
+    std::ifstream in(content / "catalog/xml/en_us/text_manager_server.xml", std::ios::binary);
+    if (!in)
+        throw std::runtime_error("the generated content has no en_us texts");
+    std::stringstream all;
+    all << in.rdbuf();
+    auto& i18n = r51core::managers::I18nManager::instance();
+    i18n.parse(all.str());
+    i18n.parse("<texts><macro_quest_type><gallery_story_title>The Bell Tower</gallery_story_title>"
+               "<gallery_done_title>Lanterns Lit</gallery_done_title>"
+               "<gallery_side_title>Lost Letters</gallery_side_title>"
+               "<gallery_side_hint>Find the letters.</gallery_side_hint></macro_quest_type>"
+               "<quest_type><gallery_side_t1_title>Play the square</gallery_side_t1_title>"
+               "<gallery_side_t2_title>Collect 5 letters</gallery_side_t2_title></quest_type></texts>");
+    previousTexts =
+        backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
+            return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
+        });
+}
+
+std::shared_ptr<backend::VO::QuestTypeVO> task(const std::string& key, const std::string& category,
+                                               const std::string& data, int threshold) {
+    auto t = std::make_shared<backend::VO::QuestTypeVO>();
+    t->key = key;
+    t->quest_category = category;
+    t->category_specific_data = data;
+    t->threshold = static_cast<std::uint32_t>(threshold);
+    t->show_link = 1;
+    t->real_cash_cost = "3";
+    return t;
+}
+
+std::shared_ptr<backend::VO::VessMacroQuestTypeVO> macro(const std::string& key, const std::string& tasks,
+                                                         const std::string& picture, int sort) {
+    auto q = std::make_shared<backend::VO::VessMacroQuestTypeVO>();
+    q->key = key;
+    q->kingdom = "davave";
+    q->quest_type_keys = tasks;
+    q->type = "normal";
+    q->sort = static_cast<std::uint32_t>(sort);
+    q->image_url = picture;
+    q->reward_key = "xp*50,silver*100";
+    return q;
+}
+
+Value userQuest(const std::string& taskKey, const std::string& macroKey, int count, int status) {
+    Value v = Value::object();
+    v.set("quest_type_key", Value(taskKey));
+    v.set("macro_quest_type_key", Value(macroKey));
+    v.set("count", Value(static_cast<double>(count)));
+    v.set("status", Value(static_cast<double>(status)));
+    return v;
+}
+
+std::shared_ptr<backend::VO::RuleVO> rule(const std::string& key, const std::string& value) {
+    auto r = std::make_shared<backend::VO::RuleVO>();
+    r->group = "quest";
+    r->key = key;
+    r->value = value;
+    return r;
+}
+
+// The quest double: three world quests of the hub, two of them complete; the active one's picture
+// is missing on the content server, so it shows the default picture.
+void seedQuests() {
+    auto& seams = backend::seams::SeamRegistry::instance();
+    seams.set<backend::seams::ITutorialProbe>(std::make_shared<PlayedFirstTutorial>());
+    auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+    if (registry.staticData() == nullptr) {
+        registry.setLoader(std::make_shared<NoFiles>());
+        registry.initialize([] {});
+    }
+    auto put = [&registry](const std::string& type, auto rows) {
+        auto list = std::make_shared<vess::managers::VessXmlStaticDataManager::RecordList>();
+        for (const auto& row : rows)
+            list->push_back(row);
+        (*registry.staticData())[type] = list;
+        registry.callListeners(type);
+    };
+    put("RuleVO", std::vector<std::shared_ptr<backend::VO::RuleVO>>{
+                      rule("default_icon", contentgen::DEFAULT_QUEST_ICON), rule("alert_duration", "8000"),
+                      rule("fe_quest_action_trigger", "tapped")});
+    vess::managers::RuleManager::instance().initialize();
+    put("QuestTypeVO",
+        std::vector<std::shared_ptr<backend::VO::QuestTypeVO>>{
+            task("gallery_story_t1", "earn_stars", "", 1), task("gallery_done_t1", "earn_stars", "", 1),
+            task("gallery_side_t1", "play_scene", "davave_house_location_scene1", 1),
+            task("gallery_side_t2", "collect_item", "amber", 5)});
+    // Pictures of the generated world's quests: the first world quest's and the default's.
+    put("VessMacroQuestTypeVO",
+        std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>>{
+            macro(BANNER_QUEST, "gallery_story_t1", "world_quest_1", 1),
+            macro(DONE_QUEST, "gallery_done_t1", "davave_passive", 2),
+            macro(ACTIVE_QUEST, "gallery_side_t1,gallery_side_t2", "gallery_missing", 3)});
+    auto& quests = vess::quests::managers::QuestManager::instance();
+    quests.initialize();
+    Value info = Value::object();
+    info.set("userQuestVOList", Value::array({userQuest("gallery_story_t1", BANNER_QUEST, 1, 2),
+                                              userQuest("gallery_done_t1", DONE_QUEST, 1, 2),
+                                              userQuest("gallery_side_t1", ACTIVE_QUEST, 1, 1),
+                                              userQuest("gallery_side_t2", ACTIVE_QUEST, 3, 1)}));
+    quests.applyUserQuestInfo(info);
+}
+
+bool iconsIn() {
+    if (!column || column->iconHolders().size() != 3)
+        return false;
+    for (const auto& icon : column->iconHolders())
+        if (!icon->isAllReady())
+            return false;
+    return true;
+}
+
+// The first icons load their art; the refill that follows finds it cached, so its icons show their
+// status at once, as the HUD's do after the start. Their pictures get half a second.
+void watchReady(bool refilled) {
+    readyWatch = platform::MainLoop::instance().callAfter(16, [refilled] {
+        readyWatch = 0;
+        if (!iconsIn()) {
+            watchReady(refilled);
+            return;
+        }
+        if (!refilled) {
+            platform::Event refresh("QUESTS_REFRESHED");
+            r51core::managers::GlobalEventManager::instance().dispatchEvent(refresh);
+            watchReady(true);
+            return;
+        }
+        readyWatch = platform::MainLoop::instance().callAfter(500, [] {
+            readyWatch = 0;
+            ready = true;
+            bannerTask = platform::MainLoop::instance().callAfter(BANNER_AFTER_MS, [] {
+                bannerTask = 0;
+                if (column)
+                    column->showRewardAnimation(BANNER_QUEST);
+            });
+        });
+    });
+}
+
+} // namespace
+
+std::vector<contentgen::ClipLibrarySpec> questsPageLibraries() {
+    std::vector<contentgen::ClipLibrarySpec> out;
+    const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
+    for (const auto& ad :
+         {VessAssetDescriptorEnum::questIconSelectedBG(), VessAssetDescriptorEnum::hudQuestIconAssets(),
+          VessAssetDescriptorEnum::questBannerAnimation(), VessAssetDescriptorEnum::questListView(),
+          VessAssetDescriptorEnum::popupCloseButton(), VessAssetDescriptorEnum::paperMc(),
+          VessAssetDescriptorEnum::popupBackground()}) {
+        std::string file = contentgen::contentPath(ad->assetID());
+        for (const auto& lib : files.libraries)
+            if (lib.spec.file == file || lib.spec.file == file + ".clip") {
+                bool known = false;
+                for (const auto& o : out)
+                    known = known || o.file == lib.spec.file;
+                if (!known)
+                    out.push_back(lib.spec);
+            }
+    }
+    return out;
+}
+
+void buildQuestsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui::Layer>& layer,
+                     const std::filesystem::path& content) {
+    loadTexts(content);
+    r51core::popups::PopupManager::instance().initialize(layer,
+                                                         std::make_shared<r51core::popups::Transition>());
+    seedQuests();
+    column =
+        r51core::assets::WaitingForAssetsSprite::create<vess::quests::ui::components::HUDQuestIconColumn>();
+    column->setX(20);
+    column->setY(20);
+    root.addChild(column);
+    ready = false;
+    watchReady(false);
+}
+
+bool questsPageReady() {
+    return ready;
+}
+
+void disposeQuestsPage() {
+    platform::MainLoop::instance().cancel(bannerTask);
+    platform::MainLoop::instance().cancel(readyWatch);
+    bannerTask = 0;
+    readyWatch = 0;
+    if (column) {
+        column->dispose();
+        column.reset();
+    }
+    if (previousTexts)
+        backend::VO::TextLookup::setProvider(previousTexts);
+    previousTexts = nullptr;
+}
+
+} // namespace uigallery
