@@ -36,6 +36,7 @@ void T2QuestIconImage::onAssetsArrived() {
     }
     // Writes the time left at once, also when the widget never reaches the stage.
     timer_ = std::make_unique<components::T2TimerUIComponent>(islandKey(), timeField_);
+    (void)timer_->refresh();
     QuestIconImage::onAssetsArrived();
     if (overlay_) {
         platform::Sprite::addChild(overlay_);

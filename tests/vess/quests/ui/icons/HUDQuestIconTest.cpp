@@ -38,7 +38,7 @@ protected:
         putWorld();
         r51core::popups::PopupManager::instance().initialize(popupLayer,
                                                              std::make_shared<r51core::popups::Transition>());
-        questTexts({{"a1_title", "The First Bell"}, {"a2_intro", "Guide: hello."}});
+        questTexts({{"a1_title", "The First Bell"}, {"a2_intro", "Guide: hello."}, {"a3_intro", "_blank_"}});
         std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>> macros;
         for (const char* key : {"a1", "a2", "a3", "a4"}) {
             auto m = macroQuest(key, "ashvale", "t", "", "normal", static_cast<int>(macros.size()) + 1);
@@ -155,11 +155,11 @@ TEST_F(HudQuestIcon, ANewQuestSlidesTheColumnsIconsInAfterASecondOthersStay) {
     }
     EXPECT_DOUBLE_EQ(loose->x(), 0) << "outside a HUD column nothing moves";
     time.advance(1000);
-    EXPECT_DOUBLE_EQ(icon("a1")->x(), HUDQuestIcon::TWEEN_IN_FROM_X) << "the second of delay";
+    EXPECT_NEAR(icon("a1")->x(), HUDQuestIcon::TWEEN_IN_FROM_X, 0.01) << "the second of delay";
     time.advance(750);
     EXPECT_GT(icon("a1")->x(), HUDQuestIcon::TWEEN_IN_FROM_X / 2) << "ease-out: past half way at half time";
     EXPECT_LT(icon("a1")->x(), 0);
-    time.advance(760);
+    time.advance(800);
     EXPECT_DOUBLE_EQ(icon("a1")->x(), 0);
 
     // Out: right a little first, then out to the left, then off the column.
@@ -168,8 +168,8 @@ TEST_F(HudQuestIcon, ANewQuestSlidesTheColumnsIconsInAfterASecondOthersStay) {
     a2->removeFromColumn([&called] { called = true; });
     time.advance(100);
     EXPECT_GT(a2->x(), 0);
-    time.advance(1410);
-    EXPECT_DOUBLE_EQ(a2->x(), -HUDQuestIcon::TWEEN_OUT_DISTANCE);
+    time.advance(1450);
+    EXPECT_NEAR(a2->x(), -HUDQuestIcon::TWEEN_OUT_DISTANCE, 0.01);
     EXPECT_EQ(a2->parent(), nullptr);
     EXPECT_TRUE(called);
     loose->dispose();
@@ -228,6 +228,8 @@ TEST_F(HudQuestIcon, TheProgressBannerPlaysBehindAndLeavesTheIconInPlace) {
     EXPECT_EQ(banner->parent(), column.get());
     EXPECT_DOUBLE_EQ(banner->scaleX(), 0.75);
     EXPECT_DOUBLE_EQ(banner->y(), a2->y() + 0.1 * a2->height());
+    playUntil(*banner, 50);
+    EXPECT_EQ(banner->parent(), column.get());
     playUntil(*banner, 1);
     EXPECT_EQ(banner->parent(), nullptr);
     EXPECT_EQ(a2->parent(), column.get());

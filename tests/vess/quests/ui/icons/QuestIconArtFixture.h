@@ -17,9 +17,14 @@
 #include "platform/display/Stage.h"
 #include "platform/storage/FileStore.h"
 #include "platform/text/MetricsDouble.h"
+#include "r51core/Game.h"
 #include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/AssetsContentManager.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "r51core/assets/loading/AssetsStorage.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "support/TempDir.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/quests/managers/QuestFixture.h"
@@ -34,6 +39,7 @@ protected:
     using VessAssetDescriptorEnum = vess::datatypes::VessAssetDescriptorEnum;
 
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
+    testsupport::TempDir cache;
 
     void SetUp() override {
         QuestFixture::SetUp();
@@ -43,6 +49,28 @@ protected:
         vess::ui::ToolkitJuggler::reset();
         r51core::device::StageReference::setStage(stage.get());
         stage->setFrameRate(30);
+        // A disk cache of this test's own: a picture cached by another would answer without a request.
+        platform::FileStore::instance().waitForWorker();
+        platform::FileStore::instance().setRoot(platform::FileRoot::Cache, cache.path());
+        r51core::assets::AssetsStorage::reset();
+        // The catalogue of the quest fixture serves nothing: one CDN, without revision folders.
+        auto vars = r51core::Game::getFlashVars();
+        vars.set("cdnURL", platform::amf::Value("http://cdn0.example.test/content"));
+        vars.set("cdnCount", platform::amf::Value(1.0));
+        vars.set("appLocale", platform::amf::Value("en_us"));
+        vars.set("bypass_versioning", platform::amf::Value(true));
+        r51core::Game::setFlashVars(vars);
+        auto& catalog = r51core::assets::AssetsCatalog::instance();
+        catalog.reset();
+        catalog.uiScaleString = "1x";
+        catalog.scaleString = "1x";
+        catalog.initialize();
+        r51core::assets::AssetsContentManager::instance().activate(true);
+        r51core::assets::AssetsLoaderManager::instance().reset();
+        r51core::assets::AssetsLoaderManager::instance().initialize(
+            [](const r51core::assets::IAssetDescriptor& ad) {
+                return r51core::assets::AssetsCatalog::instance().getAssetURL(ad);
+            });
         for (const auto& ad :
              {VessAssetDescriptorEnum::questIconSelectedBG(), VessAssetDescriptorEnum::hudQuestIconAssets(),
               VessAssetDescriptorEnum::questBannerAnimation()}) {

@@ -155,14 +155,14 @@ TEST_F(QuestIconImages, Tier2OverlayShowsAtOnceWhenThePictureFails) {
     putIconRules(std::string("quest_default.jxr"), std::string("8000"));
     servePicture("$CATALOG$/img/quests/questBook/$UISCALE$/frostfen.jxr", 0);
     // The default takes long: the overlay does not wait for it.
-    servePicture(questPicture("quest_default.jxr"), 40, 40, 5000);
+    servePicture(questPicture("quest_default.jxr"), 40, 40, 60000);
     auto picture = r51core::assets::WaitingForAssetsSprite::create<T2QuestIconImage>("", "frostfen");
-    run(300);
+    run(5000);
     ASSERT_TRUE(picture->overlay());
     EXPECT_TRUE(picture->showsDefault());
     EXPECT_TRUE(picture->overlay()->visible());
     picture->dispose();
-    run(6000); // the late default reaches nothing
+    run(60000); // the late default reaches nothing
 }
 
 } // namespace
