@@ -153,6 +153,16 @@ void seedQuests() {
             macro(ACTIVE_QUEST, "gallery_side_t1,gallery_side_t2", "gallery_missing", 3)});
     auto& quests = vess::quests::managers::QuestManager::instance();
     quests.initialize();
+    // The completed quests wait in the completed-quests store, as a redeem elsewhere parks them.
+    Value parked = Value::array();
+    for (const char* key : {BANNER_QUEST, DONE_QUEST}) {
+        Value record = Value::object();
+        record.set("key", Value(key));
+        parked.push(record);
+    }
+    Value store = Value::object();
+    store.set("davave", parked);
+    quests.saveCompletedQuestsStore(store);
     Value info = Value::object();
     info.set("userQuestVOList", Value::array({userQuest("gallery_story_t1", BANNER_QUEST, 1, 2),
                                               userQuest("gallery_done_t1", DONE_QUEST, 1, 2),
@@ -170,21 +180,17 @@ bool iconsIn() {
     return true;
 }
 
-// The first icons load their art; the refill that follows finds it cached, so its icons show their
-// status at once, as the HUD's do after the start. Their pictures get half a second.
-void watchReady(bool refilled) {
-    readyWatch = platform::MainLoop::instance().callAfter(16, [refilled] {
+// Once the icons' art is in the column puts them on display again, as the HUD does when the
+// player comes back to the map: their status shows. Their pictures get half a second.
+void watchReady() {
+    readyWatch = platform::MainLoop::instance().callAfter(16, [] {
         readyWatch = 0;
         if (!iconsIn()) {
-            watchReady(refilled);
+            watchReady();
             return;
         }
-        if (!refilled) {
-            platform::Event refresh("QUESTS_REFRESHED");
-            r51core::managers::GlobalEventManager::instance().dispatchEvent(refresh);
-            watchReady(true);
-            return;
-        }
+        for (const auto& icon : column->iconHolders())
+            icon->refresh();
         readyWatch = platform::MainLoop::instance().callAfter(500, [] {
             readyWatch = 0;
             ready = true;
@@ -232,7 +238,7 @@ void buildQuestsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui::
     column->setY(20);
     root.addChild(column);
     ready = false;
-    watchReady(false);
+    watchReady();
 }
 
 bool questsPageReady() {

@@ -16,15 +16,16 @@ using toolamf::N;
 using toolamf::S;
 
 constexpr std::uint32_t INK = 0x3A2410;
-// The quest whose picture the content server lacks: its icon shows the default picture.
-constexpr const char* MISSING_SUFFIX = "_side1";
+// The quest whose picture the content server lacks, so its icon shows the default picture: a side
+// line the player reaches late, so that the first screens do not wait for the fallback.
+constexpr const char* MISSING_PICTURE = "davave_every";
 
 std::vector<ClipSymbolSpec> helpers() {
     std::vector<ClipSymbolSpec> list;
     // The frame's "bg": the status label beside the picture, hidden until a status shows.
     {
         auto s = plain("QuestIconFrameBg", 96, 96, 0x00000000);
-        s.nested = {{"arrowBG", "QuestStatusLabel", 62, 60}};
+        s.nested = {{"arrowBG", "QuestStatusLabel", 92, 62}};
         list.push_back(std::move(s));
     }
     {
@@ -48,10 +49,6 @@ void save(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes
     if (!out) {
         throw std::runtime_error("cannot write " + p.string());
     }
-}
-
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 toolamf::Value rule(int id, const std::string& key, const std::string& value) {
@@ -111,7 +108,7 @@ void writeQuestIconPictures(const std::filesystem::path& out,
     const auto folder = out / "catalog/img/quests/1x";
     for (const auto& quest : macroQuests) {
         const std::string picture = quest.str("image_url");
-        if (picture.empty() || endsWith(picture, MISSING_SUFFIX)) {
+        if (picture.empty() || picture == MISSING_PICTURE) {
             continue;
         }
         save(folder / (picture + ".jxr"), encodePng(drawPlaceholder(picture, 84, 84)));

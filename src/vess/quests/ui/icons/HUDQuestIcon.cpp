@@ -110,6 +110,15 @@ void HUDQuestIcon::onAssetsArrived() {
     }
 }
 
+void HUDQuestIcon::updateLayout() {
+    QuestIcon::updateLayout();
+    // The frame rings the picture, which stands in the middle of the selection background.
+    if (frame_ && background_) {
+        frame_->setX(background_->x() + (background_->width() - FRAME_SIZE) / 2);
+        frame_->setY(background_->y() + (background_->height() - FRAME_SIZE) / 2);
+    }
+}
+
 void HUDQuestIcon::refresh() {
     QuestIcon::refresh();
     const auto& quest = macroQuestVO();

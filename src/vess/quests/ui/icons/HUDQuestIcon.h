@@ -31,6 +31,8 @@ public:
     static inline double TWEEN_OUT_TIME = 1.5;
 
     static constexpr double STATUS_MS = 6000;
+    // The ring of the frame art, without its status label.
+    static constexpr double FRAME_SIZE = 96;
     static constexpr double POP_SCALE = 1.05;
     // The banners' clip stops on this frame, counted from 1.
     static constexpr int BANNER_LAST_FRAME = 51;
@@ -69,6 +71,7 @@ public:
 protected:
     void addAssetsRequired() override;
     void onAssetsArrived() override;
+    void updateLayout() override;
     virtual void showPopUp(platform::Event& event);
     virtual void onLoadingNewQuest(platform::Event& event);
     virtual void stopGlow(platform::Event& event);
