@@ -22,10 +22,10 @@ constexpr const char* MISSING_PICTURE = "davave_every";
 
 std::vector<ClipSymbolSpec> helpers() {
     std::vector<ClipSymbolSpec> list;
-    // The frame's "bg": the status label beside the picture, hidden until a status shows.
+    // The frame's "bg": the status label under the picture, hidden until a status shows.
     {
         auto s = plain("QuestIconFrameBg", 96, 96, 0x00000000);
-        s.nested = {{"arrowBG", "QuestStatusLabel", 92, 62}};
+        s.nested = {{"arrowBG", "QuestStatusLabel", -4, 86}};
         list.push_back(std::move(s));
     }
     {

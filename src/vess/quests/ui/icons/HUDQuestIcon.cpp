@@ -392,7 +392,11 @@ void HUDQuestIcon::showRewardAnimation(const std::string& key) {
         // The drawer comes with the renderer; without one the banner shows no picture.
         if (w > 0 && h > 0 && platform::BitmapData::hasDrawer()) {
             auto pixels = std::make_shared<platform::BitmapData>(w, h, true, 0);
-            pixels->draw(*this, nullptr, nullptr, nullptr, true);
+            // The frame and the tick reach above and left of the icon's origin: drawn from its corner.
+            const auto bounds = getBounds(this);
+            platform::Matrix shift;
+            shift.translate(-bounds.x, -bounds.y);
+            pixels->draw(*this, &shift, nullptr, nullptr, true);
             auto picture = std::make_shared<platform::Bitmap>(pixels);
             picture->setSmoothing(true);
             slot->addChild(picture);
