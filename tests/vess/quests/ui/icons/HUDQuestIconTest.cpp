@@ -236,6 +236,27 @@ TEST_F(HudQuestIcon, TheProgressBannerPlaysBehindAndLeavesTheIconInPlace) {
     EXPECT_EQ(column->getIcon("a2"), a2);
 }
 
+// The icons' art arrives two seconds late.
+class HudQuestIconSlowArt : public HudQuestIcon {
+protected:
+    HudQuestIconSlowArt() { artDelayMs = 2000; }
+};
+
+TEST_F(HudQuestIconSlowArt, AProgressBannerAskedBeforeTheArtPlaysHalfASecondAfterIt) {
+    auto a1 = icon("a1");
+    ASSERT_FALSE(a1->isAllReady());
+    column->showProgressAnimation("a1");
+    for (int i = 0; i < 300 && !a1->isAllReady(); ++i) {
+        run(10);
+    }
+    ASSERT_TRUE(a1->isAllReady());
+    ASSERT_TRUE(a1->banner());
+    run(480);
+    EXPECT_EQ(a1->banner()->parent(), nullptr);
+    run(30);
+    EXPECT_EQ(a1->banner()->parent(), column.get()) << "half a second after the art";
+}
+
 TEST_F(HudQuestIcon, DisposalStopsTimersTweensAndBanners) {
     auto a1 = icon("a1");
     progressOnly({userQuest("t", "a1", 1, 2)}, {"a1"}, {});

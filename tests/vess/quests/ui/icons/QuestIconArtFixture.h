@@ -40,6 +40,8 @@ protected:
 
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
     testsupport::TempDir cache;
+    // How long the served libraries take to arrive.
+    double artDelayMs = 0;
 
     void SetUp() override {
         QuestFixture::SetUp();
@@ -93,8 +95,9 @@ protected:
         for (const auto& lib : files.libraries) {
             if (lib.spec.file == file) {
                 const auto bytes = contentgen::writeClipLibrary(lib.spec);
-                http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
-                            platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end())));
+                auto response = platform::net::FakeHttpResponse::ok(std::string(bytes.begin(), bytes.end()));
+                response.delayMs = artDelayMs;
+                http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad), response);
                 return;
             }
         }
