@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "backend/VO/IslandTypeVO.h"
+#include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/ValueText.h"
@@ -115,6 +116,23 @@ ScriptMode::ScriptMode(vess::VessSharedGame& game)
             const auto* redeemed = dynamic_cast<QuestEvent*>(&event);
             const auto keys = redeemed != nullptr ? redeemed->keys() : nullptr;
             std::printf("quests redeemed: %zu\n", keys ? keys->size() : std::size_t{0});
+            std::fflush(stdout);
+        });
+    // A task's Show me that moved the view, and a task skipped from its row.
+    showMeComplete_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+        QuestEvent::SHOW_ME_COMPLETE, [](platform::Event&) {
+            std::printf("show me complete\n");
+            std::fflush(stdout);
+        });
+    questSkipped_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+        QuestEvent::QUEST_SKIPPED, [](platform::Event& event) {
+            const auto* skipped = dynamic_cast<QuestEvent*>(&event);
+            const auto* task =
+                skipped != nullptr
+                    ? std::any_cast<std::shared_ptr<backend::VO::QuestTypeVO>>(&skipped->data())
+                    : nullptr;
+            std::printf("quest skipped: %s\n",
+                        task && *task ? backend::VO::textOf((*task)->key).c_str() : "");
             std::fflush(stdout);
         });
     // Every quest reward item that has flown to the HUD (or a flight of none), counted over the run.

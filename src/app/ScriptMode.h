@@ -21,7 +21,8 @@ class ConsoleAnswers;
 // no console knows is a bad line) and prints its answer on standard output, one line; "tap_on"
 // also finds the objects that show a record key (see recordKeys); each scene run's finish prints
 // "scene NAME finished: total N", and each redeem the server reports "quests redeemed: N" (the keys
-// gathered for the quest flow);
+// gathered for the quest flow), each Show me that moved the view "show me complete" and each task
+// skipped from its row "quest skipped: KEY";
 // after the last line the run goes on until no scene runs and the scene view has been left. A
 // blocking popup ends the run with BLOCKING_POPUP, as it ends --exit-after-startup.
 class ScriptMode {
@@ -53,6 +54,8 @@ private:
     std::shared_ptr<ConsoleAnswers> answers_;
     platform::ScopedListener questsRedeemed_;
     platform::ScopedListener dooberLanded_;
+    platform::ScopedListener showMeComplete_;
+    platform::ScopedListener questSkipped_;
     std::size_t doobersLanded_ = 0;
 };
 

@@ -103,6 +103,7 @@
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
+#include "vess/quests/helpers/StandInHubTutorial.h"
 #include "vess/quests/managers/QuestCommands.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/managers/StandInQuestFlow.h"
@@ -300,6 +301,14 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IQuestFlow>(nullptr);
              vess::quests::managers::QuestManager::instance().setWorldHud(nullptr);
          }},
+        // A quest's "tapped" link on the hub glows the HUD's hub button; the tutorial will do it once built.
+        {"ITutorialProbe: StandInHubTutorial over the launch parameters' probe",
+         [](VessSharedGame& g) {
+             auto earlier = seams().set<ITutorialProbe>(nullptr);
+             seams().set<ITutorialProbe>(std::make_shared<vess::quests::helpers::StandInHubTutorial>(
+                 g.worldHud_.get(), std::move(earlier)));
+         },
+         [](VessSharedGame&) { seams().set<ITutorialProbe>(nullptr); }},
         // The quest manager sits below the scene's video player, so the root hands the player in.
         {"the quest videos handed to the quests: VideoInstance on VideoUI",
          [](VessSharedGame&) {

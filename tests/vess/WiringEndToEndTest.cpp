@@ -11,7 +11,6 @@
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IBuildingPopups.h"
-#include "backend/seams/IBuildingQuests.h"
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
@@ -73,17 +72,16 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 
 // The seams the install table wires: after a start each holds the game's implementation.
 using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue,
-                           IQuestFlow, IUpgradeEffects>;
-// The subsystems not built yet: their seams hold the null object (the tutorial's reads the launch
-// parameters) until the change that builds each installs it.
+                           IQuestFlow, IUpgradeEffects, ITutorialProbe>;
+// The subsystems not built yet: their seams hold the null object until the change that builds each
+// installs it.
 using NotBuilt =
     SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, IQuestProgress, INewspaperView, IQuestTables,
-             ITutorialProbe, IHudQuestColumn, IWorkshop, IWorkshopHeader, ITradingPost,
-             ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits,
-             ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingQuests,
-             IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter,
-             ISceneIntroPopups, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus, IFriendProfiles,
-             IFriendsPanel>;
+             IHudQuestColumn, IWorkshop, IWorkshopHeader, ITradingPost, ISocialScenes, ICraftSlots,
+             IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits, ISocialNetworks,
+             ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts,
+             ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter, ISceneIntroPopups,
+             ISceneTileQuests, IT4Scenes, IRevisitSceneStatus, IFriendProfiles, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

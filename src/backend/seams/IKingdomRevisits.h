@@ -15,6 +15,11 @@ public:
                                                const std::string& baseKey = {}) const = 0;
     // Whether what a revisit of the island waits for is under way.
     [[nodiscard]] virtual bool isRevisitPrereqActive(const std::string& islandKey) const = 0;
+    // How many revisit macro quests the island's revisits hold, and the 0-based place of the active
+    // one among them (-1 without one); what a quest's story banner counts on a revisit.
+    [[nodiscard]] virtual int
+    getMacroQuestTotalCountForKingdomRevisits(const std::string& islandKey) const = 0;
+    [[nodiscard]] virtual int getActiveQuestIndex(const std::string& islandKey) const = 0;
     // The character the active revisit unlocks; "" for none, which until revisits are built is
     // always, so a revisit quest opens the plain description popup.
     [[nodiscard]] virtual std::string getUnlockableCharacter() const { return {}; }

@@ -43,6 +43,8 @@ public:
     // Brings the camera to it (switching to its island first when another is shown); then, as
     // asked, the controller's tap reaction as if tapped and its selection effect.
     virtual void showMe(bool shouldSimulateClick = false, bool showSelectionEffect = false) = 0;
+    // Takes the selection effect that a show-me put on it off again.
+    virtual void removeSelectionEffect() = 0;
     // Zooms on the part of its art that an upgrade changes.
     virtual void showMeForUpgrade() = 0;
     // Its renderers take the art of its current type record.

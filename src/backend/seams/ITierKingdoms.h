@@ -32,6 +32,8 @@ public:
     virtual void removeEnergyListener() {}
     // The tier-4 island whose quest sequence is active; "" for none.
     [[nodiscard]] virtual std::string activeT4IslandKey() const = 0;
+    // Opens the tier-4 kingdom's own description popup on the macro quest (its tiled chain).
+    virtual void showT4QuestDescription(const std::string& macroQuestKey) = 0;
     // The theme picture of the active tier-4 island, which its scene and craft tiles carry.
     [[nodiscard]] virtual std::string themeURL() const {
         return "$CATALOG$/img/themes/$SCALE$/" + activeT4IslandKey() + ".jxr";

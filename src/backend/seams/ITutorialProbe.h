@@ -65,6 +65,10 @@ public:
     [[nodiscard]] virtual std::string getKey() const { return {}; }
     // Ends the tutorial that plays now; none ever does until the tutorial is built.
     virtual void endTutorial() {}
+    // Points the player at their hub: the world HUD's hub button gets the quest glow, at once on the
+    // world map, else once the switch to the world map is done. The probe below the game cannot
+    // reach the HUD, which is why this has an empty body here; the game's stand-in does it.
+    virtual void showUserDavaveTutorial() {}
 };
 
 } // namespace backend::seams

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/LevelTypeVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
@@ -9,7 +10,6 @@
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IBuildingPopups.h"
-#include "backend/seams/IBuildingQuests.h"
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IConversationArt.h"
@@ -382,6 +382,10 @@ public:
         return false;
     }
     [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
+    [[nodiscard]] int getMacroQuestTotalCountForKingdomRevisits(const std::string&) const override {
+        return 0;
+    }
+    [[nodiscard]] int getActiveQuestIndex(const std::string&) const override { return -1; }
 };
 
 // No social features: no social ink, nothing posted or notified.
@@ -414,6 +418,10 @@ public:
         dropped("IWorkshop", "showCraftingPopup " + viewType.value_or("(default view)") + " " + craftType);
     }
     void closeCraftSlotsPopup() override { dropped("IWorkshop", "closeCraftSlotsPopup (none staged)"); }
+    void showCraftingPopupOnQuestLink(const std::shared_ptr<VO::CraftingRecipeBaseVO>& recipe) override {
+        dropped("IWorkshop", "showCraftingPopupOnQuestLink " +
+                                 (recipe ? VO::textOf(recipe->key) : std::string("(no recipe)")));
+    }
 };
 
 // No workshop: its header shows no buttons and no sign, and no page is a workshop page.
@@ -523,6 +531,9 @@ public:
     void launchT3ScenePopup() override { dropped("ITierKingdoms", "launchT3ScenePopup"); }
     [[nodiscard]] platform::EventDispatcher& t3Events() override { return events_; }
     [[nodiscard]] std::string activeT4IslandKey() const override { return {}; }
+    void showT4QuestDescription(const std::string& macroQuestKey) override {
+        dropped("ITierKingdoms", "showT4QuestDescription " + macroQuestKey);
+    }
 
 private:
     platform::EventDispatcher events_;
@@ -531,14 +542,6 @@ private:
 } // namespace
 
 namespace {
-
-// No quest refers to a building.
-class NullBuildingQuests final : public IBuildingQuests {
-public:
-    [[nodiscard]] std::optional<std::uint32_t> referenceStructureId(const VO::QuestTypeVO&) const override {
-        return std::nullopt;
-    }
-};
 
 class NullBuildingPopups final : public IBuildingPopups {
 public:
@@ -622,10 +625,10 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullFriendVisits>(), std::make_shared<NullKingdomRevisits>(),
                 std::make_shared<NullSocialNetworks>(), std::make_shared<NullTutorialArrow>(),
                 std::make_shared<NullCategoryTitles>(), std::make_shared<NullLeaveAppGate>(),
-                std::make_shared<NullRvtAnalytics>(), std::make_shared<NullBuildingQuests>(),
-                std::make_shared<NullBuildingPopups>(), std::make_shared<NullVazPosts>(),
-                std::make_shared<NullUpgradeEffects>(), std::make_shared<NullCraftingBuildings>(),
-                std::make_shared<NullFeaturePopups>(), std::make_shared<NullTierKingdoms>(),
+                std::make_shared<NullRvtAnalytics>(), std::make_shared<NullBuildingPopups>(),
+                std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
+                std::make_shared<NullCraftingBuildings>(), std::make_shared<NullFeaturePopups>(),
+                std::make_shared<NullTierKingdoms>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NullMessageCenter>(), // The scene tiles' and effects' later subsystems.
                 std::make_shared<NullSceneIntroPopups>(), std::make_shared<NullSceneTileQuests>(),

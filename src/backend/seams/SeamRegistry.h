@@ -11,7 +11,6 @@ namespace backend::seams {
 class IAchievements;
 class IAdZones;
 class IBuildingPopups;
-class IBuildingQuests;
 class ICategoryTitles;
 class IConnectionTexts;
 class IConversationArt;
@@ -106,8 +105,8 @@ private:
         std::shared_ptr<ISocialNetworks>, std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>,
         std::shared_ptr<ILeaveAppGate>, std::shared_ptr<IRvtAnalytics>,
         // The kingdom buildings' controllers reach these.
-        std::shared_ptr<IBuildingQuests>, std::shared_ptr<IBuildingPopups>, std::shared_ptr<IVazPosts>,
-        std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
+        std::shared_ptr<IBuildingPopups>, std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>,
+        std::shared_ptr<ICraftingBuildings>,
         // The hub and island controllers' later subsystems.
         std::shared_ptr<IFeaturePopups>, std::shared_ptr<ITierKingdoms>,
         // The HUD menu's later subsystems.

@@ -541,6 +541,42 @@ TEST_F(ScriptOnServer, TheDoobersScriptRedeemsByTheQuestIconAndLandsBothRewards)
     EXPECT_EQ(lastLineOf(out), "doobers landed: 2") << out;
 }
 
+// tests/quests/skip.script: the second quest's first task skipped from its row in the description:
+// the skip is announced at once, the server charges it without error, and the row turns done.
+TEST_F(ScriptOnServer, TheSkipScriptSkipsATaskForGoldOnTheServer) {
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "skip.script";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_NE(out.find("quest skipped: ashvale_quest2_task1\n"), std::string::npos) << out;
+    int skips = 0, refused = 0;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") != "batch") {
+            continue;
+        }
+        for (const auto& c : r.value("commands", nlohmann::json::array())) {
+            skips += c.is_string() && c.get<std::string>() == "quest.skipQuest" ? 1 : 0;
+        }
+        for (const auto& e : r.value("errors", nlohmann::json::array())) {
+            refused += e.value("command", "") == "quest.skipQuest" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(skips, 1) << out;
+    EXPECT_EQ(refused, 0);
+}
+
+// tests/quests/show-me.script: the Show me of the second quest's "play_scene" task on the island the
+// player is on closes the description and tells the quest flow the view has moved.
+TEST_F(ScriptOnServer, TheShowMeScriptLeadsFromAPlaySceneTaskToItsBuilding) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "quests" / "show-me.script"), 0) << errTail();
+    EXPECT_NE(out.find("show me complete\n"), std::string::npos) << out;
+    // The camera on the building, its scene menu open and the selection effect at its foot
+    // (VESS_UPDATE_GOLDEN=1 writes the picture again; look at it before committing it). The energy
+    // meter's countdown and the effect's particles move: a few pixels may differ.
+    const auto image = platform::render::PixelImage::loadPng((dir.path() / "shown.png").string());
+    EXPECT_TRUE(testsupport::matchesPicture(image, tests / "quests" / "golden" / "shown.png", 8,
+                                            image.width * image.height / 50));
+}
+
 // tests/scenes/tally.script: the garden's tile, its intro's Play and every listed object tapped,
 // then the tally to its final page, whose total is the finish line's; the intro and the final page
 // against their pictures (VESS_UPDATE_GOLDEN=1 writes them again; look at them before committing).

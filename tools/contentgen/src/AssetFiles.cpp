@@ -9,6 +9,7 @@
 #include "PopupArt.h"
 #include "QuestDescriptionArt.h"
 #include "QuestIconArt.h"
+#include "QuestRowsArt.h"
 #include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "SceneTileArt.h"
@@ -125,6 +126,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
                 designed = questDescriptionArtSymbol(label);
             }
             if (!designed) designed = questIconArtSymbol(label);
+            if (!designed) {
+                designed = questRowsArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -134,6 +138,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addTallyArtHelpers(out.spec);
         addQuestDescriptionArtHelpers(out.spec);
         addQuestIconArtHelpers(out.spec);
+        addQuestRowsArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

@@ -20,6 +20,10 @@ struct Task {
     int threshold = 1;
     bool passive = false;
     int cost = 2;
+    int showLink = 1;
+    std::string image = {};
+    // The skip price as the data writes it; empty: `cost` and a half.
+    std::string price = {};
 };
 
 } // namespace
@@ -32,15 +36,17 @@ void ContentGenerator::addQuests() {
                      int invisible = 0) {
         std::string keys;
         for (const auto& t : tasks) {
-            addRow("QuestTypeVO", obj("QuestTypeVO", {{"key", S(t.key)},
-                                                      {"threshold", N(t.threshold)},
-                                                      {"quest_category", S(t.category)},
-                                                      {"category_specific_data", S(t.data)},
-                                                      {"image_url", S("")},
-                                                      {"show_link", N(1)},
-                                                      {"min_level", N(1)},
-                                                      {"is_passive", N(t.passive ? 1 : 0)},
-                                                      {"real_cash_cost", S(std::to_string(t.cost) + ".5")}}));
+            addRow("QuestTypeVO",
+                   obj("QuestTypeVO",
+                       {{"key", S(t.key)},
+                        {"threshold", N(t.threshold)},
+                        {"quest_category", S(t.category)},
+                        {"category_specific_data", S(t.data)},
+                        {"image_url", S(t.image)},
+                        {"show_link", N(t.showLink)},
+                        {"min_level", N(1)},
+                        {"is_passive", N(t.passive ? 1 : 0)},
+                        {"real_cash_cost", S(t.price.empty() ? std::to_string(t.cost) + ".5" : t.price)}}));
             en["quest_type"][t.key + "_title"] = "Task " + t.key;
             // Every other task has no hint.
             en["quest_type"][t.key + "_hint"] = keys.empty() ? "Look around " + kingdom : "_blank_";
@@ -79,10 +85,14 @@ void ContentGenerator::addQuests() {
     // The first kingdom's line starts when the player first enters it.
     quest(first + "_quest1", first, "normal", "", {{first + "_quest1_task1", "tapped", first}},
           "xp*50,silver*100");
-    quest(first + "_quest2", first, "normal", first + "_quest1",
-          {{first + "_quest2_task1", "play_scene", scene1},
-           {first + "_quest2_task2", "collect_item", materials_[0], 2}},
-          "xp*60");
+    // A task with its picture and a skip of "2.5" gold; one without a link, skipped for nothing.
+    Task playScene{first + "_quest2_task1", "play_scene", scene1};
+    playScene.image = "play_scene";
+    Task collect{first + "_quest2_task2", "collect_item", materials_[0], 2};
+    collect.showLink = 0;
+    collect.price = "0";
+    collect.image = "collect_item";
+    quest(first + "_quest2", first, "normal", first + "_quest1", {playScene, collect}, "xp*60");
     quest("world_quest_1", "davave", "normal", "",
           {{"world_quest_1_task1", "earn_stars", "", 3}, {"world_quest_1_task2", "stars_quest", "", 2}},
           "silver*200");
@@ -128,6 +138,11 @@ void ContentGenerator::addQuests() {
 
     // The banner of a quest icon that made progress.
     en["generic"]["PROGRESS"] = "Progress!";
+    // The description's task rows and story banner.
+    en["generic"]["SHOW_ME"] = "Show me";
+    en["generic"]["VIEW"] = "View";
+    en["generic"]["SKIP"] = "Skip";
+    en["generic"]["QUEST_STORY_TITLE"] = "The story so far";
 
     addRow("RuleVO", obj("RuleVO", {{"id", N(900)},
                                     {"group", S("quest")},

@@ -14,7 +14,6 @@ constexpr std::uint32_t INK = 0x4A2E10;
 std::vector<ClipSymbolSpec> helpers() {
     std::vector<ClipSymbolSpec> list;
     list.push_back(plain("QuestTitleOrnament", 40, 20, 0xFFB08A40));
-    list.push_back(plain("QuestBannerPlace", 560, 56, 0xFFD8C8A0));
     list.push_back(plain("QuestTileArea", 460, 250, 0x18000000));
     list.push_back(plain("QuestRewardsArea", 560, 100, 0x18000000));
     list.push_back(plain("QuestCloseButton", 40, 40, 0xFFB03020));
@@ -37,7 +36,7 @@ std::optional<ClipSymbolSpec> questDescriptionArtSymbol(const std::string& name)
         s.boxes = {textBox("title_tf", 150, 16, 300, 36, "Quest", 26, INK, 1)};
         s.nested = {
             {"titleLeft_mc", "QuestTitleOrnament", 100, 24}, {"titleRight_mc", "QuestTitleOrnament", 460, 24},
-            {"banner_mc", "QuestBannerPlace", 20, 62},       {"tileArea_mc", "QuestTileArea", 70, 128},
+            {"banner_mc", "QuestStoryBanner", 20, 62},       {"tileArea_mc", "QuestTileArea", 70, 128},
             {"rewardsArea_mc", "QuestRewardsArea", 20, 400}, {"close_btn", "QuestCloseButton", 552, 8}};
         return s;
     }

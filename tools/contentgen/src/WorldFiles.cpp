@@ -274,6 +274,10 @@ void ContentGenerator::write(const fs::path& out) {
         picture("catalog/img/doobers/1x/" + d + ".jxr", d, 48, 48);
     writeWidgetPictures(out);
     writeQuestIconPictures(out, tables_["VessMacroQuestTypeVO"]);
+    // The quest tasks' pictures.
+    for (const auto& row : tables_.at("QuestTypeVO"))
+        if (const std::string image = row.str("image_url"); !image.empty())
+            picture("catalog/img/quests/tasks/1x/" + image + ".jxr", image, 56, 56);
 
     // Start-up art that ships with the application and is also on the CDN.
     for (const char* name : {"splash.png", "loading_bar.png"}) {

@@ -12,6 +12,8 @@ public:
     // Entered when `zoomed` (the kingdom is open), else shown on the world map, which pans to it.
     virtual void showMe(bool zoomed) = 0;
     virtual void showSelectionEffectOnEntity() = 0;
+    // Takes the selection effect off again (a quest link put it there).
+    virtual void removeSelectionEffect() = 0;
 };
 
 } // namespace vess::managers::islands

@@ -101,7 +101,6 @@ void QuestManager::reset() {
     clearPlayerQuests();
     rewardLists_.clear();
     onRedeemCB_ = nullptr;
-    onFinishQuestCB_ = nullptr;
     if (questStaticData_) {
         questStaticData_->reset();
         questStaticData_.reset();

@@ -189,7 +189,6 @@ private:
     KeyList updatedMacroQuestKeys_;
     KeyList unlockedMacroQuestKeys_;
     std::shared_ptr<KeyList> redeemedMacroQuestTypeKeyList_ = std::make_shared<KeyList>();
-    Callback onFinishQuestCB_;
     Callback onRedeemCB_;
     Macro currentPlayedVideoQuest_;
     std::shared_ptr<VideoInstance> currentVideo_;

@@ -314,18 +314,19 @@ void QuestManager::redeemStartupPassiveQuests(const UserQuestList& tasks) {
 
 void QuestManager::finishQuestWithGold(const std::string& questTypeKey, const std::string& macroQuestTypeKey,
                                        Callback onFinishQuestCB, Callback onFailure) {
-    onFinishQuestCB_ = std::move(onFinishQuestCB);
+    // Each skip keeps its own callbacks: several may be under way, and each reply belongs to the
+    // row that sent it. A soft restart in between leaves them unanswered.
+    const auto generation = generation_;
     backend::VessDataManager::instance().send(
         backend::ServiceEnum::SKIP_QUEST,
-        [this](const TransportVOPtr&) {
-            if (onFinishQuestCB_) {
-                auto kept = onFinishQuestCB_;
-                kept();
+        [this, generation, onDone = std::move(onFinishQuestCB)](const TransportVOPtr&) {
+            if (onDone && generation == generation_) {
+                onDone();
             }
         },
-        [onFailure](const TransportVOPtr&) {
+        [this, generation, onFailure = std::move(onFailure)](const TransportVOPtr&) {
             logError("ERROR: QuestManager.onFinishQuestWithGoldError. Skip Cost Failure.");
-            if (onFailure) {
+            if (onFailure && generation == generation_) {
                 onFailure();
             }
         },

@@ -171,6 +171,11 @@ public:
             island->showSelectionEffectOnEntity();
         }
     }
+    void removeSelectionEffect() override {
+        if (auto island = island_.lock()) {
+            island->removeSelectionEffect();
+        }
+    }
 
 private:
     std::weak_ptr<entities::entityTypes::islands::IslandEntity> island_;

@@ -4,6 +4,7 @@
 // transitions. Nothing here draws.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,8 +54,10 @@ public:
     [[nodiscard]] std::shared_ptr<backend::VO::StructureTypeVO> structureTypeVO() const override {
         return nullptr;
     }
+    // None unless a test gives it one.
+    std::shared_ptr<backend::VO::StructureBaseTypeVO> baseType;
     [[nodiscard]] std::shared_ptr<backend::VO::StructureBaseTypeVO> structureBaseTypeVO() const override {
-        return nullptr;
+        return baseType;
     }
     [[nodiscard]] std::uint32_t structureId() const override { return record ? record->structure_id : 0; }
     // "click,effect" of each showMe.
@@ -63,6 +66,7 @@ public:
         shown.push_back(std::string(click ? "click" : "no click") + "," + (effect ? "effect" : "no effect"));
     }
     void showMeForUpgrade() override {}
+    void removeSelectionEffect() override { shown.emplace_back("effect removed"); }
     void changeRenderVO() override {}
     void showInkDisperseAnimation() override {}
 };
@@ -103,6 +107,13 @@ public:
     void deactivateDragging() override { ++draggingStops; }
     void showIslandUnlockPopup(const std::string& kingdom) override { unlockPopups.push_back(kingdom); }
     std::vector<std::string> unlockPopups;
+    // The world map's kingdom entities a test gives it.
+    std::map<std::string, std::shared_ptr<vess::managers::islands::IKingdomEntity>> kingdoms;
+    [[nodiscard]] std::shared_ptr<vess::managers::islands::IKingdomEntity>
+    getKingdomEntity(const std::string& kingdom) const override {
+        const auto it = kingdoms.find(kingdom);
+        return it == kingdoms.end() ? nullptr : it->second;
+    }
 };
 
 class FakeClouds : public vess::ui::transitions::ICloudRenderer {

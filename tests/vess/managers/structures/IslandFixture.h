@@ -72,8 +72,10 @@ public:
     }
     void showContextOptions(const std::vector<backend::seams::ContextMenuTile>&) override {}
     void hideContextOptions() override {}
+    // None unless a test gives the HUD one.
+    std::shared_ptr<platform::DisplayObjectContainer> hubButton;
     [[nodiscard]] std::shared_ptr<platform::DisplayObjectContainer> davaveButton() override {
-        return nullptr;
+        return hubButton;
     }
 };
 

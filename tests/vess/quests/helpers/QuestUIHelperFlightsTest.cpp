@@ -53,6 +53,7 @@ public:
     void launchT3ScenePopup() override {}
     [[nodiscard]] platform::EventDispatcher& t3Events() override { return events; }
     [[nodiscard]] std::string activeT4IslandKey() const override { return island; }
+    void showT4QuestDescription(const std::string&) override {}
     [[nodiscard]] std::vector<std::shared_ptr<backend::VO::SceneVO>> getT4Scenes() const override {
         return scenes;
     }

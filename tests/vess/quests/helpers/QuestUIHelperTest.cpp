@@ -56,6 +56,7 @@ public:
     [[nodiscard]] std::string islandKey() const override { return key_; }
     void showMe(bool zoomed) override { calls.push_back(zoomed ? "enter" : "show on map"); }
     void showSelectionEffectOnEntity() override { calls.emplace_back("selection effect"); }
+    void removeSelectionEffect() override { calls.emplace_back("effect removed"); }
 
 private:
     std::string key_;

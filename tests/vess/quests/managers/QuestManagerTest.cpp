@@ -419,6 +419,26 @@ TEST_F(Quests, ASkipRunsItsCallbackOnSuccessAndOnlyTheFailureCallbackOnARefusal)
     }
 }
 
+// Two skips under way: each reply reaches the callbacks of its own skip, whatever the order of the
+// replies (one kept callback would hand the first reply to the second row).
+TEST_F(Quests, ConcurrentSkipsEachAnswerTheirOwnCallbacks) {
+    putLines();
+    questInfo = Value::array({userQuest("ta1", "a1"), userQuest("tb", "a2")});
+    startWith({});
+    forgetCalls();
+    Keys calls;
+    quests.finishQuestWithGold(
+        "ta1", "a1", [&calls] { calls.push_back("a ok"); }, [&calls] { calls.push_back("a failed"); });
+    quests.finishQuestWithGold(
+        "tb", "a2", [&calls] { calls.push_back("b ok"); }, [&calls] { calls.push_back("b failed"); });
+    flush();
+    const auto skips = sent();
+    ASSERT_EQ(2u, skips.size());
+    answerFailure(skips[1], 211);
+    answer(skips[0], Value::object());
+    EXPECT_EQ(calls, (Keys{"b failed", "a ok"}));
+}
+
 // The tier-2 kingdom with quests whose window ends first; kingdoms without quests, ended windows,
 // tier-1 kingdoms and the world do not count; without a server time no window is open.
 TEST_F(Quests, TheTimedKingdomEndingFirstIsTheOneWithTheLowestTime) {

@@ -36,6 +36,7 @@ public:
     void launchT3ScenePopup() override {}
     [[nodiscard]] platform::EventDispatcher& t3Events() override { return events; }
     [[nodiscard]] std::string activeT4IslandKey() const override { return "tisle"; }
+    void showT4QuestDescription(const std::string&) override {}
     platform::EventDispatcher events;
 };
 

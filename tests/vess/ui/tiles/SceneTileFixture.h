@@ -139,6 +139,7 @@ public:
     [[nodiscard]] std::uint32_t structureId() const override { return 7; }
     void showMe(bool, bool) override {}
     void showMeForUpgrade() override {}
+    void removeSelectionEffect() override {}
     void changeRenderVO() override {}
     void showInkDisperseAnimation() override {}
 };

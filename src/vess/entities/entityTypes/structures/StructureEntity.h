@@ -78,6 +78,7 @@ public:
     void simulateClick();
     void showMe(bool shouldSimulateClick = false, bool showSelectionEffect = false) override;
     void showMeForUpgrade() override;
+    void removeSelectionEffect() override { WorldObjectEntity::removeSelectionEffect(); }
     void serverDataChanged() override;
     void setFullyUpgradeVersion(bool value);
     [[nodiscard]] bool fullyUpgradeVersion() const { return _fullyUpgradedVersion; }

@@ -1,59 +1,112 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "platform/core/EventDispatcher.h"
 #include "vess/ui/base/UIComponentSprite.h"
 
+namespace backend::VO {
+class QuestTypeVO;
+class VessMacroQuestTypeVO;
+} // namespace backend::VO
 namespace platform {
+class DisplayObject;
 class DisplayObjectContainer;
+class MovieClip;
 class Sprite;
 class TextField;
 } // namespace platform
 
 namespace vess::quests::ui::components {
 
-// One task row of the quest description until the task screens are built: the task's title, its
-// progress as "count/threshold" and a Show me button, which closes the description and announces
-// "SHOW_ME_COMPLETE". Skipping for gold, the video and the story buttons come with the real row.
+// One task of a macro quest in the quest description: its picture, title, hint and progress, and
+// the buttons Show me (the task's link), Skip (for gold), Play video and View story. The row shows
+// the task record and the player's progress as they stand when its art arrives; only its own skip
+// changes it afterwards (the done state on the server's yes).
 //
-// The row is named after its task; its button "show_me_" and the task key, for scripted taps.
+// The row carries its task key as its name, for scripted taps.
 class QuestActionTile : public vess::ui::UIComponentSprite {
 public:
-    static constexpr double WIDTH = 440;
-    static constexpr double HEIGHT = 56;
+    static constexpr const char* SHOW_ME_TEXT = "SHOW_ME";
+    static constexpr const char* VIEW_TEXT = "VIEW";
+    static constexpr const char* SKIP_TEXT = "SKIP";
 
-    // `parent` (not owned) gets the row at once when given. `closeDescription` closes the popup
-    // that shows the row.
-    QuestActionTile(ConstructionKey key, platform::DisplayObjectContainer* parent, std::string questTypeKey,
-                    std::string macroQuestTypeKey, std::function<void()> closeDescription = nullptr);
+    using Task = std::shared_ptr<backend::VO::QuestTypeVO>;
+    using Macro = std::shared_ptr<backend::VO::VessMacroQuestTypeVO>;
+
+    // `holder` (not owned; it must outlive the row's loading) gets the row once its art is ready;
+    // none, the caller places it. Both records are looked up at once; a key without record makes a
+    // row that shows nothing.
+    QuestActionTile(ConstructionKey key, platform::DisplayObjectContainer* holder, std::string questTypeKey,
+                    std::string macroQuestTypeKey);
 
     [[nodiscard]] const std::string& questTypeKey() const { return questTypeKey_; }
     [[nodiscard]] const std::string& macroQuestTypeKey() const { return macroQuestTypeKey_; }
+    [[nodiscard]] const Task& questTypeVO() const { return questTypeVO_; }
+    [[nodiscard]] const Macro& macroQuestTypeVO() const { return macroQuestTypeVO_; }
+
+    // --- the row's parts, null before its art has arrived (or when the art lacks them)
+    [[nodiscard]] const std::shared_ptr<platform::Sprite>& getVideoButton() const { return playVideoBtn_; }
+    [[nodiscard]] const std::shared_ptr<platform::Sprite>& skipButton() const { return skipBtn_; }
+    [[nodiscard]] const std::shared_ptr<platform::Sprite>& showMeButton() const { return showMeBtn_; }
+    [[nodiscard]] const std::shared_ptr<platform::Sprite>& viewButton() const { return viewMeBtn_; }
+    [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& doneMark() const { return checkmark_; }
+    [[nodiscard]] const std::shared_ptr<platform::DisplayObjectContainer>& iconArea() const {
+        return imageHolder_;
+    }
     [[nodiscard]] std::string titleText() const;
+    [[nodiscard]] std::string hintText() const;
     [[nodiscard]] std::string progressText() const;
-    [[nodiscard]] const std::shared_ptr<platform::Sprite>& showMeButton() const { return showMe_; }
-    // What a tap on Show me does.
-    void onShowMeClicked();
+    [[nodiscard]] std::string skipCostText() const;
+    [[nodiscard]] bool isDone() const { return done_; }
 
     void dispose() override;
 
 protected:
-    void constructed() override;
+    void addAssetsRequired() override;
+    void onAssetsArrived() override;
+    virtual void updateUI();
+    virtual void setUpButtons();
+    [[nodiscard]] virtual bool isVideoQuest() const;
+    [[nodiscard]] virtual bool isPlayStoryQuest() const;
+    virtual void onVideoButtonClicked();
+    virtual void onPlayStoryButtonClicked();
+    virtual void onSkipClicked();
+    virtual void addShowMeButton();
+    virtual void onShowMeClicked();
+    virtual void addCompleteNowButton(std::int32_t realCashCost);
+    // The tutorial's arrow at the video quest's play button; the tutorial brings it.
+    virtual void checkForTutorialArrow() {}
+
+    void fillData();
+    void showDoneState();
+    void loadIcon();
+    // Skip and Show me usable again after a skip that did not go out or was refused, each as
+    // visible as it was.
+    void enableSkipAndShowMe();
+    void armSkip();
+    void armShowMe();
+
+    Task questTypeVO_;
+    Macro macroQuestTypeVO_;
+    std::shared_ptr<platform::MovieClip> art_;
+    std::shared_ptr<platform::Sprite> skipBtn_;
+    std::shared_ptr<platform::Sprite> showMeBtn_;
+    std::shared_ptr<platform::Sprite> viewMeBtn_;
+    std::shared_ptr<platform::Sprite> playVideoBtn_;
+    std::shared_ptr<platform::TextField> progressTf_;
+    std::shared_ptr<platform::TextField> titleTf_;
+    std::shared_ptr<platform::TextField> labelTf_;
+    std::shared_ptr<platform::TextField> skipLabelTf_;
+    std::shared_ptr<platform::TextField> skipCostTf_;
+    std::shared_ptr<platform::DisplayObjectContainer> imageHolder_;
+    std::shared_ptr<platform::DisplayObject> checkmark_;
 
 private:
-    void build();
-
     std::string questTypeKey_;
     std::string macroQuestTypeKey_;
-    std::function<void()> closeDescription_;
-    platform::DisplayObjectContainer* parent_ = nullptr; // only until the row is made
-    std::shared_ptr<platform::TextField> title_;
-    std::shared_ptr<platform::TextField> progress_;
-    std::shared_ptr<platform::Sprite> showMe_;
-    platform::ScopedListener click_;
+    platform::DisplayObjectContainer* holder_ = nullptr; // only until the row is ready
+    bool done_ = false;
 };
 
 } // namespace vess::quests::ui::components

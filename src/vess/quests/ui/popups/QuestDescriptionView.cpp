@@ -25,7 +25,9 @@
 #include "vess/quests/managers/QuestStaticData.h"
 #include "vess/quests/managers/VideoInstance.h"
 #include "vess/quests/ui/components/QuestActionTile.h"
+#include "vess/quests/ui/components/QuestPopupBanner.h"
 #include "vess/quests/ui/components/RewardsBar.h"
+#include "vess/quests/ui/components/T2ExpirationPopupBanner.h"
 #include "vess/quests/ui/popups/QuestDescriptionPopup.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/layout/ColumnScrollContainer.h"
@@ -76,7 +78,9 @@ void QuestDescriptionView::refresh() {
     }
     setTitle(macroQuestTypeVO_->title());
     addQuests(macroQuestTypeVO_);
-    // The banner is none until the task screens bring it.
+    if (_banner) {
+        _banner->setMacroQuestTypeVO(macroQuestTypeVO_);
+    }
     if (_rewardsBar) {
         _rewardsBar->setRewardItems(managers::QuestManager::instance().getRewardItemAmountList(
             backend::VO::textOf(macroQuestTypeVO_->key)));
@@ -122,9 +126,14 @@ void QuestDescriptionView::onStageLost() {
 }
 
 void QuestDescriptionView::setBannerComponent(const std::shared_ptr<platform::DisplayObject>& clip) {
+    if (_banner) {
+        _banner->dispose();
+        _banner.reset();
+    }
     _bannerClip = clip;
     if (_bannerClip) {
-        _bannerClip->setVisible(false);
+        _banner = r51core::assets::WaitingForAssetsSprite::create<components::QuestPopupBanner>(
+            _bannerClip, macroQuestTypeVO_);
     }
 }
 
@@ -252,20 +261,12 @@ void QuestDescriptionView::addQuests(const Macro& type) {
     }
     disposeRows();
     const std::string macroKey = backend::VO::textOf(type->key);
-    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-    auto closeDescription = [this, weak] {
-        if (auto self = weak.lock(); self && !isDisposed()) {
-            if (auto host = hostPopup.lock()) {
-                host->closeThisPopup();
-            }
-        }
-    };
     for (const auto& task : type->quests) {
         if (!task) {
             continue;
         }
         auto row = r51core::assets::WaitingForAssetsSprite::create<components::QuestActionTile>(
-            nullptr, backend::VO::textOf(task->key), macroKey, closeDescription);
+            nullptr, backend::VO::textOf(task->key), macroKey);
         _questTileHolder->addChild(row);
         rows_.push_back(row);
         if (task->quest_category == vess::quests::datatypes::QuestCategoryTypeEnum::PLAY_VIDEO &&
@@ -310,6 +311,10 @@ void QuestDescriptionView::dispose() {
     _rewardsArea.reset();
     titleLeft_mc.reset();
     titleRight_mc.reset();
+    if (_banner) {
+        _banner->dispose();
+    }
+    _banner.reset();
     _bannerClip.reset();
 }
 

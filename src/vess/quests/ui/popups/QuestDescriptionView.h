@@ -25,7 +25,9 @@ class PopupCloseButton;
 } // namespace vess::ui::popups
 namespace vess::quests::ui::components {
 class QuestActionTile;
+class QuestPopupBanner;
 class RewardsBar;
+class T2ExpirationPopupBanner;
 } // namespace vess::quests::ui::components
 
 namespace vess::quests::ui::popups {
@@ -62,6 +64,7 @@ public:
         return _questTileHolder;
     }
     [[nodiscard]] const std::shared_ptr<components::RewardsBar>& rewardsBar() const { return _rewardsBar; }
+    [[nodiscard]] const std::shared_ptr<components::QuestPopupBanner>& banner() const { return _banner; }
     [[nodiscard]] const std::shared_ptr<vess::ui::popups::PopupCloseButton>& pageCloseButton() const {
         return pageCloseBtn_;
     }
@@ -75,7 +78,7 @@ public:
 
 protected:
     void onStageLost() override;
-    // The story banner on its clip; none until the banner is built (the clip stays hidden).
+    // The story banner on its clip.
     virtual void setBannerComponent(const std::shared_ptr<platform::DisplayObject>& clip);
     void registerListeners();
     void addAssetsRequired() override;
@@ -103,6 +106,9 @@ protected:
     std::shared_ptr<platform::DisplayObject> titleRight_mc;
     std::shared_ptr<vess::ui::ColumnScrollContainer> _questTileHolder;
     std::shared_ptr<platform::DisplayObject> _bannerClip;
+    std::shared_ptr<components::QuestPopupBanner> _banner;
+    // No screen places the corner countdown on the description; the field stays empty.
+    std::shared_ptr<components::T2ExpirationPopupBanner> _t2Banner;
     std::shared_ptr<components::RewardsBar> _rewardsBar;
     std::shared_ptr<vess::ui::popups::PopupBackground> _background;
     std::shared_ptr<vess::ui::popups::PopupCloseButton> pageCloseBtn_;

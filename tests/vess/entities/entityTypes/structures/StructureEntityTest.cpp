@@ -90,6 +90,10 @@ public:
         return island == "davave";
     }
     [[nodiscard]] bool isRevisitPrereqActive(const std::string&) const override { return false; }
+    [[nodiscard]] int getMacroQuestTotalCountForKingdomRevisits(const std::string&) const override {
+        return 0;
+    }
+    [[nodiscard]] int getActiveQuestIndex(const std::string&) const override { return -1; }
 };
 
 class StructureEntityTest : public entitytest::EntityCdnFixture {

@@ -58,9 +58,14 @@ protected:
     }
     // The quests announce that scene `scene` can be unlocked with a crafted item.
     void sceneUnlockReady(const std::string& scene, std::uint32_t building, bool inking = false) {
-        subsystems.referredBuilding = building;
+        for (const auto& e : entities) {
+            if (e->vo->structure_id == building) {
+                holdBuilding(e);
+            }
+        }
         auto quest = std::make_shared<backend::VO::QuestTypeVO>();
         quest->key = "unlock_" + scene;
+        quest->quest_category = "unlock_scene";
         quest->category_specific_data = scene;
         r51core::managers::GlobalEventManager::instance().dispatchEvent(
             vess::events::SceneUnlockReadyEvent(quest, "ink_" + scene, inking));

@@ -4,6 +4,7 @@
 // that implements the building interface over records the test sets, and a fixture with a started
 // framework, the machine descriptions and a world screen on the virtual clock.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,7 +19,6 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/seams/IBuildingPopups.h"
-#include "backend/seams/IBuildingQuests.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
@@ -41,6 +41,8 @@
 #include "vess/fsm/structures/gameplaycontrollers/overlays/ISceneUnlockReadyOverlay.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/hog/HogFixture.h"
+#include "vess/managers/structures/IStructureEntityFactory.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureFixture.h"
 #include "vess/screens/MapScreenFixture.h"
 #include "vess/screens/WorldScreen.h"
@@ -232,6 +234,7 @@ public:
              (selection ? "effect" : "noeffect"));
     }
     void showMeForUpgrade() override { note("showMeForUpgrade"); }
+    void removeSelectionEffect() override {}
     void changeRenderVO() override {
         note("changeRenderVO " + (typeVO ? backend::VO::textOf(typeVO->key) : std::string("none")));
     }
@@ -315,8 +318,7 @@ protected:
 // Every later subsystem the building controllers reach, and the world HUD handed to them as the game
 // root hands its own, written into one log. The effects and the banner end when the test says so,
 // unless `instantShows` is set.
-class RecordingSubsystems : public backend::seams::IBuildingQuests,
-                            public backend::seams::IBuildingPopups,
+class RecordingSubsystems : public backend::seams::IBuildingPopups,
                             public backend::seams::IVazPosts,
                             public backend::seams::IUpgradeEffects,
                             public backend::seams::ICraftingBuildings,
@@ -335,7 +337,6 @@ public:
     RecordingSubsystems(const RecordingSubsystems&) = delete;
     RecordingSubsystems& operator=(const RecordingSubsystems&) = delete;
 
-    std::optional<std::uint32_t> referredBuilding;
     bool firstTutorialPlayed = true;
     std::string hudMode = "game_island_view";
     std::shared_ptr<backend::VO::CraftingRecipeBaseVO> characterRecipe;
@@ -349,7 +350,6 @@ public:
     void install() {
         auto& seams = backend::seams::SeamRegistry::instance();
         auto self = std::shared_ptr<RecordingSubsystems>(this, [](RecordingSubsystems*) {});
-        seams.set<backend::seams::IBuildingQuests>(self);
         seams.set<backend::seams::IBuildingPopups>(self);
         seams.set<backend::seams::IVazPosts>(self);
         seams.set<backend::seams::IUpgradeEffects>(self);
@@ -367,10 +367,6 @@ public:
         show();
     }
 
-    [[nodiscard]] std::optional<std::uint32_t>
-    referenceStructureId(const backend::VO::QuestTypeVO&) const override {
-        return referredBuilding;
-    }
     void showBuildingUnlockPopup(backend::seams::IStructureEntity& b) override {
         note("BuildingUnlockPopup " + std::to_string(b.structureId()));
     }
@@ -459,6 +455,37 @@ private:
     Log* log_;
 };
 
+// The player's buildings holding one test entity, where the quests look for the building a task
+// names (its scene's location's base key; the entity's level record must be in the static data).
+struct HeldBuilding final : vess::managers::structures::IStructureEntityFactory {
+    std::shared_ptr<TestStructureEntity> entity;
+
+    void hold(const std::shared_ptr<TestStructureEntity>& e) {
+        if (entity == e) {
+            return;
+        }
+        entity = e;
+        auto& players = vess::managers::structures::PlayerStructureManager::instance();
+        players.setEntityFactory(this);
+        players.addNewStructures({e->vo});
+    }
+    // The player's buildings destroy what they hold: it leaves `others`, which the caller destroys.
+    void release(std::vector<std::shared_ptr<TestStructureEntity>>& others) {
+        if (!entity) {
+            return;
+        }
+        others.erase(std::remove(others.begin(), others.end(), entity), others.end());
+        auto& players = vess::managers::structures::PlayerStructureManager::instance();
+        players.reset();
+        players.setEntityFactory(nullptr);
+        entity.reset();
+    }
+    [[nodiscard]] std::shared_ptr<backend::seams::IStructureEntity>
+    createStructureEntity(std::shared_ptr<backend::VO::StructureVO>) override {
+        return entity;
+    }
+};
+
 // A started framework with its descriptions over static data of the test's choice (scenes,
 // locations and buildings), recording overlays and subsystems, and no screen.
 class DataControllerTest : public vess::testing::HogFixture {
@@ -473,6 +500,7 @@ protected:
         subsystems.install();
     }
     void TearDown() override {
+        held.release(entities);
         for (auto& e : entities) {
             e->destroy();
         }
@@ -513,6 +541,9 @@ protected:
         views.switchToView(type, false);
     }
     gantry::ProcessManager& pm() { return *gantry::Gantry::processManager(); }
+    // The player's buildings hold `e`, where the quests look for the building a task names (its
+    // scene's location's base key; its level record must be in the static data).
+    void holdBuilding(const std::shared_ptr<TestStructureEntity>& e) { held.hold(e); }
     [[nodiscard]] std::shared_ptr<RecordingOverlay> made(const std::string& name) const {
         auto it = overlays->made.find(name);
         return it == overlays->made.end() ? nullptr : it->second;
@@ -522,6 +553,7 @@ protected:
     std::shared_ptr<RecordingOverlays> overlays;
     RecordingSubsystems subsystems{&log};
     std::vector<std::shared_ptr<TestStructureEntity>> entities;
+    HeldBuilding held;
 };
 
 } // namespace controllertest

@@ -83,6 +83,7 @@ public:
         log.push_back(std::string("showMe") + (click ? " click" : "") + (effect ? " effect" : ""));
     }
     void showMeForUpgrade() override { log.push_back("showMeForUpgrade"); }
+    void removeSelectionEffect() override {}
     void changeRenderVO() override { log.push_back("changeRenderVO"); }
     void showInkDisperseAnimation() override {}
     void refreshStructure(const std::string& sub) override { log.push_back("refresh '" + sub + "'"); }
@@ -350,6 +351,7 @@ public:
     void launchT3ScenePopup() override { ++t3Pages; }
     [[nodiscard]] platform::EventDispatcher& t3Events() override { return events; }
     [[nodiscard]] std::string activeT4IslandKey() const override { return t4; }
+    void showT4QuestDescription(const std::string&) override {}
 };
 
 class FriendsData final : public backend::seams::ISocialNetworks {

@@ -53,8 +53,13 @@ protected:
             });
     }
     void TearDown() override {
+        std::vector<std::shared_ptr<TestStructureEntity>> mine;
         if (entity) {
-            entity->destroy();
+            mine.push_back(entity);
+        }
+        held.release(mine);
+        for (auto& e : mine) {
+            e->destroy();
         }
         unlockedHandle.reset();
         backend::seams::SeamRegistry::instance().restoreDefaults();
@@ -113,8 +118,9 @@ protected:
     }
     // The quests announce the scene; the player taps the building; the camera arrives.
     void unlockByTap(const std::string& scene) {
-        subsystems.referredBuilding = 7;
+        held.hold(entity);
         auto quest = std::make_shared<backend::VO::QuestTypeVO>();
+        quest->quest_category = "unlock_scene";
         quest->category_specific_data = scene;
         r51core::managers::GlobalEventManager::instance().dispatchEvent(
             vess::events::SceneUnlockReadyEvent(quest, "ink", false));
@@ -155,6 +161,7 @@ protected:
     Log log;
     controllertest::RecordingSubsystems subsystems{&log};
     std::shared_ptr<TestStructureEntity> entity;
+    controllertest::HeldBuilding held;
     std::shared_ptr<NormalStructureGameplayController> controller;
     std::vector<std::string> scenes;
     std::vector<std::string> unlocked;

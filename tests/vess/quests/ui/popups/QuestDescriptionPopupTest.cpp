@@ -4,6 +4,7 @@
 // request once per device, and the video quest's close button.
 #include "vess/quests/ui/popups/QuestDescriptionPopup.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ protected:
         startQueue();
         serveArt();
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::questListView()));
+        ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::questListTile()));
         (void)r51core::utils::SharedObjectUtils::setSharedObject(QuestDescriptionPopup::RATE_APP_STORE,
                                                                  QuestDescriptionPopup::RATE_APP_PROPERTY,
                                                                  Value::null(), false);
@@ -75,8 +77,10 @@ protected:
     // "m" of ashvale: a play_scene task done, a collect_item task at 1 of 3, a video task;
     // rewards XP, silver and black ink. "video" is the video quest; "other" a second quest.
     void seed(int collected = 1) {
+        auto linked = questtest::task("m_t2", "collect_item", "wood", 3);
+        linked->show_link = 1;
         questtest::seedQuests(
-            {questtest::task("m_t1", "play_scene", "s1"), questtest::task("m_t2", "collect_item", "wood", 3),
+            {questtest::task("m_t1", "play_scene", "s1"), linked,
              questtest::task("m_t3", "play_video", "k1_qel_mid"),
              questtest::task("v_t1", "play_video", "k1_qel_mid"),
              questtest::task("o_t1", "tapped", "ashvale")},
@@ -95,7 +99,15 @@ protected:
     std::shared_ptr<QuestDescriptionPopup> open(const std::string& macroKey) {
         auto popup = r51core::ui::UIComponent::create<QuestDescriptionPopup>(userMacro(macroKey));
         queue().displayPopup(popup);
-        for (int i = 0; i < 300 && !(popup->view() && popup->view()->isAllReady()); ++i) {
+        // The rows bring their own art, after the page.
+        auto ready = [&popup] {
+            if (!popup->view() || !popup->view()->isAllReady()) {
+                return false;
+            }
+            const auto& rows = popup->view()->rows();
+            return std::all_of(rows.begin(), rows.end(), [](const auto& r) { return r->isAllReady(); });
+        };
+        for (int i = 0; i < 300 && !ready(); ++i) {
             pump(10, 10);
             validate();
         }
@@ -147,6 +159,10 @@ TEST_F(QuestDescriptionPopupTest,
     QuestEvent refresh(QuestEvent::REFRESH_CURRENT_QUEST_SCREEN);
     r51core::managers::GlobalEventManager::instance().dispatchEvent(refresh);
     ASSERT_EQ(view->rows().size(), 2u);
+    for (int i = 0; i < 300 && !view->rows()[1]->isAllReady(); ++i) {
+        pump(10, 10);
+        validate();
+    }
     EXPECT_EQ(view->rows()[1]->progressText(), "3/3");
 }
 
@@ -270,10 +286,12 @@ TEST_F(QuestDescriptionPopupTest, ShowMeOnATaskRowClosesThePopupAndAnnouncesItIs
     auto popup = open("m");
     ASSERT_EQ(popup->view()->rows().size(), 2u);
     auto row = popup->view()->rows()[1];
-    ASSERT_EQ(row->showMeButton()->name(), "show_me_m_t2");
+    ASSERT_TRUE(row->showMeButton());
+    ASSERT_TRUE(row->showMeButton()->visible());
     click(*row->showMeButton());
     EXPECT_FALSE(queue().isStaged(popup));
-    EXPECT_EQ(heard, (std::vector<std::string>{"QUEST_SHOW_NEXT_CTA (staged)", "SHOW_ME_COMPLETE"}));
+    // Taken down by the link, not closed by its button: no call to action follows.
+    EXPECT_EQ(heard, (std::vector<std::string>{"SHOW_ME_COMPLETE"}));
 }
 
 // Art that does not arrive whole: without the page the refresh popup asks for a restart; with a
@@ -286,6 +304,7 @@ protected:
             [](const std::string& key, const std::string&) { return "text of " + key; });
         startQueue();
         serveArt();
+        ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::questListTile()));
     }
 };
 

@@ -1,6 +1,7 @@
 // The quest description of a generated quest, its art, quest tables and texts downloaded from the
 // local game server's CDN, compared with a stored picture (VESS_UPDATE_GOLDEN=1 writes it again
 // after a deliberate change; look at it before committing it).
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -116,7 +117,14 @@ TEST_F(QuestDescriptionScreenshotTest, TheFirstKingdomsSecondQuestWithItsTasksAn
     root->setScaleX(0.5);
     root->setScaleY(0.5);
     root->addChild(view);
-    ASSERT_TRUE(runUntil([&] { return view->isAllReady(); })) << "the art never came";
+    // The rows bring their own art after the page's, and their pictures after that.
+    ASSERT_TRUE(runUntil([&] {
+        const auto& rows = view->rows();
+        return view->isAllReady() &&
+               std::all_of(rows.begin(), rows.end(), [](const auto& r) { return r->isAllReady(); });
+    })) << "the art never came";
+    // The task pictures load on their own; nothing tells when all have come.
+    (void)runUntil([] { return false; }, 1000);
     ASSERT_TRUE(popups->refreshes.empty()) << "the art is complete";
     vess::ui::UILayoutManager::instance().validateStack();
     ASSERT_EQ(view->rows().size(), 2u);

@@ -7,7 +7,6 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IBuildingPopups.h"
-#include "backend/seams/IBuildingQuests.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -35,6 +34,7 @@
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/quests/helpers/QuestLinkHelper.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/screens/WorldScreen.h"
 #include "vess/viz/VIZManager.h"
@@ -270,9 +270,9 @@ void NormalStructureGameplayController::onSceneUnlockReady(platform::Event& even
         return;
     }
     _questTypeVO = ready->questTypeVO;
-    const auto refersTo = seam<backend::seams::IBuildingQuests>().referenceStructureId(*_questTypeVO);
-    if (!refersTo || structureEntity == nullptr || *refersTo != structureEntity->structureId() ||
-        !_sceneUnlockReadyOverlay) {
+    const auto refersTo = vess::quests::helpers::QuestLinkHelper::getReferenceStructureEntity(*_questTypeVO);
+    if (!refersTo || structureEntity == nullptr ||
+        refersTo->structureId() != structureEntity->structureId() || !_sceneUnlockReadyOverlay) {
         return;
     }
     auto& crafting = seam<backend::seams::ICraftingBuildings>();

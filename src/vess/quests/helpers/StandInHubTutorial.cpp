@@ -1,0 +1,57 @@
+#include "vess/quests/helpers/StandInHubTutorial.h"
+
+#include <utility>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "r51core/ui/managers/ViewManager.h"
+#include "vess/managers/WorldHudAccess.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/ui/consts/UIFilters.h"
+
+namespace vess::quests::helpers {
+
+StandInHubTutorial::StandInHubTutorial(vess::managers::WorldHudAccess* hud,
+                                       std::shared_ptr<ITutorialProbe> earlier)
+    : hud_(hud), earlier_(std::move(earlier)) {}
+
+StandInHubTutorial::~StandInHubTutorial() {
+    if (pending_) {
+        *pending_ = false;
+    }
+}
+
+void StandInHubTutorial::showUserDavaveTutorial() {
+    using managers::islands::UserIslandManager;
+    auto& islands = UserIslandManager::instance();
+    if (pending_) {
+        *pending_ = false;
+        pending_.reset();
+    }
+    if (r51core::ui::ViewManager::instance().currentViewType() ==
+        std::optional<std::string>(UserIslandManager::WORLD_VIEW)) {
+        glowHubButton();
+        return;
+    }
+    const auto& world = islands.worldMap();
+    if (!world || !islands.switchToWorldView()) {
+        return;
+    }
+    // The map runs its shown callbacks at every later showing too: only the first one glows.
+    auto pending = std::make_shared<bool>(true);
+    pending_ = pending;
+    world->addShownCallback([this, pending] {
+        if (*pending) {
+            *pending = false;
+            glowHubButton();
+        }
+    });
+}
+
+void StandInHubTutorial::glowHubButton() {
+    const auto button = hud_ != nullptr ? hud_->davaveButton() : nullptr;
+    if (button) {
+        button->setFilters({vess::ui::UIFilters::GLOW_LIGHT_GOLD()});
+    }
+}
+
+} // namespace vess::quests::helpers

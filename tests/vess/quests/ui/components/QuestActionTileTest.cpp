@@ -1,0 +1,287 @@
+// The task row on the generated art: its progress, done state and buttons by the task's record and
+// the player's count; Skip short of gold; and a skip's reply (done on success, the mark taken back
+// on a refusal, nothing reaching a row that is gone).
+#include "vess/quests/ui/components/QuestActionTile.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/VO/QuestTypeVO.h"
+#include "backend/VO/TextLookup.h"
+#include "backend/seams/IPopupQueue.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "vess/UserState.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/quests/QuestSeed.h"
+#include "vess/quests/events/QuestEvent.h"
+#include "vess/quests/managers/QuestFixture.h"
+#include "vess/quests/managers/QuestManager.h"
+#include "vess/ui/popups/PopupArtFixture.h"
+
+namespace {
+
+using vess::datatypes::VessAssetDescriptorEnum;
+using vess::quests::events::QuestEvent;
+using vess::quests::managers::QuestManager;
+using vess::quests::ui::components::QuestActionTile;
+
+class GoldPopups : public backend::seams::IPopupQueue {
+public:
+    std::vector<std::function<void()>> goldPopups;
+    void showSmallPopup(const std::string&, const std::string&) override {}
+    void showBuyMoreGoldPopup(std::function<void()> onClose) override {
+        goldPopups.push_back(std::move(onClose));
+    }
+    void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
+    void killActivePopups() override {}
+};
+
+class QuestRows : public popuptest::PopupArtFixture {
+protected:
+    std::shared_ptr<GoldPopups> gold = std::make_shared<GoldPopups>();
+    backend::VO::TextLookup::Provider previousTexts_;
+    platform::ScopedListener skipped_;
+    std::vector<std::string> skippedTasks;
+
+    void SetUp() override {
+        PopupArtFixture::SetUp();
+        previousTexts_ = backend::VO::TextLookup::setProvider(
+            [](const std::string& key, const std::string&) { return "text of " + key; });
+        startQueue();
+        ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::questListTile()));
+        backend::seams::SeamRegistry::instance().set<backend::seams::IPopupQueue>(gold);
+        skipped_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+            QuestEvent::QUEST_SKIPPED, [this](platform::Event& e) {
+                const auto* task = std::any_cast<std::shared_ptr<backend::VO::QuestTypeVO>>(
+                    &static_cast<QuestEvent&>(e).data());
+                skippedTasks.push_back(task && *task ? backend::VO::textOf((*task)->key) : "?");
+            });
+    }
+    void TearDown() override {
+        skipped_ = {};
+        vess::UserState::instance().changeRealCash(-vess::UserState::instance().gold());
+        backend::VO::TextLookup::setProvider(previousTexts_);
+        PopupArtFixture::TearDown();
+    }
+
+    struct TaskSpec {
+        const char* category = "play_scene";
+        int threshold = 1;
+        int count = 0;
+        int showLink = 1;
+        const char* price = "2";
+        bool skipped = false;
+    };
+    std::shared_ptr<QuestActionTile> row(const TaskSpec& t) {
+        auto task = questtest::task("t", t.category, "s1", t.threshold);
+        task->show_link = static_cast<std::uint32_t>(t.showLink);
+        task->real_cash_cost = t.price;
+        task->quest_skipped = t.skipped;
+        questtest::seedQuests({task}, {questtest::macro("m", "ashvale", "t")},
+                              {questtest::userQuest("t", "m", t.count)});
+        auto made =
+            r51core::assets::WaitingForAssetsSprite::create<QuestActionTile>(container.get(), "t", "m");
+        for (int i = 0; i < 300 && !made->isAllReady(); ++i) {
+            pump(10, 10);
+            validate();
+        }
+        EXPECT_TRUE(made->isAllReady());
+        return made;
+    }
+    static bool shown(const std::shared_ptr<platform::Sprite>& button) { return button && button->visible(); }
+    static bool usable(const std::shared_ptr<platform::Sprite>& button) {
+        return button && button->visible() && button->mouseEnabled();
+    }
+    static void click(const std::shared_ptr<platform::Sprite>& target) {
+        target->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    }
+};
+
+TEST_F(QuestRows, TheRowShowsItsProgressDoneStateAndButtonsByTheTaskAndTheCount) {
+    struct Case {
+        const char* name;
+        TaskSpec task;
+        const char* progress;
+        bool done, skip, showMe, video, view;
+        const char* cost;
+    };
+    const std::vector<Case> cases = {
+        {"threshold 1 in progress: no progress text", {}, "", false, true, true, false, false, "2"},
+        {"threshold 1 done: 1/1", {.count = 1}, "1/1", true, false, false, false, false, "0"},
+        {"3 of 5", {.threshold = 5, .count = 3}, "3/5", false, true, true, false, false, "2"},
+        {"skipped at 2 of 5: done as 5/5",
+         {.threshold = 5, .count = 2, .skipped = true},
+         "5/5",
+         true,
+         false,
+         false,
+         false,
+         false,
+         "2"},
+        {"price 0: no Skip", {.price = "0"}, "", false, false, true, false, false, "0"},
+        {"a price of 2.5 reads 3", {.price = "2.5"}, "", false, true, true, false, false, "3"},
+        {"a video task with a price: Play video, never Skip",
+         {.category = "play_video"},
+         "",
+         false,
+         false,
+         true,
+         true,
+         false,
+         "2"},
+        {"show_link 0: no Show me", {.showLink = 0}, "", false, true, false, false, false, "2"},
+        {"a story task: View story", {.category = "play_story"}, "", false, true, true, false, true, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = row(c.task);
+        EXPECT_EQ(r->progressText(), c.progress);
+        EXPECT_EQ(r->isDone(), c.done);
+        ASSERT_TRUE(r->doneMark());
+        EXPECT_EQ(r->doneMark()->visible(), c.done);
+        EXPECT_EQ(shown(r->skipButton()), c.skip);
+        EXPECT_EQ(shown(r->showMeButton()), c.showMe);
+        EXPECT_EQ(shown(r->getVideoButton()), c.video);
+        EXPECT_EQ(shown(r->viewButton()), c.view);
+        if (c.skip) {
+            EXPECT_EQ(r->skipCostText(), c.cost);
+        }
+        EXPECT_EQ(r->titleText(), "text of t_title");
+        EXPECT_EQ(r->parent(), static_cast<platform::DisplayObjectContainer*>(container.get()));
+        r->dispose();
+    }
+}
+
+TEST_F(QuestRows, ASkipShortOfGoldOpensTheGoldPopupMarksNothingAndGivesTheButtonsBackWhenItCloses) {
+    for (const int showLink : {1, 0}) {
+        SCOPED_TRACE(showLink ? "with Show me" : "without Show me");
+        gold->goldPopups.clear();
+        skippedTasks.clear();
+        auto r = row({.showLink = showLink, .price = "5"});
+        click(r->skipButton());
+        ASSERT_EQ(gold->goldPopups.size(), 1u);
+        EXPECT_FALSE(r->questTypeVO()->quest_skipped);
+        EXPECT_TRUE(skippedTasks.empty());
+        EXPECT_FALSE(usable(r->skipButton()));
+        gold->goldPopups[0]();
+        EXPECT_TRUE(usable(r->skipButton()));
+        EXPECT_EQ(usable(r->showMeButton()), showLink == 1) << "Show me only as visible as it was";
+        // Usable once more: a second tap asks again.
+        click(r->skipButton());
+        EXPECT_EQ(gold->goldPopups.size(), 2u);
+        r->dispose();
+    }
+}
+
+TEST_F(QuestRows, ASkipWithTheGoldMarksTheTaskAndAnnouncesItAtOnce) {
+    vess::UserState::instance().changeRealCash(10);
+    auto r = row({.threshold = 3, .price = "2.5"});
+    click(r->skipButton());
+    EXPECT_TRUE(gold->goldPopups.empty());
+    EXPECT_TRUE(r->questTypeVO()->quest_skipped);
+    EXPECT_EQ(skippedTasks, std::vector<std::string>{"t"});
+    EXPECT_FALSE(usable(r->skipButton()));
+    EXPECT_FALSE(usable(r->showMeButton()));
+    EXPECT_FALSE(r->isDone()) << "done only on the server's yes";
+    EXPECT_EQ(vess::UserState::instance().gold(), 10) << "the row never charges the gold itself";
+    r->dispose();
+}
+
+TEST_F(QuestRows, ViewStoryMayBeTappedAgainAndPlayVideoOnlyOnce) {
+    auto story = row({.category = "play_story"});
+    click(story->viewButton());
+    EXPECT_TRUE(usable(story->viewButton()));
+    click(story->viewButton());
+    EXPECT_TRUE(usable(story->viewButton()));
+    story->dispose();
+    auto video = row({.category = "play_video"});
+    click(video->getVideoButton());
+    EXPECT_FALSE(usable(video->getVideoButton())) << "no video was started: it stays disabled";
+    video->dispose();
+}
+
+} // namespace
+
+namespace questtest {
+namespace {
+
+// The row's skip against the gateway: the row needs no art to send it and hear the reply.
+class SkipRow : public QuestActionTile {
+public:
+    using QuestActionTile::onSkipClicked;
+    using QuestActionTile::QuestActionTile;
+};
+
+class QuestRowSkips : public QuestFixture {
+protected:
+    void SetUp() override {
+        QuestFixture::SetUp();
+        putWorld();
+        auto task = questTask("t", "play_scene", "s1", 3);
+        task->real_cash_cost = "2";
+        putQuests({task}, {macroQuest("m", "ashvale", "t")});
+        questInfo = Value::array({userQuest("t", "m", 1)});
+        startWith({});
+        vess::UserState::instance().changeRealCash(5);
+        forgetCalls();
+    }
+    void TearDown() override {
+        vess::UserState::instance().changeRealCash(-vess::UserState::instance().gold());
+        QuestFixture::TearDown();
+    }
+    [[nodiscard]] std::shared_ptr<SkipRow> skip() {
+        auto r = r51core::assets::WaitingForAssetsSprite::create<SkipRow>(nullptr, "t", "m");
+        r->onSkipClicked();
+        flush();
+        return r;
+    }
+    [[nodiscard]] bool marked() const {
+        return quests.questStaticData()->getQuestTypeVOByKey("t")->quest_skipped;
+    }
+};
+
+TEST_F(QuestRowSkips, TheServersYesPutsTheRowInItsDoneStateAndARefusalTakesTheMarkBack) {
+    ASSERT_NE(quests.questStaticData(), nullptr);
+    auto accepted = skip();
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].command, "quest.skipQuest");
+    EXPECT_EQ(sent()[0].args.at(0).asString(), "t");
+    EXPECT_EQ(sent()[0].args.at(1).asString(), "m");
+    EXPECT_TRUE(marked());
+    answer(sent()[0], Value::object());
+    EXPECT_TRUE(accepted->isDone());
+    EXPECT_TRUE(marked());
+
+    quests.questStaticData()->getQuestTypeVOByKey("t")->quest_skipped = false;
+    forgetCalls();
+    auto refused = skip();
+    EXPECT_TRUE(marked());
+    answerFailure(sent()[0], 211);
+    EXPECT_FALSE(marked()) << "a refused skip leaves no later row showing the task done";
+    EXPECT_FALSE(refused->isDone());
+}
+
+TEST_F(QuestRowSkips, AReplyAfterTheRowWentStillTakesTheMarkBackAndTouchesNoRow) {
+    for (const bool refuse : {true, false}) {
+        SCOPED_TRACE(refuse ? "refused" : "accepted");
+        quests.questStaticData()->getQuestTypeVOByKey("t")->quest_skipped = false;
+        forgetCalls();
+        auto r = skip();
+        r->dispose();
+        std::weak_ptr<SkipRow> gone = r;
+        r.reset();
+        EXPECT_TRUE(gone.expired());
+        if (refuse) {
+            answerFailure(sent()[0], 211);
+        } else {
+            answer(sent()[0], Value::object());
+        }
+        EXPECT_EQ(marked(), !refuse);
+    }
+}
+
+} // namespace
+} // namespace questtest
