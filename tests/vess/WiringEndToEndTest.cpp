@@ -23,7 +23,6 @@
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
-#include "backend/seams/IHudQuestColumn.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILeaveAppGate.h"
@@ -77,7 +76,7 @@ using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, I
 // installs it.
 using NotBuilt =
     SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, IQuestProgress, INewspaperView, IQuestTables,
-             IHudQuestColumn, IWorkshop, IWorkshopHeader, ITradingPost, ISocialScenes, ICraftSlots,
+             IWorkshop, IWorkshopHeader, ITradingPost, ISocialScenes, ICraftSlots,
              IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits, ISocialNetworks,
              ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts,
              ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter, ISceneIntroPopups,

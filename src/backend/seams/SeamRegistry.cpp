@@ -22,7 +22,6 @@
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
-#include "backend/seams/IHudQuestColumn.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILeaveAppGate.h"
@@ -253,13 +252,6 @@ public:
         }
         const int mask = r51core::Game::getFlashVars().get("tutorialNewUser").asInt(0);
         return (mask & 2) != 0 && (mask & 4) != 0;
-    }
-};
-
-class NullHudQuestColumn final : public IHudQuestColumn {
-public:
-    void showQuestBookBanner(const std::string& key) override {
-        dropped("IHudQuestColumn", "showQuestBookBanner " + key);
     }
 };
 
@@ -617,7 +609,6 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
                 std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
                 std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
-                std::make_shared<NullHudQuestColumn>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullTradingPost>(), std::make_shared<NullSocialScenes>(),
                 std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),

@@ -21,7 +21,6 @@ class IFriendVisits;
 class IGameRoot;
 class IHubIsland;
 class IHubSync;
-class IHudQuestColumn;
 class IKingdomRevisits;
 class IKingdomScenes;
 class ILeaveAppGate;
@@ -96,7 +95,7 @@ private:
         std::shared_ptr<IKingdomScenes>, std::shared_ptr<INewspaperView>, std::shared_ptr<IPopupFront>,
         std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>, std::shared_ptr<IQuestTables>,
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>,
-        std::shared_ptr<IHudQuestColumn>, std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>,
+        std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>,
         std::shared_ptr<ITradingPost>, std::shared_ptr<ISocialScenes>,
         // The islands, buildings and transitions reach these.
         std::shared_ptr<IQuestProgress>, std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>,

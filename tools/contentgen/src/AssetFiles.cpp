@@ -10,6 +10,7 @@
 #include "QuestDescriptionArt.h"
 #include "QuestIconArt.h"
 #include "QuestRowsArt.h"
+#include "QuestListArt.h"
 #include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "SceneTileArt.h"
@@ -129,6 +130,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = questRowsArtSymbol(label);
             }
+            if (!designed) designed = questListArtSymbol(label);
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -139,6 +141,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addQuestDescriptionArtHelpers(out.spec);
         addQuestIconArtHelpers(out.spec);
         addQuestRowsArtHelpers(out.spec);
+        addQuestListArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

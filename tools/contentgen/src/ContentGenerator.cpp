@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "MapArt.h"
+#include "QuestListArt.h"
 #include "ResultArt.h"
 #include "StructureIslandArt.h"
 #include "TallyArt.h"
@@ -327,6 +328,7 @@ void ContentGenerator::buildWorld() {
                obj("TransactionItemTypeVO", {{"key", S(ink)}, {"item_type", S("material")}}));
     }
     addResultTexts(en);
+    addQuestListTexts(en);
     // The player's stats are server stats, the gold a user stat: the cost check reads energy, XP
     // and silver only as server stats.
     for (const char* stat : {"xp", "silver", "energy"})

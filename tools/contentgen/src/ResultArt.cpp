@@ -218,12 +218,6 @@ std::optional<ClipSymbolSpec> resultArtSymbol(const std::string& name) {
         s.nested = {{"close_btn", "ResultCloseButton", 860, 8}, {"inkButton", "ResultButton", 700, 40}};
         return s;
     }
-    if (name == "SceneSelectorLocationTile") {
-        auto s = plain(name, 180, 90, 0xFFD8C8A0, {"normal", "selected"});
-        s.boxes = {textBox("text_title", 6, 60, 168, 24, "Kingdom", 16, INK, 1),
-                   shapeBox("selected_mc", 0, 0, 180, 90, 0x60FFE070, 2, 2)};
-        return s;
-    }
     return std::nullopt;
 }
 

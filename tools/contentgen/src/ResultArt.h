@@ -47,8 +47,7 @@ void writeFriends(const std::filesystem::path& out, const std::vector<GeneratedF
 void addResultTexts(std::map<std::string, std::map<std::string, std::string>>& texts);
 
 // The designed symbols: "sceneFinishRewardTile", "highScoreTile", "highScoreTile2", "gold",
-// "silver", "bronze", "FinalModal", "SceneSelectorView",
-// "SceneSelectorLocationTile".
+// "silver", "bronze", "FinalModal", "SceneSelectorView".
 [[nodiscard]] std::optional<ClipSymbolSpec> resultArtSymbol(const std::string& name);
 // The symbols the designed ones nest, added to a library that holds one of them.
 // Adds the helper symbols a library's designed symbols nest, once, to a library that holds one of

@@ -16,6 +16,7 @@
 #include "EffectArt.h"
 #include "MapArt.h"
 #include "PngWriter.h"
+#include "QuestListArt.h"
 #include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "StructureIslandArt.h"
@@ -417,6 +418,8 @@ void ContentGenerator::write(const fs::path& out) {
         for (const auto& sound : sceneHudSounds())
             sounds.push_back(sound);
         for (const auto& sound : questUISounds())
+            sounds.push_back(sound);
+        for (const auto& sound : questListSounds())
             sounds.push_back(sound);
         for (const auto& sound : sounds)
             writeFile(out / "catalog/sounds" / sound, silent);

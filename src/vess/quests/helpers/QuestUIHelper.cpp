@@ -7,7 +7,6 @@
 #include "backend/VO/UserMacroQuestVO.h"
 #include "backend/VO/UserQuestVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IHudQuestColumn.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IT4Scenes.h"
@@ -218,7 +217,9 @@ void QuestUIHelper::showQuestCompleteBannerAnimation(const backend::VO::VessMacr
         return;
     }
     if (macroQuest.isWorldQuest() && !macroQuest.isSideQuest()) {
-        SeamRegistry::instance().get<backend::seams::IHudQuestColumn>().showQuestBookBanner(key);
+        if (const auto column = questColumn()) {
+            column->showQuestBookBannerAnimation(key);
+        }
         QuestManager::instance().refreshQuestAfterFinishingOutros();
     }
 }

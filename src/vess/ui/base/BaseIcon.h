@@ -22,7 +22,7 @@ public:
     // Disposes the image shown before.
     void setIcon(std::shared_ptr<BaseIconImage> image);
     [[nodiscard]] bool selected() const { return selected_; }
-    void setSelected(bool value);
+    virtual void setSelected(bool value);
     [[nodiscard]] std::uint32_t priority() const { return priority_; }
     void setPriority(std::uint32_t value) { priority_ = value; }
     [[nodiscard]] virtual std::string getUniqueKey() const { return ""; }

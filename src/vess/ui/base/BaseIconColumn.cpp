@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "backend/seams/IHudQuestColumn.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
@@ -11,8 +10,22 @@
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/icons/HUDQuestIcon.h"
 #include "vess/ui/base/BaseIcon.h"
+#include "vess/ui/components/hud/QuestColumn.h"
+#include "vess/ui/huds/WorldHUD.h"
+#include "vess/ui/huds/WorldHudUISprite.h"
 
 namespace vess::ui {
+
+namespace {
+// The world HUD's quest column while the HUD is up; asking for the HUD would make one.
+std::shared_ptr<components::hud::QuestColumn> hudQuestColumn() {
+    if (!huds::WorldHUD::isInstantiated()) {
+        return nullptr;
+    }
+    const auto& sprite = huds::WorldHUD::instance()->worldHudSprite();
+    return sprite ? sprite->questColumn() : nullptr;
+}
+} // namespace
 
 BaseIconColumn::~BaseIconColumn() {
     for (auto id : retries_) {
@@ -112,10 +125,8 @@ void BaseIconColumn::showRewardAnimation(const std::string& key) {
     auto icon = getIcon(key);
     if (!icon || !icon->parent()) {
         auto& manager = quests::managers::QuestManager::instance();
-        if (manager.isWorldMainQuest(key)) {
-            backend::seams::SeamRegistry::instance()
-                .get<backend::seams::IHudQuestColumn>()
-                .showQuestBookBanner(key);
+        if (const auto column = hudQuestColumn(); column && manager.isWorldMainQuest(key)) {
+            column->showQuestBookBannerAnimation(key);
         }
         manager.refreshQuestAfterFinishingOutros();
         return;

@@ -3,7 +3,6 @@
 #include "PngWriter.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IHudQuestColumn.h"
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITierKingdoms.h"
@@ -38,12 +37,6 @@ public:
     [[nodiscard]] bool isWaitingAnimation() const override { return waiting; }
 };
 
-class BookBanners : public backend::seams::IHudQuestColumn {
-public:
-    std::vector<std::string> shown;
-    void showQuestBookBanner(const std::string& key) override { shown.push_back(key); }
-};
-
 class TierFour : public backend::seams::ITierKingdoms, public backend::seams::IT4Scenes {
 public:
     std::string island = "t4isle";
@@ -63,7 +56,6 @@ public:
 class QuestUIHelperFlightsTest : public AssetDownloadFixture {
 protected:
     std::shared_ptr<FlyingFlag> flow = std::make_shared<FlyingFlag>();
-    std::shared_ptr<BookBanners> book = std::make_shared<BookBanners>();
     std::shared_ptr<TierFour> tiers = std::make_shared<TierFour>();
     ui::VessUIManager& blocker = ui::VessUIManager::instance();
     // The flying flag as each "QUEST_DOOBER_FINISHED" found it.
@@ -82,7 +74,6 @@ protected:
         ui::ToolkitJuggler::reset();
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IQuestFlow>(flow);
-        seams.set<backend::seams::IHudQuestColumn>(book);
         seams.set<backend::seams::ITierKingdoms>(tiers);
         seams.set<backend::seams::IT4Scenes>(tiers);
         blocker.removeUIBlocker();
@@ -100,7 +91,6 @@ protected:
         blocker.removeUIBlocker();
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IQuestFlow>(nullptr);
-        seams.set<backend::seams::IHudQuestColumn>(nullptr);
         seams.set<backend::seams::ITierKingdoms>(nullptr);
         seams.set<backend::seams::IT4Scenes>(nullptr);
     }
@@ -125,7 +115,6 @@ TEST_F(QuestUIHelperFlightsTest, EachRewardFliesOnceAndLandsOnce) {
     EXPECT_EQ(DooberComponent::inFlight(), 2U) << "no item for ink_black";
     EXPECT_EQ(blocker.enabledCount(), 3);
     EXPECT_TRUE(flow->waiting);
-    EXPECT_TRUE(book->shown.empty()) << "a kingdom's quest gets no book banner";
     run(4000);
     EXPECT_EQ(finishedWhileFlying, (std::vector<bool>{false, false}));
     EXPECT_EQ(blocker.enabledCount(), 1);
@@ -140,31 +129,29 @@ TEST_F(QuestUIHelperFlightsTest, EachRewardFliesOnceAndLandsOnce) {
 }
 
 // Nothing but ink: the banner, no item, one event at once without touching the blocker. A world
-// quest without an icon on screen gets the quest book's banner and the refresh; a side quest neither.
+// quest without an icon on screen gets the refresh (and, with the world HUD up, the quest book's
+// banner, which the HUD's tests show); a side quest neither.
 TEST_F(QuestUIHelperFlightsTest, AQuestOfInkOnlyFinishesAtOnceAndAWorldQuestUsesTheBook) {
     struct Case {
         const char* what;
         backend::VO::VessMacroQuestTypeVO quest;
-        std::vector<std::string> book;
         int refreshes;
     };
     const std::vector<Case> cases = {
-        {"kingdom quest", quest("k", "ashvale", "ink_black*5"), {}, 0},
-        {"world quest", quest("w", "world", "ink_black*5"), {"w"}, 1},
-        {"hub story quest", quest("h", "davave", ""), {"h"}, 1},
-        {"hub side quest", quest("s", "davave", "ink_black*1", "side"), {}, 0},
+        {"kingdom quest", quest("k", "ashvale", "ink_black*5"), 0},
+        {"world quest", quest("w", "world", "ink_black*5"), 1},
+        {"hub story quest", quest("h", "davave", ""), 1},
+        {"hub side quest", quest("s", "davave", "ink_black*1", "side"), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         finishedWhileFlying.clear();
-        book->shown.clear();
         refreshed = 0;
         flow->waiting = true; // left over: the event must find it cleared
         QuestUIHelper::showQuestRewardDoobers(c.quest);
         EXPECT_EQ(finishedWhileFlying, std::vector<bool>{false});
         EXPECT_EQ(blocker.enabledCount(), 0);
         EXPECT_EQ(DooberComponent::inFlight(), 0U);
-        EXPECT_EQ(book->shown, c.book);
         EXPECT_EQ(refreshed, c.refreshes);
     }
 }

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/IHudQuestColumn.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
@@ -28,12 +27,10 @@ using vess::ui::BaseIcon;
 using vess::ui::BaseIconColumn;
 using vess::ui::BaseIconImage;
 
-// Records the quest-book banners the column asks for (the HUD quest icons' own banners are the
-// icons' tests).
-class RecordingQuests : public backend::seams::IHudQuestColumn {
-public:
+// What the quest manager announces after a banner request without an icon (the HUD quest icons'
+// own banners are the icons' tests).
+struct RecordingQuests {
     std::vector<std::string> calls;
-    void showQuestBookBanner(const std::string& key) override { calls.push_back("banner " + key); }
 };
 
 // A picture that is ready at once, or only when the test completes it.
@@ -117,7 +114,6 @@ protected:
 
     void SetUp() override {
         vess::ui::UILayoutManager::instance().reset();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IHudQuestColumn>(quests);
         column = WaitingForAssetsSprite::create<TestColumn>();
     }
     void TearDown() override { backend::seams::SeamRegistry::instance().restoreDefaults(); }
@@ -194,7 +190,8 @@ TEST_F(BaseIconColumnTest, RewardAnimationsGoToTheQuestIconOrTheBanner) {
     };
     const Case cases[] = {
         {"an icon that is no HUD quest icon", "plain", true, {}},
-        {"no icon, a world quest", "quest_gone", true, {"banner quest_gone", "refresh"}},
+        // The book's banner needs the world HUD; the HUD's tests show it.
+        {"no icon, a world quest", "quest_gone", true, {"refresh"}},
         {"no icon, a side quest", "quest_side", false, {"refresh"}},
     };
     // The quest manager tells world quests from side quests and announces its refresh.

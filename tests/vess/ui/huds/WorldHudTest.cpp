@@ -1,5 +1,7 @@
 #include "vess/ui/huds/WorldHUD.h"
 
+#include <functional>
+
 #include "backend/VO/RuleVO.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/IMessageCenter.h"
@@ -16,7 +18,10 @@
 #include "vess/managers/util/IStaticDataFileLoader.h"
 #include "vess/quests/QuestSeed.h"
 #include "vess/quests/events/QuestEvent.h"
+#include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/quests/ui/icons/KingdomEntryFixture.h"
+#include "vess/quests/ui/icons/QuestBookHUDIcon.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/components/hud/ContextMenu.h"
@@ -98,6 +103,9 @@ protected:
                         VessAssetDescriptorEnum::questOpeningFlowAnimation(),
                         VessAssetDescriptorEnum::questIconSelectedBG(),
                         VessAssetDescriptorEnum::hudQuestIconAssets()});
+        // The quest book's banner, long enough to reach the frame where it stops.
+        (void)serveGeneratedLibrary(VessAssetDescriptorEnum::questBannerAnimation(), 0,
+                                    kingdomtest::bannerOf51Frames);
         auto& gpu = r51core::managers::GlobalGpuEventManager::instance();
         for (const char* type : {"WORLD_HUD_READY", "SWITCHED_VIEW", "WORLD_HUD_CONTEXT_MENU_HIDDEN"}) {
             listeners.push_back(
@@ -363,6 +371,39 @@ TEST_F(WorldHudTest, AnOpeningRequestDuringTheClosingFlowEndsItAndCallsBack) {
     EXPECT_FALSE(column->openingPlaying());
     EXPECT_TRUE(column->questBook()->visible());
     EXPECT_EQ(globalEvents, (std::vector<std::string>{"questIconLoaded"}));
+}
+
+// A world quest without an icon on display plays its completion banner on the quest book, whether
+// the icon column or the reward flow asks; a kingdom's quest does not.
+TEST_F(WorldHudTest, AWorldQuestWithoutIconPlaysItsBannerOnTheQuestBook) {
+    auto& sprite = readyHud();
+    questtest::seedQuests({questtest::task("t", "play_scene", "s")},
+                          {questtest::macro("wq", "world", "t"), questtest::macro("kq", "ashvale", "t")},
+                          {questtest::userQuest("t", "wq"), questtest::userQuest("t", "kq")});
+    auto book = sprite.questColumn()->questBook();
+    ASSERT_TRUE(book && book->banner());
+    auto banner = book->banner();
+    const auto& statics = *vess::quests::managers::QuestManager::instance().questStaticData();
+    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> askers = {
+        {"the icon column",
+         [&](const std::string& key) { sprite.questColumn()->icons()->showRewardAnimation(key); }},
+        {"the reward flow",
+         [&](const std::string& key) {
+             vess::quests::helpers::QuestUIHelper::showQuestCompleteBannerAnimation(
+                 *statics.getMacroQuestTypeVOByKey(key));
+         }},
+    };
+    for (const auto& [who, ask] : askers) {
+        SCOPED_TRACE(who);
+        ask("kq");
+        EXPECT_EQ(banner->parent(), nullptr) << "a kingdom's quest";
+        ask("wq");
+        ASSERT_EQ(banner->parent(), book->parent());
+        EXPECT_EQ(book->parent()->getChildIndex(banner.get()), 0);
+        EXPECT_EQ(banner->y(), book->y());
+        run(2000);
+        EXPECT_EQ(banner->parent(), nullptr) << "gone after its 51st frame";
+    }
 }
 
 TEST_F(WorldHudTest, ResetDisposesTheDisplayAndTheNextUseBuildsANewHud) {

@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "backend/seams/IHudQuestColumn.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/IntConversion.h"
-#include "platform/display/Graphics.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/gpu/Juggler.h"
@@ -20,6 +17,7 @@
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/components/HUDQuestIconColumn.h"
 #include "vess/quests/ui/icons/HUDQuestIcon.h"
+#include "vess/quests/ui/icons/QuestBookHUDIcon.h"
 #include "vess/ui/base/BaseIcon.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -53,28 +51,6 @@ std::shared_ptr<platform::DisplayObject> copyOf(const quests::ui::components::HU
     return column.createMacroQuestIcon(
         quests::managers::QuestManager::instance().getUserMacroQuestVOByMacroQuestTypeKey(key));
 }
-
-// The quest book until the quest subsystem builds it: a book shape whose `icon` holds the
-// "questHolder" mark at its centre.
-class StandInQuestBook : public UIComponentSprite {
-public:
-    explicit StandInQuestBook(ConstructionKey key) : UIComponentSprite(key) {
-        auto icon = std::make_shared<platform::Sprite>();
-        icon->setName("icon");
-        icon->graphics()->beginFill(0x6B3E1F);
-        icon->graphics()->drawRoundRect(0, 0, 80, 72, 10, 10);
-        icon->graphics()->endFill();
-        icon->graphics()->beginFill(0xE8DCC0);
-        icon->graphics()->drawRect(8, 8, 64, 56);
-        icon->graphics()->endFill();
-        auto mark = std::make_shared<platform::Sprite>();
-        mark->setName("questHolder");
-        mark->setX(40);
-        mark->setY(36);
-        icon->addChild(mark);
-        platform::DisplayObjectContainer::addChild(icon);
-    }
-};
 
 std::shared_ptr<platform::DisplayObject> questHolderOf(platform::DisplayObjectContainer& c) {
     return c.getChildByName("questHolder");
@@ -122,7 +98,7 @@ void QuestColumn::addAssetsRequired() {
     audio::AudioManager::instance().CreateAudio(SOUND, audio::AudioConstants::SOUND);
     questIcons_ = create<quests::ui::components::HUDQuestIconColumn>();
     icons_ = questIcons_;
-    book_ = create<StandInQuestBook>();
+    book_ = create<quests::ui::icons::QuestBookHUDIcon>();
     waitForChild(icons_);
     waitForChild(book_);
     for (const auto& ad :
@@ -188,13 +164,14 @@ void QuestColumn::hideQuestBookIcon() {
 }
 
 void QuestColumn::showQuestBookBannerAnimation(const std::string& questKey) {
-    backend::seams::SeamRegistry::instance().get<backend::seams::IHudQuestColumn>().showQuestBookBanner(
-        questKey);
+    if (book_) {
+        book_->showRewardAnimation(questKey);
+    }
 }
 
 void QuestColumn::placeOverBook(platform::MovieClip& clip) {
     addChild(std::static_pointer_cast<platform::DisplayObject>(clip.shared_from_this()));
-    auto icon = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(book_->getChildByName("icon"));
+    const auto& icon = book_->icon();
     auto target = icon ? questHolderOf(*icon) : nullptr;
     auto own = questHolderOf(clip);
     if (!target || !own) {

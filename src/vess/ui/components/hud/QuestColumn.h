@@ -20,6 +20,10 @@ namespace vess::quests::ui::components {
 class HUDQuestIconColumn;
 }
 
+namespace vess::quests::ui::icons {
+class QuestBookHUDIcon;
+}
+
 namespace vess::ui::components::hud {
 
 // The HUD's left column: the quest icons of the current place and the quest book at the bottom of
@@ -43,8 +47,10 @@ public:
     [[nodiscard]] const std::shared_ptr<quests::ui::components::HUDQuestIconColumn>& questIcons() const {
         return questIcons_;
     }
-    // The quest book button: its `icon` child holds "questHolder", where the book is.
-    [[nodiscard]] const std::shared_ptr<UIComponentSprite>& questBook() const { return book_; }
+    // The quest book button: its `icon` clip holds "questHolder", where the book is.
+    [[nodiscard]] const std::shared_ptr<quests::ui::icons::QuestBookHUDIcon>& questBook() const {
+        return book_;
+    }
     [[nodiscard]] platform::Point getGlobalCoords() const;
 
     void showQuestBookIcon();
@@ -85,7 +91,7 @@ private:
 
     std::shared_ptr<BaseIconColumn> icons_;
     std::shared_ptr<quests::ui::components::HUDQuestIconColumn> questIcons_;
-    std::shared_ptr<UIComponentSprite> book_;
+    std::shared_ptr<quests::ui::icons::QuestBookHUDIcon> book_;
     std::shared_ptr<platform::MovieClip> openingClip_;
     std::shared_ptr<platform::MovieClip> closingClip_;
     std::shared_ptr<platform::MovieClip> openingSplat_;

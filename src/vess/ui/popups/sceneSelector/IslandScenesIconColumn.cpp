@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/VO/IslandTypeVO.h"
 #include "platform/display/MouseEvent.h"
 #include "vess/ui/popups/sceneSelector/IslandScenesIcon.h"
 #include "vess/ui/popups/sceneSelector/SceneSelectorTiles.h"
@@ -10,8 +11,9 @@ namespace vess::ui::popups::sceneSelector {
 
 IslandScenesIconColumn::IslandScenesIconColumn(ConstructionKey key) : BaseIconColumn(key) {}
 
-bool IslandScenesIconColumn::sortOnActiveQuests(const IslandScenesIcon& a, const IslandScenesIcon& b) {
-    return SceneSelectorTiles::kingdomBefore(a.islandKey(), a.unlocked(), b.islandKey(), b.unlocked());
+bool IslandScenesIconColumn::sortOnActiveQuests(const IslandScenesIcon& a, const IslandScenesIcon& b) const {
+    return SceneSelectorTiles::kingdomBefore(a.islandKey(), isUnlocked(a.islandKey()), b.islandKey(),
+                                             isUnlocked(b.islandKey()));
 }
 
 void IslandScenesIconColumn::populateIsland(const std::vector<Kingdom>& kingdoms,
@@ -23,8 +25,12 @@ void IslandScenesIconColumn::populateIsland(const std::vector<Kingdom>& kingdoms
     onIconLoaded_ = std::move(onIconLoaded);
     loading_ = 0;
     for (const auto& kingdom : kingdoms) {
-        unlocked_[kingdom.key] = kingdom.unlocked;
-        if (!getIcon(kingdom.key)) {
+        if (!kingdom.island) {
+            continue;
+        }
+        const std::string key = backend::VO::textOf(kingdom.island->key);
+        unlocked_[key] = kingdom.unlocked;
+        if (!getIcon(key)) {
             addIslandSceneIcon(kingdom);
         }
     }
@@ -43,8 +49,8 @@ void IslandScenesIconColumn::populateIsland(const std::vector<Kingdom>& kingdoms
 }
 
 void IslandScenesIconColumn::addIslandSceneIcon(const Kingdom& kingdom) {
-    auto icon = r51core::assets::WaitingForAssetsSprite::create<IslandScenesIcon>(kingdom.key, kingdom.title,
-                                                                                  kingdom.unlocked);
+    auto icon =
+        r51core::assets::WaitingForAssetsSprite::create<IslandScenesIcon>(kingdom.island, useWideTiles);
     registerIcon(icon);
     std::weak_ptr<IslandScenesIcon> weak = icon;
     if (!icon->isAllReady()) {
@@ -72,7 +78,7 @@ void IslandScenesIconColumn::refreshOrder() {
         }
     }
     std::stable_sort(icons.begin(), icons.end(),
-                     [](const auto& a, const auto& b) { return sortOnActiveQuests(*a, *b); });
+                     [this](const auto& a, const auto& b) { return sortOnActiveQuests(*a, *b); });
     iconHolders_.assign(icons.begin(), icons.end());
     for (std::size_t i = 0; i < icons.size(); ++i) {
         icons[i]->setY(static_cast<double>(i) * ICON_STEP * scaleFactor);

@@ -9,6 +9,10 @@
 
 #include "vess/ui/base/BaseIconColumn.h"
 
+namespace backend::VO {
+class IslandTypeVO;
+}
+
 namespace vess::ui::popups::sceneSelector {
 
 class IslandScenesIcon;
@@ -20,8 +24,7 @@ public:
     static constexpr double ICON_STEP = 100;
 
     struct Kingdom {
-        std::string key;
-        std::string title;
+        std::shared_ptr<backend::VO::IslandTypeVO> island;
         bool unlocked = false;
     };
 
@@ -38,7 +41,7 @@ public:
     [[nodiscard]] std::optional<std::string> selectedKey() const;
     // The keys in the column's order.
     [[nodiscard]] std::vector<std::string> order() const;
-    [[nodiscard]] static bool sortOnActiveQuests(const IslandScenesIcon& a, const IslandScenesIcon& b);
+    [[nodiscard]] bool sortOnActiveQuests(const IslandScenesIcon& a, const IslandScenesIcon& b) const;
 
     std::optional<std::string> initialIslandKey;
     bool useWideTiles = false;

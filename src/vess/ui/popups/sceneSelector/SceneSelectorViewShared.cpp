@@ -60,7 +60,7 @@ SceneSelectorViewShared::Sources SceneSelectorViewShared::fromGame() {
             if (key.empty() || key == UserIslandManager::DAVAVE) {
                 continue;
             }
-            list.push_back({key, island->text_title(), islands.ifIslandUnlocked(key)});
+            list.push_back({island, islands.ifIslandUnlocked(key)});
         }
         return list;
     };
@@ -172,7 +172,7 @@ void SceneSelectorViewShared::onAssetsArrived() {
     std::vector<IslandScenesIconColumn::Kingdom> kingdoms;
     if (sources_.kingdoms) {
         for (const auto& k : sources_.kingdoms()) {
-            kingdoms.push_back({k.key, k.title, k.unlocked});
+            kingdoms.push_back({k.island, k.unlocked});
         }
     }
     std::weak_ptr<platform::DisplayObject> weakView = weak_from_this();

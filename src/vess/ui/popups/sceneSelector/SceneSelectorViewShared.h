@@ -12,6 +12,9 @@
 #include "vess/ui/popups/sceneSelector/SceneSelectorTiles.h"
 #include "vess/ui/popups/views/base/PopupViewBase.h"
 
+namespace backend::VO {
+class IslandTypeVO;
+}
 namespace platform {
 class MovieClip;
 class Sprite;
@@ -48,8 +51,7 @@ public:
     // What the view reads of the game and does to it.
     struct Sources {
         struct Kingdom {
-            std::string key;
-            std::string title;
+            std::shared_ptr<backend::VO::IslandTypeVO> island;
             bool unlocked = false;
         };
         // The player's islands in the island list's order, the hub left out.

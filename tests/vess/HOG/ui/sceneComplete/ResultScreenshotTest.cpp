@@ -53,6 +53,7 @@
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/hog/HogFixture.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/VTileSheet.h"
@@ -292,7 +293,12 @@ TEST_F(ResultScreenshotTest, TheSceneSelectorWithAGlowingTile) {
     loader->files[vess::testing::DIR + "scenes.binary"] =
         vess::testing::dataFile({{"LocationVO", {location("sel_loc", "sel_b")}},
                                  {"SceneVO", sceneRows},
-                                 {"SceneRewardVO", rewardRows}});
+                                 {"SceneRewardVO", rewardRows},
+                                 // The kingdom icons are made from the island manager's records.
+                                 {"IslandTypeVO",
+                                  {vess::testing::row("IslandTypeVO", {{"key", Value("kingdom_a")}}),
+                                   vess::testing::row("IslandTypeVO", {{"key", Value("kingdom_b")}}),
+                                   vess::testing::row("IslandTypeVO", {{"key", Value("kingdom_c")}})}}});
     int ready = 0;
     registry.initialize([&ready] { ++ready; });
     pump(100);
@@ -301,6 +307,7 @@ TEST_F(ResultScreenshotTest, TheSceneSelectorWithAGlowingTile) {
     vess::managers::ItemTransactionManager::instance().initialize();
     vess::managers::PromotionalEventDataManager::instance().initialize();
     vess::managers::hog::HogStaticDataManager::instance().initialize();
+    vess::managers::islands::UserIslandManager::instance().setCurrentCityId(1, false);
     auto islands = std::make_shared<vess::testing::FakeIslands>();
     auto base = std::make_shared<backend::VO::StructureBaseTypeVO>();
     base->key = "sel_b";
@@ -322,11 +329,18 @@ TEST_F(ResultScreenshotTest, TheSceneSelectorWithAGlowingTile) {
         u->item_type_key = name;
         vess::managers::UserUnlocksManager::instance().addUnlocks({u});
     }
+    for (const char* key : {"kingdom_a", "kingdom_b"}) {
+        auto u = std::make_shared<backend::VO::UnlockedItemVO>();
+        u->item_type_enum_id = 1;
+        u->item_type_key = key;
+        vess::managers::UserUnlocksManager::instance().addUnlocks({u});
+    }
     Sources s;
     s.kingdoms = [] {
-        return std::vector<Sources::Kingdom>{{"kingdom_b", "Kingdom B", true},
-                                             {"kingdom_a", "Kingdom A", true},
-                                             {"kingdom_c", "Kingdom C", false}};
+        const auto& info = vess::managers::islands::UserIslandManager::instance();
+        return std::vector<Sources::Kingdom>{{info.getIslandInfo("kingdom_b"), true},
+                                             {info.getIslandInfo("kingdom_a"), true},
+                                             {info.getIslandInfo("kingdom_c"), false}};
     };
     s.activeIsland = [] { return std::optional<std::string>("kingdom_a"); };
     s.scenesOf = [scenes](const std::string& k) {

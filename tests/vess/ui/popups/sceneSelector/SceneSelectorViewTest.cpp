@@ -41,7 +41,8 @@ protected:
         SceneTileFixture::SetUp();
         const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
         for (const auto& ad :
-             {VessAssetDescriptorEnum::sceneSelectorView(), VessAssetDescriptorEnum::questIconSelectedBG()}) {
+             {VessAssetDescriptorEnum::sceneSelectorView(), VessAssetDescriptorEnum::questIconSelectedBG(),
+              VessAssetDescriptorEnum::questIconLockSymbol()}) {
             std::string file = contentgen::contentPath(ad->assetID());
             for (const auto& lib : files.libraries) {
                 if (lib.spec.file == file || lib.spec.file == file + ".clip") {
@@ -73,9 +74,21 @@ protected:
              {"SceneRewardVO",
               {sceneReward(Value("a1"), Value("amber")), sceneReward(Value("a2"), Value("quill")),
                sceneReward(Value("b1"), Value("ink_x")), sceneReward(Value("b2"), Value("quill")),
-               sceneReward(Value("b3"), Value("ink_y")), sceneReward(Value("c1"), Value("ink_x"))}}});
+               sceneReward(Value("b3"), Value("ink_y")), sceneReward(Value("c1"), Value("ink_x"))}},
+             // The icons are made from the island manager's records.
+             {"IslandTypeVO",
+              {vess::testing::row("IslandTypeVO", {{"key", Value("ka")}, {"tier", Value(1.0)}}),
+               vess::testing::row("IslandTypeVO", {{"key", Value("kb")}, {"tier", Value(1.0)}}),
+               vess::testing::row("IslandTypeVO", {{"key", Value("kc")}, {"tier", Value(1.0)}})}}});
+        vess::managers::islands::UserIslandManager::instance().setCurrentCityId(1, false);
         for (const char* s : {"a1", "a2", "b1", "b2", "b3"}) {
             unlockScene(s);
+        }
+        for (const char* k : {"ka", "kb"}) {
+            auto r = std::make_shared<backend::VO::UnlockedItemVO>();
+            r->item_type_enum_id = 1;
+            r->item_type_key = k;
+            vess::managers::UserUnlocksManager::instance().addUnlocks({r});
         }
         ready_ = r51core::managers::GlobalEventManager::instance().addEventListener(
             SceneSelectorReadyEvent::SCENE_SELECTOR_READY, [this](platform::Event&) { ++readyEvents; });
@@ -91,7 +104,10 @@ protected:
     Sources sources() {
         Sources s;
         s.kingdoms = [] {
-            return std::vector<Sources::Kingdom>{{"kb", "B", true}, {"kc", "C", false}, {"ka", "A", true}};
+            const auto& islands = vess::managers::islands::UserIslandManager::instance();
+            return std::vector<Sources::Kingdom>{{islands.getIslandInfo("kb"), true},
+                                                 {islands.getIslandInfo("kc"), false},
+                                                 {islands.getIslandInfo("ka"), true}};
         };
         s.activeIsland = [this] { return activeIsland; };
         s.scenesOf = [](const std::string& kingdom) {
