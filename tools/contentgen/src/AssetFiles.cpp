@@ -7,6 +7,7 @@
 #include "HudArt.h"
 #include "PageArt.h"
 #include "PopupArt.h"
+#include "QuestBookArt.h"
 #include "QuestDescriptionArt.h"
 #include "QuestIconArt.h"
 #include "QuestRowsArt.h"
@@ -131,6 +132,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
                 designed = questRowsArtSymbol(label);
             }
             if (!designed) designed = questListArtSymbol(label);
+            if (!designed) designed = questBookArtSymbol(label);
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -142,6 +144,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addQuestIconArtHelpers(out.spec);
         addQuestRowsArtHelpers(out.spec);
         addQuestListArtHelpers(out.spec);
+        addQuestBookArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

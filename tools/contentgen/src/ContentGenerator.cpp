@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "MapArt.h"
+#include "QuestBookArt.h"
 #include "QuestListArt.h"
 #include "ResultArt.h"
 #include "StructureIslandArt.h"
@@ -328,6 +329,7 @@ void ContentGenerator::buildWorld() {
                obj("TransactionItemTypeVO", {{"key", S(ink)}, {"item_type", S("material")}}));
     }
     addResultTexts(en);
+    addQuestBookTexts(en);
     addQuestListTexts(en);
     // The player's stats are server stats, the gold a user stat: the cost check reads energy, XP
     // and silver only as server stats.

@@ -17,6 +17,7 @@
 #include "MapArt.h"
 #include "PngWriter.h"
 #include "QuestListArt.h"
+#include "QuestBookArt.h"
 #include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "StructureIslandArt.h"
@@ -279,6 +280,7 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& row : tables_.at("QuestTypeVO"))
         if (const std::string image = row.str("image_url"); !image.empty())
             picture("catalog/img/quests/tasks/1x/" + image + ".jxr", image, 56, 56);
+    writeQuestBookPictures(out, allIslands);
 
     // Start-up art that ships with the application and is also on the CDN.
     for (const char* name : {"splash.png", "loading_bar.png"}) {
