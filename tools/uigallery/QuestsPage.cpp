@@ -6,7 +6,9 @@
 
 #include "AssetFiles.h"
 #include "ClipLibraryWriter.h"
+#include "ContentGenerator.h"
 #include "QuestIconArt.h"
+#include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/TextLookup.h"
@@ -22,10 +24,14 @@
 #include "r51core/popups/Transition.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/IStaticDataFileLoader.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/components/HUDQuestIconColumn.h"
+#include "vess/quests/ui/icons/QuestBookHUDIcon.h"
 #include "vess/ui/base/BaseIcon.h"
 
 namespace uigallery {
@@ -42,6 +48,7 @@ constexpr const char* ACTIVE_QUEST = "gallery_side";
 constexpr double BANNER_AFTER_MS = 1000;
 
 std::shared_ptr<vess::quests::ui::components::HUDQuestIconColumn> column;
+std::shared_ptr<vess::quests::ui::icons::QuestBookHUDIcon> bookButton;
 platform::MainLoop::TaskId bannerTask = 0;
 platform::MainLoop::TaskId readyWatch = 0;
 bool ready = false;
@@ -63,14 +70,22 @@ void loadTexts(const std::filesystem::path& content) {
         throw std::runtime_error("the generated content has no en_us texts");
     std::stringstream all;
     all << in.rdbuf();
-    auto& i18n = r51core::managers::I18nManager::instance();
-    i18n.parse(all.str());
-    i18n.parse("<texts><macro_quest_type><gallery_story_title>The Bell Tower</gallery_story_title>"
-               "<gallery_done_title>Lanterns Lit</gallery_done_title>"
-               "<gallery_side_title>Lost Letters</gallery_side_title>"
-               "<gallery_side_hint>Find the letters.</gallery_side_hint></macro_quest_type>"
-               "<quest_type><gallery_side_t1_title>Play the square</gallery_side_t1_title>"
-               "<gallery_side_t2_title>Collect 5 letters</gallery_side_t2_title></quest_type></texts>");
+    // The quest double's texts beside the generated ones: one parse holds them all.
+    std::string xml = all.str();
+    const auto end = xml.rfind("</texts>");
+    if (end == std::string::npos)
+        throw std::runtime_error("the generated en_us texts have no end");
+    xml.insert(end, "<macro_quest_type><gallery_story_title>The Bell Tower</gallery_story_title>"
+                    "<gallery_done_title>Lanterns Lit</gallery_done_title>"
+                    "<gallery_side_title>Lost Letters</gallery_side_title>"
+                    "<gallery_side_hint>Find the letters.</gallery_side_hint>"
+                    "<gallery_vale_title>Valley Bells</gallery_vale_title>"
+                    "<gallery_peak_title>Peak Lights</gallery_peak_title></macro_quest_type>"
+                    "<quest_type><gallery_side_t1_title>Play the square</gallery_side_t1_title>"
+                    "<gallery_side_t1_hint>_blank_</gallery_side_t1_hint>"
+                    "<gallery_side_t2_title>Collect 5 letters</gallery_side_t2_title>"
+                    "<gallery_side_t2_hint>Letters hide in the square.</gallery_side_t2_hint></quest_type>");
+    r51core::managers::I18nManager::instance().parse(xml);
     previousTexts =
         backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
             return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
@@ -90,10 +105,11 @@ std::shared_ptr<backend::VO::QuestTypeVO> task(const std::string& key, const std
 }
 
 std::shared_ptr<backend::VO::VessMacroQuestTypeVO> macro(const std::string& key, const std::string& tasks,
-                                                         const std::string& picture, int sort) {
+                                                         const std::string& picture, int sort,
+                                                         const std::string& kingdom = "davave") {
     auto q = std::make_shared<backend::VO::VessMacroQuestTypeVO>();
     q->key = key;
-    q->kingdom = "davave";
+    q->kingdom = kingdom;
     q->quest_type_keys = tasks;
     q->type = "normal";
     q->sort = static_cast<std::uint32_t>(sort);
@@ -140,8 +156,35 @@ void seedQuests() {
                       rule("default_icon", contentgen::DEFAULT_QUEST_ICON), rule("alert_duration", "8000"),
                       rule("fe_quest_action_trigger", "tapped")});
     vess::managers::RuleManager::instance().initialize();
+    // The generated world's first two kingdoms, for their book pictures: the first unlocked, the
+    // second locked.
+    const auto kingdoms = contentgen::ContentGenerator(1).kingdoms();
+    const std::string open = kingdoms.at(1);
+    const std::string closed = kingdoms.at(2);
+    std::vector<std::shared_ptr<backend::VO::IslandTypeVO>> islands;
+    int sort = 0;
+    for (const auto& key : {std::string("davave"), open, closed}) {
+        auto island = std::make_shared<backend::VO::IslandTypeVO>();
+        island->key = key;
+        island->tier = 1;
+        island->sort = static_cast<std::uint32_t>(sort++);
+        islands.push_back(island);
+    }
+    put("IslandTypeVO", islands);
+    vess::managers::structures::StructureStaticDataManager::instance().initialize();
+    Value unlocks = Value::array();
+    for (const auto& key : {std::string("davave"), open}) {
+        Value unlock = Value::object();
+        unlock.set("item_type_enum_id", Value(1.0));
+        unlock.set("item_type_key", Value(key));
+        unlocks.push(unlock);
+    }
+    vess::managers::UserUnlocksManager::instance().addUnlocks(unlocks);
+    vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7, false);
     put("QuestTypeVO",
         std::vector<std::shared_ptr<backend::VO::QuestTypeVO>>{
+            task("gallery_vale_t1", "play_scene", open + "_scene", 1),
+            task("gallery_peak_t1", "play_scene", closed + "_scene", 1),
             task("gallery_story_t1", "earn_stars", "", 1), task("gallery_done_t1", "earn_stars", "", 1),
             task("gallery_side_t1", "play_scene", "davave_house_location_scene1", 1),
             task("gallery_side_t2", "collect_item", "amber", 5)});
@@ -150,7 +193,9 @@ void seedQuests() {
         std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>>{
             macro(BANNER_QUEST, "gallery_story_t1", "world_quest_1", 1),
             macro(DONE_QUEST, "gallery_done_t1", "davave_passive", 2),
-            macro(ACTIVE_QUEST, "gallery_side_t1,gallery_side_t2", "gallery_missing", 3)});
+            macro(ACTIVE_QUEST, "gallery_side_t1,gallery_side_t2", "gallery_missing", 3),
+            macro("gallery_vale", "gallery_vale_t1", "world_quest_1", 4, open),
+            macro("gallery_peak", "gallery_peak_t1", "world_quest_1", 5, closed)});
     auto& quests = vess::quests::managers::QuestManager::instance();
     quests.initialize();
     // The completed quests wait in the completed-quests store, as a redeem elsewhere parks them.
@@ -167,7 +212,9 @@ void seedQuests() {
     info.set("userQuestVOList", Value::array({userQuest("gallery_story_t1", BANNER_QUEST, 1, 2),
                                               userQuest("gallery_done_t1", DONE_QUEST, 1, 2),
                                               userQuest("gallery_side_t1", ACTIVE_QUEST, 1, 1),
-                                              userQuest("gallery_side_t2", ACTIVE_QUEST, 3, 1)}));
+                                              userQuest("gallery_side_t2", ACTIVE_QUEST, 3, 1),
+                                              userQuest("gallery_vale_t1", "gallery_vale", 0, 1),
+                                              userQuest("gallery_peak_t1", "gallery_peak", 0, 1)}));
     quests.applyUserQuestInfo(info);
 }
 
@@ -206,23 +253,11 @@ void watchReady() {
 } // namespace
 
 std::vector<contentgen::ClipLibrarySpec> questsPageLibraries() {
+    // The column, the description with its rows and the book draw from libraries all over the
+    // asset table: all of them, as the game has them.
     std::vector<contentgen::ClipLibrarySpec> out;
-    const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
-    for (const auto& ad :
-         {VessAssetDescriptorEnum::questIconSelectedBG(), VessAssetDescriptorEnum::hudQuestIconAssets(),
-          VessAssetDescriptorEnum::questBannerAnimation(), VessAssetDescriptorEnum::questListView(),
-          VessAssetDescriptorEnum::popupCloseButton(), VessAssetDescriptorEnum::paperMc(),
-          VessAssetDescriptorEnum::popupBackground()}) {
-        std::string file = contentgen::contentPath(ad->assetID());
-        for (const auto& lib : files.libraries)
-            if (lib.spec.file == file || lib.spec.file == file + ".clip") {
-                bool known = false;
-                for (const auto& o : out)
-                    known = known || o.file == lib.spec.file;
-                if (!known)
-                    out.push_back(lib.spec);
-            }
-    }
+    for (auto& lib : contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest()).libraries)
+        out.push_back(std::move(lib.spec));
     return out;
 }
 
@@ -237,6 +272,11 @@ void buildQuestsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui::
     column->setX(20);
     column->setY(20);
     root.addChild(column);
+    // The HUD's book button under the column.
+    bookButton = r51core::assets::WaitingForAssetsSprite::create<vess::quests::ui::icons::QuestBookHUDIcon>();
+    bookButton->setX(20);
+    bookButton->setY(380);
+    root.addChild(bookButton);
     ready = false;
     watchReady();
 }
@@ -253,6 +293,10 @@ void disposeQuestsPage() {
     if (column) {
         column->dispose();
         column.reset();
+    }
+    if (bookButton) {
+        bookButton->dispose();
+        bookButton.reset();
     }
     if (previousTexts)
         backend::VO::TextLookup::setProvider(previousTexts);
