@@ -14,6 +14,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
+#include "vess/audio/AudioManager.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/ui/icons/KingdomEntryFixture.h"
 #include "vess/quests/ui/popups/QuestBookPopup.h"
@@ -104,9 +105,12 @@ TEST_F(QuestBookHUDIconTest, ATapOnTheHitAreaPutsANewQuestBookOnTheQueue) {
     make({{"open", 1}});
     auto hit = button->icon()->getChildByName("hit_mc");
     ASSERT_TRUE(hit);
+    auto& audio = vess::audio::AudioManager::instance();
+    EXPECT_FALSE(audio.IsAudioCreated(QuestBookHUDIcon::OPEN_SOUND));
     hit->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
     pump(100, 10);
     EXPECT_EQ(booksInQueue(), 1);
+    EXPECT_TRUE(audio.IsAudioCreated(QuestBookHUDIcon::OPEN_SOUND)) << "the book's opening sound";
     hit->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
     pump(100, 10);
     EXPECT_EQ(booksInQueue(), 2) << "each tap makes a book of its own";
