@@ -16,6 +16,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
+#include "r51core/Game.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/events/TimeElapsedEvent.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -188,6 +189,59 @@ TEST_F(QuestBookPopupTest, TheBookOpensOnTheFirstKingdomListsItsQuestsAndItsButt
     view.bookCloseButton()->sprite()->dispatchEvent(tap);
     pump(500, 10);
     EXPECT_FALSE(queue().isTypeActive<QuestBookPopup>(true, false));
+}
+
+// The generated page is 940 points wide, its right corner (30 wide) at 900, the paper (690) at 230,
+// the list's place (620) at 260.
+struct FitCase {
+    double screenWidth;
+    double dx; // the screen width less the corner's right edge less 10
+};
+
+TEST_F(QuestBookPopupTest, TheRightSideMovesToTheScreensEdgeAndANarrowScreenNarrowsThePaperAndList) {
+    seed();
+    serveBook();
+    for (const auto& [screenWidth, dx] : {FitCase{960, 20}, FitCase{760, -180}}) {
+        SCOPED_TRACE(screenWidth);
+        r51core::Game::setAppWidth(screenWidth);
+        auto popup = open();
+        const auto& view = *popup->view();
+        auto part = [&view](const char* name) { return view.bookArt()->getChildByName(name); };
+        EXPECT_DOUBLE_EQ(part("trCorner_mc")->x(), 900 + dx);
+        EXPECT_DOUBLE_EQ(part("brCorner_mc")->x(), 900 + dx);
+        EXPECT_DOUBLE_EQ(part("close_btn")->x(), 880 + dx);
+        auto bottom = part("bottomCover_mc");
+        EXPECT_DOUBLE_EQ(part("brCorner_mc")->y() + part("brCorner_mc")->height(),
+                         bottom->y() + bottom->height())
+            << "the lower corner at the bottom of the bottom cover";
+        auto paper = part("paper_mc");
+        auto list = part("listbg_mc");
+        auto divider =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(list)->getChildByName("divider_mc");
+        if (dx >= 0) {
+            EXPECT_DOUBLE_EQ(paper->x(), 230 + dx);
+            EXPECT_DOUBLE_EQ(paper->width(), 690);
+            EXPECT_DOUBLE_EQ(list->x(), 260 + dx);
+            EXPECT_DOUBLE_EQ(view.questList()->listWidth(), 620);
+            EXPECT_DOUBLE_EQ(divider->width(), 620);
+        } else {
+            EXPECT_NEAR(paper->width(), 690 * (940 + dx) / 940, 1e-6);
+            EXPECT_NEAR(paper->x() + paper->width(), 230 + dx + 690 - 10, 1e-6)
+                << "10 points left of the shifted right edge";
+            EXPECT_DOUBLE_EQ(list->x(), 260) << "the list's place stays";
+            EXPECT_DOUBLE_EQ(view.questList()->listWidth(), 620 + dx);
+            EXPECT_DOUBLE_EQ(divider->width(), 620 + dx);
+            auto title = part("title_mc");
+            EXPECT_NEAR(title->x() + title->width() / 2, list->x() + list->width() / 2, 1e-6)
+                << "the title centred on the list's place";
+        }
+        for (const auto& tile : view.questList()->tiles()) {
+            EXPECT_DOUBLE_EQ(tile->width(), view.questList()->listWidth());
+        }
+        queue().killAll();
+        pump(500, 10);
+    }
+    r51core::Game::setAppWidth(960);
 }
 
 TEST_F(QuestBookPopupTest, ArtWithoutItsNamedPartsStillOpensAndTheBackKeyClosesIt) {
