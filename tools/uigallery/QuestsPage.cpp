@@ -18,6 +18,7 @@
 #include "platform/amf/Value.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Sprite.h"
+#include "r51core/managers/FrameManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
@@ -264,6 +265,8 @@ std::vector<contentgen::ClipLibrarySpec> questsPageLibraries() {
 void buildQuestsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui::Layer>& layer,
                      const std::filesystem::path& content) {
     loadTexts(content);
+    // The frame clock the game's start runs: the book fills its column on the next frame.
+    r51core::managers::FrameManager::instance().init();
     r51core::popups::PopupManager::instance().initialize(layer,
                                                          std::make_shared<r51core::popups::Transition>());
     seedQuests();
@@ -298,6 +301,7 @@ void disposeQuestsPage() {
         bookButton->dispose();
         bookButton.reset();
     }
+    r51core::managers::FrameManager::instance().reset();
     if (previousTexts)
         backend::VO::TextLookup::setProvider(previousTexts);
     previousTexts = nullptr;
