@@ -78,8 +78,8 @@ struct Others : backend::seams::IMessageCenter, backend::seams::ITierKingdoms, b
     [[nodiscard]] std::optional<std::string> getActiveT3Scene() const override { return std::nullopt; }
     void launchT3ScenePopup() override {}
     [[nodiscard]] platform::EventDispatcher& t3Events() override { return events; }
-    [[nodiscard]] std::string activeT4IslandKey() const override { return {}; }
     void showT4QuestDescription(const std::string&) override {}
+    [[nodiscard]] std::string activeT4IslandKey() const override { return {}; }
     void removeEnergyListener() override { log.push_back("removeEnergyListener"); }
     [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
     getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {

@@ -4,6 +4,7 @@
 // named parts, marks a completed quest done, and ends a tier-2 kingdom's list with its picture.
 #include "vess/quests/ui/popups/QuestBookPopup.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,8 +109,16 @@ protected:
     std::shared_ptr<QuestBookPopup> open() {
         auto popup = r51core::ui::UIComponent::create<QuestBookPopup>();
         queue().displayPopup(popup);
+        // Until the page is in, its column filled and every entry's art and picture are in.
         EXPECT_TRUE(pumpUntil(
-            [&popup] { return popup->view() && popup->view()->isAllReady() && popup->view()->populated(); },
+            [&popup] {
+                if (!popup->view() || !popup->view()->isAllReady() || !popup->view()->populated()) {
+                    return false;
+                }
+                const auto& entries = popup->view()->iconColumn()->iconHolders();
+                return std::all_of(entries.begin(), entries.end(),
+                                   [](const auto& e) { return e->isAllReady(); });
+            },
             5000, [this] { frame(); }));
         // The "change" of the default selection.
         pump(100, 10);
