@@ -34,7 +34,6 @@
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IQuestTables.h"
-#include "backend/seams/IQuests.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISceneIntroPopups.h"
@@ -77,7 +76,7 @@ using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, I
 // installs it.
 using NotBuilt =
     SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, IQuestProgress, INewspaperView, IQuestTables,
-             IQuests, IWorkshop, IWorkshopHeader, ITradingPost, ISocialScenes, ICraftSlots,
+             IWorkshop, IWorkshopHeader, ITradingPost, ISocialScenes, ICraftSlots,
              IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits, ISocialNetworks,
              ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts,
              ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter, ISceneIntroPopups,

@@ -16,6 +16,7 @@
 
 #include "ContentGenerator.h"
 #include "EffectsPage.h"
+#include "QuestsPage.h"
 #include "ResultsPage.h"
 #include "ScenePage.h"
 #include "SceneTileArt.h"
@@ -92,7 +93,7 @@ const char* const LIBRARY = "flash/swf/toolkit/1x/ToolkitFixtures.clip";
 const char* const BUTTONS = "flash/swf/toolkit/1x/ToolkitButtons.clip";
 const std::vector<std::string> PAGES = {"layers",  "popups", "text", "buttons", "tooltips",
                                         "widgets", "sheets", "map",  "scene",   "results",
-                                        "craft",   "glows",  "intro"};
+                                        "craft",   "glows",  "intro",  "quests"};
 // The map page's pictures are compared loosely: a channel may differ by this much on all pixels but
 // the given share of them (the GPU's filtering of zoomed pictures varies by a little more).
 constexpr int MAP_CHANNEL_TOLERANCE = 8;
@@ -116,7 +117,7 @@ struct Options {
 
 std::string usage() {
     return std::string("usage: ") + PROGRAM +
-           " --page layers|popups|text|buttons|tooltips|widgets|sheets|map|scene|results|craft|glows|intro "
+           " --page layers|popups|text|buttons|tooltips|widgets|sheets|map|scene|results|craft|glows|intro|quests "
            "[--headless] [--script FILE] "
            "[--golden DIR [--update-golden]] "
            "[--content DIR] [--seed N]";
@@ -400,6 +401,14 @@ void buildResultsPage(Page& page, const fs::path& content) {
     auto layer = std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
     page.layers->addLayer(layer);
     uigallery::buildResultsPage(*page.root, layer, content);
+}
+
+// The quests page on its own popup layer.
+void buildQuestsPage(Page& page, const fs::path& content) {
+    page.layers = std::make_unique<r51core::ui::LayerManager>(page.root);
+    auto layer = std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
+    page.layers->addLayer(layer);
+    uigallery::buildQuestsPage(*page.root, layer, content);
 }
 
 // --- the widgets page
@@ -750,6 +759,8 @@ public:
                 buildScenePage(page, runtime);
             else if (options_.page == "results")
                 buildResultsPage(page, content_);
+            else if (options_.page == "quests")
+                buildQuestsPage(page, content_);
             else if (std::find(uigallery::effectsPages().begin(), uigallery::effectsPages().end(),
                                options_.page) != uigallery::effectsPages().end())
                 buildEffectsPage(page, runtime, options_.page);
@@ -787,6 +798,8 @@ public:
         // A timed effect starts once its own bundles are in, which takes a busy machine more frames:
         // the script's clock starts with the effect, so its shots repeat.
         for (int i = 0; i < 6000 && !uigallery::effectsPageReady(); ++i)
+            advance(FRAME_MS);
+        for (int i = 0; i < 6000 && options_.page == "quests" && !uigallery::questsPageReady(); ++i)
             advance(FRAME_MS);
         status = play(steps, runtime);
         finish(stage);
@@ -881,6 +894,7 @@ private:
         uigallery::disposeScenePage();
         uigallery::disposeEffectsPage();
         uigallery::disposeResultsPage();
+        uigallery::disposeQuestsPage();
         r51core::ui::ViewManager::instance().reset();
         assets::textures::MasterTextureManager::instance().reset();
         assets::utils::TimeWindowUtils::setStage(nullptr);
@@ -985,6 +999,10 @@ int main(int argc, char** argv) {
             libraries.push_back(std::move(lib));
         for (auto& lib : uigallery::effectsPageLibraries())
             libraries.push_back(std::move(lib));
+        for (auto& lib : uigallery::questsPageLibraries())
+            if (std::none_of(libraries.begin(), libraries.end(),
+                             [&lib](const contentgen::ClipLibrarySpec& l) { return l.file == lib.file; }))
+                libraries.push_back(std::move(lib));
         generator.setClipLibraries(std::move(libraries));
         generator.write(content);
         int rc = Gallery(o, content, generator).run(steps);

@@ -33,7 +33,6 @@
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IQuestTables.h"
-#include "backend/seams/IQuests.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISceneIntroPopups.h"
@@ -253,20 +252,6 @@ public:
         }
         const int mask = r51core::Game::getFlashVars().get("tutorialNewUser").asInt(0);
         return (mask & 2) != 0 && (mask & 4) != 0;
-    }
-};
-
-// No quest icon is known, so icon columns animate nothing and relay no banner.
-class NullQuests final : public IQuests {
-public:
-    [[nodiscard]] bool isHudQuestIcon(const platform::DisplayObject&) const override { return false; }
-    [[nodiscard]] std::string macroQuestKey(const platform::DisplayObject&) const override { return ""; }
-    void showRewardAnimation(platform::DisplayObject&, const std::string& key) override {
-        dropped("IQuests", "showRewardAnimation " + key);
-    }
-    void hideQuestArrow(platform::DisplayObject&) override { dropped("IQuests", "hideQuestArrow"); }
-    void showProgressAnimation(platform::DisplayObject&, const std::string& key) override {
-        dropped("IQuests", "showProgressAnimation " + key);
     }
 };
 
@@ -624,7 +609,6 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
                 std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
                 std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
-                std::make_shared<NullQuests>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullTradingPost>(), std::make_shared<NullSocialScenes>(),
                 std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),

@@ -30,7 +30,6 @@ class IPopupFront;
 class IPopupQueue;
 class IQuestFlow;
 class IQuestProgress;
-class IQuests;
 class IQuestTables;
 class IRvtAnalytics;
 class ITierKingdoms;
@@ -95,7 +94,7 @@ private:
         std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>,
         std::shared_ptr<IKingdomScenes>, std::shared_ptr<INewspaperView>, std::shared_ptr<IPopupFront>,
         std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>, std::shared_ptr<IQuestTables>,
-        std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IQuests>,
+        std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>,
         std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>,
         std::shared_ptr<ITradingPost>, std::shared_ptr<ISocialScenes>,
         // The islands, buildings and transitions reach these.

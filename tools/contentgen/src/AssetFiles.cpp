@@ -9,8 +9,9 @@
 #include "PopupArt.h"
 #include "QuestBookArt.h"
 #include "QuestDescriptionArt.h"
-#include "QuestRowsArt.h"
+#include "QuestIconArt.h"
 #include "QuestListArt.h"
+#include "QuestRowsArt.h"
 #include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "SceneTileArt.h"
@@ -127,6 +128,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
                 designed = questDescriptionArtSymbol(label);
             }
             if (!designed) {
+                designed = questIconArtSymbol(label);
+            }
+            if (!designed) {
                 designed = questRowsArtSymbol(label);
             }
             if (!designed) {
@@ -143,6 +147,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addResultArtHelpers(out.spec);
         addTallyArtHelpers(out.spec);
         addQuestDescriptionArtHelpers(out.spec);
+        addQuestIconArtHelpers(out.spec);
         addQuestRowsArtHelpers(out.spec);
         addQuestListArtHelpers(out.spec);
         addQuestBookArtHelpers(out.spec);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ContentGenerator.h"
+#include "QuestIconArt.h"
 
 namespace contentgen {
 
@@ -30,6 +31,8 @@ toolamf::Value rule(const std::string& group, const std::string& key, const std:
 void ContentGenerator::addQuestColumnRules() {
     // In milliseconds.
     addRow("RuleVO", rule("quest", "alert_idle_interval", "15000"));
+    for (auto& row : questIconRules())
+        addRow("RuleVO", std::move(row));
 }
 
 } // namespace contentgen

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ContentGenerator.h"
+#include "QuestIconArt.h"
 
 namespace contentgen {
 
@@ -53,7 +54,7 @@ void ContentGenerator::addQuests() {
             quests_.push_back({t.key, macro});
         }
         addRow("VessMacroQuestTypeVO", obj("VessMacroQuestTypeVO", {{"key", S(macro)},
-                                                                    {"image_url", S("")},
+                                                                    {"image_url", S(questIconPictureOf(macro))},
                                                                     {"character_url", S("")},
                                                                     {"unlock_level", N(1)},
                                                                     {"quest_type_keys", S(keys)},

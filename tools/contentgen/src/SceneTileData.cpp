@@ -10,6 +10,7 @@
 
 #include "AssetFiles.h"
 #include "ContentGenerator.h"
+#include "QuestIconArt.h"
 #include "PngWriter.h"
 #include "SceneTileArt.h"
 
@@ -186,7 +187,7 @@ void ContentGenerator::addSceneTileBuildings() {
                                               {"is_passive", N(0)},
                                               {"real_cash_cost", N(2)}}));
     addRow("VessMacroQuestTypeVO", obj("VessMacroQuestTypeVO", {{"key", S(macro)},
-                                                                {"image_url", S("")},
+                                                                {"image_url", S(questIconPictureOf(macro))},
                                                                 {"character_url", S("")},
                                                                 {"unlock_level", N(1)},
                                                                 {"quest_type_keys", S(task)},

@@ -16,6 +16,7 @@
 #include "MapArt.h"
 #include "PngWriter.h"
 #include "QuestBookArt.h"
+#include "QuestIconArt.h"
 #include "QuestListArt.h"
 #include "ResultArt.h"
 #include "SceneHudArt.h"
@@ -274,6 +275,7 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& d : doobers)
         picture("catalog/img/doobers/1x/" + d + ".jxr", d, 48, 48);
     writeWidgetPictures(out);
+    writeQuestIconPictures(out, tables_["VessMacroQuestTypeVO"]);
     // The quest tasks' pictures.
     for (const auto& row : tables_.at("QuestTypeVO"))
         if (const std::string image = row.str("image_url"); !image.empty())

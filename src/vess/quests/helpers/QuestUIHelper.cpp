@@ -212,7 +212,8 @@ void QuestUIHelper::showQuestRewardDoobers(const backend::VO::VessMacroQuestType
 void QuestUIHelper::showQuestCompleteBannerAnimation(const backend::VO::VessMacroQuestTypeVO& macroQuest) {
     const std::string key = textOf(macroQuest.key);
     if (const auto icon = hudIconOf(key)) {
-        icon->showRewardAnimation();
+        icon->showRewardAnimation(key);
+        icon->hideQuestArrow();
         return;
     }
     if (macroQuest.isWorldQuest() && !macroQuest.isSideQuest()) {
@@ -225,7 +226,7 @@ void QuestUIHelper::showQuestCompleteBannerAnimation(const backend::VO::VessMacr
 
 void QuestUIHelper::showQuestProgressBannerAnimation(const std::string& macroQuestKey) {
     if (const auto icon = hudIconOf(macroQuestKey)) {
-        icon->showProgressAnimation();
+        icon->showProgressAnimation(macroQuestKey);
     }
 }
 

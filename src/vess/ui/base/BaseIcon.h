@@ -26,8 +26,8 @@ public:
     [[nodiscard]] std::uint32_t priority() const { return priority_; }
     void setPriority(std::uint32_t value) { priority_ = value; }
     [[nodiscard]] virtual std::string getUniqueKey() const { return ""; }
-    void refresh();
-    void removeFromColumn(const std::function<void()>& cbf = nullptr);
+    virtual void refresh();
+    virtual void removeFromColumn(const std::function<void()>& cbf = nullptr);
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& background() const { return background_; }
     void dispose() override;
 

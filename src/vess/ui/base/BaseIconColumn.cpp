@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "backend/seams/IQuests.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
 #include "platform/core/MainLoop.h"
 #include "r51core/managers/EventManager.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/quests/ui/icons/HUDQuestIcon.h"
 #include "vess/ui/base/BaseIcon.h"
 #include "vess/ui/components/hud/QuestColumn.h"
 #include "vess/ui/huds/WorldHUD.h"
@@ -17,10 +17,6 @@
 namespace vess::ui {
 
 namespace {
-backend::seams::IQuests& quests() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::IQuests>();
-}
-
 // The world HUD's quest column while the HUD is up; asking for the HUD would make one.
 std::shared_ptr<components::hud::QuestColumn> hudQuestColumn() {
     if (!huds::WorldHUD::isInstantiated()) {
@@ -135,30 +131,30 @@ void BaseIconColumn::showRewardAnimation(const std::string& key) {
         manager.refreshQuestAfterFinishingOutros();
         return;
     }
-    if (quests().isHudQuestIcon(*icon)) {
-        quests().showRewardAnimation(*icon, key);
-        quests().hideQuestArrow(*icon);
+    if (auto quest = std::dynamic_pointer_cast<quests::ui::icons::HUDQuestIcon>(icon)) {
+        quest->showRewardAnimation(key);
+        quest->hideQuestArrow();
     }
 }
 
 void BaseIconColumn::showProgressAnimation(const std::string& key) {
-    auto icon = getIcon(key);
-    if (!icon || !quests().isHudQuestIcon(*icon)) {
+    auto icon = std::dynamic_pointer_cast<quests::ui::icons::HUDQuestIcon>(getIcon(key));
+    if (!icon) {
         return;
     }
     if (icon->isAllReady()) {
-        quests().showProgressAnimation(*icon, key);
+        icon->showProgressAnimation(key);
         return;
     }
     auto* raw = icon.get();
-    std::weak_ptr<BaseIcon> weakIcon = icon;
+    std::weak_ptr<quests::ui::icons::HUDQuestIcon> weakIcon = icon;
     readyWatches_[raw] = icon->addEventListener(ASSETS_READY_EVENT, [this, raw, weakIcon](platform::Event&) {
         readyWatches_.erase(raw);
         auto ready = weakIcon.lock();
         if (!ready) {
             return;
         }
-        const std::string questKey = quests().macroQuestKey(*ready);
+        const std::string questKey = ready->macroQuestKey();
         std::weak_ptr<platform::DisplayObject> self = weak_from_this();
         retries_.push_back(
             platform::MainLoop::instance().callAfter(PROGRESS_RETRY_MS, [this, self, questKey] {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/IQuests.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
 #include "platform/core/Event.h"
@@ -28,23 +27,10 @@ using vess::ui::BaseIcon;
 using vess::ui::BaseIconColumn;
 using vess::ui::BaseIconImage;
 
-// Records what the column asks of the quest subsystem; icons named "quest..." are HUD quest icons.
-class RecordingQuests : public backend::seams::IQuests {
-public:
+// What the quest manager announces after a banner request without an icon (the HUD quest icons'
+// own banners are the icons' tests).
+struct RecordingQuests {
     std::vector<std::string> calls;
-    [[nodiscard]] bool isHudQuestIcon(const platform::DisplayObject& icon) const override {
-        return icon.name().rfind("quest", 0) == 0;
-    }
-    [[nodiscard]] std::string macroQuestKey(const platform::DisplayObject& icon) const override {
-        return icon.name();
-    }
-    void showRewardAnimation(platform::DisplayObject& icon, const std::string& key) override {
-        calls.push_back("reward " + icon.name() + " " + key);
-    }
-    void hideQuestArrow(platform::DisplayObject& icon) override { calls.push_back("arrow " + icon.name()); }
-    void showProgressAnimation(platform::DisplayObject& icon, const std::string& key) override {
-        calls.push_back("progress " + icon.name() + " " + key);
-    }
 };
 
 // A picture that is ready at once, or only when the test completes it.
@@ -128,7 +114,6 @@ protected:
 
     void SetUp() override {
         vess::ui::UILayoutManager::instance().reset();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IQuests>(quests);
         column = WaitingForAssetsSprite::create<TestColumn>();
     }
     void TearDown() override { backend::seams::SeamRegistry::instance().restoreDefaults(); }
@@ -204,8 +189,7 @@ TEST_F(BaseIconColumnTest, RewardAnimationsGoToTheQuestIconOrTheBanner) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"a HUD quest icon", "quest_a", true, {"reward quest_a quest_a", "arrow quest_a"}},
-        {"another icon", "plain", true, {}},
+        {"an icon that is no HUD quest icon", "plain", true, {}},
         // The book's banner needs the world HUD; the HUD's tests show it.
         {"no icon, a world quest", "quest_gone", true, {"refresh"}},
         {"no icon, a side quest", "quest_side", false, {"refresh"}},
@@ -226,25 +210,17 @@ TEST_F(BaseIconColumnTest, RewardAnimationsGoToTheQuestIconOrTheBanner) {
     }
 }
 
-TEST_F(BaseIconColumnTest, AHolderWaitsHiddenForItsImageAndItsProgressPlaysHalfASecondAfter) {
+TEST_F(BaseIconColumnTest, AHolderWaitsHiddenForItsImage) {
     auto holder = icon("quest_slow", 0, true);
     EXPECT_FALSE(holder->isAllReady()) << "the background arrived, the image did not";
     EXPECT_FALSE(holder->visible());
     column->addChild(holder);
-
     column->showProgressAnimation("quest_slow");
-    EXPECT_TRUE(quests->calls.empty());
     std::static_pointer_cast<TestImage>(holder->icon())->complete();
     EXPECT_TRUE(holder->isAllReady());
     EXPECT_TRUE(holder->visible());
-    time.advance(499);
-    EXPECT_TRUE(quests->calls.empty());
-    time.advance(1);
-    EXPECT_EQ(quests->calls, std::vector<std::string>{"progress quest_slow quest_slow"});
-
-    quests->calls.clear();
-    column->showProgressAnimation("quest_slow");
-    EXPECT_EQ(quests->calls, std::vector<std::string>{"progress quest_slow quest_slow"}) << "ready: at once";
+    time.advance(1000);
+    EXPECT_TRUE(quests->calls.empty()) << "no banner of a holder that is no HUD quest icon";
 }
 
 TEST_F(BaseIconColumnTest, TheBaseLeavesOrderingToTheColumns) {

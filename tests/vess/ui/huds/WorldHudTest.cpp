@@ -5,7 +5,6 @@
 #include "backend/VO/RuleVO.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/IMessageCenter.h"
-#include "backend/seams/IQuests.h"
 #include "backend/seams/IWorkshop.h"
 #include "platform/display/MovieClip.h"
 #include "platform/gpu/Juggler.h"
@@ -44,16 +43,6 @@ using vess::datatypes::VessAssetDescriptorEnum;
 using vess::ui::huds::VisibilityManager;
 using vess::ui::huds::WorldHUD;
 using vess::ui::huds::WorldHudUISprite;
-
-// The quest icons, plain pictures.
-class RecordingQuests : public backend::seams::IQuests {
-public:
-    [[nodiscard]] bool isHudQuestIcon(const platform::DisplayObject&) const override { return false; }
-    [[nodiscard]] std::string macroQuestKey(const platform::DisplayObject&) const override { return {}; }
-    void showRewardAnimation(platform::DisplayObject&, const std::string&) override {}
-    void hideQuestArrow(platform::DisplayObject&) override {}
-    void showProgressAnimation(platform::DisplayObject&, const std::string&) override {}
-};
 
 // Active quests of the place the column shows without an island ("") and of the world map.
 void seedPlaceQuests(const std::vector<std::string>& here, bool onTheWorldMap) {
@@ -105,16 +94,15 @@ protected:
     std::vector<std::string> gpuEvents;
     std::vector<std::string> globalEvents;
     std::vector<platform::ScopedListener> listeners;
-    std::shared_ptr<RecordingQuests> quests = std::make_shared<RecordingQuests>();
 
     void SetUp() override {
         PopupArtFixture::SetUp();
         vess::ui::ToolkitJuggler::reset();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IQuests>(quests);
-        // The quest icons' selection background too: the column waits for its icons.
+        // The quest icons' selection background and frame too: the column waits for its icons.
         serveLibraries({VessAssetDescriptorEnum::energyHUD(), VessAssetDescriptorEnum::questFlag(),
                         VessAssetDescriptorEnum::questOpeningFlowAnimation(),
-                        VessAssetDescriptorEnum::questIconSelectedBG()});
+                        VessAssetDescriptorEnum::questIconSelectedBG(),
+                        VessAssetDescriptorEnum::hudQuestIconAssets()});
         // The quest book's banner, long enough to reach the frame where it stops.
         (void)serveGeneratedLibrary(VessAssetDescriptorEnum::questBannerAnimation(), 0,
                                     kingdomtest::bannerOf51Frames);

@@ -3,55 +3,77 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/display/Bitmap.h"
-#include "platform/display/Graphics.h"
-#include "platform/display/Shape.h"
+#include "platform/core/DebugOutput.h"
+#include "platform/core/Error.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/quests/managers/QuestStaticData.h"
+#include "vess/quests/ui/icons/QuestIconUrlEnum.h"
 
 namespace vess::quests::ui::icons {
 
-QuestIconImage::QuestIconImage(ConstructionKey key, std::string macroQuestKey, std::string islandKey)
-    : BaseIconImage(key), macroQuestKey_(std::move(macroQuestKey)), islandKey_(std::move(islandKey)) {}
+namespace {
+// The rule's value comes from the server: a name with a folder in it would leave the quest folder.
+bool plainFileName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos;
+}
+} // namespace
 
-void QuestIconImage::addAssetsRequired() {
-    BaseIconImage::addAssetsRequired();
-    auto plate = std::make_shared<platform::Shape>();
-    plate->graphics()->beginFill(0xE8DCC0);
-    plate->graphics()->drawCircle(SIZE / 2, SIZE / 2, SIZE / 2);
-    plate->graphics()->endFill();
-    plate->graphics()->beginFill(plateColour());
-    plate->graphics()->drawCircle(SIZE / 2, SIZE / 2, SIZE / 2 - 5);
-    plate->graphics()->endFill();
-    platform::Sprite::addChild(plate);
+QuestIconImage::QuestIconImage(ConstructionKey key, std::string macroQuestTypeKey, std::string islandKey,
+                               OnComplete onCompleteCb, std::function<void()> onErrorCb)
+    : BaseIconImage(key, std::move(onCompleteCb), std::move(onErrorCb)),
+      macroQuestKey_(std::move(macroQuestTypeKey)), islandKey_(std::move(islandKey)) {
+    if (macroQuestKey_.empty() && islandKey_.empty()) {
+        throw platform::ArgumentError("");
+    }
 }
 
 void QuestIconImage::loadImage() {
+    if (!macroQuestKey_.empty()) {
+        loadMacroQuestImage(macroQuestKey_);
+    } else {
+        loadIslandImage(islandKey_);
+    }
+}
+
+void QuestIconImage::loadMacroQuestImage(const std::string& macroQuestKey) {
     const auto* tables = managers::QuestManager::instance().questStaticData();
     if (tables == nullptr) {
         return;
     }
-    const auto url = !macroQuestKey_.empty() ? tables->getIconUrlForMacroQuest(macroQuestKey_)
-                                             : tables->getQuestBookIconUrlForKingdom(islandKey_);
-    if (url) {
+    if (const auto url = tables->getIconUrlForMacroQuest(macroQuestKey)) {
         loadFromURL(*url);
     }
 }
 
-void QuestIconImage::onIconLoaded(const std::shared_ptr<platform::Bitmap>& bmp) {
-    if (bmp && bmp->width() > 0 && bmp->height() > 0) {
-        // Inside the plate, centred, never scaled up.
-        const double scale = std::min(1.0, (SIZE - 12) / std::max(bmp->width(), bmp->height()));
-        bmp->setScaleX(bmp->scaleX() * scale);
-        bmp->setScaleY(bmp->scaleY() * scale);
-        bmp->setX((SIZE - bmp->width()) / 2);
-        bmp->setY((SIZE - bmp->height()) / 2);
+void QuestIconImage::loadIslandImage(const std::string& islandKey) {
+    const auto* tables = managers::QuestManager::instance().questStaticData();
+    if (tables == nullptr) {
+        return;
     }
-    if (bmp) {
-        platform::Sprite::addChild(bmp);
+    if (const auto url = tables->getQuestBookIconUrlForKingdom(islandKey)) {
+        loadFromURL(*url);
     }
-    if (onComplete) {
-        onComplete(bmp);
+}
+
+void QuestIconImage::onIconError() {
+    if (isDisposed()) {
+        return;
     }
+    if (triedDefault_) {
+        BaseIconImage::onIconError();
+        return;
+    }
+    triedDefault_ = true;
+    const std::string url = QuestIconUrlEnum::default_icon();
+    const std::string name = url.substr(std::string(QuestIconUrlEnum::MACRO_QUEST_ICON_URL).size());
+    if (!plainFileName(name)) {
+        platform::trace("QuestIconImage: the default icon \"" + name + "\" is not a plain file name");
+        BaseIconImage::onIconError();
+        return;
+    }
+    onFallback();
+    loadFromURL(url);
 }
 
 } // namespace vess::quests::ui::icons

@@ -1,32 +1,43 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "vess/ui/base/BaseIconImage.h"
 
 namespace vess::quests::ui::icons {
 
-// The picture of a quest icon until the quest task screens bring its own: a round plate, with the
-// macro quest's picture over it (or, for an island without quest, the kingdom's quest-book
-// picture). The plate keeps the icon its size when the picture is missing or fails.
+// The picture of a quest icon: the macro quest's own icon or, for a kingdom without a quest, the
+// kingdom's quest-book picture; the macro quest wins when both keys are given. A picture that
+// fails is replaced once by the default picture of the rule quest/default_icon; when that fails
+// too the widget shows empty and `onError` runs.
 class QuestIconImage : public vess::ui::BaseIconImage {
 public:
-    static constexpr double SIZE = 84;
+    using OnComplete = std::function<void(const std::shared_ptr<platform::Bitmap>&)>;
 
-    QuestIconImage(ConstructionKey key, std::string macroQuestKey, std::string islandKey);
+    // Throws ArgumentError when neither key is given (empty): a programming error.
+    QuestIconImage(ConstructionKey key, std::string macroQuestTypeKey, std::string islandKey,
+                   OnComplete onComplete = nullptr, std::function<void()> onError = nullptr);
 
     [[nodiscard]] const std::string& macroQuestKey() const { return macroQuestKey_; }
     [[nodiscard]] const std::string& islandKey() const { return islandKey_; }
 
+    void loadMacroQuestImage(const std::string& macroQuestKey);
+    void loadIslandImage(const std::string& islandKey);
+    // Whether the default picture was asked for, after the own one failed.
+    [[nodiscard]] bool showsDefault() const { return triedDefault_; }
+
 protected:
-    void addAssetsRequired() override;
     void loadImage() override;
-    void onIconLoaded(const std::shared_ptr<platform::Bitmap>& bmp) override;
-    [[nodiscard]] virtual std::uint32_t plateColour() const { return 0x7A4A22; }
+    void onIconError() override;
+    // The own picture failed and the default is on its way.
+    virtual void onFallback() {}
 
 private:
     std::string macroQuestKey_;
     std::string islandKey_;
+    bool triedDefault_ = false;
 };
 
 } // namespace vess::quests::ui::icons

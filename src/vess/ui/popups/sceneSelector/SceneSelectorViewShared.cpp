@@ -7,7 +7,6 @@
 #include "backend/VO/LocationVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/seams/IKingdomScenes.h"
-#include "backend/seams/IQuests.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"

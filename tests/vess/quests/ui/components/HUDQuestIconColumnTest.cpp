@@ -4,6 +4,7 @@
 
 #include "backend/VO/RuleVO.h"
 #include "platform/core/Timer.h"
+#include "platform/display/MouseEvent.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/Transition.h"
@@ -98,11 +99,20 @@ protected:
     [[nodiscard]] std::shared_ptr<HUDQuestIcon> icon(const std::string& key) const {
         return std::dynamic_pointer_cast<HUDQuestIcon>(column->getIcon(key));
     }
-    // The key of the icon the arrow stands beside, "" for none.
+    // The key of the icon that holds the arrow, "" for none. Nothing is served here, so no picture
+    // has a size and the icon keeps the arrow without showing it.
     [[nodiscard]] std::string arrowAt() const {
-        const auto* parent = column->questArrow()->parent();
-        const auto* holder = dynamic_cast<const HUDQuestIcon*>(parent);
-        return holder != nullptr ? holder->macroQuestKey() : std::string();
+        for (const auto& holder : column->iconHolders()) {
+            const auto* quest = dynamic_cast<const HUDQuestIcon*>(holder.get());
+            if (quest != nullptr && quest->questArrow() == column->questArrow()) {
+                return quest->macroQuestKey();
+            }
+        }
+        return "";
+    }
+    static void tap(const std::shared_ptr<HUDQuestIcon>& icon) {
+        platform::MouseEvent click(platform::MouseEvent::CLICK);
+        icon->dispatchEvent(click);
     }
     static void send(const std::string& type) {
         platform::Event e(type);
@@ -160,28 +170,6 @@ TEST_F(HudQuestColumn, APrerequisitesIconHidesItsFollowerUntilItLeaves) {
     EXPECT_EQ(icons(), (Keys{"a2", "a3"}));
     EXPECT_DOUBLE_EQ(icon("a2")->y(), 0.0);
     EXPECT_DOUBLE_EQ(icon("a3")->y(), 120.0);
-}
-
-// The reward banner carries the quest's title; when it has played the icon leaves the column and a
-// quest that waited for it shows. A progress banner leaves the icon where it is.
-TEST_F(HudQuestColumn, AfterItsRewardBannerAnIconLeavesAndItsFollowerShows) {
-    questTexts({{"a1_title", "The First Bell"}});
-    start({macroQuest("a1", "ashvale", "t", "", "normal", 1),
-           macroQuest("a2", "ashvale", "t", "a1", "normal", 2)});
-    enter(std::string("ashvale"));
-    auto a1 = icon("a1");
-    a1->showProgressAnimation();
-    time.advance(HUDQuestIcon::BANNER_MS);
-    EXPECT_EQ(icons(), (Keys{"a1", "(a2)"}));
-    a1->showRewardAnimation();
-    EXPECT_EQ(a1->bannerText(), "The First Bell");
-    time.advance(HUDQuestIcon::BANNER_MS - 1);
-    EXPECT_EQ(icons(), (Keys{"a1", "(a2)"}));
-    time.advance(1);
-    EXPECT_EQ(a1->bannerText(), "");
-    EXPECT_EQ(a1->parent(), nullptr);
-    EXPECT_EQ(icons(), Keys{"a2"});
-    EXPECT_DOUBLE_EQ(icon("a2")->y(), 0.0);
 }
 
 TEST_F(HudQuestColumn, EveryQuestRefreshRefillsTheColumnWithNewIcons) {
@@ -301,12 +289,12 @@ TEST_F(HudQuestColumn, TappingAnIconRedeemsACompletedQuestOrPassesOverAnUnseenIn
     // Completed by a progress record after the icon was made: the record the icon holds is stale.
     progress({userQuest("t", "a1", 1, 2)}, {"a1"});
     ASSERT_EQ(icon("a1")->macroQuestVO()->status, 1U);
-    icon("a1")->tap();
+    tap(icon("a1"));
     EXPECT_EQ(redeemCalls(), Keys{"a1"});
 
     auto a2 = icon("a2")->macroQuestVO();
     a2->intro_shown(false);
-    icon("a2")->tap();
+    tap(icon("a2"));
     EXPECT_TRUE(a2->intro_shown()) << "its intro was queued and taken as the next one";
     EXPECT_TRUE(quests.questIntrosQueue().empty());
     EXPECT_TRUE(r51core::popups::PopupManager::instance()

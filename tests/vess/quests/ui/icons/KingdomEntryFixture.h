@@ -16,6 +16,7 @@
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/QuestSeed.h"
+#include "PngWriter.h"
 #include "vess/ui/popups/PopupArtFixture.h"
 
 namespace kingdomtest {
@@ -72,6 +73,14 @@ protected:
                                VessAssetDescriptorEnum::questBookLocationTile(),
                                VessAssetDescriptorEnum::questIconLockSymbol()}) {
             ASSERT_TRUE(serveGeneratedLibrary(ad)) << ad->assetID();
+        }
+        // The kingdoms' book pictures: an entry places its picture by the picture's size.
+        for (const char* key : {"world", "davave", "ashvale", "coldmere", "frostfen"}) {
+            const auto png = contentgen::encodePng(contentgen::drawPlaceholder(key, 84, 84));
+            const auto ad = VessAssetDescriptorEnum::makeDescriptorForImageLoad(
+                std::string("$CATALOG$/img/quests/questBook/$UISCALE$/") + key + ".jxr", true);
+            http->serve(r51core::assets::AssetsCatalog::instance().getAssetURL(*ad),
+                        platform::net::FakeHttpResponse::ok(std::string(png.begin(), png.end())));
         }
     }
     void TearDown() override {

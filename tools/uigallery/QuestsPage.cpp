@@ -1,0 +1,310 @@
+#include "QuestsPage.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "AssetFiles.h"
+#include "ClipLibraryWriter.h"
+#include "ContentGenerator.h"
+#include "QuestIconArt.h"
+#include "backend/VO/IslandTypeVO.h"
+#include "backend/VO/QuestTypeVO.h"
+#include "backend/VO/RuleVO.h"
+#include "backend/VO/TextLookup.h"
+#include "backend/VO/VessMacroQuestTypeVO.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/amf/Value.h"
+#include "platform/core/MainLoop.h"
+#include "platform/display/Sprite.h"
+#include "r51core/managers/FrameManager.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/I18nManager.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/popups/Transition.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/RuleManager.h"
+#include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/managers/util/IStaticDataFileLoader.h"
+#include "vess/quests/managers/QuestManager.h"
+#include "vess/quests/ui/components/HUDQuestIconColumn.h"
+#include "vess/quests/ui/icons/QuestBookHUDIcon.h"
+#include "vess/ui/base/BaseIcon.h"
+
+namespace uigallery {
+
+namespace {
+
+using platform::amf::Value;
+using vess::datatypes::VessAssetDescriptorEnum;
+
+// The completed quest whose banner plays, the completed one that stays, the active one to tap.
+constexpr const char* BANNER_QUEST = "gallery_story";
+constexpr const char* DONE_QUEST = "gallery_done";
+constexpr const char* ACTIVE_QUEST = "gallery_side";
+constexpr double BANNER_AFTER_MS = 1000;
+
+std::shared_ptr<vess::quests::ui::components::HUDQuestIconColumn> column;
+std::shared_ptr<vess::quests::ui::icons::QuestBookHUDIcon> bookButton;
+platform::MainLoop::TaskId bannerTask = 0;
+platform::MainLoop::TaskId readyWatch = 0;
+bool ready = false;
+backend::VO::TextLookup::Provider previousTexts;
+
+class PlayedFirstTutorial : public backend::seams::ITutorialProbe {
+public:
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+};
+
+class NoFiles : public vess::managers::util::IStaticDataFileLoader {
+public:
+    void load(const std::string&, int, Loaded, Failed) override {}
+};
+
+void loadTexts(const std::filesystem::path& content) {
+    std::ifstream in(content / "catalog/xml/en_us/text_manager_server.xml", std::ios::binary);
+    if (!in)
+        throw std::runtime_error("the generated content has no en_us texts");
+    std::stringstream all;
+    all << in.rdbuf();
+    // The quest double's texts beside the generated ones: one parse holds them all.
+    std::string xml = all.str();
+    const auto end = xml.rfind("</texts>");
+    if (end == std::string::npos)
+        throw std::runtime_error("the generated en_us texts have no end");
+    xml.insert(end, "<macro_quest_type><gallery_story_title>The Bell Tower</gallery_story_title>"
+                    "<gallery_done_title>Lanterns Lit</gallery_done_title>"
+                    "<gallery_side_title>Lost Letters</gallery_side_title>"
+                    "<gallery_side_hint>Find the letters.</gallery_side_hint>"
+                    "<gallery_vale_title>Valley Bells</gallery_vale_title>"
+                    "<gallery_peak_title>Peak Lights</gallery_peak_title></macro_quest_type>"
+                    "<quest_type><gallery_side_t1_title>Play the square</gallery_side_t1_title>"
+                    "<gallery_side_t1_hint>_blank_</gallery_side_t1_hint>"
+                    "<gallery_side_t2_title>Collect 5 letters</gallery_side_t2_title>"
+                    "<gallery_side_t2_hint>Letters hide in the square.</gallery_side_t2_hint></quest_type>");
+    r51core::managers::I18nManager::instance().parse(xml);
+    previousTexts =
+        backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
+            return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
+        });
+}
+
+std::shared_ptr<backend::VO::QuestTypeVO> task(const std::string& key, const std::string& category,
+                                               const std::string& data, int threshold) {
+    auto t = std::make_shared<backend::VO::QuestTypeVO>();
+    t->key = key;
+    t->quest_category = category;
+    t->category_specific_data = data;
+    t->threshold = static_cast<std::uint32_t>(threshold);
+    t->show_link = 1;
+    t->real_cash_cost = "3";
+    return t;
+}
+
+std::shared_ptr<backend::VO::VessMacroQuestTypeVO> macro(const std::string& key, const std::string& tasks,
+                                                         const std::string& picture, int sort,
+                                                         const std::string& kingdom = "davave") {
+    auto q = std::make_shared<backend::VO::VessMacroQuestTypeVO>();
+    q->key = key;
+    q->kingdom = kingdom;
+    q->quest_type_keys = tasks;
+    q->type = "normal";
+    q->sort = static_cast<std::uint32_t>(sort);
+    q->image_url = picture;
+    q->reward_key = "xp*50,silver*100";
+    return q;
+}
+
+Value userQuest(const std::string& taskKey, const std::string& macroKey, int count, int status) {
+    Value v = Value::object();
+    v.set("quest_type_key", Value(taskKey));
+    v.set("macro_quest_type_key", Value(macroKey));
+    v.set("count", Value(static_cast<double>(count)));
+    v.set("status", Value(static_cast<double>(status)));
+    return v;
+}
+
+std::shared_ptr<backend::VO::RuleVO> rule(const std::string& key, const std::string& value) {
+    auto r = std::make_shared<backend::VO::RuleVO>();
+    r->group = "quest";
+    r->key = key;
+    r->value = value;
+    return r;
+}
+
+// The quest double: three world quests of the hub, two of them complete; the active one's picture
+// is missing on the content server, so it shows the default picture.
+void seedQuests() {
+    auto& seams = backend::seams::SeamRegistry::instance();
+    seams.set<backend::seams::ITutorialProbe>(std::make_shared<PlayedFirstTutorial>());
+    auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+    if (registry.staticData() == nullptr) {
+        registry.setLoader(std::make_shared<NoFiles>());
+        registry.initialize([] {});
+    }
+    auto put = [&registry](const std::string& type, auto rows) {
+        auto list = std::make_shared<vess::managers::VessXmlStaticDataManager::RecordList>();
+        for (const auto& row : rows)
+            list->push_back(row);
+        (*registry.staticData())[type] = list;
+        registry.callListeners(type);
+    };
+    put("RuleVO", std::vector<std::shared_ptr<backend::VO::RuleVO>>{
+                      rule("default_icon", contentgen::DEFAULT_QUEST_ICON), rule("alert_duration", "8000"),
+                      rule("fe_quest_action_trigger", "tapped")});
+    vess::managers::RuleManager::instance().initialize();
+    // The generated world's first two kingdoms, for their book pictures: the first unlocked, the
+    // second locked.
+    const auto kingdoms = contentgen::ContentGenerator(1).kingdoms();
+    const std::string open = kingdoms.at(1);
+    const std::string closed = kingdoms.at(2);
+    std::vector<std::shared_ptr<backend::VO::IslandTypeVO>> islands;
+    int sort = 0;
+    for (const auto& key : {std::string("davave"), open, closed}) {
+        auto island = std::make_shared<backend::VO::IslandTypeVO>();
+        island->key = key;
+        island->tier = 1;
+        island->sort = static_cast<std::uint32_t>(sort++);
+        islands.push_back(island);
+    }
+    put("IslandTypeVO", islands);
+    vess::managers::structures::StructureStaticDataManager::instance().initialize();
+    Value unlocks = Value::array();
+    for (const auto& key : {std::string("davave"), open}) {
+        Value unlock = Value::object();
+        unlock.set("item_type_enum_id", Value(1.0));
+        unlock.set("item_type_key", Value(key));
+        unlocks.push(unlock);
+    }
+    vess::managers::UserUnlocksManager::instance().addUnlocks(unlocks);
+    vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7, false);
+    put("QuestTypeVO",
+        std::vector<std::shared_ptr<backend::VO::QuestTypeVO>>{
+            task("gallery_vale_t1", "play_scene", open + "_scene", 1),
+            task("gallery_peak_t1", "play_scene", closed + "_scene", 1),
+            task("gallery_story_t1", "earn_stars", "", 1), task("gallery_done_t1", "earn_stars", "", 1),
+            task("gallery_side_t1", "play_scene", "davave_house_location_scene1", 1),
+            task("gallery_side_t2", "collect_item", "amber", 5)});
+    // Pictures of the generated world's quests: the first world quest's and the default's.
+    put("VessMacroQuestTypeVO",
+        std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>>{
+            macro(BANNER_QUEST, "gallery_story_t1", "world_quest_1", 1),
+            macro(DONE_QUEST, "gallery_done_t1", "davave_passive", 2),
+            macro(ACTIVE_QUEST, "gallery_side_t1,gallery_side_t2", "gallery_missing", 3),
+            macro("gallery_vale", "gallery_vale_t1", "world_quest_1", 4, open),
+            macro("gallery_peak", "gallery_peak_t1", "world_quest_1", 5, closed)});
+    auto& quests = vess::quests::managers::QuestManager::instance();
+    quests.initialize();
+    // The completed quests wait in the completed-quests store, as a redeem elsewhere parks them.
+    Value parked = Value::array();
+    for (const char* key : {BANNER_QUEST, DONE_QUEST}) {
+        Value record = Value::object();
+        record.set("key", Value(key));
+        parked.push(record);
+    }
+    Value store = Value::object();
+    store.set("davave", parked);
+    quests.saveCompletedQuestsStore(store);
+    Value info = Value::object();
+    info.set("userQuestVOList", Value::array({userQuest("gallery_story_t1", BANNER_QUEST, 1, 2),
+                                              userQuest("gallery_done_t1", DONE_QUEST, 1, 2),
+                                              userQuest("gallery_side_t1", ACTIVE_QUEST, 1, 1),
+                                              userQuest("gallery_side_t2", ACTIVE_QUEST, 3, 1),
+                                              userQuest("gallery_vale_t1", "gallery_vale", 0, 1),
+                                              userQuest("gallery_peak_t1", "gallery_peak", 0, 1)}));
+    quests.applyUserQuestInfo(info);
+}
+
+bool iconsIn() {
+    if (!column || column->iconHolders().size() != 3)
+        return false;
+    for (const auto& icon : column->iconHolders())
+        if (!icon->isAllReady())
+            return false;
+    return true;
+}
+
+// Once the icons' art is in the column puts them on display again, as the HUD does when the
+// player comes back to the map: their status shows. Their pictures get half a second.
+void watchReady() {
+    readyWatch = platform::MainLoop::instance().callAfter(16, [] {
+        readyWatch = 0;
+        if (!iconsIn()) {
+            watchReady();
+            return;
+        }
+        for (const auto& icon : column->iconHolders())
+            icon->refresh();
+        readyWatch = platform::MainLoop::instance().callAfter(500, [] {
+            readyWatch = 0;
+            ready = true;
+            bannerTask = platform::MainLoop::instance().callAfter(BANNER_AFTER_MS, [] {
+                bannerTask = 0;
+                if (column)
+                    column->showRewardAnimation(BANNER_QUEST);
+            });
+        });
+    });
+}
+
+} // namespace
+
+std::vector<contentgen::ClipLibrarySpec> questsPageLibraries() {
+    // The column, the description with its rows and the book draw from libraries all over the
+    // asset table: all of them, as the game has them.
+    std::vector<contentgen::ClipLibrarySpec> out;
+    for (auto& lib : contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest()).libraries)
+        out.push_back(std::move(lib.spec));
+    return out;
+}
+
+void buildQuestsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui::Layer>& layer,
+                     const std::filesystem::path& content) {
+    loadTexts(content);
+    // The frame clock the game's start runs: the book fills its column on the next frame.
+    r51core::managers::FrameManager::instance().init();
+    r51core::popups::PopupManager::instance().initialize(layer,
+                                                         std::make_shared<r51core::popups::Transition>());
+    seedQuests();
+    column =
+        r51core::assets::WaitingForAssetsSprite::create<vess::quests::ui::components::HUDQuestIconColumn>();
+    column->setX(20);
+    column->setY(20);
+    root.addChild(column);
+    // The HUD's book button under the column.
+    bookButton = r51core::assets::WaitingForAssetsSprite::create<vess::quests::ui::icons::QuestBookHUDIcon>();
+    bookButton->setX(20);
+    bookButton->setY(380);
+    root.addChild(bookButton);
+    ready = false;
+    watchReady();
+}
+
+bool questsPageReady() {
+    return ready;
+}
+
+void disposeQuestsPage() {
+    platform::MainLoop::instance().cancel(bannerTask);
+    platform::MainLoop::instance().cancel(readyWatch);
+    bannerTask = 0;
+    readyWatch = 0;
+    if (column) {
+        column->dispose();
+        column.reset();
+    }
+    if (bookButton) {
+        bookButton->dispose();
+        bookButton.reset();
+    }
+    r51core::managers::FrameManager::instance().reset();
+    if (previousTexts)
+        backend::VO::TextLookup::setProvider(previousTexts);
+    previousTexts = nullptr;
+}
+
+} // namespace uigallery
