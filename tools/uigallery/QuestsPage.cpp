@@ -15,6 +15,8 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
+#include "gallerysupport/GeneratedTexts.h"
+#include "gallerysupport/QuestSeed.h"
 #include "platform/amf/Value.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Sprite.h"
@@ -29,7 +31,6 @@
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
-#include "vess/managers/util/IStaticDataFileLoader.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/components/HUDQuestIconColumn.h"
 #include "vess/quests/ui/icons/QuestBookHUDIcon.h"
@@ -55,24 +56,9 @@ platform::MainLoop::TaskId readyWatch = 0;
 bool ready = false;
 backend::VO::TextLookup::Provider previousTexts;
 
-class PlayedFirstTutorial : public backend::seams::ITutorialProbe {
-public:
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-};
-
-class NoFiles : public vess::managers::util::IStaticDataFileLoader {
-public:
-    void load(const std::string&, int, Loaded, Failed) override {}
-};
-
 void loadTexts(const std::filesystem::path& content) {
-    std::ifstream in(content / "catalog/xml/en_us/text_manager_server.xml", std::ios::binary);
-    if (!in)
-        throw std::runtime_error("the generated content has no en_us texts");
-    std::stringstream all;
-    all << in.rdbuf();
     // The quest double's texts beside the generated ones: one parse holds them all.
-    std::string xml = all.str();
+    std::string xml = gallerysupport::readGeneratedTexts(content);
     const auto end = xml.rfind("</texts>");
     if (end == std::string::npos)
         throw std::runtime_error("the generated en_us texts have no end");
@@ -95,11 +81,7 @@ void loadTexts(const std::filesystem::path& content) {
 
 std::shared_ptr<backend::VO::QuestTypeVO> task(const std::string& key, const std::string& category,
                                                const std::string& data, int threshold) {
-    auto t = std::make_shared<backend::VO::QuestTypeVO>();
-    t->key = key;
-    t->quest_category = category;
-    t->category_specific_data = data;
-    t->threshold = static_cast<std::uint32_t>(threshold);
+    auto t = questtest::task(key, category, data, threshold);
     t->show_link = 1;
     t->real_cash_cost = "3";
     return t;
@@ -108,24 +90,10 @@ std::shared_ptr<backend::VO::QuestTypeVO> task(const std::string& key, const std
 std::shared_ptr<backend::VO::VessMacroQuestTypeVO> macro(const std::string& key, const std::string& tasks,
                                                          const std::string& picture, int sort,
                                                          const std::string& kingdom = "davave") {
-    auto q = std::make_shared<backend::VO::VessMacroQuestTypeVO>();
-    q->key = key;
-    q->kingdom = kingdom;
-    q->quest_type_keys = tasks;
-    q->type = "normal";
-    q->sort = static_cast<std::uint32_t>(sort);
+    auto q = questtest::macro(key, kingdom, tasks, "", "normal", sort);
     q->image_url = picture;
     q->reward_key = "xp*50,silver*100";
     return q;
-}
-
-Value userQuest(const std::string& taskKey, const std::string& macroKey, int count, int status) {
-    Value v = Value::object();
-    v.set("quest_type_key", Value(taskKey));
-    v.set("macro_quest_type_key", Value(macroKey));
-    v.set("count", Value(static_cast<double>(count)));
-    v.set("status", Value(static_cast<double>(status)));
-    return v;
 }
 
 std::shared_ptr<backend::VO::RuleVO> rule(const std::string& key, const std::string& value) {
@@ -139,23 +107,14 @@ std::shared_ptr<backend::VO::RuleVO> rule(const std::string& key, const std::str
 // The quest double: three world quests of the hub, two of them complete; the active one's picture
 // is missing on the content server, so it shows the default picture.
 void seedQuests() {
-    auto& seams = backend::seams::SeamRegistry::instance();
-    seams.set<backend::seams::ITutorialProbe>(std::make_shared<PlayedFirstTutorial>());
-    auto& registry = vess::managers::VessXmlStaticDataManager::instance();
-    if (registry.staticData() == nullptr) {
-        registry.setLoader(std::make_shared<NoFiles>());
-        registry.initialize([] {});
-    }
-    auto put = [&registry](const std::string& type, auto rows) {
-        auto list = std::make_shared<vess::managers::VessXmlStaticDataManager::RecordList>();
-        for (const auto& row : rows)
-            list->push_back(row);
-        (*registry.staticData())[type] = list;
-        registry.callListeners(type);
-    };
-    put("RuleVO", std::vector<std::shared_ptr<backend::VO::RuleVO>>{
-                      rule("default_icon", contentgen::DEFAULT_QUEST_ICON), rule("alert_duration", "8000"),
-                      rule("fe_quest_action_trigger", "tapped")});
+    // The page's own probe, whatever the gallery's start left there.
+    backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(
+        std::make_shared<questtest::PlayedFirstTutorial>());
+    questtest::prepareStaticData();
+    questtest::putTable("RuleVO",
+                        std::vector<std::shared_ptr<backend::VO::RuleVO>>{
+                            rule("default_icon", contentgen::DEFAULT_QUEST_ICON),
+                            rule("alert_duration", "8000"), rule("fe_quest_action_trigger", "tapped")});
     vess::managers::RuleManager::instance().initialize();
     // The generated world's first two kingdoms, for their book pictures: the first unlocked, the
     // second locked.
@@ -171,7 +130,7 @@ void seedQuests() {
         island->sort = static_cast<std::uint32_t>(sort++);
         islands.push_back(island);
     }
-    put("IslandTypeVO", islands);
+    questtest::putTable("IslandTypeVO", islands);
     vess::managers::structures::StructureStaticDataManager::instance().initialize();
     Value unlocks = Value::array();
     for (const auto& key : {std::string("davave"), open}) {
@@ -182,21 +141,22 @@ void seedQuests() {
     }
     vess::managers::UserUnlocksManager::instance().addUnlocks(unlocks);
     vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7, false);
-    put("QuestTypeVO",
-        std::vector<std::shared_ptr<backend::VO::QuestTypeVO>>{
-            task("gallery_vale_t1", "play_scene", open + "_scene", 1),
-            task("gallery_peak_t1", "play_scene", closed + "_scene", 1),
-            task("gallery_story_t1", "earn_stars", "", 1), task("gallery_done_t1", "earn_stars", "", 1),
-            task("gallery_side_t1", "play_scene", "davave_house_location_scene1", 1),
-            task("gallery_side_t2", "collect_item", "amber", 5)});
+    questtest::putTable("QuestTypeVO",
+                        std::vector<std::shared_ptr<backend::VO::QuestTypeVO>>{
+                            task("gallery_vale_t1", "play_scene", open + "_scene", 1),
+                            task("gallery_peak_t1", "play_scene", closed + "_scene", 1),
+                            task("gallery_story_t1", "earn_stars", "", 1),
+                            task("gallery_done_t1", "earn_stars", "", 1),
+                            task("gallery_side_t1", "play_scene", "davave_house_location_scene1", 1),
+                            task("gallery_side_t2", "collect_item", "amber", 5)});
     // Pictures of the generated world's quests: the first world quest's and the default's.
-    put("VessMacroQuestTypeVO",
-        std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>>{
-            macro(BANNER_QUEST, "gallery_story_t1", "world_quest_1", 1),
-            macro(DONE_QUEST, "gallery_done_t1", "davave_passive", 2),
-            macro(ACTIVE_QUEST, "gallery_side_t1,gallery_side_t2", "gallery_missing", 3),
-            macro("gallery_vale", "gallery_vale_t1", "world_quest_1", 4, open),
-            macro("gallery_peak", "gallery_peak_t1", "world_quest_1", 5, closed)});
+    questtest::putTable("VessMacroQuestTypeVO",
+                        std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>>{
+                            macro(BANNER_QUEST, "gallery_story_t1", "world_quest_1", 1),
+                            macro(DONE_QUEST, "gallery_done_t1", "davave_passive", 2),
+                            macro(ACTIVE_QUEST, "gallery_side_t1,gallery_side_t2", "gallery_missing", 3),
+                            macro("gallery_vale", "gallery_vale_t1", "world_quest_1", 4, open),
+                            macro("gallery_peak", "gallery_peak_t1", "world_quest_1", 5, closed)});
     auto& quests = vess::quests::managers::QuestManager::instance();
     quests.initialize();
     // The completed quests wait in the completed-quests store, as a redeem elsewhere parks them.
@@ -210,12 +170,13 @@ void seedQuests() {
     store.set("davave", parked);
     quests.saveCompletedQuestsStore(store);
     Value info = Value::object();
-    info.set("userQuestVOList", Value::array({userQuest("gallery_story_t1", BANNER_QUEST, 1, 2),
-                                              userQuest("gallery_done_t1", DONE_QUEST, 1, 2),
-                                              userQuest("gallery_side_t1", ACTIVE_QUEST, 1, 1),
-                                              userQuest("gallery_side_t2", ACTIVE_QUEST, 3, 1),
-                                              userQuest("gallery_vale_t1", "gallery_vale", 0, 1),
-                                              userQuest("gallery_peak_t1", "gallery_peak", 0, 1)}));
+    info.set("userQuestVOList",
+             Value::array({questtest::userQuest("gallery_story_t1", BANNER_QUEST, 1, 2),
+                           questtest::userQuest("gallery_done_t1", DONE_QUEST, 1, 2),
+                           questtest::userQuest("gallery_side_t1", ACTIVE_QUEST, 1, 1),
+                           questtest::userQuest("gallery_side_t2", ACTIVE_QUEST, 3, 1),
+                           questtest::userQuest("gallery_vale_t1", "gallery_vale", 0, 1),
+                           questtest::userQuest("gallery_peak_t1", "gallery_peak", 0, 1)}));
     quests.applyUserQuestInfo(info);
 }
 

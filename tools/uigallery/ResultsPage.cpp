@@ -16,6 +16,7 @@
 #include "backend/seams/SeamRegistry.h"
 #include "gallerysupport/DiskCdn.h"
 #include "gallerysupport/GeneratedFriends.h"
+#include "gallerysupport/GeneratedTexts.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Sprite.h"
 #include "platform/net/HttpClient.h"
@@ -57,12 +58,7 @@ std::shared_ptr<DiskCdn> cdn;
 
 // The generated texts of the page's locale, as the game reads them after its start-up.
 void loadTexts(const std::filesystem::path& content) {
-    std::ifstream in(content / "catalog/xml/en_us/text_manager_server.xml", std::ios::binary);
-    if (!in)
-        throw std::runtime_error("the generated content has no en_us texts");
-    std::stringstream all;
-    all << in.rdbuf();
-    r51core::managers::I18nManager::instance().parse(all.str());
+    r51core::managers::I18nManager::instance().parse(gallerysupport::readGeneratedTexts(content));
 }
 
 // The reward box's and the buttons' sounds (generated only with the game's whole asset table).

@@ -31,7 +31,7 @@
 #include "vess/managers/hog/HogLootRewardController.h"
 #include "vess/managers/structures/IslandFixture.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
-#include "vess/quests/QuestSeed.h"
+#include "gallerysupport/QuestSeed.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"

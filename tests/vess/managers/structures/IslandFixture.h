@@ -34,7 +34,7 @@
 #include "vess/managers/structures/FakeWorldEngine.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
-#include "vess/quests/QuestSeed.h"
+#include "gallerysupport/QuestSeed.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/transitions/CloudIslandTransitions.h"

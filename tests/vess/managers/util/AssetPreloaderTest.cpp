@@ -21,7 +21,7 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/FakeWorldEngine.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
-#include "vess/quests/QuestSeed.h"
+#include "gallerysupport/QuestSeed.h"
 
 namespace vess::testing {
 namespace {

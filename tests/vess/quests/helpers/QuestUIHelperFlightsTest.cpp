@@ -10,7 +10,7 @@
 #include "platform/display/Sprite.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/managers/AssetDownloadFixture.h"
-#include "vess/quests/QuestSeed.h"
+#include "gallerysupport/QuestSeed.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/ui/VessUIManager.h"

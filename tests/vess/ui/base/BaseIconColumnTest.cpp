@@ -15,7 +15,7 @@
 #include "r51core/assets/content/AssetWaiter.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "support/VirtualTime.h"
-#include "vess/quests/QuestSeed.h"
+#include "gallerysupport/QuestSeed.h"
 #include "vess/ui/base/BaseIcon.h"
 #include "vess/ui/base/BaseIconImage.h"
 #include "vess/ui/base/managers/UILayoutManager.h"

@@ -16,7 +16,7 @@
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/util/IStaticDataFileLoader.h"
-#include "vess/quests/QuestSeed.h"
+#include "gallerysupport/QuestSeed.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestManager.h"

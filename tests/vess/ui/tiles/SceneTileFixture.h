@@ -39,7 +39,7 @@
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/quests/QuestSeed.h"
+#include "gallerysupport/QuestSeed.h"
 #include "vess/ui/base/tilesheet/SheetArtFixture.h"
 #include "vess/ui/popups/LSDSceneIntroPopup.h"
 #include "vess/ui/popups/SceneIntroPopup.h"

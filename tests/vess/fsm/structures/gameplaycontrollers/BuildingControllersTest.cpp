@@ -23,7 +23,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/CharacterGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/NormalStructureGameplayController.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/quests/QuestSeed.h"
+#include "gallerysupport/QuestSeed.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/quests/QuestSeed.h"
+#include "gallerysupport/QuestSeed.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestFixture.h"
 #include "vess/quests/managers/QuestManager.h"

@@ -15,7 +15,7 @@
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/quests/QuestSeed.h"
+#include "gallerysupport/QuestSeed.h"
 #include "PngWriter.h"
 #include "vess/ui/popups/PopupArtFixture.h"
 

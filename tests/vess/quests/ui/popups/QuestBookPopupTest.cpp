@@ -27,7 +27,7 @@
 #include "vess/device/ExitConfirmation.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/quests/QuestSeed.h"
+#include "gallerysupport/QuestSeed.h"
 #include "vess/quests/ui/components/QuestBookIconColumn.h"
 #include "vess/quests/ui/components/QuestBookTile.h"
 #include "vess/quests/ui/components/QuestTileList.h"

@@ -18,7 +18,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/quests/QuestSeed.h"
+#include "gallerysupport/QuestSeed.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/managers/VideoInstance.h"

@@ -23,7 +23,7 @@
 #include "support/PixelCompare.h"
 #include "vess/managers/StaticDataFixture.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
-#include "vess/quests/QuestSeed.h"
+#include "gallerysupport/QuestSeed.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/components/QuestActionTile.h"
 #include "vess/quests/ui/popups/QuestDescriptionView.h"

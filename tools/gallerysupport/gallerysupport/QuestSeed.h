@@ -13,6 +13,7 @@
 #include "vess/managers/util/IStaticDataFileLoader.h"
 #include "vess/quests/managers/QuestManager.h"
 
+// Quests seeded without a server, for the tests and the gallery's quests page: both link the game.
 namespace questtest {
 
 using platform::amf::Value;
@@ -60,11 +61,9 @@ public:
     void load(const std::string&, int, Loaded, Failed) override {}
 };
 
-// The quest manager started on these tables with the player's tasks, as a returning player's start
-// leaves it, for screens that read quests without the server around them.
-inline void seedQuests(const std::vector<std::shared_ptr<backend::VO::QuestTypeVO>>& tasks,
-                       const std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>>& macros,
-                       std::vector<Value> userQuests) {
+// The static data registry with no files behind it, so that tables can be put in by hand; a
+// first tutorial that counts as played, since the quest manager holds its quests until then.
+inline void prepareStaticData() {
     auto& seams = backend::seams::SeamRegistry::instance();
     if (!seams.get<backend::seams::ITutorialProbe>().isFirstTutorialPlayed()) {
         seams.set<backend::seams::ITutorialProbe>(std::make_shared<PlayedFirstTutorial>());
@@ -74,16 +73,27 @@ inline void seedQuests(const std::vector<std::shared_ptr<backend::VO::QuestTypeV
         registry.setLoader(std::make_shared<NoFiles>());
         registry.initialize([] {});
     }
-    auto put = [&registry](const std::string& type, auto rows) {
-        auto list = std::make_shared<vess::managers::VessXmlStaticDataManager::RecordList>();
-        for (const auto& row : rows) {
-            list->push_back(row);
-        }
-        (*registry.staticData())[type] = list;
-        registry.callListeners(type);
-    };
-    put("QuestTypeVO", tasks);
-    put("VessMacroQuestTypeVO", macros);
+}
+
+// Replaces one table of the registry and tells its listeners, as a loaded file would.
+template <class Row> void putTable(const std::string& type, const std::vector<std::shared_ptr<Row>>& rows) {
+    auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+    auto list = std::make_shared<vess::managers::VessXmlStaticDataManager::RecordList>();
+    for (const auto& row : rows) {
+        list->push_back(row);
+    }
+    (*registry.staticData())[type] = list;
+    registry.callListeners(type);
+}
+
+// The quest manager started on these tables with the player's tasks, as a returning player's start
+// leaves it, for screens that read quests without the server around them.
+inline void seedQuests(const std::vector<std::shared_ptr<backend::VO::QuestTypeVO>>& tasks,
+                       const std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>>& macros,
+                       std::vector<Value> userQuests) {
+    prepareStaticData();
+    putTable("QuestTypeVO", tasks);
+    putTable("VessMacroQuestTypeVO", macros);
     auto& quests = vess::quests::managers::QuestManager::instance();
     quests.initialize();
     Value info = Value::object();
