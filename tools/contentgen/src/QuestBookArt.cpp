@@ -20,8 +20,9 @@ std::vector<ClipSymbolSpec> helpers() {
     list.push_back(plain("QuestBookCorner", 30, 30, 0xFFB08A40));
     list.push_back(plain("QuestBookLeftColumn", 190, 540, 0x18000000));
     {
-        // Clear: the list narrows on narrow screens, its place does not.
-        auto s = plain("QuestBookListBg", 620, 480, 0x00000000);
+        // Clear, and as wide as its divider: on a narrow screen the divider narrows, and the title
+        // centred on this place stays on the paper.
+        auto s = plain("QuestBookListBg", 1, 480, 0x00000000);
         s.nested = {{"divider_mc", "QuestBookDivider", 0, 0}};
         list.push_back(s);
     }

@@ -241,8 +241,10 @@ TEST_F(QuestBookPopupTest, TheRightSideMovesToTheScreensEdgeAndANarrowScreenNarr
             EXPECT_DOUBLE_EQ(view.questList()->listWidth(), 620 + dx);
             EXPECT_DOUBLE_EQ(divider->width(), 620 + dx);
             auto title = part("title_mc");
-            EXPECT_NEAR(title->x() + title->width() / 2, list->x() + list->width() / 2, 1e-6)
+            // The place is as wide as its divider; the quests that fill it later may be wider.
+            EXPECT_NEAR(title->x() + title->width() / 2, list->x() + divider->width() / 2, 1e-6)
                 << "the title centred on the list's place";
+            EXPECT_LE(title->x() + title->width(), part("close_btn")->x()) << "clear of the close button";
         }
         for (const auto& tile : view.questList()->tiles()) {
             EXPECT_DOUBLE_EQ(tile->width(), view.questList()->listWidth());
