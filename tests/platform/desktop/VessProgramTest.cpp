@@ -563,6 +563,12 @@ TEST_F(ScriptOnServer, TheSkipScriptSkipsATaskForGoldOnTheServer) {
     EXPECT_EQ(refused, 0);
 }
 
+// tests/quests/book.script: the book button, a kingdom's entry, a quest's View and the row of the
+// description it opens, each found by its name; the book asks the server nothing.
+TEST_F(ScriptOnServer, TheBookScriptLeadsFromTheHudsBookButtonToAQuestsDescription) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "quests" / "book.script"), 0) << errTail();
+}
+
 // tests/quests/show-me.script: the Show me of the second quest's "play_scene" task on the island the
 // player is on closes the description and tells the quest flow the view has moved.
 TEST_F(ScriptOnServer, TheShowMeScriptLeadsFromAPlaySceneTaskToItsBuilding) {

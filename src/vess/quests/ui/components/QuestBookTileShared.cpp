@@ -43,7 +43,10 @@ void centreVertically(platform::DisplayObject& object, const platform::DisplayOb
 
 QuestBookTileShared::QuestBookTileShared(ConstructionKey key, UserMacroQuest userMacroQuestVO,
                                          const std::shared_ptr<platform::DisplayObjectContainer>& holder)
-    : UIComponentSprite(key), userMacroQuestVO_(std::move(userMacroQuestVO)), holder_(holder) {}
+    : UIComponentSprite(key), userMacroQuestVO_(std::move(userMacroQuestVO)), holder_(holder) {
+    // Named by its macro quest, as the HUD's icons are: a script taps a quest's View by that name.
+    setName(macroQuestKey());
+}
 
 std::string QuestBookTileShared::macroQuestKey() const {
     return userMacroQuestVO_ ? backend::VO::textOf(userMacroQuestVO_->macro_quest_type_key) : std::string();
