@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "backend/VO/UserMacroQuestVO.h"
@@ -108,6 +107,10 @@ void HUDQuestIcon::onAssetsArrived() {
             setToolTip(icon(), record->title());
         }
     }
+    // The column asks an icon for its status only when it puts the icon back on display, and a new
+    // icon is on display before its art is in: without this a new icon, and so every icon after a
+    // refill, would never show its status, nor a completed quest its tick.
+    refresh();
 }
 
 void HUDQuestIcon::updateLayout() {

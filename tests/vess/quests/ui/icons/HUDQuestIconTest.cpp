@@ -257,6 +257,25 @@ TEST_F(HudQuestIconSlowArt, AProgressBannerAskedBeforeTheArtPlaysHalfASecondAfte
     EXPECT_EQ(a1->banner()->parent(), column.get()) << "half a second after the art";
 }
 
+// A new icon is on display before its art is in, and the column asks no status of it then: a
+// completed quest gets its label and tick once the art comes, and keeps the tick while it stays.
+TEST_F(HudQuestIconSlowArt, ANewIconShowsItsStatusOnceItsArtIsIn) {
+    auto a1 = icon("a1");
+    ASSERT_FALSE(a1->isAllReady());
+    progressOnly({userQuest("t", "a1", 1, 2)}, {"a1"}, {});
+    a1->setMacroQuestVO(quests.getUserMacroQuestVOByMacroQuestTypeKey("a1"));
+    for (int i = 0; i < 300 && !a1->isAllReady(); ++i) {
+        run(10);
+    }
+    ASSERT_TRUE(a1->isAllReady());
+    EXPECT_EQ(a1->statusText(), Status::COMPLETED);
+    EXPECT_TRUE(a1->tickShown());
+    EXPECT_EQ(icon("a2")->statusText(), "") << "an icon whose quest has nothing to tell stays quiet";
+    time.advance(6000);
+    EXPECT_EQ(a1->statusText(), "");
+    EXPECT_TRUE(a1->tickShown());
+}
+
 TEST_F(HudQuestIcon, DisposalStopsTimersTweensAndBanners) {
     auto a1 = icon("a1");
     progressOnly({userQuest("t", "a1", 1, 2)}, {"a1"}, {});
