@@ -76,11 +76,11 @@ using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, I
 // installs it.
 using NotBuilt =
     SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, IQuestProgress, INewspaperView, IQuestTables,
-             IWorkshop, IWorkshopHeader, ITradingPost, ISocialScenes, ICraftSlots,
-             IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits, ISocialNetworks,
-             ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts,
-             ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter, ISceneIntroPopups,
-             ISceneTileQuests, IT4Scenes, IRevisitSceneStatus, IFriendProfiles, IFriendsPanel>;
+             IWorkshop, IWorkshopHeader, ITradingPost, ISocialScenes, ICraftSlots, IAchievements,
+             ILocalNotifications, IFriendVisits, IKingdomRevisits, ISocialNetworks, ITutorialArrow,
+             ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts, ICraftingBuildings,
+             IFeaturePopups, ITierKingdoms, IMessageCenter, ISceneIntroPopups, ISceneTileQuests, IT4Scenes,
+             IRevisitSceneStatus, IFriendProfiles, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

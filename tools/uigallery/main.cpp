@@ -91,9 +91,9 @@ constexpr int HEIGHT = 480;
 constexpr double FRAME_MS = 1000.0 / 60;
 const char* const LIBRARY = "flash/swf/toolkit/1x/ToolkitFixtures.clip";
 const char* const BUTTONS = "flash/swf/toolkit/1x/ToolkitButtons.clip";
-const std::vector<std::string> PAGES = {"layers",  "popups", "text", "buttons", "tooltips",
-                                        "widgets", "sheets", "map",  "scene",   "results",
-                                        "craft",   "glows",  "intro",  "quests"};
+const std::vector<std::string> PAGES = {"layers",  "popups", "text",  "buttons", "tooltips",
+                                        "widgets", "sheets", "map",   "scene",   "results",
+                                        "craft",   "glows",  "intro", "quests"};
 // The map page's pictures are compared loosely: a channel may differ by this much on all pixels but
 // the given share of them (the GPU's filtering of zoomed pictures varies by a little more).
 constexpr int MAP_CHANNEL_TOLERANCE = 8;
@@ -117,7 +117,8 @@ struct Options {
 
 std::string usage() {
     return std::string("usage: ") + PROGRAM +
-           " --page layers|popups|text|buttons|tooltips|widgets|sheets|map|scene|results|craft|glows|intro|quests "
+           " --page "
+           "layers|popups|text|buttons|tooltips|widgets|sheets|map|scene|results|craft|glows|intro|quests "
            "[--headless] [--script FILE] "
            "[--golden DIR [--update-golden]] "
            "[--content DIR] [--seed N]";

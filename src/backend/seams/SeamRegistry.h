@@ -94,9 +94,8 @@ private:
         std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>,
         std::shared_ptr<IKingdomScenes>, std::shared_ptr<INewspaperView>, std::shared_ptr<IPopupFront>,
         std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>, std::shared_ptr<IQuestTables>,
-        std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>,
-        std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>,
-        std::shared_ptr<ITradingPost>, std::shared_ptr<ISocialScenes>,
+        std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
+        std::shared_ptr<IWorkshopHeader>, std::shared_ptr<ITradingPost>, std::shared_ptr<ISocialScenes>,
         // The islands, buildings and transitions reach these.
         std::shared_ptr<IQuestProgress>, std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>,
         std::shared_ptr<ILocalNotifications>, std::shared_ptr<IFriendVisits>,

@@ -53,25 +53,26 @@ void ContentGenerator::addQuests() {
             keys += (keys.empty() ? "" : ",") + t.key;
             quests_.push_back({t.key, macro});
         }
-        addRow("VessMacroQuestTypeVO", obj("VessMacroQuestTypeVO", {{"key", S(macro)},
-                                                                    {"image_url", S(questIconPictureOf(macro))},
-                                                                    {"character_url", S("")},
-                                                                    {"unlock_level", N(1)},
-                                                                    {"quest_type_keys", S(keys)},
-                                                                    {"quest_prereq_keys", S(prereqs)},
-                                                                    {"reward_key", S(reward)},
-                                                                    {"sort", N(sort++)},
-                                                                    {"invisible", N(invisible)},
-                                                                    {"character_url_redeem", S("")},
-                                                                    {"tutorial_key", S("")},
-                                                                    {"kingdom", S(kingdom)},
-                                                                    {"auto_redeem", N(0)},
-                                                                    {"side_quest", N(type == "side" ? 1 : 0)},
-                                                                    {"priority", N(-1)},
-                                                                    {"auto_trigger", N(1)},
-                                                                    {"trigger_type", S("")},
-                                                                    {"trigger", S("")},
-                                                                    {"type", S(type)}}));
+        addRow("VessMacroQuestTypeVO",
+               obj("VessMacroQuestTypeVO", {{"key", S(macro)},
+                                            {"image_url", S(questIconPictureOf(macro))},
+                                            {"character_url", S("")},
+                                            {"unlock_level", N(1)},
+                                            {"quest_type_keys", S(keys)},
+                                            {"quest_prereq_keys", S(prereqs)},
+                                            {"reward_key", S(reward)},
+                                            {"sort", N(sort++)},
+                                            {"invisible", N(invisible)},
+                                            {"character_url_redeem", S("")},
+                                            {"tutorial_key", S("")},
+                                            {"kingdom", S(kingdom)},
+                                            {"auto_redeem", N(0)},
+                                            {"side_quest", N(type == "side" ? 1 : 0)},
+                                            {"priority", N(-1)},
+                                            {"auto_trigger", N(1)},
+                                            {"trigger_type", S("")},
+                                            {"trigger", S("")},
+                                            {"type", S(type)}}));
         en["macro_quest_type"][macro + "_title"] = "Quest " + macro;
         en["macro_quest_type"][macro + "_hint"] = "Help " + kingdom;
         // Story quests talk; side quests say nothing.

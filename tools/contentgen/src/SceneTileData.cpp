@@ -10,8 +10,8 @@
 
 #include "AssetFiles.h"
 #include "ContentGenerator.h"
-#include "QuestIconArt.h"
 #include "PngWriter.h"
+#include "QuestIconArt.h"
 #include "SceneTileArt.h"
 
 namespace contentgen {
