@@ -441,14 +441,7 @@ void HUDQuestIcon::showProgressAnimation(const std::string&) {
 
 void HUDQuestIcon::writeBannerText(const std::string& text, double fieldScale) {
     if (!bannerText_) {
-        // The field sits in the banner's "questBanner" strip; art that has it at the top also works.
-        auto strip = containerNamed(banner_.get(), "questBanner");
-        auto found = strip ? strip->getChildByName("questText") : nullptr;
-        if (!found) {
-            found = banner_->getChildByName("questText");
-        }
-        auto field = std::dynamic_pointer_cast<platform::TextField>(found);
-        bannerText_ = vess::ui::GameText::createFromTextField(field);
+        bannerText_ = vess::ui::GameText::createFromTextField(bannerTextField(*banner_));
     }
     if (!bannerText_) {
         return;
@@ -457,6 +450,15 @@ void HUDQuestIcon::writeBannerText(const std::string& text, double fieldScale) {
     bannerText_->setScaleY(fieldScale);
     bannerText_->setText(text);
     vess::ui::GameText::autoSizeHeight(*bannerText_);
+}
+
+std::shared_ptr<platform::TextField> HUDQuestIcon::bannerTextField(platform::MovieClip& banner) {
+    auto strip = containerNamed(&banner, "questBanner");
+    auto found = strip ? strip->getChildByName("questText") : nullptr;
+    if (!found) {
+        found = banner.getChildByName("questText");
+    }
+    return std::dynamic_pointer_cast<platform::TextField>(found);
 }
 
 std::string HUDQuestIcon::bannerText() const {

@@ -11,6 +11,7 @@
 namespace platform {
 class MovieClip;
 class Sprite;
+class TextField;
 } // namespace platform
 namespace r51core::ui {
 class CustomTextField;
@@ -36,6 +37,9 @@ public:
     static constexpr double POP_SCALE = 1.05;
     // The banners' clip stops on this frame, counted from 1.
     static constexpr int BANNER_LAST_FRAME = 51;
+    // The banner's text field, where the art puts it: in its "questBanner" strip, or directly. The
+    // quest-book button plays the same banner.
+    [[nodiscard]] static std::shared_ptr<platform::TextField> bannerTextField(platform::MovieClip& banner);
     // Points, times the UI scale factor.
     static constexpr double TWEEN_IN_FROM_X = -350;
     static constexpr double TWEEN_IN_DELAY = 1; // seconds

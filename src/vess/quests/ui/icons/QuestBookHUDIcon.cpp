@@ -15,6 +15,7 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/quests/ui/icons/HUDQuestIcon.h"
 #include "vess/quests/ui/popups/QuestBookPopup.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
@@ -28,24 +29,13 @@ using vess::datatypes::VessAssetDescriptorEnum;
 
 constexpr int BANNER_ERROR_ID = 1;
 
-// The banner's text field, found where the art puts it: directly, or in its "questBanner" strip.
-std::shared_ptr<platform::TextField> bannerField(platform::MovieClip& banner) {
-    if (auto direct = std::dynamic_pointer_cast<platform::TextField>(banner.getChildByName("questText"))) {
-        return direct;
-    }
-    auto strip =
-        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(banner.getChildByName("questBanner"));
-    return strip ? std::dynamic_pointer_cast<platform::TextField>(strip->getChildByName("questText"))
-                 : nullptr;
-}
-
 } // namespace
 
 QuestBookHUDIcon::QuestBookHUDIcon(ConstructionKey key) : UIComponentSprite(key) {}
 
 QuestBookHUDIcon::~QuestBookHUDIcon() {
     if (banner_) {
-        banner_->addFrameScript(BANNER_LAST_FRAME - 1, nullptr);
+        banner_->addFrameScript(HUDQuestIcon::BANNER_LAST_FRAME - 1, nullptr);
     }
 }
 
@@ -132,7 +122,7 @@ void QuestBookHUDIcon::playBanner(const std::string& key) {
     }
     // Its first frame before the text: going to a frame puts back what the timeline draws there.
     banner_->gotoAndPlay(1);
-    auto field = bannerField(*banner_);
+    auto field = HUDQuestIcon::bannerTextField(*banner_);
     if (!field) {
         throw platform::Error("QuestBookHUDIcon: the banner lacks \"questText\"");
     }
@@ -144,7 +134,7 @@ void QuestBookHUDIcon::playBanner(const std::string& key) {
     holder->addChildAt(banner_, 0);
     banner_->setY(y());
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-    banner_->addFrameScript(BANNER_LAST_FRAME - 1, [this, weak] {
+    banner_->addFrameScript(HUDQuestIcon::BANNER_LAST_FRAME - 1, [this, weak] {
         if (auto keep = weak.lock()) {
             endBanner();
         }
@@ -155,7 +145,7 @@ void QuestBookHUDIcon::endBanner() {
     if (!banner_) {
         return;
     }
-    banner_->addFrameScript(BANNER_LAST_FRAME - 1, nullptr);
+    banner_->addFrameScript(HUDQuestIcon::BANNER_LAST_FRAME - 1, nullptr);
     banner_->stop();
     removeChildFromParent(banner_);
     banner_->gotoAndStop(1);

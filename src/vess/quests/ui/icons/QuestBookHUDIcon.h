@@ -24,8 +24,6 @@ namespace vess::quests::ui::icons {
 class QuestBookHUDIcon : public vess::ui::UIComponentSprite {
 public:
     static constexpr const char* OPEN_SOUND = "$CATALOG$/sounds/UI/BV_UI_OpenQuestBook.mp3";
-    // The banner's frame (from 1) at which it has played out.
-    static constexpr int BANNER_LAST_FRAME = 51;
 
     explicit QuestBookHUDIcon(ConstructionKey key);
     ~QuestBookHUDIcon() override;

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "PngWriter.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/TextLookup.h"
 #include "backend/VO/UnlockedItemVO.h"
+#include "gallerysupport/QuestSeed.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "gallerysupport/QuestSeed.h"
-#include "PngWriter.h"
 #include "vess/ui/popups/PopupArtFixture.h"
 
 namespace kingdomtest {
@@ -44,8 +44,12 @@ inline void bannerOf51Frames(contentgen::ClipLibrarySpec& spec) {
             symbol.labels.push_back("f" + std::to_string(symbol.labels.size() + 1));
         }
         symbol.plays = true;
+        // The generated banner holds its field in its "questBanner" strip; a second one would leave
+        // the banners' text in a field nobody reads.
         const bool hasText = std::any_of(symbol.boxes.begin(), symbol.boxes.end(),
-                                         [](const auto& box) { return box.name == "questText"; });
+                                         [](const auto& box) { return box.name == "questText"; }) ||
+                             std::any_of(symbol.nested.begin(), symbol.nested.end(),
+                                         [](const auto& child) { return child.name == "questBanner"; });
         if (!hasText) {
             symbol.boxes.push_back(contentgen::textBox("questText", 10, 10, 200, 30, "Quest", 16, 0x000000));
         }

@@ -16,6 +16,7 @@
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/quests/events/QuestEvent.h"
+#include "vess/quests/ui/icons/HUDQuestIcon.h"
 #include "vess/quests/ui/icons/KingdomEntryFixture.h"
 #include "vess/quests/ui/popups/QuestBookPopup.h"
 
@@ -124,7 +125,7 @@ TEST_F(QuestBookHUDIconTest, TheBannerPlaysBehindTheColumnAtTheButtonsHeightUnti
     EXPECT_EQ(banner->parent(), column.get());
     EXPECT_EQ(column->getChildIndex(banner.get()), 0) << "behind the column's other children";
     EXPECT_EQ(banner->y(), button->y());
-    auto text = std::dynamic_pointer_cast<platform::TextField>(banner->getChildByName("questText"));
+    auto text = vess::quests::ui::icons::HUDQuestIcon::bannerTextField(*banner);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), "The open quest");
     for (int i = 0; i < 200 && banner->parent(); ++i) {
