@@ -30,7 +30,6 @@
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TextField.h"
-#include "platform/gpu/Texture.h"
 #include "platform/media/SoundMixer.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/PixelImage.h"
@@ -154,39 +153,56 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
     settle();
     matchesGolden("world_map.png");
 
+    // The clouds move on the clock: from here on the clock is virtual and steps a frame at a time,
+    // so the picture in the middle of the switch is the same frame however busy the machine is (the
+    // server's replies still arrive between the steps).
+    auto& loop = platform::MainLoop::instance();
+    auto clock = std::make_shared<platform::VirtualClock>(loop.clock().wallMs());
+    clock->setNow(loop.now());
+    loop.setClock(clock);
+    const auto stepUntil = [&](auto done) {
+        return runUntil([&] {
+            loop.advance(1000.0 / 60);
+            return done();
+        });
+    };
+    const auto stepFor = [&](double ms) {
+        for (double t = 0; t < ms; t += 1000.0 / 60) {
+            loop.advance(1000.0 / 60);
+        }
+    };
+
     EXPECT_EQ(vess::managers::islands::IslandCommands::island({"davave"}).find("unknown"), std::string::npos);
     auto& transitions = vess::ui::transitions::TransitionManager::instance();
     ASSERT_TRUE(transitions.isTransitionActive());
     // Mid-transition: the clouds stand over the world while the hub loads.
-    ASSERT_TRUE(runUntil([] { return questColumnIdle(); }));
-    runUntil([] { return false; }, 0.1);
+    ASSERT_TRUE(stepUntil([] { return questColumnIdle(); }));
+    stepFor(100);
     if (transitions.isTransitionActive()) {
         matchesGolden("mid_transition.png");
     }
-    ASSERT_TRUE(runUntil(
+    ASSERT_TRUE(stepUntil(
         [&] { return viewIs(UserIslandManager::GAME_ISLAND_VIEW) && !transitions.isTransitionActive(); }));
     auto hub =
         std::dynamic_pointer_cast<IslandMap>(UserIslandManager::instance().activeIslandMap()->screen());
     ASSERT_TRUE(hub);
-    ASSERT_TRUE(runUntil([&] { return hub->isLoaded(); }));
+    ASSERT_TRUE(stepUntil([&] { return hub->isLoaded(); }));
     EXPECT_FALSE(hub->orderedStructures().empty()) << "the hub's buildings";
     // The set-up retries every 300 ms until the map has loaded, then fits the island.
-    settle();
+    stepFor(500);
     EXPECT_NEAR(hub->scale(), hub->minScale(), 1e-9) << "the first visit fits the island";
     // The buildings stand apart, so their looping clips show: hold each on its first frame, or the
-    // picture depends on where real time left them.
+    // picture depends on where they stood when the switch ended.
     holdClips(hub->orderedStructures());
     matchesGolden("hub_island.png");
 
     // Back to the world: the hub's renderers go, the world's come again.
-    const auto texturesOnHub = platform::gpu::Texture::liveCount();
     ASSERT_TRUE(UserIslandManager::instance().switchToWorldView());
-    ASSERT_TRUE(
-        runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW) && !transitions.isTransitionActive(); }));
-    ASSERT_TRUE(runUntil([&] { return world->isLoaded() && !world->waitingToBeLoaded(); }));
+    ASSERT_TRUE(stepUntil(
+        [&] { return viewIs(UserIslandManager::WORLD_VIEW) && !transitions.isTransitionActive(); }));
+    ASSERT_TRUE(stepUntil([&] { return world->isLoaded() && !world->waitingToBeLoaded(); }));
     EXPECT_FALSE(hub->islandEntity() && hub->islandEntity()->entity()->zoomedRenderer())
         << "the island's kingdom look went with its map";
-    static_cast<void>(texturesOnHub);
 }
 
 // What the island taps ask of the later subsystems, recorded: the unlock popups.
