@@ -179,6 +179,11 @@ void TierUnlockViewBase::onAssetsArrived() {
     titleField_ = part<platform::TextField>(art_.get(), "title_tf");
     titleWidth_ = titleField_ ? titleField_->width() : 0;
     infoTf_ = part<platform::TextField>(art_.get(), "info_tf");
+    if (infoTf_) {
+        // Either text runs over several lines of the field's authored width.
+        infoTf_->setWordWrap(true);
+        infoTf_->setMultiline(true);
+    }
     imageHolder_ = part<platform::DisplayObjectContainer>(art_.get(), "imageHolder_mc");
     if (imageHolder_ && preview_) {
         imageHolder_->addChildAt(preview_, 0);
