@@ -24,6 +24,7 @@
 #include "vess/VessSharedGame.h"
 #include "vess/entities/entityTypes/islands/IslandRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureRenderer.h"
+#include "vess/events/KingdomEvent.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/tiles/PlaySceneTileShared.h"
@@ -139,6 +140,12 @@ ScriptMode::ScriptMode(vess::VessSharedGame& game)
     dooberLanded_ = r51core::managers::GlobalEventManager::instance().addEventListener(
         QuestEvent::QUEST_DOOBER_FINISHED, [this](platform::Event&) {
             std::printf("doobers landed: %zu\n", ++doobersLanded_);
+            std::fflush(stdout);
+        });
+    // Every kingdom unlocked, counted over the run.
+    kingdomUnlocked_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+        vess::events::KingdomEvent::KINGDOM_UNLOCKED, [this](platform::Event&) {
+            std::printf("kingdoms unlocked: %zu\n", ++kingdomsUnlocked_);
             std::fflush(stdout);
         });
 }

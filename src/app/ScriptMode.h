@@ -57,6 +57,8 @@ private:
     platform::ScopedListener showMeComplete_;
     platform::ScopedListener questSkipped_;
     std::size_t doobersLanded_ = 0;
+    platform::ScopedListener kingdomUnlocked_;
+    std::size_t kingdomsUnlocked_ = 0;
 };
 
 } // namespace vessapp

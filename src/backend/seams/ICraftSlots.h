@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/amf/Value.h"
 
 namespace backend::VO {
+class CraftingSlotVO;
 class IntermediateCraftVO;
-}
+} // namespace backend::VO
 
 namespace backend::seams {
 
@@ -26,6 +29,57 @@ public:
     // Some slot holds a finished craft waiting to be collected. Until crafting is built no slot
     // exists, so none is complete.
     [[nodiscard]] virtual bool checkIfAnyComplete() const { return false; }
+
+    // What the unlock popups follow of the slot that crafts their item. Until crafting is built there
+    // is no slot at all, which is why these have their bodies here: no slot is found, nothing is left
+    // to wait for, and a speed-up or collect (never offered without a slot) fails.
+    //
+    // The player's crafting slots in the client's order.
+    [[nodiscard]] virtual std::vector<std::shared_ptr<VO::CraftingSlotVO>> getAvailableCraftSlotList() const {
+        return {};
+    }
+    // The slot's position in the client's list of slot ids (its game slot index); -1 for none.
+    [[nodiscard]] virtual int getInGameSlotInitedForSlotId(std::int32_t slotId) const {
+        static_cast<void>(slotId);
+        return -1;
+    }
+    // Seconds left on the slot at that game index; 0 unless it is crafting.
+    [[nodiscard]] virtual int getTimeRemainingByGameSlotID(int gameSlot) const {
+        static_cast<void>(gameSlot);
+        return 0;
+    }
+    // The gems that finish the slot at that game index now.
+    [[nodiscard]] virtual int getSpeedupCostByGameSlot(int gameSlot) const {
+        static_cast<void>(gameSlot);
+        return 0;
+    }
+    // The workshop's gem price for that many seconds of crafting.
+    [[nodiscard]] virtual int getSpeedupCost(int secondsLeft) const {
+        static_cast<void>(secondsLeft);
+        return 0;
+    }
+    // A speed-up costs nothing now (the workshop's free speed-up).
+    [[nodiscard]] virtual bool isFreeSpeedUp() const { return false; }
+    // "crafting.speedupAndCollect" for the slot at that game index, paying `cost` gems; exactly one
+    // of the two callbacks runs, once the reply is in.
+    virtual void speedUpAndCollectCrafting(int gameSlot, int cost, std::function<void()> onSuccess,
+                                           std::function<void()> onFailure) {
+        static_cast<void>(gameSlot);
+        static_cast<void>(cost);
+        static_cast<void>(onSuccess);
+        if (onFailure) {
+            onFailure();
+        }
+    }
+    // "crafting.collectCraft" for the slot at that game index; as above.
+    virtual void collectCraftingReward(int gameSlot, std::function<void()> onSuccess,
+                                       std::function<void()> onFailure) {
+        static_cast<void>(gameSlot);
+        static_cast<void>(onSuccess);
+        if (onFailure) {
+            onFailure();
+        }
+    }
 };
 
 } // namespace backend::seams

@@ -34,6 +34,11 @@ public:
     virtual void showActiveCraftPopup() {}
     // Closes the craft slots popup when it is staged; until the workshop is built none ever is.
     virtual void closeCraftSlotsPopup() {}
+    // The workshop popup is up (on screen or waiting in the queue); until the workshop is built it
+    // never is.
+    [[nodiscard]] virtual bool hasActivePopup() const { return false; }
+    // Hides the workshop popup that is up; until the workshop is built there is none.
+    virtual void hideCraftingPopup() {}
     // The building whose overlay shows the crafts (the hub's, or the friend's on a visit).
     virtual void registerCraftHouse(std::uint32_t structureId) { static_cast<void>(structureId); }
     // Opens the workshop popup on `viewType` for a kingdom (none: its default page). Until crafting is

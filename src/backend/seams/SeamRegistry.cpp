@@ -501,12 +501,6 @@ public:
     void showComingSoonPopup(const std::string& feature) override {
         dropped("IFeaturePopups", "showComingSoonPopup " + feature);
     }
-    void showT1UnlockPopup(const std::string& islandKey) override {
-        dropped("IFeaturePopups", "showT1UnlockPopup " + islandKey);
-    }
-    void showT2UnlockPopup(const std::string& islandKey) override {
-        dropped("IFeaturePopups", "showT2UnlockPopup " + islandKey);
-    }
     void showT3IntroPopup(const std::string& sceneName) override {
         dropped("IFeaturePopups", "showT3IntroPopup " + sceneName);
     }

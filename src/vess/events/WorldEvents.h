@@ -14,11 +14,6 @@ struct WorldEvents {
     static constexpr const char* TRANSITION_COMPLETE = "TRANSITION_COMPLETE";
 };
 
-// A kingdom has just been unlocked; `island` is its key.
-struct KingdomEvent {
-    static constexpr const char* KINGDOM_UNLOCKED = "ISLAND_UNLOCKED";
-};
-
 // A building's level rose (its controller sends it with `structureEntity`).
 struct StructureEvent {
     static constexpr const char* UPGRADE_COMPLETE = "STRUCTURE_UPGRADE_COMPLETE";

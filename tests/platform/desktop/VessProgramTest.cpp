@@ -569,6 +569,52 @@ TEST_F(ScriptOnServer, TheBookScriptLeadsFromTheHudsBookButtonToAQuestsDescripti
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "quests" / "book.script"), 0) << errTail();
 }
 
+// tests/unlocks/kingdom.script: a tap on a locked kingdom on the world map opens its unlock popup,
+// whose "UNLOCK" (a new player holds the kingdom's item) unlocks it on the server; the unlock's line
+// closes the output, and the server took the item for it.
+TEST_F(ScriptOnServer, TheKingdomUnlockScriptUnlocksALockedKingdomFromTheWorldMap) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "unlocks" / "kingdom.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "kingdoms unlocked: 1") << out;
+    int unlocks = 0, refused = 0;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") != "batch") {
+            continue;
+        }
+        for (const auto& c : r.value("commands", nlohmann::json::array())) {
+            unlocks += c.is_string() && c.get<std::string>() == "island.unlock" ? 1 : 0;
+        }
+        for (const auto& e : r.value("errors", nlohmann::json::array())) {
+            refused += e.value("command", "") == "island.unlock" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(unlocks, 1) << out;
+    EXPECT_EQ(refused, 0);
+}
+
+// tests/unlocks/kingdom-for-gold.script: from the first kingdom's island view, the scene selector's
+// entry of the locked tier-2 kingdom opens its unlock popup, whose unlock-now pays the kingdom's
+// price of 10 gold: the server charges that price once, and the unlock is announced back on the world
+// map as the output's last line.
+TEST_F(ScriptOnServer, TheKingdomForGoldScriptUnlocksFromAnIslandViewThroughTheSceneSelector) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "unlocks" / "kingdom-for-gold.script"), 0)
+        << errTail();
+    EXPECT_EQ(lastLineOf(out), "kingdoms unlocked: 1") << out;
+    int paid = 0, refused = 0;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") != "batch") {
+            continue;
+        }
+        for (const auto& c : r.value("commands", nlohmann::json::array())) {
+            paid += c.is_string() && c.get<std::string>() == "island.unlockWithRealCash" ? 1 : 0;
+        }
+        for (const auto& e : r.value("errors", nlohmann::json::array())) {
+            refused += e.value("command", "") == "island.unlockWithRealCash" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(paid, 1) << out;
+    EXPECT_EQ(refused, 0) << "the price sent is the kingdom's";
+}
+
 // tests/quests/show-me.script: the Show me of the second quest's "play_scene" task on the island the
 // player is on closes the description and tells the quest flow the view has moved.
 TEST_F(ScriptOnServer, TheShowMeScriptLeadsFromAPlaySceneTaskToItsBuilding) {

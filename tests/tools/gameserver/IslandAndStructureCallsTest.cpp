@@ -2,6 +2,7 @@
 // answers, and the error record that changes nothing when the player is short.
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +53,14 @@ TEST_F(GameServerIslands, UnlocksWithTheMaterialOrGoldAndCreatesTheIslandsBuildi
               0);
     EXPECT_NE(errorCodeOf(l.batch(seq++, {{"island.unlock", {N(1), S("nowhere")}}}).get("rets")->items()[0]),
               0);
+    // The gold sent must be the price: another one, or none, is refused and charges nothing.
+    for (const auto& args : {std::vector<Value>{N(1), S("sunreach"), N(9)},
+                             std::vector<Value>{N(1), S("sunreach"), N(11)},
+                             std::vector<Value>{N(1), S("sunreach")}}) {
+        Value refused = l.batch(seq++, {{"island.unlockWithRealCash", args}});
+        EXPECT_EQ(errorCodeOf(refused.get("rets")->items()[0]), 400);
+        EXPECT_FALSE(refused.get("newUnlockedList"));
+    }
     Value paid = l.batch(seq++, {{"island.unlockWithRealCash", {N(1), S("sunreach"), N(10)}}});
     ASSERT_EQ(errorCodeOf(paid.get("rets")->items()[0]), 0);
     EXPECT_EQ(paid.get("userStatsVO")->num("real_cash"), 40) << "an island without material costs 10";

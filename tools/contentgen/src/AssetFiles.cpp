@@ -5,6 +5,7 @@
 
 #include "ContextMenuArt.h"
 #include "HudArt.h"
+#include "KingdomUnlockArt.h"
 #include "PageArt.h"
 #include "PopupArt.h"
 #include "QuestBookArt.h"
@@ -139,6 +140,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = questBookArtSymbol(label);
             }
+            if (!designed) {
+                designed = kingdomUnlockArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -151,6 +155,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addQuestRowsArtHelpers(out.spec);
         addQuestListArtHelpers(out.spec);
         addQuestBookArtHelpers(out.spec);
+        addKingdomUnlockArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "KingdomUnlockArt.h"
 #include "MapArt.h"
 #include "QuestBookArt.h"
 #include "QuestListArt.h"
@@ -330,6 +331,7 @@ void ContentGenerator::buildWorld() {
     }
     addResultTexts(en);
     addQuestBookTexts(en);
+    addKingdomUnlockTexts(en);
     addQuestListTexts(en);
     // The player's stats are server stats, the gold a user stat: the cost check reads energy, XP
     // and silver only as server stats.
@@ -579,6 +581,11 @@ void ContentGenerator::buildWorld() {
            {{"crafter_displaying_recipe", S("")}});
     recipe("CraftingRecipeIslandVO", "recipe_kingdom", kingdoms_[2], 2,
            {{"island_type_key", S(kingdoms_[2])}});
+    // Every locked kingdom asks for the first material, which the workshop crafts with a recipe of the
+    // crafting type "kingdom_unlock".
+    if (kingdoms_.size() > 2)
+        recipe("CraftingRecipeIslandVO", "recipe_unlock_" + materials_[0], materials_[0] + "*1", 5,
+               {{"island_type_key", S(kingdoms_[2])}});
     recipe("CraftingRecipeCharacterVO", "recipe_character", buildings_[kingdoms_[1]][1] + "_1", 3,
            {{"character", S(buildings_[kingdoms_[1]][1] + "_1")}});
     recipe("CraftingRecipeGeneralVO", "recipe_general", materials_[3] + "*1", 4, {});

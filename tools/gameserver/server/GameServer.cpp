@@ -588,7 +588,8 @@ struct GameServer::Impl {
 
     // "island.unlock" (city, key) pays with one unit of the unlock material, whatever the notation
     // asks; "island.unlockWithRealCash" (city, key, gold) pays that material's price, or 10 gold for
-    // an island without one. The island's buildings come at their first level.
+    // an island without one, and only when the gold sent is that price. The island's buildings come at their
+    // first level.
     void unlockIsland(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
         const std::string key = argString(a, 1, cmd);
         const IslandRow* island = content.island(key);
@@ -614,6 +615,10 @@ struct GameServer::Impl {
             addModified(ctx, item);
         } else {
             const double cost = material ? std::max(1.0, std::ceil(material->real_cash_cost)) : 10.0;
+            // The client names the price it showed; another one is a stale or forged price.
+            if (a.size() < 3 || !a[2].isNumber() || a[2].asNumber() != cost)
+                throw CallError{ERR_BAD_ARGUMENTS, "the price sent for " + key + " is not its price " +
+                                                       std::to_string(static_cast<long long>(cost))};
             if (cost > st.real_cash)
                 throw CallError{ERR_NOT_ENOUGH_GOLD, "not enough gold"};
             st.real_cash -= cost;

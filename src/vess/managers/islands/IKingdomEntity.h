@@ -14,6 +14,9 @@ public:
     virtual void showSelectionEffectOnEntity() = 0;
     // Takes the selection effect off again (a quest link put it there).
     virtual void removeSelectionEffect() = 0;
+    // Reads the kingdom's server state again (an unlock takes it out of its locked state). A link
+    // to a kingdom that shows no server state has nothing to read, which is why this has its body.
+    virtual void serverDataChanged() {}
 };
 
 } // namespace vess::managers::islands

@@ -37,6 +37,7 @@
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/WorldHudAccess.h"
+#include "vess/managers/islands/IslandUnlockRequest.h"
 #include "vess/managers/records/RecordQueries.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/quests/events/QuestEvent.h"
@@ -549,6 +550,19 @@ void UserIslandManager::returnToMyView() {
 }
 
 bool UserIslandManager::requestIslandUnlock(const Island& island, Callback onSuccess, Callback onFailure) {
+    auto wrap = [](Callback callback) -> UnlockReplyCallback {
+        if (!callback) {
+            return nullptr;
+        }
+        return [callback](const r51core::backend::VO::TransportVOPtr& reply) {
+            callback(reply ? reply->payload : platform::amf::Value());
+        };
+    };
+    return requestIslandUnlockForReply(island, wrap(std::move(onSuccess)), wrap(std::move(onFailure)));
+}
+
+bool requestIslandUnlockForReply(const std::shared_ptr<backend::VO::IslandTypeVO>& island,
+                                 UnlockReplyCallback onSuccess, UnlockReplyCallback onFailure) {
     if (!island) {
         throw std::logic_error("Can't unlock an island without VO data");
     }
@@ -558,7 +572,7 @@ bool UserIslandManager::requestIslandUnlock(const Island& island, Callback onSuc
         return false;
     }
     const std::string key = textOf(island->key);
-    recentUnlockedIslandKey_ = key;
+    UserIslandManager::instance().recentIslandUnlocked(key);
     const auto requirement = vess::managers::records::RecordQueries::requirement(*island);
     auto& tracker = SeamRegistry::instance().get<backend::seams::ITracker>();
     std::string command = "island.unlock";
@@ -576,15 +590,7 @@ bool UserIslandManager::requestIslandUnlock(const Island& island, Callback onSuc
     if (tracker.isInitialized()) {
         tracker.trackGameAction(key, "kingdom_unlock", cost > 0 ? "unlock_now" : "unlock");
     }
-    auto wrap = [](Callback callback) -> r51core::backend::VO::ReplyCallback {
-        if (!callback) {
-            return nullptr;
-        }
-        return [callback](const r51core::backend::VO::TransportVOPtr& reply) {
-            callback(reply ? reply->payload : platform::amf::Value());
-        };
-    };
-    backend::VessDataManager::instance().send(command, wrap(std::move(onSuccess)), wrap(std::move(onFailure)),
+    backend::VessDataManager::instance().send(command, std::move(onSuccess), std::move(onFailure),
                                               std::move(args));
     return true;
 }

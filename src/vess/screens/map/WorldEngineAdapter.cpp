@@ -176,6 +176,11 @@ public:
             island->removeSelectionEffect();
         }
     }
+    void serverDataChanged() override {
+        if (auto island = island_.lock()) {
+            island->serverDataChanged();
+        }
+    }
 
 private:
     std::weak_ptr<entities::entityTypes::islands::IslandEntity> island_;

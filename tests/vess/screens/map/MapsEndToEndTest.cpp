@@ -21,7 +21,6 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IFriendVisits.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Clock.h"
@@ -37,6 +36,7 @@
 #include "r51core/Game.h"
 #include "r51core/backend/VO/TransportVO.h"
 #include "r51core/managers/I18nManager.h"
+#include "r51core/popups/PopupManager.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "server/GameServer.h"
@@ -68,6 +68,8 @@
 #include "vess/ui/components/hud/QuestColumn.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
+#include "vess/ui/popups/T1UnlockPopup.h"
+#include "vess/ui/popups/T2UnlockPopup.h"
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 
@@ -205,15 +207,19 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
         << "the island's kingdom look went with its map";
 }
 
-// What the island taps ask of the later subsystems, recorded: the unlock popups.
-class RecordedPopups final : public backend::seams::IFeaturePopups {
-public:
-    void showComingSoonPopup(const std::string&) override {}
-    void showT1UnlockPopup(const std::string& key) override { shown.push_back("t1 " + key); }
-    void showT2UnlockPopup(const std::string& key) override { shown.push_back("t2 " + key); }
-    void showT3IntroPopup(const std::string&) override {}
-    std::vector<std::string> shown;
-};
+// The kingdom unlock popups the island taps put in the popup queue, taken out of it: "t1 KEY" or
+// "t2 KEY".
+std::vector<std::string> takeUnlockPopups() {
+    std::vector<std::string> opened;
+    auto& queue = r51core::popups::PopupManager::instance();
+    for (const auto& p : queue.killPopupsOfType<vess::ui::popups::T1UnlockPopup>()) {
+        opened.push_back("t1 " + static_cast<vess::ui::popups::TierUnlockPopupBase&>(*p).islandTypeKey());
+    }
+    for (const auto& p : queue.killPopupsOfType<vess::ui::popups::T2UnlockPopup>()) {
+        opened.push_back("t2 " + static_cast<vess::ui::popups::TierUnlockPopupBase&>(*p).islandTypeKey());
+    }
+    return opened;
+}
 // The islands' taps through the stage, on a virtual clock that takes over from real time once the
 // world has loaded (the server's replies still arrive between its steps).
 class IslandTaps : public MapsEndToEnd {
@@ -266,9 +272,6 @@ protected:
 TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPopupByTier) {
     worldReady();
     auto world = WorldMap::instance();
-    auto popups = std::make_shared<RecordedPopups>();
-    auto& seams = backend::seams::SeamRegistry::instance();
-    seams.set<backend::seams::IFeaturePopups>(popups);
     // The islands the generated world shows a new player: the hub and the first kingdom open, the
     // others locked, one of them of tier 2.
     std::shared_ptr<vess::screens::map::IMapIsland> hub, open, tier1, tier2;
@@ -329,7 +332,7 @@ TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPop
     advance(100);
     EXPECT_EQ(renderer->y(), rest);
     advance(300);
-    EXPECT_TRUE(popups->shown.empty());
+    EXPECT_TRUE(takeUnlockPopups().empty());
     EXPECT_FALSE(soundPlayed(recordSound));
     video.reset();
     ASSERT_FALSE(vess::HOG::ui::VideoUI::videoIsPlaying());
@@ -343,7 +346,6 @@ TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPop
     for (const auto& c :
          {Case{tier1, "t1 " + *tier1->islandType()->key}, Case{tier2, "t2 " + *tier2->islandType()->key}}) {
         SCOPED_TRACE(c.popup);
-        popups->shown.clear();
         auto r = c.island->entity()->renderer();
         const double y0 = std::trunc(r->y());
         tap(*c.island->entity());
@@ -351,19 +353,18 @@ TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPop
         EXPECT_GT(r->y(), y0) << "going down";
         EXPECT_LE(r->y(), y0 + 2);
         advance(130);
-        EXPECT_TRUE(popups->shown.empty()) << "the bounce is not over at 0.23 s";
+        EXPECT_TRUE(takeUnlockPopups().empty()) << "the bounce is not over at 0.23 s";
         // Tweens move by whole frames and the rise starts on the frame after the drop ends, so the
         // bounce ends within three frames of its 0.25 s, by where the tap fell between two frames
         // (which the switch to the virtual clock leaves to chance).
         advance(70);
-        EXPECT_EQ(popups->shown, std::vector<std::string>{c.popup});
+        EXPECT_EQ(takeUnlockPopups(), std::vector<std::string>{c.popup});
         EXPECT_EQ(r->y(), y0) << "back at rest";
         EXPECT_TRUE(soundPlayed(recordSound));
     }
 
     // An open kingdom: after the bounce the clouds take the player in; taps during the transition
     // are ignored.
-    popups->shown.clear();
     tap(*open->entity());
     advance(230);
     EXPECT_FALSE(transitions.isTransitionActive());
@@ -376,7 +377,7 @@ TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPop
     advance(100);
     EXPECT_EQ(other->y(), otherY);
     advance(300);
-    EXPECT_TRUE(popups->shown.empty());
+    EXPECT_TRUE(takeUnlockPopups().empty());
     ASSERT_TRUE(stepUntil(
         [&] { return viewIs(UserIslandManager::GAME_ISLAND_VIEW) && !transitions.isTransitionActive(); }));
     auto entered =

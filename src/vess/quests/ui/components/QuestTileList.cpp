@@ -47,11 +47,12 @@ void QuestTileList::showIslandQuests(const Island& islandTypeVO) {
         return;
     }
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-    preview_ = create<vess::ui::popups::KingdomPreview>(islandTypeVO, [this, weak] {
-        if (weak.lock() && !isDisposed() && preview_) {
-            addChild(preview_);
-        }
-    });
+    preview_ = create<vess::ui::popups::KingdomPreview>(islandTypeVO,
+                                                        [this, weak](vess::ui::popups::KingdomPreview&) {
+                                                            if (weak.lock() && !isDisposed() && preview_) {
+                                                                addChild(preview_);
+                                                            }
+                                                        });
     // A picture in the cache arrives within the creation, before `preview_` holds it.
     if (preview_->loaded()) {
         addChild(preview_);

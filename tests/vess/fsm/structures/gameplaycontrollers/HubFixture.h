@@ -20,6 +20,7 @@
 #include "gantry/engine/Gantry.h"
 #include "gantry/engine/core/ProcessManager.h"
 #include "platform/display/Sprite.h"
+#include "r51core/popups/PopupManager.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
@@ -29,6 +30,8 @@
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IDavaveBuildingOverlay.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IIslandOverlays.h"
 #include "vess/managers/structures/IslandFixture.h"
+#include "vess/ui/popups/T1UnlockPopup.h"
+#include "vess/ui/popups/T2UnlockPopup.h"
 
 namespace hubtest {
 
@@ -316,10 +319,21 @@ class RecordingFeaturePopups final : public backend::seams::IFeaturePopups {
 public:
     Keys shown;
     void showComingSoonPopup(const std::string& f) override { shown.push_back("coming soon " + f); }
-    void showT1UnlockPopup(const std::string& k) override { shown.push_back("t1 " + k); }
-    void showT2UnlockPopup(const std::string& k) override { shown.push_back("t2 " + k); }
     void showT3IntroPopup(const std::string& s) override { shown.push_back("t3 intro " + s); }
 };
+
+// The kingdom unlock popups the taps put in the popup queue, taken out of it: "t1 KEY" or "t2 KEY".
+inline Keys takeUnlockPopups() {
+    Keys opened;
+    auto& queue = r51core::popups::PopupManager::instance();
+    for (const auto& p : queue.killPopupsOfType<vess::ui::popups::T1UnlockPopup>()) {
+        opened.push_back("t1 " + static_cast<vess::ui::popups::TierUnlockPopupBase&>(*p).islandTypeKey());
+    }
+    for (const auto& p : queue.killPopupsOfType<vess::ui::popups::T2UnlockPopup>()) {
+        opened.push_back("t2 " + static_cast<vess::ui::popups::TierUnlockPopupBase&>(*p).islandTypeKey());
+    }
+    return opened;
+}
 
 // The locked building's popups share the feature popups' record, in one order.
 class RecordingBuildingPopups final : public backend::seams::IBuildingPopups {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "backend/VO/IslandTypeVO.h"
-#include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
@@ -11,6 +10,7 @@
 #include "platform/display/Sprite.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/popups/PopupManager.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
@@ -22,6 +22,8 @@
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/screens/WorldScreen.h"
+#include "vess/ui/popups/T1UnlockPopup.h"
+#include "vess/ui/popups/T2UnlockPopup.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -139,12 +141,13 @@ void IslandGameplayController::showIslandUnlockPopup() {
         return;
     }
     const auto record = island->islandTypeVO();
-    auto& popups = SeamRegistry::instance().get<backend::seams::IFeaturePopups>();
+    std::shared_ptr<r51core::popups::Popup> popup;
     if (record && record->tier == 2) {
-        popups.showT2UnlockPopup(island->islandKey());
+        popup = r51core::ui::UIComponent::create<vess::ui::popups::T2UnlockPopup>(island->islandKey());
     } else {
-        popups.showT1UnlockPopup(island->islandKey());
+        popup = r51core::ui::UIComponent::create<vess::ui::popups::T1UnlockPopup>(island->islandKey());
     }
+    (void)r51core::popups::PopupManager::instance().displayPopup(popup);
 }
 
 void IslandGameplayController::refreshActiveOverlay() {

@@ -130,14 +130,13 @@ TEST_F(IslandController, ATapOpensAnUnlockedKingdomOrTheUnlockPopupOfItsTier) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        popups->shown.clear();
         auto island = islandEntity(c.key);
         island->controller->performActionOnClick();
         if (*c.popup != '\0') {
-            EXPECT_EQ((Keys{c.popup}), popups->shown);
+            EXPECT_EQ((Keys{c.popup}), hubtest::takeUnlockPopups());
             EXPECT_FALSE(islands.getActiveIsland());
         } else {
-            EXPECT_TRUE(popups->shown.empty());
+            EXPECT_TRUE(hubtest::takeUnlockPopups().empty());
             ASSERT_TRUE(islands.getActiveIsland());
             EXPECT_EQ("ashvale", *islands.getActiveIsland());
         }

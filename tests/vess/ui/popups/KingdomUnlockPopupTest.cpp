@@ -1,0 +1,635 @@
+// The kingdom unlock popups on the art the content generator writes, with the crafting slots, the
+// recipes, the popup queue and the workshop as doubles: the button table by the item, the slots and
+// the "tapped" task for both tiers, the unlock asked for once, the live speed-up cost, collect and
+// speed-up with their failures, the reply on the world map and from an island view; and the craft
+// tile's slot scan and timer texts, and the kingdom preview's failed picture.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PopupArtFixture.h"
+#include "backend/VO/CraftingRecipeIslandVO.h"
+#include "backend/VO/CraftingSlotVO.h"
+#include "backend/VO/IslandTypeVO.h"
+#include "backend/VO/MaterialTypeVO.h"
+#include "backend/seams/ICraftSlots.h"
+#include "backend/seams/ICraftingBuildings.h"
+#include "backend/seams/IPopupQueue.h"
+#include "backend/seams/IWorkshop.h"
+#include "gallerysupport/QuestSeed.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/GlobalGpuEventManager.h"
+#include "r51core/ui/core/View.h"
+#include "r51core/ui/managers/ViewManager.h"
+#include "vess/UserState.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/events/CraftTimerUpdateEvent.h"
+#include "vess/events/KingdomEvent.h"
+#include "vess/events/WorldEvents.h"
+#include "vess/managers/UserInventoryManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/ui/popups/T1UnlockPopup.h"
+#include "vess/ui/popups/T2UnlockPopup.h"
+#include "vess/ui/popups/components/KingdomPreview.h"
+#include "vess/ui/popups/components/UnlockCraftTile.h"
+#include "vess/ui/popups/views/T1UnlockView.h"
+#include "vess/ui/popups/views/T2UnlockView.h"
+
+namespace {
+
+using vess::datatypes::VessAssetDescriptorEnum;
+using vess::ui::popups::KingdomPreview;
+using vess::ui::popups::T1UnlockPopup;
+using vess::ui::popups::T1UnlockView;
+using vess::ui::popups::T2UnlockPopup;
+using vess::ui::popups::T2UnlockView;
+using vess::ui::popups::TierUnlockPopupBase;
+using vess::ui::popups::TierUnlockViewBase;
+using vess::ui::popups::UnlockCraftTile;
+using State = TierUnlockViewBase::State;
+using Value = platform::amf::Value;
+using SlotPtr = std::shared_ptr<backend::VO::CraftingSlotVO>;
+
+constexpr const char* RECIPE = "recipe_unlock_amber";
+
+SlotPtr slot(std::int32_t id, const std::string& recipe, const std::string& type, std::uint32_t state) {
+    auto s = std::make_shared<backend::VO::CraftingSlotVO>();
+    s->slot_id = id;
+    s->crafting_recipe_type_key = recipe;
+    s->crafting_type_enum_key = type;
+    s->crafting_state = state;
+    return s;
+}
+
+// The player's slots; a slot's game index is its place in the list. The speed-up and the collect
+// answer at once, by `succeed`; a success empties the slots, as the collected item leaves its slot.
+class FakeSlots final : public backend::seams::ICraftSlots {
+public:
+    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::IntermediateCraftVO>>
+    checkRequirementsCraftingState(const std::vector<std::string>&) const override {
+        return {};
+    }
+    void onIntermediateCraftsComplete(const platform::amf::Value&) override {}
+    [[nodiscard]] std::vector<SlotPtr> getAvailableCraftSlotList() const override { return slots; }
+    [[nodiscard]] int getInGameSlotInitedForSlotId(std::int32_t id) const override {
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i]->slot_id == id) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    [[nodiscard]] int getTimeRemainingByGameSlotID(int) const override { return timeLeft; }
+    [[nodiscard]] int getSpeedupCostByGameSlot(int) const override { return cost; }
+    // A gem a started minute; nothing under `freeUnder` seconds (the workshop's zero-cost barrier).
+    [[nodiscard]] int getSpeedupCost(int seconds) const override {
+        return seconds < freeUnder ? 0 : (seconds + 59) / 60;
+    }
+    [[nodiscard]] bool isFreeSpeedUp() const override { return free; }
+    void speedUpAndCollectCrafting(int, int paid, std::function<void()> ok,
+                                   std::function<void()> fail) override {
+        ++speedUps;
+        lastPaid = paid;
+        answer(ok, fail);
+    }
+    void collectCraftingReward(int, std::function<void()> ok, std::function<void()> fail) override {
+        ++collects;
+        answer(ok, fail);
+    }
+
+    std::vector<SlotPtr> slots;
+    int timeLeft = 0;
+    int cost = 0;
+    int freeUnder = 0;
+    bool free = false;
+    bool succeed = true;
+    int speedUps = 0;
+    int collects = 0;
+    int lastPaid = -1;
+
+private:
+    void answer(const std::function<void()>& ok, const std::function<void()>& fail) {
+        if (succeed) {
+            slots.clear();
+            ok();
+        } else {
+            fail();
+        }
+    }
+};
+
+// One recipe, for "amber".
+class FakeCrafting final : public backend::seams::ICraftingBuildings {
+public:
+    FakeCrafting() {
+        recipe->key = RECIPE;
+        recipe->crafting_time = "600";
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
+    getCraftForMaterial(const std::string& key) const override {
+        return key == "amber" ? recipe : nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
+    getCraftRecipeCharacterVOByCharacter(const std::string&) const override {
+        return nullptr;
+    }
+    [[nodiscard]] int getCraftSlotIDByCharacter(const std::string&) const override { return -1; }
+    [[nodiscard]] int getCharacterStatus(const backend::VO::CraftingRecipeBaseVO&) const override {
+        return 0;
+    }
+    void drawCraftOutputTile(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&,
+                             std::function<void(std::shared_ptr<platform::BitmapData>)>) override {}
+    std::shared_ptr<backend::VO::CraftingRecipeIslandVO> recipe =
+        std::make_shared<backend::VO::CraftingRecipeIslandVO>();
+};
+
+class CountingQueue final : public backend::seams::IPopupQueue {
+public:
+    void showSmallPopup(const std::string&, const std::string&) override {}
+    void showBuyMoreGoldPopup(std::function<void()>) override { ++needMoreGold; }
+    void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
+    void killActivePopups() override {}
+    int needMoreGold = 0;
+};
+
+class OpenedWorkshop final : public backend::seams::IWorkshop {
+public:
+    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
+    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
+        return nullptr;
+    }
+    void showCraftingPopup(const std::optional<std::string>& view, const std::string& type,
+                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe) override {
+        opened.push_back(view.value_or("") + " " + type + " " +
+                         (recipe ? backend::VO::textOf(recipe->key) : "-"));
+    }
+    [[nodiscard]] bool hasActivePopup() const override { return up; }
+    void hideCraftingPopup() override {
+        ++hidden;
+        up = false;
+    }
+    std::vector<std::string> opened;
+    bool up = false;
+    int hidden = 0;
+};
+
+std::shared_ptr<backend::VO::IslandTypeVO> kingdom(const std::string& key, int tier, bool withItem) {
+    auto i = std::make_shared<backend::VO::IslandTypeVO>();
+    i->key = key;
+    i->asset_key = key;
+    i->tier = tier;
+    i->sort = tier;
+    if (withItem) {
+        auto m = std::make_shared<backend::VO::MaterialTypeVO>();
+        m->key = "amber";
+        m->image_path = "amber";
+        m->real_cash_cost = "2.5";
+        i->requirement = m;
+    }
+    return i;
+}
+
+// Kingdoms "duskfen" (tier 1) and "sunreach" (tier 2), both unlocked with one amber of gold price 3,
+// and "bare" (tier 1) without a requirement.
+class KingdomUnlockTest : public popuptest::PopupArtFixture {
+protected:
+    void SetUp() override {
+        PopupArtFixture::SetUp();
+        startQueue();
+        serveArt();
+        for (const auto& ad :
+             {VessAssetDescriptorEnum::kingdomUnlockPop(), VessAssetDescriptorEnum::kingdomPreviewHolder(),
+              VessAssetDescriptorEnum::craftTile()}) {
+            ASSERT_TRUE(serveGeneratedLibrary(ad)) << ad->assetID();
+        }
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::ICraftSlots>(slots);
+        seams.set<backend::seams::ICraftingBuildings>(crafting);
+        seams.set<backend::seams::IPopupQueue>(popupQueue);
+        seams.set<backend::seams::IWorkshop>(opened);
+        tappedTask(false);
+        questtest::putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{
+                                                kingdom("duskfen", 1, true), kingdom("sunreach", 2, true),
+                                                kingdom("bare", 1, false)});
+        vess::managers::UserInventoryManager::instance().initialize();
+        vess::UserState::instance().gold(50);
+        unlocked = r51core::managers::GlobalEventManager::instance().addEventListener(
+            vess::events::KingdomEvent::KINGDOM_UNLOCKED, [this](platform::Event& e) {
+                unlocks.push_back(static_cast<vess::events::KingdomEvent&>(e).island);
+            });
+    }
+    void TearDown() override {
+        queue().killAll();
+        r51core::ui::ViewManager::instance().reset();
+        PopupArtFixture::TearDown();
+    }
+    static void tappedTask(bool active) {
+        if (active) {
+            questtest::seedQuests({questtest::task("tap", "tapped", "duskfen")},
+                                  {questtest::macro("m", "duskfen", "tap")},
+                                  {questtest::userQuest("tap", "m")});
+        } else {
+            questtest::seedQuests({}, {}, {});
+        }
+    }
+    static void hold(int amber) {
+        Value item = Value::object();
+        item.set("item_type", "material");
+        item.set("item_type_key", "amber");
+        item.set("amount", amber);
+        vess::managers::UserInventoryManager::instance().addInventory(Value::array({item}));
+    }
+    template <class V> std::shared_ptr<V> open(const std::string& key) {
+        auto view = r51core::assets::WaitingForAssetsSprite::create<V>(key);
+        view->requestUnlockCB = [this] { ++requests; };
+        queue().displayPopup(host(view));
+        for (int i = 0; i < 300 && !view->isAllReady(); ++i) {
+            pump(10, 10);
+            validate();
+        }
+        EXPECT_TRUE(view->isAllReady());
+        return view;
+    }
+    static void click(const std::shared_ptr<platform::Sprite>& button) {
+        ASSERT_TRUE(button);
+        button->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    }
+    static void tick(std::int32_t slotId) {
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(vess::events::CraftTimerUpdateEvent(
+            vess::events::CraftTimerUpdateEvent::CRAFT_TIME_UPDATE_EVENT, slotId, platform::amf::Value()));
+    }
+    // The visible buttons, in a fixed order.
+    static std::string shown(const TierUnlockViewBase& v) {
+        std::string out;
+        for (const auto& [name, b] :
+             {std::pair{"startNow", v.startNowBtn()}, std::pair{"unlockNow", v.unlockNowBtn()},
+              std::pair{"speedCraft", v.speedCraftBtn()}, std::pair{"craft", v.craftBtn()}}) {
+            if (b && b->visible()) {
+                out += out.empty() ? name : std::string(" ") + name;
+            }
+        }
+        return out;
+    }
+
+    std::shared_ptr<FakeSlots> slots = std::make_shared<FakeSlots>();
+    std::shared_ptr<FakeCrafting> crafting = std::make_shared<FakeCrafting>();
+    std::shared_ptr<CountingQueue> popupQueue = std::make_shared<CountingQueue>();
+    std::shared_ptr<OpenedWorkshop> opened = std::make_shared<OpenedWorkshop>();
+    int requests = 0;
+    std::vector<std::string> unlocks;
+    platform::ScopedListener unlocked;
+};
+
+TEST_F(KingdomUnlockTest, TheButtonsFollowTheItemTheSlotAndTheTappedTaskOnBothTiers) {
+    struct Case {
+        const char* what;
+        const char* kingdom;
+        int held;
+        const char* slotType; // null: no slot
+        std::uint32_t slotState;
+        bool tapped;
+        State state;
+        const char* buttons;
+        const char* startLabel;     // "" when start-now is hidden
+        const char* unlockNowPlace; // "side", "centre" or ""
+        const char* price;
+    } cases[] = {
+        {"the item held wins over a crafting slot", "duskfen", 1, "kingdom_unlock", 1, true, State::Unlock,
+         "startNow", "Unlock", "", ""},
+        {"crafting", "duskfen", 0, "kingdom_unlock", 1, false, State::SpeedUp, "speedCraft", "", "", ""},
+        {"a location unlock's slot counts too", "duskfen", 0, "location_unlock", 2, false, State::Collect,
+         "startNow", "Collect", "", ""},
+        {"neither, without the task", "duskfen", 0, nullptr, 0, false, State::UnlockNow, "unlockNow", "",
+         "centre", "3"},
+        {"neither, with the task", "duskfen", 0, nullptr, 0, true, State::UnlockNow, "unlockNow craft", "",
+         "side", "3"},
+        {"a character's slot of the recipe is not the item's", "duskfen", 0, "character_unlock", 1, false,
+         State::UnlockNow, "unlockNow", "", "centre", "3"},
+        {"an idle slot is not the item's", "duskfen", 0, "kingdom_unlock", 0, false, State::UnlockNow,
+         "unlockNow", "", "centre", "3"},
+        {"tier 2 with the item: Start Now", "sunreach", 1, nullptr, 0, false, State::Unlock, "startNow",
+         "Start Now", "", ""},
+        {"tier 2 done: the tier-1 collect", "sunreach", 0, "kingdom_unlock", 2, false, State::Collect,
+         "startNow", "Collect", "", ""},
+        {"tier 2 neither: no Start Now", "sunreach", 0, nullptr, 0, false, State::UnlockNow, "unlockNow", "",
+         "centre", "3"},
+        {"no requirement: the default price", "bare", 0, nullptr, 0, false, State::UnlockNow, "unlockNow", "",
+         "centre", "10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hold(c.held);
+        slots->slots.clear();
+        if (c.slotType != nullptr) {
+            slots->slots = {slot(7, "other_recipe", "kingdom_unlock", 1),
+                            slot(41, RECIPE, c.slotType, c.slotState)};
+        }
+        tappedTask(c.tapped);
+        std::shared_ptr<TierUnlockViewBase> view;
+        if (std::string(c.kingdom) == "sunreach") {
+            view = open<T2UnlockView>(c.kingdom);
+        } else {
+            view = open<T1UnlockView>(c.kingdom);
+        }
+        ASSERT_TRUE(view->isAllReady());
+        EXPECT_EQ(view->state(), c.state);
+        EXPECT_EQ(shown(*view), c.buttons);
+        if (*c.startLabel != '\0') {
+            EXPECT_EQ(TierUnlockViewBase::labelOf(view->startNowBtn()), c.startLabel);
+        }
+        if (c.state == State::SpeedUp) {
+            EXPECT_EQ(TierUnlockViewBase::labelOf(view->speedCraftBtn()), "Speed up");
+            EXPECT_EQ(view->speedUpCostField()->text(), "") << "no cost before the first tick";
+        }
+        if (*c.unlockNowPlace != '\0') {
+            EXPECT_EQ(view->unlockNowBtn()->x(), std::string(c.unlockNowPlace) == "side"
+                                                     ? view->unlockNowSideX()
+                                                     : view->unlockNowCentreX());
+            EXPECT_EQ(view->unlockNowCostField()->text(), c.price);
+            EXPECT_EQ(TierUnlockViewBase::labelOf(view->unlockNowBtn()), "Unlock now");
+        }
+        EXPECT_EQ(view->craftTile() == nullptr, std::string(c.kingdom) == "bare")
+            << "no tile without an item";
+        queue().killAll();
+    }
+}
+
+TEST_F(KingdomUnlockTest, TheUnlockIsAskedForOnceAndTheCloseButtonComesBackTenSecondsLater) {
+    hold(1);
+    auto view = open<T1UnlockView>("duskfen");
+    click(view->startNowBtn());
+    EXPECT_EQ(requests, 1);
+    EXPECT_FALSE(view->startNowBtn()->mouseEnabled()) << "a service-call button";
+    // A second ask, by either button, sends nothing.
+    click(view->startNowBtn());
+    view->onUnlockBtnForGoldClicked();
+    EXPECT_EQ(requests, 1);
+    // An inventory change meanwhile leaves the buttons disabled.
+    hold(2);
+    EXPECT_FALSE(view->startNowBtn()->mouseEnabled());
+    ASSERT_TRUE(view->closeArt());
+    EXPECT_FALSE(view->closeArt()->visible());
+    pump(9900);
+    EXPECT_FALSE(view->closeArt()->visible());
+    pump(200);
+    EXPECT_TRUE(view->closeArt()->visible());
+}
+
+TEST_F(KingdomUnlockTest, TheLiveSpeedUpCostFollowsItsOwnSlotsTicksAndAnEndedCraftTurnsToCollect) {
+    slots->slots = {slot(7, "other_recipe", "kingdom_unlock", 1), slot(41, RECIPE, "kingdom_unlock", 1)};
+    auto view = open<T1UnlockView>("duskfen");
+    ASSERT_EQ(view->state(), State::SpeedUp);
+    const auto& cost = view->speedUpCostField();
+    ASSERT_TRUE(cost);
+    slots->timeLeft = 601;
+    tick(7);
+    EXPECT_EQ(cost->text(), "") << "another slot's tick";
+    EXPECT_EQ(view->craftTile()->getCraftTimeRemaining(), 0);
+    tick(41);
+    EXPECT_EQ(cost->text(), "11");
+    EXPECT_EQ(view->craftTile()->timeText()->text(), "00:10:01");
+    // The slot's craft ends: the next tick evaluates again.
+    slots->timeLeft = 0;
+    slots->slots[1]->crafting_state = backend::VO::CraftingSlotVO::STATE_COMPLETE;
+    tick(41);
+    EXPECT_EQ(view->state(), State::Collect);
+    EXPECT_EQ(shown(*view), "startNow");
+}
+
+TEST_F(KingdomUnlockTest, AFreeSpeedUpLeavesTheCostFieldEmpty) {
+    slots->slots = {slot(41, RECIPE, "kingdom_unlock", 1)};
+    slots->freeUnder = 300;
+    auto view = open<T1UnlockView>("duskfen");
+    slots->timeLeft = 120;
+    tick(41);
+    EXPECT_EQ(view->speedUpCostField()->text(), "") << "an empty field counts as 0";
+    slots->timeLeft = 400;
+    tick(41);
+    EXPECT_EQ(view->speedUpCostField()->text(), "7");
+}
+
+TEST_F(KingdomUnlockTest, ACollectThenTheInventoryUpdateGiveAWorkingUnlock) {
+    slots->slots = {slot(41, RECIPE, "kingdom_unlock", 2)};
+    auto view = open<T1UnlockView>("duskfen");
+    ASSERT_EQ(view->state(), State::Collect);
+    click(view->startNowBtn());
+    EXPECT_EQ(slots->collects, 1);
+    // The reply's inventory comes after its callback: no slot and no item for a moment.
+    EXPECT_EQ(view->state(), State::UnlockNow);
+    hold(1);
+    ASSERT_EQ(view->state(), State::Unlock);
+    EXPECT_EQ(TierUnlockViewBase::labelOf(view->startNowBtn()), "Unlock");
+    EXPECT_TRUE(view->startNowBtn()->visible());
+    EXPECT_TRUE(view->startNowBtn()->mouseEnabled()) << "armed again";
+    click(view->startNowBtn());
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(KingdomUnlockTest, FailedOrUnaffordableSpeedUpsAndCollectsLeaveTheirButtonsUsable) {
+    slots->succeed = false;
+    slots->slots = {slot(41, RECIPE, "kingdom_unlock", 2)};
+    auto collect = open<T1UnlockView>("duskfen");
+    click(collect->startNowBtn());
+    EXPECT_EQ(slots->collects, 1);
+    EXPECT_EQ(collect->state(), State::Collect);
+    EXPECT_TRUE(collect->startNowBtn()->mouseEnabled()) << "enabled again after the failure";
+    queue().killAll();
+
+    slots->slots = {slot(41, RECIPE, "kingdom_unlock", 1)};
+    slots->cost = 80;
+    auto speedUp = open<T1UnlockView>("duskfen");
+    click(speedUp->speedCraftBtn());
+    EXPECT_EQ(popupQueue->needMoreGold, 1);
+    EXPECT_EQ(slots->speedUps, 0) << "nothing is sent without the gold";
+    EXPECT_TRUE(speedUp->speedCraftBtn()->mouseEnabled());
+    slots->free = true;
+    click(speedUp->speedCraftBtn());
+    EXPECT_EQ(slots->speedUps, 1) << "a free speed-up needs no gold";
+    EXPECT_EQ(slots->lastPaid, 80);
+    EXPECT_TRUE(speedUp->speedCraftBtn()->mouseEnabled()) << "enabled again after the failure";
+}
+
+TEST_F(KingdomUnlockTest, CraftOpensTheWorkshopOnTheItemsRecipeAndClosesThePopup) {
+    tappedTask(true);
+    auto popup = r51core::ui::UIComponent::create<T1UnlockPopup>("duskfen");
+    queue().displayPopup(popup);
+    ASSERT_TRUE(pumpUntil([&] { return popup->view() && popup->view()->isAllReady(); }, 5000));
+    click(popup->view()->craftBtn());
+    EXPECT_EQ(opened->opened,
+              std::vector<std::string>{"details_page_view kingdom_unlock recipe_unlock_amber"});
+    pump(500);
+    EXPECT_FALSE(queue().isTypeActive<T1UnlockPopup>(true));
+}
+
+TEST_F(KingdomUnlockTest, TheBackKeyClosesTheTierOnePopupOnly) {
+    EXPECT_TRUE(r51core::ui::UIComponent::create<T1UnlockPopup>("duskfen")->closeButtonAndr());
+    EXPECT_FALSE(r51core::ui::UIComponent::create<T2UnlockPopup>("sunreach")->closeButtonAndr());
+}
+
+// The reply's buildings, as "island.unlock" answers them.
+platform::amf::Value unlockReply() {
+    Value building = Value::object();
+    building.set("structure_id", 901);
+    building.set("structure_type_key", "duskfen_mill_0");
+    Value payload = Value::object();
+    payload.set("structureVOList", Value::array({building}));
+    return payload;
+}
+
+TEST_F(KingdomUnlockTest, OnTheWorldMapTheReplyUnlocksAtOnceAndTheRefreshClosesThePopupAFrameLater) {
+    auto world = std::make_shared<r51core::ui::View>(std::vector<std::shared_ptr<r51core::ui::Screen>>{});
+    auto& views = r51core::ui::ViewManager::instance();
+    ASSERT_TRUE(views.registerView(vess::managers::islands::UserIslandManager::WORLD_VIEW, world));
+    (void)views.switchToView(vess::managers::islands::UserIslandManager::WORLD_VIEW, false);
+    ASSERT_EQ(views.currentViewType().value_or(""), "world_view");
+    hold(1);
+    opened->up = true;
+    auto popup = r51core::ui::UIComponent::create<T1UnlockPopup>("duskfen");
+    queue().displayPopup(popup);
+    ASSERT_TRUE(pumpUntil([&] { return popup->view() && popup->view()->isAllReady(); }, 5000));
+    popup->onUnlockIsland(unlockReply());
+    EXPECT_EQ(unlocks, std::vector<std::string>{"duskfen"});
+    EXPECT_EQ(popup->structures().size(), 1U);
+    EXPECT_EQ(opened->hidden, 1) << "the workshop popup that was up";
+    EXPECT_EQ(vess::managers::islands::UserIslandManager::instance().recentIslandUnlocked(), "duskfen");
+    EXPECT_TRUE(popup->awaitingRefresh());
+    EXPECT_TRUE(queue().isTypeActive<T1UnlockPopup>()) << "up until the refresh, never inside the reply";
+    pump(100);
+    EXPECT_FALSE(popup->awaitingRefresh());
+    pump(500);
+    EXPECT_FALSE(queue().isTypeActive<T1UnlockPopup>(true));
+}
+
+TEST_F(KingdomUnlockTest, FromAnIslandViewThePopupClosesAndTheSequenceWaitsForTheSwitchAndTheTransition) {
+    hold(1);
+    std::weak_ptr<T1UnlockPopup> weak;
+    {
+        auto popup = r51core::ui::UIComponent::create<T1UnlockPopup>("duskfen");
+        weak = popup;
+        queue().displayPopup(popup);
+        ASSERT_TRUE(pumpUntil([&] { return popup->view() && popup->view()->isAllReady(); }, 5000));
+        popup->onUnlockIsland(unlockReply());
+    }
+    pump(500);
+    EXPECT_FALSE(queue().isTypeActive<T1UnlockPopup>(true)) << "closed with every popup";
+    auto popup = weak.lock();
+    ASSERT_TRUE(popup) << "the popup object outlives its display";
+    EXPECT_EQ(popup->islandTypeVO(), nullptr) << "the closing dropped the record";
+    EXPECT_TRUE(unlocks.empty());
+    EXPECT_TRUE(popup->awaitingSequence());
+    auto& gpuBus = r51core::managers::GlobalGpuEventManager::instance();
+    gpuBus.dispatchEvent(platform::Event(vess::events::WorldEvents::SWITCHED_VIEW));
+    EXPECT_EQ(unlocks, std::vector<std::string>{"duskfen"});
+    ASSERT_TRUE(popup->islandTypeVO()) << "taken again by the recent key";
+    EXPECT_TRUE(popup->awaitingRefresh());
+    pump(200);
+    EXPECT_TRUE(popup->awaitingRefresh()) << "the refresh waits for the transition";
+    gpuBus.dispatchEvent(platform::Event(vess::events::WorldEvents::TRANSITION_COMPLETE));
+    EXPECT_FALSE(popup->awaitingRefresh());
+    popup.reset();
+    EXPECT_TRUE(weak.expired()) << "let go after the refresh";
+    gpuBus.dispatchEvent(platform::Event(vess::events::WorldEvents::SWITCHED_VIEW));
+    EXPECT_EQ(unlocks.size(), 1U) << "once";
+}
+
+// --- the craft tile and the kingdom preview
+
+class UnlockWidgetsTest : public KingdomUnlockTest {
+protected:
+    std::shared_ptr<UnlockCraftTile> tile(const std::string& material = "amber") {
+        auto m = std::make_shared<backend::VO::MaterialTypeVO>();
+        m->key = material;
+        m->image_path = material;
+        auto t = r51core::assets::WaitingForAssetsSprite::create<UnlockCraftTile>(m);
+        EXPECT_TRUE(pumpUntil([&] { return t->isAllReady(); }, 5000));
+        return t;
+    }
+};
+
+TEST_F(UnlockWidgetsTest, TheScanMatchesTheRecipesUnlockSlotsThatCraftOrAreDone) {
+    struct Case {
+        const char* what;
+        std::vector<SlotPtr> slots;
+        int status;
+        int index;
+    } cases[] = {
+        {"none", {}, -1, -1},
+        {"crafting, behind another recipe's slot",
+         {slot(7, "other", "kingdom_unlock", 1), slot(41, RECIPE, "kingdom_unlock", 1)},
+         1,
+         1},
+        {"done, a location unlock", {slot(41, RECIPE, "location_unlock", 2)}, 2, 0},
+        {"a character unlock", {slot(41, RECIPE, "character_unlock", 1)}, -1, -1},
+        {"idle", {slot(41, RECIPE, "kingdom_unlock", 0)}, -1, -1},
+        {"the first match wins",
+         {slot(41, RECIPE, "kingdom_unlock", 2), slot(42, RECIPE, "kingdom_unlock", 1)},
+         2,
+         0},
+    };
+    auto t = tile();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        slots->slots = c.slots;
+        EXPECT_EQ(t->getItemCraftingStatus(), c.status);
+        EXPECT_EQ(t->getCraftSlotId(), c.index);
+    }
+    slots->slots = {slot(41, RECIPE, "kingdom_unlock", 1)};
+    auto none = tile("quill");
+    EXPECT_EQ(none->craftRecipe(), nullptr);
+    EXPECT_EQ(none->getItemCraftingStatus(), -1) << "no recipe makes it";
+    ASSERT_TRUE(none->progressBar());
+    EXPECT_FALSE(none->progressBar()->visible());
+}
+
+TEST_F(UnlockWidgetsTest, TicksOfItsSlotFillTheBarAndWriteTheTimeLeft) {
+    slots->slots = {slot(7, "other", "kingdom_unlock", 1), slot(41, RECIPE, "kingdom_unlock", 1)};
+    auto t = tile();
+    ASSERT_TRUE(t->listensForTicks());
+    EXPECT_EQ(t->getCraftTimeRemaining(), 0);
+    EXPECT_EQ(t->getSpeedUpCostValue(), 0);
+    struct Case {
+        int left;
+        const char* shows;
+    } cases[] = {{59, "00:00:59"}, {61, "00:01:01"}, {36000, "10:00:00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        slots->timeLeft = c.left;
+        slots->cost = c.left / 60;
+        tick(41);
+        EXPECT_EQ(t->timeText()->text(), c.shows);
+        EXPECT_EQ(t->getCraftTimeRemaining(), c.left);
+        EXPECT_EQ(t->getSpeedUpCostValue(), c.left / 60);
+    }
+    slots->timeLeft = 450;
+    tick(41);
+    EXPECT_DOUBLE_EQ(t->progressFill()->scaleX(), 0.25) << "150 of the recipe's 600 s";
+    slots->timeLeft = 5;
+    tick(7);
+    EXPECT_EQ(t->getCraftTimeRemaining(), 450) << "another slot's tick changes nothing";
+    // Done: full, no time, no more ticks.
+    slots->timeLeft = 0;
+    slots->slots[1]->crafting_state = backend::VO::CraftingSlotVO::STATE_COMPLETE;
+    tick(41);
+    EXPECT_FALSE(t->listensForTicks());
+    EXPECT_FALSE(t->timeText()->visible());
+    EXPECT_DOUBLE_EQ(t->progressFill()->scaleX(), 1);
+}
+
+TEST_F(UnlockWidgetsTest, APreviewWhosePictureFailsLosesItsSpinnerAndNeverCallsBack) {
+    int loaded = 0;
+    // No picture is served at the kingdom's path.
+    auto preview = r51core::assets::WaitingForAssetsSprite::create<KingdomPreview>(
+        vess::managers::islands::UserIslandManager::instance().getIslandInfo("duskfen"),
+        [&loaded](KingdomPreview&) { ++loaded; });
+    ASSERT_TRUE(pumpUntil([&] { return preview->isAllReady(); }, 5000));
+    ASSERT_TRUE(preview->holder());
+    pumpUntil([&] { return !preview->loader(); }, 3000);
+    EXPECT_EQ(preview->loader(), nullptr);
+    EXPECT_FALSE(preview->loaded());
+    EXPECT_EQ(loaded, 0);
+}
+
+} // namespace
