@@ -18,6 +18,7 @@
 #include "SettingsArt.h"
 #include "SheetArt.h"
 #include "TallyArt.h"
+#include "UnlockPopupArt.h"
 #include "VideoArt.h"
 #include "platform/gpu/ParticleDescription.h"
 
@@ -139,6 +140,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = questBookArtSymbol(label);
             }
+            if (!designed) {
+                designed = unlockPopupArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -151,6 +155,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addQuestRowsArtHelpers(out.spec);
         addQuestListArtHelpers(out.spec);
         addQuestBookArtHelpers(out.spec);
+        addUnlockPopupArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

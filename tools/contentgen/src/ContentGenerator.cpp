@@ -14,6 +14,7 @@
 #include "ResultArt.h"
 #include "StructureIslandArt.h"
 #include "TallyArt.h"
+#include "UnlockPopupArt.h"
 #include "VideoArt.h"
 #include "WorldLayout.h"
 #include "vess/datatypes/I18nGroupsEnum.h"
@@ -330,6 +331,7 @@ void ContentGenerator::buildWorld() {
     }
     addResultTexts(en);
     addQuestBookTexts(en);
+    addUnlockPopupTexts(en);
     addQuestListTexts(en);
     // The player's stats are server stats, the gold a user stat: the cost check reads energy, XP
     // and silver only as server stats.
