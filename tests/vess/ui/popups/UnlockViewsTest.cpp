@@ -12,6 +12,7 @@
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/LocationVO.h"
 #include "backend/VO/MaterialTypeVO.h"
+#include "backend/VO/RewardVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IVazPosts.h"
@@ -24,6 +25,8 @@
 #include "vess/managers/structures/IslandFixture.h"
 #include "vess/ui/popups/CompleteMoreQuestsToUnlockPopup.h"
 #include "vess/ui/popups/components/CraftUnlockTile.h"
+#include "vess/ui/popups/components/RewardIcon.h"
+#include "vess/ui/popups/components/RewardIconRow.h"
 #include "vess/ui/popups/views/BuildingUnlockView.h"
 #include "vess/ui/popups/views/SceneUnlockView.h"
 
@@ -317,6 +320,25 @@ TEST_F(UnlockViews, ShowMeSwitchesToTheKingdomFirstFromTheWorldMapAndPointsAtOnc
     inside->pressShowMe();
     EXPECT_EQ(2, arrows) << "inside the kingdom: at once";
     EXPECT_EQ(switches, world->clouds.size()) << "without a switch";
+}
+
+TEST(RewardIconRow, HoldsAtMostTenIconsAndRefusesMoreWithoutChange) {
+    using vess::ui::popups::RewardIconRow;
+    auto row = r51core::assets::WaitingForAssetsSprite::create<RewardIconRow>();
+    std::vector<RewardIconRow::Reward> twelve;
+    for (int i = 0; i < 12; ++i) {
+        twelve.push_back(std::make_shared<backend::VO::RewardVO>());
+    }
+    row->setRewards(twelve);
+    ASSERT_EQ(RewardIconRow::MAX_ITEMS, row->icons().size());
+    EXPECT_EQ(10, row->numChildren());
+    EXPECT_EQ(twelve[9], row->icons().back()->rewardVO()) << "in order, the first ten";
+    EXPECT_FALSE(row->addReward(twelve[10]));
+    EXPECT_EQ(10, row->numChildren());
+    row->setRewards({twelve[0]});
+    EXPECT_EQ(1U, row->icons().size()) << "set anew, not added to";
+    EXPECT_EQ(1, row->numChildren());
+    row->dispose();
 }
 
 } // namespace
