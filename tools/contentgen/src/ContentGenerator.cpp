@@ -425,6 +425,10 @@ void ContentGenerator::buildWorld() {
                                                    std::to_string(level + 1) + ",silver*" +
                                                    std::to_string(100 * (level + 1))
                                              : "";
+                // The third kingdom's buildings are unlocked with the workshop's crafted material
+                // (the location recipe's output), the second of them with three.
+                if (ki == 2 && level == 0 && bi < 2)
+                    cost = materials_[2] + "*" + (bi == 0 ? "1" : "3") + ",silver*100";
                 addRow("StructureTypeVO",
                        obj("StructureTypeVO",
                            {{"key", S(key)},

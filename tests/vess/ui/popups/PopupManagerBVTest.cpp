@@ -1,4 +1,3 @@
-#include "vess/ui/popups/BuildingUnlockPopup.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 
 #include <memory>
@@ -10,6 +9,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/managers/VessPopupPriorityManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
+#include "vess/ui/popups/BuildingUnlockPopup.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/SceneIntroPopup.h"

@@ -46,8 +46,9 @@ protected:
 
 TEST_F(UnlockPopupScreenshotTest, TheBuildingUnlockViewShowsItsPictureTitleAndLineInTheirPlaces) {
     auto view = WaitingForAssetsSprite::create<BuildingUnlockView>(library(), [] {});
-    ASSERT_TRUE(runUntil([&] { return view->isAllReady() && view->preview() && view->preview()->imageLoaded(); }))
-        << "the art or the picture never came";
+    ASSERT_TRUE(runUntil([&] {
+        return view->isAllReady() && view->preview() && view->preview()->imageLoaded();
+    })) << "the art or the picture never came";
     ASSERT_TRUE(popups->refreshes.empty()) << "the art is complete";
     ASSERT_TRUE(view->popupSprite());
     auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
@@ -78,8 +79,10 @@ TEST_F(UnlockPopupScreenshotTest, APreviewWhosePictureFailsDropsItsSpinnerAndNev
     int loaded = 0;
     auto preview = WaitingForAssetsSprite::create<vess::ui::popups::ScenePreview>(
         scene, [&](BasePreview&) { ++loaded; });
-    ASSERT_TRUE(runUntil([&] { return preview->isAllReady() && preview->holder(); })) << "the holder never came";
-    EXPECT_TRUE(runUntil([&] { return !preview->loaderShown(); }, 5000)) << "the spinner stays after the failure";
+    ASSERT_TRUE(runUntil([&] { return preview->isAllReady() && preview->holder(); }))
+        << "the holder never came";
+    EXPECT_TRUE(runUntil([&] { return !preview->loaderShown(); }, 5000))
+        << "the spinner stays after the failure";
     EXPECT_EQ(0, loaded);
     EXPECT_FALSE(preview->imageLoaded());
 
