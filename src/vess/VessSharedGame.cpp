@@ -17,7 +17,6 @@
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
-#include "backend/seams/ISceneIntroPopups.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"

@@ -36,7 +36,6 @@
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
-#include "backend/seams/ISceneIntroPopups.h"
 #include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/ISocialScenes.h"
@@ -79,8 +78,8 @@ using NotBuilt =
              IWorkshop, IWorkshopHeader, ITradingPost, ISocialScenes, ICraftSlots, IAchievements,
              ILocalNotifications, IFriendVisits, IKingdomRevisits, ISocialNetworks, ITutorialArrow,
              ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts, ICraftingBuildings,
-             IFeaturePopups, ITierKingdoms, IMessageCenter, ISceneIntroPopups, ISceneTileQuests, IT4Scenes,
-             IRevisitSceneStatus, IFriendProfiles, IFriendsPanel>;
+             IFeaturePopups, ITierKingdoms, IMessageCenter, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus,
+             IFriendProfiles, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

@@ -35,7 +35,6 @@
 #include "backend/seams/IQuestTables.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
-#include "backend/seams/ISceneIntroPopups.h"
 #include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/ISocialScenes.h"
@@ -264,14 +263,6 @@ public:
     void showRequestFromFriendPopup(const std::string& materialKey, std::int32_t requestType) override {
         dropped("IMessageCenter", "showRequestFromFriendPopup " + materialKey + " (request type " +
                                       std::to_string(requestType) + ")");
-    }
-};
-
-// No unlock popups exist: a tile of a scene not open yet opens nothing.
-class NullSceneIntroPopups final : public ISceneIntroPopups {
-public:
-    void showCompleteMoreQuestsToUnlockPopup(const std::string& islandKey) override {
-        dropped("ISceneIntroPopups", "showCompleteMoreQuestsToUnlockPopup " + islandKey);
     }
 };
 
@@ -531,12 +522,6 @@ namespace {
 
 class NullBuildingPopups final : public IBuildingPopups {
 public:
-    void showBuildingUnlockPopup(IStructureEntity&) override {
-        dropped("IBuildingPopups", "showBuildingUnlockPopup");
-    }
-    void showCompleteMoreQuestsToUnlockPopup(const std::string& islandKey) override {
-        dropped("IBuildingPopups", "showCompleteMoreQuestsToUnlockPopup " + islandKey);
-    }
     void showCraftingCharacterLockPopup(const std::string& kingdom) override {
         dropped("IBuildingPopups", "showCraftingCharacterLockPopup " + kingdom);
     }
@@ -616,8 +601,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTierKingdoms>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NullMessageCenter>(), // The scene tiles' and effects' later subsystems.
-                std::make_shared<NullSceneIntroPopups>(), std::make_shared<NullSceneTileQuests>(),
-                std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),
+                std::make_shared<NullSceneTileQuests>(), std::make_shared<NullT4Scenes>(),
+                std::make_shared<NullRevisitSceneStatus>(),
                 // The scene-complete leaderboard's later subsystem.
                 std::make_shared<NullFriendProfiles>(),
                 // The UI shell's friends ladder.

@@ -44,7 +44,6 @@ class IVazPosts;
 class IWorkshop;
 class IWorkshopHeader;
 class ITradingPost;
-class ISceneIntroPopups;
 class ISceneTileQuests;
 class IT4Scenes;
 class IRevisitSceneStatus;
@@ -109,8 +108,7 @@ private:
         std::shared_ptr<IFeaturePopups>, std::shared_ptr<ITierKingdoms>,
         // The HUD menu's later subsystems.
         std::shared_ptr<IMessageCenter>, // The scene tiles' and effects' later subsystems.
-        std::shared_ptr<ISceneIntroPopups>, std::shared_ptr<ISceneTileQuests>, std::shared_ptr<IT4Scenes>,
-        std::shared_ptr<IRevisitSceneStatus>,
+        std::shared_ptr<ISceneTileQuests>, std::shared_ptr<IT4Scenes>, std::shared_ptr<IRevisitSceneStatus>,
         // The scene-complete leaderboard's later subsystem.
         std::shared_ptr<IFriendProfiles>,
         // The UI shell's friends ladder.

@@ -19,6 +19,7 @@
 #include "SettingsArt.h"
 #include "SheetArt.h"
 #include "TallyArt.h"
+#include "UnlockPopupArt.h"
 #include "VideoArt.h"
 #include "platform/gpu/ParticleDescription.h"
 
@@ -143,6 +144,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = kingdomUnlockArtSymbol(label);
             }
+            if (!designed) {
+                designed = unlockPopupArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -156,6 +160,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addQuestListArtHelpers(out.spec);
         addQuestBookArtHelpers(out.spec);
         addKingdomUnlockArtHelpers(out.spec);
+        addUnlockPopupArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

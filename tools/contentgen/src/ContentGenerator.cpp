@@ -15,6 +15,7 @@
 #include "ResultArt.h"
 #include "StructureIslandArt.h"
 #include "TallyArt.h"
+#include "UnlockPopupArt.h"
 #include "VideoArt.h"
 #include "WorldLayout.h"
 #include "vess/datatypes/I18nGroupsEnum.h"
@@ -332,6 +333,7 @@ void ContentGenerator::buildWorld() {
     addResultTexts(en);
     addQuestBookTexts(en);
     addKingdomUnlockTexts(en);
+    addUnlockPopupTexts(en);
     addQuestListTexts(en);
     // The player's stats are server stats, the gold a user stat: the cost check reads energy, XP
     // and silver only as server stats.
@@ -425,6 +427,10 @@ void ContentGenerator::buildWorld() {
                                                    std::to_string(level + 1) + ",silver*" +
                                                    std::to_string(100 * (level + 1))
                                              : "";
+                // The third kingdom's buildings are unlocked with the workshop's crafted material
+                // (the location recipe's output), the second of them with three.
+                if (ki == 2 && level == 0 && bi < 2)
+                    cost = materials_[2] + "*" + (bi == 0 ? "1" : "3") + ",silver*100";
                 addRow("StructureTypeVO",
                        obj("StructureTypeVO",
                            {{"key", S(key)},

@@ -254,11 +254,19 @@ void ContentGenerator::write(const fs::path& out) {
     };
     std::vector<std::string> allIslands = kingdoms_;
     allIslands.insert(allIslands.end(), extraIslands_.begin(), extraIslands_.end());
+    // The second locked building of the second kingdom has no unlock picture: its unlock preview
+    // meets a picture that fails.
+    std::string withoutUnlockPicture;
+    int locked = 0;
+    for (const auto& base : buildings_[kingdoms_[1]])
+        if (!newPlayerOpenBuildings_.count(base) && ++locked == 2)
+            withoutUnlockPicture = base;
     for (const auto& k : allIslands) {
         picture("catalog/img/kingdom/1x/" + k + ".jxr", k, 128, 96);
         picture("catalog/img/islandPreview/1x/" + k + "_preview.jxr", k + "_preview", 96, 72);
         for (const auto& base : buildings_[k]) {
-            picture("catalog/img/location unlock/1x/" + base + ".jxr", base, 64, 64);
+            if (base != withoutUnlockPicture)
+                picture("catalog/img/location unlock/1x/" + base + ".jxr", base, 64, 64);
             for (int level = 0; level <= 4; ++level)
                 picture("catalog/img/structures/1x/" + base + "_" + std::to_string(level) + ".jxr",
                         base + std::to_string(level), 64, 64);

@@ -1082,18 +1082,26 @@ struct GameServer::Impl {
     }
 
     // "scene.unlock" (name): the scene becomes the player's, with an empty record, answered in
-    // `newUnlockedList` at the top level as an island unlock is. The crafted item that opened it was
-    // spent when it was crafted, so nothing is taken here. A scene unlocked already is refused.
+    // `newUnlockedList` at the top level as an island unlock is. A scene whose first unlock
+    // requirement is a material needs that material held; it was spent when it was crafted, so
+    // nothing is taken here. A scene unlocked already is refused.
     void unlockScene(CallContext& ctx, const std::vector<Value>& a) {
         const std::string name = argString(a, 0, "scene.unlock");
         if (name.empty())
             throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for scene.unlock: a scene name"};
-        if (!content.scene(name))
+        const auto* row = content.scene(name);
+        if (!row)
             throw CallError{ERR_BAD_ARGUMENTS, "unknown scene " + name};
         const auto uid = ctx.player.user_id;
         for (const auto& u : store.unlocks(uid))
             if (u.item_type_enum_id == 2 && u.item_type_key == name)
                 throw CallError{ERR_BAD_ARGUMENTS, "scene " + name + " is unlocked already"};
+        const auto items = notationItems(row->unlock_requirements);
+        if (const MaterialRow* material = items.empty() ? nullptr : content.material(items.front().first)) {
+            const auto held = store.inventoryItem(uid, "material", material->key);
+            if (!held || held->amount < 1)
+                throw CallError{ERR_NOT_ENOUGH_ITEMS, "scene " + name + " needs " + material->key};
+        }
         store.addUnlock(uid, {2, name});
         store.setScene(uid, sceneState(uid, name));
         advanceQuests(ctx, "unlock_scene", name);

@@ -10,7 +10,6 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IRevisitSceneStatus.h"
-#include "backend/seams/ISceneIntroPopups.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/SeamRegistry.h"
@@ -37,6 +36,7 @@
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/consts/UIFilters.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/popups/CompleteMoreQuestsToUnlockPopup.h"
 #include "vess/ui/popups/VessPopup.h"
 
 namespace vess::ui {
@@ -589,8 +589,7 @@ void PlaySceneTileShared::handleTap() {
         const auto base = building ? building->structureBaseTypeVO() : nullptr;
         if (building) {
             lastTap_ = TapResult::CompleteMoreQuests;
-            seams.get<backend::seams::ISceneIntroPopups>().showCompleteMoreQuestsToUnlockPopup(
-                base ? text(base->island_key) : islandOfLocation());
+            popups::CompleteMoreQuestsToUnlockPopup::show(base ? text(base->island_key) : islandOfLocation());
         }
         return;
     } else if (state_ == State::Locked) {
@@ -599,8 +598,7 @@ void PlaySceneTileShared::handleTap() {
         if (!story ||
             (!story->getQuestOfCategory("craft_item") && !story->getQuestOfCategory("unlock_scene"))) {
             lastTap_ = TapResult::CompleteMoreQuests;
-            seams.get<backend::seams::ISceneIntroPopups>().showCompleteMoreQuestsToUnlockPopup(
-                islandOfLocation());
+            popups::CompleteMoreQuestsToUnlockPopup::show(islandOfLocation());
             return;
         }
         if (managers::hog::HogStaticDataManager::instance().isLocationUnlocked(text(scene->location))) {

@@ -9,6 +9,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/managers/VessPopupPriorityManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
+#include "vess/ui/popups/BuildingUnlockPopup.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/SceneIntroPopup.h"
@@ -181,9 +182,6 @@ TEST_F(PopupManagerBVTest, InitialiseAndDispose) {
 
 // Classes in the order's list by their own class; any other class, a subclass of a listed one
 // included, after them all; two unlisted classes equal.
-class BuildingUnlockPopup : public VessPopup {
-    using VessPopup::VessPopup;
-};
 // The tutorial's own intro is a subclass of the game's.
 class TutorialSceneIntroPopup : public vess::ui::popups::SceneIntroPopup {
     using SceneIntroPopup::SceneIntroPopup;
@@ -194,13 +192,15 @@ class OtherPopup : public VessPopup {
 
 TEST_F(PopupManagerBVTest, TheClassOrder) {
     auto& registry = platform::ClassRegistry::instance();
-    registry.registerClass<BuildingUnlockPopup>(vess::managers::VessPopupPriorityManager::CLASS_ORDER[0], {});
+    ASSERT_EQ(vess::managers::VessPopupPriorityManager::CLASS_ORDER[0],
+              std::string(vess::ui::popups::BuildingUnlockPopup::QUALIFIED_NAME));
     ASSERT_EQ(vess::managers::VessPopupPriorityManager::CLASS_ORDER[2],
               std::string(vess::ui::popups::SceneIntroPopup::QUALIFIED_NAME));
     registry.registerClass<TutorialSceneIntroPopup>("frontest::TutorialSceneIntroPopup", {});
     registry.registerClass<OtherPopup>("frontest::OtherPopup", {});
     vess::managers::VessPopupPriorityManager priorities;
-    auto unlock = r51core::ui::UIComponent::create<BuildingUnlockPopup>();
+    auto unlock = r51core::ui::UIComponent::create<vess::ui::popups::BuildingUnlockPopup>(
+        vess::ui::popups::BuildingUnlockView::Building{});
     auto intro = r51core::ui::UIComponent::create<vess::ui::popups::SceneIntroPopup>(nullptr, nullptr);
     auto shell = r51core::ui::UIComponent::create<FullScreenPopupPageHolder>();
     auto tutorialIntro = r51core::ui::UIComponent::create<TutorialSceneIntroPopup>(nullptr, nullptr);

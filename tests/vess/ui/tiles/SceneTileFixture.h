@@ -20,7 +20,6 @@
 #include "backend/VO/VessValueObjects.h"
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IRevisitSceneStatus.h"
-#include "backend/seams/ISceneIntroPopups.h"
 #include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IT4Scenes.h"
@@ -41,21 +40,13 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/base/tilesheet/SheetArtFixture.h"
+#include "vess/ui/popups/CompleteMoreQuestsToUnlockPopup.h"
 #include "vess/ui/popups/LSDSceneIntroPopup.h"
 #include "vess/ui/popups/SceneIntroPopup.h"
 
 namespace scenetiletest {
 
 using platform::amf::Value;
-
-// The popup that asks for more quests (the unlock popups), as lines.
-class RecordingIntros : public backend::seams::ISceneIntroPopups {
-public:
-    std::vector<std::string> lines;
-    void showCompleteMoreQuestsToUnlockPopup(const std::string& islandKey) override {
-        lines.push_back("complete more quests " + islandKey);
-    }
-};
 
 // The holds the quest flow was given.
 class FakeTileQuests : public backend::seams::ISceneTileQuests {
@@ -174,7 +165,6 @@ protected:
         registry().setAliasRegistry(&aliases);
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IKingdomScenes>(islands);
-        seams.set<backend::seams::ISceneIntroPopups>(intros);
         seams.set<backend::seams::ISceneTileQuests>(quests);
         seams.set<backend::seams::IQuestProgress>(questLines);
         seams.set<backend::seams::IT4Scenes>(t4);
@@ -192,6 +182,7 @@ protected:
     // queue's order first.
     [[nodiscard]] std::vector<std::string> introLines() const {
         std::vector<std::string> out;
+        std::vector<std::string> askMore;
         auto& queue = r51core::popups::PopupManager::instance();
         for (const auto& list : {queue.getStagedPopups(), queue.getQueuedPopups()}) {
             for (const auto& p : list) {
@@ -203,16 +194,17 @@ protected:
                     out.push_back(line);
                 } else if (auto intro = std::dynamic_pointer_cast<vess::ui::popups::SceneIntroPopup>(p)) {
                     out.push_back("intro " + backend::VO::textOf(intro->sceneVO()->name));
+                } else if (auto more =
+                               std::dynamic_pointer_cast<vess::ui::popups::CompleteMoreQuestsToUnlockPopup>(
+                                   p)) {
+                    askMore.push_back("complete more quests " + more->kingdom());
                 }
             }
         }
-        out.insert(out.end(), intros->lines.begin(), intros->lines.end());
+        out.insert(out.end(), askMore.begin(), askMore.end());
         return out;
     }
-    void clearIntros() {
-        r51core::popups::PopupManager::instance().killAll();
-        intros->lines.clear();
-    }
+    void clearIntros() { r51core::popups::PopupManager::instance().killAll(); }
     void TearDown() override {
         r51core::popups::PopupManager::instance().killAll();
         r51core::popups::PopupManager::instance().reset();
@@ -278,7 +270,6 @@ protected:
     platform::amf::ClassAliasRegistry aliases;
     std::shared_ptr<vess::testing::FakeLoader> loader = std::make_shared<vess::testing::FakeLoader>();
     std::shared_ptr<vess::testing::FakeIslands> islands = std::make_shared<vess::testing::FakeIslands>();
-    std::shared_ptr<RecordingIntros> intros = std::make_shared<RecordingIntros>();
     std::shared_ptr<platform::Sprite> popupContainer = std::make_shared<platform::Sprite>();
     r51core::ui::LayerManager layerManager{popupContainer};
     std::shared_ptr<r51core::ui::Layer> popupLayer =

@@ -3,6 +3,7 @@
 // show across a view switch.
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,16 @@
 
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/QuestTypeVO.h"
+#include "gallerysupport/QuestSeed.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/FileStore.h"
 #include "r51core/assets/UnreachableCdn.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/popups/Transition.h"
+#include "r51core/ui/layering/Layer.h"
 #include "support/TempDir.h"
 #include "vess/events/SceneUnlockReadyEvent.h"
 #include "vess/events/WorldEvents.h"
@@ -23,7 +28,8 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/CharacterGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/NormalStructureGameplayController.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "gallerysupport/QuestSeed.h"
+#include "vess/ui/popups/BuildingUnlockPopup.h"
+#include "vess/ui/popups/CompleteMoreQuestsToUnlockPopup.h"
 
 namespace {
 
@@ -38,6 +44,9 @@ protected:
     void SetUp() override {
         DataControllerTest::SetUp();
         r51core::device::StageReference::setStage(&stage);
+        // The unlock popups the buildings open wait in a paused queue, never staged.
+        popups().initialize(popupLayer, std::make_shared<r51core::popups::Transition>());
+        popups().disable();
         loadWorld({{"LocationVO", {vess::testing::location("hall", "b")}},
                    {"SceneVO",
                     {vess::testing::scene("A", {{"location", Value("hall")}}),
@@ -46,6 +55,8 @@ protected:
                    {"StructureTypeVO", vess::testing::levels("b")}});
     }
     void TearDown() override {
+        popups().killAll();
+        popups().reset();
         r51core::device::StageReference::setStage(nullptr);
         DataControllerTest::TearDown();
     }
@@ -70,8 +81,22 @@ protected:
         r51core::managers::GlobalEventManager::instance().dispatchEvent(
             vess::events::SceneUnlockReadyEvent(quest, "ink_" + scene, inking));
     }
-    // What the log says the building did for the player: popups, menus, camera moves, the drop.
-    [[nodiscard]] Log decisions() const {
+    static r51core::popups::PopupManager& popups() { return r51core::popups::PopupManager::instance(); }
+    // What the log says the building did for the player: popups (the unlock popups it queued since
+    // the last look first), menus, camera moves, the drop.
+    [[nodiscard]] Log decisions() {
+        Log opened;
+        for (const auto& p : popups().getQueuedPopups()) {
+            if (!seenPopups.insert(p.get()).second) {
+                continue;
+            }
+            if (auto unlock = std::dynamic_pointer_cast<vess::ui::popups::BuildingUnlockPopup>(p)) {
+                opened.push_back("BuildingUnlockPopup " + std::to_string(unlock->building().id));
+            } else if (auto more =
+                           std::dynamic_pointer_cast<vess::ui::popups::CompleteMoreQuestsToUnlockPopup>(p)) {
+                opened.push_back("CompleteMoreQuestsToUnlockPopup " + more->kingdom());
+            }
+        }
         static const std::vector<std::string> kinds = {"BuildingUnlockPopup",
                                                        "CompleteMoreQuestsToUnlockPopup",
                                                        "CraftingCharacterLockPopup",
@@ -80,7 +105,7 @@ protected:
                                                        "hideContextOptions",
                                                        "entity showMe",
                                                        "ready playDropAnimation"};
-        Log out;
+        Log out = opened;
         for (const auto& line : log) {
             if (std::any_of(kinds.begin(), kinds.end(),
                             [&](const std::string& k) { return line.rfind(k, 0) == 0; })) {
@@ -95,6 +120,9 @@ protected:
     }
 
     platform::Stage stage{960, 640};
+    std::shared_ptr<r51core::ui::Layer> popupLayer =
+        std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
+    std::set<const void*> seenPopups;
 };
 
 TEST_F(BuildingControllersTest, WhatATapOnAnOrdinaryBuildingDecides) {

@@ -367,12 +367,6 @@ public:
         show();
     }
 
-    void showBuildingUnlockPopup(backend::seams::IStructureEntity& b) override {
-        note("BuildingUnlockPopup " + std::to_string(b.structureId()));
-    }
-    void showCompleteMoreQuestsToUnlockPopup(const std::string& island) override {
-        note("CompleteMoreQuestsToUnlockPopup " + island);
-    }
     void showCraftingCharacterLockPopup(const std::string& kingdom) override {
         note("CraftingCharacterLockPopup " + kingdom);
     }

@@ -21,6 +21,8 @@
 #include "gantry/engine/core/ProcessManager.h"
 #include "platform/display/Sprite.h"
 #include "r51core/popups/PopupManager.h"
+#include "r51core/popups/Transition.h"
+#include "r51core/ui/layering/Layer.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
@@ -32,6 +34,7 @@
 #include "vess/managers/structures/IslandFixture.h"
 #include "vess/ui/popups/T1UnlockPopup.h"
 #include "vess/ui/popups/T2UnlockPopup.h"
+#include "vess/ui/popups/BuildingUnlockPopup.h"
 
 namespace hubtest {
 
@@ -335,16 +338,10 @@ inline Keys takeUnlockPopups() {
     return opened;
 }
 
-// The locked building's popups share the feature popups' record, in one order.
+// The locked character's popup shares the feature popups' record, in one order.
 class RecordingBuildingPopups final : public backend::seams::IBuildingPopups {
 public:
     explicit RecordingBuildingPopups(Keys& shown) : shown_(shown) {}
-    void showBuildingUnlockPopup(backend::seams::IStructureEntity& b) override {
-        shown_.push_back("building unlock " + std::to_string(b.structureId()));
-    }
-    void showCompleteMoreQuestsToUnlockPopup(const std::string& k) override {
-        shown_.push_back("more quests " + k);
-    }
     void showCraftingCharacterLockPopup(const std::string& k) override {
         shown_.push_back("character lock " + k);
     }
@@ -422,6 +419,8 @@ protected:
         std::make_shared<islandtest::RecordingQuests>();
     std::shared_ptr<ButtonHud> buttonHud = std::make_shared<ButtonHud>(*hud);
     std::vector<std::shared_ptr<HubBuilding>> made;
+    std::shared_ptr<r51core::ui::Layer> popupLayer =
+        std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
 
     void SetUp() override {
         IslandFixture::SetUp();
@@ -441,6 +440,20 @@ protected:
         seams.set<backend::seams::IQuestProgress>(kingdomQuests);
         islandtest::flyDoobersTo(kingdomQuests);
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(buttonHud.get());
+        // The unlock popups the buildings open wait in a paused queue, never staged.
+        r51core::popups::PopupManager::instance().initialize(popupLayer,
+                                                             std::make_shared<r51core::popups::Transition>());
+        r51core::popups::PopupManager::instance().disable();
+    }
+    // The building unlock popups the buildings queued, as "building unlock <id>".
+    [[nodiscard]] static Keys queuedUnlocks() {
+        Keys out;
+        for (const auto& p : r51core::popups::PopupManager::instance().getQueuedPopups()) {
+            if (auto unlock = std::dynamic_pointer_cast<vess::ui::popups::BuildingUnlockPopup>(p)) {
+                out.push_back("building unlock " + std::to_string(unlock->building().id));
+            }
+        }
+        return out;
     }
     void TearDown() override {
         for (const auto& b : made) {
@@ -449,6 +462,8 @@ protected:
             }
         }
         made.clear();
+        r51core::popups::PopupManager::instance().killAll();
+        r51core::popups::PopupManager::instance().reset();
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(nullptr);
         vess::fsm::gameplaycontrollers::GameplayOverlays::set(nullptr);
         IslandFixture::TearDown();

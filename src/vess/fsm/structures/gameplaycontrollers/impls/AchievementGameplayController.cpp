@@ -1,12 +1,12 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/AchievementGameplayController.h"
 
-#include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/ui/popups/BuildingUnlockPopup.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -37,8 +37,7 @@ void AchievementGameplayController::showClickUI() {
     auto& popups = SeamRegistry::instance().get<backend::seams::IFeaturePopups>();
     if (isLocked()) {
         if (structureEntity != nullptr) {
-            SeamRegistry::instance().get<backend::seams::IBuildingPopups>().showBuildingUnlockPopup(
-                *structureEntity);
+            ui::popups::BuildingUnlockPopup::show(*structureEntity);
         }
     } else {
         popups.showComingSoonPopup(FEATURE);

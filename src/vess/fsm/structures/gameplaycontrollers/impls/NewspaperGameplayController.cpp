@@ -1,6 +1,5 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/NewspaperGameplayController.h"
 
-#include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
@@ -9,6 +8,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
 #include "vess/managers/NewspaperManager.h"
+#include "vess/ui/popups/BuildingUnlockPopup.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -52,8 +52,7 @@ void NewspaperGameplayController::showClickUI() {
     playSound(SOUND);
     if (isLocked()) {
         if (structureEntity != nullptr) {
-            SeamRegistry::instance().get<backend::seams::IBuildingPopups>().showBuildingUnlockPopup(
-                *structureEntity);
+            ui::popups::BuildingUnlockPopup::show(*structureEntity);
         }
     } else {
         managers::NewspaperManager::instance().launchNewspaperPopup();

@@ -6,7 +6,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -37,6 +36,8 @@
 #include "vess/quests/helpers/QuestLinkHelper.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/screens/WorldScreen.h"
+#include "vess/ui/popups/BuildingUnlockPopup.h"
+#include "vess/ui/popups/CompleteMoreQuestsToUnlockPopup.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::fsm::gameplaycontrollers {
@@ -226,12 +227,12 @@ void NormalStructureGameplayController::showClickUI() {
             unlockPopupWait_ = gpuBus.addEventListener(
                 events::WorldEvents::STRUCTURE_TRANSITION_COMPLETED, guarded([this](platform::Event&) {
                     unlockPopupWait_.remove();
-                    seam<backend::seams::IBuildingPopups>().showBuildingUnlockPopup(*structureEntity);
+                    ui::popups::BuildingUnlockPopup::show(*structureEntity);
                 }));
         } else {
             const auto baseType = structureEntity->structureBaseTypeVO();
-            seam<backend::seams::IBuildingPopups>().showCompleteMoreQuestsToUnlockPopup(
-                baseType ? textOf(baseType->island_key) : std::string());
+            ui::popups::CompleteMoreQuestsToUnlockPopup::show(baseType ? textOf(baseType->island_key)
+                                                                       : std::string());
         }
         return;
     }

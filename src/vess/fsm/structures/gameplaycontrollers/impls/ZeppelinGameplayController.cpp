@@ -1,11 +1,11 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/ZeppelinGameplayController.h"
 
-#include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/ui/popups/BuildingUnlockPopup.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -24,8 +24,7 @@ ZeppelinGameplayController::ZeppelinGameplayController(entities::WorldObjectEnti
 void ZeppelinGameplayController::showClickUI() {
     if (isLocked()) {
         if (structureEntity != nullptr) {
-            SeamRegistry::instance().get<backend::seams::IBuildingPopups>().showBuildingUnlockPopup(
-                *structureEntity);
+            ui::popups::BuildingUnlockPopup::show(*structureEntity);
         }
     } else {
         SeamRegistry::instance().get<backend::seams::IHubIsland>().launchDavaveHousePopup();

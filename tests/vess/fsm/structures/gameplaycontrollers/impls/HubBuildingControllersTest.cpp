@@ -381,11 +381,12 @@ TEST_F(HubControllers, ALockedTrophyAnswersWithTheUnlockPopupUntilItsBuildTimeHa
     trophy->type->build_duration_secs = 30;
     (void)trophy->controller->applyServerState();
     trophy->controller->performActionOnClick();
-    EXPECT_EQ((Keys{"building unlock 8"}), popups->shown) << "still locked after the level rose";
+    EXPECT_EQ((Keys{"building unlock 8"}), queuedUnlocks()) << "still locked after the level rose";
     runVirtual(30000);
     EXPECT_EQ("idle_forever", trophy->controller->currentStateName());
     trophy->controller->performActionOnClick();
-    EXPECT_EQ((Keys{"building unlock 8", "coming soon achievements"}), popups->shown);
+    EXPECT_EQ((Keys{"coming soon achievements"}), popups->shown);
+    EXPECT_EQ((Keys{"building unlock 8"}), queuedUnlocks());
 }
 
 } // namespace

@@ -1,0 +1,345 @@
+// The building and scene unlock views and the complete-more-quests popup over the real gateway on
+// the fake transport, without art: which item unlocks, what the texts say, when the unlock goes to
+// the server, the scene's announcement after a successful "scene.unlock", the body's quest and
+// where SHOW_ME leads.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "assets/utils/TimeWindowUtils.h"
+#include "backend/VO/CraftingRecipeBaseVO.h"
+#include "backend/VO/LocationVO.h"
+#include "backend/VO/MaterialTypeVO.h"
+#include "backend/VO/RewardVO.h"
+#include "backend/VO/SceneVO.h"
+#include "backend/seams/ICraftingBuildings.h"
+#include "backend/seams/IVazPosts.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/I18nManager.h"
+#include "r51core/ui/managers/ViewManager.h"
+#include "vess/events/hog/SceneUnlockEvent.h"
+#include "vess/managers/UserInventoryManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/managers/structures/IslandFixture.h"
+#include "vess/ui/popups/CompleteMoreQuestsToUnlockPopup.h"
+#include "vess/ui/popups/components/CraftUnlockTile.h"
+#include "vess/ui/popups/components/RewardIcon.h"
+#include "vess/ui/popups/components/RewardIconRow.h"
+#include "vess/ui/popups/views/BuildingUnlockView.h"
+#include "vess/ui/popups/views/SceneUnlockView.h"
+
+namespace islandtest {
+namespace {
+
+using vess::ui::popups::BuildingUnlockView;
+using vess::ui::popups::CompleteMoreQuestsToUnlockPopup;
+using vess::ui::popups::SceneUnlockView;
+
+// The workshop's recipes: one per material key it is told of.
+class Recipes : public backend::seams::ICraftingBuildings {
+public:
+    std::vector<std::string> outputs = {"amber"};
+    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
+    getCraftForMaterial(const std::string& key) const override {
+        for (const auto& o : outputs) {
+            if (o == key) {
+                auto r = std::make_shared<backend::VO::CraftingRecipeBaseVO>();
+                r->key = "recipe_" + key;
+                return r;
+            }
+        }
+        return nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
+    getCraftRecipeCharacterVOByCharacter(const std::string&) const override {
+        return nullptr;
+    }
+    [[nodiscard]] int getCraftSlotIDByCharacter(const std::string&) const override { return -1; }
+    [[nodiscard]] int getCharacterStatus(const backend::VO::CraftingRecipeBaseVO&) const override {
+        return 0;
+    }
+    void drawCraftOutputTile(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&,
+                             std::function<void(std::shared_ptr<platform::BitmapData>)>) override {}
+};
+
+class Posts : public backend::seams::IVazPosts {
+public:
+    Keys lines;
+    void vazStructureUnlocked(const std::string&, const std::string&, const std::string&) override {}
+    void vazStructureUpgraded(const std::string&, const std::string&, const std::string&) override {}
+    void vazSceneUnlocked(const std::string& title, const std::string& name,
+                          const std::string& kingdom) override {
+        lines.push_back(title + "|" + name + "|" + kingdom);
+    }
+};
+
+class UnlockViews : public IslandFixture {
+protected:
+    std::shared_ptr<Recipes> recipes = std::make_shared<Recipes>();
+    std::shared_ptr<Posts> posts = std::make_shared<Posts>();
+    int closes = 0;
+
+    void SetUp() override {
+        IslandFixture::SetUp();
+        auto& seams = backend::seams::SeamRegistry::instance();
+        seams.set<backend::seams::ICraftingBuildings>(recipes);
+        seams.set<backend::seams::IVazPosts>(posts);
+        r51core::managers::I18nManager::instance().parse(
+            "<texts><scenes><SCENE_UNLOCK_TEXT_PART1>scene held %scene%</SCENE_UNLOCK_TEXT_PART1>"
+            "<SCENE_UNLOCK_TEXT_PART2>building held %building%</SCENE_UNLOCK_TEXT_PART2>"
+            "<SCENE_UNLOCK_TEXT_PART3>craft for %scene%</SCENE_UNLOCK_TEXT_PART3></scenes>"
+            "<generic><cant_unlock_yet_body>finish %questName%</cant_unlock_yet_body></generic>"
+            "<macro_quest_type><q_story_title>The Story</q_story_title></macro_quest_type></texts>");
+        putUnlockWorld();
+    }
+    void TearDown() override {
+        r51core::managers::GlobalEventManager::instance().removeEventListener(arrowListener);
+        r51core::managers::GlobalEventManager::instance().removeEventListener(unlockedListener);
+        IslandFixture::TearDown();
+    }
+
+    // The mill's unlock item comes three at a time with silver beside it; the barn's first item is
+    // silver, no material; the tower's is one amber.
+    void putUnlockWorld() {
+        putRules({{"upgrade_reward", "silver*10"}});
+        auto amber = std::make_shared<backend::VO::MaterialTypeVO>();
+        amber->key = "amber";
+        amber->item_type = "material";
+        putTable("MaterialTypeVO", std::vector<std::shared_ptr<backend::VO::MaterialTypeVO>>{amber});
+        putTable("TransactionItemTypeVO", std::vector<std::shared_ptr<backend::VO::TransactionItemTypeVO>>{
+                                              item("amber", "material"), item("silver", "server_stat")});
+        vess::managers::MaterialManager::instance().initialize();
+        vess::managers::ItemTransactionManager::instance().initialize();
+        putTable("StructureBaseTypeVO", std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
+                                            base("mill", "ashvale", "normal", 2), base("barn", "ashvale"),
+                                            base("tower", "coldmere")});
+        putTable("StructureTypeVO", std::vector<std::shared_ptr<backend::VO::StructureTypeVO>>{
+                                        level("mill", 0, 1, "amber*3,silver*10"), level("mill", 1, 1),
+                                        level("barn", 0, 1, "silver*10"), level("barn", 1, 1),
+                                        level("tower", 0, 1, "amber*1"), level("tower", 1, 1)});
+        putTable("IslandTypeVO",
+                 std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{
+                     island("davave", 1, 0), island("ashvale", 1, 2), island("coldmere", 1, 1)});
+        staticData.initialize();
+        auto location = std::make_shared<backend::VO::LocationVO>();
+        location->name = "mill";
+        location->base_structure_key = "mill";
+        putTable("LocationVO", std::vector<std::shared_ptr<backend::VO::LocationVO>>{location});
+        auto scene = std::make_shared<backend::VO::SceneVO>();
+        scene->name = "open";
+        scene->kind = "regular";
+        scene->location = "mill";
+        scene->unlock_requirements = "amber*1";
+        putTable("SceneVO", std::vector<std::shared_ptr<backend::VO::SceneVO>>{scene});
+        vess::managers::hog::HogStaticDataManager::instance().initialize();
+    }
+    void startHolding(int amber) {
+        startWith({structure(3, "mill_0"), structure(4, "tower_0"), structure(5, "barn_0")},
+                  unlocked({"davave", "ashvale", "coldmere"}), held("amber", amber));
+    }
+    std::shared_ptr<BuildingUnlockView> buildingView(const std::string& baseKey) {
+        BuildingUnlockView::Building b;
+        b.base = staticData.getStructureBaseTypeByKey(baseKey);
+        b.type = staticData.getStructureTypeByKey(baseKey + "_0");
+        b.id = baseKey == "mill" ? 3 : baseKey == "tower" ? 4 : 5;
+        return r51core::assets::WaitingForAssetsSprite::create<BuildingUnlockView>(b, [this] { ++closes; });
+    }
+    [[nodiscard]] std::vector<gamedata2::SentCall> callsOf(const std::string& command) {
+        flush();
+        std::vector<gamedata2::SentCall> out;
+        for (const auto& c : sent()) {
+            if (c.command == command) {
+                out.push_back(c);
+            }
+        }
+        return out;
+    }
+    void listenForArrow() {
+        arrowListener = r51core::managers::GlobalEventManager::instance().addEventListener(
+            CompleteMoreQuestsToUnlockPopup::EVENT_SHOW_QUEST_ARROW, [this](platform::Event&) { ++arrows; });
+    }
+
+    platform::ListenerHandle arrowListener;
+    platform::ListenerHandle unlockedListener;
+    int arrows = 0;
+};
+
+TEST_F(UnlockViews, TheUnlockItemsAmountDecidesTheTextsVariableAndWhetherTheTileUnlocks) {
+    startHolding(2);
+    auto& inventory = vess::managers::UserInventoryManager::instance();
+    ASSERT_EQ(2, inventory.getMaterialCountInInventory("amber"));
+    {
+        SCOPED_TRACE("two of the three");
+        auto view = buildingView("mill");
+        EXPECT_FALSE(view->checkRequirementsMet());
+        EXPECT_EQ("craft for " + view->getTextTitle(), view->getDescription()) << "the title as `scene`";
+        ASSERT_TRUE(view->craftTile());
+        EXPECT_EQ("recipe_amber", backend::VO::textOf(view->craftTile()->recipe()->key));
+        EXPECT_FALSE(view->craftTile()->unlockRequirementsMet());
+        EXPECT_FALSE(view->craftTile()->unlockButton()) << "no UNLOCK below the amount";
+        view->dispose();
+    }
+    inventory.addInventory(held("amber", 1));
+    ASSERT_EQ(3, inventory.getMaterialCountInInventory("amber"));
+    {
+        SCOPED_TRACE("all three");
+        auto view = buildingView("mill");
+        EXPECT_TRUE(view->checkRequirementsMet());
+        EXPECT_EQ("building held " + view->getTextTitle(), view->getDescription())
+            << "the title as `building`";
+        ASSERT_TRUE(view->craftTile());
+        EXPECT_TRUE(view->craftTile()->unlockButton());
+        view->dispose();
+    }
+}
+
+TEST_F(UnlockViews, NoCraftTileWithoutAMaterialOrARecipeAndTheTextsStillStand) {
+    startHolding(1);
+    struct Case {
+        const char* name;
+        const char* building;
+        bool recipes;
+    };
+    for (const Case c : {Case{"a first requirement naming no material", "barn", true},
+                         Case{"no recipe makes the material", "tower", false}}) {
+        SCOPED_TRACE(c.name);
+        recipes->outputs = c.recipes ? std::vector<std::string>{"amber"} : std::vector<std::string>{};
+        auto view = buildingView(c.building);
+        EXPECT_FALSE(view->craftTile());
+        EXPECT_FALSE(view->getDescription().empty());
+        view->dispose();
+    }
+}
+
+TEST_F(UnlockViews, TheBuildingsUpgradeIsSentOnlyWithEveryRequirementHeldAndOnceAtATime) {
+    startHolding(3);
+    auto mill = buildingView("mill");
+    ASSERT_TRUE(mill->craftTile() && mill->craftTile()->unlockButton()) << "the item is held";
+    mill->craftTile()->onUnlockClicked();
+    EXPECT_TRUE(callsOf("structure.upgrade").empty()) << "the silver beside it is short";
+    EXPECT_EQ(0, closes);
+    EXPECT_FALSE(mill->isDisposed());
+
+    forgetCalls();
+    auto tower = buildingView("tower");
+    tower->craftTile()->onUnlockClicked();
+    tower->craftTile()->onUnlockClicked();
+    const auto calls = callsOf("structure.upgrade");
+    ASSERT_EQ(1U, calls.size()) << "a second tap while the first is out sends nothing";
+    EXPECT_EQ(7, calls.front().args.at(0).asNumber());
+    EXPECT_EQ(4, calls.front().args.at(1).asNumber());
+    mill->dispose();
+    tower->dispose();
+}
+
+TEST_F(UnlockViews, ASceneUnlockAnnouncesTheSceneAfterTheReplyAndAFailureLeavesTheViewAsItWas) {
+    startHolding(1);
+    std::vector<std::string> unlocked;
+    unlockedListener = r51core::managers::GlobalEventManager::instance().addEventListener(
+        vess::events::hog::SceneUnlockEvent::SCENE_UNLOCKED, [&](platform::Event& e) {
+            unlocked.push_back(static_cast<vess::events::hog::SceneUnlockEvent&>(e).name);
+        });
+    auto view =
+        r51core::assets::WaitingForAssetsSprite::create<SceneUnlockView>("open", [this] { ++closes; });
+    ASSERT_TRUE(view->sceneVO());
+    EXPECT_TRUE(view->checkRequirementsMet());
+    EXPECT_EQ("scene held " + view->getTextTitle(), view->getDescription());
+    ASSERT_TRUE(view->craftTile() && view->craftTile()->unlockButton());
+
+    view->craftTile()->onUnlockClicked();
+    auto calls = callsOf("scene.unlock");
+    ASSERT_EQ(1U, calls.size());
+    EXPECT_EQ("open", calls.front().args.at(0).asString());
+    answerFailure(calls.front());
+    time.advance(1);
+    EXPECT_FALSE(view->isDisposed());
+    EXPECT_TRUE(unlocked.empty());
+
+    forgetCalls();
+    view->craftTile()->onUnlockClicked();
+    calls = callsOf("scene.unlock");
+    ASSERT_EQ(1U, calls.size()) << "after a failure the unlock can be asked again";
+    const auto queued = assets::utils::TimeWindowUtils::queueLength();
+    answer(calls.front(), Value::object());
+    time.advance(1);
+    EXPECT_TRUE(unlocked.empty()) << "announced in a later frame, not inside the reply";
+    EXPECT_EQ(queued + 1, assets::utils::TimeWindowUtils::queueLength());
+    ASSERT_EQ(1U, posts->lines.size());
+    EXPECT_NE(std::string::npos, posts->lines.front().find("|open|")) << posts->lines.front();
+    SceneUnlockView::announceSceneUnlocked("open");
+    EXPECT_EQ(std::vector<std::string>{"open"}, unlocked);
+    assets::utils::TimeWindowUtils::reset();
+}
+
+TEST_F(UnlockViews, TheBodyNamesTheFirstStoryQuestSkippingSideAndWorldQuests) {
+    putQuests({questTask("t_side", "tapped", "x"), questTask("t_story", "tapped", "y"),
+               questTask("t_hub", "tapped", "z")},
+              {macroQuest("q_side", "ashvale", "t_side", "", "side", 1),
+               macroQuest("q_story", "ashvale", "t_story", "", "normal", 2),
+               macroQuest("q_hub", "davave", "t_hub", "", "normal", 3)});
+    questInfo = Value::array(
+        {userQuest("t_side", "q_side"), userQuest("t_story", "q_story"), userQuest("t_hub", "q_hub")});
+    startHolding(0);
+    struct Case {
+        const char* kingdom;
+        std::string body;
+    };
+    for (const Case& c : {Case{"ashvale", "finish The Story"},
+                          Case{"davave", CompleteMoreQuestsToUnlockPopup::NO_STORY_QUESTS},
+                          Case{"coldmere", CompleteMoreQuestsToUnlockPopup::NO_STORY_QUESTS}}) {
+        SCOPED_TRACE(c.kingdom);
+        EXPECT_EQ(c.body, CompleteMoreQuestsToUnlockPopup::bodyFor(c.kingdom));
+    }
+}
+
+TEST_F(UnlockViews, ShowMeSwitchesToTheKingdomFirstFromTheWorldMapAndPointsAtOnceInsideIt) {
+    startHolding(0);
+    listenForArrow();
+    ASSERT_EQ("world_view", r51core::ui::ViewManager::instance().currentViewType().value_or(""));
+    auto fromWorld = r51core::ui::UIComponent::create<CompleteMoreQuestsToUnlockPopup>("ashvale");
+    fromWorld->pressShowMe();
+    ASSERT_FALSE(world->clouds.empty()) << "a switch to the kingdom";
+    EXPECT_EQ(0, arrows) << "the arrow waits for the kingdom's quest icons";
+    auto clouds = world->clouds.back();
+    clouds->emit("clouds_ready");
+    clouds->emit("idle_started");
+    if (!world->islandMaps.empty()) {
+        world->islandMaps.back()->ready();
+    }
+    clouds->emit("outro_complete");
+    ASSERT_EQ("game_island_view", r51core::ui::ViewManager::instance().currentViewType().value_or(""));
+    auto& bus = r51core::managers::GlobalEventManager::instance();
+    bus.dispatchEvent(platform::Event(CompleteMoreQuestsToUnlockPopup::QUEST_ICON_LOADED));
+    bus.dispatchEvent(platform::Event(CompleteMoreQuestsToUnlockPopup::QUEST_ICON_LOADED));
+    EXPECT_EQ(1, arrows) << "at the first icons only";
+
+    const auto switches = world->clouds.size();
+    auto inside = r51core::ui::UIComponent::create<CompleteMoreQuestsToUnlockPopup>("ashvale");
+    inside->pressShowMe();
+    EXPECT_EQ(2, arrows) << "inside the kingdom: at once";
+    EXPECT_EQ(switches, world->clouds.size()) << "without a switch";
+}
+
+TEST(RewardIconRow, HoldsAtMostTenIconsAndRefusesMoreWithoutChange) {
+    using vess::ui::popups::RewardIconRow;
+    auto row = r51core::assets::WaitingForAssetsSprite::create<RewardIconRow>();
+    std::vector<RewardIconRow::Reward> twelve;
+    for (int i = 0; i < 12; ++i) {
+        twelve.push_back(std::make_shared<backend::VO::RewardVO>());
+    }
+    row->setRewards(twelve);
+    ASSERT_EQ(RewardIconRow::MAX_ITEMS, row->icons().size());
+    EXPECT_EQ(10, row->numChildren());
+    EXPECT_EQ(twelve[9], row->icons().back()->rewardVO()) << "in order, the first ten";
+    EXPECT_FALSE(row->addReward(twelve[10]));
+    EXPECT_EQ(10, row->numChildren());
+    row->setRewards({twelve[0]});
+    EXPECT_EQ(1U, row->icons().size()) << "set anew, not added to";
+    EXPECT_EQ(1, row->numChildren());
+    row->dispose();
+}
+
+} // namespace
+} // namespace islandtest
