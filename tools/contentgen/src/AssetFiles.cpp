@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ContextMenuArt.h"
+#include "ConversationArt.h"
 #include "HudArt.h"
 #include "KingdomUnlockArt.h"
 #include "PageArt.h"
@@ -147,6 +148,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = unlockPopupArtSymbol(label);
             }
+            if (!designed) {
+                designed = conversationArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -161,6 +165,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addQuestBookArtHelpers(out.spec);
         addKingdomUnlockArtHelpers(out.spec);
         addUnlockPopupArtHelpers(out.spec);
+        addConversationArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "ConversationArt.h"
 #include "KingdomUnlockArt.h"
 #include "MapArt.h"
 #include "QuestBookArt.h"
@@ -334,6 +335,7 @@ void ContentGenerator::buildWorld() {
     addQuestBookTexts(en);
     addKingdomUnlockTexts(en);
     addUnlockPopupTexts(en);
+    addConversationTexts(en);
     addQuestListTexts(en);
     // The player's stats are server stats, the gold a user stat: the cost check reads energy, XP
     // and silver only as server stats.
@@ -543,6 +545,9 @@ void ContentGenerator::buildWorld() {
 
     addQuests();
     addQuestColumnRules();
+    for (auto& row : conversationRules()) {
+        addRow("RuleVO", std::move(row));
+    }
     addSceneTileBuildings();
 
     // Achievements.
