@@ -214,6 +214,7 @@ protected:
         questtest::putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{
                                                 kingdom("duskfen", 1, true), kingdom("sunreach", 2, true),
                                                 kingdom("bare", 1, false)});
+        vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7);
         vess::managers::UserInventoryManager::instance().initialize();
         vess::UserState::instance().gold(50);
         unlocked = r51core::managers::GlobalEventManager::instance().addEventListener(
@@ -462,6 +463,20 @@ TEST_F(KingdomUnlockTest, CraftOpensTheWorkshopOnTheItemsRecipeAndClosesThePopup
               std::vector<std::string>{"details_page_view kingdom_unlock recipe_unlock_amber"});
     pump(500);
     EXPECT_FALSE(queue().isTypeActive<T1UnlockPopup>(true));
+}
+
+TEST_F(KingdomUnlockTest, TooLittleGoldForUnlockNowOpensNeedMoreGoldAndClosesThePopup) {
+    vess::UserState::instance().gold(2);
+    auto popup = r51core::ui::UIComponent::create<T1UnlockPopup>("duskfen");
+    queue().displayPopup(popup);
+    ASSERT_TRUE(pumpUntil([&] { return popup->view() && popup->view()->isAllReady(); }, 5000));
+    ASSERT_EQ(popup->view()->state(), State::UnlockNow);
+    click(popup->view()->unlockNowBtn());
+    EXPECT_EQ(popupQueue->needMoreGold, 1) << "3 gold asked, 2 held";
+    EXPECT_EQ(vess::UserState::instance().gold(), 2);
+    pump(500);
+    EXPECT_FALSE(queue().isTypeActive<T1UnlockPopup>(true));
+    EXPECT_TRUE(unlocks.empty());
 }
 
 TEST_F(KingdomUnlockTest, TheBackKeyClosesTheTierOnePopupOnly) {

@@ -18,6 +18,7 @@
 #include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "vess/managers/UserInventoryManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/popups/PopupScreenshotFixture.h"
 #include "vess/ui/popups/components/KingdomPreview.h"
 #include "vess/ui/popups/views/T1UnlockView.h"
@@ -51,6 +52,7 @@ protected:
         questtest::seedQuests({}, {}, {});
         questtest::putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{
                                                 kingdom("ashvale", 1), kingdom("sunreach", 2)});
+        vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7);
         vess::managers::UserInventoryManager::instance().initialize();
     }
     void shoot(const std::shared_ptr<TierUnlockViewBase>& view, const char* picture) {
