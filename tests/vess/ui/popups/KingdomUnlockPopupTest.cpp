@@ -22,6 +22,7 @@
 #include "platform/text/TextField.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
+#include "r51core/managers/I18nManager.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/UserState.h"
@@ -214,6 +215,7 @@ protected:
         questtest::putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{
                                                 kingdom("duskfen", 1, true), kingdom("sunreach", 2, true),
                                                 kingdom("bare", 1, false)});
+        vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7);
         vess::managers::UserInventoryManager::instance().initialize();
         vess::UserState::instance().gold(50);
         unlocked = r51core::managers::GlobalEventManager::instance().addEventListener(
@@ -261,6 +263,12 @@ protected:
         r51core::managers::GlobalEventManager::instance().dispatchEvent(vess::events::CraftTimerUpdateEvent(
             vess::events::CraftTimerUpdateEvent::CRAFT_TIME_UPDATE_EVENT, slotId, platform::amf::Value()));
     }
+    // A label's text: the fixed "Start Now", or the text of its key in the "crafting" group.
+    static std::string label(const std::string& key) {
+        return key == T2UnlockView::START_NOW
+                   ? key
+                   : r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, "crafting");
+    }
     // The visible buttons, in a fixed order.
     static std::string shown(const TierUnlockViewBase& v) {
         std::string out;
@@ -298,10 +306,10 @@ TEST_F(KingdomUnlockTest, TheButtonsFollowTheItemTheSlotAndTheTappedTaskOnBothTi
         const char* price;
     } cases[] = {
         {"the item held wins over a crafting slot", "duskfen", 1, "kingdom_unlock", 1, true, State::Unlock,
-         "startNow", "Unlock", "", ""},
+         "startNow", "UNLOCK", "", ""},
         {"crafting", "duskfen", 0, "kingdom_unlock", 1, false, State::SpeedUp, "speedCraft", "", "", ""},
         {"a location unlock's slot counts too", "duskfen", 0, "location_unlock", 2, false, State::Collect,
-         "startNow", "Collect", "", ""},
+         "startNow", "COLLECT", "", ""},
         {"neither, without the task", "duskfen", 0, nullptr, 0, false, State::UnlockNow, "unlockNow", "",
          "centre", "3"},
         {"neither, with the task", "duskfen", 0, nullptr, 0, true, State::UnlockNow, "unlockNow craft", "",
@@ -313,7 +321,7 @@ TEST_F(KingdomUnlockTest, TheButtonsFollowTheItemTheSlotAndTheTappedTaskOnBothTi
         {"tier 2 with the item: Start Now", "sunreach", 1, nullptr, 0, false, State::Unlock, "startNow",
          "Start Now", "", ""},
         {"tier 2 done: the tier-1 collect", "sunreach", 0, "kingdom_unlock", 2, false, State::Collect,
-         "startNow", "Collect", "", ""},
+         "startNow", "COLLECT", "", ""},
         {"tier 2 neither: no Start Now", "sunreach", 0, nullptr, 0, false, State::UnlockNow, "unlockNow", "",
          "centre", "3"},
         {"no requirement: the default price", "bare", 0, nullptr, 0, false, State::UnlockNow, "unlockNow", "",
@@ -338,10 +346,10 @@ TEST_F(KingdomUnlockTest, TheButtonsFollowTheItemTheSlotAndTheTappedTaskOnBothTi
         EXPECT_EQ(view->state(), c.state);
         EXPECT_EQ(shown(*view), c.buttons);
         if (*c.startLabel != '\0') {
-            EXPECT_EQ(TierUnlockViewBase::labelOf(view->startNowBtn()), c.startLabel);
+            EXPECT_EQ(TierUnlockViewBase::labelOf(view->startNowBtn()), label(c.startLabel));
         }
         if (c.state == State::SpeedUp) {
-            EXPECT_EQ(TierUnlockViewBase::labelOf(view->speedCraftBtn()), "Speed up");
+            EXPECT_EQ(TierUnlockViewBase::labelOf(view->speedCraftBtn()), label("SPEEDUP"));
             EXPECT_EQ(view->speedUpCostField()->text(), "") << "no cost before the first tick";
         }
         if (*c.unlockNowPlace != '\0') {
@@ -349,7 +357,7 @@ TEST_F(KingdomUnlockTest, TheButtonsFollowTheItemTheSlotAndTheTappedTaskOnBothTi
                                                      ? view->unlockNowSideX()
                                                      : view->unlockNowCentreX());
             EXPECT_EQ(view->unlockNowCostField()->text(), c.price);
-            EXPECT_EQ(TierUnlockViewBase::labelOf(view->unlockNowBtn()), "Unlock now");
+            EXPECT_EQ(TierUnlockViewBase::labelOf(view->unlockNowBtn()), label("UNLOCK_NOW"));
         }
         EXPECT_EQ(view->craftTile() == nullptr, std::string(c.kingdom) == "bare")
             << "no tile without an item";
@@ -421,7 +429,7 @@ TEST_F(KingdomUnlockTest, ACollectThenTheInventoryUpdateGiveAWorkingUnlock) {
     EXPECT_EQ(view->state(), State::UnlockNow);
     hold(1);
     ASSERT_EQ(view->state(), State::Unlock);
-    EXPECT_EQ(TierUnlockViewBase::labelOf(view->startNowBtn()), "Unlock");
+    EXPECT_EQ(TierUnlockViewBase::labelOf(view->startNowBtn()), label("UNLOCK"));
     EXPECT_TRUE(view->startNowBtn()->visible());
     EXPECT_TRUE(view->startNowBtn()->mouseEnabled()) << "armed again";
     click(view->startNowBtn());
@@ -464,6 +472,20 @@ TEST_F(KingdomUnlockTest, CraftOpensTheWorkshopOnTheItemsRecipeAndClosesThePopup
     EXPECT_FALSE(queue().isTypeActive<T1UnlockPopup>(true));
 }
 
+TEST_F(KingdomUnlockTest, TooLittleGoldForUnlockNowOpensNeedMoreGoldAndClosesThePopup) {
+    vess::UserState::instance().gold(2);
+    auto popup = r51core::ui::UIComponent::create<T1UnlockPopup>("duskfen");
+    queue().displayPopup(popup);
+    ASSERT_TRUE(pumpUntil([&] { return popup->view() && popup->view()->isAllReady(); }, 5000));
+    ASSERT_EQ(popup->view()->state(), State::UnlockNow);
+    click(popup->view()->unlockNowBtn());
+    EXPECT_EQ(popupQueue->needMoreGold, 1) << "3 gold asked, 2 held";
+    EXPECT_EQ(vess::UserState::instance().gold(), 2);
+    pump(500);
+    EXPECT_FALSE(queue().isTypeActive<T1UnlockPopup>(true));
+    EXPECT_TRUE(unlocks.empty());
+}
+
 TEST_F(KingdomUnlockTest, TheBackKeyClosesTheTierOnePopupOnly) {
     EXPECT_TRUE(r51core::ui::UIComponent::create<T1UnlockPopup>("duskfen")->closeButtonAndr());
     EXPECT_FALSE(r51core::ui::UIComponent::create<T2UnlockPopup>("sunreach")->closeButtonAndr());
@@ -482,7 +504,8 @@ platform::amf::Value unlockReply() {
 TEST_F(KingdomUnlockTest, OnTheWorldMapTheReplyUnlocksAtOnceAndTheRefreshClosesThePopupAFrameLater) {
     auto world = std::make_shared<r51core::ui::View>(std::vector<std::shared_ptr<r51core::ui::Screen>>{});
     auto& views = r51core::ui::ViewManager::instance();
-    ASSERT_TRUE(views.registerView(vess::managers::islands::UserIslandManager::WORLD_VIEW, world));
+    // The island manager may have registered the key already: the first registration wins.
+    (void)views.registerView(vess::managers::islands::UserIslandManager::WORLD_VIEW, world);
     (void)views.switchToView(vess::managers::islands::UserIslandManager::WORLD_VIEW, false);
     ASSERT_EQ(views.currentViewType().value_or(""), "world_view");
     hold(1);

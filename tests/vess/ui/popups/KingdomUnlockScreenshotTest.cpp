@@ -15,9 +15,11 @@
 #include "platform/display/Sprite.h"
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/Renderer.h"
+#include "r51core/managers/I18nManager.h"
 #include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "vess/managers/UserInventoryManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/popups/PopupScreenshotFixture.h"
 #include "vess/ui/popups/components/KingdomPreview.h"
 #include "vess/ui/popups/views/T1UnlockView.h"
@@ -48,10 +50,18 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
+        // The generated world's English texts, as the game reads them.
+        r51core::managers::I18nManager::instance().parse(
+            readFile(cdn_->content() / "catalog/xml/en_us/text_manager_server.xml"));
         questtest::seedQuests({}, {}, {});
         questtest::putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{
                                                 kingdom("ashvale", 1), kingdom("sunreach", 2)});
+        vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7);
         vess::managers::UserInventoryManager::instance().initialize();
+    }
+    void TearDown() override {
+        r51core::managers::I18nManager::instance().reset();
+        PopupScreenshotFixture::TearDown();
     }
     void shoot(const std::shared_ptr<TierUnlockViewBase>& view, const char* picture) {
         ASSERT_TRUE(runUntil([&] { return view->isAllReady() && !view->kingdomPreview()->loader(); }))
