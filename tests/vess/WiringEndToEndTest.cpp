@@ -13,7 +13,6 @@
 #include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
-#include "backend/seams/IConversationArt.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFeaturePopups.h"
@@ -33,7 +32,6 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestProgress.h"
-#include "backend/seams/IQuestTables.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISceneIntroPopups.h"
@@ -75,7 +73,7 @@ using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, I
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
 using NotBuilt =
-    SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, IQuestProgress, INewspaperView, IQuestTables,
+    SeamList<IAdZones, IHubIsland, IHubSync, IQuestProgress, INewspaperView,
              IWorkshop, IWorkshopHeader, ITradingPost, ISocialScenes, ICraftSlots, IAchievements,
              ILocalNotifications, IFriendVisits, IKingdomRevisits, ISocialNetworks, ITutorialArrow,
              ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts, ICraftingBuildings,

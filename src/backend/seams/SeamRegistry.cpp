@@ -12,7 +12,6 @@
 #include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
-#include "backend/seams/IConversationArt.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFeaturePopups.h"
@@ -32,7 +31,6 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestProgress.h"
-#include "backend/seams/IQuestTables.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISceneIntroPopups.h"
@@ -86,17 +84,6 @@ public:
     noInternetTexts(const std::string& gameLocale) const override {
         dropped("IConnectionTexts", "the no-internet texts of " + gameLocale + " (English given)");
         return {"Internet Alert", "No Internet Connection detected. Please try again."};
-    }
-};
-
-// The paths are the popup's own rule, so they stand here until the popup is built.
-class NullConversationArt final : public IConversationArt {
-public:
-    [[nodiscard]] std::string getCharacterConversationArtURL(const std::string& character) const override {
-        if (!character.empty() && character[0] == '_') {
-            return "$CATALOG$/assets/characters/expressions/" + character.substr(1) + "/jxr/$SCALE$/";
-        }
-        return "$CATALOG$/img/characters/$UISCALE$/" + character + ".jxr";
     }
 };
 
@@ -172,14 +159,6 @@ class NullNewspaperView final : public INewspaperView {
 public:
     void show() override { dropped("INewspaperView", "show"); }
     void updateNextRewardTile() override { dropped("INewspaperView", "updateNextRewardTile"); }
-};
-
-// The expression folders follow the quest tables' own rule.
-class NullQuestTables final : public IQuestTables {
-public:
-    [[nodiscard]] std::string getCharacterPathURL(const std::string& character) const override {
-        return "$CATALOG$/assets/characters/expressions/" + character + "/jxr/$SCALE$/";
-    }
 };
 
 // The queue counts as ready and no popup as up, so that every request reaches a drop line here.
@@ -603,11 +582,11 @@ public:
 
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
-                std::make_shared<NullConversationArt>(), std::make_shared<NullGameRoot>(),
+                std::make_shared<NullGameRoot>(),
                 std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
                 std::make_shared<NullKingdomScenes>(), std::make_shared<NullNewspaperView>(),
                 std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
-                std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
+                std::make_shared<NullQuestFlow>(),
                 std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullTradingPost>(), std::make_shared<NullSocialScenes>(),

@@ -13,7 +13,6 @@ class IAdZones;
 class IBuildingPopups;
 class ICategoryTitles;
 class IConnectionTexts;
-class IConversationArt;
 class ICraftSlots;
 class ICraftingBuildings;
 class IFeaturePopups;
@@ -30,7 +29,6 @@ class IPopupFront;
 class IPopupQueue;
 class IQuestFlow;
 class IQuestProgress;
-class IQuestTables;
 class IRvtAnalytics;
 class ITierKingdoms;
 class IMessageCenter;
@@ -90,10 +88,10 @@ private:
     SeamRegistry();
 
     using Seams = std::tuple<
-        std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IConversationArt>,
+        std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>,
         std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>,
         std::shared_ptr<IKingdomScenes>, std::shared_ptr<INewspaperView>, std::shared_ptr<IPopupFront>,
-        std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>, std::shared_ptr<IQuestTables>,
+        std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
         std::shared_ptr<IWorkshopHeader>, std::shared_ptr<ITradingPost>, std::shared_ptr<ISocialScenes>,
         // The islands, buildings and transitions reach these.
