@@ -33,6 +33,7 @@ set(layers
     "ui|crafts/history|quests/ui|quests/helpers"
     crafts
     "worldengine|worldengine/collision/rtree"
+    quests/ui/conversation
     screens/base
     HOG
     screens
