@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "ConversationArt.h"
 #include "MapArt.h"
 #include "QuestBookArt.h"
 #include "QuestListArt.h"
@@ -330,6 +331,7 @@ void ContentGenerator::buildWorld() {
     }
     addResultTexts(en);
     addQuestBookTexts(en);
+    addConversationTexts(en);
     addQuestListTexts(en);
     // The player's stats are server stats, the gold a user stat: the cost check reads energy, XP
     // and silver only as server stats.
@@ -535,6 +537,9 @@ void ContentGenerator::buildWorld() {
 
     addQuests();
     addQuestColumnRules();
+    for (auto& row : conversationRules()) {
+        addRow("RuleVO", std::move(row));
+    }
     addSceneTileBuildings();
 
     // Achievements.

@@ -12,6 +12,7 @@
 
 #include "BundleWriter.h"
 #include "ContentGenerator.h"
+#include "ConversationArt.h"
 #include "EffectArt.h"
 #include "MapArt.h"
 #include "PngWriter.h"
@@ -370,6 +371,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeBundles(out, allIslands, buildings_, scenes_, sceneSymbols_);
     writeStructureIslandArt(out, allIslands, buildings_);
     writeEffectArt(out);
+    writeConversationArt(out);
     writeSceneTileArt(out);
     writeSceneLoopFiles(out);
     // The map screens' backdrops and the benchmark world.
