@@ -172,7 +172,7 @@ std::optional<ClipSymbolSpec> conversationArtSymbol(const std::string& name) {
         s.boxes = {shapeBox("frame_top", 0, 0, DIALOG_BOX_WIDTH, 4, 0xFF8A6A3A),
                    textBox("dialogText", 20, 16, 400, 110, "", 20, INK, 0)};
         s.nested = {{"btn_next", "DialogNextButton", DIALOG_BOX_WIDTH - 140, DIALOG_BOX_HEIGHT - 58},
-                    {"skip_btn", "DialogSkipButton", DIALOG_BOX_WIDTH - 110, -16}};
+                    {"skip_btn", "DialogSkipButton", DIALOG_BOX_WIDTH - 110, 8}};
         return s;
     }
     return std::nullopt;
