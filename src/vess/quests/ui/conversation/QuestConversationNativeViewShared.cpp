@@ -72,10 +72,12 @@ void QuestConversationNativeViewShared::runConstructorSteps() {
     UIComponent::runConstructorSteps();
     blocker_ = UIComponent::create<ConversationScreenBlocker>();
     std::weak_ptr<UIComponent> weak = weak_from_this();
-    const auto onPart = [weak](platform::Event&) {
-        if (auto self = std::dynamic_pointer_cast<QuestConversationNativeViewShared>(weak.lock())) {
-            self->partReady();
-        }
+    const auto onPart = [weak](const void* part) {
+        return [weak, part](platform::Event&) {
+            if (auto self = std::dynamic_pointer_cast<QuestConversationNativeViewShared>(weak.lock())) {
+                self->partReady(part);
+            }
+        };
     };
 
     // Counted before any part can report, so no report brings the count to 0 early.
@@ -83,14 +85,14 @@ void QuestConversationNativeViewShared::runConstructorSteps() {
     dialogComponent_ = vess::ui::UIComponentSprite::create<QuestConversationNativeDialogComponent>(parent_);
     if (dialogComponent_->isAllReady()) {
         // Its art was at hand: counted now, reported on the next turn like every other part.
-        platform::MainLoop::instance().post([weak] {
+        platform::MainLoop::instance().post([weak, part = dialogComponent_.get()] {
             if (auto self = std::dynamic_pointer_cast<QuestConversationNativeViewShared>(weak.lock())) {
-                self->partReady();
+                self->partReady(part);
             }
         });
     } else {
         partListeners_.emplace_back(dialogComponent_->addEventListener(
-            vess::ui::VessWaitingForAssetsSprite::ASSETS_READY_EVENT, onPart));
+            vess::ui::VessWaitingForAssetsSprite::ASSETS_READY_EVENT, onPart(dialogComponent_.get())));
     }
     partListeners_.emplace_back(
         dialogComponent_->addEventListener(platform::Event::ADDED_TO_STAGE, [weak](platform::Event&) {
@@ -109,8 +111,8 @@ void QuestConversationNativeViewShared::runConstructorSteps() {
     for (const auto& name : charNames_) {
         auto speaker = std::make_shared<QuestConversationNativeCharacterComponent>(name);
         ++pending_;
-        partListeners_.emplace_back(
-            speaker->addEventListener(QuestConversationNativeCharacterComponent::ASSETS_READY_EVENT, onPart));
+        partListeners_.emplace_back(speaker->addEventListener(
+            QuestConversationNativeCharacterComponent::ASSETS_READY_EVENT, onPart(speaker.get())));
         speakers_.push_back(speaker);
     }
     // Until the first line, the first speaker stands in front of the box.
@@ -124,10 +126,12 @@ void QuestConversationNativeViewShared::runConstructorSteps() {
     }
 }
 
-void QuestConversationNativeViewShared::partReady() {
-    if (disposedUI_ || ready_ || pending_ <= 0) {
+void QuestConversationNativeViewShared::partReady(const void* part) {
+    if (disposedUI_ || ready_ || pending_ <= 0 ||
+        std::find(reported_.begin(), reported_.end(), part) != reported_.end()) {
         return;
     }
+    reported_.push_back(part);
     if (--pending_ > 0) {
         return;
     }
@@ -221,7 +225,8 @@ void QuestConversationNativeViewShared::showDialog(const std::string& charName,
 }
 
 void QuestConversationNativeViewShared::showView() {
-    if (disposedUI_) {
+    if (disposedUI_ ||
+        (parent() != nullptr && parent() == vess::ui::LayerEnum::nativeConversationlayer().get())) {
         return;
     }
     layout();

@@ -70,7 +70,8 @@ protected:
     [[nodiscard]] platform::EventDispatcher* conversationPlayer() const { return parent_; }
 
 private:
-    void partReady();
+    // Each part counts once, however often it reports.
+    void partReady(const void* part);
     void switchSpeaker(const std::string& charName);
     void listenToStage(bool on);
 
@@ -84,6 +85,7 @@ private:
     std::shared_ptr<r51core::ui::UIComponent> blocker_;
     std::vector<platform::ScopedListener> partListeners_;
     std::vector<platform::ScopedListener> stageListeners_;
+    std::vector<const void*> reported_;
     int pending_ = 0;
     bool constructing_ = true;
     bool ready_ = false;

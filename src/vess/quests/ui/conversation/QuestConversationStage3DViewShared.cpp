@@ -81,17 +81,19 @@ void QuestConversationStage3DViewShared::start() {
     const auto reach = [weak]() {
         return std::dynamic_pointer_cast<QuestConversationStage3DViewShared>(weak.lock());
     };
-    const auto later = [reach] {
-        platform::MainLoop::instance().post([reach] {
+    const auto later = [reach](const void* part) {
+        platform::MainLoop::instance().post([reach, part] {
             if (auto self = reach()) {
-                self->partReady();
+                self->partReady(part);
             }
         });
     };
-    const auto onPart = [reach](platform::Event&) {
-        if (auto self = reach()) {
-            self->partReady();
-        }
+    const auto onPart = [reach](const void* part) {
+        return [reach, part](platform::Event&) {
+            if (auto self = reach()) {
+                self->partReady(part);
+            }
+        };
     };
 
     bool anyMagnified = false;
@@ -100,10 +102,10 @@ void QuestConversationStage3DViewShared::start() {
             name.empty() ? std::string() : name.substr(1));
         ++pending_;
         if (speaker->isLoaded()) {
-            later(); // it failed at once: a name that names no folder
+            later(speaker.get()); // it failed at once: a name that names no folder
         } else {
-            partListeners_.emplace_back(
-                speaker->addEventListener(worldengine::WorldObjectRenderer::ASSET_FULLY_LOADED, onPart));
+            partListeners_.emplace_back(speaker->addEventListener(
+                worldengine::WorldObjectRenderer::ASSET_FULLY_LOADED, onPart(speaker.get())));
         }
         speakers_.push_back(speaker);
         anyMagnified = anyMagnified || !isDefaultCharacter(name);
@@ -112,10 +114,10 @@ void QuestConversationStage3DViewShared::start() {
         magnifier_ = worldengine::WorldObjectRenderer::create<QuestMagnifierComponent>();
         ++pending_;
         if (magnifier_->reported()) {
-            later();
+            later(magnifier_.get());
         } else {
-            partListeners_.emplace_back(
-                magnifier_->addEventListener(worldengine::WorldObjectRenderer::ASSET_FULLY_LOADED, onPart));
+            partListeners_.emplace_back(magnifier_->addEventListener(
+                worldengine::WorldObjectRenderer::ASSET_FULLY_LOADED, onPart(magnifier_.get())));
         }
     }
     assetRenderer_ = worldengine::WorldObjectRenderer::create<QuestConversationAssetRenderer>();
@@ -144,13 +146,15 @@ void QuestConversationStage3DViewShared::onBundleLoaded() {
         gradient_ =
             std::make_shared<ConversationPopupGradientComponent>(assetRenderer_->takeChild("gradient"));
     }
-    partReady();
+    partReady(assetRenderer_.get());
 }
 
-void QuestConversationStage3DViewShared::partReady() {
-    if (disposedUI_ || ready_ || pending_ <= 0) {
+void QuestConversationStage3DViewShared::partReady(const void* part) {
+    if (disposedUI_ || ready_ || pending_ <= 0 ||
+        std::find(reported_.begin(), reported_.end(), part) != reported_.end()) {
         return;
     }
+    reported_.push_back(part);
     if (--pending_ > 0) {
         return;
     }

@@ -94,7 +94,8 @@ protected:
     [[nodiscard]] platform::EventDispatcher* conversationPlayer() const { return parent_; }
 
 private:
-    void partReady();
+    // Each part counts once, however often it reports.
+    void partReady(const void* part);
     void onBundleLoaded();
 
     std::vector<std::string> charNames_;
@@ -113,6 +114,7 @@ private:
     std::shared_ptr<platform::gpu::PixelMaskDisplayObject> maskContainer_;
     std::shared_ptr<platform::gpu::Image> blocker_;
     std::vector<platform::ScopedListener> partListeners_;
+    std::vector<const void*> reported_;
     int pending_ = 0;
     bool constructing_ = true;
     bool ready_ = false;

@@ -32,6 +32,7 @@
 #include "r51core/assets/AssetTestSupport.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/device/StageReference.h"
+#include "r51core/events/TimeElapsedEvent.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
@@ -239,7 +240,10 @@ protected:
     // The loop and the GPU stage, 10 ms at a time; `until` ends it early.
     template <class F> void run(double ms, F until) {
         for (double t = 0; t < ms; t += 10) {
+            r51core::events::TimeElapsedEvent e(0.01, 10, 0);
+            r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
             pipeline->pump(10, 10);
+            vess::ui::UILayoutManager::instance().validateStack();
             stage->advanceTime(0.01);
             if (until()) {
                 return;

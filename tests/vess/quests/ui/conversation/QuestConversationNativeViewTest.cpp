@@ -97,6 +97,7 @@ TEST_F(QuestConversationNativeViewTest, TheBoxStandsCentredOnTheBottomWithTheSpe
         setVisibleArea(r.w, r.h);
         // A resize lays the view out again while it is on the stage.
         displayStage->dispatchEvent(platform::Event(platform::Event::RESIZE));
+        run(30);
         const auto b = box();
         const auto& speaker = view->activeSpeaker();
         EXPECT_DOUBLE_EQ(b->x(), r.boxX);
