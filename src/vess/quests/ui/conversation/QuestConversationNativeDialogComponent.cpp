@@ -46,6 +46,8 @@ void QuestConversationNativeDialogComponent::onAssetsArrived() {
         gradient_->setMouseChildren(false);
         addChild(gradient_);
     }
+    // The buttons outlive nothing they call: a tap after the component went reaches no one.
+    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
     if (dialogBox_) {
         addChild(dialogBox_);
         lineField_ = vess::ui::GameText::createFromChild(dialogBox_.get(), "dialogText");
@@ -55,8 +57,13 @@ void QuestConversationNativeDialogComponent::onAssetsArrived() {
         }
         const std::string next =
             r51core::managers::I18nManager::instance().getTextByKeyAndGroup("NEXT", "quest_text");
-        nextBtn_ = vess::ui::VessButton::createFromChild(dialogBox_.get(), "btn_next", "", std::nullopt, true,
-                                                         [this](platform::Event& e) { onNext(e); });
+        nextBtn_ = vess::ui::VessButton::createFromChild(
+            dialogBox_.get(), "btn_next", "", std::nullopt, true, [weak](platform::Event& e) {
+                if (auto self =
+                        std::static_pointer_cast<QuestConversationNativeDialogComponent>(weak.lock())) {
+                    self->onNext(e);
+                }
+            });
         if (nextBtn_) {
             nextLabel_ = vess::ui::GameText::createFromChild(nextBtn_.get(), "btn_text", next);
             if (nextLabel_) {
@@ -65,8 +72,13 @@ void QuestConversationNativeDialogComponent::onAssetsArrived() {
                                                             Align::CENTER_Y | Align::CENTER_X2);
             }
         }
-        skipBtn_ = vess::ui::VessButton::createFromChild(dialogBox_.get(), "skip_btn", "", std::nullopt, true,
-                                                         [this](platform::Event& e) { onSkip(e); });
+        skipBtn_ = vess::ui::VessButton::createFromChild(
+            dialogBox_.get(), "skip_btn", "", std::nullopt, true, [weak](platform::Event& e) {
+                if (auto self =
+                        std::static_pointer_cast<QuestConversationNativeDialogComponent>(weak.lock())) {
+                    self->onSkip(e);
+                }
+            });
     }
     // Announced before the widget base reports ready, so a listener may still arrange the parts.
     dispatchEvent(platform::Event(UI_READY));

@@ -80,7 +80,7 @@ void QuestConversationStage3DDialogBox::build() {
         nextBtn_ = std::make_shared<vess::ui::GpuButton>(next);
         nextBtn_->setName("next_btn");
         standIn(*asset_, next, nextBtn_);
-        const r51core::ui::Margins right(0, 0.07 * asset_->width());
+        const r51core::ui::Margins right(0, 0.07); // fractions of the box's width
         GpuAlign::alignTo(nextBtn_.get(), asset_->getBounds(asset_.get()), Align::BOTTOM | Align::RIGHT,
                           &right);
         const double bw = nextBtn_->width();
@@ -104,7 +104,7 @@ void QuestConversationStage3DDialogBox::build() {
         skipBtn_ = std::make_shared<vess::ui::GpuButton>(skip);
         skipBtn_->setName("skip_btn");
         standIn(*asset_, skip, skipBtn_);
-        const r51core::ui::Margins right(0, 0.05 * asset_->width());
+        const r51core::ui::Margins right(0, 0.05);
         const r51core::ui::Padding above(0, 0, -skipBtn_->height() / 3, 0);
         GpuAlign::alignTo(skipBtn_.get(), asset_->getBounds(asset_.get()), Align::TOP | Align::RIGHT, &right,
                           &above);

@@ -130,7 +130,8 @@ TEST_F(QuestConversationStage3DViewTest, TheLayoutFollowsTheUIScale) {
         EXPECT_NEAR(view->gradient()->width(), 1.2 * w, 0.5);
         EXPECT_EQ(view->display()->getChildIndex(view->gradient().get()), 0) << "the gradient at the back";
         EXPECT_EQ(view->display()->getChildIndex(view->foreground().get()), 1);
-        EXPECT_NEAR(view->foreground()->getBounds(view->display().get()).x, 0.05 * w, 0.5);
+        const auto& fg = view->foreground();
+        EXPECT_NEAR(fg->x() + fg->getBounds(fg.get()).x, 0.05 * w, 0.5) << "its left edge 5 % in";
         const auto& box = view->dialogBox();
         EXPECT_DOUBLE_EQ(view->activeSpeaker()->x() + view->activeSpeaker()->width(), box->x())
             << "the speaker at the box's left";
