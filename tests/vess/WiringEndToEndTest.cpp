@@ -13,7 +13,6 @@
 #include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
-#include "backend/seams/IConversationArt.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFeaturePopups.h"
@@ -23,6 +22,7 @@
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
+#include "backend/seams/IKingdomArcs.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILeaveAppGate.h"
@@ -33,7 +33,6 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestProgress.h"
-#include "backend/seams/IQuestTables.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISceneTileQuests.h"
@@ -74,12 +73,11 @@ using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, I
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
 using NotBuilt =
-    SeamList<IAdZones, IConversationArt, IHubIsland, IHubSync, IQuestProgress, INewspaperView, IQuestTables,
-             IWorkshop, IWorkshopHeader, ITradingPost, ISocialScenes, ICraftSlots, IAchievements,
-             ILocalNotifications, IFriendVisits, IKingdomRevisits, ISocialNetworks, ITutorialArrow,
-             ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts, ICraftingBuildings,
-             IFeaturePopups, ITierKingdoms, IMessageCenter, ISceneTileQuests, IT4Scenes, IRevisitSceneStatus,
-             IFriendProfiles, IFriendsPanel>;
+    SeamList<IAdZones, IHubIsland, IHubSync, IQuestProgress, INewspaperView, IWorkshop, IWorkshopHeader,
+             ITradingPost, ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications, IFriendVisits,
+             IKingdomRevisits, ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics,
+             IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter,
+             ISceneTileQuests, IT4Scenes, IRevisitSceneStatus, IFriendProfiles, IFriendsPanel, IKingdomArcs>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

@@ -12,7 +12,6 @@
 #include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
-#include "backend/seams/IConversationArt.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFeaturePopups.h"
@@ -22,6 +21,7 @@
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
+#include "backend/seams/IKingdomArcs.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILeaveAppGate.h"
@@ -32,7 +32,6 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestProgress.h"
-#include "backend/seams/IQuestTables.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISceneTileQuests.h"
@@ -85,17 +84,6 @@ public:
     noInternetTexts(const std::string& gameLocale) const override {
         dropped("IConnectionTexts", "the no-internet texts of " + gameLocale + " (English given)");
         return {"Internet Alert", "No Internet Connection detected. Please try again."};
-    }
-};
-
-// The paths are the popup's own rule, so they stand here until the popup is built.
-class NullConversationArt final : public IConversationArt {
-public:
-    [[nodiscard]] std::string getCharacterConversationArtURL(const std::string& character) const override {
-        if (!character.empty() && character[0] == '_') {
-            return "$CATALOG$/assets/characters/expressions/" + character.substr(1) + "/jxr/$SCALE$/";
-        }
-        return "$CATALOG$/img/characters/$UISCALE$/" + character + ".jxr";
     }
 };
 
@@ -171,14 +159,6 @@ class NullNewspaperView final : public INewspaperView {
 public:
     void show() override { dropped("INewspaperView", "show"); }
     void updateNextRewardTile() override { dropped("INewspaperView", "updateNextRewardTile"); }
-};
-
-// The expression folders follow the quest tables' own rule.
-class NullQuestTables final : public IQuestTables {
-public:
-    [[nodiscard]] std::string getCharacterPathURL(const std::string& character) const override {
-        return "$CATALOG$/assets/characters/expressions/" + character + "/jxr/$SCALE$/";
-    }
 };
 
 // The queue counts as ready and no popup as up, so that every request reaches a drop line here.
@@ -310,6 +290,34 @@ public:
     std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override {
         dropped("IFriendsPanel", "friendsPanel (none)");
         return nullptr;
+    }
+};
+
+// No kingdom effects are built: each ends at once, so the conversation or sequence goes on.
+class NullKingdomArcs final : public IKingdomArcs {
+public:
+    void playKingdomUnlockEffect(const std::string& macroQuestKey, bool, OnEnd onEnd) override {
+        endAtOnce("playKingdomUnlockEffect " + macroQuestKey, onEnd);
+    }
+    void playRevisitQovEffect(const std::string& islandKey, OnEnd onEnd) override {
+        endAtOnce("playRevisitQovEffect " + islandKey, onEnd);
+    }
+    void playRevisitChildhoodHistoryEffect(const std::string& islandKey, OnEnd onEnd) override {
+        endAtOnce("playRevisitChildhoodHistoryEffect " + islandKey, onEnd);
+    }
+    void playRevisitDayEffect(const std::string& islandKey, OnEnd onEnd) override {
+        endAtOnce("playRevisitDayEffect " + islandKey, onEnd);
+    }
+    void revealKingdomCharacters(const std::string& islandKey, OnEnd onEnd) override {
+        endAtOnce("revealKingdomCharacters " + islandKey, onEnd);
+    }
+
+private:
+    static void endAtOnce(const std::string& what, const OnEnd& onEnd) {
+        dropped("IKingdomArcs", what);
+        if (onEnd) {
+            onEnd();
+        }
     }
 };
 
@@ -582,11 +590,11 @@ public:
 
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
-                std::make_shared<NullConversationArt>(), std::make_shared<NullGameRoot>(),
+                std::make_shared<NullGameRoot>(),
                 std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
                 std::make_shared<NullKingdomScenes>(), std::make_shared<NullNewspaperView>(),
                 std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
-                std::make_shared<NullQuestFlow>(), std::make_shared<NullQuestTables>(),
+                std::make_shared<NullQuestFlow>(),
                 std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullTradingPost>(), std::make_shared<NullSocialScenes>(),
@@ -606,7 +614,9 @@ SeamRegistry::SeamRegistry()
                 // The scene-complete leaderboard's later subsystem.
                 std::make_shared<NullFriendProfiles>(),
                 // The UI shell's friends ladder.
-                std::make_shared<NullFriendsPanel>()),
+                std::make_shared<NullFriendsPanel>(),
+                // The conversations' and the kingdom-complete sequence's effects.
+                std::make_shared<NullKingdomArcs>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

@@ -13,7 +13,6 @@ class IAdZones;
 class IBuildingPopups;
 class ICategoryTitles;
 class IConnectionTexts;
-class IConversationArt;
 class ICraftSlots;
 class ICraftingBuildings;
 class IFeaturePopups;
@@ -21,6 +20,7 @@ class IFriendVisits;
 class IGameRoot;
 class IHubIsland;
 class IHubSync;
+class IKingdomArcs;
 class IKingdomRevisits;
 class IKingdomScenes;
 class ILeaveAppGate;
@@ -30,7 +30,6 @@ class IPopupFront;
 class IPopupQueue;
 class IQuestFlow;
 class IQuestProgress;
-class IQuestTables;
 class IRvtAnalytics;
 class ITierKingdoms;
 class IMessageCenter;
@@ -89,10 +88,10 @@ private:
     SeamRegistry();
 
     using Seams = std::tuple<
-        std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IConversationArt>,
+        std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>,
         std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>,
         std::shared_ptr<IKingdomScenes>, std::shared_ptr<INewspaperView>, std::shared_ptr<IPopupFront>,
-        std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>, std::shared_ptr<IQuestTables>,
+        std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
         std::shared_ptr<IWorkshopHeader>, std::shared_ptr<ITradingPost>, std::shared_ptr<ISocialScenes>,
         // The islands, buildings and transitions reach these.
@@ -112,7 +111,9 @@ private:
         // The scene-complete leaderboard's later subsystem.
         std::shared_ptr<IFriendProfiles>,
         // The UI shell's friends ladder.
-        std::shared_ptr<IFriendsPanel>>;
+        std::shared_ptr<IFriendsPanel>,
+        // The conversations' and the kingdom-complete sequence's effects.
+        std::shared_ptr<IKingdomArcs>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -7,12 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "backend/seams/IConnectionTexts.h"
-#include "backend/seams/IConversationArt.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IQuestFlow.h"
-#include "backend/seams/IQuestTables.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/IWorkshop.h"
 #include "platform/core/DebugOutput.h"
@@ -113,18 +111,6 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
     }
     EXPECT_FALSE(seams.get<backend::seams::ITracker>().isInitialized()) << "callers track nothing by default";
     EXPECT_FALSE(seams.get<backend::seams::IGameRoot>().isGameFullyLoaded());
-}
-
-// The path rules of the unbuilt subsystems are data, so the defaults answer them as those will.
-TEST_F(SeamRegistryTest, DefaultPathBuildersAnswerTheDocumentedPaths) {
-    lines.clear();
-    EXPECT_EQ(seams.get<backend::seams::IQuestTables>().getCharacterPathURL("meta_davave_01"),
-              "$CATALOG$/assets/characters/expressions/meta_davave_01/jxr/$SCALE$/");
-    const auto& art = seams.get<backend::seams::IConversationArt>();
-    EXPECT_EQ(art.getCharacterConversationArtURL("hermit"), "$CATALOG$/img/characters/$UISCALE$/hermit.jxr");
-    EXPECT_EQ(art.getCharacterConversationArtURL("_hermit"),
-              "$CATALOG$/assets/characters/expressions/hermit/jxr/$SCALE$/");
-    EXPECT_TRUE(lines.empty());
 }
 
 } // namespace

@@ -8,9 +8,6 @@
 #include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IConversationArt.h"
-#include "backend/seams/IQuestTables.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
 #include "platform/core/TimerEvent.h"
@@ -24,8 +21,9 @@
 #include "r51core/ui/managers/ViewManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/datatypes/ConversationCharacters.h"
+#include "vess/datatypes/Dialog.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/datatypes/VessRegularExpressionEnum.h"
 #include "vess/datatypes/VessSharedObjectEnum.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -37,7 +35,6 @@ namespace vess::managers::util {
 
 namespace {
 
-using backend::seams::SeamRegistry;
 using r51core::assets::AssetsLoaderManager;
 using r51core::assets::AssetsLoaderManagerConstants;
 
@@ -55,25 +52,15 @@ std::string islandFolder(const std::string& key) {
     return "$CATALOG$/assets/islands/" + key + "/$OS$/$SCALE$/";
 }
 
-// The speakers of a dialogue text, each once, in the order they first speak.
+// The speakers of a dialogue text's spoken lines, each once, in the order they first speak. Action
+// lines are skipped: their speaker is the hub's own, which the hub preloads.
 void collectSpeakers(const std::string& text, std::vector<std::string>& speakers) {
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        std::size_t end = text.find("###", from);
-        std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-        from = end == std::string::npos ? text.size() + 1 : end + 3;
-        if (datatypes::VessRegularExpressionEnum::AT_AT_REG_EXP().find(line)) {
+    for (const auto& line : datatypes::Dialog::parseDialogs(text)) {
+        if (line.isAction() || !line.character) {
             continue;
         }
-        std::string speaker = "davave";
-        if (auto colon = line.find(':'); colon != std::string::npos) {
-            speaker = line.substr(0, colon);
-            if (auto blank = speaker.find(' '); blank != std::string::npos) {
-                speaker.erase(blank, 1);
-            }
-        }
-        if (std::find(speakers.begin(), speakers.end(), speaker) == speakers.end()) {
-            speakers.push_back(speaker);
+        if (std::find(speakers.begin(), speakers.end(), *line.character) == speakers.end()) {
+            speakers.push_back(*line.character);
         }
     }
 }
@@ -235,8 +222,7 @@ void AssetPreloader::loadDavaveIsland() {
 }
 
 void AssetPreloader::preloadDavaveDialogueAssets() {
-    downloadAsset(
-        SeamRegistry::instance().get<backend::seams::IQuestTables>().getCharacterPathURL("meta_davave_01"));
+    downloadAsset(datatypes::ConversationCharacters::expressionPathURL(datatypes::Dialog::ACTION_CHARACTER));
 }
 
 void AssetPreloader::preloadKingdom(const std::string&) {}
@@ -363,7 +349,6 @@ void AssetPreloader::preloadMacroQuestAssets(const std::vector<std::string>& mac
     if (quests == nullptr) {
         return;
     }
-    const auto& art = SeamRegistry::instance().get<backend::seams::IConversationArt>();
     for (const auto& key : macroQuestKeys) {
         auto macro = quests->getMacroQuestTypeVOByKey(key);
         if (!macro || macro->invisible == 1 || !macroQuestCountsHere(macro->kingdom.value_or(""))) {
@@ -376,7 +361,10 @@ void AssetPreloader::preloadMacroQuestAssets(const std::vector<std::string>& mac
             }
         }
         for (const auto& speaker : speakers) {
-            downloadAsset(art.getCharacterConversationArtURL(speaker));
+            // A key that may not name a path names no art: nothing to fetch.
+            if (const auto url = datatypes::ConversationCharacters::artURL(speaker); !url.empty()) {
+                downloadAsset(url);
+            }
         }
         downloadAsset(quests->getIconUrlForMacroQuest(key));
         if (macro->image_url && !macro->image_url->empty()) {

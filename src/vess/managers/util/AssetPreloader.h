@@ -21,9 +21,9 @@ namespace vess::managers::util {
 // Fetches, ahead of any screen, what the player is about to see: the world layout during start-up,
 // the cloud transition, the hub island, the first kingdom and the targets of the active quests. It
 // queues files with the loader manager and loads nothing itself; it keeps the ids it queued, which
-// the kingdom loading bar reads. The subsystems it reads (quests, islands and structures, scenes,
-// conversation art, audio) are reached through their seams. Made on first use and kept across a
-// soft restart.
+// the kingdom loading bar reads. It reads the quests, islands and structures, scenes and audio
+// directly, and names a conversation's art by the rule the dialogue player shows it by. Made on
+// first use and kept across a soft restart.
 class AssetPreloader : public platform::Singleton<AssetPreloader, platform::ProcessReset::Scope::Process> {
     friend Singleton;
 

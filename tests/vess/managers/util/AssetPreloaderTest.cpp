@@ -9,7 +9,7 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/TextLookup.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IQuestTables.h"
+#include "gallerysupport/QuestSeed.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
@@ -21,7 +21,6 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/FakeWorldEngine.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
-#include "gallerysupport/QuestSeed.h"
 
 namespace vess::testing {
 namespace {
@@ -67,13 +66,9 @@ std::vector<std::uint8_t> sceneDataFile() {
            scene("escape", "hog", "../../outside")}}});
 }
 
-// The quest tables the preloader reads, in the quest manager, and the characters' expression folders.
-class FakeQuests : public backend::seams::IQuestTables {
+// The quest tables the preloader reads, in the quest manager.
+class FakeQuests {
 public:
-    [[nodiscard]] std::string getCharacterPathURL(const std::string& c) const override {
-        return "E/" + c + "/";
-    }
-
     static std::shared_ptr<QuestTypeVO> task(const std::string& key, const std::string& category,
                                              const std::string& data) {
         auto t = questtest::task(key, category, data);
@@ -108,9 +103,7 @@ private:
 class AssetPreloaderTest : public AssetDownloadFixture {
 protected:
     AssetPreloaderTest() {
-        auto& seams = backend::seams::SeamRegistry::instance();
         loadSceneData();
-        seams.set<backend::seams::IQuestTables>(quests);
         kingdomEvents_ = r51core::managers::GlobalEventManager::instance().addEventListener(
             AssetPreloader::KINGDOM_PRELOADING_COMPLETE_EVENT, [this](platform::Event&) { ++kingdomEvents; });
     }
@@ -349,6 +342,23 @@ TEST_F(AssetPreloaderTest, AMacroQuestQueuesItsSpeakersIconsAndTaskTargets) {
     };
     EXPECT_EQ(listed(), expected);
     EXPECT_TRUE(preloader().isPreloadingKingdom());
+}
+
+// The speakers are read as the dialogue player reads them: an animated speaker's expression folder,
+// a key that may not name a path nothing at all; the hub's action speaker is preloaded apart.
+TEST_F(AssetPreloaderTest, ASpeakerKeyNamesItsArtOrNothing) {
+    texts(
+        {{"mq_intro", "_fox: hi###../../x: sneaky###a:b: c:snd###@@zoom_building@mill@@"}, {"mq_outro", ""}});
+    quests->add("mq", "world", {});
+    preloader().preloadMacroQuestAssets({"mq"});
+    ASSERT_GE(listed().size(), 3U);
+    EXPECT_EQ(std::vector<std::string>(listed().begin(), listed().begin() + 3),
+              (std::vector<std::string>{"$CATALOG$/assets/characters/expressions/fox/jxr/$SCALE$/",
+                                        "$CATALOG$/img/characters/$UISCALE$/a.jxr",
+                                        "$CATALOG$/img/quests/$UISCALE$/mq_img.jxr"}));
+
+    preloader().preloadDavaveDialogueAssets();
+    EXPECT_EQ(listed().back(), "$CATALOG$/assets/characters/expressions/meta_davave_01/jxr/$SCALE$/");
 }
 
 TEST_F(AssetPreloaderTest, OnlyMacroQuestsOfTheCurrentPlaceCount) {
