@@ -37,7 +37,10 @@
 #include "r51core/backend/VO/TransportVO.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
+#include "r51core/popups/Transition.h"
 #include "r51core/ui/core/View.h"
+#include "r51core/ui/layering/Layer.h"
+#include "r51core/ui/layering/LayerManager.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "server/GameServer.h"
 #include "support/GoldenPicture.h"
@@ -207,6 +210,23 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
         << "the island's kingdom look went with its map";
 }
 
+// The popup queue on a layer of its own, as the game starts it, for the unlock popups the taps open;
+// back to just made when it goes.
+struct PopupQueueOnLayer {
+    PopupQueueOnLayer() {
+        layers.addLayer(layer);
+        r51core::popups::PopupManager::instance().initialize(layer,
+                                                             std::make_shared<r51core::popups::Transition>());
+    }
+    ~PopupQueueOnLayer() { r51core::popups::PopupManager::instance().reset(); }
+    PopupQueueOnLayer(const PopupQueueOnLayer&) = delete;
+    PopupQueueOnLayer& operator=(const PopupQueueOnLayer&) = delete;
+
+    std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
+    r51core::ui::LayerManager layers{root};
+    std::shared_ptr<r51core::ui::Layer> layer = std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
+};
+
 // The kingdom unlock popups the island taps put in the popup queue, taken out of it: "t1 KEY" or
 // "t2 KEY".
 std::vector<std::string> takeUnlockPopups() {
@@ -271,6 +291,7 @@ protected:
 
 TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPopupByTier) {
     worldReady();
+    PopupQueueOnLayer popupQueue;
     auto world = WorldMap::instance();
     // The islands the generated world shows a new player: the hub and the first kingdom open, the
     // others locked, one of them of tier 2.

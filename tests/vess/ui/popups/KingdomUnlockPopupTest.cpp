@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PopupArtFixture.h"
+#include "assets/utils/TimeWindowUtils.h"
 #include "backend/VO/CraftingRecipeIslandVO.h"
 #include "backend/VO/CraftingSlotVO.h"
 #include "backend/VO/IslandTypeVO.h"
@@ -19,6 +20,8 @@
 #include "backend/seams/IWorkshop.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/gpu/Stage.h"
+#include "platform/gpu/events/Event.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
@@ -513,6 +516,9 @@ TEST_F(KingdomUnlockTest, OnTheWorldMapTheReplyUnlocksAtOnceAndTheRefreshClosesT
     auto popup = r51core::ui::UIComponent::create<T1UnlockPopup>("duskfen");
     queue().displayPopup(popup);
     ASSERT_TRUE(pumpUntil([&] { return popup->view() && popup->view()->isAllReady(); }, 5000));
+    // The frames of the GPU stage drive the frame-time window.
+    auto gpuStage = std::make_shared<platform::gpu::Stage>(960, 640);
+    assets::utils::TimeWindowUtils::setStage(gpuStage);
     popup->onUnlockIsland(unlockReply());
     EXPECT_EQ(unlocks, std::vector<std::string>{"duskfen"});
     EXPECT_EQ(popup->structures().size(), 1U);
@@ -521,9 +527,12 @@ TEST_F(KingdomUnlockTest, OnTheWorldMapTheReplyUnlocksAtOnceAndTheRefreshClosesT
     EXPECT_TRUE(popup->awaitingRefresh());
     EXPECT_TRUE(queue().isTypeActive<T1UnlockPopup>()) << "up until the refresh, never inside the reply";
     pump(100);
+    EXPECT_TRUE(popup->awaitingRefresh()) << "no frame yet";
+    gpuStage->dispatchEventWith(platform::gpu::Event::ENTER_FRAME);
     EXPECT_FALSE(popup->awaitingRefresh());
     pump(500);
     EXPECT_FALSE(queue().isTypeActive<T1UnlockPopup>(true));
+    assets::utils::TimeWindowUtils::setStage(nullptr);
 }
 
 TEST_F(KingdomUnlockTest, FromAnIslandViewThePopupClosesAndTheSequenceWaitsForTheSwitchAndTheTransition) {

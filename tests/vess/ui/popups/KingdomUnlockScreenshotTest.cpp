@@ -11,6 +11,7 @@
 
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/MaterialTypeVO.h"
+#include "backend/VO/TextLookup.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/DisplayRenderer.h"
@@ -53,6 +54,11 @@ protected:
         // The generated world's English texts, as the game reads them.
         r51core::managers::I18nManager::instance().parse(
             readFile(cdn_->content() / "catalog/xml/en_us/text_manager_server.xml"));
+        // The records' titles through the text store, as the game root wires them.
+        previousTexts_ =
+            backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
+                return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
+            });
         questtest::seedQuests({}, {}, {});
         questtest::putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{
                                                 kingdom("ashvale", 1), kingdom("sunreach", 2)});
@@ -60,9 +66,11 @@ protected:
         vess::managers::UserInventoryManager::instance().initialize();
     }
     void TearDown() override {
+        backend::VO::TextLookup::setProvider(previousTexts_);
         r51core::managers::I18nManager::instance().reset();
         PopupScreenshotFixture::TearDown();
     }
+    backend::VO::TextLookup::Provider previousTexts_;
     void shoot(const std::shared_ptr<TierUnlockViewBase>& view, const char* picture) {
         ASSERT_TRUE(runUntil([&] { return view->isAllReady() && !view->kingdomPreview()->loader(); }))
             << "the art never came";

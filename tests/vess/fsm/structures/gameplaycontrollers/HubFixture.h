@@ -23,6 +23,7 @@
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/Transition.h"
 #include "r51core/ui/layering/Layer.h"
+#include "r51core/ui/layering/LayerManager.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
@@ -32,9 +33,9 @@
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IDavaveBuildingOverlay.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IIslandOverlays.h"
 #include "vess/managers/structures/IslandFixture.h"
+#include "vess/ui/popups/BuildingUnlockPopup.h"
 #include "vess/ui/popups/T1UnlockPopup.h"
 #include "vess/ui/popups/T2UnlockPopup.h"
-#include "vess/ui/popups/BuildingUnlockPopup.h"
 
 namespace hubtest {
 
@@ -323,6 +324,23 @@ public:
     Keys shown;
     void showComingSoonPopup(const std::string& f) override { shown.push_back("coming soon " + f); }
     void showT3IntroPopup(const std::string& s) override { shown.push_back("t3 intro " + s); }
+};
+
+// The popup queue on a layer of its own, as the game starts it, for the unlock popups the taps open;
+// back to just made when it goes.
+struct PopupQueueOnLayer {
+    PopupQueueOnLayer() {
+        layers.addLayer(layer);
+        r51core::popups::PopupManager::instance().initialize(layer,
+                                                             std::make_shared<r51core::popups::Transition>());
+    }
+    ~PopupQueueOnLayer() { r51core::popups::PopupManager::instance().reset(); }
+    PopupQueueOnLayer(const PopupQueueOnLayer&) = delete;
+    PopupQueueOnLayer& operator=(const PopupQueueOnLayer&) = delete;
+
+    std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
+    r51core::ui::LayerManager layers{root};
+    std::shared_ptr<r51core::ui::Layer> layer = std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
 };
 
 // The kingdom unlock popups the taps put in the popup queue, taken out of it: "t1 KEY" or "t2 KEY".

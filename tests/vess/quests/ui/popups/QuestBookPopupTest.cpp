@@ -13,6 +13,7 @@
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/UserMacroQuestVO.h"
 #include "backend/seams/ITutorialProbe.h"
+#include "gallerysupport/QuestSeed.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -27,7 +28,6 @@
 #include "vess/device/ExitConfirmation.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "gallerysupport/QuestSeed.h"
 #include "vess/quests/ui/components/QuestBookIconColumn.h"
 #include "vess/quests/ui/components/QuestBookTile.h"
 #include "vess/quests/ui/components/QuestTileList.h"
@@ -79,7 +79,9 @@ protected:
         for (const auto& ad :
              {VessAssetDescriptorEnum::questBookView(), VessAssetDescriptorEnum::questIconLockSymbol(),
               VessAssetDescriptorEnum::questIconSelectedBG(),
-              VessAssetDescriptorEnum::sceneSelectorLocationTile()}) {
+              VessAssetDescriptorEnum::sceneSelectorLocationTile(),
+              // The tier-2 kingdom's picture stands in its holder art.
+              VessAssetDescriptorEnum::kingdomPreviewHolder()}) {
             ASSERT_TRUE(serveGeneratedLibrary(ad, 0, edit)) << ad->assetID();
         }
     }

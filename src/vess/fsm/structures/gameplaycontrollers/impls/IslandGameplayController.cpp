@@ -6,6 +6,7 @@
 #include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
+#include "platform/core/DebugOutput.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/Sprite.h"
 #include "r51core/device/StageReference.h"
@@ -140,6 +141,13 @@ void IslandGameplayController::showIslandUnlockPopup() {
     if (island == nullptr) {
         return;
     }
+    auto& queue = r51core::popups::PopupManager::instance();
+    if (!queue.initialized()) {
+        // Before the UI shell has put the queue on its layer there is nothing to show a popup on.
+        platform::trace("IslandGameplayController: no popup queue yet; the unlock popup of " +
+                        island->islandKey() + " is not shown");
+        return;
+    }
     const auto record = island->islandTypeVO();
     std::shared_ptr<r51core::popups::Popup> popup;
     if (record && record->tier == 2) {
@@ -147,7 +155,7 @@ void IslandGameplayController::showIslandUnlockPopup() {
     } else {
         popup = r51core::ui::UIComponent::create<vess::ui::popups::T1UnlockPopup>(island->islandKey());
     }
-    (void)r51core::popups::PopupManager::instance().displayPopup(popup);
+    (void)queue.displayPopup(popup);
 }
 
 void IslandGameplayController::refreshActiveOverlay() {

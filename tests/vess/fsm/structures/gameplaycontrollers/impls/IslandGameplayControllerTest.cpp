@@ -118,6 +118,7 @@ TEST_F(IslandController, TheActiveTierFourIslandLosesItsLockAtOnceWithoutASwitch
 }
 
 TEST_F(IslandController, ATapOpensAnUnlockedKingdomOrTheUnlockPopupOfItsTier) {
+    hubtest::PopupQueueOnLayer popupQueue;
     struct Case {
         const char* key;
         const char* popup; // "" when the kingdom opens
