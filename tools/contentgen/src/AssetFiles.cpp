@@ -7,6 +7,7 @@
 #include "HudArt.h"
 #include "PageArt.h"
 #include "PopupArt.h"
+#include "ProgressionPopupArt.h"
 #include "QuestBookArt.h"
 #include "QuestDescriptionArt.h"
 #include "QuestIconArt.h"
@@ -139,6 +140,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = questBookArtSymbol(label);
             }
+            if (!designed) {
+                designed = progressionPopupArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -151,6 +155,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addQuestRowsArtHelpers(out.spec);
         addQuestListArtHelpers(out.spec);
         addQuestBookArtHelpers(out.spec);
+        addProgressionPopupArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.
