@@ -3,11 +3,10 @@
 #include <utility>
 
 #include "backend/VO/LevelTypeVO.h"
-#include "backend/seams/ISceneTileQuests.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/popups/views/LevelUpPopupView.h"
 
 namespace vess::ui::popups {
@@ -41,9 +40,10 @@ void LevelUpPopup::onShow() {
 }
 
 void LevelUpPopup::callNextFunction() {
-    // stub: the quest flow controller's callNextFunction, reached through the quest manager once
-    // the flow's controller is in.
-    backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTileQuests>().callNextFunction();
+    // Outside a started game there is no flow to release.
+    if (auto* flow = quests::managers::QuestManager::instance().questFlowUIController()) {
+        flow->callNextFunction();
+    }
 }
 
 void LevelUpPopup::continueQuestFlow() {
