@@ -32,7 +32,8 @@ std::vector<ClipSymbolSpec> helpers() {
                    textBox("btn_text", 20, 10, 100, 24, "Awesome", 18, WHITE, 1)};
         list.push_back(s);
     }
-    list.push_back(plain("KingdomImageHolder", 200, 110, 0x30000000));
+    // The kingdom pictures' proportions (4:3): covering it, a picture fills it exactly.
+    list.push_back(plain("KingdomImageHolder", 200, 150, 0x30000000));
     list.push_back(plain("LevelUpIconHolder", 56, 56, 0x00000000));
     list.push_back(plain("RewardIconHolder", 64, 64, 0x18000000));
     list.push_back(plain("RewardButton", 120, 40, 0xFF3F8F3A));
@@ -72,10 +73,10 @@ std::optional<ClipSymbolSpec> progressionPopupArtSymbol(const std::string& name)
     }
     if (name == "KingdomCompleteView") {
         auto s = plain(name, 480, 340, 0x00000000);
-        s.boxes = {textBox("title", 40, 14, 400, 38, "Congratulations", 28, INK, 1),
-                   textBox("info", 20, 186, 440, 50, "Story finished", 18, INK, 1)};
-        s.nested = {{"image_holder", "KingdomImageHolder", 140, 62},
-                    {"share_btn", "KingdomShareButton", 170, 256},
+        s.boxes = {textBox("title", 40, 10, 400, 38, "Congratulations", 28, INK, 1),
+                   textBox("info", 20, 212, 440, 30, "Story finished", 18, INK, 1)};
+        s.nested = {{"image_holder", "KingdomImageHolder", 140, 52},
+                    {"share_btn", "KingdomShareButton", 170, 268},
                     {"close_btn", "ProgressionCloseButton", 432, 8}};
         return s;
     }
@@ -109,7 +110,8 @@ void addProgressionPopupTexts(std::map<std::string, std::map<std::string, std::s
              {"YOU_FINISHED", "You finished the story of %title%!"},
              {"refilled_fuel_icon", "Energy refill"},
              {"silver", "Coins"}})
-        generic.emplace(key, value);
+        // Set over the placeholder texts the text-key table gives every key.
+        generic[key] = value;
 }
 
 void writeProgressionPopupFiles(const std::filesystem::path& out) {
