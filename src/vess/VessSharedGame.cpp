@@ -256,12 +256,8 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  std::make_shared<vess::ui::settings::SettingsPages>());
          },
          [](VessSharedGame&) { vm::UserSettingsManager::instance().setSettingsPages(nullptr); }},
-        // The popups not built yet stay with the implementation replaced.
         {"IPopupQueue: GamePopupQueue",
-         [](VessSharedGame&) {
-             auto earlier = seams().set<IPopupQueue>(nullptr);
-             seams().set<IPopupQueue>(std::make_shared<vess::ui::popups::GamePopupQueue>(std::move(earlier)));
-         },
+         [](VessSharedGame&) { seams().set<IPopupQueue>(std::make_shared<vess::ui::popups::GamePopupQueue>()); },
          [](VessSharedGame&) { seams().set<IPopupQueue>(nullptr); }},
         // The quests' reward flight and link handler sit above the managers that use them.
         {"QuestUIHelper::showDoobers handed to the buildings",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace backend::seams {
@@ -14,6 +15,8 @@ public:
                                       const std::string& islandTitle) = 0;
     virtual void vazSceneUnlocked(const std::string& title, const std::string& name,
                                   const std::string& islandTitle) = 0;
+    // The level-up story: the level reached and the key of its picture ("level_" and the level).
+    virtual void levelup(std::int32_t level, const std::string& imageKey) = 0;
 };
 
 } // namespace backend::seams

@@ -546,6 +546,9 @@ public:
     void vazSceneUnlocked(const std::string&, const std::string& name, const std::string&) override {
         dropped("IVazPosts", "vazSceneUnlocked " + name);
     }
+    void levelup(std::int32_t level, const std::string&) override {
+        dropped("IVazPosts", "levelup " + std::to_string(level));
+    }
 };
 
 // Nothing to show: each show ends at once, so that what follows it is not held up.

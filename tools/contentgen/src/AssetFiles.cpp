@@ -9,6 +9,7 @@
 #include "KingdomUnlockArt.h"
 #include "PageArt.h"
 #include "PopupArt.h"
+#include "ProgressionPopupArt.h"
 #include "QuestBookArt.h"
 #include "QuestDescriptionArt.h"
 #include "QuestIconArt.h"
@@ -151,6 +152,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = conversationArtSymbol(label);
             }
+            if (!designed) {
+                designed = progressionPopupArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -166,6 +170,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addKingdomUnlockArtHelpers(out.spec);
         addUnlockPopupArtHelpers(out.spec);
         addConversationArtHelpers(out.spec);
+        addProgressionPopupArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

@@ -15,6 +15,7 @@
 #include "QuestListArt.h"
 #include "ResultArt.h"
 #include "StructureIslandArt.h"
+#include "ProgressionPopupArt.h"
 #include "TallyArt.h"
 #include "UnlockPopupArt.h"
 #include "VideoArt.h"
@@ -358,16 +359,20 @@ void ContentGenerator::buildWorld() {
         en["material"]["energy_gift_title"] = "Energy gift";
     }
     addSceneLoopTexts(en);
+    addProgressionPopupTexts(en);
     for (const auto& k : kingdoms_)
         addRow("TransactionItemTypeVO",
                obj("TransactionItemTypeVO", {{"key", S(k)}, {"item_type", S("island")}}));
 
-    // Levels: XP needed to reach each level, growing.
+    // Levels: XP needed to reach each level, growing. From level 4 on, an even level brings a
+    // material beside its coins, so that the level-up popup shows two rewards and the refill.
     double xp = 0;
     for (int level = 1; level <= 20; ++level) {
-        addRow("LevelTypeVO", obj("LevelTypeVO", {{"level", N(level)},
-                                                  {"xp_to_lvl", N(xp)},
-                                                  {"reward", S("silver*" + std::to_string(level * 50))}}));
+        std::string reward = "silver*" + std::to_string(level * 50);
+        if (level >= 4 && level % 2 == 0)
+            reward += "," + materials_[4] + "*2";
+        addRow("LevelTypeVO",
+               obj("LevelTypeVO", {{"level", N(level)}, {"xp_to_lvl", N(xp)}, {"reward", S(reward)}}));
         xp += 100.0 * level;
     }
 

@@ -22,6 +22,7 @@
 #include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "StructureIslandArt.h"
+#include "ProgressionPopupArt.h"
 #include "TallyArt.h"
 #include "ToneWav.h"
 #include "VideoArt.h"
@@ -382,6 +383,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeConversationArt(out);
     writeSceneTileArt(out);
     writeSceneLoopFiles(out);
+    writeProgressionPopupFiles(out);
     // The map screens' backdrops and the benchmark world.
     writeBackdrops(out, seed_);
     writeBenchmarkBundles(out, seed_);

@@ -222,7 +222,7 @@ TEST_F(PopupManagerBVTest, TheClassOrder) {
 
 // The data managers' small popup is the template with one button that closes it.
 TEST_F(PopupManagerBVTest, TheDataManagersSmallPopupAndKill) {
-    vess::ui::popups::GamePopupQueue popups(nullptr);
+    vess::ui::popups::GamePopupQueue popups;
     popups.showSmallPopup("Not all ingredients", "OK");
     pump(500);
     ASSERT_EQ(queue.numStaged(), 1);

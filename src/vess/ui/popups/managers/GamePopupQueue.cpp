@@ -3,6 +3,7 @@
 #include "r51core/popups/PopupManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
 #include "vess/ui/popups/BuyMoreGoldPopup.h"
+#include "vess/ui/popups/LevelUpPopup.h"
 
 namespace vess::ui::popups {
 
@@ -24,6 +25,11 @@ void GamePopupQueue::showBuyMoreGoldPopup(std::function<void()> onClose) {
         popup->onCloseCallback = std::move(onClose);
     }
     r51core::popups::PopupManager::instance().displayIndependantPopup(popup);
+}
+
+void GamePopupQueue::showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>& levelRow) {
+    (void)r51core::popups::PopupManager::instance().displayPopup(
+        r51core::ui::UIComponent::create<LevelUpPopup>(levelRow));
 }
 
 void GamePopupQueue::killActivePopups() {

@@ -379,6 +379,7 @@ public:
     void vazSceneUnlocked(const std::string& t, const std::string& n, const std::string& i) override {
         note("vazSceneUnlocked " + t + "|" + n + "|" + i);
     }
+    void levelup(std::int32_t level, const std::string&) override { note("levelup " + std::to_string(level)); }
     void playUpgradeBuildingEffect(std::function<void()> onClose) override {
         note("UpgradeBuildingEffect");
         hold(std::move(onClose));
