@@ -31,6 +31,7 @@
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
+#include "backend/seams/IKingdomArcs.h"
 #include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IQuestTables.h"
@@ -80,7 +81,7 @@ using NotBuilt =
              ILocalNotifications, IFriendVisits, IKingdomRevisits, ISocialNetworks, ITutorialArrow,
              ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts, ICraftingBuildings,
              IFeaturePopups, ITierKingdoms, IMessageCenter, ISceneIntroPopups, ISceneTileQuests, IT4Scenes,
-             IRevisitSceneStatus, IFriendProfiles, IFriendsPanel>;
+             IRevisitSceneStatus, IFriendProfiles, IFriendsPanel, IKingdomArcs>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

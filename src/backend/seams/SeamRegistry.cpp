@@ -22,6 +22,7 @@
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IHubSync.h"
+#include "backend/seams/IKingdomArcs.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/ILeaveAppGate.h"
@@ -319,6 +320,34 @@ public:
     std::shared_ptr<r51core::ui::UIComponent> friendsPanel() override {
         dropped("IFriendsPanel", "friendsPanel (none)");
         return nullptr;
+    }
+};
+
+// No kingdom effects are built: each ends at once, so the conversation or sequence goes on.
+class NullKingdomArcs final : public IKingdomArcs {
+public:
+    void playKingdomUnlockEffect(const std::string& macroQuestKey, bool, OnEnd onEnd) override {
+        endAtOnce("playKingdomUnlockEffect " + macroQuestKey, onEnd);
+    }
+    void playRevisitQovEffect(const std::string& islandKey, OnEnd onEnd) override {
+        endAtOnce("playRevisitQovEffect " + islandKey, onEnd);
+    }
+    void playRevisitChildhoodHistoryEffect(const std::string& islandKey, OnEnd onEnd) override {
+        endAtOnce("playRevisitChildhoodHistoryEffect " + islandKey, onEnd);
+    }
+    void playRevisitDayEffect(const std::string& islandKey, OnEnd onEnd) override {
+        endAtOnce("playRevisitDayEffect " + islandKey, onEnd);
+    }
+    void revealKingdomCharacters(const std::string& islandKey, OnEnd onEnd) override {
+        endAtOnce("revealKingdomCharacters " + islandKey, onEnd);
+    }
+
+private:
+    static void endAtOnce(const std::string& what, const OnEnd& onEnd) {
+        dropped("IKingdomArcs", what);
+        if (onEnd) {
+            onEnd();
+        }
     }
 };
 
@@ -627,7 +656,9 @@ SeamRegistry::SeamRegistry()
                 // The scene-complete leaderboard's later subsystem.
                 std::make_shared<NullFriendProfiles>(),
                 // The UI shell's friends ladder.
-                std::make_shared<NullFriendsPanel>()),
+                std::make_shared<NullFriendsPanel>(),
+                // The conversations' and the kingdom-complete sequence's effects.
+                std::make_shared<NullKingdomArcs>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

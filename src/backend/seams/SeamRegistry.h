@@ -21,6 +21,7 @@ class IFriendVisits;
 class IGameRoot;
 class IHubIsland;
 class IHubSync;
+class IKingdomArcs;
 class IKingdomRevisits;
 class IKingdomScenes;
 class ILeaveAppGate;
@@ -114,7 +115,9 @@ private:
         // The scene-complete leaderboard's later subsystem.
         std::shared_ptr<IFriendProfiles>,
         // The UI shell's friends ladder.
-        std::shared_ptr<IFriendsPanel>>;
+        std::shared_ptr<IFriendsPanel>,
+        // The conversations' and the kingdom-complete sequence's effects.
+        std::shared_ptr<IKingdomArcs>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -45,6 +45,9 @@ public:
         static_cast<void>(kingdom);
         return nullptr;
     }
+    // An island map only: the sequence of a kingdom just finished (its complete popup, then its
+    // characters), which ends with the quest flow's `callNextFunction`. Other maps have none.
+    virtual void tryShowingKingdomCompleteSeq() {}
 };
 
 } // namespace vess::managers::islands

@@ -71,8 +71,19 @@ void QuestManager::initialize() {
     // The completed-quests store gets its empty table when it has none.
     (void)completedQuestsStore();
     questStaticData_ = std::make_unique<QuestStaticData>();
+    if (questFlowUIController_) {
+        questFlowUIController_->cleanUp();
+    }
+    questFlowUIController_ = std::make_unique<QuestFlowUISequenceController>(questFlowUIParts_);
     initDone_ = true;
     questStaticData_->initialize([this] { onStaticTablesReady(); });
+}
+
+void QuestManager::setQuestFlowUIParts(QuestFlowUIParts parts) {
+    questFlowUIParts_ = std::move(parts);
+    if (questFlowUIController_) {
+        questFlowUIController_->setParts(questFlowUIParts_);
+    }
 }
 
 void QuestManager::clearPlayerQuests() {
@@ -106,6 +117,10 @@ void QuestManager::reset() {
         questStaticData_.reset();
     }
     SeamRegistry::instance().get<backend::seams::IQuestFlow>().cleanUp();
+    if (questFlowUIController_) {
+        questFlowUIController_->cleanUp();
+        questFlowUIController_.reset();
+    }
     switchedView_.remove();
     worldHudReady_.remove();
     // Still the old account's id: the user state is reset after the quests.

@@ -19,6 +19,8 @@
 #include "platform/core/Singleton.h"
 #include "vess/managers/StaticDataRequests.h"
 #include "vess/managers/UserInitialDataManager.h"
+#include "vess/quests/managers/QuestFlowUIParts.h"
+#include "vess/quests/managers/QuestFlowUISequenceController.h"
 #include "vess/quests/managers/QuestStaticData.h"
 #include "vess/quests/managers/VideoInstance.h"
 #include "vess/util/common/ItemAmount.h"
@@ -72,6 +74,14 @@ public:
     void setWorldHud(vess::managers::WorldHudAccess* hud) { hud_ = hud; }
     // What plays quest videos; none plays none (logged). Handed in like the HUD.
     void setVideoFactory(VideoInstance::Factory factory) { videoFactory_ = std::move(factory); }
+    [[nodiscard]] vess::managers::WorldHudAccess* worldHud() const { return hud_; }
+    // What the quest flow shows; handed in like the HUD, and given to each flow `initialize` makes.
+    void setQuestFlowUIParts(QuestFlowUIParts parts);
+    // The sequence of screens after progress and redeems: made by `initialize`, dropped by `reset`;
+    // null outside (then there is no sequence to hold, release or add to).
+    [[nodiscard]] QuestFlowUISequenceController* questFlowUIController() {
+        return questFlowUIController_.get();
+    }
 
     [[nodiscard]] const KeyList& getUpdatedMacroQuestKeys() const { return updatedMacroQuestKeys_; }
     [[nodiscard]] const KeyList& getUnlockedMacroQuestKeys() const { return unlockedMacroQuestKeys_; }
@@ -209,6 +219,8 @@ private:
     std::uint64_t generation_ = 0;
     vess::managers::WorldHudAccess* hud_ = nullptr;
     VideoInstance::Factory videoFactory_;
+    QuestFlowUIParts questFlowUIParts_;
+    std::unique_ptr<QuestFlowUISequenceController> questFlowUIController_;
 };
 
 } // namespace vess::quests::managers

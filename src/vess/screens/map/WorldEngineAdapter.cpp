@@ -222,6 +222,11 @@ public:
     }
     void setTouchable(bool touchable) override { map_->setTouchable(touchable); }
     void deactivateDragging() override { map_->deactivateDragging(); }
+    void tryShowingKingdomCompleteSeq() override {
+        if constexpr (std::is_same_v<Map, IslandMap>) {
+            map_->tryShowingKingdomCompleteSeq();
+        }
+    }
     void showIslandUnlockPopup(const std::string& kingdom) override {
         if constexpr (std::is_same_v<Map, WorldMap>) {
             auto island = map_->getIslandEntity(kingdom);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace backend::seams {
+
+// The kingdom arcs a conversation or the kingdom-complete sequence hands the screen to: the kingdom
+// unlock effect, the three revisit effects and the character reveal that ends a finished kingdom's
+// sequence. Each runs `onEnd` exactly once, when its effect has ended; until the effects are built
+// they end at once, so a conversation and the quest flow go on.
+class IKingdomArcs {
+public:
+    using OnEnd = std::function<void()>;
+
+    virtual ~IKingdomArcs() = default;
+    // "kingdom_unlock_effect"; a tier-4 quest's unlock also tells the tier-4 kingdom it has ended.
+    virtual void playKingdomUnlockEffect(const std::string& macroQuestKey, bool isT4Quest, OnEnd onEnd) = 0;
+    // "kingdom_revisit_effect": the candle effect of the island's revisit.
+    virtual void playRevisitQovEffect(const std::string& islandKey, OnEnd onEnd) = 0;
+    // "kingdom_revisit_childhood_history_effect": the story picture, which hides itself at the
+    // conversation's end.
+    virtual void playRevisitChildhoodHistoryEffect(const std::string& islandKey, OnEnd onEnd) = 0;
+    // "kingdom_revisit_day_effect": the revisit's completion effect.
+    virtual void playRevisitDayEffect(const std::string& islandKey, OnEnd onEnd) = 0;
+    // After the kingdom-complete popup: the kingdom's character buildings shown one by one.
+    virtual void revealKingdomCharacters(const std::string& islandKey, OnEnd onEnd) = 0;
+};
+
+} // namespace backend::seams
