@@ -141,6 +141,12 @@ ScriptMode::ScriptMode(vess::VessSharedGame& game)
             std::printf("doobers landed: %zu\n", ++doobersLanded_);
             std::fflush(stdout);
         });
+    // Every quest conversation that has ended, counted over the run.
+    dialogueEnded_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+        QuestEvent::QUEST_DIALOGUE_ENDED, [this](platform::Event&) {
+            std::printf("quest dialogues ended: %zu\n", ++dialoguesEnded_);
+            std::fflush(stdout);
+        });
 }
 
 ScriptMode::~ScriptMode() {

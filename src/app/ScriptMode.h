@@ -57,6 +57,8 @@ private:
     platform::ScopedListener showMeComplete_;
     platform::ScopedListener questSkipped_;
     std::size_t doobersLanded_ = 0;
+    platform::ScopedListener dialogueEnded_;
+    std::size_t dialoguesEnded_ = 0;
 };
 
 } // namespace vessapp
