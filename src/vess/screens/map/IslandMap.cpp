@@ -7,6 +7,8 @@
 #include <string>
 
 #include "backend/VO/IslandTypeVO.h"
+#include "backend/seams/IKingdomArcs.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/Stage.h"
@@ -18,6 +20,7 @@
 #include "r51core/device/StageReference.h"
 #include "vess/common/GpuAppSize.h"
 #include "vess/entities/WorldObjectEntity.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/screens/map/WorldMap.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/overlays/KingdomLoadingProgressBar.h"
@@ -425,7 +428,25 @@ void IslandMap::tryShowingKingdomCompleteSeq() {
         }
         orderedStructures_.push_back(building);
     }
-    platform::trace("IslandMap: the kingdom-complete reveal of " + keyOf(type_) + " comes with its sequence");
+    // stub: the kingdom-complete popup comes first, its close starting the reveal; until the popup
+    // is in, the reveal starts at once.
+    const std::string island = keyOf(type_);
+    backend::seams::SeamRegistry::instance().get<backend::seams::IKingdomArcs>().revealKingdomCharacters(
+        island, [source = source_, island] {
+            // Whatever the reveal showed, every character stands once it has ended.
+            if (source) {
+                for (const auto& building : source->structuresOfIsland(island)) {
+                    const std::string t = building ? building->baseType() : std::string();
+                    if ((t == "character" || t == "character_revisit") && building->entity() &&
+                        building->entity()->renderer()) {
+                        building->entity()->renderer()->setVisible(true);
+                    }
+                }
+            }
+            if (auto* flow = quests::managers::QuestManager::instance().questFlowUIController()) {
+                flow->callNextFunction();
+            }
+        });
 }
 
 void IslandMap::postSwitchTo() {

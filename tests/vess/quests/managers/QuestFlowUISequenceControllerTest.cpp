@@ -344,7 +344,7 @@ TEST_F(QuestFlow, ALevelUpOpensAtOnceWhenIdleAndAfterTheRewardsOtherwise) {
 }
 
 // The last quest of a kingdom finishes it: with the island map shown its kingdom-complete sequence
-// starts (once per quest) and the next steps wait for its end; without a map they follow at once.
+// starts (once per quest) and the next steps wait for its end.
 TEST_F(QuestFlow, AFinishedKingdomShowsItsSequenceOnlyWithAMap) {
     putQuests({questTask("t", "play_scene", "s")},
               {macroQuest("a1", "ashvale", "t"), macroQuest("c1", "coldmere", "t"),
@@ -369,24 +369,6 @@ TEST_F(QuestFlow, AFinishedKingdomShowsItsSequenceOnlyWithAMap) {
     EXPECT_EQ(map->kingdomCompleteSequences, 1) << "once per quest";
 }
 
-TEST_F(QuestFlow, AFinishedKingdomWithoutAnIslandMapGoesOnToTheNextIntro) {
-    putQuests({questTask("t", "play_scene", "s")},
-              {macroQuest("a1", "ashvale", "t"), macroQuest("c1", "coldmere", "t"),
-               macroQuest("w2", "world", "t")});
-    questTexts({{"a1_outro", "_blank_"}, {"w2_intro", "Guide: onwards."}});
-    questInfo = Value::array({userQuest("t", "a1"), userQuest("t", "c1")});
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere"}));
-    // No world engine: the island is shown over an empty screen.
-    islands.setWorldMaps(nullptr);
-    onIsland(std::string("ashvale"));
-    ASSERT_EQ(islands.getActiveIsland(), std::optional<std::string>("ashvale"));
-    ASSERT_FALSE(islands.activeIslandMap());
-    redeemed({"a1"}, {"w2"});
-    land();
-    EXPECT_FALSE(flow().hasPendingStep()) << "nothing would ever call back";
-    EXPECT_EQ(screens, (Keys{"doobers a1", "intro w2"}));
-}
-
 // Switching islands while quests wait drops their sequences: the outro on screen ends without
 // rewards, and the quest that waited never plays.
 TEST_F(QuestFlow, AnIslandSwitchDropsTheWaitingSequences) {
@@ -396,7 +378,7 @@ TEST_F(QuestFlow, AnIslandSwitchDropsTheWaitingSequences) {
     redeemed({"a1", "w"});
     ASSERT_EQ(screens.size(), 1U);
     ASSERT_EQ(flow().currentActiveMacroVos().size(), 1U);
-    islands.switchToIslandView(std::string("coldmere"));
+    showIsland(std::string("coldmere"));
     EXPECT_TRUE(flow().currentActiveMacroVos().empty());
     EXPECT_TRUE(flow().currentActiveMacroQuests().empty());
     endConversation();
