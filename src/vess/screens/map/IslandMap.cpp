@@ -18,12 +18,14 @@
 #include "platform/gpu/Transitions.h"
 #include "platform/gpu/Tween.h"
 #include "r51core/device/StageReference.h"
+#include "r51core/popups/PopupManager.h"
 #include "vess/common/GpuAppSize.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/screens/map/WorldMap.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/overlays/KingdomLoadingProgressBar.h"
+#include "vess/ui/popups/KingdomCompletePopup.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 #include "vess/worldengine/collision/HitTestHandler.h"
 #include "vess/worldengine/display/IslandBackgroundTiles.h"
@@ -428,25 +430,30 @@ void IslandMap::tryShowingKingdomCompleteSeq() {
         }
         orderedStructures_.push_back(building);
     }
-    // stub: the kingdom-complete popup comes first, its close starting the reveal; until the popup
-    // is in, the reveal starts at once.
+    // The kingdom-complete popup first; once it has left the screen the characters are revealed,
+    // and the quest flow goes on when the reveal has ended.
     const std::string island = keyOf(type_);
-    backend::seams::SeamRegistry::instance().get<backend::seams::IKingdomArcs>().revealKingdomCharacters(
-        island, [source = source_, island] {
-            // Whatever the reveal showed, every character stands once it has ended.
-            if (source) {
-                for (const auto& building : source->structuresOfIsland(island)) {
-                    const std::string t = building ? building->baseType() : std::string();
-                    if ((t == "character" || t == "character_revisit") && building->entity() &&
-                        building->entity()->renderer()) {
-                        building->entity()->renderer()->setVisible(true);
+    auto reveal = [source = source_, island] {
+        backend::seams::SeamRegistry::instance().get<backend::seams::IKingdomArcs>().revealKingdomCharacters(
+            island, [source, island] {
+                // Whatever the reveal showed, every character stands once it has ended.
+                if (source) {
+                    for (const auto& building : source->structuresOfIsland(island)) {
+                        const std::string t = building ? building->baseType() : std::string();
+                        if ((t == "character" || t == "character_revisit") && building->entity() &&
+                            building->entity()->renderer()) {
+                            building->entity()->renderer()->setVisible(true);
+                        }
                     }
                 }
-            }
-            if (auto* flow = quests::managers::QuestManager::instance().questFlowUIController()) {
-                flow->callNextFunction();
-            }
-        });
+                if (auto* flow = quests::managers::QuestManager::instance().questFlowUIController()) {
+                    flow->callNextFunction();
+                }
+            });
+    };
+    auto popup = r51core::ui::UIComponent::create<ui::popups::KingdomCompletePopup>(island);
+    popup->onCloseCallback = std::move(reveal);
+    (void)r51core::popups::PopupManager::instance().displayPopup(popup);
 }
 
 void IslandMap::postSwitchTo() {
