@@ -59,6 +59,8 @@ private:
     std::size_t doobersLanded_ = 0;
     platform::ScopedListener kingdomUnlocked_;
     std::size_t kingdomsUnlocked_ = 0;
+    platform::ScopedListener dialogueEnded_;
+    std::size_t dialoguesEnded_ = 0;
 };
 
 } // namespace vessapp

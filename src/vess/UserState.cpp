@@ -7,7 +7,6 @@
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/IQuestFlow.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
@@ -24,6 +23,7 @@
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess {
@@ -195,7 +195,9 @@ void UserState::levelUpdateSucceeded(bool rose) {
     setTrophyScore(TROPHY_STRUCTURE, level_);
     // Only a rise earns the level-up popup; a fall is still announced and sent.
     if (rose) {
-        SeamRegistry::instance().get<backend::seams::IQuestFlow>().setShowLevelup();
+        if (auto* flow = quests::managers::QuestManager::instance().questFlowUIController()) {
+            flow->setShowLevelup(true);
+        }
     }
 }
 

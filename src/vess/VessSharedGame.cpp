@@ -16,7 +16,6 @@
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/IQuestFlow.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -105,7 +104,6 @@
 #include "vess/quests/helpers/StandInHubTutorial.h"
 #include "vess/quests/managers/QuestCommands.h"
 #include "vess/quests/managers/QuestManager.h"
-#include "vess/quests/managers/StandInQuestFlow.h"
 #include "vess/quests/managers/VideoInstance.h"
 #include "vess/screens/HogSceneScreenAdapter.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
@@ -257,7 +255,9 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          },
          [](VessSharedGame&) { vm::UserSettingsManager::instance().setSettingsPages(nullptr); }},
         {"IPopupQueue: GamePopupQueue",
-         [](VessSharedGame&) { seams().set<IPopupQueue>(std::make_shared<vess::ui::popups::GamePopupQueue>()); },
+         [](VessSharedGame&) {
+             seams().set<IPopupQueue>(std::make_shared<vess::ui::popups::GamePopupQueue>());
+         },
          [](VessSharedGame&) { seams().set<IPopupQueue>(nullptr); }},
         // The quests' reward flight and link handler sit above the managers that use them.
         {"QuestUIHelper::showDoobers handed to the buildings",
@@ -282,19 +282,28 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vm::NewspaperManager::instance().setLinkOpener(&vess::quests::helpers::ClickLinkHandler::open);
          },
          [](VessSharedGame&) { vm::NewspaperManager::instance().setLinkOpener(nullptr); }},
-        // The quests play where the HUD shows the map; their flow is a stand-in until its screens are built.
-        {"IQuestFlow: StandInQuestFlow, the world HUD handed to the quests",
+        // The quests play where the HUD shows the map; their flow shows what the UI hands it.
+        {"the world HUD and the quest flow's screens handed to the quests",
          [](VessSharedGame& g) {
-             vess::quests::managers::QuestManager::instance().setWorldHud(g.worldHud_.get());
-             auto earlier = seams().set<IQuestFlow>(nullptr);
-             seams().set<IQuestFlow>(std::make_shared<vess::quests::managers::StandInQuestFlow>(
-                 g.worldHud_.get(), std::move(earlier),
-                 &vess::quests::helpers::QuestUIHelper::showQuestRewardDoobers,
-                 &vess::quests::helpers::QuestUIHelper::showQuestProgressBannerAnimation));
+             using vess::quests::helpers::QuestUIHelper;
+             auto& quests = vess::quests::managers::QuestManager::instance();
+             quests.setWorldHud(g.worldHud_.get());
+             vess::quests::managers::QuestFlowUIParts parts;
+             // stub: the conversation host comes with the popup proxy; until then each conversation
+             // counts as skipped.
+             parts.makeConversationPopup = nullptr;
+             parts.showQuestRewardDoobers = &QuestUIHelper::showQuestRewardDoobers;
+             parts.showQuestCompleteBannerAnimation = &QuestUIHelper::showQuestCompleteBannerAnimation;
+             parts.showQuestProgressBannerAnimation = &QuestUIHelper::showQuestProgressBannerAnimation;
+             parts.isContainQuest = &QuestUIHelper::isQuestIconInHud;
+             parts.addMacroQuestIcon = &QuestUIHelper::addQuestIconToHud;
+             parts.showQuestDescription = &QuestUIHelper::showQuestDescription;
+             quests.setQuestFlowUIParts(std::move(parts));
          },
          [](VessSharedGame&) {
-             seams().set<IQuestFlow>(nullptr);
-             vess::quests::managers::QuestManager::instance().setWorldHud(nullptr);
+             auto& quests = vess::quests::managers::QuestManager::instance();
+             quests.setQuestFlowUIParts({});
+             quests.setWorldHud(nullptr);
          }},
         // A quest's "tapped" link on the hub glows the HUD's hub button; the tutorial will do it once built.
         {"ITutorialProbe: StandInHubTutorial over the launch parameters' probe",

@@ -30,11 +30,8 @@
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/IQuestFlow.h"
-#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
-#include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/ISocialScenes.h"
 #include "backend/seams/IT4Scenes.h"
@@ -198,22 +195,6 @@ public:
     void killActivePopups() override { dropped("IPopupQueue", "killActivePopups"); }
 };
 
-class NullQuestFlow final : public IQuestFlow {
-public:
-    void setShowLevelup() override { dropped("IQuestFlow", "setShowLevelup"); }
-    void performRedeemQuestActions(const std::vector<std::string>& keys, MacroMap&) override {
-        dropped("IQuestFlow", "performRedeemQuestActions of " + std::to_string(keys.size()) + " quest(s)");
-    }
-    void checkQuestProgressFlow(const std::vector<std::string>&, const MacroMap&) override {}
-    void onQuestDooberComplete() override { dropped("IQuestFlow", "onQuestDooberComplete"); }
-    void cleanUp() override {}
-    void setWaitingAnimation(bool waiting) override { waiting_ = waiting; }
-    [[nodiscard]] bool isWaitingAnimation() const override { return waiting_; }
-
-private:
-    bool waiting_ = false;
-};
-
 // Never initialised, so callers track nothing; a call made anyway is still logged.
 class NullTracker final : public ITracker {
 public:
@@ -244,13 +225,6 @@ public:
         dropped("IMessageCenter", "showRequestFromFriendPopup " + materialKey + " (request type " +
                                       std::to_string(requestType) + ")");
     }
-};
-
-// There are no quest dialogues to hold.
-class NullSceneTileQuests final : public ISceneTileQuests {
-public:
-    void holdQuestDialogues() override { dropped("ISceneTileQuests", "holdQuestDialogues"); }
-    void callNextFunction() override { dropped("ISceneTileQuests", "callNextFunction"); }
 };
 
 // No tier-4 kingdom is active.
@@ -319,12 +293,6 @@ private:
             onEnd();
         }
     }
-};
-
-// There are no quest dialogues to drop.
-class NullQuestProgress final : public IQuestProgress {
-public:
-    void disposeDialogues() override {}
 };
 
 // Nothing is being crafted.
@@ -593,15 +561,13 @@ public:
 
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
-                std::make_shared<NullGameRoot>(),
-                std::make_shared<NullHubIsland>(), std::make_shared<NullHubSync>(),
-                std::make_shared<NullKingdomScenes>(), std::make_shared<NullNewspaperView>(),
-                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
-                std::make_shared<NullQuestFlow>(),
-                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
-                std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
-                std::make_shared<NullTradingPost>(), std::make_shared<NullSocialScenes>(),
-                std::make_shared<NullQuestProgress>(), std::make_shared<NullCraftSlots>(),
+                std::make_shared<NullGameRoot>(), std::make_shared<NullHubIsland>(),
+                std::make_shared<NullHubSync>(), std::make_shared<NullKingdomScenes>(),
+                std::make_shared<NullNewspaperView>(), std::make_shared<NullPopupFront>(),
+                std::make_shared<NullPopupQueue>(), std::make_shared<NullTracker>(),
+                std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullWorkshop>(),
+                std::make_shared<NullWorkshopHeader>(), std::make_shared<NullTradingPost>(),
+                std::make_shared<NullSocialScenes>(), std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
                 std::make_shared<NullFriendVisits>(), std::make_shared<NullKingdomRevisits>(),
                 std::make_shared<NullSocialNetworks>(), std::make_shared<NullTutorialArrow>(),
@@ -612,8 +578,7 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTierKingdoms>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NullMessageCenter>(), // The scene tiles' and effects' later subsystems.
-                std::make_shared<NullSceneTileQuests>(), std::make_shared<NullT4Scenes>(),
-                std::make_shared<NullRevisitSceneStatus>(),
+                std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),
                 // The scene-complete leaderboard's later subsystem.
                 std::make_shared<NullFriendProfiles>(),
                 // The UI shell's friends ladder.

@@ -28,8 +28,6 @@ class ILocalNotifications;
 class INewspaperView;
 class IPopupFront;
 class IPopupQueue;
-class IQuestFlow;
-class IQuestProgress;
 class IRvtAnalytics;
 class ITierKingdoms;
 class IMessageCenter;
@@ -43,7 +41,6 @@ class IVazPosts;
 class IWorkshop;
 class IWorkshopHeader;
 class ITradingPost;
-class ISceneTileQuests;
 class IT4Scenes;
 class IRevisitSceneStatus;
 class IFriendProfiles;
@@ -88,15 +85,14 @@ private:
     SeamRegistry();
 
     using Seams = std::tuple<
-        std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>,
-        std::shared_ptr<IGameRoot>, std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>,
-        std::shared_ptr<IKingdomScenes>, std::shared_ptr<INewspaperView>, std::shared_ptr<IPopupFront>,
-        std::shared_ptr<IPopupQueue>, std::shared_ptr<IQuestFlow>,
+        std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
+        std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>, std::shared_ptr<IKingdomScenes>,
+        std::shared_ptr<INewspaperView>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
         std::shared_ptr<IWorkshopHeader>, std::shared_ptr<ITradingPost>, std::shared_ptr<ISocialScenes>,
         // The islands, buildings and transitions reach these.
-        std::shared_ptr<IQuestProgress>, std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>,
-        std::shared_ptr<ILocalNotifications>, std::shared_ptr<IFriendVisits>,
+        std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,
+        std::shared_ptr<IFriendVisits>,
         std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.
         std::shared_ptr<ISocialNetworks>, std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>,
         std::shared_ptr<ILeaveAppGate>, std::shared_ptr<IRvtAnalytics>,
@@ -107,7 +103,7 @@ private:
         std::shared_ptr<IFeaturePopups>, std::shared_ptr<ITierKingdoms>,
         // The HUD menu's later subsystems.
         std::shared_ptr<IMessageCenter>, // The scene tiles' and effects' later subsystems.
-        std::shared_ptr<ISceneTileQuests>, std::shared_ptr<IT4Scenes>, std::shared_ptr<IRevisitSceneStatus>,
+        std::shared_ptr<IT4Scenes>, std::shared_ptr<IRevisitSceneStatus>,
         // The scene-complete leaderboard's later subsystem.
         std::shared_ptr<IFriendProfiles>,
         // The UI shell's friends ladder.

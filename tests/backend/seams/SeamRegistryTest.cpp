@@ -8,9 +8,9 @@
 
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/IGameRoot.h"
+#include "backend/seams/IKingdomArcs.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/IQuestFlow.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/IWorkshop.h"
 #include "platform/core/DebugOutput.h"
@@ -84,12 +84,13 @@ TEST_F(SeamRegistryTest, DefaultsLogWhatTheyDropAtTheVerboseLevel) {
         {"a tracking call made anyway",
          [&] { seams.get<backend::seams::ITracker>().trackGameAction("101", "reload_game", "m"); },
          "VERBOSE: [ITracker] not built yet; dropped trackGameAction 101 reload_game"},
-        {"a quest flow that takes no redeemed quest",
+        {"a kingdom effect that ends at once",
          [&] {
-             backend::seams::IQuestFlow::MacroMap quests;
-             seams.get<backend::seams::IQuestFlow>().performRedeemQuestActions({"mq1"}, quests);
+             int ends = 0;
+             seams.get<backend::seams::IKingdomArcs>().playRevisitDayEffect("isle", [&] { ++ends; });
+             EXPECT_EQ(ends, 1);
          },
-         "VERBOSE: [IQuestFlow] not built yet; dropped performRedeemQuestActions of 1 quest(s)"},
+         "VERBOSE: [IKingdomArcs] not built yet; dropped playRevisitDayEffect isle"},
         {"a workshop that does not open",
          [&] {
              seams.get<backend::seams::IWorkshop>().showCraftingPopup(std::nullopt, "kingdom_unlock",

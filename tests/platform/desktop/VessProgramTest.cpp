@@ -541,6 +541,16 @@ TEST_F(ScriptOnServer, TheDoobersScriptRedeemsByTheQuestIconAndLandsBothRewards)
     EXPECT_EQ(lastLineOf(out), "doobers landed: 2") << out;
 }
 
+// tests/quests/flow.script: the first kingdom's first quest redeemed from its icon plays its outro,
+// then its rewards, whose XP passes a level (the level-up popup), then the next quest's intro; both
+// conversations skipped, the second one's end closing the output.
+TEST_F(ScriptOnServer, TheFlowScriptPlaysTheOutroTheLevelUpAndTheNextIntro) {
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "flow.script";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_NE(out.find("quest dialogues ended: 1\n"), std::string::npos) << out;
+    EXPECT_EQ(lastLineOf(out), "quest dialogues ended: 2") << out;
+}
+
 // tests/quests/skip.script: the second quest's first task skipped from its row in the description:
 // the skip is announced at once, the server charges it without error, and the row turns done.
 TEST_F(ScriptOnServer, TheSkipScriptSkipsATaskForGoldOnTheServer) {

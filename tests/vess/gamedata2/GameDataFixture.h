@@ -16,7 +16,6 @@
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/IQuestFlow.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
@@ -149,33 +148,6 @@ public:
     }
 };
 
-class RecordingQuestFlow : public backend::seams::IQuestFlow {
-public:
-    int showLevelup = 0;
-    // "redeem k1 k2", "progress k1", "doober complete", "clean up".
-    std::vector<std::string> calls;
-    void setShowLevelup() override { ++showLevelup; }
-    void performRedeemQuestActions(const std::vector<std::string>& keys, MacroMap&) override {
-        calls.push_back(joined("redeem", keys));
-    }
-    void checkQuestProgressFlow(const std::vector<std::string>& keys, const MacroMap&) override {
-        calls.push_back(joined("progress", keys));
-    }
-    void onQuestDooberComplete() override { calls.emplace_back("doober complete"); }
-    void cleanUp() override { calls.emplace_back("clean up"); }
-    void setWaitingAnimation(bool value) override { waiting = value; }
-    [[nodiscard]] bool isWaitingAnimation() const override { return waiting; }
-    bool waiting = false;
-
-private:
-    static std::string joined(std::string line, const std::vector<std::string>& keys) {
-        for (const auto& k : keys) {
-            line += " " + k;
-        }
-        return line;
-    }
-};
-
 class RecordingPopupQueue : public backend::seams::IPopupQueue {
 public:
     std::vector<std::string> shown;
@@ -221,7 +193,6 @@ protected:
     std::shared_ptr<TrackingRecorder> tracker = std::make_shared<TrackingRecorder>();
     std::shared_ptr<RecordingGameRoot> gameRoot = std::make_shared<RecordingGameRoot>();
     std::shared_ptr<RecordingHubIsland> hubIsland = std::make_shared<RecordingHubIsland>();
-    std::shared_ptr<RecordingQuestFlow> questFlow = std::make_shared<RecordingQuestFlow>();
     std::shared_ptr<RecordingPopupQueue> popupQueue = std::make_shared<RecordingPopupQueue>();
     std::vector<std::string> events;
     std::vector<platform::ListenerHandle> listeners_;
@@ -234,7 +205,6 @@ protected:
         seams.set<backend::seams::ITracker>(std::make_shared<vess::managers::PlayerStatsTracker>());
         seams.set<backend::seams::IGameRoot>(gameRoot);
         seams.set<backend::seams::IHubIsland>(hubIsland);
-        seams.set<backend::seams::IQuestFlow>(questFlow);
         seams.set<backend::seams::IPopupQueue>(popupQueue);
         r51core::managers::I18nManager::instance().parse(TEXTS);
 

@@ -4,6 +4,7 @@
 #include "backend/VessDataManager.h"
 #include "platform/core/Error.h"
 #include "vess/events/UserStateEvent.h"
+#include "vess/quests/managers/QuestManager.h"
 
 namespace gamedata2 {
 namespace {
@@ -133,6 +134,11 @@ TEST_F(UserStateTest, UserRecordAppliesInOrderAndMakesTheStateReady) {
 
 TEST_F(UserStateTest, OnlyALevelRiseOpensTheLevelUpPopup) {
     loadPlayer();
+    // Nothing plays in the quest flow: a rise opens the popup at once.
+    vess::quests::managers::QuestManager::instance().initialize();
+    auto levelUps = [this] {
+        return std::count(popupQueue->shown.begin(), popupQueue->shown.end(), "level up");
+    };
     listen({UserStateEvent::LEVEL_UPDATE});
     state.xp(260); // 2 -> 3
     state.xp(50);  // 3 -> 1
@@ -143,12 +149,12 @@ TEST_F(UserStateTest, OnlyALevelRiseOpensTheLevelUpPopup) {
     EXPECT_EQ(events.size(), 3u) << "a fall is announced like a rise";
     answer(calls[0], Value::object());
     answer(calls[1], Value::object());
-    EXPECT_EQ(questFlow->showLevelup, 1);
+    EXPECT_EQ(levelUps(), 1);
     EXPECT_EQ(hubIsland->scores.back(), (std::pair<std::string, int>{"davave_trophy", 2}))
         << "the trophy follows the level held when the reply comes";
     answerFailure(calls[2]);
     EXPECT_TRUE(sawTrace("Error while making level update service call"));
-    EXPECT_EQ(questFlow->showLevelup, 1);
+    EXPECT_EQ(levelUps(), 1);
     EXPECT_EQ(state.level(), 2);
 }
 

@@ -1,7 +1,7 @@
 // The quest lines of the generated world: the first kingdom's line from its one "tapped" task, the
 // other kingdoms' lines after the first world quest, side quests, a passive and an invisible quest,
-// two quests naming one prerequisite, and a task of every category; with their texts and the rule of
-// the actions the client reports.
+// two quests naming one prerequisite, a task of every category, and the conversations of the story
+// quests; with their texts and the rule of the actions the client reports.
 #include <string>
 #include <vector>
 
@@ -80,12 +80,19 @@ void ContentGenerator::addQuests() {
         en["macro_quest_type"][macro + "_intro"] = talks ? "Guide: Welcome to " + kingdom + "." : "_blank_";
         en["macro_quest_type"][macro + "_outro"] = talks ? "Guide: Well done." : "_blank_";
     };
+    // A conversation of several lines: still and animated speakers, sound keys, action lines (one
+    // whose action the player does not know), a colon inside a text (what follows it is read as a
+    // sound key) and a trailing "###".
+    auto talk = [&](const std::string& macro, const std::string& part, const std::string& text) {
+        en["macro_quest_type"][macro + "_" + part] = text;
+    };
 
     const std::string& first = kingdoms_[1];
     const std::string scene1 = first + "_observatory_location_garden";
     // The first kingdom's line starts when the player first enters it.
+    // Its one-line outro ends the first redeem; its XP takes a new player past the second level.
     quest(first + "_quest1", first, "normal", "", {{first + "_quest1_task1", "tapped", first}},
-          "xp*50,silver*100");
+          "xp*120,silver*100");
     // A task with its picture and a skip of "2.5" gold; one without a link, skipped for nothing.
     Task playScene{first + "_quest2_task1", "play_scene", scene1};
     playScene.image = "play_scene";
@@ -97,6 +104,8 @@ void ContentGenerator::addQuests() {
     quest("world_quest_1", "davave", "normal", "",
           {{"world_quest_1_task1", "earn_stars", "", 3}, {"world_quest_1_task2", "stars_quest", "", 2}},
           "silver*200");
+    // A new player has it from the start: an intro would meet the player before the first kingdom.
+    talk("world_quest_1", "intro", "_blank_");
     for (std::size_t ki = 2; ki < kingdoms_.size(); ++ki) {
         const std::string& k = kingdoms_[ki];
         const std::string base = buildings_[k].empty() ? k + "_building" : buildings_[k][0];
@@ -106,7 +115,21 @@ void ContentGenerator::addQuests() {
               "xp*50,silver*100");
         quest(k + "_quest2", k, "normal", k + "_quest1",
               {{k + "_quest2_task1", "mastery_1", base + "_location_scene1"}}, "xp*80");
+        talk(k + "_quest1", "intro",
+             "hermit: " + k +
+                 " has waited for you.:dialog_hermit_hello###_vess: Look at the tower: there!###"
+                 "@@zoom_building@" +
+                 base + "@@###Stranger: Who goes there?###");
+        talk(k + "_quest1", "outro",
+             "_inkling: Ink everywhere.:dialog_ink_splash###@@mystery_effect@now@@###davave: Home soon.");
+        talk(k + "_quest2", "intro",
+             "@@kingdom_unlock_effect@" + k + "@@###_vess: A new land.###Guide: Go on.");
+        talk(k + "_quest2", "outro", "Guide: Done here.:dialog_hermit_hello###_inkling: Off we go.###");
     }
+    // After the last kingdom's line a world quest with an intro, which unlocks none of its quests.
+    const std::string& last = kingdoms_.back();
+    quest("world_quest_2", "davave", "normal", last + "_quest2",
+          {{"world_quest_2_task1", "earn_stars", "", 5}}, "silver*300");
     // Side quests beside the story; a passive one (the second naming the world quest) that redeems
     // itself; an invisible one that only the server counts. No quest a new player has, or has next,
     // unlocks a kingdom: its preload would hold the first transitions.
@@ -154,7 +177,9 @@ void ContentGenerator::addQuests() {
 }
 
 std::vector<std::string> questUISounds() {
-    return {"SFX/BV_SFX_CoinXpReward.mp3", "UI/BV_UI_WindowPopUp.mp3"};
+    // The conversations' sound keys, then the description popup's and the reward flight's sounds.
+    return {"SFX/dialog_hermit_hello.mp3", "SFX/dialog_ink_splash.mp3", "SFX/BV_SFX_CoinXpReward.mp3",
+            "UI/BV_UI_WindowPopUp.mp3"};
 }
 
 } // namespace contentgen

@@ -14,7 +14,6 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ISocialScenes.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -319,7 +318,9 @@ void HogManager::onPreloadDone(std::uint64_t runId, bool switchView) {
     run_.index = 0;
     _sceneVOList = std::move(pendingModules_);
     pendingModules_.clear();
-    SeamRegistry::instance().get<backend::seams::IQuestProgress>().disposeDialogues();
+    if (auto* flow = vess::quests::managers::QuestManager::instance().questFlowUIController()) {
+        flow->disposeDialogues();
+    }
     startModule();
     if (switchView) {
         r51core::ui::ViewManager::instance().switchToView(HOG_VIEW);

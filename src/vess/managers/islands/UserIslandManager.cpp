@@ -15,7 +15,6 @@
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/ILocalNotifications.h"
-#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -359,7 +358,9 @@ bool UserIslandManager::switchToIslandView(const std::optional<std::string>& key
         platform::trace("UserIslandManager.switchToIslandView: no active island to show again");
         return false;
     }
-    seams.get<backend::seams::IQuestProgress>().disposeDialogues();
+    if (auto* flow = vess::quests::managers::QuestManager::instance().questFlowUIController()) {
+        flow->disposeDialogues();
+    }
     auto& hubSync = seams.get<backend::seams::IHubSync>();
     if (key && *key == DAVAVE && hubSync.checkForSyncCall()) {
         const auto generation = generation_;

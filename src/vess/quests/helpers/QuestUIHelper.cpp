@@ -8,7 +8,6 @@
 #include "backend/VO/UserQuestVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IKingdomRevisits.h"
-#include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -28,6 +27,7 @@
 #include "vess/quests/datatypes/QuestCategoryTypeEnum.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/quests/ui/components/HUDQuestIconColumn.h"
 #include "vess/quests/ui/icons/HUDQuestIcon.h"
 #include "vess/quests/ui/popups/QuestDescriptionPopup.h"
 #include "vess/ui/VessUIManager.h"
@@ -233,7 +233,9 @@ void QuestUIHelper::showQuestProgressBannerAnimation(const std::string& macroQue
 void QuestUIHelper::showDoobers(const std::string& itemKey, std::int32_t quantity, platform::Point source,
                                 std::optional<platform::Point> destination) {
     vess::ui::VessUIManager::instance().enableUIBlocker(true);
-    SeamRegistry::instance().get<backend::seams::IQuestFlow>().setWaitingAnimation(true);
+    if (auto* flow = QuestManager::instance().questFlowUIController()) {
+        flow->setWaitingAnimation(true);
+    }
     if (!destination) {
         const auto to = vess::ui::huds::WorldHUD::isInstantiated()
                             ? vess::ui::huds::WorldHUD::instance()->getCoordsOfComponentByType(itemKey)
@@ -251,7 +253,9 @@ void QuestUIHelper::onDooberAnimComplete(bool rewardDooperPlayed) {
     if (rewardDooperPlayed) {
         vess::ui::VessUIManager::instance().enableUIBlocker(false);
     }
-    SeamRegistry::instance().get<backend::seams::IQuestFlow>().setWaitingAnimation(false);
+    if (auto* flow = QuestManager::instance().questFlowUIController()) {
+        flow->setWaitingAnimation(false);
+    }
     r51core::managers::GlobalEventManager::instance().dispatchEvent(
         events::QuestEvent(events::QuestEvent::QUEST_DOOBER_FINISHED));
 }
@@ -273,6 +277,22 @@ void QuestUIHelper::showQuestDescription(const std::shared_ptr<backend::VO::User
     auto popup = r51core::ui::UIComponent::create<ui::popups::QuestDescriptionPopup>(macroQuest);
     audio::AudioManager::instance().CreateAndPlay(POPUP_SOUND, audio::AudioConstants::SOUND);
     (void)r51core::popups::PopupManager::instance().displayPopup(popup);
+}
+
+bool QuestUIHelper::isQuestIconInHud(const std::string& macroQuestKey) {
+    const auto column = questColumn();
+    const auto icons =
+        column ? std::dynamic_pointer_cast<ui::components::HUDQuestIconColumn>(column->icons()) : nullptr;
+    return icons && icons->isContainQuest(macroQuestKey);
+}
+
+void QuestUIHelper::addQuestIconToHud(const std::shared_ptr<backend::VO::UserMacroQuestVO>& macroQuest) {
+    const auto column = questColumn();
+    const auto icons =
+        column ? std::dynamic_pointer_cast<ui::components::HUDQuestIconColumn>(column->icons()) : nullptr;
+    if (icons && macroQuest) {
+        (void)icons->addMacroQuestIcon(macroQuest);
+    }
 }
 
 void QuestUIHelper::hideQuestDescriptionPopup() {

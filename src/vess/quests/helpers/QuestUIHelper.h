@@ -59,6 +59,10 @@ public:
     // "QUEST_DOOBER_FINISHED".
     static void onDooberAnimComplete(bool rewardDooperPlayed = true);
     static void showQuestDescription(const std::shared_ptr<backend::VO::UserMacroQuestVO>& macroQuest);
+    // Whether the HUD quest column shows an icon of the macro quest; false without a HUD.
+    [[nodiscard]] static bool isQuestIconInHud(const std::string& macroQuestKey);
+    // Adds an icon of the player's macro quest to the HUD quest column; nothing without a HUD.
+    static void addQuestIconToHud(const std::shared_ptr<backend::VO::UserMacroQuestVO>& macroQuest);
     static void hideQuestDescriptionPopup();
 };
 

@@ -124,6 +124,7 @@ void QuestFlowUISequenceController::performRedeemQuestActions(const KeyList& red
     const Value hereList = listOf(store, here);
     if (hereList.isNullish()) {
         store.set(here, Value::array());
+        quests.saveCompletedQuestsStore(store);
     } else {
         std::vector<Value> lists = {hereList};
         const Value hub = listOf(store, DAVAVE);
@@ -533,8 +534,10 @@ QuestFlowUISequenceController::showConversationPopup(const Macro& macroQuestVO, 
         return nullptr;
     }
     const std::string answer = PopupManager::instance().displayPopup(popup, true, bypassActive);
-    if (answer == PopupManager::IGNORE) {
-        // A dropped conversation never closes: the flow goes on as if it had been skipped.
+    // Dropped, or parked in a category that never shows later (a conversation that comes due while
+    // rewards fly): it would never close, so the flow goes on as if it had been skipped.
+    if (answer == PopupManager::IGNORE ||
+        (answer == PopupManager::SHOW_LATER && !PopupCategoriesEnum::CONVERSATION.canShowLater())) {
         platform::trace("QuestFlowUISequenceController: the conversation of " + textOf(macroQuestVO->key) +
                         " was not shown");
         onClose();

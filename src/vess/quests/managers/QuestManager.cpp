@@ -6,7 +6,6 @@
 
 #include "backend/VO/MacroQuestLookup.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IQuestFlow.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -116,7 +115,6 @@ void QuestManager::reset() {
         questStaticData_->reset();
         questStaticData_.reset();
     }
-    SeamRegistry::instance().get<backend::seams::IQuestFlow>().cleanUp();
     if (questFlowUIController_) {
         questFlowUIController_->cleanUp();
         questFlowUIController_.reset();
@@ -243,7 +241,9 @@ void QuestManager::applyUserQuestInfo(const Value& data) {
     if (const auto first = getUserMacroQuestVOByMacroQuestTypeKey(WORLD_QUEST_1);
         first && first->status == Status::ACTIVE) {
         queueQuestIntro(first);
-        SeamRegistry::instance().get<backend::seams::IQuestFlow>().onQuestDooberComplete();
+        if (questFlowUIController_) {
+            questFlowUIController_->onQuestDooberComplete();
+        }
     }
     // Announced before the manager is ready: lists built now hold only the store's quests.
     dispatch(QuestEvent::QUESTS_REFRESHED);
@@ -316,8 +316,9 @@ void QuestManager::refreshUserQuests(const backend::VO::UserQuestProgressVO& pro
         }
     }
     // 4. Progress banners.
-    SeamRegistry::instance().get<backend::seams::IQuestFlow>().checkQuestProgressFlow(updatedMacroQuestKeys_,
-                                                                                      userMacroQuestsByKey_);
+    if (questFlowUIController_) {
+        questFlowUIController_->checkQuestProgressFlow(updatedMacroQuestKeys_, userMacroQuestsByKey_);
+    }
     // 5. Passive quests redeem themselves.
     if (auto passive = getPassiveQuestsToRedeem(); !passive.empty()) {
         redeemMacroQuests(passive);

@@ -7,7 +7,6 @@
 
 #include "backend/ServiceEnum.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IQuestFlow.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -202,7 +201,10 @@ void QuestManager::performRedeemQuestActions(const platform::Event* viewSwitch) 
         (hud_->viewMode() == CONVERSATION_VIEW || hud_->lastViewMode() == CONVERSATION_VIEW)) {
         return;
     }
-    auto& flow = SeamRegistry::instance().get<backend::seams::IQuestFlow>();
+    if (!questFlowUIController_) {
+        return;
+    }
+    auto& flow = *questFlowUIController_;
     const auto redeemed = redeemedMacroQuestTypeKeyList_;
     flow.performRedeemQuestActions(*redeemed, userMacroQuestsByKey_);
     if (viewSwitch != nullptr) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "backend/VO/IslandTypeVO.h"
+#include "backend/seams/IKingdomArcs.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/Stage.h"
@@ -16,11 +18,14 @@
 #include "platform/gpu/Transitions.h"
 #include "platform/gpu/Tween.h"
 #include "r51core/device/StageReference.h"
+#include "r51core/popups/PopupManager.h"
 #include "vess/common/GpuAppSize.h"
 #include "vess/entities/WorldObjectEntity.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/screens/map/WorldMap.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/overlays/KingdomLoadingProgressBar.h"
+#include "vess/ui/popups/KingdomCompletePopup.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 #include "vess/worldengine/collision/HitTestHandler.h"
 #include "vess/worldengine/display/IslandBackgroundTiles.h"
@@ -425,7 +430,30 @@ void IslandMap::tryShowingKingdomCompleteSeq() {
         }
         orderedStructures_.push_back(building);
     }
-    platform::trace("IslandMap: the kingdom-complete reveal of " + keyOf(type_) + " comes with its sequence");
+    // The kingdom-complete popup first; once it has left the screen the characters are revealed,
+    // and the quest flow goes on when the reveal has ended.
+    const std::string island = keyOf(type_);
+    auto reveal = [source = source_, island] {
+        backend::seams::SeamRegistry::instance().get<backend::seams::IKingdomArcs>().revealKingdomCharacters(
+            island, [source, island] {
+                // Whatever the reveal showed, every character stands once it has ended.
+                if (source) {
+                    for (const auto& building : source->structuresOfIsland(island)) {
+                        const std::string t = building ? building->baseType() : std::string();
+                        if ((t == "character" || t == "character_revisit") && building->entity() &&
+                            building->entity()->renderer()) {
+                            building->entity()->renderer()->setVisible(true);
+                        }
+                    }
+                }
+                if (auto* flow = quests::managers::QuestManager::instance().questFlowUIController()) {
+                    flow->callNextFunction();
+                }
+            });
+    };
+    auto popup = r51core::ui::UIComponent::create<ui::popups::KingdomCompletePopup>(island);
+    popup->onCloseCallback = std::move(reveal);
+    (void)r51core::popups::PopupManager::instance().displayPopup(popup);
 }
 
 void IslandMap::postSwitchTo() {

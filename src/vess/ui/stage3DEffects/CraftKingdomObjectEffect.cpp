@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "assets/data/AssetClip.h"
-#include "backend/seams/ISceneTileQuests.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Point.h"
 #include "platform/gpu/Image.h"
@@ -15,6 +13,7 @@
 #include "platform/gpu/Tween.h"
 #include "r51core/debug/ConsoleConstants.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/components/hud/core/CraftButton.h"
 #include "vess/ui/components/hud/core/MenuComponent.h"
@@ -27,8 +26,16 @@
 namespace vess::ui::stage3DEffects {
 
 namespace {
-backend::seams::ISceneTileQuests& questFlow() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTileQuests>();
+// The quest flow the effect holds while it plays; there is none outside the quest manager's life.
+void holdQuestDialogues() {
+    if (auto* flow = quests::managers::QuestManager::instance().questFlowUIController()) {
+        flow->holdQuestDialogues();
+    }
+}
+void callNextFunction() {
+    if (auto* flow = quests::managers::QuestManager::instance().questFlowUIController()) {
+        flow->callNextFunction();
+    }
 }
 
 // The HUD's menu, whose craft button the item lands in; none while there is no HUD (the item then
@@ -66,7 +73,7 @@ CraftKingdomObjectEffect::create(const std::shared_ptr<platform::BitmapData>& it
     }
     effect->image_ = std::make_shared<platform::gpu::Image>(texture);
     effect->image_->setSmoothing(platform::gpu::TextureSmoothing::Trilinear);
-    questFlow().holdQuestDialogues();
+    holdQuestDialogues();
     effect->holding_ = true;
     effect->begin(effect->folder_);
     return effect;
@@ -179,7 +186,7 @@ void CraftKingdomObjectEffect::onArtFailed() {
 void CraftKingdomObjectEffect::releaseQuestFlow() {
     if (holding_) {
         holding_ = false;
-        questFlow().callNextFunction();
+        callNextFunction();
     }
 }
 

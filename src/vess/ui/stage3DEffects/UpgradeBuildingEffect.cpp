@@ -1,17 +1,24 @@
 #include "vess/ui/stage3DEffects/UpgradeBuildingEffect.h"
 
 #include "assets/data/AssetClip.h"
-#include "backend/seams/ISceneTileQuests.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/gpu/Sprite.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/stage3DEffects/CraftInklingAnimation.h"
 
 namespace vess::ui::stage3DEffects {
 
 namespace {
-backend::seams::ISceneTileQuests& questFlow() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ISceneTileQuests>();
+// The quest flow the effect holds while it plays; there is none outside the quest manager's life.
+void holdQuestDialogues() {
+    if (auto* flow = quests::managers::QuestManager::instance().questFlowUIController()) {
+        flow->holdQuestDialogues();
+    }
+}
+void callNextFunction() {
+    if (auto* flow = quests::managers::QuestManager::instance().questFlowUIController()) {
+        flow->callNextFunction();
+    }
 }
 } // namespace
 
@@ -23,7 +30,7 @@ std::shared_ptr<UpgradeBuildingEffect> UpgradeBuildingEffect::create(std::functi
 }
 
 void UpgradeBuildingEffect::start(const char* folder) {
-    questFlow().holdQuestDialogues();
+    holdQuestDialogues();
     holding_ = true;
     // Any ink character's readiness counts as this one's: the event names none.
     auto ready = guarded([this] {
@@ -62,7 +69,7 @@ void UpgradeBuildingEffect::tryStart() {
 void UpgradeBuildingEffect::releaseQuestFlow() {
     if (holding_) {
         holding_ = false;
-        questFlow().callNextFunction();
+        callNextFunction();
     }
 }
 

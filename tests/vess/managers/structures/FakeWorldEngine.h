@@ -107,6 +107,8 @@ public:
     void deactivateDragging() override { ++draggingStops; }
     void showIslandUnlockPopup(const std::string& kingdom) override { unlockPopups.push_back(kingdom); }
     std::vector<std::string> unlockPopups;
+    void tryShowingKingdomCompleteSeq() override { ++kingdomCompleteSequences; }
+    int kingdomCompleteSequences = 0;
     // The world map's kingdom entities a test gives it.
     std::map<std::string, std::shared_ptr<vess::managers::islands::IKingdomEntity>> kingdoms;
     [[nodiscard]] std::shared_ptr<vess::managers::islands::IKingdomEntity>

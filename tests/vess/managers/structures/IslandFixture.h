@@ -23,9 +23,9 @@
 #include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/ILocalNotifications.h"
-#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
+#include "gallerysupport/QuestSeed.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "vess/gamedata2/GameDataFixture.h"
@@ -34,7 +34,6 @@
 #include "vess/managers/structures/FakeWorldEngine.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
-#include "gallerysupport/QuestSeed.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/transitions/CloudIslandTransitions.h"
@@ -82,10 +81,9 @@ public:
 class RecordingQuests;
 void flyDoobersTo(const std::shared_ptr<RecordingQuests>& quests);
 
-class RecordingQuests : public backend::seams::IQuestProgress {
+class RecordingQuests {
 public:
     Keys doobers;
-    int disposals = 0;
     // The buildings' reward flight, handed to them as the game root hands in the quests' one.
     void showDoobers(const std::string& key, double amount, std::pair<double, double> from,
                      std::pair<double, double> to) {
@@ -95,7 +93,6 @@ public:
                           std::to_string(static_cast<int>(to.first)) + "," +
                           std::to_string(static_cast<int>(to.second)));
     }
-    void disposeDialogues() override { ++disposals; }
 };
 
 inline void flyDoobersTo(const std::shared_ptr<RecordingQuests>& quests) {
@@ -308,7 +305,6 @@ protected:
         vess::managers::structures::PlayerStructureManager::instance().setWorldHud(hud.get());
         flyDoobersTo(quests);
         vess::ui::transitions::TransitionManager::instance().setWorldHud(hud.get());
-        seams.set<backend::seams::IQuestProgress>(quests);
         seams.set<backend::seams::ICraftSlots>(crafts);
         seams.set<backend::seams::IAchievements>(achievements);
         seams.set<backend::seams::ILocalNotifications>(notifications);

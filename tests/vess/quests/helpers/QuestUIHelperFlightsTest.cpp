@@ -3,16 +3,16 @@
 #include "PngWriter.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IQuestFlow.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/SeamRegistry.h"
+#include "gallerysupport/QuestSeed.h"
 #include "platform/display/Sprite.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/managers/AssetDownloadFixture.h"
-#include "gallerysupport/QuestSeed.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/stage3Doverlays/DooberComponent.h"
@@ -25,17 +25,10 @@ using quests::helpers::QuestUIHelper;
 using ui::stage3Doverlays::DooberComponent;
 
 // The quest flow's flying flag, as each landing finds it.
-class FlyingFlag : public backend::seams::IQuestFlow {
-public:
-    bool waiting = false;
-    void setShowLevelup() override {}
-    void performRedeemQuestActions(const std::vector<std::string>&, MacroMap&) override {}
-    void checkQuestProgressFlow(const std::vector<std::string>&, const MacroMap&) override {}
-    void onQuestDooberComplete() override {}
-    void cleanUp() override {}
-    void setWaitingAnimation(bool value) override { waiting = value; }
-    [[nodiscard]] bool isWaitingAnimation() const override { return waiting; }
-};
+bool flowIsWaiting() {
+    const auto* flow = quests::managers::QuestManager::instance().questFlowUIController();
+    return flow != nullptr && flow->isWaitingAnimation();
+}
 
 class TierFour : public backend::seams::ITierKingdoms, public backend::seams::IT4Scenes {
 public:
@@ -55,7 +48,6 @@ public:
 
 class QuestUIHelperFlightsTest : public AssetDownloadFixture {
 protected:
-    std::shared_ptr<FlyingFlag> flow = std::make_shared<FlyingFlag>();
     std::shared_ptr<TierFour> tiers = std::make_shared<TierFour>();
     ui::VessUIManager& blocker = ui::VessUIManager::instance();
     // The flying flag as each "QUEST_DOOBER_FINISHED" found it.
@@ -73,13 +65,12 @@ protected:
         served["t4isle.jxr"] = {10, 200, std::string(theme.begin(), theme.end())};
         ui::ToolkitJuggler::reset();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IQuestFlow>(flow);
         seams.set<backend::seams::ITierKingdoms>(tiers);
         seams.set<backend::seams::IT4Scenes>(tiers);
         blocker.removeUIBlocker();
         auto& bus = r51core::managers::GlobalEventManager::instance();
         onFinished = bus.addEventListener(QuestEvent::QUEST_DOOBER_FINISHED, [this](platform::Event&) {
-            finishedWhileFlying.push_back(flow->waiting);
+            finishedWhileFlying.push_back(flowIsWaiting());
         });
         onRefreshed =
             bus.addEventListener(QuestEvent::QUESTS_REFRESHED, [this](platform::Event&) { ++refreshed; });
@@ -90,7 +81,6 @@ protected:
         DooberComponent::disposeAll();
         blocker.removeUIBlocker();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IQuestFlow>(nullptr);
         seams.set<backend::seams::ITierKingdoms>(nullptr);
         seams.set<backend::seams::IT4Scenes>(nullptr);
     }
@@ -114,7 +104,7 @@ TEST_F(QuestUIHelperFlightsTest, EachRewardFliesOnceAndLandsOnce) {
     QuestUIHelper::showQuestRewardDoobers(quest("q_ash", "ashvale", "xp*50,silver*100,ink_black*3"));
     EXPECT_EQ(DooberComponent::inFlight(), 2U) << "no item for ink_black";
     EXPECT_EQ(blocker.enabledCount(), 3);
-    EXPECT_TRUE(flow->waiting);
+    EXPECT_TRUE(flowIsWaiting());
     run(4000);
     EXPECT_EQ(finishedWhileFlying, (std::vector<bool>{false, false}));
     EXPECT_EQ(blocker.enabledCount(), 1);
@@ -147,7 +137,8 @@ TEST_F(QuestUIHelperFlightsTest, AQuestOfInkOnlyFinishesAtOnceAndAWorldQuestUses
         SCOPED_TRACE(c.what);
         finishedWhileFlying.clear();
         refreshed = 0;
-        flow->waiting = true; // left over: the event must find it cleared
+        quests::managers::QuestManager::instance().questFlowUIController()->setWaitingAnimation(
+            true); // left over: the event must find it cleared
         QuestUIHelper::showQuestRewardDoobers(c.quest);
         EXPECT_EQ(finishedWhileFlying, std::vector<bool>{false});
         EXPECT_EQ(blocker.enabledCount(), 0);

@@ -14,7 +14,6 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/managers/QuestFixture.h"
-#include "vess/quests/managers/StandInQuestFlow.h"
 
 namespace questtest {
 namespace {
@@ -285,66 +284,6 @@ TEST_F(QuestUIHelperTest, NewspaperBannersFollowTheirLinksThroughTheHandler) {
     banner("take_to_davave", "davave_house");
     EXPECT_EQ(hubHouse->shown, std::vector<std::string>{"no click,no effect"});
     paper.setLinkOpener(nullptr);
-}
-
-// The stand-in flow flies each quest redeemed on its map, one after the other: the first landing of
-// a quest's flight runs the post-outro refresh and starts the next quest; later landings of the same
-// flight pass by.
-TEST_F(QuestUIHelperTest, TheStandInFlowFliesEachRedeemedQuestAndRefreshesOnItsFirstLanding) {
-    putWorld();
-    putQuests(
-        {questTask("t", "tapped", "ashvale")},
-        {macroQuest("a", "ashvale", "t"), macroQuest("b", "ashvale", "t"), macroQuest("k", "coldmere", "t")});
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
-    showIsland(std::string("ashvale"));
-    hud->setViewMode(vess::managers::islands::UserIslandManager::GAME_ISLAND_VIEW);
-    std::vector<std::string> flown;
-    vess::quests::managers::StandInQuestFlow flow(hud.get(), nullptr,
-                                                  [&flown](const backend::VO::VessMacroQuestTypeVO& q) {
-                                                      flown.push_back(backend::VO::textOf(q.key));
-                                                  });
-    events.clear();
-    vess::quests::managers::StandInQuestFlow::MacroMap macros;
-    flow.performRedeemQuestActions({"a", "b", "k"}, macros);
-    EXPECT_EQ(flown, std::vector<std::string>{"a"}) << "the other kingdom's quest is parked";
-    EXPECT_EQ(parked("coldmere"), islandtest::Keys{"k:1"});
-    auto land = [] {
-        r51core::managers::GlobalEventManager::instance().dispatchEvent(
-            QuestEvent(QuestEvent::QUEST_DOOBER_FINISHED));
-    };
-    auto refreshes = [this] { return std::count(events.begin(), events.end(), "QUESTS_REFRESHED"); };
-    EXPECT_EQ(refreshes(), 0);
-    land();
-    EXPECT_EQ(refreshes(), 1);
-    EXPECT_EQ(flown, (std::vector<std::string>{"a", "b"}));
-    land();
-    EXPECT_EQ(refreshes(), 2);
-    land(); // a later item of b's flight
-    EXPECT_EQ(refreshes(), 2);
-    EXPECT_EQ(flown.size(), 2U);
-    flow.setWaitingAnimation(true);
-    EXPECT_TRUE(flow.isWaitingAnimation());
-    flow.cleanUp();
-}
-
-// Progress banners: in a map view, for each updated quest that is active and no world quest; none
-// elsewhere.
-TEST_F(QuestUIHelperTest, TheStandInFlowShowsTheProgressBannersOfActiveKingdomQuestsOnAMap) {
-    putQuests({questTask("t", "play_scene", "s")},
-              {macroQuest("a", "ashvale", "t"), macroQuest("done", "ashvale", "t"),
-               macroQuest("w", "davave", "t")});
-    questInfo = Value::array({userQuest("t", "a"), userQuest("t", "done", 1, 2), userQuest("t", "w")});
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
-    std::vector<std::string> banners;
-    vess::quests::managers::StandInQuestFlow flow(
-        hud.get(), nullptr, nullptr, [&banners](const std::string& key) { banners.push_back(key); });
-    const std::vector<std::string> updated = {"a", "done", "w", "unknown"};
-    hud->setViewMode("hog_view");
-    flow.checkQuestProgressFlow(updated, quests.userMacroQuestsByKey());
-    EXPECT_TRUE(banners.empty()) << "no banner away from the maps";
-    hud->setViewMode(vess::managers::islands::UserIslandManager::GAME_ISLAND_VIEW);
-    flow.checkQuestProgressFlow(updated, quests.userMacroQuestsByKey());
-    EXPECT_EQ(banners, std::vector<std::string>{"a"}) << "not a completed quest, nor a world quest";
 }
 
 } // namespace

@@ -86,12 +86,13 @@ TEST_F(Quests, TheStartUpInfoBuildsTheQuestsAndAnnouncesThemAroundIsReady) {
         "QUEST_MANAGER_INITIALISED",
         [&](platform::Event&) { seen.push_back(quests.isReady() ? "init ready" : "init"); });
     startWith({});
-    EXPECT_EQ(seen, (Keys{"refresh", "init ready"}));
+    // The flow's completion step for the first world quest refreshes first.
+    EXPECT_EQ(seen, (Keys{"refresh", "refresh", "init ready"}));
     EXPECT_EQ(statusOf("a1"), 1U);
     EXPECT_EQ(statusOf("a2"), 1U) << "active once a task made it so";
     EXPECT_EQ(statusOf("hub"), 3U) << "the last task's status";
-    ASSERT_EQ(quests.questIntrosQueue().size(), 1U);
-    EXPECT_EQ(questFlow->calls, Keys{"doober complete"}) << "the flow goes on to the first intro";
+    EXPECT_TRUE(quests.questIntrosQueue().empty()) << "the flow went on to the first intro and took it";
+    EXPECT_TRUE(quests.getUserMacroQuestVOByMacroQuestTypeKey("world_quest_1")->intro_shown());
     EXPECT_TRUE(quests.questStaticData()->getMacroQuestTypeVOByKey("a1")->isIntroShown);
     EXPECT_EQ(keysOf(quests.getActiveUserMacroQuestsForKingdom(std::string("ashvale"))), (Keys{"a1", "a2"}));
     EXPECT_EQ(keysOf(quests.getActiveUserMacroQuestsForKingdom(std::string("world"))),
@@ -143,7 +144,6 @@ TEST_F(Quests, AProgressRecordIsAppliedInItsSteps) {
     EXPECT_EQ(quests.getUnlockedMacroQuestKeys(), (Keys{"a2", "c1"})) << "gathered over records";
     progress({userQuest("tc", "c1", 1, 1), userQuest("th", "hub", 0, 1), userQuest("th", "hub", 0, 1)});
     EXPECT_EQ(quests.getUpdatedMacroQuestKeys(), (Keys{"hub", "hub"})) << "once per changed task";
-    EXPECT_EQ(questFlow->calls.back(), "progress hub hub");
     platform::gpu::Event abort("abort_scene");
     r51core::managers::GlobalGpuEventManager::instance().dispatchEvent(abort);
     EXPECT_TRUE(quests.getUpdatedMacroQuestKeys().empty());
@@ -197,15 +197,17 @@ TEST_F(Quests, AViewSwitchRedeemsTheParkedQuestsAndAFailureGivesBackItsMarks) {
     questInfo =
         Value::array({userQuest("t", "a", 1, 2), userQuest("t", "h", 1, 2), userQuest("t", "k", 1, 2)});
     startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
+    // Held, the flow plays no stored quest: only the view-switch redeem changes the store.
+    quests.questFlowUIController()->holdQuestDialogues();
     Keys all = {"a", "h", "k"};
     quests.redeemMacroQuests(all);
     ASSERT_EQ(parked("ashvale"), Keys{"a:0"});
     showIsland(std::string("ashvale"));
     forgetCalls();
-    questFlow->calls.clear();
+    events.clear();
     hudSwitchesTo("conversation_popup_view");
     hudSwitchesTo("game_island_view");
-    EXPECT_TRUE(questFlow->calls.empty()) << "in and out of a dialogue";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "QUESTS_REFRESHED"), 0) << "in and out of a dialogue";
     EXPECT_TRUE(redeemCalls().empty());
 
     hudSwitchesTo("world_view");
@@ -233,6 +235,9 @@ TEST_F(Quests, ARedeemReplysRecordComesBeforeTheBatchsAndAnnouncesTheRedeemedQue
     startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
     showIsland(std::string("ashvale"));
     forgetCalls();
+    // Held, the flow takes the redeemed quest without running its completion (which would take the
+    // unlocked keys).
+    quests.questFlowUIController()->holdQuestDialogues();
     QuestEvent::KeyList heard;
     platform::ScopedListener redeemed = r51core::managers::GlobalEventManager::instance().addEventListener(
         "QUESTS_REDEEMED", [&](platform::Event& e) { heard = dynamic_cast<QuestEvent&>(e).keys(); });
@@ -245,16 +250,15 @@ TEST_F(Quests, ARedeemReplysRecordComesBeforeTheBatchsAndAnnouncesTheRedeemedQue
                 record({userQuest("ta1", "a1", 1, 3), userQuest("ta2", "a2")}, {}, {"a2"}, {"a1"}));
     Value batch = Value::object();
     batch.set("userQuestProgressVO", record({userQuest("tc", "c1")}, {}, {"c1"}));
-    questFlow->calls.clear();
     answer(sent().back(), payload, batch);
     EXPECT_EQ(called, 1);
     EXPECT_EQ(quests.getUnlockedMacroQuestKeys(), (Keys{"a2", "c1"})) << "the payload's record first";
     ASSERT_TRUE(heard);
     EXPECT_EQ(*heard, Keys{"a1"});
-    EXPECT_EQ(questFlow->calls.at(1), "redeem a1");
-    questFlow->calls.clear();
+    const auto& taken = quests.questFlowUIController()->currentActiveMacroQuests();
+    EXPECT_EQ(taken, Keys{"a1"}) << "the flow took the redeemed quest";
     hudSwitchesTo("world_view");
-    EXPECT_EQ(questFlow->calls.front(), "redeem") << "the next run starts with an empty list";
+    EXPECT_EQ(taken, Keys{"a1"}) << "the next run starts with an empty list";
     EXPECT_EQ(*heard, Keys{"a1"}) << "the listener's list is its own";
 }
 
@@ -311,6 +315,9 @@ TEST_F(Quests, IntrosQueueKingdomQuestsFirstAndComeOutWhereTheyMayBeShown) {
     }
     vess::UserState::instance().userId = 11;
     startWith({});
+    EXPECT_TRUE(quests.questIntrosQueue().empty())
+        << "the flow took the first world quest's intro at the start";
+    quests.queueQuestIntro(quests.getUserMacroQuestVOByMacroQuestTypeKey("world_quest_1"));
     quests.queueQuestIntro(quests.getUserMacroQuestVOByMacroQuestTypeKey("a1"));
     quests.queueQuestIntro(quests.getUserMacroQuestVOByMacroQuestTypeKey("c1"));
     ASSERT_EQ(keysOf(quests.questIntrosQueue()), (Keys{"a1", "world_quest_1"}))
@@ -322,14 +329,12 @@ TEST_F(Quests, IntrosQueueKingdomQuestsFirstAndComeOutWhereTheyMayBeShown) {
     EXPECT_FALSE(quests.NextQuestIntro()) << "a1 waits for its kingdom";
     quests.reset();
     quests.initialize();
-    // The start-up info queues the first world quest again.
-    EXPECT_EQ(keysOf(quests.questIntrosQueue()), (Keys{"a1", "world_quest_1"}))
-        << "the same account keeps a1";
+    // The start-up info queues the first world quest again, and the flow takes it again.
+    EXPECT_EQ(keysOf(quests.questIntrosQueue()), Keys{"a1"}) << "the same account keeps a1";
     quests.reset();
     vess::UserState::instance().userId = 12;
     quests.initialize();
-    EXPECT_EQ(keysOf(quests.questIntrosQueue()), Keys{"world_quest_1"})
-        << "another account's intros are not shown";
+    EXPECT_TRUE(quests.questIntrosQueue().empty()) << "another account's intros are not shown";
 }
 
 // The per-kingdom lists: active quests in display order, then the store's quests of the kingdom, the

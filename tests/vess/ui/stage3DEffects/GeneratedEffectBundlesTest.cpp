@@ -17,7 +17,6 @@
 #include "assets/data/AssetClip.h"
 #include "assets/loader/BaseAssetLoader.h"
 #include "assets/textures/TextureFixture.h"
-#include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
@@ -28,6 +27,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "support/TempDir.h"
 #include "vess/VessSharedGame.h"
+#include "vess/quests/managers/QuestFlowProbe.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -92,14 +92,6 @@ struct GeneratedPipeline : assettest::AssetFixture {
     using AssetFixture::pump;
 };
 
-class CountingQuestFlow : public backend::seams::ISceneTileQuests {
-public:
-    int holds = 0;
-    int releases = 0;
-    void holdQuestDialogues() override { ++holds; }
-    void callNextFunction() override { ++releases; }
-};
-
 class GeneratedEffectBundlesTest : public texfix::TextureTest {
 protected:
     void SetUp() override {
@@ -116,7 +108,7 @@ protected:
         vess::ui::LayerEnum::initialize(nullptr);
         vess::ui::LayerEnum::initializeStage3D(gpuRoot);
         vess::ui::LayerEnum::stackLayers(displayRoot, gpuRoot);
-        backend::seams::SeamRegistry::instance().set<backend::seams::ISceneTileQuests>(quests);
+        quests = std::make_unique<questtest::QuestFlowProbe>();
         blockerAtStart = vess::ui::VessUIManager::instance().enabledCount();
         auto& bus = r51core::managers::GlobalEventManager::instance();
         heard.emplace_back(bus.addEventListener(SceneUnlockGlowAnimation::EVENT_ANIMATION_COMPLETE,
@@ -154,7 +146,8 @@ protected:
     std::unique_ptr<GeneratedPipeline> pipeline;
     std::shared_ptr<platform::gpu::Sprite> gpuRoot = std::make_shared<platform::gpu::Sprite>();
     std::shared_ptr<platform::Sprite> displayRoot = std::make_shared<platform::Sprite>();
-    std::shared_ptr<CountingQuestFlow> quests = std::make_shared<CountingQuestFlow>();
+    // The quest flow the effects hold and release.
+    std::unique_ptr<questtest::QuestFlowProbe> quests;
     std::vector<platform::ScopedListener> heard;
     std::vector<double> glowEnds;
     std::vector<double> completions;
@@ -171,13 +164,13 @@ TEST_F(GeneratedEffectBundlesTest, TheCraftedObjectRunsItsTimelineWithBothGlowsO
         SCOPED_TRACE(r.form);
         glowEnds.clear();
         completions.clear();
-        const int holds = quests->holds, releases = quests->releases;
+        const int releases = quests->releases();
         auto effect = CraftKingdomObjectEffect::create(
             std::make_shared<platform::BitmapData>(40, 40, true, 0xFF3060A0), r.form);
         auto ink = effect->inkling();
         ASSERT_TRUE(ink);
         EXPECT_EQ(blockers(), 1);
-        EXPECT_EQ(quests->holds, holds + 1);
+        EXPECT_TRUE(quests->held());
         run(3000, [&] { return effect->clip() && effect->clip()->isPlaying() && ink->clip(); });
         ASSERT_TRUE(effect->clip()) << "the burst's bundle arrived";
         ASSERT_TRUE(ink->clip()) << "the ink character's bundle arrived";
@@ -199,13 +192,13 @@ TEST_F(GeneratedEffectBundlesTest, TheCraftedObjectRunsItsTimelineWithBothGlowsO
         run(1500, [&] { return !completions.empty(); });
         ASSERT_EQ(completions.size(), 1u);
         EXPECT_NEAR(completions.front() - shown, 3600, 40) << "it lands at L + 3.6 s";
-        EXPECT_EQ(quests->releases, releases + 1) << "the quest flow resumes once, at the landing";
+        EXPECT_EQ(quests->releases(), releases + 1) << "the quest flow resumes once, at the landing";
         EXPECT_TRUE(effect->isDisposed());
         run(2000);
         EXPECT_EQ(glowEnds.size(), 2u) << "the second glow, at the craft button, has played too";
         EXPECT_TRUE(ink->isDisposed());
         EXPECT_EQ(blockers(), 0);
-        EXPECT_EQ(quests->releases, releases + 1);
+        EXPECT_EQ(quests->releases(), releases + 1);
     }
     vess::ui::ToolkitJuggler::reset();
     assets::textures::MasterTextureManager::instance().reset();
@@ -238,8 +231,8 @@ TEST_F(GeneratedEffectBundlesTest, TheIntroCharacterEntersIdlesInALoopAndExitsOn
 TEST_F(GeneratedEffectBundlesTest, TheUpgradeBurstsEndOnTheGeneratedClipsAfterTheirInkCharacter) {
     std::vector<std::string> log;
     auto building = UpgradeBuildingEffect::create(
-        [&] { log.push_back("building closed after " + std::to_string(quests->releases) + " release"); });
-    EXPECT_EQ(quests->holds, 1);
+        [&] { log.push_back("building closed after " + std::to_string(quests->releases()) + " release"); });
+    EXPECT_TRUE(quests->held());
     EXPECT_EQ(blockers(), 1) << "the ink character blocks input";
     run(6000, [&] { return building->isDisposed() && blockers() == 0; });
     EXPECT_TRUE(building->isDisposed());
@@ -247,10 +240,10 @@ TEST_F(GeneratedEffectBundlesTest, TheUpgradeBurstsEndOnTheGeneratedClipsAfterTh
     EXPECT_EQ(blockers(), 0);
 
     auto character = UpgradeCharacterEffect::create();
-    EXPECT_EQ(quests->holds, 2);
+    EXPECT_TRUE(quests->held());
     run(6000, [&] { return character->isDisposed() && blockers() == 0; });
     EXPECT_TRUE(character->isDisposed());
-    EXPECT_EQ(quests->releases, 2) << "each burst releases the quest flow once";
+    EXPECT_EQ(quests->releases(), 2) << "each burst releases the quest flow once";
     EXPECT_EQ(blockers(), 0);
 }
 

@@ -10,7 +10,6 @@
 
 #include "assets/data/AssetClip.h"
 #include "assets/data/AssetTreeFixture.h"
-#include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Random.h"
@@ -23,6 +22,7 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "support/VirtualTime.h"
 #include "vess/VessSharedGame.h"
+#include "vess/quests/managers/QuestFlowProbe.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
@@ -38,14 +38,6 @@ namespace {
 
 using namespace vess::ui::stage3DEffects;
 
-class CountingQuestFlow : public backend::seams::ISceneTileQuests {
-public:
-    int holds = 0;
-    int releases = 0;
-    void holdQuestDialogues() override { ++holds; }
-    void callNextFunction() override { ++releases; }
-};
-
 class Tutorial : public backend::seams::ITutorialProbe {
 public:
     bool playing = false;
@@ -60,7 +52,7 @@ protected:
         vess::ui::ToolkitJuggler::reset();
         vess::VessSharedGame::setGpuAppSize(960, 640);
         vess::ui::LayerEnum::initializeStage3D(gpuRoot);
-        backend::seams::SeamRegistry::instance().set<backend::seams::ISceneTileQuests>(quests);
+        quests = std::make_unique<questtest::QuestFlowProbe>();
         backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
         blockerAtStart = vess::ui::VessUIManager::instance().enabledCount();
         texturesAtStart = platform::gpu::Texture::liveCount();
@@ -91,7 +83,8 @@ protected:
 
     testsupport::VirtualTime time;
     std::shared_ptr<platform::gpu::Sprite> gpuRoot = std::make_shared<platform::gpu::Sprite>();
-    std::shared_ptr<CountingQuestFlow> quests = std::make_shared<CountingQuestFlow>();
+    // The quest flow the effects hold and release.
+    std::unique_ptr<questtest::QuestFlowProbe> quests;
     std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>();
     int blockerAtStart = 0;
     std::size_t texturesAtStart = 0;
@@ -100,8 +93,8 @@ protected:
 TEST_F(UpgradeEffectsTest, TheBuildingBurstWaitsForItsInkReleasesTheQuestFlowOnceThenCallsBack) {
     std::vector<std::string> log;
     auto effect = UpgradeBuildingEffect::create(
-        [&] { log.push_back("closed after " + std::to_string(quests->releases) + " release"); });
-    EXPECT_EQ(quests->holds, 1);
+        [&] { log.push_back("closed after " + std::to_string(quests->releases()) + " release"); });
+    EXPECT_TRUE(quests->held());
     EXPECT_EQ(blockers(), 1) << "the ink character blocks input from its making";
     auto ink = effect->inkling();
     ASSERT_TRUE(ink);
@@ -120,12 +113,12 @@ TEST_F(UpgradeEffectsTest, TheBuildingBurstWaitsForItsInkReleasesTheQuestFlowOnc
     endClip(effect->clip());
     EXPECT_EQ(log, std::vector<std::string>{"closed after 1 release"});
     EXPECT_TRUE(effect->isDisposed());
-    EXPECT_EQ(quests->releases, 1);
+    EXPECT_EQ(quests->releases(), 1);
     EXPECT_EQ(blockers(), 1) << "until the ink character has played";
     endClip(ink->clip());
     EXPECT_TRUE(ink->isDisposed());
     EXPECT_EQ(blockers(), 0);
-    EXPECT_EQ(quests->releases, 1) << "released exactly once";
+    EXPECT_EQ(quests->releases(), 1) << "released exactly once";
     EXPECT_EQ(effect->parent(), nullptr);
     EXPECT_EQ(ink->parent(), nullptr);
 
@@ -139,7 +132,7 @@ TEST_F(UpgradeEffectsTest, TheBuildingBurstWaitsForItsInkReleasesTheQuestFlowOnc
     endClip(plainInk->clip());
     EXPECT_TRUE(plain->isDisposed());
     EXPECT_EQ(blockers(), 0);
-    EXPECT_EQ(quests->releases, 2);
+    EXPECT_EQ(quests->releases(), 2);
     EXPECT_EQ(platform::gpu::Texture::liveCount(), texturesAtStart);
 }
 
@@ -152,7 +145,7 @@ TEST_F(UpgradeEffectsTest, ArtThatFailsEndsTheEffectAtOnceWithTheBlockerAndTheQu
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(effect->isDisposed());
     EXPECT_TRUE(ink->isDisposed());
-    EXPECT_EQ(quests->releases, 1);
+    EXPECT_EQ(quests->releases(), 1);
     EXPECT_EQ(blockers(), 0);
 
     // The ink's art fails: its companion still plays, and the ink ends at once when started.
@@ -164,7 +157,7 @@ TEST_F(UpgradeEffectsTest, ArtThatFailsEndsTheEffectAtOnceWithTheBlockerAndTheQu
     endClip(character->clip());
     EXPECT_TRUE(character->isDisposed());
     EXPECT_EQ(character->parent(), nullptr);
-    EXPECT_EQ(quests->releases, 2);
+    EXPECT_EQ(quests->releases(), 2);
 }
 
 TEST_F(UpgradeEffectsTest, ADisposedEffectHearsNoLateArtClipOrInkEvent) {
@@ -172,7 +165,7 @@ TEST_F(UpgradeEffectsTest, ADisposedEffectHearsNoLateArtClipOrInkEvent) {
     auto effect = UpgradeBuildingEffect::create([&] { ++closed; });
     auto ink = effect->inkling();
     effect->dispose();
-    EXPECT_EQ(quests->releases, 1) << "a disposal releases what the effect held";
+    EXPECT_EQ(quests->releases(), 1) << "a disposal releases what the effect held";
     effect->artArrived(art());
     ink->artArrived(art());
     EXPECT_FALSE(effect->hasArt());
@@ -276,7 +269,7 @@ TEST_F(UpgradeEffectsTest, TheCraftedObjectStandsFliesAndEndsOnItsTimelineReleas
             SceneUnlockGlowAnimation::EVENT_ANIMATION_COMPLETE, [&](platform::Event&) { ++glows; }));
         heard.emplace_back(r51core::managers::GlobalEventManager::instance().addEventListener(
             CraftKingdomObjectEffect::EVENT_COMPLETE, [&](platform::Event&) { ++completes; }));
-        const int releasesBefore = quests->releases;
+        const int releasesBefore = quests->releases();
         auto picture = r.image ? std::make_shared<platform::BitmapData>(40, 20, true, 0xFF3060A0) : nullptr;
         auto effect = CraftKingdomObjectEffect::create(picture, r.form);
         EXPECT_EQ(effect->folder(), r.folder);
@@ -302,7 +295,7 @@ TEST_F(UpgradeEffectsTest, TheCraftedObjectStandsFliesAndEndsOnItsTimelineReleas
         EXPECT_EQ(completes, 0);
         step(1900); // L + 2.75 s: still standing
         EXPECT_NEAR(effect->itemHolder()->scaleX(), 2, 1e-9);
-        EXPECT_EQ(quests->releases, releasesBefore) << "the quest flow is held to the end";
+        EXPECT_EQ(quests->releases(), releasesBefore) << "the quest flow is held to the end";
         step(100); // L + 2.85 s: the flight has started
         EXPECT_EQ(completes, 0);
         auto holder = effect->itemHolder();
@@ -313,7 +306,7 @@ TEST_F(UpgradeEffectsTest, TheCraftedObjectStandsFliesAndEndsOnItsTimelineReleas
         step(60); // L + 3.7 s: landed
         EXPECT_EQ(completes, 1);
         EXPECT_TRUE(effect->isDisposed());
-        EXPECT_EQ(quests->releases, releasesBefore + 1);
+        EXPECT_EQ(quests->releases(), releasesBefore + 1);
         static_cast<void>(glows);
         static_cast<void>(r.landedSize);
     }

@@ -18,9 +18,7 @@
 #include "backend/VO/UnlockedItemVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VO/VessValueObjects.h"
-#include "backend/seams/IQuestProgress.h"
 #include "backend/seams/IRevisitSceneStatus.h"
-#include "backend/seams/ISceneTileQuests.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IT4Scenes.h"
 #include "gallerysupport/QuestSeed.h"
@@ -47,21 +45,6 @@
 namespace scenetiletest {
 
 using platform::amf::Value;
-
-// The holds the quest flow was given.
-class FakeTileQuests : public backend::seams::ISceneTileQuests {
-public:
-    int holds = 0;
-    int releases = 0;
-    void holdQuestDialogues() override { ++holds; }
-    void callNextFunction() override { ++releases; }
-};
-
-// The dialogues the tiles never reach.
-class QuietQuestProgress : public backend::seams::IQuestProgress {
-public:
-    void disposeDialogues() override {}
-};
 
 // The quest manager holding, for the kingdom "isle", a next unlock quest that unlocks `nextUnlockTarget`
 // ("" for none) and an active story quest of one task of category `storyTask` ("" for none).
@@ -165,8 +148,6 @@ protected:
         registry().setAliasRegistry(&aliases);
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IKingdomScenes>(islands);
-        seams.set<backend::seams::ISceneTileQuests>(quests);
-        seams.set<backend::seams::IQuestProgress>(questLines);
         seams.set<backend::seams::IT4Scenes>(t4);
         seams.set<backend::seams::IRevisitSceneStatus>(revisits);
         previousTexts = backend::VO::TextLookup::setProvider(
@@ -274,8 +255,6 @@ protected:
     r51core::ui::LayerManager layerManager{popupContainer};
     std::shared_ptr<r51core::ui::Layer> popupLayer =
         std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
-    std::shared_ptr<FakeTileQuests> quests = std::make_shared<FakeTileQuests>();
-    std::shared_ptr<QuietQuestProgress> questLines = std::make_shared<QuietQuestProgress>();
     std::shared_ptr<FakeT4> t4 = std::make_shared<FakeT4>();
     std::shared_ptr<FakeRevisits> revisits = std::make_shared<FakeRevisits>();
     backend::VO::TextLookup::Provider previousTexts;

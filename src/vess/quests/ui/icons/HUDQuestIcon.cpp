@@ -259,15 +259,9 @@ void HUDQuestIcon::showPopUp(platform::Event&) {
             helpers::QuestUIHelper::showQuestDescription(quest);
         } else {
             manager.queueQuestIntro(quest);
-            // The quest flow plays the next intro's conversation before its description; until the
-            // conversations are built the intro is passed over and its description opens.
-            auto next = manager.NextQuestIntro();
-            if (next && !next->intro_shown()) {
-                next->intro_shown(true);
-                if (auto nextRecord = next->getStaticQuestData()) {
-                    nextRecord->isIntroShown = true;
-                }
-                helpers::QuestUIHelper::showQuestDescription(next);
+            // The quest flow plays the next intro's conversation, then its description.
+            if (auto* flow = manager.questFlowUIController()) {
+                flow->showNextIntro();
             }
         }
     }

@@ -455,7 +455,6 @@ protected:
         seams.set<backend::seams::IBuildingPopups>(buildingPopups);
         seams.set<backend::seams::ITierKingdoms>(tiers);
         seams.set<backend::seams::ISocialNetworks>(social);
-        seams.set<backend::seams::IQuestProgress>(kingdomQuests);
         islandtest::flyDoobersTo(kingdomQuests);
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(buttonHud.get());
         // The unlock popups the buildings open wait in a paused queue, never staged.
