@@ -31,6 +31,7 @@
 #include "r51core/Game.h"
 #include "r51core/assets/AssetTestSupport.h"
 #include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/AssetsContentManager.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/events/TimeElapsedEvent.h"
 #include "r51core/managers/DeviceConfigManager.h"
@@ -40,6 +41,7 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
+#include "vess/managers/util/IStaticDataFileLoader.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -90,6 +92,7 @@ struct ConversationPipeline : assettest::AssetFixture {
                 reply.delayMs = 10;
                 return reply;
             });
+        r51core::assets::AssetsContentManager::instance().activate();
         resetPipeline();
         startPipeline();
         static const auto files =
@@ -112,6 +115,8 @@ struct ConversationPipeline : assettest::AssetFixture {
     }
     void TestBody() override {}
     using AssetFixture::pump;
+    using AssetFixture::http;
+    using AssetFixture::traces;
 
     // The generated file a request names, or none.
     static std::optional<fs::path> fileFor(const std::string& url) {
@@ -142,6 +147,12 @@ struct ConversationPipeline : assettest::AssetFixture {
         }
         return std::nullopt;
     }
+};
+
+// Static data that never comes: the tables stay as the test puts them.
+class SilentFiles : public vess::managers::util::IStaticDataFileLoader {
+public:
+    void load(const std::string&, int, Loaded, Failed) override {}
 };
 
 // Records the events the views dispatch on it.
@@ -179,11 +190,16 @@ protected:
         pipeline = std::make_unique<ConversationPipeline>();
         setScale(1);
         r51core::device::StageReference::setStage(displayStage.get());
+        // The stage plays the libraries' clips on the virtual clock: instances come by frame label.
+        displayStage->setFrameRate(30);
         displayStage->addChild(displayRoot);
         stage->addChild(gpuRoot);
         vess::ui::LayerEnum::initialize(nullptr);
         vess::ui::LayerEnum::initializeStage3D(gpuRoot);
         vess::ui::LayerEnum::stackLayers(displayRoot, gpuRoot);
+        auto& tables = vess::managers::VessXmlStaticDataManager::instance();
+        tables.setLoader(std::make_shared<SilentFiles>());
+        tables.initialize([] {});
         putRules("vess,davave", "400");
         auto& bus = r51core::managers::GlobalEventManager::instance();
         for (const char* type :
@@ -202,6 +218,7 @@ protected:
     }
     void TearDown() override {
         TextureTest::TearDown();
+        vess::managers::VessXmlStaticDataManager::instance().setLoader(nullptr);
         r51core::device::StageReference::setStage(nullptr);
         platform::TextMetrics::install(nullptr);
         pipeline.reset();

@@ -62,6 +62,8 @@ protected:
         r51core::Game::setAppWidth(960);
         r51core::Game::setAppHeight(640);
         r51core::device::StageReference::setStage(displayStage.get());
+        // The stage plays the libraries' clips on the virtual clock: instances come by frame label.
+        displayStage->setFrameRate(30);
         displayStage->addChild(displayRoot);
         gpuStage->addChild(gpuRoot);
         vess::ui::LayerEnum::initialize(nullptr);
