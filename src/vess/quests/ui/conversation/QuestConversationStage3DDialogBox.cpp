@@ -72,7 +72,7 @@ void QuestConversationStage3DDialogBox::build() {
     }
     const std::string font = datatypes::FontFamilyEnum::getLocaleCompatibleFont();
     source_ = r51core::ui::CustomTextField::createTextField(
-        "", static_cast<int>(22 * c), 0x000000, "regular", "left", false, 2, false, true, font, true, "none");
+        "", static_cast<int>(22 * c), 0x3A2410, "regular", "left", false, 2, false, true, font, true, "none");
     source_->setWidth(std::max(1.0, textArea_.width - 2 * padX_));
     source_->setHeight(std::max(1.0, textArea_.height - 2 * padY_));
 

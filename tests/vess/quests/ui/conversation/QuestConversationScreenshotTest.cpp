@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "ConversationViewFixture.h"
+#include "assets/utils/TimeWindowUtils.h"
 #include "platform/gpu/ContextRegistry.h"
 #include "platform/gpu/Stage.h"
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
+#include "r51core/managers/I18nManager.h"
 #include "support/GoldenPicture.h"
 #include "vess/quests/ui/conversation/QuestConversationNativeView.h"
 #include "vess/quests/ui/conversation/QuestConversationStage3DView.h"
@@ -48,8 +50,11 @@ protected:
         gpuStage = std::make_shared<platform::gpu::Stage>(960, 640, 0x203040);
         gpuStage->attachTo(*renderer);
         gpuStage->start();
+        assets::utils::TimeWindowUtils::setStage(gpuStage);
         assets::loader::BaseAssetLoader::registerClasses();
         r51core::ui::CustomTextField::setDefaultFonts("Museo Slab 500", "Museo Slab 700");
+        r51core::managers::I18nManager::instance().parse(
+            "<texts><quest_text><NEXT>Next</NEXT></quest_text></texts>");
         vess::ui::UILayoutManager::instance().reset();
         vess::ui::ToolkitJuggler::reset();
         pipeline = std::make_unique<ConversationPipeline>();
@@ -82,6 +87,7 @@ protected:
         gpuStage->removeChildren();
         gpuRoot.reset();
         assets::textures::MasterTextureManager::instance().reset();
+        assets::utils::TimeWindowUtils::setStage(nullptr);
         gpuStage.reset();
         display.reset();
         platform::gpu::ContextRegistry::instance().reset();

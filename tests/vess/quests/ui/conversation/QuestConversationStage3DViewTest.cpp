@@ -57,6 +57,8 @@ protected:
         }
     }
 
+    void failedPartEndsAsSkip(const char* part);
+
     std::shared_ptr<QuestConversationStage3DView> view;
     std::shared_ptr<QuestCharacterComponent> speaker;
     int readyCalls = 0;
@@ -144,24 +146,27 @@ TEST_F(QuestConversationStage3DViewTest, TheLayoutFollowsTheUIScale) {
     }
 }
 
-TEST_F(QuestConversationStage3DViewTest, AFailedBundleOrMagnifierStillMakesItReadyAndEndsTheConversation) {
-    for (const char* part : {"conversation_assets", "magnifyingGlass"}) {
-        SCOPED_TRACE(part);
-        pipeline->missing = {part};
-        readyCalls = 0;
-        player.events.clear();
-        makeReady({"_inkling"});
-        EXPECT_TRUE(view->contentFailed());
-        EXPECT_EQ(player.events, std::vector<std::string>{"SKIP_ALL_DIALOGS"}) << "ended as a skip";
-        view->showView();
-        view->showDialog("_inkling", "Nothing to show it in.");
-        run(200);
-        EXPECT_EQ(readyCalls, 1);
-        EXPECT_EQ(player.count("SKIP_ALL_DIALOGS"), 1) << "once";
-        view->hideView();
-        view->disposeUI();
-        view.reset();
-    }
+// The view's part whose folder the content server lacks still lets it get ready, and the
+// conversation ends as a skip, once.
+void QuestConversationStage3DViewTest::failedPartEndsAsSkip(const char* part) {
+    pipeline->missing = {part};
+    makeReady({"_inkling"});
+    EXPECT_TRUE(view->contentFailed());
+    EXPECT_EQ(player.events, std::vector<std::string>{"SKIP_ALL_DIALOGS"}) << "ended as a skip";
+    view->showView();
+    view->showDialog("_inkling", "Nothing to show it in.");
+    run(200);
+    EXPECT_EQ(readyCalls, 1);
+    EXPECT_EQ(player.count("SKIP_ALL_DIALOGS"), 1) << "once";
+    view->hideView();
+}
+
+TEST_F(QuestConversationStage3DViewTest, AFailedConversationBundleStillMakesItReadyAndEndsTheConversation) {
+    failedPartEndsAsSkip("conversation_assets");
+}
+
+TEST_F(QuestConversationStage3DViewTest, AFailedMagnifierStillMakesItReadyAndEndsTheConversation) {
+    failedPartEndsAsSkip("magnifyingGlass");
 }
 
 TEST_F(QuestConversationStage3DViewTest, AMissingSpeakerCountsAsReadyAndShowsNothing) {
