@@ -57,8 +57,10 @@
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
+#include "vess/HOG/controllers/HintController.h"
 #include "vess/HOG/helper/AssetPaths.h"
 #include "vess/HOG/managers/HogManager.h"
+#include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/HOG/managers/SceneCommands.h"
 #include "vess/HOG/ui/VideoUI.h"
 #include "vess/UserState.h"
@@ -105,6 +107,8 @@
 #include "vess/quests/managers/QuestCommands.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/managers/VideoInstance.h"
+#include "vess/quests/ui/conversation/QuestConversationNativeView.h"
+#include "vess/quests/ui/conversation/QuestConversationStage3DView.h"
 #include "vess/screens/HogSceneScreenAdapter.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/screens/map/WorldMap.h"
@@ -118,6 +122,7 @@
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/overlays/StaticSplashOverlay.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
+#include "vess/ui/popups/ConversationParts.h"
 #include "vess/ui/popups/GamePausedAlert.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
@@ -342,6 +347,39 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  std::make_shared<vess::ui::stage3DEffects::UpgradeEffects>(std::move(earlier)));
          },
          [](VessSharedGame&) { seams().set<IUpgradeEffects>(nullptr); }},
+        // The dialogue player sits below the conversation views and the scene's hints: handed in here.
+        {"ConversationParts: the conversation views and the scene's idle-hint lock",
+         [](VessSharedGame&) {
+             using vess::ui::popups::ConversationParts;
+             auto& parts = ConversationParts::current();
+             parts.makeNativeView = [](std::vector<std::string> charNames, platform::EventDispatcher* parent,
+                                       std::function<void()> ready) -> ConversationParts::View {
+                 return vess::quests::ui::conversation::QuestConversationNativeView::create(
+                     std::move(charNames), parent, std::move(ready));
+             };
+             parts.makeStage3DView = [](std::vector<std::string> charNames, platform::EventDispatcher* parent,
+                                        std::function<void()> ready, bool showOverUI,
+                                        bool useUITransparency) -> ConversationParts::View {
+                 return vess::quests::ui::conversation::QuestConversationStage3DView::create(
+                     std::move(charNames), parent, std::move(ready), showOverUI, useUITransparency);
+             };
+             parts.lockSceneIdleHint = []() -> std::function<void()> {
+                 auto& hog = vess::HOG::managers::HogManager::instance();
+                 if (!hog.isSceneActive() || !hog.scenePlay().hints()) {
+                     return nullptr;
+                 }
+                 const auto& hints = hog.scenePlay().hints();
+                 hints->lockIdleTimer();
+                 // Only the controller that was locked is released, and only while it lives.
+                 std::weak_ptr<vess::HOG::controllers::HintController> locked = hints;
+                 return [locked] {
+                     if (auto controller = locked.lock()) {
+                         controller->releaseIdleTimer();
+                     }
+                 };
+             };
+         },
+         [](VessSharedGame&) { vess::ui::popups::ConversationParts::current() = {}; }},
         // The pause manager sits below the UI, so the UI's alert is handed to it here.
         {"GamePausedPopupManager: GamePausedAlert",
          [](VessSharedGame&) {

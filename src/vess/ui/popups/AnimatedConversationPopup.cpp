@@ -6,7 +6,9 @@
 
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
+#include "backend/seams/IKingdomArcs.h"
 #include "backend/seams/IStructureEntity.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Multitouch.h"
@@ -39,13 +41,6 @@ using quests::events::QuestEvent;
 
 void log(const std::string& line) {
     platform::trace("AnimatedConversationPopup: " + line);
-}
-
-// stub: the kingdom arcs' effects end at once until the flow's kingdom-arcs seam is in; the tag
-// shapes below are the seam's methods.
-void playKingdomArc(const std::string& key, const std::string& value, const std::function<void()>& onEnd) {
-    log("effect " + key + (value.empty() ? std::string() : " " + value) + " ends at once");
-    onEnd();
 }
 
 } // namespace
@@ -379,14 +374,23 @@ bool AnimatedConversationPopup::runAction(const std::string& key, const std::str
         target->showMe();
         return true;
     }
+    auto& arcs = backend::seams::SeamRegistry::instance().get<backend::seams::IKingdomArcs>();
     if (key == VessConversationTagEnum::SHOW_KINGDOM_UNLOCK_EFFECT) {
-        playKingdomArc(key, _macroQuestVO && _macroQuestVO->isT4Quest() ? "t4" : "", onEnd);
+        // Without a macro quest it runs as for an ordinary quest.
+        arcs.playKingdomUnlockEffect(_macroQuestVO ? backend::VO::textOf(_macroQuestVO->key) : std::string(),
+                                     _macroQuestVO && _macroQuestVO->isT4Quest(), std::move(onEnd));
         return true;
     }
-    if (key == VessConversationTagEnum::SHOW_QOV_REVISIT_EFFECT ||
-        key == VessConversationTagEnum::SHOW_REVISIT_CHILDHOOD_HISTORY_EFFECT ||
-        key == VessConversationTagEnum::SHOW_REVISIT_DAY_EFFECT) {
-        playKingdomArc(key, value, onEnd);
+    if (key == VessConversationTagEnum::SHOW_QOV_REVISIT_EFFECT) {
+        arcs.playRevisitQovEffect(value, std::move(onEnd));
+        return true;
+    }
+    if (key == VessConversationTagEnum::SHOW_REVISIT_CHILDHOOD_HISTORY_EFFECT) {
+        arcs.playRevisitChildhoodHistoryEffect(value, std::move(onEnd));
+        return true;
+    }
+    if (key == VessConversationTagEnum::SHOW_REVISIT_DAY_EFFECT) {
+        arcs.playRevisitDayEffect(value, std::move(onEnd));
         return true;
     }
     log("unknown action \"" + key + "\" is not run");

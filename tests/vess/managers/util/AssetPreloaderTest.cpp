@@ -353,12 +353,13 @@ TEST_F(AssetPreloaderTest, ASpeakerKeyNamesItsArtOrNothing) {
     preloader().preloadMacroQuestAssets({"mq"});
     ASSERT_GE(listed().size(), 3U);
     EXPECT_EQ(std::vector<std::string>(listed().begin(), listed().begin() + 3),
-              (std::vector<std::string>{"$CATALOG$/assets/characters/expressions/fox/jxr/$SCALE$/",
-                                        "$CATALOG$/img/characters/$UISCALE$/a.jxr",
-                                        "$CATALOG$/img/quests/$UISCALE$/mq_img.jxr"}));
+              (std::vector<std::string>{
+                  "$CATALOG$/assets/characters/expressions/fox/jxr/$SCALE$/scene_definition.ba",
+                  "$CATALOG$/img/characters/$UISCALE$/a.jxr", "$CATALOG$/img/quests/$UISCALE$/mq_img.jxr"}));
 
     preloader().preloadDavaveDialogueAssets();
-    EXPECT_EQ(listed().back(), "$CATALOG$/assets/characters/expressions/meta_davave_01/jxr/$SCALE$/");
+    EXPECT_EQ(listed().back(),
+              "$CATALOG$/assets/characters/expressions/meta_davave_01/jxr/$SCALE$/scene_definition.ba");
 }
 
 TEST_F(AssetPreloaderTest, OnlyMacroQuestsOfTheCurrentPlaceCount) {

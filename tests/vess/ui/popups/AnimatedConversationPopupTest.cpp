@@ -164,7 +164,7 @@ protected:
         }
     }
     [[nodiscard]] static int blockers() { return vess::ui::VessUIManager::instance().enabledCount(); }
-    [[nodiscard]] Log take() { return std::exchange(log, {}); }
+    Log take() { return std::exchange(log, {}); }
 
     testsupport::VirtualTime time;
     Log log;
@@ -350,6 +350,7 @@ TEST_F(AnimatedConversationPopupTest, TheCloseCallbackWaitsForAZoomInProgress) {
     still->tapSkip();
     EXPECT_EQ(closes, 0);
     EXPECT_EQ(blockers(), 0);
+    EXPECT_EQ(take().back(), QuestEvent::QUEST_SHOW_NEXT_CTA);
     time.advance(4999);
     EXPECT_EQ(closes, 0);
     time.advance(1);
