@@ -15,6 +15,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextFormat.h"
+#include "r51core/device/StageReference.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "r51core/ui/layering/Layer.h"
 #include "vess/quests/ui/conversation/QuestConversationNativeCharacterComponent.h"
@@ -108,6 +109,22 @@ TEST_F(QuestConversationNativeViewTest, TheBoxStandsCentredOnTheBottomWithTheSpe
         EXPECT_DOUBLE_EQ(view->screenBlocker()->display()->height(), r.h);
         EXPECT_DOUBLE_EQ(view->dialogComponent()->gradient()->width(), r.w);
         EXPECT_DOUBLE_EQ(view->dialogComponent()->gradient()->y(), r.h);
+    }
+}
+
+TEST_F(QuestConversationNativeViewTest, TheBoxBoundsAreWidenedLeftAndUpInStagePixelsThenInDesignUnits) {
+    makeReady({"Guide"});
+    view->showView();
+    const double bw = contentgen::DIALOG_BOX_WIDTH, bh = contentgen::DIALOG_BOX_HEIGHT;
+    // The box at ((960 - 560) / 2, 640 - 150) on a stage that draws design units one to one.
+    for (double s : {1.0, 2.0}) {
+        SCOPED_TRACE(s);
+        r51core::device::StageReference::setStageUIscaleX(s);
+        const auto r = view->getDialogBoxBounds();
+        EXPECT_DOUBLE_EQ(r.x, ((960 - bw) / 2 - 50) / s);
+        EXPECT_DOUBLE_EQ(r.y, (640 - bh - 50) / s);
+        EXPECT_DOUBLE_EQ(r.width, (bw + 50) / s);
+        EXPECT_DOUBLE_EQ(r.height, (bh + 50) / s);
     }
 }
 
