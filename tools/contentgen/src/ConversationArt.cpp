@@ -87,8 +87,9 @@ NodePtr imageRecord(const std::string& key, int w, int h) {
     return i;
 }
 
-NodePtr imageNode(const std::string& name, const std::string& key, double x, double y) {
-    auto n = node(NODE, name);
+// `index` is the node's depth among its siblings.
+NodePtr imageNode(const std::string& name, const std::string& key, double x, double y, int index = 0) {
+    auto n = node(NODE, name, index);
     n->set("_imageKey", string(key));
     n->set("_transformMatrix", matrix(x, y));
     return n;
@@ -187,9 +188,9 @@ void writeConversationArt(const fs::path& out) {
     // The GPU dialog box and its band.
     {
         auto box = node(NODE, "dialogBox");
-        children(box) = {imageNode("bg", "conv_bg", 0, 0), imageNode("next_btn", "conv_next", 420, 96),
-                         imageNode("skip_btn", "conv_skip", 444, 0)};
-        auto gradient = node(NODE, "gradient");
+        children(box) = {imageNode("bg", "conv_bg", 0, 0, 0), imageNode("next_btn", "conv_next", 420, 96, 1),
+                         imageNode("skip_btn", "conv_skip", 444, 0, 2)};
+        auto gradient = node(NODE, "gradient", 1);
         children(gradient) = {imageNode("band", "conv_gradient", 0, 0)};
         auto assets = node(NODE, "Assets");
         children(assets) = {box, gradient};
