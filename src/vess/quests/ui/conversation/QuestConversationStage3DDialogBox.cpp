@@ -67,7 +67,8 @@ void QuestConversationStage3DDialogBox::build() {
     padY_ = 20 * c;
     if (auto bg = asset_->getChildByName("bg")) {
         // The box's face stands at the back: the line and the buttons go over it.
-        asset_->setChildIndex(bg.get(), 0);
+        asset_->removeChild(bg.get());
+        asset_->addChildAt(bg, 0);
         textArea_ = bg->getBounds(asset_.get());
     } else {
         textArea_ = asset_->getBounds(asset_.get());
