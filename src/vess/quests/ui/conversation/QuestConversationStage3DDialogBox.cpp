@@ -27,17 +27,21 @@ namespace {
 using r51core::ui::Align;
 using r51core::ui::GpuAlign;
 
-// Puts `button` where `original` stood in `parent`, at the same place and depth.
-void standIn(platform::gpu::DisplayObjectContainer& parent,
-             const std::shared_ptr<platform::gpu::DisplayObject>& original,
-             const std::shared_ptr<platform::gpu::DisplayObject>& button) {
+// Makes the asset's child `original` a button standing where it stood in `parent`, at the same
+// place and depth. The place and depth are read first: the button takes the child in as its skin,
+// which takes it out of `parent` and puts it at the button's origin.
+std::shared_ptr<vess::ui::GpuButton>
+buttonFrom(platform::gpu::DisplayObjectContainer& parent,
+           const std::shared_ptr<platform::gpu::DisplayObject>& original) {
     const int index = parent.getChildIndex(original.get());
     const double x = original->x();
     const double y = original->y();
     parent.removeChild(original.get());
+    auto button = std::make_shared<vess::ui::GpuButton>(original);
     button->setX(x);
     button->setY(y);
-    parent.addChildAt(button, std::max(0, index));
+    parent.addChildAt(button, std::clamp(index, 0, parent.numChildren()));
+    return button;
 }
 } // namespace
 
@@ -80,9 +84,8 @@ void QuestConversationStage3DDialogBox::build() {
     source_->setHeight(std::max(1.0, textArea_.height - 2 * padY_));
 
     if (auto next = asset_->getChildByName("next_btn")) {
-        nextBtn_ = std::make_shared<vess::ui::GpuButton>(next);
+        nextBtn_ = buttonFrom(*asset_, next);
         nextBtn_->setName("next_btn");
-        standIn(*asset_, next, nextBtn_);
         const r51core::ui::Margins right(0, 0.07); // fractions of the box's width
         GpuAlign::alignTo(nextBtn_.get(), asset_->getBounds(asset_.get()), Align::BOTTOM | Align::RIGHT,
                           &right);
@@ -104,9 +107,8 @@ void QuestConversationStage3DDialogBox::build() {
         });
     }
     if (auto skip = asset_->getChildByName("skip_btn")) {
-        skipBtn_ = std::make_shared<vess::ui::GpuButton>(skip);
+        skipBtn_ = buttonFrom(*asset_, skip);
         skipBtn_->setName("skip_btn");
-        standIn(*asset_, skip, skipBtn_);
         const r51core::ui::Margins right(0, 0.05);
         const r51core::ui::Padding above(0, 0, -skipBtn_->height() / 3, 0);
         GpuAlign::alignTo(skipBtn_.get(), asset_->getBounds(asset_.get()), Align::TOP | Align::RIGHT, &right,

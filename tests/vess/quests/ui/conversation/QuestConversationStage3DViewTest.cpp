@@ -200,6 +200,25 @@ TEST_F(QuestConversationStage3DViewTest, EachLineIsOnePictureAndTheOneBeforeIsLe
     EXPECT_TRUE(secondTexture->disposed());
 }
 
+// The bundle gives the box's face last; the buttons take their skins out of the box when they are
+// made, so they must go back in at the skins' depth, over the face, with the line between.
+TEST_F(QuestConversationStage3DViewTest, TheLineAndTheButtonsAreDrawnOverTheBoxsFace) {
+    makeReady({"_vess"});
+    view->showDialog("_vess", "A line to read.");
+    const auto& box = view->dialogBox();
+    const auto& asset = box->dialogAsset();
+    const auto face = asset->getChildByName("bg");
+    ASSERT_TRUE(face);
+    const int faceAt = asset->getChildIndex(face.get());
+    const int lineAt = asset->getChildIndex(box->linePicture().get());
+    EXPECT_GT(lineAt, faceAt) << "the line over the face";
+    for (const auto& button : {box->nextButton(), box->skipButton()}) {
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->parent(), asset.get()) << button->name();
+        EXPECT_GT(asset->getChildIndex(button.get()), lineAt) << button->name() << " over the line";
+    }
+}
+
 TEST_F(QuestConversationStage3DViewTest, WhileItShowsTheDisplayListTakesNoInput) {
     makeReady({"_vess"});
     view->showView();
