@@ -50,6 +50,24 @@ Image framedBox(int w, int h, std::uint32_t rgba, std::uint32_t edgeRgba, int ed
     return img;
 }
 
+// The skip-all button: a box with two white chevrons, as the bundle's pictures carry no text.
+Image skipButton(int w, int h) {
+    Image img = framedBox(w, h, 0x7A3A20FFu, 0x4A2010FFu, 2);
+    const double half = h * 0.3;
+    for (double left : {w / 2.0 - half - 2, w / 2.0 + 2}) {
+        for (int y = 0; y < h; ++y) {
+            const double dy = std::abs(y + 0.5 - h / 2.0);
+            for (int x = 0; x < w; ++x) {
+                const double dx = x + 0.5 - left;
+                if (dy <= half && dx >= 0 && dx <= half - dy) {
+                    img.set(x, y, 0xFFFFFFFFu);
+                }
+            }
+        }
+    }
+    return img;
+}
+
 // A band dark at the bottom, clear at the top.
 Image gradientBand(int w, int h) {
     Image img(w, h);
@@ -62,15 +80,79 @@ Image gradientBand(int w, int h) {
     return img;
 }
 
-// A ring (the glass's frame) or, with `filled`, a disc (the lens).
-Image disc(int size, std::uint32_t rgba, bool filled) {
-    Image img(size, size);
-    const double r = size / 2.0;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const double d = std::hypot(x + 0.5 - r, y + 0.5 - r);
-            const bool in = filled ? d <= r - 1 : (d <= r - 1 && d >= r - 14);
-            img.set(x, y, in ? rgba : 0u);
+// The lens in the glass's top right corner, inside its rim; the speaker's head is drawn at the same
+// place of the speaker's picture, and the glass's lower third, with the handle, lies below the
+// screen's edge.
+constexpr int RIM = 12;
+constexpr int LENS_X = MAGNIFIER_WIDTH - RIM - 2 - LENS_SIZE;
+constexpr int LENS_Y = 14;
+
+void fillDisc(Image& img, double cx, double cy, double r, std::uint32_t rgba) {
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= r) {
+                img.set(x, y, rgba);
+            }
+        }
+    }
+}
+
+// The lens: a disc filling its square.
+Image lens() {
+    Image img(LENS_SIZE, LENS_SIZE);
+    fillDisc(img, LENS_SIZE / 2.0, LENS_SIZE / 2.0, LENS_SIZE / 2.0 - 1, 0xFFFFFFFFu);
+    return img;
+}
+
+// The glass's frame: a rim around the lens and a handle down to the bottom left corner.
+Image magnifierFrame() {
+    Image img(MAGNIFIER_WIDTH, MAGNIFIER_HEIGHT);
+    const double cx = LENS_X + LENS_SIZE / 2.0;
+    const double cy = LENS_Y + LENS_SIZE / 2.0;
+    const double r = LENS_SIZE / 2.0;
+    const double hx = 40;
+    const double hy = MAGNIFIER_HEIGHT - 20.0;
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            // Distance to the handle's axis, from the rim to the corner.
+            const double vx = hx - cx;
+            const double vy = hy - cy;
+            const double t = std::clamp(((x - cx) * vx + (y - cy) * vy) / (vx * vx + vy * vy), 0.0, 1.0);
+            const double h = std::hypot(x - (cx + t * vx), y - (cy + t * vy));
+            if (d >= r - 2 && d <= r + RIM) {
+                img.set(x, y, 0xB08A40FFu);
+            } else if (d > r + RIM && h <= 18) {
+                img.set(x, y, 0x5A3A1CFFu);
+            }
+        }
+    }
+    return img;
+}
+
+// An animated speaker: a body on the bottom edge and a head where the lens will show it.
+Image expressionPicture(int index) {
+    static constexpr std::uint32_t bodies[] = {0x3C6E9CFFu, 0x7A4A9CFFu, 0x4A8C50FFu};
+    Image img(ANIMATED_SPEAKER_WIDTH, ANIMATED_SPEAKER_HEIGHT);
+    const double cx = LENS_X + LENS_SIZE / 2.0;
+    const double headY = LENS_Y + LENS_SIZE / 2.0;
+    const double halfBody = ANIMATED_SPEAKER_WIDTH - cx - 8;
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            const double dx = (x + 0.5 - cx) / halfBody;
+            const double dy = (y + 0.5 - img.height) / (img.height - headY);
+            if (dx * dx + dy * dy <= 1) {
+                img.set(x, y, bodies[index % 3]);
+            }
+        }
+    }
+    fillDisc(img, cx, headY, 62, 0xF0C8A0FFu);
+    for (double ex : {cx - 22, cx + 22}) {
+        fillDisc(img, ex, headY - 8, 8, 0x202020FFu);
+    }
+    for (int x = static_cast<int>(cx) - 20; x <= static_cast<int>(cx) + 20; ++x) {
+        for (int y = static_cast<int>(headY) + 26; y < static_cast<int>(headY) + 31; ++y) {
+            img.set(x, y, 0x8A3A30FFu);
         }
     }
     return img;
@@ -188,37 +270,38 @@ void writeConversationArt(const fs::path& out) {
     // The GPU dialog box and its band.
     {
         auto box = node(NODE, "dialogBox");
-        children(box) = {imageNode("bg", "conv_bg", 0, 0, 0), imageNode("next_btn", "conv_next", 420, 96, 1),
-                         imageNode("skip_btn", "conv_skip", 444, 0, 2)};
+        children(box) = {imageNode("bg", "conv_bg", 0, 0, 0),
+                         imageNode("next_btn", "conv_next", GPU_BOX_WIDTH - 152, GPU_BOX_HEIGHT - 40, 1),
+                         imageNode("skip_btn", "conv_skip", GPU_BOX_WIDTH - 126, 0, 2)};
         auto gradient = node(NODE, "gradient", 1);
         children(gradient) = {imageNode("band", "conv_gradient", 0, 0)};
         auto assets = node(NODE, "Assets");
         children(assets) = {box, gradient};
         saveBundle(catalog / "assets/ui/conversation_assets/jxr/1x", node(NODE, "conversation_root"),
-                   {{"conv_bg", framedBox(DIALOG_BOX_WIDTH, DIALOG_BOX_HEIGHT, 0xF4E8CCF0u, 0x8A6A3AFFu, 4)},
-                    {"conv_next", framedBox(120, 44, 0x2E8B3AFFu, 0x1A5020FFu, 2)},
-                    {"conv_skip", framedBox(96, 32, 0x7A3A20FFu, 0x4A2010FFu, 2)},
+                   {{"conv_bg", framedBox(GPU_BOX_WIDTH, GPU_BOX_HEIGHT, 0xF4E8CCF0u, 0x8A6A3AFFu, 4)},
+                    {"conv_next", framedBox(110, 40, 0x2E8B3AFFu, 0x1A5020FFu, 2)},
+                    {"conv_skip", skipButton(96, 32)},
                     {"conv_gradient", gradientBand(800, 120)}},
                    {{"Assets", assets}});
     }
-    // The magnifying glass: a ring with the lens in it.
+    // The magnifying glass: a rim with the lens in it and a handle.
     {
         auto glass = node(NODE, "magniGlass");
-        children(glass) = {imageNode("maskAsset", "magni_lens", 14, 14),
+        children(glass) = {imageNode("maskAsset", "magni_lens", LENS_X, LENS_Y),
                            imageNode("frame", "magni_frame", 0, 0)};
         auto root = node(NODE, "magnifier");
         children(root) = {glass};
-        saveBundle(
-            catalog / "assets/characters/magnifyingGlass/web/1x", root,
-            {{"magni_frame", disc(260, 0xB08A40FFu, false)}, {"magni_lens", disc(232, 0xFFFFFFFFu, true)}});
+        saveBundle(catalog / "assets/characters/magnifyingGlass/web/1x", root,
+                   {{"magni_frame", magnifierFrame()}, {"magni_lens", lens()}});
     }
+    int index = 0;
     for (const auto& name : animatedSpeakers()) {
         const std::string key = name + "_face";
         auto root = node(NODE, name);
         children(root) = {expressionClip(name, key)};
         root->set("isDescandentAnimating", boolean(true));
         saveBundle(catalog / ("assets/characters/expressions/" + name + "/jxr/1x"), root,
-                   {{key, drawPlaceholder(name, ANIMATED_SPEAKER_WIDTH, ANIMATED_SPEAKER_HEIGHT)}});
+                   {{key, expressionPicture(index++)}});
     }
     for (const auto& key : stillSpeakers()) {
         save(catalog / ("img/characters/1x/" + key + ".jxr"),
@@ -227,9 +310,9 @@ void writeConversationArt(const fs::path& out) {
 }
 
 std::vector<toolamf::Value> conversationRules() {
-    // The first animated speaker stands plain; the character height is the rule's default.
+    // The first animated speaker stands plain; the clip is as tall as the expressions at scale 1.
     return {rule(904, "default_characters", animatedSpeakers().front() + ",davave"),
-            rule(905, "character_height", "400")};
+            rule(905, "character_height", std::to_string(2 * ANIMATED_SPEAKER_HEIGHT))};
 }
 
 void addConversationTexts(std::map<std::string, std::map<std::string, std::string>>& texts) {

@@ -31,8 +31,18 @@ inline constexpr int DIALOG_BOX_WIDTH = 560;
 inline constexpr int DIALOG_BOX_HEIGHT = 150;
 inline constexpr int STILL_SPEAKER_WIDTH = 140;
 inline constexpr int STILL_SPEAKER_HEIGHT = 220;
-inline constexpr int ANIMATED_SPEAKER_WIDTH = 120;
-inline constexpr int ANIMATED_SPEAKER_HEIGHT = 200;
+// The GPU view's parts are sized for its layout (k = 80 at scale 1): the glass stands a third below
+// the screen's edge, and the mask container, which draws the lens in its own space, starts where the
+// glass starts only when the speaker is 2k shorter than the glass and k / 2 wider; then the lens on
+// the glass shows the speaker's head. The rule character_height is twice the speaker's height, the
+// clip's height at content scale 1. Box, speaker and glass fit across a 960 pixel screen.
+inline constexpr int MAGNIFIER_WIDTH = 300;
+inline constexpr int MAGNIFIER_HEIGHT = 480;
+inline constexpr int ANIMATED_SPEAKER_WIDTH = MAGNIFIER_WIDTH + 40;
+inline constexpr int ANIMATED_SPEAKER_HEIGHT = MAGNIFIER_HEIGHT - 160;
+inline constexpr int GPU_BOX_WIDTH = 560;
+inline constexpr int GPU_BOX_HEIGHT = 140;
+inline constexpr int LENS_SIZE = 160;
 
 // "dialog_box".
 [[nodiscard]] std::optional<ClipSymbolSpec> conversationArtSymbol(const std::string& name);

@@ -204,9 +204,11 @@ void QuestConversationStage3DViewShared::layout() {
     const double s = uiScale();
     const auto r = gpuVisibleArea(s);
     if (gradient_) {
+        // In the container first: a display object without a parent measures itself unscaled, and
+        // the band is stretched to 1.2 screens.
+        container_->addChildAt(gradient_, 0);
         const r51core::ui::Padding pad(-90 * s, 0, 0, -4);
         GpuAlign::alignTo(gradient_.get(), r, Align::BOTTOM | Align::CENTER_X, nullptr, &pad);
-        container_->addChildAt(gradient_, 0);
     }
     container_->addChild(foreground_);
     foreground_->addChild(dialogBox_);

@@ -129,7 +129,12 @@ TEST_F(QuestConversationStage3DViewTest, TheLayoutFollowsTheUIScale) {
         const double w = APP_W * s;
         EXPECT_DOUBLE_EQ(view->foreground()->scaleX(), s);
         EXPECT_DOUBLE_EQ(view->foreground()->scaleY(), s);
-        EXPECT_NEAR(view->gradient()->width(), 1.2 * w, 0.5);
+        const auto& band = view->gradient();
+        EXPECT_NEAR(band->width(), 1.2 * w, 0.5);
+        // Centred the toolkit's way, on the area less its padding but from the area's origin, so the
+        // stretched band overhangs both screen edges.
+        EXPECT_NEAR(band->x(), (w + 90 * s) / 2 - 0.6 * w, 0.5) << "centred at its stretched width";
+        EXPECT_NEAR(band->y() + band->height(), APP_H * s + 4, 0.5) << "4 pixels below the bottom";
         EXPECT_EQ(view->display()->getChildIndex(view->gradient().get()), 0) << "the gradient at the back";
         EXPECT_EQ(view->display()->getChildIndex(view->foreground().get()), 1);
         const auto& fg = view->foreground();
