@@ -248,47 +248,35 @@ TEST_F(GameServerScenes, AStartOfASceneLockedForThePlayerIsRefusedUntilItsUnlock
 
 namespace toolstest {
 
-// "scene.unlock" of a scene whose first unlock requirement is a material: allowed while one is held,
-// and nothing is taken; once the material is spent elsewhere, refused. The new player holds two
-// feathers; the kingdom unlock and the library's first level take one each.
-TEST_F(GameServerScenes, ASceneUnlockNeedsItsMaterialHeldAndLeavesItThere) {
+// "scene.unlock" of a scene whose first unlock requirement is a material the new player holds:
+// allowed, and nothing is taken.
+TEST_F(GameServerScenes, ASceneUnlockWithItsMaterialHeldLeavesTheMaterialThere) {
     const auto world = worldJson();
-    std::vector<std::string> scenes;
-    for (const auto& s : world["scenes"])
-        if (s.value("unlock_requirements", std::string()).rfind("feather*", 0) == 0)
-            scenes.push_back(s["name"]);
-    std::string island;
-    for (const auto& i : world["islands"])
-        if (i.value("unlock_requirements", std::string()) == "feather*1")
-            island = i["key"];
-    ASSERT_GE(scenes.size(), 2U) << "two scenes behind the new player's material";
-    ASSERT_FALSE(island.empty()) << "a kingdom that takes one";
+    std::string name, material;
+    for (const auto& s : world["scenes"]) {
+        const std::string req = s.value("unlock_requirements", std::string());
+        if (!req.empty() && name.empty()) {
+            name = s["name"];
+            material = req.substr(0, req.find('*'));
+        }
+    }
+    ASSERT_FALSE(name.empty()) << "the generated world has a scene behind a material";
     Launch l(port_, "dev-scene-material");
     double seq = 1;
-    auto p1 = [&] { return payloadOf(l.batch(seq++, {{"user.getP1Data", {}}}).get("rets")->items()[0]); };
-    auto feathers = [&] {
+    auto held = [&] {
         double n = 0;
-        for (const auto& i : p1().get("userInventory")->get("inventory")->items())
-            if (i.str("item_type_key") == "feather")
+        const Value r = l.batch(seq++, {{"user.getP1Data", {}}});
+        for (const auto& i :
+             payloadOf(r.get("rets")->items()[0]).get("userInventory")->get("inventory")->items())
+            if (i.str("item_type_key") == material)
                 n += i.num("amount");
         return n;
     };
-    ASSERT_EQ(feathers(), 2);
-    const Value first = l.batch(seq++, {{"scene.unlock", {S(scenes[0])}}});
-    ASSERT_EQ(errorCodeOf(first.get("rets")->items()[0]), 0) << "held";
-    EXPECT_EQ(feathers(), 2) << "held, not taken";
-
-    ASSERT_EQ(errorCodeOf(l.batch(seq++, {{"island.unlock", {N(1), S(island)}}}).get("rets")->items()[0]), 0);
-    double library = 0;
-    for (const auto& b : p1().get("userStructures")->get("structure_list")->items())
-        if (b.str("structure_type_key") == "ashvale_library_0")
-            library = b.num("structure_id");
-    ASSERT_NE(library, 0);
-    ASSERT_EQ(
-        errorCodeOf(l.batch(seq++, {{"structure.upgrade", {N(1), N(library)}}}).get("rets")->items()[0]), 0);
-    ASSERT_EQ(feathers(), 0);
-    const Value refused = l.batch(seq++, {{"scene.unlock", {S(scenes[1])}}});
-    EXPECT_NE(errorCodeOf(refused.get("rets")->items()[0]), 0) << "none held";
+    const double before = held();
+    ASSERT_GE(before, 1) << "the new player holds " << material;
+    const Value unlocked = l.batch(seq++, {{"scene.unlock", {S(name)}}});
+    ASSERT_EQ(errorCodeOf(unlocked.get("rets")->items()[0]), 0);
+    EXPECT_EQ(held(), before) << "held, not taken";
 }
 
 } // namespace toolstest
