@@ -12,6 +12,7 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/TextLookup.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/DisplayRenderer.h"
 #include "r51core/managers/I18nManager.h"
@@ -19,6 +20,7 @@
 #include "support/GoldenPicture.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/popups/PopupScreenshotFixture.h"
+#include "vess/ui/popups/components/BuildingPreview.h"
 #include "vess/ui/popups/components/ScenePreview.h"
 #include "vess/ui/popups/views/BuildingUnlockView.h"
 
@@ -52,11 +54,10 @@ TEST_F(UnlockPopupScreenshotTest, TheBuildingUnlockViewShowsItsPictureTitleAndLi
                                                      "that unlocks %scene%.</SCENE_UNLOCK_TEXT_PART3>"
                                                      "</scenes></texts>");
     auto view = WaitingForAssetsSprite::create<BuildingUnlockView>(library(), [] {});
-    // The picture's answer, whichever it is: the spinner goes either way.
     ASSERT_TRUE(runUntil([&] {
-        return view->isAllReady() && view->preview() && view->preview()->holder() &&
+        return view->isAllReady() && view->preview() && view->preview()->imageLoaded() &&
                !view->preview()->loaderShown();
-    })) << "the art or the picture's answer never came";
+    })) << "the art or the building's picture never came";
     ASSERT_TRUE(popups->refreshes.empty()) << "the art is complete";
     ASSERT_TRUE(view->popupSprite());
     auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
@@ -79,6 +80,20 @@ TEST_F(UnlockPopupScreenshotTest, TheBuildingUnlockViewShowsItsPictureTitleAndLi
     EXPECT_TRUE(testsupport::matchesPicture(shot, golden, 4, 0));
     view->dispose();
     backend::VO::TextLookup::setProvider(previous);
+}
+
+// The building pictures' folder name holds a blank, on its way through the catalogue, the CDN
+// request and the disk cache; the scene pictures' folder has none.
+TEST_F(UnlockPopupScreenshotTest, ABuildingPictureLoadsFromItsFolderWithABlankInItsName) {
+    int loaded = 0;
+    auto preview = WaitingForAssetsSprite::create<vess::ui::popups::BuildingPreview>(
+        library().type, [&](BasePreview&) { ++loaded; });
+    ASSERT_NE(std::string::npos, library().type->baseImagePath().find("location unlock/"));
+    EXPECT_TRUE(runUntil([&] { return preview->imageLoaded(); }))
+        << "the picture of " << library().type->baseImagePath() << " never came";
+    EXPECT_EQ(1, loaded);
+    EXPECT_FALSE(preview->loaderShown());
+    preview->dispose();
 }
 
 TEST_F(UnlockPopupScreenshotTest, APreviewWhosePictureFailsDropsItsSpinnerAndNeverCallsBack) {
@@ -104,6 +119,12 @@ TEST_F(UnlockPopupScreenshotTest, APreviewWhosePictureFailsDropsItsSpinnerAndNev
     }
     EXPECT_EQ(1, loaded) << "once, after the picture";
     EXPECT_FALSE(found->loaderShown());
+    // The scene's picture (280 x 170) covers the generated holder (290 x 210) and overflows it
+    // sideways: centred on the holder's own size, not on its size with the picture inside.
+    ASSERT_TRUE(found->bitmap());
+    EXPECT_GT(found->bitmap()->width(), 290);
+    EXPECT_NEAR(145, found->bitmap()->x() + found->bitmap()->width() / 2, 1);
+    EXPECT_NEAR(105, found->bitmap()->y() + found->bitmap()->height() / 2, 1);
     preview->dispose();
     found->dispose();
 }
