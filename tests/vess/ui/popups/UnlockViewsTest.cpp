@@ -205,20 +205,32 @@ TEST_F(UnlockViews, TheUnlockItemsAmountDecidesTheTextsVariableAndWhetherTheTile
     }
 }
 
-TEST_F(UnlockViews, NoCraftTileWithoutAMaterialOrARecipeAndTheTextsStillStand) {
-    startHolding(1);
+// Until the workshop comes there are no recipes: the tile needs none, only the item's material.
+TEST_F(UnlockViews, TheCraftTileNeedsTheItemsMaterialButNoRecipe) {
     struct Case {
         const char* name;
         const char* building;
-        bool recipes;
+        int held;       // amber in the inventory
+        bool tile;      // a craft tile is made
+        bool unlocking; // it reads UNLOCK
     };
-    for (const Case c : {Case{"a first requirement naming no material", "barn", true},
-                         Case{"no recipe makes the material", "tower", false}}) {
+    recipes->outputs.clear();
+    for (const Case c : {Case{"a first requirement naming no material", "barn", 1, false, false},
+                         Case{"no recipe, the item held", "tower", 1, true, true},
+                         Case{"no recipe, the item short", "tower", 0, true, false}}) {
         SCOPED_TRACE(c.name);
-        recipes->outputs = c.recipes ? std::vector<std::string>{"amber"} : std::vector<std::string>{};
+        startHolding(c.held);
         auto view = buildingView(c.building);
-        EXPECT_FALSE(view->craftTile());
         EXPECT_FALSE(view->getDescription().empty());
+        ASSERT_EQ(c.tile, view->craftTile() != nullptr);
+        if (c.tile) {
+            EXPECT_FALSE(view->craftTile()->recipe());
+            EXPECT_EQ(c.unlocking, view->craftTile()->unlockButton() != nullptr);
+        }
+        if (c.unlocking) {
+            view->craftTile()->onUnlockClicked();
+            EXPECT_EQ(1u, callsOf("structure.upgrade").size()) << "the unlock goes out without a recipe";
+        }
         view->dispose();
     }
 }
