@@ -11,12 +11,39 @@
 
 namespace platform::net {
 
+namespace {
+// The runtime's loaders take addresses with blanks and other characters a URL may not hold (our
+// catalogue has a folder "location unlock") and send them percent-encoded; libcurl refuses them
+// instead. A '%' stays as it is, so an address already encoded is sent unchanged.
+std::string escapeForCurl(const std::string& url) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(url.size());
+    for (const char ch : url) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool unsafe = c <= 0x20 || c >= 0x7F || c == '"' || c == '<' || c == '>' || c == '\\' ||
+                            c == '^' || c == '`' || c == '{' || c == '|' || c == '}';
+        if (unsafe) {
+            out += '%';
+            out += HEX[c >> 4];
+            out += HEX[c & 0xF];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+} // namespace
+
 struct CurlTransport::Transfer {
     TransferId id = 0;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     TransferEvents events;
     bool followRedirects = true;
+    // The address as the caller named it, and as it went to libcurl (see escapeForCurl).
+    std::string requestedUrl;
+    std::string sentUrl;
 
     // Filled by libcurl's callbacks during curl_multi_perform, reported after it returns (a
     // listener may cancel, which libcurl forbids from inside its callbacks).
@@ -161,7 +188,9 @@ void CurlTransport::start(TransferId id, const HttpRequest& request, TransferEve
     t->followRedirects = request.followRedirects;
     CURL* easy = curl_easy_init();
     t->easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    t->requestedUrl = request.url;
+    t->sentUrl = escapeForCurl(request.url);
+    curl_easy_setopt(easy, CURLOPT_URL, t->sentUrl.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -293,8 +322,12 @@ void CurlTransport::poll() {
             int status = code > 0 ? static_cast<int>(code) : t->status;
             auto cb = t->events.response;
             auto headers = t->headers;
+            std::string finalUrl = effective != nullptr ? std::string(effective) : std::string();
+            if (finalUrl == t->sentUrl) {
+                finalUrl = t->requestedUrl; // not redirected: the address as it was asked for
+            }
             if (cb) {
-                cb(status, effective != nullptr ? std::string(effective) : std::string(), headers);
+                cb(status, finalUrl, headers);
             }
         }
         if ((t = alive()) == nullptr) {

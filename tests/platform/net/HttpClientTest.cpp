@@ -57,6 +57,9 @@ protected:
         s.Get(R"(/n/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content("body " + std::string(req.matches[1]), "text/plain");
         });
+        s.Get("/location unlock/pic.jxr", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("picture", "application/octet-stream");
+        });
         s.Get("/login", [](const httplib::Request&, httplib::Response& res) {
             res.set_header("Set-Cookie", "session=s42; Path=/");
             res.set_content("in", "text/plain");
@@ -141,6 +144,18 @@ TEST_F(CurlHttpTest, RedirectReportsTheFinalAddress) {
     ASSERT_TRUE(raw.completed);
     EXPECT_EQ(raw.completed->status, 301);
     EXPECT_EQ(raw.completed->header("location"), "/target");
+}
+
+// The catalogue names a folder with a blank: it goes percent-encoded, as the runtime sends it, and
+// the reply keeps the address as it was asked for; an address already encoded is not encoded twice.
+TEST_F(CurlHttpTest, AnAddressWithABlankIsSentEncoded) {
+    for (const char* path : {"/location unlock/pic.jxr", "/location%20unlock/pic.jxr"}) {
+        SCOPED_TRACE(path);
+        HttpRecorder rec = run(HttpRequest(server_.url(path)));
+        ASSERT_TRUE(rec.completed) << (rec.error ? rec.error->detail : std::string());
+        EXPECT_EQ(rec.completed->body, "picture");
+        EXPECT_EQ(rec.completed->url, server_.url(path));
+    }
 }
 
 TEST_F(CurlHttpTest, SlowBodyReportsOpenStatusProgressThenComplete) {

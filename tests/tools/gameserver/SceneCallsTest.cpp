@@ -245,3 +245,38 @@ TEST_F(GameServerScenes, AStartOfASceneLockedForThePlayerIsRefusedUntilItsUnlock
 }
 
 } // namespace toolstest
+
+namespace toolstest {
+
+// "scene.unlock" of a scene whose first unlock requirement is a material the new player holds:
+// allowed, and nothing is taken.
+TEST_F(GameServerScenes, ASceneUnlockWithItsMaterialHeldLeavesTheMaterialThere) {
+    const auto world = worldJson();
+    std::string name, material;
+    for (const auto& s : world["scenes"]) {
+        const std::string req = s.value("unlock_requirements", std::string());
+        if (!req.empty() && name.empty()) {
+            name = s["name"];
+            material = req.substr(0, req.find('*'));
+        }
+    }
+    ASSERT_FALSE(name.empty()) << "the generated world has a scene behind a material";
+    Launch l(port_, "dev-scene-material");
+    double seq = 1;
+    auto held = [&] {
+        double n = 0;
+        const Value r = l.batch(seq++, {{"user.getP1Data", {}}});
+        for (const auto& i :
+             payloadOf(r.get("rets")->items()[0]).get("userInventory")->get("inventory")->items())
+            if (i.str("item_type_key") == material)
+                n += i.num("amount");
+        return n;
+    };
+    const double before = held();
+    ASSERT_GE(before, 1) << "the new player holds " << material;
+    const Value unlocked = l.batch(seq++, {{"scene.unlock", {S(name)}}});
+    ASSERT_EQ(errorCodeOf(unlocked.get("rets")->items()[0]), 0);
+    EXPECT_EQ(held(), before) << "held, not taken";
+}
+
+} // namespace toolstest

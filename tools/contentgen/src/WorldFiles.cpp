@@ -268,7 +268,8 @@ void ContentGenerator::write(const fs::path& out) {
         picture("catalog/img/islandPreview/1x/" + k + "_preview.jxr", k + "_preview", 96, 72);
         for (const auto& base : buildings_[k]) {
             if (base != withoutUnlockPicture)
-                picture("catalog/img/location unlock/1x/" + base + ".jxr", base, 64, 64);
+                picture("catalog/img/location unlock/1x/" + base + ".jxr", base, 290,
+                        210); // the holder's size
             for (int level = 0; level <= 4; ++level)
                 picture("catalog/img/structures/1x/" + base + "_" + std::to_string(level) + ".jxr",
                         base + std::to_string(level), 64, 64);

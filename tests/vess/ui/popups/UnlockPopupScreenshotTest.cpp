@@ -11,8 +11,11 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
+#include "backend/VO/TextLookup.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/DisplayRenderer.h"
+#include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "support/GoldenPicture.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
@@ -45,17 +48,22 @@ protected:
 };
 
 TEST_F(UnlockPopupScreenshotTest, TheBuildingUnlockViewShowsItsPictureTitleAndLineInTheirPlaces) {
+    const auto previous = backend::VO::TextLookup::setProvider(
+        [](const std::string&, const std::string&) { return std::string("The Library"); });
+    r51core::managers::I18nManager::instance().parse("<texts><scenes><SCENE_UNLOCK_TEXT_PART3>Craft the item "
+                                                     "that unlocks %scene%.</SCENE_UNLOCK_TEXT_PART3>"
+                                                     "</scenes></texts>");
     auto view = WaitingForAssetsSprite::create<BuildingUnlockView>(library(), [] {});
     ASSERT_TRUE(runUntil([&] {
-        return view->isAllReady() && view->preview() && view->preview()->imageLoaded();
-    })) << "the art or the picture never came";
+        return view->isAllReady() && view->preview() && view->preview()->imageLoaded() &&
+               !view->preview()->loaderShown();
+    })) << "the art or the building's picture never came";
     ASSERT_TRUE(popups->refreshes.empty()) << "the art is complete";
     ASSERT_TRUE(view->popupSprite());
     auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
         view->popupSprite()->getChildByName("imageHolder_mc"));
     ASSERT_TRUE(holder);
     EXPECT_EQ(holder->getChildAt(0), view->preview()) << "the picture below the holder's own art";
-    EXPECT_FALSE(view->preview()->loaderShown());
     EXPECT_TRUE(view->closeButton());
     ASSERT_TRUE(view->infoTf());
     EXPECT_EQ(view->infoTf()->text(), view->getDescription());
@@ -71,6 +79,21 @@ TEST_F(UnlockPopupScreenshotTest, TheBuildingUnlockViewShowsItsPictureTitleAndLi
     const auto golden = std::filesystem::path(VESS_TESTS_DIR) / "vess/ui/popups/golden/building_unlock.png";
     EXPECT_TRUE(testsupport::matchesPicture(shot, golden, 4, 0));
     view->dispose();
+    backend::VO::TextLookup::setProvider(previous);
+}
+
+// The building pictures' folder name holds a blank, on its way through the catalogue, the CDN
+// request and the disk cache; the scene pictures' folder has none.
+TEST_F(UnlockPopupScreenshotTest, ABuildingPictureLoadsFromItsFolderWithABlankInItsName) {
+    int loaded = 0;
+    auto preview = WaitingForAssetsSprite::create<vess::ui::popups::BuildingPreview>(
+        library().type, [&](BasePreview&) { ++loaded; });
+    ASSERT_NE(std::string::npos, library().type->baseImagePath().find("location unlock/"));
+    EXPECT_TRUE(runUntil([&] { return preview->imageLoaded(); }))
+        << "the picture of " << library().type->baseImagePath() << " never came";
+    EXPECT_EQ(1, loaded);
+    EXPECT_FALSE(preview->loaderShown());
+    preview->dispose();
 }
 
 TEST_F(UnlockPopupScreenshotTest, APreviewWhosePictureFailsDropsItsSpinnerAndNeverCallsBack) {
@@ -86,14 +109,22 @@ TEST_F(UnlockPopupScreenshotTest, APreviewWhosePictureFailsDropsItsSpinnerAndNev
     EXPECT_EQ(0, loaded);
     EXPECT_FALSE(preview->imageLoaded());
 
-    auto found = WaitingForAssetsSprite::create<vess::ui::popups::BuildingPreview>(
-        library().type, [&](BasePreview&) { ++loaded; });
-    ASSERT_TRUE(runUntil([&] { return found->imageLoaded(); })) << "the library's picture never came";
+    auto there = std::make_shared<backend::VO::SceneVO>();
+    there->name = "ashvale_bakery_location_loft";
+    auto found = WaitingForAssetsSprite::create<vess::ui::popups::ScenePreview>(
+        there, [&](BasePreview&) { ++loaded; });
+    ASSERT_TRUE(runUntil([&] { return found->imageLoaded(); })) << "the scene's unlock picture never came";
     for (int i = 0; i < 5; ++i) {
         frame();
     }
     EXPECT_EQ(1, loaded) << "once, after the picture";
     EXPECT_FALSE(found->loaderShown());
+    // The scene's picture (280 x 170) covers the generated holder (290 x 210) and overflows it
+    // sideways: centred on the holder's own size, not on its size with the picture inside.
+    ASSERT_TRUE(found->bitmap());
+    EXPECT_GT(found->bitmap()->width(), 290);
+    EXPECT_NEAR(145, found->bitmap()->x() + found->bitmap()->width() / 2, 1);
+    EXPECT_NEAR(105, found->bitmap()->y() + found->bitmap()->height() / 2, 1);
     preview->dispose();
     found->dispose();
 }

@@ -156,6 +156,16 @@ protected:
         }
         return out;
     }
+    // Plays the newest clouds through: bundle, intro, destination loaded, outro.
+    void runClouds() {
+        auto clouds = world->clouds.back();
+        clouds->emit("clouds_ready");
+        clouds->emit("idle_started");
+        if (!world->islandMaps.empty()) {
+            world->islandMaps.back()->ready();
+        }
+        clouds->emit("outro_complete");
+    }
     void listenForArrow() {
         arrowListener = r51core::managers::GlobalEventManager::instance().addEventListener(
             CompleteMoreQuestsToUnlockPopup::EVENT_SHOW_QUEST_ARROW, [this](platform::Event&) { ++arrows; });
@@ -181,7 +191,7 @@ TEST_F(UnlockViews, TheUnlockItemsAmountDecidesTheTextsVariableAndWhetherTheTile
         EXPECT_FALSE(view->craftTile()->unlockButton()) << "no UNLOCK below the amount";
         view->dispose();
     }
-    inventory.addInventory(held("amber", 1));
+    inventory.addInventory(held("amber", 3));
     ASSERT_EQ(3, inventory.getMaterialCountInInventory("amber"));
     {
         SCOPED_TRACE("all three");
@@ -195,20 +205,32 @@ TEST_F(UnlockViews, TheUnlockItemsAmountDecidesTheTextsVariableAndWhetherTheTile
     }
 }
 
-TEST_F(UnlockViews, NoCraftTileWithoutAMaterialOrARecipeAndTheTextsStillStand) {
-    startHolding(1);
+// Until the workshop comes there are no recipes: the tile needs none, only the item's material.
+TEST_F(UnlockViews, TheCraftTileNeedsTheItemsMaterialButNoRecipe) {
     struct Case {
         const char* name;
         const char* building;
-        bool recipes;
+        int held;       // amber in the inventory
+        bool tile;      // a craft tile is made
+        bool unlocking; // it reads UNLOCK
     };
-    for (const Case c : {Case{"a first requirement naming no material", "barn", true},
-                         Case{"no recipe makes the material", "tower", false}}) {
+    recipes->outputs.clear();
+    for (const Case c : {Case{"a first requirement naming no material", "barn", 1, false, false},
+                         Case{"no recipe, the item held", "tower", 1, true, true},
+                         Case{"no recipe, the item short", "tower", 0, true, false}}) {
         SCOPED_TRACE(c.name);
-        recipes->outputs = c.recipes ? std::vector<std::string>{"amber"} : std::vector<std::string>{};
+        startHolding(c.held);
         auto view = buildingView(c.building);
-        EXPECT_FALSE(view->craftTile());
         EXPECT_FALSE(view->getDescription().empty());
+        ASSERT_EQ(c.tile, view->craftTile() != nullptr);
+        if (c.tile) {
+            EXPECT_FALSE(view->craftTile()->recipe());
+            EXPECT_EQ(c.unlocking, view->craftTile()->unlockButton() != nullptr);
+        }
+        if (c.unlocking) {
+            view->craftTile()->onUnlockClicked();
+            EXPECT_EQ(1u, callsOf("structure.upgrade").size()) << "the unlock goes out without a recipe";
+        }
         view->dispose();
     }
 }
@@ -294,21 +316,21 @@ TEST_F(UnlockViews, TheBodyNamesTheFirstStoryQuestSkippingSideAndWorldQuests) {
     }
 }
 
-TEST_F(UnlockViews, ShowMeSwitchesToTheKingdomFirstFromTheWorldMapAndPointsAtOnceInsideIt) {
+TEST_F(UnlockViews, ShowMeSwitchesToTheKingdomFirstFromElsewhereAndPointsAtOnceInsideIt) {
     startHolding(0);
     listenForArrow();
-    ASSERT_EQ("world_view", r51core::ui::ViewManager::instance().currentViewType().value_or(""));
+    // Another kingdom on screen: the world map's case, as the popup decides both alike.
+    ASSERT_TRUE(islands.switchToIslandView(std::string("coldmere")));
+    runClouds();
+    time.advance(1500);
+    ASSERT_EQ("coldmere", islands.getActiveIsland().value_or(""));
+    const auto before = world->clouds.size();
     auto fromWorld = r51core::ui::UIComponent::create<CompleteMoreQuestsToUnlockPopup>("ashvale");
     fromWorld->pressShowMe();
-    ASSERT_FALSE(world->clouds.empty()) << "a switch to the kingdom";
+    ASSERT_EQ(before + 1, world->clouds.size()) << "a switch to the kingdom";
     EXPECT_EQ(0, arrows) << "the arrow waits for the kingdom's quest icons";
-    auto clouds = world->clouds.back();
-    clouds->emit("clouds_ready");
-    clouds->emit("idle_started");
-    if (!world->islandMaps.empty()) {
-        world->islandMaps.back()->ready();
-    }
-    clouds->emit("outro_complete");
+    runClouds();
+    time.advance(1500);
     ASSERT_EQ("game_island_view", r51core::ui::ViewManager::instance().currentViewType().value_or(""));
     auto& bus = r51core::managers::GlobalEventManager::instance();
     bus.dispatchEvent(platform::Event(CompleteMoreQuestsToUnlockPopup::QUEST_ICON_LOADED));

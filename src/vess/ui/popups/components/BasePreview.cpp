@@ -54,6 +54,10 @@ void BasePreview::loadImage(const std::shared_ptr<platform::Sprite>& holder) {
         onImageFailed(url);
         return;
     }
+    const double sx = holder->scaleX() != 0 ? holder->scaleX() : 1;
+    const double sy = holder->scaleY() != 0 ? holder->scaleY() : 1;
+    holderWidth_ = holder->width() / sx;
+    holderHeight_ = holder->height() / sy;
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
     bitmap_ = LoadImageUtil::loadImage(
         url, std::make_shared<platform::Bitmap>(), holder, holder->width(), holder->height(),
@@ -72,11 +76,9 @@ void BasePreview::loadImage(const std::shared_ptr<platform::Sprite>& holder) {
 void BasePreview::onImageComplete(const std::shared_ptr<platform::Bitmap>& bitmap) {
     removeLoader();
     if (bitmap && holder_) {
-        // The holder may be scaled by its art: centre in its own coordinates.
-        const double sx = holder_->scaleX() != 0 ? holder_->scaleX() : 1;
-        const double sy = holder_->scaleY() != 0 ? holder_->scaleY() : 1;
-        bitmap->setX((holder_->width() / sx - bitmap->width()) / 2);
-        bitmap->setY((holder_->height() / sy - bitmap->height()) / 2);
+        // In the holder's own coordinates: its art may scale it.
+        bitmap->setX((holderWidth_ - bitmap->width()) / 2);
+        bitmap->setY((holderHeight_ - bitmap->height()) / 2);
     }
     imageLoaded_ = true;
     invalidate();

@@ -62,6 +62,10 @@ private:
     std::shared_ptr<platform::MovieClip> loader_;
     std::shared_ptr<platform::Bitmap> bitmap_;
     bool imageLoaded_ = false;
+    // The holder's own size when the picture was asked for: once the picture is inside, the
+    // holder's size is the picture's, which would centre it on itself.
+    double holderWidth_ = 0;
+    double holderHeight_ = 0;
 };
 
 } // namespace vess::ui::popups

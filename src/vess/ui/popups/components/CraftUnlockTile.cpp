@@ -29,8 +29,8 @@ std::shared_ptr<platform::TextField> makeLabel(const std::string& text, double w
 }
 } // namespace
 
-CraftUnlockTile::CraftUnlockTile(ConstructionKey key, Recipe recipe)
-    : UIComponentSprite(key), recipe_(std::move(recipe)) {}
+CraftUnlockTile::CraftUnlockTile(ConstructionKey key, Recipe recipe, std::string materialKey)
+    : UIComponentSprite(key), recipe_(std::move(recipe)), materialKey_(std::move(materialKey)) {}
 
 void CraftUnlockTile::setUnlockRequirementsMet(bool value) {
     unlockRequirementsMet_ = value;
@@ -90,7 +90,8 @@ void CraftUnlockTile::refresh() {
     } else {
         const std::string title =
             recipe_ ? texts.getTextByKeyAndGroup(backend::VO::textOf(recipe_->key) + "_title", "crafting")
-                    : std::string();
+            : materialKey_.empty() ? std::string()
+                                   : texts.getTextByKeyAndGroup(materialKey_ + "_title", "material");
         label_ = makeLabel(title, WIDTH, 18);
         label_->setTextColor(0x4A2E10);
         label_->setY((HEIGHT - label_->height()) / 2);

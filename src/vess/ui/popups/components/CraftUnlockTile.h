@@ -19,7 +19,8 @@ namespace vess::ui::popups {
 
 // Stand-in for the workshop's output tile of an unlock recipe, until the workshop is built: while
 // the requirements are met it shows "UNLOCK", which calls the unlock callback; otherwise the
-// recipe's title as a plain label (the workshop's craft, speed-up and collect are not here yet).
+// recipe's title (or, with no recipe, the material's) as a plain label (the workshop's craft,
+// speed-up and collect are not here yet). It needs no recipe to unlock.
 class CraftUnlockTile : public UIComponentSprite {
 public:
     static constexpr const char* UNLOCK_BUTTON_NAME = "unlock_btn";
@@ -30,7 +31,8 @@ public:
 
     using Recipe = std::shared_ptr<backend::VO::CraftingRecipeBaseVO>;
 
-    CraftUnlockTile(ConstructionKey key, Recipe recipe);
+    // `recipe` may be null (no workshop yet); `materialKey` names the item it makes.
+    CraftUnlockTile(ConstructionKey key, Recipe recipe, std::string materialKey = {});
 
     [[nodiscard]] const Recipe& recipe() const { return recipe_; }
     [[nodiscard]] bool unlockRequirementsMet() const { return unlockRequirementsMet_; }
@@ -59,6 +61,7 @@ private:
     void refresh();
 
     Recipe recipe_;
+    std::string materialKey_;
     bool unlockRequirementsMet_ = false;
     bool enabled_ = true;
     std::function<void()> unlockCallback_;

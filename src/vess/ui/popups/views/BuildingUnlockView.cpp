@@ -82,11 +82,12 @@ std::shared_ptr<CraftUnlockTile> BuildingUnlockView::getCraftUnlockTile() {
                   .get<backend::seams::ICraftingBuildings>()
                   .getCraftForMaterial(textOf(material->key));
     if (!recipe_) {
+        // Without the workshop there are no recipes; the stand-in tile needs none to unlock.
         platform::trace("BuildingUnlockView: no recipe makes \"" + textOf(material->key) +
-                        "\" for building " + who + "; no craft tile");
-        return nullptr;
+                        "\" for building " + who);
     }
-    auto tile = r51core::assets::WaitingForAssetsSprite::create<CraftUnlockTile>(recipe_);
+    auto tile =
+        r51core::assets::WaitingForAssetsSprite::create<CraftUnlockTile>(recipe_, textOf(material->key));
     tile->setGlow(quests::helpers::QuestUIHelper::getGlowFilter({"upgrade_location"},
                                                                 textOf(building_.type->upgrade_to)));
     tile->setUnlockRequirementsMet(checkRequirementsMet());

@@ -70,10 +70,11 @@ std::shared_ptr<CraftUnlockTile> SceneUnlockView::getCraftUnlockTile() {
                   .get<backend::seams::ICraftingBuildings>()
                   .getCraftForMaterial(textOf(material->key));
     if (!recipe_) {
-        platform::trace("SceneUnlockView: no recipe makes \"" + textOf(material->key) + "\"; no craft tile");
-        return nullptr;
+        // Without the workshop there are no recipes; the stand-in tile needs none to unlock.
+        platform::trace("SceneUnlockView: no recipe makes \"" + textOf(material->key) + "\"");
     }
-    auto tile = r51core::assets::WaitingForAssetsSprite::create<CraftUnlockTile>(recipe_);
+    auto tile =
+        r51core::assets::WaitingForAssetsSprite::create<CraftUnlockTile>(recipe_, textOf(material->key));
     tile->setUnlockRequirementsMet(checkRequirementsMet());
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
     tile->setUnlockCallback([this, weak] {
