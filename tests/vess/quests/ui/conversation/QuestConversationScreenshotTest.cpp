@@ -1,6 +1,7 @@
 // Both conversation views drawn headless from the generated art, a line each, compared with stored
 // pictures (VESS_UPDATE_GOLDEN=1 writes them again after a deliberate change; look at them before
-// committing them).
+// committing them); and the GPU view shown over the UI, whose picture of the game lasts as long as
+// the view.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -10,15 +11,19 @@
 
 #include "ConversationViewFixture.h"
 #include "assets/utils/TimeWindowUtils.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/gpu/ContextRegistry.h"
 #include "platform/gpu/Stage.h"
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
+#include "r51core/R51.h"
 #include "r51core/managers/I18nManager.h"
 #include "support/GoldenPicture.h"
 #include "vess/quests/ui/conversation/QuestConversationNativeView.h"
 #include "vess/quests/ui/conversation/QuestConversationStage3DView.h"
+#include "vess/ui/managers/Stage3DCacheManager.h"
 
 namespace {
 
@@ -148,6 +153,48 @@ TEST_F(QuestConversationScreenshotTest, TheGpuViewShowsTheSpeakerThroughTheLens)
     const auto image = renderer->readFrame();
     ASSERT_EQ(image.width, 960);
     EXPECT_TRUE(testsupport::matchesPicture(image, golden("stage3d_view.png"), 6, 960 * 640 / 400));
+}
+
+// Shown over the UI, the GPU view draws the whole display-list game onto the GPU UI layer once it
+// is ready; disposing it drops the picture.
+TEST_F(QuestConversationScreenshotTest, OverTheUITheGameIsCachedWhileTheViewLives) {
+    // The framework's main object and stage live as long as the process, as the runtime's do.
+    static const auto game = [] {
+        auto root = std::make_shared<platform::Sprite>();
+        // Something to draw: an empty game has no area to cache.
+        root->addChild(std::make_shared<platform::Bitmap>(
+            std::make_shared<platform::BitmapData>(200, 100, false, 0x336699)));
+        return root;
+    }();
+    if (!r51core::R51::initialized()) {
+        static const auto stage = std::make_shared<platform::Stage>(960, 640);
+        r51core::R51::init(game.get(), stage.get());
+    }
+    auto* main = r51core::R51::mainClass();
+    if (main == nullptr) {
+        GTEST_SKIP() << "the framework was started without a main object in this process";
+    }
+    const auto source = main->shared_from_this();
+    if (main == game.get()) {
+        displayRoot->addChild(game);
+    }
+    auto& cache = vess::ui::managers::Stage3DCacheManager::instance();
+    bool ready = false;
+    gpu = vess::quests::ui::conversation::QuestConversationStage3DView::create(
+        {"_inkling"}, &player, [&ready] { ready = true; }, true);
+    EXPECT_FALSE(cache.isCached(source)) << "not before it is ready";
+    run(3000, [&ready] { return ready; });
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(cache.isCached(source));
+    gpu->disposeUI();
+    gpu.reset();
+    // The picture goes on the game's next frame.
+    platform::Event frame(platform::Event::ENTER_FRAME);
+    source->dispatchEvent(frame);
+    EXPECT_FALSE(cache.isCached(source)) << "lifted on dispose";
+    if (game->parent() != nullptr) {
+        game->parent()->removeChild(game.get());
+    }
 }
 
 } // namespace
