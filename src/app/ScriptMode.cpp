@@ -145,80 +145,82 @@ ScriptMode::ScriptMode(vess::VessSharedGame& game)
     // Every kingdom unlocked, counted over the run.
     kingdomUnlocked_ = r51core::managers::GlobalEventManager::instance().addEventListener(
         vess::events::KingdomEvent::KINGDOM_UNLOCKED, [this](platform::Event&) {
-        std::printf("kingdoms unlocked: %zu\n", ++kingdomsUnlocked_);
-        // Every quest conversation that has ended, counted over the run.
-        dialogueEnded_ = r51core::managers::GlobalEventManager::instance().addEventListener(
-            QuestEvent::QUEST_DIALOGUE_ENDED, [this](platform::Event&) {
-                std::printf("quest dialogues ended: %zu\n", ++dialoguesEnded_);
-                std::fflush(stdout);
-            });
+            std::printf("kingdoms unlocked: %zu\n", ++kingdomsUnlocked_);
+            std::fflush(stdout);
+        });
+    // Every quest conversation that has ended, counted over the run.
+    dialogueEnded_ = r51core::managers::GlobalEventManager::instance().addEventListener(
+        QuestEvent::QUEST_DIALOGUE_ENDED, [this](platform::Event&) {
+            std::printf("quest dialogues ended: %zu\n", ++dialoguesEnded_);
+            std::fflush(stdout);
+        });
 }
 
 ScriptMode::~ScriptMode() {
-        HogManager::setFinishObserver(nullptr);
+    HogManager::setFinishObserver(nullptr);
 }
 
 platform::desktop::ScriptRun::Hooks ScriptMode::hooks() {
-        platform::desktop::ScriptRun::Hooks h;
-        h.ready = [this] { return ready(); };
-        h.text = [this](const platform::desktop::ScriptStep& step) { return console(step.text); };
-        h.done = [] { return done(); };
-        h.stop = [this] { return stop(); };
-        h.keys = [](const platform::DisplayObject& o) { return recordKeys(o); };
-        h.gpuKeys = [](const platform::gpu::DisplayObject& o) { return recordKeys(o); };
-        return h;
+    platform::desktop::ScriptRun::Hooks h;
+    h.ready = [this] { return ready(); };
+    h.text = [this](const platform::desktop::ScriptStep& step) { return console(step.text); };
+    h.done = [] { return done(); };
+    h.stop = [this] { return stop(); };
+    h.keys = [](const platform::DisplayObject& o) { return recordKeys(o); };
+    h.gpuKeys = [](const platform::gpu::DisplayObject& o) { return recordKeys(o); };
+    return h;
 }
 
 bool ScriptMode::ready() const {
-        return game_.startupsReached() > 0 && !game_.splashOverlay();
+    return game_.startupsReached() > 0 && !game_.splashOverlay();
 }
 
 std::optional<std::string> ScriptMode::console(const std::string& line) {
-        std::string name = line.substr(0, line.find(' '));
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        const auto& known = r51core::debug::Console::getCommandList();
-        if (std::none_of(known.begin(), known.end(), [&](const auto& c) { return c.name == name; })) {
-            return "no console command \"" + name + "\"";
-        }
-        const std::string answer = answers_->run(line);
-        std::printf("%s\n", answer.empty() ? (name + ": no answer").c_str() : answer.c_str());
-        std::fflush(stdout);
-        return std::nullopt;
+    std::string name = line.substr(0, line.find(' '));
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto& known = r51core::debug::Console::getCommandList();
+    if (std::none_of(known.begin(), known.end(), [&](const auto& c) { return c.name == name; })) {
+        return "no console command \"" + name + "\"";
+    }
+    const std::string answer = answers_->run(line);
+    std::printf("%s\n", answer.empty() ? (name + ": no answer").c_str() : answer.c_str());
+    std::fflush(stdout);
+    return std::nullopt;
 }
 
 bool ScriptMode::done() {
-        // A finished run waits on its tally's final page for the player's "Done"; a script that does
-        // not tap it has played to its end there, and the tally's total closes the output.
-        using vess::HOG::ui::sceneComplete::SceneCompletePopup;
-        using vess::HOG::ui::sceneComplete::SceneCompletePopupView;
-        if (auto popup = std::dynamic_pointer_cast<SceneCompletePopup>(
-                r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompletePopup>())) {
-            const auto& view = popup->view();
-            if (!view || view->page() != SceneCompletePopupView::PAGE_FINAL) {
-                return false;
-            }
-            const auto& scenes = view->sceneVOList();
-            const std::string name =
-                scenes.empty() || !scenes.front() ? std::string() : backend::VO::textOf(scenes.front()->name);
-            std::printf("tally %s: total %d\n", name.c_str(), static_cast<int>(view->totalScore()));
-            std::fflush(stdout);
-            return true;
+    // A finished run waits on its tally's final page for the player's "Done"; a script that does
+    // not tap it has played to its end there, and the tally's total closes the output.
+    using vess::HOG::ui::sceneComplete::SceneCompletePopup;
+    using vess::HOG::ui::sceneComplete::SceneCompletePopupView;
+    if (auto popup = std::dynamic_pointer_cast<SceneCompletePopup>(
+            r51core::popups::PopupManager::instance().getStagedPopupOfType<SceneCompletePopup>())) {
+        const auto& view = popup->view();
+        if (!view || view->page() != SceneCompletePopupView::PAGE_FINAL) {
+            return false;
         }
-        const auto& flow = HogManager::instance();
-        const auto& view = r51core::ui::ViewManager::instance().currentViewType();
-        return !flow.isSceneActive() && !flow.isSceneEnding() && !(view && *view == HogManager::HOG_VIEW);
+        const auto& scenes = view->sceneVOList();
+        const std::string name =
+            scenes.empty() || !scenes.front() ? std::string() : backend::VO::textOf(scenes.front()->name);
+        std::printf("tally %s: total %d\n", name.c_str(), static_cast<int>(view->totalScore()));
+        std::fflush(stdout);
+        return true;
+    }
+    const auto& flow = HogManager::instance();
+    const auto& view = r51core::ui::ViewManager::instance().currentViewType();
+    return !flow.isSceneActive() && !flow.isSceneEnding() && !(view && *view == HogManager::HOG_VIEW);
 }
 
 int ScriptMode::stop() const {
-        const auto& popups = game_.popupFront().blockingPopups();
-        if (popups.empty()) {
-            return 0;
-        }
-        std::printf("blocking popup, code %d: %s - %s\n", popups.front().code, popups.front().title.c_str(),
-                    popups.front().body.c_str());
-        std::fflush(stdout);
-        return BLOCKING_POPUP;
+    const auto& popups = game_.popupFront().blockingPopups();
+    if (popups.empty()) {
+        return 0;
+    }
+    std::printf("blocking popup, code %d: %s - %s\n", popups.front().code, popups.front().title.c_str(),
+                popups.front().body.c_str());
+    std::fflush(stdout);
+    return BLOCKING_POPUP;
 }
 
 } // namespace vessapp

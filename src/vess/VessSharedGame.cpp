@@ -109,6 +109,7 @@
 #include "vess/quests/managers/VideoInstance.h"
 #include "vess/quests/ui/conversation/QuestConversationNativeView.h"
 #include "vess/quests/ui/conversation/QuestConversationStage3DView.h"
+#include "vess/quests/ui/popups/AnimatedPopupProxy.h"
 #include "vess/screens/HogSceneScreenAdapter.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/screens/map/WorldMap.h"
@@ -294,9 +295,15 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              auto& quests = vess::quests::managers::QuestManager::instance();
              quests.setWorldHud(g.worldHud_.get());
              vess::quests::managers::QuestFlowUIParts parts;
-             // stub: the conversation host comes with the popup proxy; until then each conversation
-             // counts as skipped.
-             parts.makeConversationPopup = nullptr;
+             parts.makeConversationPopup = [](vess::quests::managers::QuestFlowUIParts::Macro macroQuest,
+                                              std::function<void()> onClose, bool isIntro,
+                                              std::vector<std::string> categories, bool showOverUI,
+                                              bool useUITransparency) {
+                 return vess::quests::managers::QuestFlowUIParts::PopupPtr(
+                     r51core::ui::UIComponent::create<vess::quests::ui::popups::AnimatedPopupProxy>(
+                         std::move(macroQuest), std::move(onClose), isIntro, std::move(categories),
+                         showOverUI, useUITransparency));
+             };
              parts.showQuestRewardDoobers = &QuestUIHelper::showQuestRewardDoobers;
              parts.showQuestCompleteBannerAnimation = &QuestUIHelper::showQuestCompleteBannerAnimation;
              parts.showQuestProgressBannerAnimation = &QuestUIHelper::showQuestProgressBannerAnimation;

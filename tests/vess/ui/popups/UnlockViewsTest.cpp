@@ -73,6 +73,7 @@ public:
                           const std::string& kingdom) override {
         lines.push_back(title + "|" + name + "|" + kingdom);
     }
+    void levelup(std::int32_t, const std::string&) override {}
 };
 
 class UnlockViews : public IslandFixture {
