@@ -519,15 +519,15 @@ TEST_F(ScriptOnServer, ARefusedSceneStartEndsOnTheMapWithoutARefresh) {
 }
 
 // tests/quests/redeem.script: a kingdom's first quest completed by entering it, its redeem parked on
-// the world map and sent once the player is back in the kingdom; only the landings of the redeemed
-// quest's rewards follow the redeem's line.
+// the world map and sent once the player is back in the kingdom; the end of its outro and the landings
+// of its rewards follow the redeem's line.
 TEST_F(ScriptOnServer, TheRedeemScriptRedeemsTheFirstKingdomsQuestWhereItBelongs) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "redeem.script";
     EXPECT_EQ(run(script), 0) << errTail();
     EXPECT_NE(out.find("quest_redeem: ashvale_quest1 parked"), std::string::npos) << out;
     const auto redeemed = out.rfind("quests redeemed: 1\n");
     ASSERT_NE(redeemed, std::string::npos) << out;
-    EXPECT_EQ(out.substr(redeemed), "quests redeemed: 1\ndoobers landed: 1\ndoobers landed: 2\n") << out;
+    EXPECT_EQ(out.substr(redeemed), "quests redeemed: 1\nquest dialogues ended: 1\ndoobers landed: 1\ndoobers landed: 2\n") << out;
 }
 
 // tests/quests/doobers.script: entering the first kingdom completes its first quest; a tap on that

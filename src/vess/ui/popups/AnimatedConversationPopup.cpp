@@ -433,6 +433,8 @@ void AnimatedConversationPopup::closeThisPopup(platform::Event* event) {
         return;
     }
     ended_ = true;
+    // Closing the proxy releases the proxy's hold on this player: the steps after it need it alive.
+    const auto self = weak_from_this().lock();
     disposeViews();
     restoreInputMode();
     auto& bus = r51core::managers::GlobalEventManager::instance();
@@ -477,6 +479,7 @@ void AnimatedConversationPopup::onGameReloading(platform::Event& event) {
     }
     ended_ = true;
     closeCalled_ = true;
+    const auto self = weak_from_this().lock();
     disposeViews();
     restoreInputMode();
     stopListening();
