@@ -639,6 +639,27 @@ TEST_F(ScriptOnServer, TheShowMeScriptLeadsFromAPlaySceneTaskToItsBuilding) {
                                             image.width * image.height / 50));
 }
 
+// tests/unlocks/building.script: a locked kingdom building that cannot be unlocked yet asks for more
+// quests, and its Show me points at once; the hub's locked zeppelin opens the building unlock popup,
+// whose UNLOCK upgrades it on the server from its locked level, without an error.
+TEST_F(ScriptOnServer, TheBuildingUnlockScriptUnlocksTheHubsLockedBuildingByItsPopup) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "unlocks" / "building.script"), 0) << errTail();
+    int upgrades = 0, refused = 0;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") != "batch") {
+            continue;
+        }
+        for (const auto& c : r.value("commands", nlohmann::json::array())) {
+            upgrades += c.is_string() && c.get<std::string>() == "structure.upgrade" ? 1 : 0;
+        }
+        for (const auto& e : r.value("errors", nlohmann::json::array())) {
+            refused += e.value("command", "") == "structure.upgrade" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(upgrades, 1) << out;
+    EXPECT_EQ(refused, 0);
+}
+
 // tests/scenes/tally.script: the garden's tile, its intro's Play and every listed object tapped,
 // then the tally to its final page, whose total is the finish line's; the intro and the final page
 // against their pictures (VESS_UPDATE_GOLDEN=1 writes them again; look at them before committing).

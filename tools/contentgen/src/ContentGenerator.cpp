@@ -438,6 +438,9 @@ void ContentGenerator::buildWorld() {
                 // (the location recipe's output), the second of them with three.
                 if (ki == 2 && level == 0 && bi < 2)
                     cost = materials_[2] + "*" + (bi == 0 ? "1" : "3") + ",silver*100";
+                // The hub's zeppelin starts locked: a new player holds the crafted material it takes.
+                if (base == NEW_PLAYER_LOCKED_HUB_BUILDING && level == 0)
+                    cost = materials_[2] + "*1";
                 addRow("StructureTypeVO",
                        obj("StructureTypeVO",
                            {{"key", S(key)},

@@ -56,6 +56,8 @@ public:
 private:
     // The energy meter's rules, which the local game server regenerates with too.
     static constexpr int MAXIMUM_ENERGY = 30;
+    // The hub building a new player finds locked, with its unlock item held.
+    static constexpr const char* NEW_PLAYER_LOCKED_HUB_BUILDING = "davave_zeppelin";
     static constexpr int ENERGY_REGENERATE_AMOUNT = 1;
     static constexpr int ENERGY_REGENERATE_INTERVAL = 300; // seconds
     // An island record's own click sound, apart from the one every island tap plays, so that a run

@@ -491,13 +491,15 @@ void ContentGenerator::write(const fs::path& out) {
     np["city_name"] = "Davave";
     np["structures"] = nlohmann::json::array();
     for (const auto& base : buildings_["davave"])
-        np["structures"].push_back(base + "_1");
+        np["structures"].push_back(base + (base == NEW_PLAYER_LOCKED_HUB_BUILDING ? "_0" : "_1"));
     for (const auto& base : buildings_[kingdoms_[1]])
         np["structures"].push_back(base + (newPlayerOpenBuildings_.count(base) ? "_1" : "_0"));
     np["inventory"] = nlohmann::json::array();
     for (std::size_t i = 0; i < 2; ++i)
         np["inventory"].push_back(
             {{"item_type", "material"}, {"item_type_key", materials_[i]}, {"amount", 2}});
+    // What unlocks the locked hub building.
+    np["inventory"].push_back({{"item_type", "material"}, {"item_type_key", materials_[2]}, {"amount", 1}});
     // Unlock kinds: 1 kingdom, 2 scene.
     np["unlocks"] = {{{"item_type_enum_id", 1}, {"item_type_key", kingdoms_[0]}},
                      {{"item_type_enum_id", 1}, {"item_type_key", kingdoms_[1]}},
