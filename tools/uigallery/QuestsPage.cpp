@@ -66,6 +66,8 @@ void loadTexts(const std::filesystem::path& content) {
                     "<gallery_done_title>Lanterns Lit</gallery_done_title>"
                     "<gallery_side_title>Lost Letters</gallery_side_title>"
                     "<gallery_side_hint>Find the letters.</gallery_side_hint>"
+                    // No intro: a tap on its icon opens its description, not a conversation first.
+                    "<gallery_side_intro>_blank_</gallery_side_intro>"
                     "<gallery_vale_title>Valley Bells</gallery_vale_title>"
                     "<gallery_peak_title>Peak Lights</gallery_peak_title></macro_quest_type>"
                     "<quest_type><gallery_side_t1_title>Play the square</gallery_side_t1_title>"

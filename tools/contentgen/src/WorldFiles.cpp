@@ -16,13 +16,13 @@
 #include "EffectArt.h"
 #include "MapArt.h"
 #include "PngWriter.h"
+#include "ProgressionPopupArt.h"
 #include "QuestBookArt.h"
 #include "QuestIconArt.h"
 #include "QuestListArt.h"
 #include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "StructureIslandArt.h"
-#include "ProgressionPopupArt.h"
 #include "TallyArt.h"
 #include "ToneWav.h"
 #include "VideoArt.h"
@@ -224,7 +224,11 @@ void ContentGenerator::write(const fs::path& out) {
         for (const auto& [group, entries] : texts_en_) {
             xml += "<" + group + ">";
             for (const auto& [key, text] : entries) {
-                std::string t = locale == "en_us" || text.empty() ? text : "[" + OWN_NAMES[l] + "] " + text;
+                // "_blank_" is the texts' own word for no text (no conversation, no hint): every
+                // locale keeps it as it stands.
+                std::string t = locale == "en_us" || text.empty() || text == "_blank_"
+                                    ? text
+                                    : "[" + OWN_NAMES[l] + "] " + text;
                 for (const auto& [settingsKey, texts] : SETTINGS_TEXTS)
                     if (settingsKey == key && !text.empty())
                         t = texts[l];

@@ -11,6 +11,8 @@
 #include "r51core/popups/events/PopupEvent.h"
 #include "r51core/ui/layering/Layer.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/quests/helpers/QuestUIHelper.h"
+#include "vess/quests/managers/QuestFlowUIParts.h"
 #include "vess/quests/managers/QuestFixture.h"
 #include "vess/quests/ui/components/QuestNoticeArrow.h"
 #include "vess/quests/ui/icons/HUDQuestIcon.h"
@@ -292,6 +294,11 @@ TEST_F(HudQuestColumn, TappingAnIconRedeemsACompletedQuestOrPassesOverAnUnseenIn
     tap(icon("a1"));
     EXPECT_EQ(redeemCalls(), Keys{"a1"});
 
+    // The flow opens the description once the intro's conversation has closed: without a host for
+    // the conversation it counts as skipped at once.
+    vess::quests::managers::QuestFlowUIParts parts;
+    parts.showQuestDescription = &vess::quests::helpers::QuestUIHelper::showQuestDescription;
+    quests.setQuestFlowUIParts(std::move(parts));
     auto a2 = icon("a2")->macroQuestVO();
     a2->intro_shown(false);
     tap(icon("a2"));
