@@ -73,6 +73,7 @@
 #include "vess/ui/huds/WorldHudUISprite.h"
 #include "vess/ui/popups/T1UnlockPopup.h"
 #include "vess/ui/popups/T2UnlockPopup.h"
+#include "vess/ui/popups/UnlockPopupQueue.h"
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 
@@ -210,36 +211,9 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
         << "the island's kingdom look went with its map";
 }
 
-// The popup queue on a layer of its own, as the game starts it, for the unlock popups the taps open;
-// back to just made when it goes.
-struct PopupQueueOnLayer {
-    PopupQueueOnLayer() {
-        layers.addLayer(layer);
-        r51core::popups::PopupManager::instance().initialize(layer,
-                                                             std::make_shared<r51core::popups::Transition>());
-    }
-    ~PopupQueueOnLayer() { r51core::popups::PopupManager::instance().reset(); }
-    PopupQueueOnLayer(const PopupQueueOnLayer&) = delete;
-    PopupQueueOnLayer& operator=(const PopupQueueOnLayer&) = delete;
+using unlocktest::PopupQueueOnLayer;
+using unlocktest::takeUnlockPopups;
 
-    std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
-    r51core::ui::LayerManager layers{root};
-    std::shared_ptr<r51core::ui::Layer> layer = std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
-};
-
-// The kingdom unlock popups the island taps put in the popup queue, taken out of it: "t1 KEY" or
-// "t2 KEY".
-std::vector<std::string> takeUnlockPopups() {
-    std::vector<std::string> opened;
-    auto& queue = r51core::popups::PopupManager::instance();
-    for (const auto& p : queue.killPopupsOfType<vess::ui::popups::T1UnlockPopup>()) {
-        opened.push_back("t1 " + static_cast<vess::ui::popups::TierUnlockPopupBase&>(*p).islandTypeKey());
-    }
-    for (const auto& p : queue.killPopupsOfType<vess::ui::popups::T2UnlockPopup>()) {
-        opened.push_back("t2 " + static_cast<vess::ui::popups::TierUnlockPopupBase&>(*p).islandTypeKey());
-    }
-    return opened;
-}
 // The islands' taps through the stage, on a virtual clock that takes over from real time once the
 // world has loaded (the server's replies still arrive between its steps).
 class IslandTaps : public MapsEndToEnd {

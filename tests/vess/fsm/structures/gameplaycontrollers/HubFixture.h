@@ -36,6 +36,7 @@
 #include "vess/ui/popups/BuildingUnlockPopup.h"
 #include "vess/ui/popups/T1UnlockPopup.h"
 #include "vess/ui/popups/T2UnlockPopup.h"
+#include "vess/ui/popups/UnlockPopupQueue.h"
 
 namespace hubtest {
 
@@ -326,35 +327,8 @@ public:
     void showT3IntroPopup(const std::string& s) override { shown.push_back("t3 intro " + s); }
 };
 
-// The popup queue on a layer of its own, as the game starts it, for the unlock popups the taps open;
-// back to just made when it goes.
-struct PopupQueueOnLayer {
-    PopupQueueOnLayer() {
-        layers.addLayer(layer);
-        r51core::popups::PopupManager::instance().initialize(layer,
-                                                             std::make_shared<r51core::popups::Transition>());
-    }
-    ~PopupQueueOnLayer() { r51core::popups::PopupManager::instance().reset(); }
-    PopupQueueOnLayer(const PopupQueueOnLayer&) = delete;
-    PopupQueueOnLayer& operator=(const PopupQueueOnLayer&) = delete;
-
-    std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
-    r51core::ui::LayerManager layers{root};
-    std::shared_ptr<r51core::ui::Layer> layer = std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
-};
-
-// The kingdom unlock popups the taps put in the popup queue, taken out of it: "t1 KEY" or "t2 KEY".
-inline Keys takeUnlockPopups() {
-    Keys opened;
-    auto& queue = r51core::popups::PopupManager::instance();
-    for (const auto& p : queue.killPopupsOfType<vess::ui::popups::T1UnlockPopup>()) {
-        opened.push_back("t1 " + static_cast<vess::ui::popups::TierUnlockPopupBase&>(*p).islandTypeKey());
-    }
-    for (const auto& p : queue.killPopupsOfType<vess::ui::popups::T2UnlockPopup>()) {
-        opened.push_back("t2 " + static_cast<vess::ui::popups::TierUnlockPopupBase&>(*p).islandTypeKey());
-    }
-    return opened;
-}
+using unlocktest::PopupQueueOnLayer;
+using unlocktest::takeUnlockPopups;
 
 // The locked character's popup shares the feature popups' record, in one order.
 class RecordingBuildingPopups final : public backend::seams::IBuildingPopups {
