@@ -86,22 +86,9 @@ std::shared_ptr<CraftUnlockTile> BuildingUnlockView::getCraftUnlockTile() {
         platform::trace("BuildingUnlockView: no recipe makes \"" + textOf(material->key) +
                         "\" for building " + who);
     }
-    auto tile =
-        r51core::assets::WaitingForAssetsSprite::create<CraftUnlockTile>(recipe_, textOf(material->key));
+    auto tile = makeCraftUnlockTile(recipe_, textOf(material->key));
     tile->setGlow(quests::helpers::QuestUIHelper::getGlowFilter({"upgrade_location"},
                                                                 textOf(building_.type->upgrade_to)));
-    tile->setUnlockRequirementsMet(checkRequirementsMet());
-    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-    tile->setUnlockCallback([this, weak] {
-        if (weak.lock() && !isDisposed()) {
-            onRequestUnlock();
-        }
-    });
-    tile->setClosePopupCallback([this, weak] {
-        if (weak.lock() && !isDisposed()) {
-            onCloseClicked();
-        }
-    });
     return tile;
 }
 

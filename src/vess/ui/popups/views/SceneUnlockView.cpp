@@ -73,21 +73,7 @@ std::shared_ptr<CraftUnlockTile> SceneUnlockView::getCraftUnlockTile() {
         // Without the workshop there are no recipes; the stand-in tile needs none to unlock.
         platform::trace("SceneUnlockView: no recipe makes \"" + textOf(material->key) + "\"");
     }
-    auto tile =
-        r51core::assets::WaitingForAssetsSprite::create<CraftUnlockTile>(recipe_, textOf(material->key));
-    tile->setUnlockRequirementsMet(checkRequirementsMet());
-    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-    tile->setUnlockCallback([this, weak] {
-        if (weak.lock() && !isDisposed()) {
-            onRequestUnlock();
-        }
-    });
-    tile->setClosePopupCallback([this, weak] {
-        if (weak.lock() && !isDisposed()) {
-            onCloseClicked();
-        }
-    });
-    return tile;
+    return makeCraftUnlockTile(recipe_, textOf(material->key));
 }
 
 bool SceneUnlockView::checkRequirementsMet() const {

@@ -42,6 +42,25 @@ UnlockViewBase::UnlockViewBase(ConstructionKey key, std::function<void()> onClos
 std::shared_ptr<BasePreview> UnlockViewBase::getUnlockPreviewHolder() {
     throw std::logic_error(ABSTRACT_ERROR);
 }
+std::shared_ptr<CraftUnlockTile>
+UnlockViewBase::makeCraftUnlockTile(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe,
+                                    const std::string& materialKey) {
+    auto tile = r51core::assets::WaitingForAssetsSprite::create<CraftUnlockTile>(recipe, materialKey);
+    tile->setUnlockRequirementsMet(checkRequirementsMet());
+    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
+    tile->setUnlockCallback([this, weak] {
+        if (weak.lock() && !isDisposed()) {
+            onRequestUnlock();
+        }
+    });
+    tile->setClosePopupCallback([this, weak] {
+        if (weak.lock() && !isDisposed()) {
+            onCloseClicked();
+        }
+    });
+    return tile;
+}
+
 std::shared_ptr<CraftUnlockTile> UnlockViewBase::getCraftUnlockTile() {
     throw std::logic_error(ABSTRACT_ERROR);
 }

@@ -7,6 +7,9 @@
 
 #include "vess/ui/popups/views/base/PopupViewBase.h"
 
+namespace backend::VO {
+class CraftingRecipeBaseVO;
+}
 namespace platform {
 class DisplayObjectContainer;
 class Sprite;
@@ -69,6 +72,12 @@ public:
 protected:
     void addAssetsRequired() override;
     void onAssetsArrived() override;
+    // The workshop tile of the unlock item, as both views give it: met or not by
+    // `checkRequirementsMet()`, its UNLOCK asking for the unlock and its other actions closing the
+    // popup, each only while the view lives.
+    [[nodiscard]] std::shared_ptr<CraftUnlockTile>
+    makeCraftUnlockTile(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe,
+                        const std::string& materialKey);
 
     // The close function given to the view, or the kill of every popup.
     std::function<void()> closeFunction_;
