@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ContextMenuArt.h"
+#include "CraftSlotArt.h"
 #include "ConversationArt.h"
 #include "HudArt.h"
 #include "KingdomUnlockArt.h"
@@ -155,6 +156,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = progressionPopupArtSymbol(label);
             }
+            if (!designed) {
+                designed = craftSlotArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -171,6 +175,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addUnlockPopupArtHelpers(out.spec);
         addConversationArtHelpers(out.spec);
         addProgressionPopupArtHelpers(out.spec);
+        addCraftSlotArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.
