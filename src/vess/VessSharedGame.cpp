@@ -65,7 +65,10 @@
 #include "vess/HOG/ui/VideoUI.h"
 #include "vess/UserState.h"
 #include "vess/common/GpuAppSize.h"
+#include "vess/crafts/managers/CraftCommand.h"
 #include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/ui/CraftViewManager.h"
+#include "vess/crafts/ui/CraftWorkshop.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
@@ -201,6 +204,22 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IConnectionTexts>(vess::datatypes::BadConnectionTextEnum::connectionTexts());
          },
          [](VessSharedGame&) { seams().set<IConnectionTexts>(nullptr); }},
+        // The workshop's openers, for the HUD, the popups and the quest links below it; `craft open`.
+        {"IWorkshop: CraftWorkshop",
+         [](VessSharedGame&) {
+             seams().set<IWorkshop>(std::make_shared<vess::crafts::ui::CraftWorkshop>());
+             vess::crafts::managers::CraftCommand::addSubcommand(
+                 "open", &vess::crafts::ui::openWorkshopCommand, "[VIEW [TYPE [KEY]]]");
+         },
+         [](VessSharedGame&) {
+             vess::crafts::managers::CraftCommand::removeSubcommand("open");
+             seams().set<IWorkshop>(nullptr);
+         }},
+        {"IWorkshopHeader: CraftWorkshopHeader",
+         [](VessSharedGame&) {
+             seams().set<IWorkshopHeader>(std::make_shared<vess::crafts::ui::CraftWorkshopHeader>());
+         },
+         [](VessSharedGame&) { seams().set<IWorkshopHeader>(nullptr); }},
         {"IKingdomScenes: StructureSeams",
          [](VessSharedGame&) {
              seams().set<IKingdomScenes>(vm::structures::StructureSeams::kingdomScenes());
@@ -536,6 +555,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { r51core::popups::PopupManager::instance().killAll(); }},
         {"VessXmlStaticDataManager::reset",
          [](VessSharedGame&) { vm::VessXmlStaticDataManager::instance().reset(); }},
+        {"CraftViewManager::reset",
+         [](VessSharedGame&) { vess::crafts::ui::CraftViewManager::instance().reset(); }},
         {"UserIslandManager::reset",
          [](VessSharedGame&) { vm::islands::UserIslandManager::instance().reset(); }},
         {"UserInitialDataManager::reset",
@@ -637,6 +658,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
          [](VessSharedGame&) { vm::PromotionalEventDataManager::instance().initialize(); }},
         {"RuleManager::initialize", [](VessSharedGame&) { vm::RuleManager::instance().initialize(); }},
         // The recipes wait for the rules; the crafting slots follow them.
+        {"CraftViewManager::initialize",
+         [](VessSharedGame&) { vess::crafts::ui::CraftViewManager::instance().initialize(); }},
         {"CraftManager::initialize",
          [](VessSharedGame&) { vess::crafts::managers::CraftManager::instance().initialize(); }},
         {"UserInitialDataManager::initialize",

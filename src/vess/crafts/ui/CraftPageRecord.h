@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "vess/crafts/history/PageData.h"
@@ -19,15 +20,12 @@ public:
                              std::shared_ptr<backend::VO::StructureBaseTypeVO> structure_ = nullptr)
         : recipe(std::move(recipe_)), structure(std::move(structure_)) {}
 
-    // None for a null recipe and a null building.
-    [[nodiscard]] static history::PageData of(std::shared_ptr<backend::VO::CraftingRecipeBaseVO> recipe) {
-        return recipe ? history::PageData(std::make_shared<CraftPageRecord>(std::move(recipe)))
-                      : history::PageData();
-    }
-    [[nodiscard]] static history::PageData of(std::shared_ptr<backend::VO::StructureBaseTypeVO> structure) {
-        return structure ? history::PageData(std::make_shared<CraftPageRecord>(nullptr, std::move(structure)))
-                         : history::PageData();
-    }
+    // None for a null recipe and a null building. The same record while one for it lives: the page
+    // history compares a request's data by identity, so an equal request finds its live page.
+    [[nodiscard]] static history::PageData
+    of(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe);
+    [[nodiscard]] static history::PageData
+    of(const std::shared_ptr<backend::VO::StructureBaseTypeVO>& structure);
 
     [[nodiscard]] bool equals(const history::PageRecord& other) const override {
         const auto& o = static_cast<const CraftPageRecord&>(other);

@@ -5,12 +5,6 @@
 #include <utility>
 
 #include "backend/VO/CraftingRecipeBaseVO.h"
-#include "backend/VO/CraftingRecipeCharacterVO.h"
-#include "backend/VO/CraftingRecipeGeneralVO.h"
-#include "backend/VO/CraftingRecipeIslandVO.h"
-#include "backend/VO/CraftingRecipeQuestVO.h"
-#include "backend/VO/CraftingSlotVO.h"
-#include "backend/seams/ICraftSlots.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshopHeader.h"
@@ -29,9 +23,15 @@
 #include "r51core/ui/layering/Layer.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/crafts/helpers/CraftKingdomRecipeHelper.h"
+#include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/crafts/ui/CraftPageRecord.h"
 #include "vess/crafts/ui/CraftViewTypeEnum.h"
+#include "vess/crafts/ui/popups/CraftSlotsPopup.h"
+#include "vess/crafts/ui/views/CraftKingdomPageViewShared.h"
 #include "vess/crafts/ui/views/CraftStandInPage.h"
+#include "vess/events/CraftSwitchPageEvent.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/LayerEnum.h"
@@ -53,23 +53,8 @@ using r51core::popups::PopupManager;
 using vess::ui::popups::PopupManagerBV;
 using vess::ui::popups::PopupViewData;
 
-constexpr const char* CRAFT_SUBVIEW_ACTIVATED = "CRAFT_SUBVIEW_ACTIVATED";
 constexpr const char* CRAFT_ITEM_CATEGORY = "craft_item";
 constexpr const char* UPGRADE_BUILDING_TUTORIAL = "upgrade_building_tutorial";
-
-// The craft type of a recipe is its table's.
-std::string craftTypeOf(const backend::VO::CraftingRecipeBaseVO& recipe) {
-    if (dynamic_cast<const backend::VO::CraftingRecipeIslandVO*>(&recipe) != nullptr) {
-        return "kingdom_unlock";
-    }
-    if (dynamic_cast<const backend::VO::CraftingRecipeCharacterVO*>(&recipe) != nullptr) {
-        return "character_unlock";
-    }
-    if (dynamic_cast<const backend::VO::CraftingRecipeQuestVO*>(&recipe) != nullptr) {
-        return "location_unlock";
-    }
-    return "general";
-}
 
 bool isShownOrQueued(const PopupManager::PopupPtr& popup) {
     if (!popup || popup->isDisposed() || popup->markedForKill()) {
@@ -128,7 +113,7 @@ std::shared_ptr<platform::gpu::Tween> tweenCopy(const std::shared_ptr<platform::
 }
 } // namespace
 
-CraftViewManager::CraftViewManager() = default;
+CraftViewManager::CraftViewManager() : kingdomPageClass_(SubviewClass::of<views::CraftKingdomPageView>()) {}
 
 CraftViewManager::~CraftViewManager() = default;
 
@@ -223,11 +208,12 @@ void CraftViewManager::showPage(const Request& request) {
             tutorialSubView_ = page;
         }
         (void)front.setActiveSubView(page, true);
-        platform::Event activated(CRAFT_SUBVIEW_ACTIVATED);
+        events::CraftSwitchPageEvent activated(events::CraftSwitchPageEvent::CRAFT_SUBVIEW_ACTIVATED);
         r51core::managers::GlobalEventManager::instance().dispatchEvent(activated);
     } else {
         std::string viewType = request.viewType;
-        if (viewType == CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW && false) {
+        if (viewType == CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW &&
+            helpers::CraftKingdomRecipeHelper::hasNothingLeftToCraft(request.craftType)) {
             viewType = CraftViewTypeEnum::CRAFT_COMPLETED_EVERYTHING_PAGE_VIEW;
             record->viewType = viewType;
         }
@@ -248,21 +234,8 @@ void CraftViewManager::runTutorialTriggers(const std::string& viewType) {
     }
 }
 
-int CraftViewManager::craftingStatusFor(const std::string& recipeKey) const {
-    for (const auto& slot :
-         SeamRegistry::instance().get<backend::seams::ICraftSlots>().getAvailableCraftSlotList()) {
-        if (slot && backend::VO::textOf(slot->crafting_recipe_type_key) == recipeKey) {
-            return static_cast<int>(slot->crafting_state);
-        }
-    }
-    return 0;
-}
-
 int CraftViewManager::slotsUsedCount() const {
-    const auto slots =
-        SeamRegistry::instance().get<backend::seams::ICraftSlots>().getAvailableCraftSlotList();
-    return static_cast<int>(std::count_if(
-        slots.begin(), slots.end(), [](const auto& slot) { return slot && slot->crafting_state != 0; }));
+    return static_cast<int>(managers::CraftSlotManager::instance().getSlotsUsedCount());
 }
 
 void CraftViewManager::showCraftingPopupOnQuestLink(
@@ -270,8 +243,10 @@ void CraftViewManager::showCraftingPopupOnQuestLink(
     if (!recipe) {
         return;
     }
-    if (craftingStatusFor(backend::VO::textOf(recipe->key)) == 0) {
-        (void)showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_DETAILS_PAGE_VIEW), craftTypeOf(*recipe),
+    if (managers::CraftSlotManager::instance().getCraftingStatusFor(recipe) == 0) {
+        const auto craftType =
+            managers::CraftManager::instance().getCraftTypeByCraftRecipeKey(backend::VO::textOf(recipe->key));
+        (void)showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_DETAILS_PAGE_VIEW), craftType,
                                 CraftPageRecord::of(recipe));
     } else {
         (void)showActiveCraftPopup();
@@ -280,27 +255,39 @@ void CraftViewManager::showCraftingPopupOnQuestLink(
 
 std::shared_ptr<vess::ui::popups::VessPopup> CraftViewManager::showActiveCraftPopup() {
     playSound(SOUND_OPEN_WORKSHOP);
-    if (isSlotsPopupActive() || !slotsPopupMaker_) {
+    if (isSlotsPopupActive()) {
         return nullptr;
     }
-    auto popup = slotsPopupMaker_();
+    auto popup =
+        slotsPopupMaker_ ? slotsPopupMaker_() : r51core::ui::UIComponent::create<popups::CraftSlotsPopup>();
     if (!popup) {
         return nullptr;
     }
     slotsPopup_ = popup;
     PopupManager::instance().displayIndependantPopup(popup);
+    managers::CraftSlotManager::instance().dispatchScoreUpdate();
     return popup;
 }
 
 bool CraftViewManager::isSlotsPopupActive() const {
-    return isShownOrQueued(slotsPopup_.lock());
+    return PopupManager::instance().isTypeActive<popups::CraftSlotsPopup>(true) ||
+           isShownOrQueued(slotsPopup_.lock());
 }
 
 void CraftViewManager::hideActiveCraftPopup() {
-    auto popup = slotsPopup_.lock();
-    if (popup && PopupManager::instance().isStaged(popup) && !popup->markedForKill()) {
-        (void)PopupManager::instance().killPopup(popup);
+    if (!isSlotsPopupActive()) {
+        return;
     }
+    auto& queue = PopupManager::instance();
+    (void)queue.killActiveOfType<popups::CraftSlotsPopup>();
+    // A stand-in slots popup (tests) is not of that class.
+    if (auto popup = slotsPopup_.lock(); popup && queue.isStaged(popup) && !popup->markedForKill()) {
+        (void)queue.killPopup(popup);
+    }
+}
+
+bool CraftViewManager::isWorkshopUp() const {
+    return isShownOrQueued(activePopup());
 }
 
 void CraftViewManager::hideCraftingPopup() {
@@ -329,7 +316,7 @@ void CraftViewManager::showCollectCraftAnimation(const std::shared_ptr<platform:
     if (!specialFormIncluded.empty()) {
         // A new effect replaces the wait of an earlier one.
         switchedView_ = platform::ScopedListener();
-        auto& islands = managers::islands::UserIslandManager::instance();
+        auto& islands = vess::managers::islands::UserIslandManager::instance();
         const auto& active = islands.getActiveIsland();
         if (!craftKingdom.empty() && (!active || *active != craftKingdom)) {
             PopupManager::instance().killActivePopups();
@@ -350,7 +337,7 @@ void CraftViewManager::showCollectCraftAnimation(const std::shared_ptr<platform:
 void CraftViewManager::goOnWithKingdomEffect(const std::shared_ptr<platform::BitmapData>& image,
                                              const std::string& form) {
     if (vess::ui::huds::CurrentWorldHud{}.viewMode() !=
-        managers::islands::UserIslandManager::GAME_ISLAND_VIEW) {
+        vess::managers::islands::UserIslandManager::GAME_ISLAND_VIEW) {
         return;
     }
     switchedView_ = platform::ScopedListener();

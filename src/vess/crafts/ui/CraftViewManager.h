@@ -101,6 +101,8 @@ public:
     std::shared_ptr<vess::ui::popups::VessPopup> showActiveCraftPopup();
     void hideActiveCraftPopup();
     void hideCraftingPopup();
+    // Whether the workshop's holder is shown or queued.
+    [[nodiscard]] bool isWorkshopUp() const;
     // Whether a slots popup is shown or queued.
     [[nodiscard]] bool isSlotsPopupActive() const;
 
@@ -148,7 +150,6 @@ private:
     void showPage(const Request& request);
     void onHubUpdated();
     void runTutorialTriggers(const std::string& viewType);
-    [[nodiscard]] int craftingStatusFor(const std::string& recipeKey) const;
     [[nodiscard]] int slotsUsedCount() const;
     void goOnWithKingdomEffect(const std::shared_ptr<platform::BitmapData>& image, const std::string& form);
     void startFlight(const std::shared_ptr<platform::Bitmap>& thumbBitmap, bool killPopup);
