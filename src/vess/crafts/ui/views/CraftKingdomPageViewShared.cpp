@@ -79,8 +79,12 @@ CraftKingdomPageViewShared::kingdomKeys(std::vector<std::shared_ptr<backend::VO:
 std::vector<TileCreationData> CraftKingdomPageViewShared::getCraftTileData() const {
     const auto& islands = vess::managers::islands::UserIslandManager::instance().getIslandTypeArray();
     std::vector<TileCreationData> list;
-    for (const auto& key : kingdomKeys({islands.begin(), islands.end()},
-                                       vess::managers::RuleManager::instance().getDavaveIslandKey())) {
+    // Without the rule (it reads "null") the hub is still "davave", as everywhere else.
+    std::string hub = vess::managers::RuleManager::instance().getDavaveIslandKey();
+    if (hub.empty() || hub == "null") {
+        hub = HUB_KEY;
+    }
+    for (const auto& key : kingdomKeys({islands.begin(), islands.end()}, hub)) {
         list.emplace_back([] { return r51core::assets::WaitingForAssetsSprite::create<KingdomTypeTile>(); },
                           platform::amf::Value(key));
     }

@@ -34,6 +34,7 @@ public:
     static constexpr double V_GAP = 25;
     static constexpr const char* TITLE_KEY = "CRAFTING_WORKSHOP";
     static constexpr const char* DESCRIPTION_KEY = "CRAFT_KINGDOM_SELECT";
+    static constexpr const char* HUB_KEY = "davave";
 
     explicit CraftKingdomPageViewShared(ConstructionKey key);
 
