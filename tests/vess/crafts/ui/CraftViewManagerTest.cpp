@@ -349,11 +349,11 @@ TEST_F(CollectFlightTest, TheFlightStopsQuietlyOrIsCancelled) {
 
     openBoth();
     manager.showCollectCraftAnimation(thumb, "", "", false);
-    manager.hideCraftingPopup();
-    pump(500);
-    ASSERT_EQ(manager.activePopup(), nullptr);
     const auto copy = manager.flyingCopy();
     ASSERT_TRUE(copy);
+    // Gone at once, before the pop ends: the queue's plain transition takes it off.
+    manager.hideCraftingPopup();
+    ASSERT_EQ(manager.activePopup(), nullptr);
     turn(CraftViewManager::POP_TIME);
     EXPECT_EQ(manager.flyingCopy(), nullptr);
     EXPECT_EQ(copy->parent(), nullptr);
