@@ -72,6 +72,8 @@
 #include "vess/crafts/managers/CraftSeams.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/crafts/managers/CraftSlotsSeam.h"
+#include "vess/crafts/ui/CraftViewManager.h"
+#include "vess/crafts/ui/CraftWorkshop.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
@@ -210,6 +212,22 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
         {"ICraftSlots: CraftSlotsSeam",
          [](VessSharedGame&) { seams().set<ICraftSlots>(vess::crafts::managers::CraftSlotsSeam::make()); },
          [](VessSharedGame&) { seams().set<ICraftSlots>(nullptr); }},
+        // The workshop's openers, for the HUD, the popups and the quest links below it; `craft open`.
+        {"IWorkshop: CraftWorkshop",
+         [](VessSharedGame&) {
+             seams().set<IWorkshop>(std::make_shared<vess::crafts::ui::CraftWorkshop>());
+             vess::crafts::managers::CraftCommand::addSubcommand(
+                 "open", &vess::crafts::ui::openWorkshopCommand, "[VIEW [TYPE [KEY]]]");
+         },
+         [](VessSharedGame&) {
+             vess::crafts::managers::CraftCommand::removeSubcommand("open");
+             seams().set<IWorkshop>(nullptr);
+         }},
+        {"IWorkshopHeader: CraftWorkshopHeader",
+         [](VessSharedGame&) {
+             seams().set<IWorkshopHeader>(std::make_shared<vess::crafts::ui::CraftWorkshopHeader>());
+         },
+         [](VessSharedGame&) { seams().set<IWorkshopHeader>(nullptr); }},
         {"IKingdomScenes: StructureSeams",
          [](VessSharedGame&) {
              seams().set<IKingdomScenes>(vm::structures::StructureSeams::kingdomScenes());
@@ -220,12 +238,6 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<ICraftingBuildings>(std::make_shared<vess::crafts::managers::CraftingBuildings>());
          },
          [](VessSharedGame&) { seams().set<ICraftingBuildings>(nullptr); }},
-        // The workshop's recipe look-up and building; the workshop shell's openers go over it.
-        {"IWorkshop: WorkshopRecipes",
-         [](VessSharedGame&) {
-             seams().set<IWorkshop>(std::make_shared<vess::crafts::managers::WorkshopRecipes>());
-         },
-         [](VessSharedGame&) { seams().set<IWorkshop>(nullptr); }},
         // The managers and the transitions sit below the world engine, so its parts are handed in.
         {"the world engine handed to the islands, the buildings and the transitions: WorldEngineAdapter",
          [](VessSharedGame& g) {
@@ -556,6 +568,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { r51core::popups::PopupManager::instance().killAll(); }},
         {"VessXmlStaticDataManager::reset",
          [](VessSharedGame&) { vm::VessXmlStaticDataManager::instance().reset(); }},
+        {"CraftViewManager::reset",
+         [](VessSharedGame&) { vess::crafts::ui::CraftViewManager::instance().reset(); }},
         {"UserIslandManager::reset",
          [](VessSharedGame&) { vm::islands::UserIslandManager::instance().reset(); }},
         {"UserInitialDataManager::reset",
@@ -659,6 +673,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
          [](VessSharedGame&) { vm::PromotionalEventDataManager::instance().initialize(); }},
         {"RuleManager::initialize", [](VessSharedGame&) { vm::RuleManager::instance().initialize(); }},
         // The recipes wait for the rules; the crafting slots follow them.
+        {"CraftViewManager::initialize",
+         [](VessSharedGame&) { vess::crafts::ui::CraftViewManager::instance().initialize(); }},
         {"CraftManager::initialize",
          [](VessSharedGame&) { vess::crafts::managers::CraftManager::instance().initialize(); }},
         {"UserInitialDataManager::initialize",

@@ -17,6 +17,18 @@ public:
                                   const std::string& islandTitle) = 0;
     // The level-up story: the level reached and the key of its picture ("level_" and the level).
     virtual void levelup(std::int32_t level, const std::string& imageKey) = 0;
+    // A finished craft: the recipe's title and key. Until the feed takes them, nothing is posted.
+    virtual void vazCraftCompleted(const std::string& title, const std::string& key) {
+        static_cast<void>(title);
+        static_cast<void>(key);
+    }
+    // A crafted character: the recipe's title, its key and its kingdom's key; as above.
+    virtual void vazCharacterComplete(const std::string& title, const std::string& key,
+                                      const std::string& kingdomKey) {
+        static_cast<void>(title);
+        static_cast<void>(key);
+        static_cast<void>(kingdomKey);
+    }
 };
 
 } // namespace backend::seams

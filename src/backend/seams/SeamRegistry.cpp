@@ -550,6 +550,12 @@ public:
     void levelup(std::int32_t level, const std::string&) override {
         dropped("IVazPosts", "levelup " + std::to_string(level));
     }
+    void vazCraftCompleted(const std::string&, const std::string& key) override {
+        dropped("IVazPosts", "vazCraftCompleted " + key);
+    }
+    void vazCharacterComplete(const std::string&, const std::string& key, const std::string&) override {
+        dropped("IVazPosts", "vazCharacterComplete " + key);
+    }
 };
 
 // Nothing to show: each show ends at once, so that what follows it is not held up.

@@ -5,6 +5,7 @@
 
 #include "ContextMenuArt.h"
 #include "ConversationArt.h"
+#include "CraftSlotArt.h"
 #include "HudArt.h"
 #include "KingdomUnlockArt.h"
 #include "PageArt.h"
@@ -23,6 +24,7 @@
 #include "TallyArt.h"
 #include "UnlockPopupArt.h"
 #include "VideoArt.h"
+#include "WorkshopArt.h"
 #include "platform/gpu/ParticleDescription.h"
 
 namespace contentgen {
@@ -155,6 +157,13 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = progressionPopupArtSymbol(label);
             }
+            if (!designed) {
+                designed = craftSlotArtSymbol(label);
+            }
+            // "KingdomTile" is also a label of the game progress popup's file.
+            if (!designed && out.spec.file.find("/crafting/") != std::string::npos) {
+                designed = workshopArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -171,6 +180,10 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addUnlockPopupArtHelpers(out.spec);
         addConversationArtHelpers(out.spec);
         addProgressionPopupArtHelpers(out.spec);
+        addCraftSlotArtHelpers(out.spec);
+        if (out.spec.file.find("/crafting/") != std::string::npos) {
+            addWorkshopArtHelpers(out.spec);
+        }
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

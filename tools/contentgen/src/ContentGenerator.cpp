@@ -11,11 +11,11 @@
 #include "ConversationArt.h"
 #include "KingdomUnlockArt.h"
 #include "MapArt.h"
+#include "ProgressionPopupArt.h"
 #include "QuestBookArt.h"
 #include "QuestListArt.h"
 #include "ResultArt.h"
 #include "StructureIslandArt.h"
-#include "ProgressionPopupArt.h"
 #include "TallyArt.h"
 #include "UnlockPopupArt.h"
 #include "VideoArt.h"
@@ -197,14 +197,17 @@ void ContentGenerator::addTimedAndHiddenIslands() {
     auto& en = texts_en_;
     const std::vector<std::tuple<std::string, int, std::string>> islands = {{"sunreach", 2, "lighthouse"},
                                                                             {"hollowdeep", 4, "crypt"}};
-    int sort = static_cast<int>(kingdoms_.size());
+    // Out of order and past 9, so that the workshop's kingdom page, which orders by `sort` as
+    // numbers, shows "hollowdeep" (9) before "sunreach" (10).
+    const std::map<std::string, int> sorts = {{"sunreach", 10}, {"hollowdeep", 9}};
     for (const auto& [k, tier, building] : islands) {
+        const int sort = sorts.at(k);
         extraIslands_.push_back(k);
         addRow("IslandTypeVO", obj("IslandTypeVO", {{"key", S(k)},
                                                     {"asset_key", S(k)},
                                                     {"unlock_requirements", S("")},
                                                     {"sound", S("")},
-                                                    {"sort", N(sort++)},
+                                                    {"sort", N(sort)},
                                                     {"music", S(k + "_music")},
                                                     {"music_loop", N(1)},
                                                     {"ambience", S(k + "_ambience")},

@@ -268,6 +268,11 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& base : buildings_[kingdoms_[1]])
         if (!newPlayerOpenBuildings_.count(base) && ++locked == 2)
             withoutUnlockPicture = base;
+    // The workshop's kingdom thumbnails, but the hub's (no tile) and the last kingdom's: its tile
+    // meets a picture that fails.
+    for (std::size_t i = 1; i + 1 < allIslands.size(); ++i)
+        picture("catalog/img/kingdom/craftingThumbs/1x/" + allIslands[i] + ".jpg", allIslands[i] + "_thumb",
+                280, 130);
     for (const auto& k : allIslands) {
         picture("catalog/img/kingdom/1x/" + k + ".jxr", k, 128, 96);
         picture("catalog/img/islandPreview/1x/" + k + "_preview.jxr", k + "_preview", 96, 72);

@@ -4,7 +4,7 @@
 
 namespace vess::crafts::history {
 
-HistoryItem::HistoryItem(std::shared_ptr<ui::popups::PopupSubview> view_, PageData data_,
+HistoryItem::HistoryItem(std::shared_ptr<vess::ui::popups::PopupSubview> view_, PageData data_,
                          SubviewClass viewClass_)
     : data(std::move(data_)), view(std::move(view_)),
       viewClass(viewClass_ ? viewClass_ : SubviewClass::ofInstance(view.get())) {}

@@ -23,7 +23,8 @@ PopupHistoryManager::History PopupHistoryManager::copyHistory(bool preserveInsta
     return copy;
 }
 
-bool PopupHistoryManager::equals(const ItemPtr& item, const std::shared_ptr<ui::popups::PopupSubview>& view,
+bool PopupHistoryManager::equals(const ItemPtr& item,
+                                 const std::shared_ptr<vess::ui::popups::PopupSubview>& view,
                                  const PageData& viewData, const SubviewClass& subViewClass) const {
     if (!item) {
         return false;
@@ -46,9 +47,9 @@ PopupHistoryManager::ItemPtr PopupHistoryManager::findByClass(const SubviewClass
     return nullptr;
 }
 
-PopupHistoryManager::ItemPtr PopupHistoryManager::find(const std::shared_ptr<ui::popups::PopupSubview>& view,
-                                                       const PageData& viewData,
-                                                       const SubviewClass& subViewClass) const {
+PopupHistoryManager::ItemPtr
+PopupHistoryManager::find(const std::shared_ptr<vess::ui::popups::PopupSubview>& view,
+                          const PageData& viewData, const SubviewClass& subViewClass) const {
     const SubviewClass cls = subViewClass ? subViewClass : SubviewClass::ofInstance(view.get());
     auto oldest = findByClass(cls);
     return equals(oldest, view, viewData, subViewClass) ? oldest : nullptr;
@@ -82,7 +83,7 @@ void PopupHistoryManager::add(const ItemPtr& item) {
 }
 
 PopupHistoryManager::ItemPtr
-PopupHistoryManager::addExplicit(const std::shared_ptr<ui::popups::PopupSubview>& view, PageData data,
+PopupHistoryManager::addExplicit(const std::shared_ptr<vess::ui::popups::PopupSubview>& view, PageData data,
                                  SubviewClass viewClass, bool addToFront) {
     if (frozen) {
         return nullptr;

@@ -23,12 +23,13 @@ public:
     [[nodiscard]] History copyHistory(bool preserveInstances = false);
     // The entry is `view`, or is of `subViewClass` with data equal to `viewData`. Without a class
     // only the page instance can match.
-    [[nodiscard]] bool equals(const ItemPtr& item, const std::shared_ptr<ui::popups::PopupSubview>& view,
+    [[nodiscard]] bool equals(const ItemPtr& item,
+                              const std::shared_ptr<vess::ui::popups::PopupSubview>& view,
                               const PageData& viewData = {}, const SubviewClass& subViewClass = {}) const;
     // The oldest entry of the class.
     [[nodiscard]] ItemPtr findByClass(const SubviewClass& subViewClass) const;
     // Only the oldest entry of the class (of `view`'s class without one) is compared.
-    [[nodiscard]] ItemPtr find(const std::shared_ptr<ui::popups::PopupSubview>& view,
+    [[nodiscard]] ItemPtr find(const std::shared_ptr<vess::ui::popups::PopupSubview>& view,
                                const PageData& viewData = {}, const SubviewClass& subViewClass = {}) const;
     // The position the first occurrence was taken from; -1 when absent, with `allInstances`, or
     // while frozen.
@@ -36,7 +37,7 @@ public:
     // Appended; unless duplicates are allowed, an entry already listed moves to the end.
     void add(const ItemPtr& item);
     // A new entry at the front or the end, without any duplicate check; null while frozen.
-    ItemPtr addExplicit(const std::shared_ptr<ui::popups::PopupSubview>& view, PageData data = {},
+    ItemPtr addExplicit(const std::shared_ptr<vess::ui::popups::PopupSubview>& view, PageData data = {},
                         SubviewClass viewClass = {}, bool addToFront = false);
     [[nodiscard]] ItemPtr getLastInHistory() const;
     // More than one entry: there is a page to go back to.

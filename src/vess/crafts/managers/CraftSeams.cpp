@@ -30,22 +30,4 @@ int CraftingBuildings::getCharacterStatus(const backend::VO::CraftingRecipeBaseV
                : static_cast<int>(datatypes::CollectionStateEnum::CHARACTER_LOCKED);
 }
 
-std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-WorkshopRecipes::getCraftRecipeVOByTypeAndKey(const std::string& craftType,
-                                              const std::string& craftKey) const {
-    return CraftManager::instance().getCraftRecipeVOByTypeAndKey(craftType, craftKey);
-}
-
-void WorkshopRecipes::registerCraftHouse(std::uint32_t structureId) {
-    CraftManager::instance().registerCraftHouse(structureId);
-}
-
-void WorkshopRecipes::showCraftingPopup(const std::optional<std::string>& viewType,
-                                        const std::string& craftType,
-                                        const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) {
-    // stub: the workshop shell's opener replaces this.
-    platform::trace("WorkshopRecipes: no workshop to open on " + viewType.value_or("(default view)") + " " +
-                    craftType);
-}
-
 } // namespace vess::crafts::managers

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "backend/seams/ICraftingBuildings.h"
-#include "backend/seams/IWorkshop.h"
 
 namespace vess::crafts::managers {
 
@@ -23,17 +20,6 @@ public:
     [[nodiscard]] int getCraftSlotIDByCharacter(const std::string& characterKey) const override;
     // Locked (0) for a recipe that is no character recipe.
     [[nodiscard]] int getCharacterStatus(const backend::VO::CraftingRecipeBaseVO& recipe) const override;
-};
-
-// The workshop's recipe table and its building. The openers are the workshop shell's: until it
-// installs its own workshop over this one they open nothing (traced).
-class WorkshopRecipes : public backend::seams::IWorkshop {
-public:
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
-    getCraftRecipeVOByTypeAndKey(const std::string& craftType, const std::string& craftKey) const final;
-    void registerCraftHouse(std::uint32_t structureId) final;
-    void showCraftingPopup(const std::optional<std::string>& viewType, const std::string& craftType,
-                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe) override;
 };
 
 } // namespace vess::crafts::managers

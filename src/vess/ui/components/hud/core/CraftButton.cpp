@@ -27,7 +27,10 @@ namespace vess::ui::components::hud {
 
 using datatypes::VessAssetDescriptorEnum;
 
-CraftButton::CraftButton(ConstructionKey key) : UIComponentSprite(key) {}
+CraftButton::CraftButton(ConstructionKey key) : UIComponentSprite(key) {
+    // The name scripts and the tutorial tap it by.
+    setName("craftingBtn");
+}
 
 void CraftButton::addAssetsRequired() {
     UIComponentSprite::addAssetsRequired();
