@@ -65,6 +65,7 @@
 #include "vess/HOG/ui/VideoUI.h"
 #include "vess/UserState.h"
 #include "vess/common/GpuAppSize.h"
+#include "vess/crafts/managers/CraftManager.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
@@ -564,6 +565,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"StructuresFSMDescription::reset",
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().reset(); }},
         {"RuleManager::reset", [](VessSharedGame&) { vm::RuleManager::instance().reset(); }},
+        {"CraftManager::reset",
+         [](VessSharedGame&) { vess::crafts::managers::CraftManager::instance().reset(); }},
         {"resetProgress", [](VessSharedGame& g) { g.resetProgress(); }},
         {"WorldHUD::reset",
          [](VessSharedGame&) {
@@ -633,6 +636,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         {"PromotionalEventDataManager::initialize",
          [](VessSharedGame&) { vm::PromotionalEventDataManager::instance().initialize(); }},
         {"RuleManager::initialize", [](VessSharedGame&) { vm::RuleManager::instance().initialize(); }},
+        // The recipes wait for the rules; the crafting slots follow them.
+        {"CraftManager::initialize",
+         [](VessSharedGame&) { vess::crafts::managers::CraftManager::instance().initialize(); }},
         {"UserInitialDataManager::initialize",
          [](VessSharedGame&) { vm::UserInitialDataManager::instance().initialize(); }},
         // The scene records arrive with P1: registered right after the manager that asks for it.
