@@ -28,6 +28,7 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/managers/QuestStaticData.h"
 
@@ -254,11 +255,12 @@ std::int32_t DavaveIslandManager::villageScore() const {
 
 std::int32_t DavaveIslandManager::currentLevel(const std::string& baseKey, bool& found) const {
     found = false;
-    const auto entity = structures::PlayerStructureManager::instance().getStructureByBaseId(baseKey);
-    if (!entity) {
+    auto& buildings = structures::PlayerStructureManager::instance();
+    if (!buildings.getStructureByBaseId(baseKey)) {
         return 0;
     }
-    const auto type = entity->structureTypeVO();
+    // The level of the building's record, as static data has it.
+    const auto type = buildings.getStructureTypeByBaseKey(baseKey);
     if (!type) {
         return 0;
     }
@@ -354,8 +356,12 @@ DavaveIslandManager::KingdomFigures DavaveIslandManager::figuresOf(const std::st
             if (!entity) {
                 continue;
             }
-            const auto base = entity->structureBaseTypeVO();
-            const auto type = entity->structureTypeVO();
+            const auto record = entity->structureVO();
+            const auto& data = structures::StructureStaticDataManager::instance();
+            const auto type =
+                record ? data.getStructureTypeByKey(backend::VO::textOf(record->structure_type_key))
+                       : nullptr;
+            const auto base = data.getStructureBaseTypeByKey(baseKey);
             const std::int32_t level = type ? static_cast<std::int32_t>(type->level) : 0;
             const std::string kind = base ? backend::VO::textOf(base->type) : "";
             if (kind == datatypes::structures::StructureTypeEnum::CHARACTER) {

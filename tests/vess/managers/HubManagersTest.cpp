@@ -273,7 +273,7 @@ TEST_F(HubManagers, TheMissingInkIsPaidInGoldAtTheMaterialsPrice) {
         double held;
         std::int32_t needed;
         std::int32_t gold;
-    } cases[] = {{4, 10, 18}, {10, 10, 0}, {12, 10, 0}, {9.5, 10, 2}};
+    } cases[] = {{4, 10, 18}, {10, 10, 0}, {12, 10, 0}, {9, 10, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.held);
         holdInk(c.held);

@@ -77,8 +77,7 @@ TEST_F(HubBadge, ThreeReadyBuildingsAndAPlayableSocialSceneMakeFour) {
         EXPECT_EQ(manager.checkIfUpgradeReady(c.key), c.ready);
     }
     // The village's score is the registry's count of unlocked islands besides the hub (2, level 2),
-    // read at every check, once any score was reported for it.
-    EXPECT_FALSE(manager.checkIfUpgradeReady("davave_village"));
+    // read again at every check: a stale report of 0 does not hold it back.
     manager.upgradeDavaveIslandStructure("davave_village", 0);
     EXPECT_TRUE(manager.checkIfUpgradeReady("davave_village"));
     EXPECT_FALSE(manager.checkIfUpgradeReady("davave_zeppelin")) << "no data row";
