@@ -16,7 +16,9 @@ struct ConversationCharacters {
         "$CATALOG$/assets/characters/expressions/%CHARACTER%/jxr/$SCALE$/";
     static constexpr const char* CHARACTER_ART_BASE_URL = "$CATALOG$/img/characters/$UISCALE$/";
 
-    [[nodiscard]] static bool isAnimated(const std::string& key) { return !key.empty() && key.front() == '_'; }
+    [[nodiscard]] static bool isAnimated(const std::string& key) {
+        return !key.empty() && key.front() == '_';
+    }
     // Letters, digits and "_" only, at least one of them.
     [[nodiscard]] static bool isSafeKey(const std::string& key);
     // The expression folder of an animated character, named without its "_"; "" for an unsafe name.

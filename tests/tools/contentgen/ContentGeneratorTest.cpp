@@ -424,3 +424,35 @@ TEST(ContentGenerator, clipLibrariesFollowTheGivenListAndStayInsideTheContentRoo
 }
 
 } // namespace
+
+namespace {
+
+TEST(ContentGeneratorHub, TheTheatreIsScheduledAroundTheGivenDayAndNewPlayersFindHubBuildingsReady) {
+    // 2013-12-26 is day 16065.
+    const contentgen::ContentGenerator g(7, 2, 16065);
+    std::map<std::string, std::pair<std::string, double>> windows;
+    for (const auto& row : g.tables().at("T3SceneVO"))
+        windows[row.str("key")] = {row.str("start_date"), row.num("scene_duration")};
+    EXPECT_EQ(windows, (std::map<std::string, std::pair<std::string, double>>{
+                           {"theater_scene1", {"12/25/2013", 7}},          // running: began the day before
+                           {"theater_scene_next", {"1/25/2014", 3}},       // a month on
+                           {"theater_scene_past", {"12/6/2013", 12.4}}})); // ended
+    std::map<std::string, std::string> ranges;
+    for (const auto& row : g.tables().at("DavaveBuildingVO"))
+        ranges[row.str("structure_base_key")] = row.str("threshold_range");
+    // One kingdom besides the hub, one comeback, one friend reach level 2 of these.
+    for (const char* key : {"davave_village", "davave_messages", "davave_social"})
+        EXPECT_EQ(ranges.at(key).rfind("0-1,1-", 0), 0u) << key;
+    EXPECT_EQ(ranges.at("davave_house"), "0-99,100-499,500-1999,2000-9999");
+    // The social scene chain: first, then each naming the next.
+    std::map<std::string, std::pair<std::string, std::string>> social;
+    for (const auto& row : g.tables().at("SceneVO"))
+        if (row.str("location") == "davave_social")
+            social[row.str("name")] = {row.str("transition"), row.str("root_scene")};
+    EXPECT_EQ(social, (std::map<std::string, std::pair<std::string, std::string>>{
+                          {"social_scene1", {"social_scene2", ""}},
+                          {"social_scene2", {"social_scene3", "social_scene1"}},
+                          {"social_scene3", {"", "social_scene1"}}}));
+}
+
+} // namespace

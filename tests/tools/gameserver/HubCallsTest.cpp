@@ -181,6 +181,35 @@ TEST_F(GameServerHub, AFriendsHubIsGeneratedFromTheFriendsId) {
     EXPECT_EQ(errorCodeOf(firstRet(l.batch(seq++, {{"davaveIsland.getFriendDetails", {N(4242)}}}))), 500);
 }
 
+TEST_F(GameServerHub, TheHubRecordOfTheSyncIsP1sBuiltFromThePlayersState) {
+    Launch l(port_, "dev-hub-record");
+    double seq = 1;
+    const Value p1 = *payloadOf(firstRet(l.batch(seq++, {{"user.getP1Data", {}}}))).get("davaveIsland");
+    const Value sync = payloadOf(firstRet(l.batch(seq++, {{"davaveIsland.getDetails", {}}})));
+    for (const char* field :
+         {"craftingSlotVOList", "social_help", "socialSceneName", "socialSceneTimeLeft",
+          "meterInventoryVOList", "lastMeterPercentLevel", "dailyBonusRedeemed", "comeback_count"}) {
+        SCOPED_TRACE(field);
+        ASSERT_TRUE(sync.has(field));
+        ASSERT_TRUE(p1.has(field));
+    }
+    // The generated chain's first social scene is on offer, for at most a day.
+    EXPECT_EQ(sync.str("socialSceneName"), "social_scene1");
+    EXPECT_GT(sync.num("socialSceneTimeLeft"), 0);
+    EXPECT_LE(sync.num("socialSceneTimeLeft"), 86400);
+    EXPECT_EQ(sync.get("craftingSlotVOList")->items().size(), p1.get("craftingSlotVOList")->items().size());
+    EXPECT_TRUE(sync.get("meterInventoryVOList")->items().empty()) << "no ink yet";
+
+    // A help brings ink, which the next record lists; the payout is its starting ink.
+    l.batch(seq++, {{"socialHelp.helpMeter", {Value::array({N(900)})}}});
+    l.batch(seq++, {{"socialHelp.rewardMeter", {}}});
+    const Value after = payloadOf(firstRet(l.batch(seq++, {{"davaveIsland.getDetails", {}}})));
+    ASSERT_EQ(after.get("meterInventoryVOList")->items().size(), 1U);
+    EXPECT_EQ(after.get("meterInventoryVOList")->items()[0].str("item_type_key"), "ink_social");
+    EXPECT_EQ(after.num("lastMeterPercentLevel"), 1);
+    EXPECT_EQ(errorCodeOf(firstRet(l.batch(seq++, {{"davaveIsland.getDetails", {N(1)}}}))), 400);
+}
+
 TEST_F(GameServerHub, EveryHubCallCanBeToldToFail) {
     Launch l(port_, "dev-hub-faults");
     double seq = 1;

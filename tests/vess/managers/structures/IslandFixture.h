@@ -21,7 +21,6 @@
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/IFriendVisits.h"
-#include "backend/seams/IHubSync.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -29,6 +28,7 @@
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "vess/gamedata2/GameDataFixture.h"
+#include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/FakeWorldEngine.h"
@@ -173,21 +173,6 @@ public:
     [[nodiscard]] std::optional<std::string> getActiveIsland() const override { return std::nullopt; }
 };
 
-class FakeHubSync : public backend::seams::IHubSync {
-public:
-    bool due = false;
-    int syncs = 0;
-    std::function<void()> onUpdate;
-    [[nodiscard]] bool initDone() const override { return true; }
-    void waitForNextUpdate(std::function<void()> u) override { onUpdate = std::move(u); }
-    bool checkForSyncCall() override {
-        const bool d = due;
-        due = false;
-        return d;
-    }
-    void performDavaveInfoSyncCall() override { ++syncs; }
-};
-
 inline std::shared_ptr<backend::VO::StructureBaseTypeVO>
 base(const std::string& key, const std::string& island, const std::string& type = "normal", int order = 1) {
     auto b = std::make_shared<backend::VO::StructureBaseTypeVO>();
@@ -272,7 +257,6 @@ protected:
     std::shared_ptr<RecordingBlocker> blocker = std::make_shared<RecordingBlocker>();
     std::shared_ptr<RecordingTracker> actions = std::make_shared<RecordingTracker>();
     std::shared_ptr<FakeVisits> visits = std::make_shared<FakeVisits>();
-    std::shared_ptr<FakeHubSync> hubSync = std::make_shared<FakeHubSync>();
 
     vess::managers::structures::StructureStaticDataManager& staticData =
         vess::managers::structures::StructureStaticDataManager::instance();
@@ -325,7 +309,6 @@ protected:
         vess::ui::VessUIManager::instance().removeUIBlocker();
         seams.set<backend::seams::ITracker>(actions);
         seams.set<backend::seams::IFriendVisits>(visits);
-        seams.set<backend::seams::IHubSync>(hubSync);
     }
 
     // The building levels of `putWorld`, for a test that changes one of them.
@@ -355,7 +338,9 @@ protected:
 
     // Islands "ashvale" (a mill of five levels and a barn), "coldmere" (a tower and a gate) and the hub.
     void putWorld(std::vector<std::shared_ptr<backend::VO::IslandTypeVO>> islandRows = {}) {
-        putRules({{"upgrade_reward", "silver*10"}});
+        // The hub syncs at most every 300 s: no test enters the hub twice that far apart by chance.
+        putRules({{"upgrade_reward", "silver*10"}}, {{"crafting", {{"craft_time_sync_interval", "300"}}}});
+        vess::managers::DavaveInfoSyncManager::instance().initialize();
         auto material = std::make_shared<backend::VO::MaterialTypeVO>();
         material->key = "amber";
         material->item_type = "material";
