@@ -7,6 +7,7 @@
 #include "ConversationArt.h"
 #include "HudArt.h"
 #include "KingdomUnlockArt.h"
+#include "NavButtonArt.h"
 #include "PageArt.h"
 #include "PopupArt.h"
 #include "ProgressionPopupArt.h"
@@ -155,6 +156,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = progressionPopupArtSymbol(label);
             }
+            if (!designed) {
+                designed = navButtonArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -171,6 +175,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addUnlockPopupArtHelpers(out.spec);
         addConversationArtHelpers(out.spec);
         addProgressionPopupArtHelpers(out.spec);
+        addNavButtonArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

@@ -11,11 +11,12 @@
 #include "ConversationArt.h"
 #include "KingdomUnlockArt.h"
 #include "MapArt.h"
+#include "OverlayArt.h"
+#include "ProgressionPopupArt.h"
 #include "QuestBookArt.h"
 #include "QuestListArt.h"
 #include "ResultArt.h"
 #include "StructureIslandArt.h"
-#include "ProgressionPopupArt.h"
 #include "TallyArt.h"
 #include "UnlockPopupArt.h"
 #include "VideoArt.h"
@@ -541,6 +542,7 @@ void ContentGenerator::buildWorld() {
         islands.insert(islands.end(), extraIslands_.begin(), extraIslands_.end());
         addStructureIslandTexts(en, islands);
     }
+    addOverlayAndNavigationTexts(en);
     addRow("T3SceneVO", obj("T3SceneVO", {{"key", S("theater_scene1")},
                                           {"start_date", N(0)},
                                           {"scene_duration", N(86400)},

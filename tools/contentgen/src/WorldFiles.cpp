@@ -15,6 +15,7 @@
 #include "ConversationArt.h"
 #include "EffectArt.h"
 #include "MapArt.h"
+#include "OverlayArt.h"
 #include "PngWriter.h"
 #include "ProgressionPopupArt.h"
 #include "QuestBookArt.h"
@@ -385,6 +386,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeBundles(out, allIslands, buildings_, scenes_, sceneSymbols_);
     writeStructureIslandArt(out, allIslands, buildings_);
     writeEffectArt(out);
+    writeOverlayArt(out);
     writeConversationArt(out);
     writeSceneTileArt(out);
     writeSceneLoopFiles(out);

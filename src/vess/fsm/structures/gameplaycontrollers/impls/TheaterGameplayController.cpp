@@ -8,7 +8,6 @@
 #include "platform/core/EventDispatcher.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
-#include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -35,9 +34,9 @@ TheaterGameplayController::TheaterGameplayController(entities::WorldObjectEntity
 }
 
 void TheaterGameplayController::constructed() {
-    registerOverlay(HubStandInOverlay::makeDavave(OVERLAY, _owner));
+    registerOverlay(GameplayOverlays::makeDavave(OVERLAY, _owner));
     if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(TUTORIAL)) {
-        registerOverlay(HubStandInOverlay::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
+        registerOverlay(GameplayOverlays::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
     auto& events = tiers().t3Events();
     keepListening(events.addEventListener(ITierKingdoms::NEW_T3_SCENE,
