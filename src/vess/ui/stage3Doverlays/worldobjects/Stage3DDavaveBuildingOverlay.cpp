@@ -10,6 +10,9 @@
 #include "platform/gpu/Tween.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/entities/IWorldObjectController.h"
+#include "vess/entities/WorldObjectEntity.h"
 #include "vess/ui/stage3Doverlays/worldobjects/FacepileComponentBatch.h"
 #include "vess/ui/stage3Doverlays/worldobjects/OverlayPictures.h"
 
@@ -17,15 +20,24 @@ namespace vess::ui::stage3Doverlays::worldobjects {
 
 namespace {
 
-double contentScale() {
-    return r51core::managers::DeviceConfigManager::instance().getContentScaleFactor();
-}
-
 constexpr double PICTURE_SIZE = 220;
 constexpr double PICTURE_X = 21;
 constexpr double PICTURE_Y = 20;
 
 } // namespace
+
+double Stage3DDavaveBuildingOverlay::contentScale() {
+    return r51core::managers::DeviceConfigManager::instance().getContentScaleFactor();
+}
+
+bool Stage3DDavaveBuildingOverlay::slotsKnown() {
+    return crafts::managers::CraftSlotManager::instance().isInited;
+}
+
+entities::IWorldObjectController*
+Stage3DDavaveBuildingOverlay::controllerOf(entities::WorldObjectEntity* owner) {
+    return owner->gameplayController().get();
+}
 
 Stage3DDavaveBuildingOverlay::Stage3DDavaveBuildingOverlay(ConstructionKey key,
                                                            entities::WorldObjectEntity* owner,

@@ -13,6 +13,9 @@
 namespace platform::gpu {
 class Tween;
 }
+namespace vess::entities {
+class IWorldObjectController;
+}
 
 namespace vess::ui::stage3Doverlays::worldobjects {
 
@@ -57,6 +60,20 @@ public:
     void dispose() override;
 
 protected:
+    // The controller states the badges react to.
+    static constexpr const char* IDLE_FOREVER = "idle_forever";
+    static constexpr const char* WORK = "work";
+    static constexpr const char* WORK_COMPLETE = "work_complete";
+
+    [[nodiscard]] static double contentScale();
+    // The crafting slots are known: the crafter and info badges wait for them.
+    [[nodiscard]] static bool slotsKnown();
+    // The owner's controller as a `Controller`, null for another or none.
+    template <class Controller>
+    [[nodiscard]] static Controller* controllerAs(entities::WorldObjectEntity* owner) {
+        return owner != nullptr ? dynamic_cast<Controller*>(controllerOf(owner)) : nullptr;
+    }
+
     void renderObject(const std::shared_ptr<r51::assetdata::data::AssetData>& rootRecord) override;
     void onStage() override;
     void onStageLost() override;
@@ -76,6 +93,7 @@ protected:
     void clearSquarePicture();
 
 private:
+    [[nodiscard]] static entities::IWorldObjectController* controllerOf(entities::WorldObjectEntity* owner);
     void bobStep();
     void alignFacepile();
 

@@ -1,9 +1,13 @@
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DOverlayMaker.h"
 
 #include "vess/fsm/structures/gameplaycontrollers/overlays/StandInOverlay.h"
+#include "vess/ui/stage3Doverlays/worldobjects/Stage3DBuildingInfoOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DBuildingLockOverlay.h"
-#include "vess/ui/stage3Doverlays/worldobjects/Stage3DHubOverlays.h"
+#include "vess/ui/stage3Doverlays/worldobjects/Stage3DCrafterOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DIslandLockOverlay.h"
+#include "vess/ui/stage3Doverlays/worldobjects/Stage3DSocialMeterOverlay.h"
+#include "vess/ui/stage3Doverlays/worldobjects/Stage3DTheaterOverlay.h"
+#include "vess/ui/stage3Doverlays/worldobjects/Stage3DTradingPostOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DZeppelinOverlay.h"
 
 namespace vess::ui::stage3Doverlays::worldobjects {

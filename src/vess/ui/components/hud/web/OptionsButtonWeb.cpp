@@ -89,18 +89,25 @@ void OptionsButtonWeb::buildExtras() {
             stage->addEventListener("fullScreen", [this](platform::Event&) { onFullScreenChanged(); });
     }
     // Taps elsewhere close the drop-down: on the stage and on the HUD, which stops some presses.
-    addedToStage_ = addEventListener("addedToStage", [this](platform::Event&) {
-        if (auto* stage = r51core::device::StageReference::stage()) {
-            stageDown_ = stage->addEventListener(platform::MouseEvent::MOUSE_DOWN,
-                                                 [this](platform::Event& e) { onStageDown(e); });
+    if (stage() != nullptr) {
+        listenForPressesElsewhere();
+    } else {
+        addedToStage_ = addEventListener(platform::Event::ADDED_TO_STAGE,
+                                         [this](platform::Event&) { listenForPressesElsewhere(); });
+    }
+}
+
+void OptionsButtonWeb::listenForPressesElsewhere() {
+    if (auto* stage = r51core::device::StageReference::stage()) {
+        stageDown_ = stage->addEventListener(platform::MouseEvent::MOUSE_DOWN,
+                                             [this](platform::Event& e) { onStageDown(e); });
+    }
+    if (huds::WorldHUD::isInstantiated()) {
+        if (const auto& hud = huds::WorldHUD::instance()->worldHudSprite()) {
+            hudDown_ = hud->addEventListener(platform::MouseEvent::MOUSE_DOWN,
+                                             [this](platform::Event& e) { onStageDown(e); });
         }
-        if (huds::WorldHUD::isInstantiated()) {
-            if (const auto& hud = huds::WorldHUD::instance()->worldHudSprite()) {
-                hudDown_ = hud->addEventListener(platform::MouseEvent::MOUSE_DOWN,
-                                                 [this](platform::Event& e) { onStageDown(e); });
-            }
-        }
-    });
+    }
 }
 
 bool OptionsButtonWeb::active() const {

@@ -58,6 +58,7 @@ private:
     void setTooltip(const std::string& part, const std::string& key);
     void onFullScreenChanged();
     void onStageDown(platform::Event& e);
+    void listenForPressesElsewhere();
     void zoomBy(double step);
 
     std::shared_ptr<platform::Sprite> drop_;
