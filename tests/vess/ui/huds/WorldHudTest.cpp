@@ -101,10 +101,10 @@ protected:
         PopupArtFixture::SetUp();
         vess::ui::ToolkitJuggler::reset();
         // The quest icons' selection background and frame too: the column waits for its icons.
-        serveLibraries({VessAssetDescriptorEnum::energyHUD(), VessAssetDescriptorEnum::questFlag(),
-                        VessAssetDescriptorEnum::questOpeningFlowAnimation(),
-                        VessAssetDescriptorEnum::questIconSelectedBG(),
-                        VessAssetDescriptorEnum::hudQuestIconAssets()});
+        serveLibraries(
+            {VessAssetDescriptorEnum::energyHUD(), VessAssetDescriptorEnum::optionsBtn(),
+             VessAssetDescriptorEnum::questFlag(), VessAssetDescriptorEnum::questOpeningFlowAnimation(),
+             VessAssetDescriptorEnum::questIconSelectedBG(), VessAssetDescriptorEnum::hudQuestIconAssets()});
         // The quest book's banner, long enough to reach the frame where it stops.
         (void)serveGeneratedLibrary(VessAssetDescriptorEnum::questBannerAnimation(), 0,
                                     kingdomtest::bannerOf51Frames);
