@@ -27,6 +27,7 @@
 #include "vess/ui/huds/WorldHudUISprite.h"
 #include "vess/ui/stage3DEffects/SceneUnlockGlowAnimation.h"
 #include "vess/ui/stage3Doverlays/worldobjects/LockClips.h"
+#include "vess/ui/stage3Doverlays/worldobjects/OverlayPictures.h"
 
 namespace vess::ui::stage3Doverlays::worldobjects {
 
@@ -205,7 +206,7 @@ void Stage3DIslandLockOverlay::playAnimation(std::function<void()> onComplete) {
     onUnlocked_ = std::move(onComplete);
     stageCleared_ = platform::ScopedListener();
     const std::string url = requirementPicture();
-    if (url.empty() || !container_) {
+    if (url.empty() || !container_ || !OverlayPictures::isAllowed(url)) {
         openLock();
         return;
     }
