@@ -15,8 +15,13 @@ namespace vess::ui::stage3Doverlays::worldobjects {
 FacepileComponent::FacepileComponent(ConstructionKey key, std::string pictureUrl)
     : WorldObjectRenderer(key), pictureUrl_(std::move(pictureUrl)) {
     setTouchable(false);
+}
+
+std::shared_ptr<FacepileComponent> FacepileComponent::make(std::string pictureUrl) {
+    auto face = create<FacepileComponent>(std::move(pictureUrl));
     const auto& holder = datatypes::VessAssetDescriptorEnum::FACEPILE_HOLDER;
-    initialize(holder.symbol, holder.path);
+    face->initialize(holder.symbol, holder.path);
+    return face;
 }
 
 void FacepileComponent::renderObject(const std::shared_ptr<r51::assetdata::data::AssetData>& rootRecord) {

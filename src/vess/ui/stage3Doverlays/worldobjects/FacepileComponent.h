@@ -23,6 +23,8 @@ public:
     static constexpr double RETAIN_TIME = 3;
 
     FacepileComponent(ConstructionKey key, std::string pictureUrl);
+    // Made and asking for its symbol.
+    [[nodiscard]] static std::shared_ptr<FacepileComponent> make(std::string pictureUrl);
 
     [[nodiscard]] const std::string& pictureUrl() const { return pictureUrl_; }
     [[nodiscard]] bool imageLoaded() const { return loaded_; }

@@ -17,7 +17,7 @@ FacepileComponentBatch::FacepileComponentBatch(std::vector<std::string> pictureU
         scale_ = 1;
     }
     for (std::size_t i = 0; i < pictureUrls_.size(); ++i) {
-        auto face = worldengine::WorldObjectRenderer::create<FacepileComponent>(pictureUrls_[i]);
+        auto face = FacepileComponent::make(pictureUrls_[i]);
         const auto rest = restOf(i);
         face->setX(rest.x);
         face->setY(rest.y);

@@ -13,7 +13,14 @@ Stage3DBaseWorldObjectOverlay::Stage3DBaseWorldObjectOverlay(ConstructionKey key
 }
 
 void Stage3DBaseWorldObjectOverlay::requestSymbol(const std::string& symbol, const std::string& folder) {
-    initialize(symbol, folder);
+    symbol_ = symbol;
+    folder_ = folder;
+}
+
+void Stage3DBaseWorldObjectOverlay::loadSymbol() {
+    if (!symbol_.empty()) {
+        initialize(symbol_, folder_);
+    }
 }
 
 void Stage3DBaseWorldObjectOverlay::onStateChange(const std::string&) {}

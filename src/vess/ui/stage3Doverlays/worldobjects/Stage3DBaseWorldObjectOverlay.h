@@ -22,6 +22,15 @@ public:
 
     Stage3DBaseWorldObjectOverlay(ConstructionKey key, entities::WorldObjectEntity* owner);
 
+    // Made and asking for its symbol: the load starts once the object is owned, so that its
+    // answer finds it.
+    template <class T, class... Args> [[nodiscard]] static std::shared_ptr<T> make(Args&&... args) {
+        auto overlay = create<T>(std::forward<Args>(args)...);
+        overlay->loadSymbol();
+        return overlay;
+    }
+    void loadSymbol();
+
     [[nodiscard]] int priority() const override { return priority_; }
     void setPriority(int value) { priority_ = value; }
     [[nodiscard]] entities::WorldObjectEntity* owner() const { return owner_; }
@@ -35,7 +44,7 @@ public:
     void dispose() override;
 
 protected:
-    // Loads the symbol of an overlay folder.
+    // The symbol of an overlay folder that loadSymbol asks for.
     void requestSymbol(const std::string& symbol, const std::string& folder);
     virtual void cleanUpOverlay() {}
     // Takes the overlay off its owner's screen, overlay layer.
@@ -48,6 +57,8 @@ protected:
 private:
     entities::WorldObjectEntity* owner_;
     int priority_ = 0;
+    std::string symbol_;
+    std::string folder_;
 };
 
 } // namespace vess::ui::stage3Doverlays::worldobjects

@@ -14,31 +14,30 @@ namespace vess::ui::stage3Doverlays::worldobjects {
 
 std::shared_ptr<fsm::gameplaycontrollers::IWorldObjectOverlay>
 Stage3DOverlayMaker::create(const std::string& kind, entities::WorldObjectEntity* entity) {
-    using worldengine::WorldObjectRenderer;
     // Visit mode is set by the caller after the overlay is made.
     if (kind == Stage3DBuildingInfoOverlay::KIND) {
-        return WorldObjectRenderer::create<Stage3DBuildingInfoOverlay>(entity, false);
+        return Stage3DBaseWorldObjectOverlay::make<Stage3DBuildingInfoOverlay>(entity, false);
     }
     if (kind == Stage3DTheaterOverlay::KIND) {
-        return WorldObjectRenderer::create<Stage3DTheaterOverlay>(entity, false);
+        return Stage3DBaseWorldObjectOverlay::make<Stage3DTheaterOverlay>(entity, false);
     }
     if (kind == Stage3DSocialMeterOverlay::KIND) {
-        return WorldObjectRenderer::create<Stage3DSocialMeterOverlay>(entity, false);
+        return Stage3DBaseWorldObjectOverlay::make<Stage3DSocialMeterOverlay>(entity, false);
     }
     if (kind == Stage3DTradingPostOverlay::KIND) {
-        return WorldObjectRenderer::create<Stage3DTradingPostOverlay>(entity, false);
+        return Stage3DBaseWorldObjectOverlay::make<Stage3DTradingPostOverlay>(entity, false);
     }
     if (kind == Stage3DCrafterOverlay::KIND) {
-        return WorldObjectRenderer::create<Stage3DCrafterOverlay>(entity, false);
+        return Stage3DBaseWorldObjectOverlay::make<Stage3DCrafterOverlay>(entity, false);
     }
     if (kind == Stage3DZeppelinOverlay::KIND) {
-        return WorldObjectRenderer::create<Stage3DZeppelinOverlay>(entity);
+        return Stage3DBaseWorldObjectOverlay::make<Stage3DZeppelinOverlay>(entity);
     }
     if (kind == Stage3DIslandLockOverlay::KIND) {
-        return WorldObjectRenderer::create<Stage3DIslandLockOverlay>(entity);
+        return Stage3DBaseWorldObjectOverlay::make<Stage3DIslandLockOverlay>(entity);
     }
     if (kind == Stage3DBuildingLockOverlay::KIND) {
-        return WorldObjectRenderer::create<Stage3DBuildingLockOverlay>(entity);
+        return Stage3DBaseWorldObjectOverlay::make<Stage3DBuildingLockOverlay>(entity);
     }
     return std::make_shared<fsm::gameplaycontrollers::StandInOverlay>(kind, 0);
 }

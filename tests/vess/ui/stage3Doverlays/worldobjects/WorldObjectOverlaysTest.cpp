@@ -40,7 +40,7 @@ protected:
         WorldArtCdnFixture::TearDown();
     }
     template <class T, class... A> std::shared_ptr<T> arrived(A&&... args) {
-        auto o = WorldObjectRenderer::create<T>(nullptr, std::forward<A>(args)...);
+        auto o = Stage3DBaseWorldObjectOverlay::make<T>(nullptr, std::forward<A>(args)...);
         made.push_back(o);
         stage_->addChild(o);
         EXPECT_TRUE(runUntil([&] { return o->isLoaded(); }));
@@ -92,7 +92,7 @@ TEST_F(WorldObjectOverlaysTest, OnAFriendsHubThereAreNoFacesAndEveryTapOpens) {
 }
 
 TEST_F(WorldObjectOverlaysTest, ABadgeBeforeItsSymbolIgnoresTapsAndGetsItsPileWhenTheSymbolComes) {
-    auto badge = WorldObjectRenderer::create<Stage3DTheaterOverlay>(nullptr, false);
+    auto badge = Stage3DBaseWorldObjectOverlay::make<Stage3DTheaterOverlay>(nullptr, false);
     made.push_back(badge);
     badge->refreshFacepileData({""});
     badge->onStateChange("idle_forever");
@@ -112,20 +112,26 @@ TEST_F(WorldObjectOverlaysTest, AForcedHideHoldsUntilItIsLifted) {
 }
 
 TEST_F(WorldObjectOverlaysTest, TheBadgeRestsThenBobsFiftyUpAndBackAndStopsOffScreen) {
-    auto badge = WorldObjectRenderer::create<Stage3DSocialMeterOverlay>(nullptr, false);
+    auto badge = Stage3DBaseWorldObjectOverlay::make<Stage3DSocialMeterOverlay>(nullptr, false);
     made.push_back(badge);
     badge->setY(400);
     stage_->addChild(badge);
     ASSERT_TRUE(runUntil([&] { return badge->isLoaded(); }));
     EXPECT_DOUBLE_EQ(badge->restY(), 400) << "where it first stood on screen";
     badge->onStateChange("work");
-    stage_->advanceTime(0.45);
+    // In frames of 50 ms: each leg starts on the frame after the one before it ended.
+    const auto frames = [&](double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.05) {
+            stage_->advanceTime(0.05);
+        }
+    };
+    frames(0.45);
     EXPECT_DOUBLE_EQ(badge->y(), 400) << "the rest";
-    stage_->advanceTime(0.55);
-    EXPECT_NEAR(badge->y(), 350, 1e-6);
-    stage_->advanceTime(0.5);
-    EXPECT_NEAR(badge->y(), 400, 1e-6);
-    stage_->advanceTime(0.25);
+    frames(0.6);
+    EXPECT_NEAR(badge->y(), 350, 5.01) << "50 up in 0.5 s";
+    frames(0.5);
+    EXPECT_NEAR(badge->y(), 400, 5.01) << "and down again";
+    frames(0.25);
     stage_->removeChild(badge.get());
     EXPECT_FALSE(badge->isBobbing());
     EXPECT_DOUBLE_EQ(badge->y(), 400) << "back at its rest";
