@@ -41,6 +41,7 @@ set(layers
     worldengine/collision
     clickHandlers
     fsm
+    ui/stage3Doverlays/worldobjects
     entities/entityTypes
     screens/map
     "VessSharedGame|VessMobile")

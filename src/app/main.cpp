@@ -23,6 +23,7 @@
 #include "platform/net/HttpClient.h"
 #include "r51core/debug/Console.h"
 #include "vess/VessMobile.h"
+#include "vess/ui/components/hud/web/OptionsButtonWeb.h"
 #include "vess/viz/VIZManager.h"
 
 namespace {
@@ -33,11 +34,15 @@ constexpr const char* PROGRAM = "vess";
 // The program's own option, for scripts and tests that measure the start: leave once `startup` has
 // run with the P2 data in (0), at a blocking popup (4), or when --frames run out first (3).
 constexpr const char* EXIT_AFTER_STARTUP = "--exit-after-startup";
+// The HUD's options button of the desktop and web builds ("web": the drop-down of toggles) instead
+// of the mobile one, which opens the settings view.
+constexpr const char* OPTIONS_MENU = "--options-menu";
 
 std::string usage() {
     return platform::desktop::DesktopOptions::usage(PROGRAM) + "\n  " + EXIT_AFTER_STARTUP +
            "  exit once the start-up has finished (0), at a blocking popup (4), or when the frames run out "
            "(3)\n"
+           "  --options-menu web  the options button opens the drop-down of toggles and zooms\n"
            "  --script FILE  play FILE headless once the start-up has ended (tap, drag, wait, move, press,\n"
            "    release, wheel, shot NAME and console LINE), then until no scene runs: exit 0, 3 when the\n"
            "    frames run out, 4 at a blocking popup, 5 at a bad line";
@@ -60,8 +65,21 @@ int main(int argc, char** argv) {
     }
     const bool exitAfterStartup = std::find(args.begin(), args.end(), EXIT_AFTER_STARTUP) != args.end();
     std::vector<std::string> runtimeArgs;
-    std::copy_if(args.begin(), args.end(), std::back_inserter(runtimeArgs),
-                 [](const std::string& a) { return a != EXIT_AFTER_STARTUP; });
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == EXIT_AFTER_STARTUP) {
+            continue;
+        }
+        if (args[i] == OPTIONS_MENU) {
+            if (i + 1 >= args.size() || args[i + 1] != "web") {
+                std::fprintf(stderr, "%s: %s takes \"web\"\n%s\n", PROGRAM, OPTIONS_MENU, usage().c_str());
+                return 2;
+            }
+            vess::ui::components::hud::OptionsButtonWeb::setWanted(true);
+            ++i;
+            continue;
+        }
+        runtimeArgs.push_back(args[i]);
+    }
     std::string error;
     auto options = platform::desktop::DesktopOptions::parse(runtimeArgs, error);
     if (!options) {

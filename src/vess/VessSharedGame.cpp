@@ -145,6 +145,7 @@
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/settings/SettingsPages.h"
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
+#include "vess/ui/stage3Doverlays/worldobjects/Stage3DOverlayMaker.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 #include "vess/ui/transitions/CloudIslandTransitions.h"
 #include "vess/ui/transitions/TransitionManager.h"
@@ -292,6 +293,13 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vess::HOG::managers::HogManager::instance().setWorldHud(nullptr);
              vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(nullptr);
          }},
+        // The building and island controllers sit below the GPU UI's overlays: they make them here.
+        {"the GPU UI's overlays made for the building and island controllers",
+         [](VessSharedGame&) {
+             (void)vess::fsm::gameplaycontrollers::GameplayOverlays::set(
+                 std::make_shared<vess::ui::stage3Doverlays::worldobjects::Stage3DOverlayMaker>());
+         },
+         [](VessSharedGame&) { (void)vess::fsm::gameplaycontrollers::GameplayOverlays::set(nullptr); }},
         // The settings manager sits below the UI, so the UI's pages are handed to it here.
         {"UserSettingsManager: SettingsPages",
          [](VessSharedGame&) {

@@ -8,6 +8,7 @@
 #include "CraftSlotArt.h"
 #include "HudArt.h"
 #include "KingdomUnlockArt.h"
+#include "NavButtonArt.h"
 #include "PageArt.h"
 #include "PopupArt.h"
 #include "ProgressionPopupArt.h"
@@ -164,6 +165,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed && out.spec.file.find("/crafting/") != std::string::npos) {
                 designed = workshopArtSymbol(label);
             }
+            if (!designed) {
+                designed = navButtonArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -184,6 +188,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         if (out.spec.file.find("/crafting/") != std::string::npos) {
             addWorkshopArtHelpers(out.spec);
         }
+        addNavButtonArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

@@ -11,6 +11,7 @@
 #include "ConversationArt.h"
 #include "KingdomUnlockArt.h"
 #include "MapArt.h"
+#include "OverlayArt.h"
 #include "ProgressionPopupArt.h"
 #include "QuestBookArt.h"
 #include "QuestListArt.h"
@@ -546,6 +547,7 @@ void ContentGenerator::buildWorld() {
         addStructureIslandTexts(en, islands);
     }
     addHubContent();
+    addOverlayAndNavigationTexts(en);
 
     addQuests();
     addQuestColumnRules();

@@ -16,6 +16,7 @@
 #include "ConversationArt.h"
 #include "EffectArt.h"
 #include "MapArt.h"
+#include "OverlayArt.h"
 #include "PngWriter.h"
 #include "ProgressionPopupArt.h"
 #include "QuestBookArt.h"
@@ -391,6 +392,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeBundles(out, allIslands, buildings_, scenes_, sceneSymbols_);
     writeStructureIslandArt(out, allIslands, buildings_);
     writeEffectArt(out);
+    writeOverlayArt(out);
     writeConversationArt(out);
     writeSceneTileArt(out);
     writeSceneLoopFiles(out);

@@ -232,6 +232,12 @@ public:
             map_->tryShowingKingdomCompleteSeq();
         }
     }
+    void zoomBy(double step) override {
+        if constexpr (std::is_same_v<Map, IslandMap>) {
+            map_->setZoomTo(map_->scale() + step, std::nan(""), std::nan(""), true);
+        }
+        static_cast<void>(step);
+    }
     void showIslandUnlockPopup(const std::string& kingdom) override {
         if constexpr (std::is_same_v<Map, WorldMap>) {
             auto island = map_->getIslandEntity(kingdom);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "vess/ui/components/hud/StandInNavButton.h"
+#include "vess/ui/components/hud/ToDavaveButton.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
 

@@ -20,11 +20,16 @@
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/components/hud/BackFrmFriendDavaveButton.h"
 #include "vess/ui/components/hud/ContextMenu.h"
+#include "vess/ui/components/hud/MiscIconsColumn.h"
+#include "vess/ui/components/hud/OptionsButton.h"
 #include "vess/ui/components/hud/QuestColumn.h"
-#include "vess/ui/components/hud/StandInNavButton.h"
+#include "vess/ui/components/hud/ToDavaveButton.h"
+#include "vess/ui/components/hud/WorldButton.h"
 #include "vess/ui/components/hud/core/HUDTopBar.h"
 #include "vess/ui/components/hud/core/MenuComponent.h"
+#include "vess/ui/components/hud/web/OptionsButtonWeb.h"
 #include "vess/ui/huds/VisibilityManager.h"
 #include "vess/ui/huds/WorldHUD.h"
 
@@ -32,7 +37,7 @@ namespace vess::ui::huds {
 
 namespace {
 
-using components::hud::StandInNavButton;
+using components::hud::HudLocationNavButton;
 using datatypes::VessAssetDescriptorEnum;
 using managers::islands::UserIslandManager;
 
@@ -53,18 +58,19 @@ double visibleHeight() {
     return r51core::Game::appHeight();
 }
 
-// A part of the HUD the navigation and icon issues build later: an empty widget for now.
+// A part of the HUD the tier-4 issue builds later: an empty widget for now.
 std::shared_ptr<UIComponentSprite> emptyPart() {
     return r51core::assets::WaitingForAssetsSprite::create<UIComponentSprite>();
 }
 
-void setShown(const std::shared_ptr<StandInNavButton>& button, bool enabled, std::optional<bool> visible) {
+void setShown(const std::shared_ptr<HudLocationNavButton>& button, bool enabled,
+              std::optional<bool> visible) {
     if (!button) {
         return;
     }
     button->setEnabled(enabled);
     if (visible) {
-        button->setVisible(*visible);
+        button->setButtonVisible(*visible);
     }
 }
 
@@ -80,22 +86,21 @@ WorldHudUISprite::~WorldHudUISprite() {
 
 void WorldHudUISprite::addAssetsRequired() {
     LayoutContainer::addAssetsRequired();
-    auto& islands = UserIslandManager::instance;
-    worldButton_ = create<StandInNavButton>("World", [&islands] { islands().switchToWorldView(); });
-    // The name of the world button it stands in for, which scripts tap.
-    worldButton_->setName("zoomOutButton");
-    hubButton_ = create<StandInNavButton>("Hub", [&islands] { islands().switchToIslandView(HUB); });
-    backButton_ = create<StandInNavButton>("Back", [&islands] { islands().returnToMyView(); });
-    // Named as the button it stands in for, so that a tap by name finds it.
-    worldButton_->setName("zoomOutButton");
+    worldButton_ = create<components::hud::WorldButton>();
+    hubButton_ = create<components::hud::ToDavaveButton>();
+    backButton_ = create<components::hud::BackFrmFriendDavaveButton>();
     addAssetToDownload(VessAssetDescriptorEnum::friendInfoBtn());
     addAssetToDownload(VessAssetDescriptorEnum::contextBkgGradient());
     topBar_ = create<components::hud::HUDTopBar>();
     questColumn_ = create<components::hud::QuestColumn>();
     menu_ = create<components::hud::MenuComponent>();
-    optionsButton_ = emptyPart();
+    if (components::hud::OptionsButtonWeb::wanted()) {
+        optionsButton_ = create<components::hud::OptionsButtonWeb>();
+    } else {
+        optionsButton_ = create<components::hud::OptionsButton>();
+    }
     t4Column_ = emptyPart();
-    rightIcons_ = emptyPart();
+    rightIcons_ = create<components::hud::MiscIconsColumn>();
     topBar_->setMenu(menu_);
     for (const std::shared_ptr<r51core::assets::WaitingForAssetsSprite>& part :
          {std::static_pointer_cast<r51core::assets::WaitingForAssetsSprite>(worldButton_),
@@ -103,7 +108,9 @@ void WorldHudUISprite::addAssetsRequired() {
           std::static_pointer_cast<r51core::assets::WaitingForAssetsSprite>(backButton_),
           std::static_pointer_cast<r51core::assets::WaitingForAssetsSprite>(topBar_),
           std::static_pointer_cast<r51core::assets::WaitingForAssetsSprite>(questColumn_),
-          std::static_pointer_cast<r51core::assets::WaitingForAssetsSprite>(t4Column_)}) {
+          std::static_pointer_cast<r51core::assets::WaitingForAssetsSprite>(optionsButton_),
+          std::static_pointer_cast<r51core::assets::WaitingForAssetsSprite>(t4Column_),
+          std::static_pointer_cast<r51core::assets::WaitingForAssetsSprite>(rightIcons_)}) {
         waitForChild(part);
     }
     holder_ = std::make_shared<platform::Sprite>();
@@ -165,21 +172,23 @@ void WorldHudUISprite::placeParts() {
     questColumn_->setX(0);
     questColumn_->setY(barHeight);
     questColumn_->setHeight(h - barHeight);
+    // The location buttons are measured by their inner buttons, which stand one width to the right
+    // while slid out.
     if (t4Column_->y() == 0) {
-        t4Column_->setY(worldButton_->height() + 50);
+        t4Column_->setY(worldButton_->buttonHeight() + 50);
     }
     t4Column_->setX(w / 2);
     menu_->setSize(w, h);
-    hubButton_->setX(w - hubButton_->width());
+    hubButton_->setX(w - hubButton_->buttonWidth());
     hubButton_->setY(110 * s);
-    worldButton_->setX(w - worldButton_->width());
+    worldButton_->setX(w - worldButton_->buttonWidth());
     worldButton_->setY(110 * s);
     backButton_->setX(0);
-    backButton_->setY(h - backButton_->height());
+    backButton_->setY(h - backButton_->buttonHeight());
     optionsButton_->setX(w - optionsButton_->width());
     optionsButton_->setY(0);
     rightIcons_->setX(w - rightIcons_->width());
-    rightIcons_->setY(worldButton_->y() + worldButton_->height() + t4Column_->height() + 100 * s);
+    rightIcons_->setY(worldButton_->y() + worldButton_->buttonHeight() + t4Column_->height() + 100 * s);
     if (friendInfoBtn_) {
         friendInfoBtn_->setX(0);
         friendInfoBtn_->setY(130 * s);
@@ -295,11 +304,11 @@ void WorldHudUISprite::hubTutorialCheck() {
 
 // --- sliding ---------------------------------------------------------------------------------
 
-std::vector<std::shared_ptr<StandInNavButton>> WorldHudUISprite::topRightNavButtons() const {
+std::vector<std::shared_ptr<HudLocationNavButton>> WorldHudUISprite::topRightNavButtons() const {
     return {worldButton_, hubButton_};
 }
 
-std::vector<std::shared_ptr<StandInNavButton>> WorldHudUISprite::leftNavButtons() const {
+std::vector<std::shared_ptr<HudLocationNavButton>> WorldHudUISprite::leftNavButtons() const {
     return {backButton_};
 }
 
@@ -395,7 +404,7 @@ void WorldHudUISprite::show(bool animate) {
             if (!button->isEnabled()) {
                 continue;
             }
-            std::weak_ptr<StandInNavButton> weak = button;
+            std::weak_ptr<HudLocationNavButton> weak = button;
             VisibilityManager::show(button, [weak] {
                 if (auto b = weak.lock()) {
                     b->onShown();
@@ -429,7 +438,7 @@ void WorldHudUISprite::enableKingdomBtn() {
     for (const auto& group : {topRightNavButtons(), leftNavButtons()}) {
         for (const auto& button : group) {
             if (button->isEnabled()) {
-                std::weak_ptr<StandInNavButton> weak = button;
+                std::weak_ptr<HudLocationNavButton> weak = button;
                 VisibilityManager::show(button, [weak] {
                     if (auto b = weak.lock()) {
                         b->onShown();

@@ -20,7 +20,12 @@ class ContextMenu;
 class HUDTopBar;
 class MenuComponent;
 class QuestColumn;
-class StandInNavButton;
+class HudLocationNavButton;
+class WorldButton;
+class ToDavaveButton;
+class BackFrmFriendDavaveButton;
+class OptionsButton;
+class MiscIconsColumn;
 } // namespace vess::ui::components::hud
 
 namespace vess::ui::huds {
@@ -40,7 +45,7 @@ public:
     static constexpr double FADE_TIME = 0.2;
 
     using Tiles = std::vector<backend::seams::ContextMenuTile>;
-    using NavButton = components::hud::StandInNavButton;
+    using NavButton = components::hud::HudLocationNavButton;
 
     explicit WorldHudUISprite(ConstructionKey key);
     ~WorldHudUISprite() override;
@@ -74,12 +79,23 @@ public:
     [[nodiscard]] const std::shared_ptr<components::hud::QuestColumn>& questColumn() const {
         return questColumn_;
     }
-    [[nodiscard]] const std::shared_ptr<NavButton>& davaveButton() const { return hubButton_; }
-    [[nodiscard]] const std::shared_ptr<NavButton>& backToWorldButton() const { return worldButton_; }
-    [[nodiscard]] const std::shared_ptr<NavButton>& backFromFriendIslandBtn() const { return backButton_; }
+    [[nodiscard]] const std::shared_ptr<components::hud::ToDavaveButton>& davaveButton() const {
+        return hubButton_;
+    }
+    [[nodiscard]] const std::shared_ptr<components::hud::WorldButton>& backToWorldButton() const {
+        return worldButton_;
+    }
+    [[nodiscard]] const std::shared_ptr<components::hud::BackFrmFriendDavaveButton>&
+    backFromFriendIslandBtn() const {
+        return backButton_;
+    }
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& friendInfoBtn() const { return friendInfoBtn_; }
-    [[nodiscard]] const std::shared_ptr<UIComponentSprite>& rightIconPanel() const { return rightIcons_; }
-    [[nodiscard]] const std::shared_ptr<UIComponentSprite>& optionsButton() const { return optionsButton_; }
+    [[nodiscard]] const std::shared_ptr<components::hud::MiscIconsColumn>& rightIconPanel() const {
+        return rightIcons_;
+    }
+    [[nodiscard]] const std::shared_ptr<components::hud::OptionsButton>& optionsButton() const {
+        return optionsButton_;
+    }
     [[nodiscard]] const std::shared_ptr<UIComponentSprite>& t4QuestColumn() const { return t4Column_; }
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& contextGradient() const { return gradient_; }
     [[nodiscard]] const std::shared_ptr<RowContainer>& contextRow() const { return contextRow_; }
@@ -109,11 +125,11 @@ private:
     std::shared_ptr<components::hud::MenuComponent> menu_;
     std::shared_ptr<components::hud::QuestColumn> questColumn_;
     std::shared_ptr<UIComponentSprite> t4Column_;
-    std::shared_ptr<UIComponentSprite> rightIcons_;
-    std::shared_ptr<UIComponentSprite> optionsButton_;
-    std::shared_ptr<NavButton> worldButton_;
-    std::shared_ptr<NavButton> hubButton_;
-    std::shared_ptr<NavButton> backButton_;
+    std::shared_ptr<components::hud::MiscIconsColumn> rightIcons_;
+    std::shared_ptr<components::hud::OptionsButton> optionsButton_;
+    std::shared_ptr<components::hud::WorldButton> worldButton_;
+    std::shared_ptr<components::hud::ToDavaveButton> hubButton_;
+    std::shared_ptr<components::hud::BackFrmFriendDavaveButton> backButton_;
     std::shared_ptr<platform::Sprite> friendInfoBtn_;
     std::shared_ptr<platform::Sprite> gradient_;
     // The untouchable holder of the top column: the top bar over the two quest columns.

@@ -24,9 +24,11 @@
 #include "vess/quests/ui/icons/QuestBookHUDIcon.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/components/hud/BackFrmFriendDavaveButton.h"
 #include "vess/ui/components/hud/ContextMenu.h"
 #include "vess/ui/components/hud/QuestColumn.h"
-#include "vess/ui/components/hud/StandInNavButton.h"
+#include "vess/ui/components/hud/ToDavaveButton.h"
+#include "vess/ui/components/hud/WorldButton.h"
 #include "vess/ui/components/hud/core/CraftButton.h"
 #include "vess/ui/components/hud/core/HUDTopBar.h"
 #include "vess/ui/components/hud/core/MenuComponent.h"
@@ -99,10 +101,10 @@ protected:
         PopupArtFixture::SetUp();
         vess::ui::ToolkitJuggler::reset();
         // The quest icons' selection background and frame too: the column waits for its icons.
-        serveLibraries({VessAssetDescriptorEnum::energyHUD(), VessAssetDescriptorEnum::questFlag(),
-                        VessAssetDescriptorEnum::questOpeningFlowAnimation(),
-                        VessAssetDescriptorEnum::questIconSelectedBG(),
-                        VessAssetDescriptorEnum::hudQuestIconAssets()});
+        serveLibraries(
+            {VessAssetDescriptorEnum::energyHUD(), VessAssetDescriptorEnum::optionsBtn(),
+             VessAssetDescriptorEnum::questFlag(), VessAssetDescriptorEnum::questOpeningFlowAnimation(),
+             VessAssetDescriptorEnum::questIconSelectedBG(), VessAssetDescriptorEnum::hudQuestIconAssets()});
         // The quest book's banner, long enough to reach the frame where it stops.
         (void)serveGeneratedLibrary(VessAssetDescriptorEnum::questBannerAnimation(), 0,
                                     kingdomtest::bannerOf51Frames);

@@ -16,7 +16,7 @@
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/IIslandControllerOwner.h"
-#include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -53,10 +53,10 @@ IslandGameplayController::IslandGameplayController(entities::WorldObjectEntity* 
     [[maybe_unused]] static const bool tracked = platform::ProcessReset::track(
         "vess::fsm::gameplaycontrollers::IslandGameplayController", [] { zeppelinOnDavaveAdded_ = false; });
     description = StructuresFSMDescription::instance().islandFSMDescription();
-    _lockOverlay = HubStandInOverlay::makeIsland(LOCK_OVERLAY, owner);
+    _lockOverlay = GameplayOverlays::makeIsland(LOCK_OVERLAY, owner);
     _lockOverlay->setPriority(0);
-    questOverlay_ = HubStandInOverlay::makeIsland(QUEST_OVERLAY, owner);
-    zeppelinOverlay_ = HubStandInOverlay::makeIsland(ZEPPELIN_OVERLAY, owner);
+    questOverlay_ = GameplayOverlays::makeIsland(QUEST_OVERLAY, owner);
+    zeppelinOverlay_ = GameplayOverlays::makeIsland(ZEPPELIN_OVERLAY, owner);
     zeppelinOverlay_->setPriority(0);
     questsRefreshed_ = r51core::managers::GlobalEventManager::instance().addEventListener(
         QUESTS_REFRESHED, guarded([this](platform::Event&) { refreshQuestOverlay(); }));

@@ -59,8 +59,10 @@ public:
 
     [[nodiscard]] static const korvex::injection::TypeDescription& describeStatic();
 
-private:
+    // The kingdom the island entity shows; its lock asks for the unlock material.
     [[nodiscard]] std::string islandKey() const;
+
+private:
     [[nodiscard]] bool isRegistered(const OverlayPtr& overlay) const;
 
     static inline bool zeppelinOnDavaveAdded_ = false;

@@ -6,7 +6,6 @@
 #include "korvex/injection/ClassDescriptor.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
-#include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/ui/popups/BuildingUnlockPopup.h"
 
@@ -33,7 +32,7 @@ NewspaperGameplayController::NewspaperGameplayController(entities::WorldObjectEn
 
 void NewspaperGameplayController::constructed() {
     if (!tutorialPlayed(TUTORIAL)) {
-        registerOverlay(HubStandInOverlay::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
+        registerOverlay(GameplayOverlays::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
 }
 

@@ -10,7 +10,6 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
-#include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
 #include "vess/managers/DavaveIslandManager.h"
 
 namespace vess::fsm::gameplaycontrollers {
@@ -29,9 +28,9 @@ ResearchGameplayController::ResearchGameplayController(entities::WorldObjectEnti
 }
 
 void ResearchGameplayController::constructed() {
-    registerOverlay(HubStandInOverlay::makeDavave(OVERLAY, _owner));
+    registerOverlay(GameplayOverlays::makeDavave(OVERLAY, _owner));
     if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(TUTORIAL)) {
-        registerOverlay(HubStandInOverlay::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
+        registerOverlay(GameplayOverlays::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
     SeamRegistry::instance().get<backend::seams::IWorkshop>().registerCraftHouse(
         structureEntity ? structureEntity->structureId() : 0);

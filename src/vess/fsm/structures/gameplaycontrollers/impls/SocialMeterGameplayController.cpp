@@ -14,7 +14,6 @@
 #include "vess/UserState.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
-#include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/SocialMeterController.h"
 #include "vess/managers/UserInventoryManager.h"
@@ -66,9 +65,9 @@ SocialMeterGameplayController::SocialMeterGameplayController(entities::WorldObje
 }
 
 void SocialMeterGameplayController::constructed() {
-    registerOverlay(HubStandInOverlay::makeDavave(OVERLAY, _owner));
+    registerOverlay(GameplayOverlays::makeDavave(OVERLAY, _owner));
     if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(TUTORIAL)) {
-        registerOverlay(HubStandInOverlay::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
+        registerOverlay(GameplayOverlays::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
     onSocialInkUpdated();
     keepListening(r51core::managers::GlobalEventManager::instance().addEventListener(

@@ -7,7 +7,6 @@
 #include "platform/core/EventDispatcher.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
-#include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
 #include "vess/managers/T3SceneManager.h"
 
 namespace vess::fsm::gameplaycontrollers {
@@ -35,9 +34,9 @@ TheaterGameplayController::TheaterGameplayController(entities::WorldObjectEntity
 }
 
 void TheaterGameplayController::constructed() {
-    registerOverlay(HubStandInOverlay::makeDavave(OVERLAY, _owner));
+    registerOverlay(GameplayOverlays::makeDavave(OVERLAY, _owner));
     if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(TUTORIAL)) {
-        registerOverlay(HubStandInOverlay::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
+        registerOverlay(GameplayOverlays::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
     auto& events = tiers();
     keepListening(events.addEventListener(T3SceneManager::NEW_SCENE_RELEASED,

@@ -6,7 +6,6 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
-#include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
@@ -33,9 +32,9 @@ TradingPostGameplayController::TradingPostGameplayController(entities::WorldObje
 }
 
 void TradingPostGameplayController::constructed() {
-    registerOverlay(HubStandInOverlay::makeDavave(OVERLAY, _owner));
+    registerOverlay(GameplayOverlays::makeDavave(OVERLAY, _owner));
     if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(TUTORIAL)) {
-        registerOverlay(HubStandInOverlay::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
+        registerOverlay(GameplayOverlays::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
     onUpgrade();
     keepListening(r51core::managers::GlobalEventManager::instance().addEventListener(

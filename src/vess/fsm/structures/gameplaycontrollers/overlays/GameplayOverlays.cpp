@@ -30,6 +30,22 @@ std::shared_ptr<GameplayOverlays::Maker> GameplayOverlays::set(std::shared_ptr<M
     return previous;
 }
 
+std::shared_ptr<IDavaveBuildingOverlay>
+GameplayOverlays::makeDavave(const std::string& kind, entities::WorldObjectEntity* owner, bool visitMode) {
+    auto made = make<IDavaveBuildingOverlay>(kind, owner);
+    if (!made) {
+        made = std::make_shared<StandInOverlay>(kind, kind == BUILDING_INFO ? BUILDING_INFO_PRIORITY : 0);
+    }
+    made->setVisitMode(visitMode);
+    return made;
+}
+
+std::shared_ptr<IIslandOverlay> GameplayOverlays::makeIsland(const std::string& kind,
+                                                             entities::WorldObjectEntity* owner) {
+    auto made = make<IIslandOverlay>(kind, owner);
+    return made ? made : std::make_shared<StandInOverlay>(kind, 0);
+}
+
 std::shared_ptr<IWorldObjectOverlay> GameplayOverlays::create(const std::string& kind,
                                                               entities::WorldObjectEntity* entity) {
     return installed()->create(kind, entity);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "vess/fsm/structures/gameplaycontrollers/overlays/IDavaveBuildingOverlay.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/IIslandOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IWorldObjectOverlay.h"
 
 namespace vess::entities {
@@ -11,9 +13,10 @@ class WorldObjectEntity;
 
 namespace vess::fsm::gameplaycontrollers {
 
-// Makes the overlays that the gameplay controllers register, by the overlay's class name. The GPU
-// UI's overlays are not built yet: until they are installed here, every kind is a StandInOverlay.
-// Tests install recording makers the same way; null puts the stand-in back.
+// Makes the overlays that the gameplay controllers register, by the overlay's class name. The game
+// root installs the GPU UI's maker; a kind it does not make, and every kind while none is
+// installed, is a StandInOverlay. Tests install recording makers the same way; null puts the
+// stand-in back.
 //
 //     auto lock = GameplayOverlays::make<IBuildingLockOverlay>(GameplayOverlays::LOCK, owner);
 class GameplayOverlays {
@@ -44,6 +47,12 @@ public:
                                                  entities::WorldObjectEntity* entity) {
         return std::dynamic_pointer_cast<T>(create(kind, entity));
     }
+    // The hub building's and the island's overlays of `kind` above `owner` (not owned): the
+    // installed maker's when it has that interface, else a stand-in. Never null.
+    [[nodiscard]] static std::shared_ptr<IDavaveBuildingOverlay>
+    makeDavave(const std::string& kind, entities::WorldObjectEntity* owner, bool visitMode = false);
+    [[nodiscard]] static std::shared_ptr<IIslandOverlay> makeIsland(const std::string& kind,
+                                                                    entities::WorldObjectEntity* owner);
 };
 
 } // namespace vess::fsm::gameplaycontrollers

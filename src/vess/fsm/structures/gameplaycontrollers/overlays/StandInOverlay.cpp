@@ -19,6 +19,17 @@ void StandInOverlay::playUnlockAnimation(std::function<void()> onComplete) {
     }
 }
 
+IDavaveBuildingOverlay::TouchAnswer StandInOverlay::touch() {
+    if (!touchable_ || disposed_) {
+        return TouchAnswer::Ignored;
+    }
+    if (!faces_.empty() && !visitMode_) {
+        faces_.clear();
+        return TouchAnswer::FacepileCleared;
+    }
+    return TouchAnswer::Open;
+}
+
 void StandInOverlay::playHintAnimation() {
     dropped(kind_, "playHintAnimation");
 }

@@ -12,7 +12,7 @@
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/ResearchGameplayController.h"
-#include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 
 namespace vess::fsm::gameplaycontrollers::friends {
 
@@ -36,7 +36,7 @@ ResearchGameplayController::ResearchGameplayController(entities::WorldObjectEnti
 
 void ResearchGameplayController::constructed() {
     overlay_ =
-        HubStandInOverlay::makeDavave(gameplaycontrollers::ResearchGameplayController::OVERLAY, _owner, true);
+        GameplayOverlays::makeDavave(gameplaycontrollers::ResearchGameplayController::OVERLAY, _owner, true);
     if (canRegisterOverlay()) {
         registerOverlay(overlay_);
     }

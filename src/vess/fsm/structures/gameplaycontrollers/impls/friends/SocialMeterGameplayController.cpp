@@ -7,8 +7,8 @@
 #include "korvex/injection/ClassDescriptor.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/SocialMeterGameplayController.h"
-#include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
 #include "vess/managers/DavaveIslandManager.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 
 namespace vess::fsm::gameplaycontrollers::friends {
 
@@ -31,8 +31,8 @@ SocialMeterGameplayController::SocialMeterGameplayController(entities::WorldObje
 }
 
 void SocialMeterGameplayController::constructed() {
-    overlay_ = HubStandInOverlay::makeDavave(gameplaycontrollers::SocialMeterGameplayController::OVERLAY,
-                                             _owner, true);
+    overlay_ = GameplayOverlays::makeDavave(gameplaycontrollers::SocialMeterGameplayController::OVERLAY,
+                                            _owner, true);
     if (canRegisterOverlay()) {
         registerOverlay(overlay_);
     }

@@ -3,7 +3,7 @@
 #include "korvex/injection/ClassDescriptor.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/TradingPostGameplayController.h"
-#include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
+#include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 
 namespace vess::fsm::gameplaycontrollers::friends {
 
@@ -18,8 +18,8 @@ TradingPostGameplayController::TradingPostGameplayController(entities::WorldObje
 }
 
 void TradingPostGameplayController::constructed() {
-    overlay_ = HubStandInOverlay::makeDavave(gameplaycontrollers::TradingPostGameplayController::OVERLAY,
-                                             _owner, true);
+    overlay_ = GameplayOverlays::makeDavave(gameplaycontrollers::TradingPostGameplayController::OVERLAY,
+                                            _owner, true);
 }
 
 } // namespace vess::fsm::gameplaycontrollers::friends

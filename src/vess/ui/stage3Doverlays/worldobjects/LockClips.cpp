@@ -1,0 +1,42 @@
+#include "vess/ui/stage3Doverlays/worldobjects/LockClips.h"
+
+#include "assets/data/AssetClip.h"
+#include "platform/core/Error.h"
+#include "vess/audio/AudioConstants.h"
+#include "vess/audio/AudioManager.h"
+#include "vess/viz/VIZManager.h"
+
+namespace vess::ui::stage3Doverlays::worldobjects {
+
+std::shared_ptr<assets::data::AssetClip>
+LockClips::clipOf(const std::shared_ptr<assets::data::AssetObject>& root) {
+    if (!root) {
+        return nullptr;
+    }
+    if (auto clip = std::dynamic_pointer_cast<assets::data::AssetClip>(root)) {
+        return clip;
+    }
+    for (int i = 0; i < root->numChildren(); ++i) {
+        if (auto clip = std::dynamic_pointer_cast<assets::data::AssetClip>(root->getChildAt(i))) {
+            return clip;
+        }
+    }
+    return nullptr;
+}
+
+std::string LockClips::missingClipText(bool symbolArrived) {
+    return std::string(symbolArrived ? "amc" : "rootObj") + "is null";
+}
+
+void LockClips::logMissingClip(bool symbolArrived) {
+    // The runtime's null-reference error, as the overlay lists it.
+    const platform::Error error("Cannot access a property or method of a null object reference.", 1009,
+                                "TypeError");
+    viz::VIZManager::instance().logError(error.errorID(), &error, missingClipText(symbolArrived));
+}
+
+void LockClips::playOpenSound() {
+    audio::AudioManager::instance().CreateAndPlay(OPEN_SOUND, audio::AudioConstants::SOUND);
+}
+
+} // namespace vess::ui::stage3Doverlays::worldobjects
