@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "backend/VO/CraftingRecipeBaseVO.h"
-#include "backend/seams/IHubSync.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/SeamRegistry.h"
@@ -33,6 +32,7 @@
 #include "vess/crafts/ui/views/CraftStandInPage.h"
 #include "vess/events/CraftSwitchPageEvent.h"
 #include "vess/events/WorldEvents.h"
+#include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -113,7 +113,21 @@ std::shared_ptr<platform::gpu::Tween> tweenCopy(const std::shared_ptr<platform::
 }
 } // namespace
 
-CraftViewManager::CraftViewManager() : kingdomPageClass_(SubviewClass::of<views::CraftKingdomPageView>()) {}
+CraftViewManager::CraftViewManager() : kingdomPageClass_(SubviewClass::of<views::CraftKingdomPageView>()) {
+    setHubSyncGate({});
+}
+
+void CraftViewManager::setHubSyncGate(HubSyncGate gate) {
+    if (!gate.checkForSyncCall || !gate.performDavaveInfoSyncCall || !gate.waitForNextUpdate) {
+        using vess::managers::DavaveInfoSyncManager;
+        gate = {[] { return DavaveInfoSyncManager::instance().checkForSyncCall(); },
+                [] { DavaveInfoSyncManager::instance().performDavaveInfoSyncCall(); },
+                [](std::function<void()> onUpdate) {
+                    DavaveInfoSyncManager::instance().waitForNextUpdate(std::move(onUpdate));
+                }};
+    }
+    hubSync_ = std::move(gate);
+}
 
 CraftViewManager::~CraftViewManager() = default;
 
@@ -157,7 +171,7 @@ CraftViewManager::ShellPtr CraftViewManager::showCraftingPopup(const std::option
                     craftType, std::move(data)};
     auto& seams = SeamRegistry::instance();
     if (!seams.get<backend::seams::ITutorialProbe>().isTutorialPlaying()) {
-        auto& sync = seams.get<backend::seams::IHubSync>();
+        const auto& sync = hubSync_;
         if (sync.checkForSyncCall()) {
             // One slot: an earlier request still waiting is replaced by this one.
             pending_ = std::move(request);

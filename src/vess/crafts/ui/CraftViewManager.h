@@ -55,6 +55,13 @@ public:
     // Builds a tutorial page from the request's type and data.
     using TutorialPageMaker =
         std::function<SubviewPtr(const std::string& type, const history::PageData& data)>;
+    // The hub's refresh as the workshop waits for it: whether one is due (a true answer starts the
+    // interval again), the call, and one wait for its end, failed or not.
+    struct HubSyncGate {
+        std::function<bool()> checkForSyncCall;
+        std::function<void()> performDavaveInfoSyncCall;
+        std::function<void(std::function<void()>)> waitForNextUpdate;
+    };
     // Makes the slots popup.
     using SlotsPopupMaker = std::function<std::shared_ptr<vess::ui::popups::VessPopup>()>;
 
@@ -83,6 +90,8 @@ public:
     void registerTutorialPage(const std::string& viewType, TutorialPageMaker maker);
     // Replaces the slots popup's class (null: the slots popup itself); for tests.
     void setSlotsPopupMaker(SlotsPopupMaker maker) { slotsPopupMaker_ = std::move(maker); }
+    // Replaces the hub sync manager as the refresh gate (an empty gate: the manager); for tests.
+    void setHubSyncGate(HubSyncGate gate);
     // The page class of a kind: the registered one, else the kingdom page for its kind, else the
     // stand-in for a kind with a workshop page, else null.
     [[nodiscard]] SubviewClass getSubViewClass(const std::string& viewType) const;
@@ -161,6 +170,7 @@ private:
     SubviewClass kingdomPageClass_;
     std::map<std::string, TutorialPageMaker> tutorialPages_;
     SlotsPopupMaker slotsPopupMaker_;
+    HubSyncGate hubSync_;
     std::weak_ptr<vess::ui::popups::VessPopup> slotsPopup_;
 
     // One slot: a second request made while the first waits is shown at once.

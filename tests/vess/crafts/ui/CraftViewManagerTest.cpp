@@ -7,7 +7,6 @@
 
 #include "backend/VO/CraftingRecipeGeneralVO.h"
 #include "backend/VO/IslandTypeVO.h"
-#include "backend/seams/IHubSync.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -40,15 +39,15 @@ using vess::crafts::ui::views::CraftStandInPage;
 using vess::ui::popups::PopupManagerBV;
 
 // A hub sync whose interval has passed when told so; its end comes when the test says.
-class FakeHubSync final : public backend::seams::IHubSync {
+class FakeHubSync {
 public:
     bool due = false;
     int syncs = 0;
     std::function<void()> onUpdate;
-    [[nodiscard]] bool initDone() const override { return true; }
-    void waitForNextUpdate(std::function<void()> u) override { onUpdate = std::move(u); }
-    bool checkForSyncCall() override { return std::exchange(due, false); }
-    void performDavaveInfoSyncCall() override { ++syncs; }
+    [[nodiscard]] CraftViewManager::HubSyncGate gate() {
+        return {[this] { return std::exchange(due, false); }, [this] { ++syncs; },
+                [this](std::function<void()> u) { onUpdate = std::move(u); }};
+    }
     // The sync's end, after a success or a failure alike.
     void end() {
         if (auto u = std::exchange(onUpdate, nullptr)) {
@@ -76,13 +75,14 @@ protected:
         PopupQueueArtFixture::SetUp();
         serveArt();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IHubSync>(hubSync);
+        manager.setHubSyncGate(hubSync->gate());
         seams.set<backend::seams::ITutorialProbe>(tutorial);
         activated = r51core::managers::GlobalEventManager::instance().addEventListener(
             vess::events::CraftSwitchPageEvent::CRAFT_SUBVIEW_ACTIVATED,
             [this](platform::Event&) { ++activations; });
     }
     void TearDown() override {
+        manager.setHubSyncGate({});
         manager.reset();
         PopupManagerBV::dispose();
         PopupQueueArtFixture::TearDown();

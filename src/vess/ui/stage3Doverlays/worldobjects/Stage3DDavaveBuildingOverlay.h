@@ -27,8 +27,7 @@ class FacepileComponentBatch;
 // away (the controller then forgets who helped), every other tap opens the building. On a friend's
 // hub (visit mode) there are no faces and every tap opens.
 class Stage3DDavaveBuildingOverlay : public Stage3DBaseWorldObjectOverlay,
-                                     public fsm::gameplaycontrollers::IDavaveBuildingOverlay,
-                                     public managers::IHubBuildingOverlay {
+                                     public fsm::gameplaycontrollers::IDavaveBuildingOverlay {
 public:
     static constexpr double FACEPILE_Y_OFFSET = -280;
     static constexpr double BOB_HEIGHT = 50;
