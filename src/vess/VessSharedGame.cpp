@@ -66,6 +66,7 @@
 #include "vess/UserState.h"
 #include "vess/common/GpuAppSize.h"
 #include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/ui/popups/CraftSlotsCommands.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
@@ -711,6 +712,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::HOG::managers::SceneCommands::registerCommands(); }},
         {"QuestCommands::registerCommands",
          [](VessSharedGame&) { vess::quests::managers::QuestCommands::registerCommands(); }},
+        {"CraftSlotsCommands::registerSubcommands",
+         [](VessSharedGame&) { vess::crafts::ui::popups::CraftSlotsCommands::registerSubcommands(); }},
         {"stage scale mode noScale, quality high",
          [](VessSharedGame& g) {
              g.stage_.setScaleMode("noScale");

@@ -753,7 +753,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
             "Gantry::startup unless started", "Profiler::enter App.startup", "UserIslandManager::initialize",
             "HogStaticDataManager::initialize", "HogManager::initialize", "SceneInfoCommand::registerCommand",
             "IslandCommands::registerCommands", "SceneCommands::registerCommands",
-            "QuestCommands::registerCommands", "stage scale mode noScale, quality high",
+            "QuestCommands::registerCommands", "CraftSlotsCommands::registerSubcommands",
+            "stage scale mode noScale, quality high",
             "ABTestManager::initialize", "GameStatus GameLoaded", "Game::startup", "view initial_view",
             "UserIslandManager::setCurrentCityId", "QuestManager::initialize", "Profiler::exit App.startup",
             "VessClientErrorReportManager::flushPendingErrors"}));
