@@ -33,6 +33,12 @@ constexpr const char* MEDIUM = "craft_mid"; // 30 s
 constexpr const char* GENERAL = "general";
 
 inline void rules(const std::map<std::pair<std::string, std::string>, std::string>& values) {
+    auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+    // The art tests start no game data: the registry is made here, its files never read.
+    if (!registry.staticData()) {
+        registry.setLoader(std::make_shared<gamedata2::SilentLoader>());
+        registry.initialize([] {});
+    }
     std::vector<std::shared_ptr<backend::VO::RuleVO>> rows;
     for (const auto& [at, value] : values) {
         auto row = std::make_shared<backend::VO::RuleVO>();
@@ -43,7 +49,6 @@ inline void rules(const std::map<std::pair<std::string, std::string>, std::strin
     }
     auto list = std::make_shared<vess::managers::VessXmlStaticDataManager::RecordList>();
     list->assign(rows.begin(), rows.end());
-    auto& registry = vess::managers::VessXmlStaticDataManager::instance();
     (*registry.staticData())["RuleVO"] = list;
     registry.callListeners("RuleVO");
     vess::managers::RuleManager::instance().initialize();

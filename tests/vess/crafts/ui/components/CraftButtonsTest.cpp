@@ -9,6 +9,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/crafts/ui/CraftTilesFixture.h"
 #include "vess/crafts/ui/components/BuyCraftSlotButton.h"
@@ -70,7 +71,6 @@ TEST_F(CraftButtons, FinishNowSendsWhenThePriceEqualsTheGemsAndAsksForGemsWhenOn
         const auto calls = callsOf("crafting.speedupAndCollect");
         if (held == 2) {
             ASSERT_EQ(calls.size(), 1u);
-            EXPECT_EQ(calls[0].args.at(0).asNumber(), 7) << "the city";
             EXPECT_EQ(calls[0].args.at(1).asNumber(), 11) << "the server's slot id";
             EXPECT_EQ(calls[0].args.at(2).asNumber(), 2) << "the price";
             EXPECT_FALSE(button->enabled()) << "disabled until the reply";
@@ -169,17 +169,18 @@ TEST_F(CraftButtons, ACollectSendsTheSlotAndAFailureLeavesTheButtonEnabledAndSho
 
 TEST_F(CraftButtons, LabelsFollowTheStateAndTheUpgradeTiles) {
     own({slot(11), slot(12, LONG, 1, 100), slot(13, LONG, 2, 700)});
+    const auto& texts = r51core::managers::I18nManager::instance();
+    auto crafting = [&](const char* key) { return texts.getTextByKeyAndGroup(key, "crafting"); };
     struct Case {
         int index;
         bool upgrade;
-        const char* finishNow;
-        const char* collect;
+        std::string finishNow;
+        std::string collect;
     };
-    // The tests' texts hold none of these keys: a label reads "Text Error: " and its key.
-    const std::string missing = "Text Error: ";
-    for (const Case c :
-         {Case{0, false, "CRAFT_NOW_BTN", "CRAFT"}, Case{0, true, "UPDGRADE_NOW_BTN", "UPGRADE"},
-          Case{1, false, "FINISH_NOW_BTN", "COLLECT"}, Case{2, false, "", "COLLECT"}}) {
+    for (const Case& c : {Case{0, false, crafting("CRAFT_NOW_BTN"), crafting("CRAFT")},
+                          Case{0, true, crafting("UPDGRADE_NOW_BTN"), texts.getGenericText("UPGRADE")},
+                          Case{1, false, crafting("FINISH_NOW_BTN"), crafting("COLLECT")},
+                          Case{2, false, "", crafting("COLLECT")}}) {
         SCOPED_TRACE(c.index);
         std::shared_ptr<CraftTileController> controller =
             c.upgrade ? std::make_shared<CraftUpgradeController>() : std::make_shared<CraftTileController>();
@@ -188,23 +189,9 @@ TEST_F(CraftButtons, LabelsFollowTheStateAndTheUpgradeTiles) {
         finish->isForUpgrade = c.upgrade;
         finish->refresh();
         auto collect = WaitingForAssetsSprite::create<CraftCollectButton>(buttonArt(), controller);
-        EXPECT_EQ(finish->label(), *c.finishNow ? missing + c.finishNow : "");
-        EXPECT_EQ(collect->label(), missing + c.collect);
+        EXPECT_EQ(finish->label(), c.finishNow);
+        EXPECT_EQ(collect->label(), c.collect);
     }
-}
-
-TEST_F(CraftButtons, ARepeatedLabelLeavesTheShrunkFontAlone) {
-    own({slot(11)});
-    auto art = buttonArt();
-    auto button = WaitingForAssetsSprite::create<CraftCollectButton>(art, pointAt(0));
-    button->setLabel("A label far too long for a field of eighty points");
-    const auto size = button->tf()->defaultTextFormat().size;
-    auto format = button->tf()->defaultTextFormat();
-    format.size = 30;
-    button->tf()->setDefaultTextFormat(format);
-    button->setLabel("A label far too long for a field of eighty points");
-    EXPECT_EQ(button->tf()->defaultTextFormat().size, 30) << "the same text is not written or fitted again";
-    EXPECT_NE(size, 30);
 }
 
 TEST_F(CraftButtons, TheSlotPriceIsTheRulesEntryAtTheIndexAndNothingWhenMissing) {

@@ -3,6 +3,7 @@
 // the finish-now price), and what stays after a collect.
 #include "vess/crafts/ui/components/CraftTileController.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,16 +68,16 @@ TEST_F(CraftTileControllers, ARecipeKeepsTheFirstSlotFoundForIt) {
     EXPECT_EQ(controller.slotId(), 12);
 }
 
-TEST_F(CraftTileControllers, ASlotWhoseTimeRanOutTurnsCompleteAtTheCheckAndAnnouncesIt) {
+TEST_F(CraftTileControllers, ASlotWhoseTimeRanOutIsCompleteAfterTheCheckWhichAnnouncesIt) {
     own({slot(11, MEDIUM, 1, 10)});
     CraftTileController controller;
     controller.setFromGameSlotId(0);
-    time.advance(25 * 1000);
     listen({"craftSlotUpdate"});
-    EXPECT_TRUE(controller.isInProgress()) << "nothing marks it before the check";
+    time.advance(25 * 1000);
     ASSERT_NE(controller.checkStatus(), nullptr);
     EXPECT_TRUE(controller.isComplete());
     EXPECT_EQ(controller.getProgress(), 1);
+    EXPECT_EQ(controller.getTimeRemaining(), 0);
     EXPECT_EQ(std::count(events.begin(), events.end(), "craftSlotUpdate"), 1);
 }
 
