@@ -13,12 +13,14 @@
 #include "backend/VessUserLoadProfileEnum.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IConnectionTexts.h"
+#include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
+#include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gantry/engine/Gantry.h"
 #include "platform/amf/ClassAliasRegistry.h"
@@ -66,6 +68,7 @@
 #include "vess/UserState.h"
 #include "vess/common/GpuAppSize.h"
 #include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/managers/CraftSeams.h"
 #include "vess/crafts/ui/popups/CraftSlotsCommands.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
@@ -207,6 +210,17 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IKingdomScenes>(vm::structures::StructureSeams::kingdomScenes());
          },
          [](VessSharedGame&) { seams().set<IKingdomScenes>(nullptr); }},
+        {"ICraftingBuildings: CraftingBuildings",
+         [](VessSharedGame&) {
+             seams().set<ICraftingBuildings>(std::make_shared<vess::crafts::managers::CraftingBuildings>());
+         },
+         [](VessSharedGame&) { seams().set<ICraftingBuildings>(nullptr); }},
+        // The workshop's recipe look-up and building; the workshop shell's openers go over it.
+        {"IWorkshop: WorkshopRecipes",
+         [](VessSharedGame&) {
+             seams().set<IWorkshop>(std::make_shared<vess::crafts::managers::WorkshopRecipes>());
+         },
+         [](VessSharedGame&) { seams().set<IWorkshop>(nullptr); }},
         // The managers and the transitions sit below the world engine, so its parts are handed in.
         {"the world engine handed to the islands, the buildings and the transitions: WorldEngineAdapter",
          [](VessSharedGame& g) {

@@ -605,9 +605,8 @@ void ContentGenerator::buildWorld() {
     if (kingdoms_.size() > 2)
         recipe("CraftingRecipeIslandVO", "recipe_unlock_" + materials_[0], materials_[0] + "*1", 5,
                {{"island_type_key", S(kingdoms_[2])}});
-    recipe("CraftingRecipeCharacterVO", "recipe_character", buildings_[kingdoms_[1]][1] + "_1", 3,
-           {{"character", S(buildings_[kingdoms_[1]][1] + "_1")}});
     recipe("CraftingRecipeGeneralVO", "recipe_general", materials_[3] + "*1", 4, {});
+    addCraftContent();
     for (const auto& [key, cat, in, out] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              {"trade_energy", "energy", "real_cash*2", "energy*10"},

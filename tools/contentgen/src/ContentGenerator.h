@@ -73,6 +73,8 @@ private:
     void addSceneTileBuildings();
     void addQuests();
     void addQuestColumnRules();
+    // The workshop's recipes, their materials and tools, the character chain and the crafting rules.
+    void addCraftContent();
     // A structure base and its five levels (0 to 4), each upgrade costing `silverStep` silver more
     // and rewarding `xpStep` XP more than the one before.
     struct BuildingRecord {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "backend/VO/StructureVO.h"
+#include "backend/seams/IStructureEntity.h"
 #include "vess/crafts/datatypes/CollectionStateEnum.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/datatypes/structures/StructureTypeEnum.h"
@@ -28,6 +30,18 @@ bool isCharacterBase(const std::string& baseKey) {
            type == vess::datatypes::structures::StructureTypeEnum::REVISIT_CHARACTER;
 }
 
+// The level the building stands at: the type of its held record's level.
+std::shared_ptr<backend::VO::StructureTypeVO>
+currentType(const std::shared_ptr<backend::seams::IStructureEntity>& entity) {
+    if (!entity) {
+        return nullptr;
+    }
+    const auto record = entity->structureVO();
+    return record ? StructureStaticDataManager::instance().getStructureTypeByKey(
+                        textOf(record->structure_type_key))
+                  : entity->structureTypeVO();
+}
+
 } // namespace
 
 std::uint32_t
@@ -43,7 +57,7 @@ CraftingRecipeCharacterHelper::getCharacterStatus(const backend::VO::CraftingRec
     const auto recipeType =
         StructureStaticDataManager::instance().getStructureTypeByKey(textOf(recipe.character));
     for (const auto& [baseKey, entity] : *entities) {
-        const auto current = entity ? entity->structureTypeVO() : nullptr;
+        const auto current = currentType(entity);
         if (!current || current->level != 1 || !isCharacterBase(baseKey)) {
             continue;
         }
@@ -79,10 +93,8 @@ std::shared_ptr<backend::VO::StructureTypeVO> CraftingRecipeCharacterHelper::get
     }
     const auto building =
         PlayerStructureManager::instance().getStructureByBaseId(textOf(type->base_structure));
-    if (building) {
-        if (auto current = building->structureTypeVO()) {
-            return current;
-        }
+    if (auto current = currentType(building)) {
+        return current;
     }
     return type;
 }
@@ -95,7 +107,7 @@ std::string CraftingRecipeCharacterHelper::getNextUnlockedCharacterRecipeKey(con
     }
     std::set<std::string> uncrafted;
     for (const auto& [baseKey, entity] : *entities) {
-        const auto current = entity ? entity->structureTypeVO() : nullptr;
+        const auto current = currentType(entity);
         if (current && current->level == 0 && isCharacterBase(baseKey)) {
             uncrafted.insert(textOf(current->key));
         }

@@ -45,7 +45,7 @@ std::string slotsLine() {
                 stateName(record->crafting_state);
         if (!record->isInactive()) {
             const auto gameSlot = static_cast<std::uint32_t>(index);
-            line += " " + std::string(backend::VO::textOf(record->crafting_recipe_type_key)) + " " +
+            line += " " + backend::VO::textOf(record->crafting_recipe_type_key) + " " +
                     std::to_string(slots.getTimeRemainingByGameSlotID(gameSlot)) + " s price " +
                     std::to_string(slots.getSpeedupCostByGameSlot(gameSlot));
         }

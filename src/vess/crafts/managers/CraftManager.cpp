@@ -13,6 +13,7 @@
 #include "vess/UserState.h"
 #include "vess/crafts/datatypes/CraftTypeEnum.h"
 #include "vess/crafts/helpers/CraftingRecipeCharacterHelper.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/datatypes/VOEnum.h"
 #include "vess/events/CraftingEvent.h"
 #include "vess/managers/ItemTransactionManager.h"
@@ -43,7 +44,9 @@ bool isSpecialForm(const std::string& subcategory) {
 } // namespace
 
 CraftManager::CraftManager(Token) {
-    // The crafting events answer their slot's recipe from these tables.
+    // The crafting events answer their slot from the slot manager and its recipe from these tables.
+    events::CraftingEvent::setSlotLookup(
+        [](std::int32_t slotId) { return CraftSlotManager::instance().getSlotById(slotId); });
     events::CraftingEvent::setSlotRecipeLookup([](const backend::VO::CraftingSlotVO& slot) {
         return vess::managers::records::CraftRecordQueries::craftingRecipeBase(slot);
     });
@@ -392,7 +395,13 @@ void CraftManager::registerForCraftSlotTimerInitialization() {
 }
 
 void CraftManager::onUpdateCraftSlotTimers() {
-    // stub: hands the timers to the crafting-slot manager once its header is merged in.
+    // Slots not in yet: keep listening; the slot manager arms its timers itself when they come.
+    auto& slots = CraftSlotManager::instance();
+    if (!slots.isInited) {
+        return;
+    }
+    slotTimers_.remove();
+    slots.initializeActiveCraftSlotTimers();
 }
 
 } // namespace vess::crafts::managers

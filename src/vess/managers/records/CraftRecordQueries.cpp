@@ -6,14 +6,13 @@
 
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/ICraftSlots.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "vess/crafts/datatypes/CollectionStateEnum.h"
 #include "vess/crafts/datatypes/CraftStateEnum.h"
 #include "vess/crafts/datatypes/CraftTypeEnum.h"
 #include "vess/crafts/helpers/CraftingRecipeCharacterHelper.h"
 #include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/records/RecordQueries.h"
@@ -179,20 +178,13 @@ CraftRecordQueries::getFirstOutputKey(const backend::VO::CraftingRecipeBaseVO& r
 
 CraftRecordQueries::SlotList
 CraftRecordQueries::getActiveSlots(const backend::VO::CraftingRecipeBaseVO& recipe, bool sortResults) {
-    SlotList slots;
-    const auto& key = textOf(recipe.key);
-    for (auto& slot : backend::seams::SeamRegistry::instance()
-                          .get<backend::seams::ICraftSlots>()
-                          .getAvailableCraftSlotList()) {
-        if (slot && textOf(slot->crafting_recipe_type_key) == key) {
-            slots.push_back(slot);
-        }
+    // The slot manager asks by the shared record of the tables; a recipe no table holds is matched
+    // by its key all the same.
+    auto held = CraftManager::instance().getCraftRecipeVOByKey(textOf(recipe.key));
+    if (!held) {
+        held = std::make_shared<backend::VO::CraftingRecipeBaseVO>(recipe);
     }
-    if (sortResults) {
-        std::stable_sort(slots.begin(), slots.end(),
-                         [](const Slot& a, const Slot& b) { return timeRemaining(*a) < timeRemaining(*b); });
-    }
-    return slots;
+    return crafts::managers::CraftSlotManager::instance().getActiveSlotsForRecipe(held, sortResults);
 }
 
 bool CraftRecordQueries::isCraftingInactive(const backend::VO::CraftingRecipeBaseVO& recipe) {

@@ -1,0 +1,143 @@
+// The workshop's generated recipes: one of each kind at the three crafting times a run can wait
+// for (2 s, 30 s, 600 s), the materials they make and take, the tools that give a recipe its form,
+// a material two recipes make, and a kingdom's chain of characters with a revisit character. The
+// keys are fixed (not drawn from the seed): scripts and the local server name them.
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "ContentGenerator.h"
+
+namespace contentgen {
+
+using toolamf::N;
+using toolamf::S;
+using toolamf::Value;
+
+void ContentGenerator::addCraftContent() {
+    auto& en = texts_en_;
+    // Materials: key, item type, category, subcategory, gold price, title.
+    for (const auto& [key, itemType, category, subcategory, gold, title] :
+         std::vector<std::tuple<std::string, std::string, std::string, std::string, int, std::string>>{
+             {"craft_thread", "base", "collectible", "", 1, "Thread"},
+             {"craft_wax", "base", "collectible", "", 2, "Wax"},
+             {"craft_cloth", "craft", "collectible", "fabric", 3, "Cloth"},
+             {"craft_ribbon", "craft", "collectible", "fabric", 4, "Ribbon"},
+             {"craft_charm", "craft", "collectible", "trinket", 5, "Charm"},
+             {"craft_seal", "craft", "collectible", "", 6, "Seal"},
+             {"craft_map", "craft", "collectible", "", 8, "Map"},
+             {"tool_dyecut", "base", "tools", "dyecut", 2, "Dye cutter"},
+             {"tool_paper", "base", "tools", "paper", 2, "Paper form"},
+             {"tool_lantern", "base", "tools", "lantern", 2, "Lantern form"}}) {
+        addRow("MaterialTypeVO", obj("MaterialTypeVO", {{"key", S(key)},
+                                                        {"image_path", S(key)},
+                                                        {"item_type", S(itemType)},
+                                                        {"inventory_sort", N(50)},
+                                                        {"is_viral", N(0)},
+                                                        {"is_gift", N(0)},
+                                                        {"soft_currency_sale_value", N(10)},
+                                                        {"hide_from_inventory", N(0)},
+                                                        {"is_consumable", N(0)},
+                                                        {"inventory_category", S(category)},
+                                                        {"inventory_subcategory", S(subcategory)},
+                                                        {"sort", N(50)},
+                                                        {"giftable_item_key", S("")},
+                                                        {"ingame_cash_cost", N(100.0 * gold)},
+                                                        {"color_value", S("0xffffff")},
+                                                        {"real_cash_cost", S(std::to_string(gold))},
+                                                        {"max_limit", N(99)}}));
+        addRow("TransactionItemTypeVO",
+               obj("TransactionItemTypeVO", {{"key", S(key)}, {"item_type", S("material")}}));
+        en["material"][key + "_title"] = title;
+    }
+
+    const std::string& kingdom = kingdoms_[1];
+    auto recipe = [&](const std::string& type, const std::string& key, const std::string& in,
+                      const std::string& out, int seconds, int order,
+                      std::initializer_list<std::pair<const char*, Value>> extra) {
+        Value v = obj(type, {{"key", S(key)},
+                             {"text_recipe_hint", S("")},
+                             {"craft_displaying_recipe", S("")},
+                             {"ingredients_list", S(in)},
+                             {"start_date", S("")},
+                             {"end_date", S("")},
+                             {"unlock_level", N(1)},
+                             {"crafting_output", S(out)},
+                             {"kingdom", S(kingdom)},
+                             {"order", N(order)},
+                             {"crafting_time", S(std::to_string(seconds))}});
+        for (const auto& [f, val] : extra)
+            v.set(f, val);
+        addRow(type, v);
+        en["crafting"][key + "_title"] = key;
+    };
+    // General recipes: the quick one makes the cloth that the 30 s one takes; the long one makes
+    // ribbon. A second, slower recipe makes cloth too (it loads last, so it is cloth's recipe).
+    recipe("CraftingRecipeGeneralVO", "craft_quick", "craft_thread*1", "craft_cloth*1", 2, 1, {});
+    recipe("CraftingRecipeGeneralVO", "craft_medium", "craft_cloth*1,tool_paper*1", "craft_charm*1", 30, 2,
+           {});
+    recipe("CraftingRecipeGeneralVO", "craft_long", "craft_wax*1", "craft_ribbon*1", 600, 3, {});
+    recipe("CraftingRecipeGeneralVO", "craft_cloth_bulk", "craft_wax*2", "craft_cloth*2", 30, 4, {});
+    // A location recipe (the seal a building could ask for) and a kingdom recipe for the last kingdom.
+    recipe("CraftingRecipeQuestVO", "craft_location_seal", "craft_ribbon*1,tool_dyecut*1", "craft_seal*1", 30,
+           1, {{"crafter_displaying_recipe", S("")}});
+    recipe("CraftingRecipeIslandVO", "craft_kingdom_map", "craft_charm*1,tool_lantern*1", "craft_map*1", 600,
+           1, {{"island_type_key", S(kingdoms_.back())}});
+
+    // The character chain of the first kingdom: two characters and a revisit character, each a
+    // building at level 0 until crafted and level 1 after. No player owns them from the start, so
+    // the island's map is unchanged.
+    for (const auto& [suffix, type, seconds, order, title] :
+         std::vector<std::tuple<std::string, std::string, int, int, std::string>>{
+             {"char_baker", "character", 2, 1, "The baker"},
+             {"char_smith", "character", 30, 2, "The smith"},
+             {"char_ghost", "character_revisit", 600, 3, "The old ghost"}}) {
+        const std::string base = kingdom + "_" + suffix;
+        addRow("StructureBaseTypeVO", obj("StructureBaseTypeVO", {{"key", S(base)},
+                                                                  {"type", S(type)},
+                                                                  {"island_key", S(kingdom)},
+                                                                  {"order", N(10 + order)},
+                                                                  {"audio_name", S("")}}));
+        en["structure"][base + "_title"] = title;
+        en["structure"][base + "_desc"] = title + " of " + kingdom + ".";
+        for (int level = 0; level <= 1; ++level) {
+            const std::string key = base + "_" + std::to_string(level);
+            addRow("StructureTypeVO",
+                   obj("StructureTypeVO", {{"key", S(key)},
+                                           {"base_structure", S(base)},
+                                           {"level", N(level)},
+                                           {"image_url", S(key)},
+                                           {"building_url", S(key)},
+                                           {"upgrade_to", S(level == 0 ? base + "_1" : "")},
+                                           {"upgrade_requirements", S("")},
+                                           {"upgrade_rewards", S("")},
+                                           {"build_prereq", S("")},
+                                           {"build_duration_secs", N(0)},
+                                           {"scaffold_url", S("")},
+                                           {"layer", N(0)}}));
+        }
+        recipe("CraftingRecipeCharacterVO", "craft_" + suffix, "craft_thread*1", "", seconds, order,
+               {{"character", S(base + "_0")}});
+    }
+
+    int id = 950;
+    for (const auto& [group, key, value] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             // The last minute of a craft is free; every started five minutes cost one gold.
+             {"speedup", "zero_cost_barrier", "1"},
+             {"speedup", "speedup_conversion_rate", "5"},
+             // The gold of the third to sixth slot (by the new slot's index).
+             {"crafting", "slot_variable_cost", "12;24;36;48"},
+             {"crafting", "craft_time_sync_interval", "60"},
+             {"game", "character_complete_reward", "xp*50"},
+             // A side line a new player does not hold: finishing now is not free for the new player.
+             {"quest", "free_speedup_quest", "davave_every"}})
+        addRow("RuleVO", obj("RuleVO", {{"id", N(id++)},
+                                        {"group", S(group)},
+                                        {"key", S(key)},
+                                        {"title", S(key)},
+                                        {"value", S(value)},
+                                        {"boost_transform", S("")}}));
+}
+
+} // namespace contentgen
