@@ -67,8 +67,11 @@
 #include "vess/HOG/ui/VideoUI.h"
 #include "vess/UserState.h"
 #include "vess/common/GpuAppSize.h"
+#include "vess/crafts/managers/CraftCommand.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/crafts/managers/CraftSeams.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/crafts/managers/CraftSlotsSeam.h"
 #include "vess/crafts/ui/popups/CraftSlotsCommands.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
@@ -205,6 +208,9 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IConnectionTexts>(vess::datatypes::BadConnectionTextEnum::connectionTexts());
          },
          [](VessSharedGame&) { seams().set<IConnectionTexts>(nullptr); }},
+        {"ICraftSlots: CraftSlotsSeam",
+         [](VessSharedGame&) { seams().set<ICraftSlots>(vess::crafts::managers::CraftSlotsSeam::make()); },
+         [](VessSharedGame&) { seams().set<ICraftSlots>(nullptr); }},
         {"IKingdomScenes: StructureSeams",
          [](VessSharedGame&) {
              seams().set<IKingdomScenes>(vm::structures::StructureSeams::kingdomScenes());
@@ -582,6 +588,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"RuleManager::reset", [](VessSharedGame&) { vm::RuleManager::instance().reset(); }},
         {"CraftManager::reset",
          [](VessSharedGame&) { vess::crafts::managers::CraftManager::instance().reset(); }},
+        {"CraftSlotManager::reset",
+         [](VessSharedGame&) { vess::crafts::managers::CraftSlotManager::instance().reset(); }},
         {"resetProgress", [](VessSharedGame& g) { g.resetProgress(); }},
         {"WorldHUD::reset",
          [](VessSharedGame&) {
@@ -671,6 +679,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
          [](VessSharedGame&) { vm::UserUnlocksManager::instance().initialize(); }},
         {"UserInventoryManager::initialize",
          [](VessSharedGame&) { vm::UserInventoryManager::instance().initialize(); }},
+        // After the recipes and the start-up data's manager: the slots come with P1.
+        {"CraftSlotManager::initialize",
+         [](VessSharedGame&) { vess::crafts::managers::CraftSlotManager::instance().initialize(); }},
         {"StructuresFSMDescription::initialize",
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().initialize(); }},
         {"EffectsManager::init",
@@ -726,6 +737,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::HOG::managers::SceneCommands::registerCommands(); }},
         {"QuestCommands::registerCommands",
          [](VessSharedGame&) { vess::quests::managers::QuestCommands::registerCommands(); }},
+        {"CraftCommand::registerCommand",
+         [](VessSharedGame&) { vess::crafts::managers::CraftCommand::registerCommand(); }},
         {"CraftSlotsCommands::registerSubcommands",
          [](VessSharedGame&) { vess::crafts::ui::popups::CraftSlotsCommands::registerSubcommands(); }},
         {"stage scale mode noScale, quality high",

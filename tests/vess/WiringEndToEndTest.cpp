@@ -66,12 +66,12 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 
 // The seams the install table wires: after a start each holds the game's implementation.
 using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue,
-                           IUpgradeEffects, ITutorialProbe, ICraftingBuildings, IWorkshop>;
+                           IUpgradeEffects, ITutorialProbe, ICraftingBuildings, IWorkshop, ICraftSlots>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
 using NotBuilt =
     SeamList<IAdZones, IHubIsland, IHubSync, INewspaperView, IWorkshopHeader, ITradingPost, ISocialScenes,
-             ICraftSlots, IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits,
+             IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits,
              ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups,
              IVazPosts, IFeaturePopups, ITierKingdoms, IMessageCenter, IT4Scenes, IRevisitSceneStatus,
              IFriendProfiles, IFriendsPanel, IKingdomArcs>;

@@ -14,7 +14,9 @@ class IntermediateCraftVO;
 
 namespace backend::seams {
 
-// The crafting slots, as a building upgrade that is paid with gold finishes them.
+// The crafting slots, as what sits below the slot manager reaches them: a building upgrade paid
+// with gold finishes them, the unlock popups follow the slot that crafts their item, the HUD and
+// the workshop building show their state.
 class ICraftSlots {
 public:
     virtual ~ICraftSlots() = default;
@@ -23,63 +25,30 @@ public:
     checkRequirementsCraftingState(const std::vector<std::string>& requirementKeys) const = 0;
     // Finishes the slots of a reply's `completedCraftSlotVOList`.
     virtual void onIntermediateCraftsComplete(const platform::amf::Value& completedCraftSlotVOList) = 0;
-    // 2 when any of the player's slots is complete, else 1 when any is crafting, else 0. No slot
-    // crafts until the slots are built, which is why this has its body here.
-    [[nodiscard]] virtual int getGlobalCraftStatus() const { return 0; }
-    // Some slot holds a finished craft waiting to be collected. Until crafting is built no slot
-    // exists, so none is complete.
-    [[nodiscard]] virtual bool checkIfAnyComplete() const { return false; }
-
-    // What the unlock popups follow of the slot that crafts their item. Until crafting is built there
-    // is no slot at all, which is why these have their bodies here: no slot is found, nothing is left
-    // to wait for, and a speed-up or collect (never offered without a slot) fails.
-    //
+    // 2 when any of the player's slots is complete, else 1 when any is crafting, else 0.
+    [[nodiscard]] virtual int getGlobalCraftStatus() const = 0;
+    // Some slot holds a finished craft waiting to be collected.
+    [[nodiscard]] virtual bool checkIfAnyComplete() const = 0;
     // The player's crafting slots in the client's order.
-    [[nodiscard]] virtual std::vector<std::shared_ptr<VO::CraftingSlotVO>> getAvailableCraftSlotList() const {
-        return {};
-    }
+    [[nodiscard]] virtual std::vector<std::shared_ptr<VO::CraftingSlotVO>>
+    getAvailableCraftSlotList() const = 0;
     // The slot's position in the client's list of slot ids (its game slot index); -1 for none.
-    [[nodiscard]] virtual int getInGameSlotInitedForSlotId(std::int32_t slotId) const {
-        static_cast<void>(slotId);
-        return -1;
-    }
+    [[nodiscard]] virtual int getInGameSlotInitedForSlotId(std::int32_t slotId) const = 0;
     // Seconds left on the slot at that game index; 0 unless it is crafting.
-    [[nodiscard]] virtual int getTimeRemainingByGameSlotID(int gameSlot) const {
-        static_cast<void>(gameSlot);
-        return 0;
-    }
+    [[nodiscard]] virtual int getTimeRemainingByGameSlotID(int gameSlot) const = 0;
     // The gems that finish the slot at that game index now.
-    [[nodiscard]] virtual int getSpeedupCostByGameSlot(int gameSlot) const {
-        static_cast<void>(gameSlot);
-        return 0;
-    }
+    [[nodiscard]] virtual int getSpeedupCostByGameSlot(int gameSlot) const = 0;
     // The workshop's gem price for that many seconds of crafting.
-    [[nodiscard]] virtual int getSpeedupCost(int secondsLeft) const {
-        static_cast<void>(secondsLeft);
-        return 0;
-    }
+    [[nodiscard]] virtual int getSpeedupCost(int secondsLeft) const = 0;
     // A speed-up costs nothing now (the workshop's free speed-up).
-    [[nodiscard]] virtual bool isFreeSpeedUp() const { return false; }
+    [[nodiscard]] virtual bool isFreeSpeedUp() const = 0;
     // "crafting.speedupAndCollect" for the slot at that game index, paying `cost` gems; exactly one
     // of the two callbacks runs, once the reply is in.
     virtual void speedUpAndCollectCrafting(int gameSlot, int cost, std::function<void()> onSuccess,
-                                           std::function<void()> onFailure) {
-        static_cast<void>(gameSlot);
-        static_cast<void>(cost);
-        static_cast<void>(onSuccess);
-        if (onFailure) {
-            onFailure();
-        }
-    }
+                                           std::function<void()> onFailure) = 0;
     // "crafting.collectCraft" for the slot at that game index; as above.
     virtual void collectCraftingReward(int gameSlot, std::function<void()> onSuccess,
-                                       std::function<void()> onFailure) {
-        static_cast<void>(gameSlot);
-        static_cast<void>(onSuccess);
-        if (onFailure) {
-            onFailure();
-        }
-    }
+                                       std::function<void()> onFailure) = 0;
 };
 
 } // namespace backend::seams

@@ -117,6 +117,9 @@ public:
         dropped("ITradingPost", "getTradeRecipeListByTradeType " + tradeType + " (static data's rows stand)");
         return std::nullopt;
     }
+    void showItemLimitPopup(const std::string& itemKey) override {
+        dropped("ITradingPost", "showItemLimitPopup " + itemKey);
+    }
 };
 
 // Hidden, locked and unplayable: offering a scene nobody decided on would open a scene the player
@@ -185,6 +188,10 @@ class NullPopupQueue final : public IPopupQueue {
 public:
     void showSmallPopup(const std::string& message, const std::string&) override {
         dropped("IPopupQueue", "showSmallPopup " + message);
+    }
+    void showSmallPopupWithClose(const std::string& message, const std::string&,
+                                 std::function<void()>) override {
+        dropped("IPopupQueue", "showSmallPopupWithClose " + message);
     }
     void showBuyMoreGoldPopup(std::function<void()>) override {
         dropped("IPopupQueue", "showBuyMoreGoldPopup");
@@ -304,6 +311,32 @@ public:
     }
     void onIntermediateCraftsComplete(const platform::amf::Value&) override {
         dropped("ICraftSlots", "onIntermediateCraftsComplete");
+    }
+    [[nodiscard]] int getGlobalCraftStatus() const override { return 0; }
+    [[nodiscard]] bool checkIfAnyComplete() const override { return false; }
+    [[nodiscard]] std::vector<std::shared_ptr<VO::CraftingSlotVO>>
+    getAvailableCraftSlotList() const override {
+        return {};
+    }
+    [[nodiscard]] int getInGameSlotInitedForSlotId(std::int32_t) const override { return -1; }
+    [[nodiscard]] int getTimeRemainingByGameSlotID(int) const override { return 0; }
+    [[nodiscard]] int getSpeedupCostByGameSlot(int) const override { return 0; }
+    [[nodiscard]] int getSpeedupCost(int) const override { return 0; }
+    [[nodiscard]] bool isFreeSpeedUp() const override { return false; }
+    // No slot to finish: the failure, so that a caller never waits on a reply that never comes.
+    void speedUpAndCollectCrafting(int gameSlot, int, std::function<void()>,
+                                   std::function<void()> onFailure) override {
+        dropped("ICraftSlots", "speedUpAndCollectCrafting " + std::to_string(gameSlot));
+        if (onFailure) {
+            onFailure();
+        }
+    }
+    void collectCraftingReward(int gameSlot, std::function<void()>,
+                               std::function<void()> onFailure) override {
+        dropped("ICraftSlots", "collectCraftingReward " + std::to_string(gameSlot));
+        if (onFailure) {
+            onFailure();
+        }
     }
 };
 

@@ -573,6 +573,25 @@ TEST_F(ScriptOnServer, TheSkipScriptSkipsATaskForGoldOnTheServer) {
     EXPECT_EQ(refused, 0);
 }
 
+// tests/crafting/start-speedup-collect.script: a new player's two slots through the craft command,
+// against the server's own clock and prices: the report counts both collects and 2 + 36 gems, and no
+// crafting call was refused.
+TEST_F(ScriptOnServer, TheCraftingScriptStartsFinishesNowCollectsAndBuysASlot) {
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "crafting" / "start-speedup-collect.script";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_NE(out.find("slots: 0 id 1 idle, 1 id 2 idle\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("craft speedup 1: sent, 2 gems\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("craft buyslot: sent, 36 gems\n"), std::string::npos) << out;
+    EXPECT_EQ(lastLineOf(out), "crafting: collected 2, gems spent 38") << out;
+    int refused = 0;
+    for (const auto& r : server->records()) {
+        for (const auto& e : r.value("errors", nlohmann::json::array())) {
+            refused += e.value("command", "").rfind("crafting.", 0) == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(refused, 0) << out;
+}
+
 // tests/quests/book.script: the book button, a kingdom's entry, a quest's View and the row of the
 // description it opens, each found by its name; the book asks the server nothing.
 TEST_F(ScriptOnServer, TheBookScriptLeadsFromTheHudsBookButtonToAQuestsDescription) {

@@ -155,6 +155,11 @@ public:
     void showSmallPopup(const std::string& message, const std::string& button) override {
         shown.push_back("small " + message + " [" + button + "]");
     }
+    void showSmallPopupWithClose(const std::string& message, const std::string& button,
+                                 std::function<void()> onClose) override {
+        shown.push_back("small " + message + " [" + button + "]");
+        lastClose = std::move(onClose);
+    }
     void showBuyMoreGoldPopup(std::function<void()> onClose) override {
         shown.push_back("buy more gold");
         lastClose = std::move(onClose);

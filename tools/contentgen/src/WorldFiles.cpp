@@ -12,6 +12,7 @@
 
 #include "BundleWriter.h"
 #include "ContentGenerator.h"
+#include "CraftingWorld.h"
 #include "ConversationArt.h"
 #include "EffectArt.h"
 #include "MapArt.h"
@@ -613,6 +614,7 @@ void ContentGenerator::write(const fs::path& out) {
              {"reward_base_score", row.str("reward_base_score")},
              {"rewards", rewardsOfScene.count(name) ? rewardsOfScene[name] : nlohmann::json::array()}});
     }
+    addCraftingWorld(tables_, world);
     writeFile(out / "server/world.json", world.dump(2) + "\n");
 }
 

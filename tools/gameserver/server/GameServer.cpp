@@ -18,6 +18,7 @@
 #include "../amf0/ToolAmf.h"
 #include "BoundedHttpServer.h"
 #include "ContentIndex.h"
+#include "CraftingCalls.h"
 #include "PlayerStore.h"
 #include "ServiceTable.h"
 #include "WireJson.h"
@@ -149,6 +150,7 @@ std::vector<std::string> splitComma(const std::string& s) {
 struct GameServer::Impl {
     ServerOptions opt;
     ContentIndex content;
+    CraftingContent craftingContent;
     PlayerStore store;
     BoundedHttpServer http;
     std::thread thread;
@@ -168,7 +170,8 @@ struct GameServer::Impl {
     bool stopping = false;
 
     explicit Impl(ServerOptions o)
-        : opt(std::move(o)), content(opt.contentDir), store(opt.dataDir / "players.sqlite3"),
+        : opt(std::move(o)), content(opt.contentDir), craftingContent(opt.contentDir),
+          store(opt.dataDir / "players.sqlite3"),
           http(opt.connection) {}
 
     std::string base() const { return "http://localhost:" + std::to_string(port) + "/"; }
@@ -651,6 +654,33 @@ struct GameServer::Impl {
         throw CallError{ERR_BAD_ARGUMENTS, "no building " + std::to_string(id)};
     }
 
+    // The crafting calls are ruled in CraftingCalls.cpp; this hands them the player and the batch.
+    struct Crafting final : CraftingHost {
+        Impl& impl;
+        CallContext& ctx;
+        Crafting(Impl& i, CallContext& c) : impl(i), ctx(c) {}
+        [[nodiscard]] std::int64_t userId() const override { return ctx.player.user_id; }
+        [[nodiscard]] PlayerStore& store() override { return impl.store; }
+        [[nodiscard]] const ContentIndex& content() const override { return impl.content; }
+        [[nodiscard]] const CraftingContent& crafting() const override { return impl.craftingContent; }
+        [[nodiscard]] double now() const override { return nowSeconds(); }
+        void inventoryChanged(const InventoryItem& item) override { impl.addModified(ctx, item); }
+        void statsChanged() override { ctx.topLevel.set("userStatsVO", impl.statsVO(ctx.player.user_id)); }
+        void itemCrafted(const std::string& key, double amount) override {
+            impl.advanceQuests(ctx, "craft_item", key, amount);
+        }
+        [[nodiscard]] Value structureRecord(const Structure& s) override { return structureVO(s); }
+        [[nodiscard]] Value slotRecords() override { return impl.craftingSlotList(ctx.player.user_id); }
+    };
+    void crafting(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
+        Crafting host(*this, ctx);
+        try {
+            craftingCall(host, payload, cmd, a);
+        } catch (const CraftingRefusal& r) {
+            throw CallError{r.code, r.message};
+        }
+    }
+
     // "structure.upgrade" (city, id) pays the level's cost in items; "structure.upgradeWithRealCash"
     // (city, id, gold[, meta]) pays the missing material units in gold. Either grants the rewards of
     // the level left behind and moves the building to the next level.
@@ -662,7 +692,21 @@ struct GameServer::Impl {
         const StructureTypeRow* type = content.structureType(found->structure_type_key);
         if (!type || type->upgrade_to.empty())
             throw CallError{ERR_BAD_ARGUMENTS, "building " + std::to_string(id) + " cannot be upgraded"};
+        // The slots its meta names are finished and collected first: what they make counts as held.
+        double craftGold = 0;
+        Value completed = Value::array();
+        if (cmd == "structure.upgradeWithRealCash") {
+            Crafting host(*this, ctx);
+            try {
+                finishIntermediateCrafts(host, a.size() > 3 ? &a[3] : nullptr, craftGold, completed);
+            } catch (const CraftingRefusal& r) {
+                throw CallError{r.code, r.message};
+            }
+        }
         Stats st = store.stats(uid);
+        if (craftGold > st.real_cash)
+            throw CallError{ERR_NOT_ENOUGH_GOLD, "not enough gold"};
+        st.real_cash -= craftGold;
         payCost(ctx, st, type->upgrade_requirements, cmd == "structure.upgradeWithRealCash");
         grantReward(ctx, st, type->upgrade_rewards);
         store.setStats(uid, st);
@@ -672,7 +716,7 @@ struct GameServer::Impl {
         found->structure_type_key = type->upgrade_to;
         found->last_action_timestamp = now;
         payload.set("upgradedStructureVO", structureVO(*found));
-        payload.set("completedCraftSlotVOList", Value::array());
+        payload.set("completedCraftSlotVOList", completed);
         ctx.topLevel.set("userStatsVO", statsVO(uid));
     }
 
@@ -1613,6 +1657,8 @@ struct GameServer::Impl {
             upgradeStructure(ctx, payload, cmd, a);
         } else if (cmd == "structure.upgradeSpecialStructure") {
             upgradeSpecialStructure(ctx, payload, cmd, a);
+        } else if (cmd.rfind("crafting.", 0) == 0) {
+            crafting(ctx, payload, cmd, a);
         } else if (cmd == "davaveIsland.getFriendDetails") {
             friendDetails(payload, a);
         } else if (cmd.rfind("socialHelp.", 0) == 0) {

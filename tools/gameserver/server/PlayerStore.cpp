@@ -494,6 +494,16 @@ std::vector<CraftingSlot> PlayerStore::craftingSlots(std::int64_t userId) {
     return out;
 }
 
+void PlayerStore::setCraftingSlot(std::int64_t userId, const CraftingSlot& slot) {
+    Stmt s(db_, "INSERT OR REPLACE INTO crafting_slots(user_id, city_id, slot_id, crafting_recipe_type_key, "
+                "crafting_type_enum_key, crafting_state, crafting_start_time) VALUES(?, ?, ?, ?, ?, ?, ?)");
+    s.bind(1, userId).bind(2, slot.city_id).bind(3, slot.slot_id).bind(4, slot.crafting_recipe_type_key);
+    s.bind(5, slot.crafting_type_enum_key)
+        .bind(6, slot.crafting_state)
+        .bind(7, slot.crafting_start_time)
+        .run();
+}
+
 Session PlayerStore::createSession(std::int64_t userId, bool security, const std::string& gameVersion,
                                    std::int64_t now) {
     Session sess;

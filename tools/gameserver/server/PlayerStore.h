@@ -165,6 +165,8 @@ public:
                           std::int64_t now);
     void addUnlock(std::int64_t userId, const Unlock& unlock);
     [[nodiscard]] std::vector<CraftingSlot> craftingSlots(std::int64_t userId);
+    // Inserts or replaces the player's slot of `slot.city_id` and `slot.slot_id`.
+    void setCraftingSlot(std::int64_t userId, const CraftingSlot& slot);
 
     [[nodiscard]] Session createSession(std::int64_t userId, bool security, const std::string& gameVersion,
                                         std::int64_t now);

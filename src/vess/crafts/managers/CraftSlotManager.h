@@ -59,6 +59,7 @@ public:
     static constexpr const char* STALE_CRAFTING_TRACE =
         "User has got some stale crafting happening in the craft slots. Please reset the game.";
     static constexpr double POLL_MS = 1000;
+    static constexpr const char* ALREADY_CRAFTING_MESSAGE = "Crafting is already in Progress or Completed";
 
     // --- life cycle and slot data ---------------------------------------------------------------
     void initialize();
@@ -112,9 +113,10 @@ public:
                                                 const Recipe& craftRecipe = nullptr) const;
 
     // --- actions (callbacks get the server's reply) ---------------------------------------------
-    void startCrafting(const std::string& recipeKey, const std::string& craftType,
+    // Both answer whether the start call went out (a refusal shows its popup and sends nothing).
+    bool startCrafting(const std::string& recipeKey, const std::string& craftType,
                        ReplyCallback onSucceed = {}, ReplyCallback onFail = {}, Callback onClose = {});
-    void startCraftingWithGold(const std::string& recipeKey, const std::string& craftType,
+    bool startCraftingWithGold(const std::string& recipeKey, const std::string& craftType,
                                std::int32_t startGold = -1, ReplyCallback onSucceed = {},
                                ReplyCallback onFail = {}, Callback onClose = {}, Callback onServerBusy = {});
     void collectCraftingReward(int gameSlotId, ReplyCallback passCallback = {},
@@ -137,6 +139,8 @@ public:
     [[nodiscard]] std::int32_t waitingForServerResponse() const { return _waitingForServerResponse; }
     [[nodiscard]] bool hasTimerForSlot(std::int32_t slotId) const;
     [[nodiscard]] bool isPolling() const;
+    // The gold of the slot at that index by the rule "crafting"/"slot_variable_cost"; 0 without one.
+    [[nodiscard]] static std::int64_t slotPriceAt(std::size_t index);
 
     // What has been collected (collects and finishes now) and the gold those, the gold starts and the
     // slot purchases cost, since the start-up; the console's `craft report`.
@@ -160,11 +164,19 @@ private:
     void onFriendSpeedUp(platform::Event& event);
     void markSlotComplete(const SlotRecord& record);
     void createTimerBySlotID(std::int32_t slotId, int secondsLeft);
+    // Makes and starts the countdown of every running slot with time left, and the poll.
+    void armRunningSlots();
+    void retire(std::unique_ptr<util::CraftSlotTimer> timer);
     void disposeTimers();
+    // Inactive slots last, the others by time left.
+    void sortByTimeLeft(SlotList& slots) const;
+    void sendCollect(const std::string& command, int gameSlotId, std::vector<platform::amf::Value> extra,
+                     double gold, ReplyCallback onPass, ReplyCallback onFail);
+
     void listenForChanges();
     void checkSlotStatus();
     [[nodiscard]] std::int32_t getAvailableSlotId(const IntermediateList& intermediates) const;
-    void beginCrafting(const std::string& recipeKey, const std::string& craftType, ReplyCallback onSucceed,
+    bool beginCrafting(const std::string& recipeKey, const std::string& craftType, ReplyCallback onSucceed,
                        ReplyCallback onFail, std::int32_t goldCost, Callback onClose);
     void onStartReply(const Reply& reply);
     void onCollectRewardSuccess(const Reply& reply, int index);
@@ -174,6 +186,10 @@ private:
     std::map<std::int32_t, SlotRecord> _userCraftingSlotDict;
     std::vector<std::int32_t> _craftSlotIdMapping;
     std::map<std::int32_t, std::unique_ptr<util::CraftSlotTimer>> _craftSlotTimerDict;
+    // Disposed timers wait here until the tick that may be delivering them has returned.
+    std::vector<std::unique_ptr<util::CraftSlotTimer>> retiredTimers_;
+    std::uint64_t retireTask_ = 0;
+    bool checkingStatus_ = false;
     std::unique_ptr<platform::Timer> _listenTimer;
     platform::ListenerHandle listenTick_;
     std::int32_t _waitingForServerResponse = 0;

@@ -116,6 +116,20 @@ public:
         return crafting;
     }
     void onIntermediateCraftsComplete(const Value&) override { ++completions; }
+    // Nothing is being crafted.
+    [[nodiscard]] int getGlobalCraftStatus() const override { return 0; }
+    [[nodiscard]] bool checkIfAnyComplete() const override { return false; }
+    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::CraftingSlotVO>>
+    getAvailableCraftSlotList() const override {
+        return {};
+    }
+    [[nodiscard]] int getInGameSlotInitedForSlotId(std::int32_t) const override { return -1; }
+    [[nodiscard]] int getTimeRemainingByGameSlotID(int) const override { return 0; }
+    [[nodiscard]] int getSpeedupCostByGameSlot(int) const override { return 0; }
+    [[nodiscard]] int getSpeedupCost(int) const override { return 0; }
+    [[nodiscard]] bool isFreeSpeedUp() const override { return false; }
+    void speedUpAndCollectCrafting(int, int, std::function<void()>, std::function<void()>) override {}
+    void collectCraftingReward(int, std::function<void()>, std::function<void()>) override {}
 };
 
 class RecordingAchievements : public backend::seams::IAchievements {

@@ -6,6 +6,7 @@
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IWorkshop.h"
+#include "gallerysupport/QuestSeed.h"
 #include "platform/display/MovieClip.h"
 #include "platform/gpu/Juggler.h"
 #include "platform/gpu/TextField.h"
@@ -16,7 +17,6 @@
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/util/IStaticDataFileLoader.h"
-#include "gallerysupport/QuestSeed.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestManager.h"
@@ -477,6 +477,18 @@ public:
     }
     void onIntermediateCraftsComplete(const platform::amf::Value&) override {}
     [[nodiscard]] bool checkIfAnyComplete() const override { return complete; }
+    [[nodiscard]] int getGlobalCraftStatus() const override { return 0; }
+    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::CraftingSlotVO>>
+    getAvailableCraftSlotList() const override {
+        return {};
+    }
+    [[nodiscard]] int getInGameSlotInitedForSlotId(std::int32_t) const override { return -1; }
+    [[nodiscard]] int getTimeRemainingByGameSlotID(int) const override { return 0; }
+    [[nodiscard]] int getSpeedupCostByGameSlot(int) const override { return 0; }
+    [[nodiscard]] int getSpeedupCost(int) const override { return 0; }
+    [[nodiscard]] bool isFreeSpeedUp() const override { return false; }
+    void speedUpAndCollectCrafting(int, int, std::function<void()>, std::function<void()>) override {}
+    void collectCraftingReward(int, std::function<void()>, std::function<void()>) override {}
 };
 
 // The player's level is unset (-1) here, so a rule of -1 is "at the level" and 0 "above it".

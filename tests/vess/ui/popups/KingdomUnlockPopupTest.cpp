@@ -77,6 +77,8 @@ public:
         return {};
     }
     void onIntermediateCraftsComplete(const platform::amf::Value&) override {}
+    [[nodiscard]] int getGlobalCraftStatus() const override { return 0; }
+    [[nodiscard]] bool checkIfAnyComplete() const override { return false; }
     [[nodiscard]] std::vector<SlotPtr> getAvailableCraftSlotList() const override { return slots; }
     [[nodiscard]] int getInGameSlotInitedForSlotId(std::int32_t id) const override {
         for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -153,6 +155,7 @@ public:
 class CountingQueue final : public backend::seams::IPopupQueue {
 public:
     void showSmallPopup(const std::string&, const std::string&) override {}
+    void showSmallPopupWithClose(const std::string&, const std::string&, std::function<void()>) override {}
     void showBuyMoreGoldPopup(std::function<void()>) override { ++needMoreGold; }
     void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
     void killActivePopups() override {}

@@ -19,6 +19,19 @@ void GamePopupQueue::showSmallPopup(const std::string& message, const std::strin
     r51core::popups::PopupManager::instance().displayIndependantPopup(popup);
 }
 
+void GamePopupQueue::showSmallPopupWithClose(const std::string& message, const std::string& buttonText,
+                                             std::function<void()> onClose) {
+    auto popup = r51core::ui::UIComponent::create<VessPopupTemplateSmall>(std::move(onClose));
+    popup->configureMessage(message);
+    std::weak_ptr<VessPopupTemplateSmall> weak = popup;
+    popup->configureDefaultButton(buttonText, [weak] {
+        if (auto p = weak.lock()) {
+            p->closePopup();
+        }
+    });
+    r51core::popups::PopupManager::instance().displayIndependantPopup(popup);
+}
+
 void GamePopupQueue::showBuyMoreGoldPopup(std::function<void()> onClose) {
     auto popup = r51core::ui::UIComponent::create<BuyMoreGoldPopup>();
     if (onClose) {

@@ -13,6 +13,8 @@ namespace vess::ui::popups {
 class GamePopupQueue final : public backend::seams::IPopupQueue {
 public:
     void showSmallPopup(const std::string& message, const std::string& buttonText) override;
+    void showSmallPopupWithClose(const std::string& message, const std::string& buttonText,
+                                 std::function<void()> onClose) override;
     // At once, above whatever asked for the gold; `onClose` runs as it leaves the screen.
     void showBuyMoreGoldPopup(std::function<void()> onClose) override;
     // Queued as a normal popup: a scene holds it back until the player leaves it.

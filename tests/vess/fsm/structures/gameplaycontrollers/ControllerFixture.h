@@ -431,6 +431,7 @@ public:
         note("showCraftingPopup " + view.value_or("none") + " " + craftType + (recipe ? " recipe" : " none"));
     }
     void showSmallPopup(const std::string&, const std::string&) override {}
+    void showSmallPopupWithClose(const std::string&, const std::string&, std::function<void()>) override {}
     void showBuyMoreGoldPopup(std::function<void()>) override {}
     void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
     void killActivePopups() override { note("killActivePopups"); }

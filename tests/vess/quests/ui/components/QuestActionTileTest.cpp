@@ -32,6 +32,7 @@ class GoldPopups : public backend::seams::IPopupQueue {
 public:
     std::vector<std::function<void()>> goldPopups;
     void showSmallPopup(const std::string&, const std::string&) override {}
+    void showSmallPopupWithClose(const std::string&, const std::string&, std::function<void()>) override {}
     void showBuyMoreGoldPopup(std::function<void()> onClose) override {
         goldPopups.push_back(std::move(onClose));
     }
