@@ -74,6 +74,7 @@
 #include "vess/crafts/managers/CraftSlotsSeam.h"
 #include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/crafts/ui/CraftWorkshop.h"
+#include "vess/crafts/ui/popups/CraftSlotsCommands.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
@@ -807,6 +808,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::quests::managers::QuestCommands::registerCommands(); }},
         {"CraftCommand::registerCommand",
          [](VessSharedGame&) { vess::crafts::managers::CraftCommand::registerCommand(); }},
+        {"CraftSlotsCommands::registerSubcommands",
+         [](VessSharedGame&) { vess::crafts::ui::popups::CraftSlotsCommands::registerSubcommands(); }},
         {"stage scale mode noScale, quality high",
          [](VessSharedGame& g) {
              g.stage_.setScaleMode("noScale");

@@ -762,6 +762,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "IslandCommands::registerCommands",
                                         "SceneCommands::registerCommands",
                                         "QuestCommands::registerCommands",
+                                        "CraftCommand::registerCommand",
+                                        "CraftSlotsCommands::registerSubcommands",
                                         "stage scale mode noScale, quality high",
                                         "ABTestManager::initialize",
                                         "GameStatus GameLoaded",

@@ -679,6 +679,42 @@ TEST_F(ScriptOnServer, TheBuildingUnlockScriptUnlocksTheHubsLockedBuildingByItsP
     EXPECT_EQ(refused, 0);
 }
 
+// tests/crafting/slots-popup.script: a third craft with both slots busy opens the slots popup; tile
+// 2's purchase (36 gems, the third price of the rule) starts the waiting craft there, tile 0's finish
+// now collects, and a quick craft completes in the freed slot. The server charges the slot and the
+// finish now once each, without an error; the popup in its states against its pictures
+// (VESS_UPDATE_GOLDEN=1 writes them again; look at them before committing them). The countdowns move
+// between runs: a few pixels may differ.
+TEST_F(ScriptOnServer, TheSlotsPopupScriptBuysASlotAndFinishesACraftFromItsTiles) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "crafting" / "slots-popup.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "slots popup: collected 1, owned 3, tile 2 in progress") << out;
+    int purchases = 0, finishes = 0, refused = 0;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") != "batch") {
+            continue;
+        }
+        for (const auto& c : r.value("commands", nlohmann::json::array())) {
+            const auto command = c.is_string() ? c.get<std::string>() : std::string();
+            purchases += command == "crafting.purchaseSlot" ? 1 : 0;
+            finishes += command == "crafting.speedupAndCollect" ? 1 : 0;
+        }
+        for (const auto& e : r.value("errors", nlohmann::json::array())) {
+            const auto command = e.value("command", "");
+            refused += command.rfind("crafting.", 0) == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(purchases, 1) << out;
+    EXPECT_EQ(finishes, 1) << out;
+    EXPECT_EQ(refused, 0) << out;
+    for (const char* shot : {"slots_opened.png", "slots_finished.png", "slots_complete.png"}) {
+        SCOPED_TRACE(shot);
+        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
+        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "crafting" / "golden" / shot, 8,
+                                                image.width * image.height / 100));
+    }
+}
+
 // tests/scenes/tally.script: the garden's tile, its intro's Play and every listed object tapped,
 // then the tally to its final page, whose total is the finish line's; the intro and the final page
 // against their pictures (VESS_UPDATE_GOLDEN=1 writes them again; look at them before committing).

@@ -38,7 +38,7 @@ void BuyCraftSlotButton::createUI() {
     }
     auto* container = dynamic_cast<platform::DisplayObjectContainer*>(sprite_.get());
     costTf_ = vess::ui::GameText::createFromChild(container, "cost_tf", std::to_string(price_),
-                                                  datatypes::FontFamilyEnum::getLocaleCompatibleFont());
+                                                  vess::datatypes::FontFamilyEnum::getLocaleCompatibleFont());
     if (costTf_) {
         (void)vess::ui::GameText::shrinkTextSizeToWidth(*costTf_, costTf_->width(), 1);
     }

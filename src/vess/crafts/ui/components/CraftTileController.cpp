@@ -1,13 +1,26 @@
-// stub: the slot and recipe look-ups wait for the crafting model's managers; until they land every
-// answer is the neutral one of a controller that finds no slot.
 #include "vess/crafts/ui/components/CraftTileController.h"
 
 #include <utility>
 
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/CraftingSlotVO.h"
+#include "backend/VO/ValueText.h"
+#include "vess/crafts/datatypes/CraftStateEnum.h"
+#include "vess/crafts/datatypes/CraftTypeEnum.h"
+#include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/managers/records/CraftRecordQueries.h"
 
 namespace vess::crafts::ui::components {
+
+namespace {
+using Queries = vess::managers::records::CraftRecordQueries;
+using datatypes::CraftStateEnum;
+
+managers::CraftSlotManager& slots() {
+    return managers::CraftSlotManager::instance();
+}
+} // namespace
 
 void CraftTileController::setFromGameSlotId(int index) {
     gameSlotId_ = index;
@@ -20,8 +33,8 @@ void CraftTileController::setFromGameSlotId(int index) {
 void CraftTileController::setFromRecipe(std::shared_ptr<backend::VO::CraftingRecipeBaseVO> recipe) {
     recipeVO_ = std::move(recipe);
     recipeGiven_ = recipeVO_ != nullptr;
-    gameSlotId_ = -1;
     craftSlotVO_.reset();
+    gameSlotId_ = recipeVO_ ? slots().getGameSlotIdFromBase(recipeVO_) : -1;
     (void)checkStatus();
 }
 
@@ -30,10 +43,20 @@ void CraftTileController::refreshSlot() {
 }
 
 std::shared_ptr<backend::VO::CraftingSlotVO> CraftTileController::checkStatus() {
-    return craftSlotVO();
+    auto slot = craftSlotVO();
+    if (slot) {
+        (void)slots().updateSlotStatus(slot);
+    }
+    return slot;
 }
 
 std::shared_ptr<backend::VO::CraftingSlotVO> CraftTileController::craftSlotVO() const {
+    const int index = gameSlotId();
+    if (index >= 0) {
+        craftSlotVO_ = slots().getCraftingSlotVOByInGameSlotId(index);
+    } else if (recipeVO_) {
+        craftSlotVO_ = slots().getCraftSlotVOForRecipe(recipeVO_);
+    }
     return craftSlotVO_;
 }
 
@@ -42,10 +65,22 @@ std::shared_ptr<backend::VO::CraftingRecipeBaseVO> CraftTileController::recipeBa
 }
 
 std::shared_ptr<backend::VO::CraftingRecipeBaseVO> CraftTileController::resolveRecipe() const {
+    if (recipeVO_) {
+        return recipeVO_;
+    }
+    if (const auto slot = craftSlotVO()) {
+        // Kept until the controller is pointed again: a collected slot's tile still names its craft.
+        recipeVO_ = managers::CraftManager::instance().getCraftRecipeVOByTypeAndKey(
+            backend::VO::textOf(slot->crafting_type_enum_key),
+            backend::VO::textOf(slot->crafting_recipe_type_key));
+    }
     return recipeVO_;
 }
 
 int CraftTileController::gameSlotId() const {
+    if (gameSlotId_ < 0 && recipeGiven_ && recipeVO_) {
+        gameSlotId_ = slots().getGameSlotIdFromBase(recipeVO_);
+    }
     return gameSlotId_;
 }
 
@@ -56,37 +91,67 @@ int CraftTileController::slotId() const {
 
 int CraftTileController::craftingState() const {
     const auto slot = craftSlotVO();
-    return slot ? static_cast<int>(slot->crafting_state) : 0;
+    return slot ? static_cast<int>(slot->crafting_state) : CraftStateEnum::CRAFTING_STATE_INACTIVE;
 }
 
 bool CraftTileController::isInactive() const {
-    return craftingState() == 0;
+    return craftingState() == CraftStateEnum::CRAFTING_STATE_INACTIVE;
 }
 bool CraftTileController::isInProgress() const {
-    return craftingState() == 1;
+    return craftingState() == CraftStateEnum::CRAFTING_STATE_IN_PROGRESS;
 }
 bool CraftTileController::isComplete() const {
-    return craftingState() == 2;
+    return craftingState() == CraftStateEnum::CRAFTING_STATE_COMPLETED;
 }
 
 int CraftTileController::getSpeedupCost() const {
-    return 0;
+    const auto slot = craftSlotVO();
+    return slot ? slots().getSpeedupCostByGameSlotID(static_cast<std::uint32_t>(slot->slot_id)) : 0;
 }
 
 double CraftTileController::getProgress() const {
-    return isComplete() ? 1.0 : 0.0;
+    if (isInactive()) {
+        return 0;
+    }
+    if (isComplete()) {
+        return 1;
+    }
+    const auto recipe = resolveRecipe();
+    const int total = recipe ? recipe->crafting_time_int() : 0;
+    if (total <= 0) {
+        return 0;
+    }
+    return static_cast<double>(total - getTimeRemaining()) / total;
 }
 
 int CraftTileController::getTimeRemaining() const {
-    return 0;
+    if (isInactive()) {
+        if (const auto recipe = resolveRecipe()) {
+            return recipe->crafting_time_int();
+        }
+    }
+    const auto slot = craftSlotVO();
+    return slot ? slots().getTimeRemainingForSlot(slot) : 0;
 }
 
 std::optional<std::string> CraftTileController::getImageURL() const {
-    return std::nullopt;
+    if (const auto slot = craftSlotVO()) {
+        return Queries::imageURL(*slot);
+    }
+    const auto recipe = resolveRecipe();
+    return recipe ? Queries::imageURL(*recipe) : std::nullopt;
 }
 
 std::string CraftTileController::getTitle() const {
-    return {};
+    const auto recipe = resolveRecipe();
+    if (!recipe) {
+        return {};
+    }
+    if (const auto slot = craftSlotVO()) {
+        return datatypes::CraftTypeEnum::getCraftRecipeTitleByVOAndCraftType(
+            *recipe, backend::VO::textOf(slot->crafting_type_enum_key));
+    }
+    return Queries::text_title(*recipe);
 }
 
 } // namespace vess::crafts::ui::components

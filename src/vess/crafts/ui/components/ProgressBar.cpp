@@ -6,6 +6,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
 #include "vess/crafts/ui/components/CraftTileController.h"
+#include "vess/managers/records/CraftRecordQueries.h"
 #include "vess/ui/utils/DisplayUtils.h"
 
 namespace vess::crafts::ui::components {
@@ -62,9 +63,8 @@ void ProgressBar::updateBySlot(const backend::VO::CraftingSlotVO* slot, bool all
     if (allowVisibilityChange) {
         show(slot->isInProgress());
     }
-    // stub: the slot's own progress and time left come with the crafting model's record queries.
-    setProgress(slot->isComplete() ? 1.0 : 0.0);
-    setTime(0);
+    setProgress(vess::managers::records::CraftRecordQueries::getProgress(*slot));
+    setTime(vess::managers::records::CraftRecordQueries::timeRemaining(*slot));
 }
 
 void ProgressBar::setTime(int seconds) {

@@ -27,7 +27,7 @@ void SpeedUpButton::createUI() {
     BasicCraftButton::createUI();
     auto* container = dynamic_cast<platform::DisplayObjectContainer*>(sprite_.get());
     costTf_ = vess::ui::GameText::createFromChild(container, "value_tf", std::nullopt,
-                                                  datatypes::FontFamilyEnum::getLocaleCompatibleFont());
+                                                  vess::datatypes::FontFamilyEnum::getLocaleCompatibleFont());
     if (costTf_) {
         costTf_->setAutoSize("left");
     }

@@ -13,8 +13,11 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
+#include "vess/crafts/datatypes/CraftStateEnum.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/crafts/ui/tiles/CraftSlotTile.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/events/CraftingEvent.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/layout/LayoutContainer.h"
@@ -23,11 +26,9 @@
 namespace vess::crafts::ui::views {
 
 namespace {
-constexpr const char* CRAFT_SLOT_UPDATE = "craftSlotUpdate";
 // The friend request of a crafting speed-up.
 constexpr const char* SPEED_UP_ITEM = "social_speedup";
 constexpr std::int32_t SPEED_UP_REQUEST_TYPE = 14;
-constexpr int IN_PROGRESS = 1;
 
 template <class T> std::shared_ptr<T> part(const platform::DisplayObjectContainer* parent, const char* name) {
     return parent ? std::dynamic_pointer_cast<T>(parent->getChildByName(name)) : nullptr;
@@ -37,12 +38,12 @@ template <class T> std::shared_ptr<T> part(const platform::DisplayObjectContaine
 CraftSlotsOverlayView::CraftSlotsOverlayView(ConstructionKey key) : PopupViewBase(key, true) {}
 
 void CraftSlotsOverlayView::addAssetsRequired() {
-    addAssetToDownload(datatypes::VessAssetDescriptorEnum::craftSlotsOverlay());
+    addAssetToDownload(vess::datatypes::VessAssetDescriptorEnum::craftSlotsOverlay());
     PopupViewBase::addAssetsRequired();
 }
 
 void CraftSlotsOverlayView::onAssetsArrived() {
-    art_ = getSpriteAsset(datatypes::VessAssetDescriptorEnum::craftSlotsOverlay(), nullptr, false);
+    art_ = getSpriteAsset(vess::datatypes::VessAssetDescriptorEnum::craftSlotsOverlay(), nullptr, false);
     if (!art_) {
         if (auto host = std::dynamic_pointer_cast<vess::ui::popups::VessPopup>(hostPopup.lock())) {
             host->onArtIncomplete();
@@ -85,12 +86,17 @@ void CraftSlotsOverlayView::onAssetsArrived() {
     // 5. The button follows the slots from now on.
     checkButtons();
     buttonCheck_ = r51core::managers::GlobalEventManager::instance().addEventListener(
-        CRAFT_SLOT_UPDATE, [this](platform::Event&) {
+        events::CraftingEvent::SLOT_UPDATE, [this](platform::Event&) {
             if (!isDisposed()) {
                 checkButtons();
             }
         });
     // 6. The tiles, in slot order.
+    tileRows_->disposeChildren();
+    tileRows_->removeChildren();
+    for (int index = 0; index < SLOT_COUNT; ++index) {
+        tileRows_->addChild(r51core::assets::WaitingForAssetsSprite::create<tiles::CraftSlotTile>(index));
+    }
     art_->addChild(tileRows_);
     PopupViewBase::onAssetsArrived();
     invalidate();
@@ -106,7 +112,8 @@ void CraftSlotsOverlayView::updateLayout() {
 }
 
 void CraftSlotsOverlayView::checkButtons() {
-    const bool anyInProgress = managers::CraftSlotManager::instance().checkIfAnySlotInStatus(IN_PROGRESS);
+    const bool anyInProgress = managers::CraftSlotManager::instance().checkIfAnySlotInStatus(
+        datatypes::CraftStateEnum::CRAFTING_STATE_IN_PROGRESS);
     if (!anyInProgress && btnSpeedUp_ && !speedUpDisabled_) {
         // Kept as the game has it: the button is never enabled again while the view lives.
         speedUpDisabled_ = true;
@@ -125,7 +132,7 @@ void CraftSlotsOverlayView::onAskForSpeedUp() {
 void CraftSlotsOverlayView::onStage() {
     PopupViewBase::onStage();
     refreshOnUpdate_ = r51core::managers::GlobalEventManager::instance().addEventListener(
-        CRAFT_SLOT_UPDATE, [this](platform::Event&) {
+        events::CraftingEvent::SLOT_UPDATE, [this](platform::Event&) {
             if (!isDisposed()) {
                 refresh();
             }
