@@ -692,6 +692,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "PopupManager::killAll",
                                         "VessXmlStaticDataManager::reset",
                                         "UserIslandManager::reset",
+                                        "FriendIslandManager::reset",
                                         "UserInitialDataManager::reset",
                                         "UserP0DataManager::reset",
                                         "UserInventoryManager::reset",
@@ -750,7 +751,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
         (std::vector<std::string>{
             "Gantry::startup unless started", "Profiler::enter App.startup", "UserIslandManager::initialize",
             "HogStaticDataManager::initialize", "HogManager::initialize", "SceneInfoCommand::registerCommand",
-            "IslandCommands::registerCommands", "SceneCommands::registerCommands",
+            "IslandCommands::registerCommands", "VisitCommands::registerCommands",
+            "SceneCommands::registerCommands",
             "QuestCommands::registerCommands", "stage scale mode noScale, quality high",
             "ABTestManager::initialize", "GameStatus GameLoaded", "Game::startup", "view initial_view",
             "UserIslandManager::setCurrentCityId", "QuestManager::initialize", "Profiler::exit App.startup",

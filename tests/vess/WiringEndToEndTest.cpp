@@ -17,7 +17,6 @@
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
@@ -71,7 +70,7 @@ using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, I
 // installs it.
 using NotBuilt =
     SeamList<IAdZones, IHubIsland, IHubSync, INewspaperView, IWorkshop, IWorkshopHeader, ITradingPost,
-             ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications, IFriendVisits, IKingdomRevisits,
+             ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications, IKingdomRevisits,
              ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups,
              IVazPosts, ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter, IT4Scenes,
              IRevisitSceneStatus, IFriendProfiles, IFriendsPanel, IKingdomArcs>;

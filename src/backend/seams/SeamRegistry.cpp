@@ -16,7 +16,6 @@
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IHubIsland.h"
@@ -324,14 +323,6 @@ public:
     }
 };
 
-// No friend's hub is ever visited.
-class NullFriendVisits final : public IFriendVisits {
-public:
-    [[nodiscard]] bool visitMode() const override { return false; }
-    void endVisitMode() override {}
-    [[nodiscard]] std::optional<std::string> getActiveIsland() const override { return std::nullopt; }
-};
-
 // No revisit is ever active.
 class NullKingdomRevisits final : public IKingdomRevisits {
 public:
@@ -569,7 +560,7 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullWorkshopHeader>(), std::make_shared<NullTradingPost>(),
                 std::make_shared<NullSocialScenes>(), std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
-                std::make_shared<NullFriendVisits>(), std::make_shared<NullKingdomRevisits>(),
+                std::make_shared<NullKingdomRevisits>(),
                 std::make_shared<NullSocialNetworks>(), std::make_shared<NullTutorialArrow>(),
                 std::make_shared<NullCategoryTitles>(), std::make_shared<NullLeaveAppGate>(),
                 std::make_shared<NullRvtAnalytics>(), std::make_shared<NullBuildingPopups>(),

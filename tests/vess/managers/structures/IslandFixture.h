@@ -20,7 +20,6 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/ICraftSlots.h"
-#include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IHubSync.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/ITracker.h"
@@ -30,6 +29,7 @@
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/WorldHudAccess.h"
+#include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/FakeWorldEngine.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
@@ -151,14 +151,6 @@ public:
     }
 };
 
-class FakeVisits : public backend::seams::IFriendVisits {
-public:
-    bool on = false;
-    [[nodiscard]] bool visitMode() const override { return on; }
-    void endVisitMode() override { on = false; }
-    [[nodiscard]] std::optional<std::string> getActiveIsland() const override { return std::nullopt; }
-};
-
 class FakeHubSync : public backend::seams::IHubSync {
 public:
     bool due = false;
@@ -257,7 +249,6 @@ protected:
     std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
     std::shared_ptr<RecordingBlocker> blocker = std::make_shared<RecordingBlocker>();
     std::shared_ptr<RecordingTracker> actions = std::make_shared<RecordingTracker>();
-    std::shared_ptr<FakeVisits> visits = std::make_shared<FakeVisits>();
     std::shared_ptr<FakeHubSync> hubSync = std::make_shared<FakeHubSync>();
 
     vess::managers::structures::StructureStaticDataManager& staticData =
@@ -310,7 +301,6 @@ protected:
         seams.set<backend::seams::ILocalNotifications>(notifications);
         vess::ui::VessUIManager::instance().removeUIBlocker();
         seams.set<backend::seams::ITracker>(actions);
-        seams.set<backend::seams::IFriendVisits>(visits);
         seams.set<backend::seams::IHubSync>(hubSync);
     }
 
