@@ -29,7 +29,7 @@ set(layers
     audio
     viz
     util
-    "managers|UserState|quests"
+    "managers|UserState|quests|crafts/managers|crafts/util|crafts/helpers|crafts/datatypes"
     "ui|crafts/history|quests/ui|quests/helpers"
     crafts
     "worldengine|worldengine/collision/rtree"

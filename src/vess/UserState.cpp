@@ -5,7 +5,6 @@
 
 #include "backend/VessDataManager.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IHubIsland.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -19,6 +18,7 @@
 #include "vess/datatypes/VOEnum.h"
 #include "vess/device/mobile/MobileDeviceIdentification.h"
 #include "vess/events/UserStateEvent.h"
+#include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserSettingsManager.h"
@@ -44,8 +44,7 @@ bool gameFullyLoaded() {
     return SeamRegistry::instance().get<backend::seams::IGameRoot>().isGameFullyLoaded();
 }
 void setTrophyScore(const char* structureKey, std::int32_t level) {
-    SeamRegistry::instance().get<backend::seams::IHubIsland>().upgradeDavaveIslandStructure(structureKey,
-                                                                                            level);
+    vess::managers::DavaveIslandManager::instance().upgradeDavaveIslandStructure(structureKey, level);
 }
 } // namespace
 

@@ -65,12 +65,17 @@
 #include "vess/HOG/ui/VideoUI.h"
 #include "vess/UserState.h"
 #include "vess/common/GpuAppSize.h"
+#include "vess/crafts/managers/CraftManager.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
+#include "vess/entities/WorldObjectEntity.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
+#include "vess/fsm/structures/gameplaycontrollers/impls/DavaveIslandGameplayController.h"
 #include "vess/managers/AnimationManager.h"
 #include "vess/managers/ConsoleCommandManager.h"
+#include "vess/managers/DavaveInfoSyncManager.h"
+#include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/GamePausedPopupManager.h"
 #include "vess/managers/IdlePopupManager.h"
 #include "vess/managers/ItemTransactionManager.h"
@@ -83,6 +88,7 @@
 #include "vess/managers/RateThisAppManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/StaticDataABTestManager.h"
+#include "vess/managers/T3SceneManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/UserP0DataManager.h"
@@ -128,6 +134,7 @@
 #include "vess/ui/popups/ConversationParts.h"
 #include "vess/ui/popups/GamePausedAlert.h"
 #include "vess/ui/popups/GamePopupFront.h"
+#include "vess/ui/popups/OutOfEnergyPopup.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/settings/SettingsPages.h"
@@ -397,6 +404,38 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              };
          },
          [](VessSharedGame&) { vess::ui::popups::ConversationParts::current() = {}; }},
+        // The hub's managers sit below the scene flow, the popups and the building controllers.
+        {"the scene flow, the out-of-energy popup and the hub buildings' facepiles handed to the hub",
+         [](VessSharedGame&) {
+             auto& theatre = vm::T3SceneManager::instance();
+             theatre.setSceneFlow(&vess::HOG::managers::HogManager::instance());
+             theatre.setOutOfEnergyOpener([](const std::string& triggerOrigin) {
+                 auto popup = r51core::ui::UIComponent::create<vess::ui::popups::OutOfEnergyPopup>();
+                 popup->setTriggerOrigin(triggerOrigin);
+                 r51core::popups::PopupManager::instance().displayIndependantPopup(popup);
+             });
+             vm::DavaveIslandManager::instance().setFacepileUpdater([](const std::string& baseKey,
+                                                                       const std::vector<std::string>& urls) {
+                 using vess::fsm::gameplaycontrollers::DavaveIslandGameplayController;
+                 const auto entity =
+                     vm::structures::PlayerStructureManager::instance().getStructureByBaseId(baseKey);
+                 const auto* owner = dynamic_cast<const vess::entities::WorldObjectEntity*>(entity.get());
+                 const auto controller = owner ? std::dynamic_pointer_cast<DavaveIslandGameplayController>(
+                                                     owner->gameplayController())
+                                               : nullptr;
+                 if (!controller) {
+                     return false;
+                 }
+                 controller->updateFacepile(urls);
+                 return true;
+             });
+         },
+         [](VessSharedGame&) {
+             vm::DavaveIslandManager::instance().setFacepileUpdater(nullptr);
+             auto& theatre = vm::T3SceneManager::instance();
+             theatre.setOutOfEnergyOpener(nullptr);
+             theatre.setSceneFlow(nullptr);
+         }},
         // The pause manager sits below the UI, so the UI's alert is handed to it here.
         {"GamePausedPopupManager: GamePausedAlert",
          [](VessSharedGame&) {
@@ -577,6 +616,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"StructuresFSMDescription::reset",
          [](VessSharedGame&) { vess::fsm::StructuresFSMDescription::instance().reset(); }},
         {"RuleManager::reset", [](VessSharedGame&) { vm::RuleManager::instance().reset(); }},
+        {"CraftManager::reset",
+         [](VessSharedGame&) { vess::crafts::managers::CraftManager::instance().reset(); }},
         {"resetProgress", [](VessSharedGame& g) { g.resetProgress(); }},
         {"WorldHUD::reset",
          [](VessSharedGame&) {
@@ -646,11 +687,17 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         {"PromotionalEventDataManager::initialize",
          [](VessSharedGame&) { vm::PromotionalEventDataManager::instance().initialize(); }},
         {"RuleManager::initialize", [](VessSharedGame&) { vm::RuleManager::instance().initialize(); }},
+        // The recipes wait for the rules; the crafting slots follow them.
+        {"CraftManager::initialize",
+         [](VessSharedGame&) { vess::crafts::managers::CraftManager::instance().initialize(); }},
         {"UserInitialDataManager::initialize",
          [](VessSharedGame&) { vm::UserInitialDataManager::instance().initialize(); }},
         // The scene records arrive with P1: registered right after the manager that asks for it.
         {"HogMasteryManager::initialize",
          [](VessSharedGame&) { vm::hog::HogMasteryManager::instance().initialize(); }},
+        // The hub record of P1 is applied as a sync: asked for right after the start-up data.
+        {"DavaveInfoSyncManager::initialize",
+         [](VessSharedGame&) { vm::DavaveInfoSyncManager::instance().initialize(); }},
         {"StructureStaticDataManager::initialize",
          [](VessSharedGame&) { vm::structures::StructureStaticDataManager::instance().initialize(); }},
         {"PlayerStructureManager::initialize",
@@ -709,6 +756,10 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vm::hog::HogStaticDataManager::instance().initialize(); }},
         {"HogManager::initialize",
          [](VessSharedGame&) { vess::HOG::managers::HogManager::instance().initialize(); }},
+        // After the rules and the scene data: the social meter reads both when it is made.
+        {"DavaveIslandManager::initialize",
+         [](VessSharedGame&) { vm::DavaveIslandManager::instance().initialize(); }},
+        {"T3SceneManager::initialize", [](VessSharedGame&) { vm::T3SceneManager::instance().initialize(); }},
         // On both consoles: the keyboard one of --console and, in debug mode, the overlay's.
         {"SceneInfoCommand::registerCommand",
          [](VessSharedGame&) { vm::hog::SceneInfoCommand::registerCommand(); }},

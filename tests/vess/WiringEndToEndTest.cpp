@@ -19,8 +19,6 @@
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IHubIsland.h"
-#include "backend/seams/IHubSync.h"
 #include "backend/seams/IKingdomArcs.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
@@ -33,9 +31,7 @@
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISocialNetworks.h"
-#include "backend/seams/ISocialScenes.h"
 #include "backend/seams/IT4Scenes.h"
-#include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITradingPost.h"
 #include "backend/seams/ITutorialArrow.h"
@@ -49,7 +45,10 @@
 #include "vess/HOG/managers/HogManager.h"
 #include "vess/HOG/managers/HogScenePlay.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
+#include "vess/managers/DavaveInfoSyncManager.h"
+#include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/GamePausedPopupManager.h"
+#include "vess/managers/T3SceneManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/VessUIManager.h"
@@ -69,11 +68,10 @@ using Installed = SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, I
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
 using NotBuilt =
-    SeamList<IAdZones, IHubIsland, IHubSync, INewspaperView, IWorkshop, IWorkshopHeader, ITradingPost,
-             ISocialScenes, ICraftSlots, IAchievements, ILocalNotifications, IKingdomRevisits,
-             ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups,
-             IVazPosts, ICraftingBuildings, IFeaturePopups, ITierKingdoms, IMessageCenter, IT4Scenes,
-             IRevisitSceneStatus, IFriendProfiles, IFriendsPanel, IKingdomArcs>;
+    SeamList<IAdZones, INewspaperView, IWorkshop, IWorkshopHeader, ITradingPost, ICraftSlots, IAchievements,
+             ILocalNotifications, IKingdomRevisits, ISocialNetworks, ITutorialArrow, ICategoryTitles,
+             ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts, ICraftingBuildings, IFeaturePopups,
+             IMessageCenter, IT4Scenes, IRevisitSceneStatus, IFriendProfiles, IFriendsPanel, IKingdomArcs>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 
@@ -109,6 +107,11 @@ TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtThe
     auto& flow = vess::HOG::managers::HogManager::instance();
     EXPECT_NE(BaseGameplayController::worldHud(), nullptr) << "the building controllers reach the HUD";
     EXPECT_EQ(flow.worldHud(), BaseGameplayController::worldHud()) << "the scene flow reaches the same one";
+    // The hub's managers started with the game and have their data.
+    EXPECT_TRUE(vess::managers::DavaveInfoSyncManager::instance().initDone()) << "P1's hub record applied";
+    EXPECT_TRUE(vess::managers::DavaveIslandManager::instance().isReady());
+    EXPECT_NE(vess::managers::DavaveIslandManager::instance().socialMeterController(), nullptr);
+    EXPECT_TRUE(vess::managers::T3SceneManager::instance().initDone());
 
     // The game goes: every row is taken back, and nothing points at the dead root.
     game.reset();

@@ -21,6 +21,10 @@ public:
         static_cast<void>(materialKey);
         static_cast<void>(requestType);
     }
+    // Adds a notification ("inkling_scene_ready", ...) to the message centre, and takes one away.
+    // Until the message centre is built nothing is there to show them.
+    virtual void addNotification(const std::string& key) { static_cast<void>(key); }
+    virtual void removeNotification(const std::string& key) { static_cast<void>(key); }
     // Where "MessagesChanged" is sent.
     static constexpr const char* MESSAGES_CHANGED = "MessagesChanged";
 };

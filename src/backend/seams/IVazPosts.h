@@ -17,6 +17,11 @@ public:
                                   const std::string& islandTitle) = 0;
     // The level-up story: the level reached and the key of its picture ("level_" and the level).
     virtual void levelup(std::int32_t level, const std::string& imageKey) = 0;
+    // The scene-finished story. Until the social feed is built nothing is posted.
+    virtual void vazFinishScene(const std::string& title, const std::string& sceneName) {
+        static_cast<void>(title);
+        static_cast<void>(sceneName);
+    }
 };
 
 } // namespace backend::seams

@@ -18,8 +18,6 @@
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IHubIsland.h"
-#include "backend/seams/IHubSync.h"
 #include "backend/seams/IKingdomArcs.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
@@ -32,9 +30,7 @@
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISocialNetworks.h"
-#include "backend/seams/ISocialScenes.h"
 #include "backend/seams/IT4Scenes.h"
-#include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITradingPost.h"
 #include "backend/seams/ITutorialArrow.h"
@@ -89,20 +85,6 @@ public:
     void forceGameRefresh() override { dropped("IGameRoot", "forceGameRefresh"); }
     void hideLoadingOverlay() override { dropped("IGameRoot", "hideLoadingOverlay"); }
     void worldLoaded() override { dropped("IGameRoot", "worldLoaded"); }
-};
-
-class NullHubIsland final : public IHubIsland {
-public:
-    void upgradeDavaveIslandStructure(const std::string& structureKey, std::int32_t score) override {
-        dropped("IHubIsland", "upgradeDavaveIslandStructure " + structureKey + " " + std::to_string(score));
-    }
-};
-
-// Without a hub sync there is nothing to wait for: the data it would bring never comes.
-class NullHubSync final : public IHubSync {
-public:
-    [[nodiscard]] bool initDone() const override { return true; }
-    void waitForNextUpdate(std::function<void()>) override { dropped("IHubSync", "waitForNextUpdate"); }
 };
 
 class NullTradingPost final : public ITradingPost {
@@ -220,6 +202,12 @@ public:
     [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
     [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
     void showPopup(const std::string& page) override { dropped("IMessageCenter", "showPopup " + page); }
+    void addNotification(const std::string& key) override {
+        dropped("IMessageCenter", "addNotification " + key);
+    }
+    void removeNotification(const std::string& key) override {
+        dropped("IMessageCenter", "removeNotification " + key);
+    }
     void showRequestFromFriendPopup(const std::string& materialKey, std::int32_t requestType) override {
         dropped("IMessageCenter", "showRequestFromFriendPopup " + materialKey + " (request type " +
                                       std::to_string(requestType) + ")");
@@ -230,6 +218,9 @@ public:
 class NullT4Scenes final : public IT4Scenes {
 public:
     [[nodiscard]] std::vector<std::shared_ptr<VO::SceneVO>> getT4Scenes() const override { return {}; }
+    void showT4QuestDescription(const std::string& macroQuestKey) override {
+        dropped("IT4Scenes", "showT4QuestDescription " + macroQuestKey);
+    }
 };
 
 // No revisit runs: no revisit scene has a status.
@@ -336,23 +327,6 @@ public:
         return 0;
     }
     [[nodiscard]] int getActiveQuestIndex(const std::string&) const override { return -1; }
-};
-
-// No social features: no social ink, nothing posted or notified.
-class NullSocialScenes final : public ISocialScenes {
-public:
-    [[nodiscard]] std::int32_t getSocialInk() const override { return 0; }
-    [[nodiscard]] std::int32_t getSocialInkNeededForNextScene() const override { return 0; }
-    [[nodiscard]] std::int32_t getGoldNeededToPlaySocialScene() const override { return 0; }
-    void setNextSocialSceneInfo(const std::string& sceneName, std::uint32_t timeLeft) override {
-        dropped("ISocialScenes", "setNextSocialSceneInfo " + sceneName + " " + std::to_string(timeLeft));
-    }
-    void vazFinishScene(const std::string&, const std::string& sceneName) override {
-        dropped("ISocialScenes", "vazFinishScene " + sceneName);
-    }
-    void removeNotification(const std::string& key) override {
-        dropped("ISocialScenes", "removeNotification " + key);
-    }
 };
 
 // No recipe is known and no workshop opens.
@@ -464,25 +438,6 @@ public:
     }
 };
 
-// No tier-3 scene is ever active and no tier-4 sequence runs; the manager counts as initialised,
-// so the theatre reads its (empty) state at once.
-class NullTierKingdoms final : public ITierKingdoms {
-public:
-    void dispatchOutOfEnergy() override { dropped("ITierKingdoms", "dispatchOutOfEnergy"); }
-    void removeEnergyListener() override { dropped("ITierKingdoms", "removeEnergyListener"); }
-    [[nodiscard]] bool t3InitDone() const override { return true; }
-    [[nodiscard]] std::optional<std::string> getActiveT3Scene() const override { return std::nullopt; }
-    void launchT3ScenePopup() override { dropped("ITierKingdoms", "launchT3ScenePopup"); }
-    [[nodiscard]] platform::EventDispatcher& t3Events() override { return events_; }
-    [[nodiscard]] std::string activeT4IslandKey() const override { return {}; }
-    void showT4QuestDescription(const std::string& macroQuestKey) override {
-        dropped("ITierKingdoms", "showT4QuestDescription " + macroQuestKey);
-    }
-
-private:
-    platform::EventDispatcher events_;
-};
-
 } // namespace
 
 namespace {
@@ -507,6 +462,9 @@ public:
     }
     void levelup(std::int32_t level, const std::string&) override {
         dropped("IVazPosts", "levelup " + std::to_string(level));
+    }
+    void vazFinishScene(const std::string&, const std::string& sceneName) override {
+        dropped("IVazPosts", "vazFinishScene " + sceneName);
     }
 };
 
@@ -552,21 +510,18 @@ public:
 
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
-                std::make_shared<NullGameRoot>(), std::make_shared<NullHubIsland>(),
-                std::make_shared<NullHubSync>(), std::make_shared<NullKingdomScenes>(),
+                std::make_shared<NullGameRoot>(), std::make_shared<NullKingdomScenes>(),
                 std::make_shared<NullNewspaperView>(), std::make_shared<NullPopupFront>(),
                 std::make_shared<NullPopupQueue>(), std::make_shared<NullTracker>(),
                 std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullWorkshop>(),
                 std::make_shared<NullWorkshopHeader>(), std::make_shared<NullTradingPost>(),
-                std::make_shared<NullSocialScenes>(), std::make_shared<NullCraftSlots>(),
-                std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
-                std::make_shared<NullKingdomRevisits>(),
+                std::make_shared<NullCraftSlots>(), std::make_shared<NullAchievements>(),
+                std::make_shared<NullLocalNotifications>(), std::make_shared<NullKingdomRevisits>(),
                 std::make_shared<NullSocialNetworks>(), std::make_shared<NullTutorialArrow>(),
                 std::make_shared<NullCategoryTitles>(), std::make_shared<NullLeaveAppGate>(),
                 std::make_shared<NullRvtAnalytics>(), std::make_shared<NullBuildingPopups>(),
                 std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
                 std::make_shared<NullCraftingBuildings>(), std::make_shared<NullFeaturePopups>(),
-                std::make_shared<NullTierKingdoms>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NullMessageCenter>(), // The scene tiles' and effects' later subsystems.
                 std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),

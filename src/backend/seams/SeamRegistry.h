@@ -17,8 +17,6 @@ class ICraftSlots;
 class ICraftingBuildings;
 class IFeaturePopups;
 class IGameRoot;
-class IHubIsland;
-class IHubSync;
 class IKingdomArcs;
 class IKingdomRevisits;
 class IKingdomScenes;
@@ -28,9 +26,7 @@ class INewspaperView;
 class IPopupFront;
 class IPopupQueue;
 class IRvtAnalytics;
-class ITierKingdoms;
 class IMessageCenter;
-class ISocialScenes;
 class ISocialNetworks;
 class ITracker;
 class ITutorialArrow;
@@ -85,10 +81,9 @@ private:
 
     using Seams = std::tuple<
         std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
-        std::shared_ptr<IHubIsland>, std::shared_ptr<IHubSync>, std::shared_ptr<IKingdomScenes>,
-        std::shared_ptr<INewspaperView>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
-        std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
-        std::shared_ptr<IWorkshopHeader>, std::shared_ptr<ITradingPost>, std::shared_ptr<ISocialScenes>,
+        std::shared_ptr<IKingdomScenes>, std::shared_ptr<INewspaperView>, std::shared_ptr<IPopupFront>,
+        std::shared_ptr<IPopupQueue>, std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>,
+        std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<ITradingPost>,
         // The islands, buildings and transitions reach these.
         std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,
         std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.
@@ -98,7 +93,7 @@ private:
         std::shared_ptr<IBuildingPopups>, std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>,
         std::shared_ptr<ICraftingBuildings>,
         // The hub and island controllers' later subsystems.
-        std::shared_ptr<IFeaturePopups>, std::shared_ptr<ITierKingdoms>,
+        std::shared_ptr<IFeaturePopups>,
         // The HUD menu's later subsystems.
         std::shared_ptr<IMessageCenter>, // The scene tiles' and effects' later subsystems.
         std::shared_ptr<IT4Scenes>, std::shared_ptr<IRevisitSceneStatus>,

@@ -108,6 +108,9 @@ public:
 
     void launchDavaveHousePopup();
     void setHousePageOpener(PageOpener opener) { housePageOpener_ = std::move(opener); }
+    // The social meter's page, opened by the meter building after a tap.
+    void showSocialMeterView();
+    void setSocialMeterPageOpener(PageOpener opener) { socialMeterPageOpener_ = std::move(opener); }
 
     // Social data.
     void setNextSocialSceneInfo(const std::string& name, std::uint32_t secondsLeft);
@@ -130,6 +133,8 @@ public:
     void deregisterOverlay(const std::shared_ptr<IHubBuildingOverlay>& overlay);
     void hideAllOverlays();
     void showAllOverlays();
+    // How many overlays each class has filed.
+    [[nodiscard]] std::map<std::string, std::size_t> registeredOverlayCounts() const;
 
     // The hub record of the start-up data ("davaveIsland"), as it arrives.
     void onHubData(const platform::amf::Value& data);
@@ -170,6 +175,7 @@ private:
     std::unique_ptr<SocialMeterController> socialMeterController_;
     std::map<std::string, std::vector<std::shared_ptr<IHubBuildingOverlay>>> overlays_;
     PageOpener housePageOpener_;
+    PageOpener socialMeterPageOpener_;
     FacepileUpdater facepileUpdater_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "backend/seams/IHubSync.h"
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -19,6 +18,7 @@
 #include "vess/UserState.h"
 #include "vess/datatypes/ClickLinkTypeEnum.h"
 #include "vess/datatypes/VOEnum.h"
+#include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
@@ -83,7 +83,7 @@ const std::vector<NewspaperManager::Reward>& NewspaperManager::rewardData() {
 }
 
 void NewspaperManager::buildLadder() {
-    auto& hubSync = SeamRegistry::instance().get<backend::seams::IHubSync>();
+    auto& hubSync = DavaveInfoSyncManager::instance();
     if (!hubSync.initDone()) {
         if (!waitingForHubSync_) {
             waitingForHubSync_ = true;

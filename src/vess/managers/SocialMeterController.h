@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "vess/util/common/ItemAmount.h"
@@ -44,7 +46,7 @@ public:
     [[nodiscard]] std::int32_t initialInk() const { return initialInk_; }
 
     [[nodiscard]] const std::vector<std::int32_t>& rewardsLevel() const { return rewardLevels_; }
-    [[nodiscard]] const std::map<std::int32_t, util::common::ItemAmount::List>& rewardsByLevel() const {
+    [[nodiscard]] const std::map<std::int32_t, vess::util::common::ItemAmount::List>& rewardsByLevel() const {
         return rewardsByLevel_;
     }
     // The last level of the list; 0 without levels.
@@ -53,10 +55,13 @@ public:
     // Marks every scene of every social scene chain not playable again. A chain ends at a scene
     // without `transition`, at one naming a scene that does not exist, or at a repeat (a data error).
     static void markSocialSceneChains();
+    using SceneLookup = std::function<std::shared_ptr<backend::VO::SceneVO>(const std::string& name)>;
+    // One chain from `root` along `transition`, scenes found through `find` (null for none).
+    static void markChain(const std::shared_ptr<backend::VO::SceneVO>& root, const SceneLookup& find);
 
 private:
     std::vector<std::int32_t> rewardLevels_;
-    std::map<std::int32_t, util::common::ItemAmount::List> rewardsByLevel_;
+    std::map<std::int32_t, vess::util::common::ItemAmount::List> rewardsByLevel_;
     std::int32_t initialInk_ = 0;
 };
 

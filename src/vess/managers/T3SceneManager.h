@@ -62,6 +62,8 @@ public:
     void launchT3Scene(Row row = nullptr);
     [[nodiscard]] bool getMasteryStatus(const std::string& key) const;
     void openFbLoginPage();
+    // Waits for "out_of_energy" on the manager: the next one opens the theatre page again, once.
+    void waitForEnergyTrade();
     void removeEnergyListener();
     [[nodiscard]] bool waitingForEnergy() const { return energyListener_.active(); }
 

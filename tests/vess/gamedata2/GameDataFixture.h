@@ -14,7 +14,6 @@
 #include "backend/VO/RuleVO.h"
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IHubIsland.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/SeamRegistry.h"
@@ -28,6 +27,7 @@
 #include "tracker/TrackedLines.h"
 #include "tracker/Tracker.h"
 #include "vess/UserState.h"
+#include "vess/managers/HubScoreRecorder.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/NewspaperManager.h"
@@ -140,12 +140,11 @@ public:
     void hideLoadingOverlay() override {}
 };
 
-class RecordingHubIsland : public backend::seams::IHubIsland {
+class RecordingHubIsland {
 public:
     std::vector<std::pair<std::string, int>> scores;
-    void upgradeDavaveIslandStructure(const std::string& key, std::int32_t score) override {
-        scores.emplace_back(key, score);
-    }
+    vess::testing::HubScoreRecorder recorder{
+        [this](const std::string& key, std::int32_t score) { scores.emplace_back(key, score); }};
 };
 
 class RecordingPopupQueue : public backend::seams::IPopupQueue {
@@ -204,7 +203,7 @@ protected:
         tracker->start(*http);
         seams.set<backend::seams::ITracker>(std::make_shared<vess::managers::PlayerStatsTracker>());
         seams.set<backend::seams::IGameRoot>(gameRoot);
-        seams.set<backend::seams::IHubIsland>(hubIsland);
+        hubIsland->recorder.listen();
         seams.set<backend::seams::IPopupQueue>(popupQueue);
         r51core::managers::I18nManager::instance().parse(TEXTS);
 
@@ -299,14 +298,22 @@ protected:
     }
 
     // Rules of group "game".
-    void putRules(const std::map<std::string, std::string>& rules) {
+    // Rules of other groups by group name, when given.
+    void putRules(const std::map<std::string, std::string>& rules,
+                  const std::map<std::string, std::map<std::string, std::string>>& otherGroups = {}) {
         std::vector<std::shared_ptr<backend::VO::RuleVO>> rows;
-        for (const auto& [key, value] : rules) {
-            auto row = std::make_shared<backend::VO::RuleVO>();
-            row->group = "game";
-            row->key = key;
-            row->value = value;
-            rows.push_back(row);
+        auto add = [&rows](const std::string& group, const std::map<std::string, std::string>& keys) {
+            for (const auto& [key, value] : keys) {
+                auto row = std::make_shared<backend::VO::RuleVO>();
+                row->group = group;
+                row->key = key;
+                row->value = value;
+                rows.push_back(row);
+            }
+        };
+        add("game", rules);
+        for (const auto& [group, keys] : otherGroups) {
+            add(group, keys);
         }
         putTable("RuleVO", rows);
         vess::managers::RuleManager::instance().initialize();

@@ -1,6 +1,5 @@
 #include "GameDataFixture.h"
 #include "backend/VO/LocationVO.h"
-#include "backend/seams/IHubSync.h"
 #include "backend/seams/INewspaperView.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "platform/core/Error.h"
@@ -11,6 +10,7 @@
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
 #include "support/TempDir.h"
+#include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
@@ -55,14 +55,6 @@ public:
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return played; }
 };
 
-class FakeHubSync : public backend::seams::IHubSync {
-public:
-    bool done = true;
-    std::function<void()> onUpdate;
-    [[nodiscard]] bool initDone() const override { return done; }
-    void waitForNextUpdate(std::function<void()> fn) override { onUpdate = std::move(fn); }
-};
-
 // The links the newspaper follows, by action and the kind of target it built.
 class RecordingLinks {
 public:
@@ -89,7 +81,6 @@ protected:
     std::shared_ptr<FakeServerTime> serverTime = std::make_shared<FakeServerTime>();
     std::shared_ptr<RecordingNewspaperView> view = std::make_shared<RecordingNewspaperView>();
     std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
-    std::shared_ptr<FakeHubSync> hubSync = std::make_shared<FakeHubSync>();
     std::shared_ptr<RecordingLinks> links = std::make_shared<RecordingLinks>();
 
     void SetUp() override {
@@ -102,7 +93,8 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::INewspaperView>(view);
         seams.set<backend::seams::ITutorialProbe>(tutorial);
-        seams.set<backend::seams::IHubSync>(hubSync);
+        // The hub's first update has come (the start-up data's hub record).
+        vess::managers::DavaveInfoSyncManager::instance().applyHubRecord(Value::object());
         paper.setLinkOpener(
             [links = links](const std::string& type, const vess::managers::LinkTarget& target) {
                 links->follow(type, target);
@@ -190,14 +182,16 @@ TEST_F(NewspaperTest, DailyLadderByComebackCountAndRedeemedFlag) {
 }
 
 TEST_F(NewspaperTest, LadderWaitsForTheHubSync) {
-    hubSync->done = false;
+    auto& hubSync = vess::managers::DavaveInfoSyncManager::instance();
+    hubSync.reset();
     paper.reset();
     paper.initialize();
     EXPECT_TRUE(paper.rewardData().empty());
-    ASSERT_TRUE(hubSync->onUpdate);
-    hubSync->done = true;
-    UserState::instance().comebackCount = 1;
-    hubSync->onUpdate();
+    // The hub record brings the comeback count the ladder is built from.
+    Value record = Value::object();
+    record.set("comeback_count", Value(1));
+    hubSync.applyHubRecord(record);
+    EXPECT_EQ(UserState::instance().comebackCount, 1);
     EXPECT_EQ(paper.rewardData().size(), 7u);
 }
 

@@ -11,11 +11,11 @@
 #include "ConversationArt.h"
 #include "KingdomUnlockArt.h"
 #include "MapArt.h"
+#include "ProgressionPopupArt.h"
 #include "QuestBookArt.h"
 #include "QuestListArt.h"
 #include "ResultArt.h"
 #include "StructureIslandArt.h"
-#include "ProgressionPopupArt.h"
 #include "TallyArt.h"
 #include "UnlockPopupArt.h"
 #include "VideoArt.h"
@@ -143,8 +143,9 @@ Value obj(const std::string& type, std::initializer_list<std::pair<const char*, 
     return v;
 }
 
-ContentGenerator::ContentGenerator(std::uint32_t seed, int kingdomCount)
-    : seed_(seed), state_(seed * 2654435761u + 1u), kingdomCount_(kingdomCount < 2 ? 2 : kingdomCount) {
+ContentGenerator::ContentGenerator(std::uint32_t seed, int kingdomCount, std::optional<std::int64_t> today)
+    : seed_(seed), state_(seed * 2654435761u + 1u), kingdomCount_(kingdomCount < 2 ? 2 : kingdomCount),
+      today_(today.value_or(todayOfSystemClock())) {
     buildWorld();
 }
 
@@ -461,7 +462,7 @@ void ContentGenerator::buildWorld() {
                 addRow("DavaveBuildingVO",
                        obj("DavaveBuildingVO", {{"structure_base_key", S(base)},
                                                 {"upgrade_parameter", S("score")},
-                                                {"threshold_range", S("0-99,100-499,500-1999,2000-9999")}}));
+                                                {"threshold_range", S(hubBuildingRanges(base))}}));
                 en["davave_building"][base + "_name"] = base;
                 continue;
             }
@@ -541,15 +542,7 @@ void ContentGenerator::buildWorld() {
         islands.insert(islands.end(), extraIslands_.begin(), extraIslands_.end());
         addStructureIslandTexts(en, islands);
     }
-    addRow("T3SceneVO", obj("T3SceneVO", {{"key", S("theater_scene1")},
-                                          {"start_date", N(0)},
-                                          {"scene_duration", N(86400)},
-                                          {"morebtn_image", S("")},
-                                          {"morebtn_click_url", S("")},
-                                          {"morebtn_rewards", S("silver*10")},
-                                          {"sharebtn_rewards", S("silver*10")},
-                                          {"scene_title_key", S("theater_scene1")},
-                                          {"mastery_reward", S("xp*10")}}));
+    addHubContent();
 
     addQuests();
     addQuestColumnRules();

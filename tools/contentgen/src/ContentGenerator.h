@@ -1,12 +1,14 @@
 #pragma once
 // Writes a small but complete game world, laid out as the CDN root (catalog/, flash/), plus the
 // client's packaged files (app/) and what the local game server reads of it (server/).
-// Everything follows from the seed: the same seed gives the same bytes.
+// Everything follows from the seed and the day the theatre is scheduled around: the same seed on
+// the same day gives the same bytes.
 
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -25,7 +27,9 @@ toolamf::Value obj(const std::string& type,
 class ContentGenerator {
 public:
     // `kingdomCount` kingdoms besides the hub (at least 2): more make a large world.
-    explicit ContentGenerator(std::uint32_t seed, int kingdomCount = 2);
+    // `today` (days since 1970-01-01) places the theatre's schedule; the system clock's day unless given.
+    explicit ContentGenerator(std::uint32_t seed, int kingdomCount = 2,
+                              std::optional<std::int64_t> today = {});
 
     // Writes the world below `out`, replacing an earlier generated world there. Throws
     // std::runtime_error when a file cannot be written.
@@ -73,6 +77,10 @@ private:
     void addSceneTileBuildings();
     void addQuests();
     void addQuestColumnRules();
+    // The hub's building ranges, the theatre's schedule and the social meter's rules.
+    void addHubContent();
+    [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);
+    [[nodiscard]] static std::int64_t todayOfSystemClock();
     // A structure base and its five levels (0 to 4), each upgrade costing `silverStep` silver more
     // and rewarding `xpStep` XP more than the one before.
     struct BuildingRecord {
@@ -89,6 +97,7 @@ private:
     std::uint32_t seed_;
     std::uint32_t state_;
     int kingdomCount_;
+    std::int64_t today_;
     std::map<std::string, std::vector<toolamf::Value>> tables_;
     std::vector<std::string> kingdoms_;                         // kingdom keys; the hub first
     std::map<std::string, std::vector<std::string>> buildings_; // kingdom -> structure base keys

@@ -587,6 +587,12 @@ void ContentGenerator::write(const fs::path& out) {
         world["islands"].push_back(
             {{"key", row.str("key")}, {"unlock_requirements", row.str("unlock_requirements")}});
     // The hub's social ink meter: the ink of "ink_social" each level asks and what it pays.
+    // The social scenes the hub offers in turn (each chain's first), a day each.
+    world["socialScenes"] = nlohmann::json::array();
+    for (const auto& row : tables_.at("SceneVO"))
+        if (row.str("location") == "davave_social" && row.str("root_scene").empty())
+            world["socialScenes"].push_back(row.str("name"));
+    world["socialSceneSeconds"] = 86400;
     world["socialMeter"] = {{{"ink", 1}, {"reward", "silver*50"}},
                             {{"ink", 2}, {"reward", materials_[0] + "*1"}},
                             {{"ink", 4}, {"reward", "silver*200"}}};

@@ -69,6 +69,8 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
             meterLevels_.push_back({m.at("ink").get<double>(), m.value("reward", std::string())});
         std::stable_sort(meterLevels_.begin(), meterLevels_.end(),
                          [](const MeterLevel& a, const MeterLevel& b) { return a.ink < b.ink; });
+        socialScenes_ = world.value("socialScenes", std::vector<std::string>{});
+        socialSceneSeconds_ = world.value("socialSceneSeconds", std::int64_t{0});
         for (const auto& t : world.value("structureTypes", nlohmann::json::array()))
             structureTypes_.push_back({t.at("key").get<std::string>(), t.at("base").get<std::string>(),
                                        t.at("island").get<std::string>(), t.at("level").get<int>(),

@@ -111,6 +111,10 @@ public:
     [[nodiscard]] const EnergyRules& energyRules() const { return energyRules_; }
     // The social meter's levels by rising ink; none when the content has no meter.
     [[nodiscard]] const std::vector<MeterLevel>& meterLevels() const { return meterLevels_; }
+    // The social scenes that start a chain, in the order the hub offers them, and how long each is
+    // offered (seconds; 0 when the content offers none).
+    [[nodiscard]] const std::vector<std::string>& socialScenes() const { return socialScenes_; }
+    [[nodiscard]] std::int64_t socialSceneSeconds() const { return socialSceneSeconds_; }
     [[nodiscard]] const MaterialRow* material(const std::string& key) const;
     [[nodiscard]] const StructureTypeRow* structureType(const std::string& key) const;
     [[nodiscard]] const IslandRow* island(const std::string& key) const;
@@ -144,6 +148,8 @@ private:
     std::vector<LevelRow> levels_;
     EnergyRules energyRules_;
     std::vector<MeterLevel> meterLevels_;
+    std::vector<std::string> socialScenes_;
+    std::int64_t socialSceneSeconds_ = 0;
     std::vector<MaterialRow> materials_;
     std::vector<StructureTypeRow> structureTypes_;
     std::vector<IslandRow> islands_;

@@ -156,7 +156,13 @@ void FriendRoster::actRound(std::int64_t now) {
 
 toolamf::Value FriendRoster::hubRecordOf(const RosterFriend& f, std::int64_t now) const {
     HubRecordState state;
-    state.socialInk = f.socialInk;
+    if (f.socialInk > 0) {
+        toolamf::Value ink = toolamf::Value::object("com.tovrin.backend.VO.InventoryVO");
+        ink.set("item_type", toolamf::S("material"));
+        ink.set("item_type_key", toolamf::S("ink_social"));
+        ink.set("amount", toolamf::N(f.socialInk));
+        state.meterInventory.push(ink);
+    }
     if (!f.craftRecipe.empty()) {
         toolamf::Value slot = toolamf::Value::object("com.tovrin.backend.VO.CraftingSlotVO");
         slot.set("slot_id", toolamf::N(1));

@@ -19,6 +19,7 @@
 #include "BoundedHttpServer.h"
 #include "ContentIndex.h"
 #include "FriendRoster.h"
+#include "HubRecord.h"
 #include "PlayerStore.h"
 #include "ServiceTable.h"
 #include "WireJson.h"
@@ -425,28 +426,24 @@ struct GameServer::Impl {
         return u;
     }
 
+    // The player's hub record ("davaveIsland"), from what the server holds of the player.
     Value davaveDetails(std::int64_t uid) {
-        Value d = Value::object();
-        d.set("craftingSlotVOList", craftingSlotList(uid));
-        Value help = Value::object();
+        HubRecordState hub;
+        hub.craftingSlots = craftingSlotList(uid);
+        const auto [scene, left] =
+            socialSceneAt(content.socialScenes(), content.socialSceneSeconds(), nowWhole());
+        hub.socialSceneName = scene;
+        hub.socialSceneTimeLeft = left;
+        if (const auto ink = store.inventoryItem(uid, "material", "ink_social"); ink && ink->amount > 0)
+            hub.meterInventory.push(inventoryVO(*ink));
         const auto& helpers = friends.helpersOf(uid);
-        Value meter = Value::array();
-        for (const auto& id : helpers.meter)
-            meter.push(S(id));
-        Value craft = Value::array();
-        for (const auto& id : helpers.craft)
-            craft.push(S(id));
-        help.set("meter", meter);
-        help.set("craft", craft);
-        d.set("social_help", help);
-        d.set("socialSceneName", S(""));
-        d.set("socialSceneTimeLeft", N(0));
-        d.set("meterInventoryVOList", Value::array());
+        hub.meterHelpers = helpers.meter;
+        hub.craftHelpers = helpers.craft;
         const auto paid = meterPaid.find(uid);
-        d.set("lastMeterPercentLevel", N(paid == meterPaid.end() ? 0 : paid->second));
-        d.set("dailyBonusRedeemed", B(false));
-        d.set("comeback_count", N(1));
-        return d;
+        hub.lastMeterPercentLevel = paid == meterPaid.end() ? 0 : paid->second;
+        hub.dailyBonusRedeemed = false;
+        hub.comebackCount = 1;
+        return buildHubRecord(hub);
     }
 
     static Value structureVO(const Structure& s) {
@@ -775,8 +772,9 @@ struct GameServer::Impl {
                 // The help takes a minute off the friend's craft.
                 const Value record = friends.hubRecordOf(*helped, nowWhole() - 60);
                 const Value* slots = record.get("craftingSlotVOList");
-                payload.set("friendCraftingSlotVO",
-                            slots && slots->isArray() && !slots->items().empty() ? slots->items()[0] : Value());
+                payload.set("friendCraftingSlotVO", slots && slots->isArray() && !slots->items().empty()
+                                                        ? slots->items()[0]
+                                                        : Value());
                 payload.set("userCraftList", craftingSlotList(uid));
                 return;
             }
@@ -1594,6 +1592,13 @@ struct GameServer::Impl {
             upgradeStructure(ctx, payload, cmd, a);
         } else if (cmd == "structure.upgradeSpecialStructure") {
             upgradeSpecialStructure(ctx, payload, cmd, a);
+        } else if (cmd == "davaveIsland.getDetails") {
+            if (!a.empty())
+                throw CallError{ERR_BAD_ARGUMENTS, cmd + " takes no arguments"};
+            // The reply's payload is the hub record itself, as P1 carries it.
+            const Value record = davaveDetails(uid);
+            for (const auto& [key, value] : record.members())
+                payload.set(key, value);
         } else if (cmd == "davaveIsland.getFriendDetails") {
             friendDetails(ctx, payload, a);
         } else if (cmd.rfind("socialHelp.", 0) == 0) {

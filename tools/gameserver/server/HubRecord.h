@@ -13,13 +13,13 @@ namespace gameserver {
 
 // What a hub record is built from.
 struct HubRecordState {
-    toolamf::Value craftingSlots = toolamf::Value::array(); // the "crafting.*" calls' slot records
-    std::vector<std::string> craftHelpers;                  // user ids of friends who sped up a craft
-    std::vector<std::string> meterHelpers;                  // user ids of friends who filled the meter
-    std::string socialSceneName;                            // "" leaves both scene fields empty/0
-    std::uint32_t socialSceneTimeLeft = 0;                  // whole seconds
-    double socialInk = 0;                                   // "ink_social" held: the meter inventory
-    double lastMeterPercentLevel = 0;                       // the ink at the last meter reward
+    toolamf::Value craftingSlots = toolamf::Value::array();  // the "crafting.*" calls' slot records
+    std::vector<std::string> craftHelpers;                   // user ids of friends who sped up a craft
+    std::vector<std::string> meterHelpers;                   // user ids of friends who filled the meter
+    std::string socialSceneName;                             // "" leaves both scene fields empty/0
+    std::uint32_t socialSceneTimeLeft = 0;                   // whole seconds
+    toolamf::Value meterInventory = toolamf::Value::array(); // the "ink_social" held, as InventoryVO records
+    double lastMeterPercentLevel = 0;                        // the ink at the last meter reward
     bool dailyBonusRedeemed = false;
     std::int64_t comebackCount = 0;
 };

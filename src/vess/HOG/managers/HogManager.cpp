@@ -14,9 +14,10 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/ISocialScenes.h"
+#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Multitouch.h"
 #include "platform/gpu/Stage.h"
@@ -49,9 +50,11 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/common/AudioPaths.h"
 #include "vess/events/hog/HogEvent.h"
+#include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/RateThisAppManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/SocialMeterController.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/hog/HOGEventManager.h"
@@ -104,8 +107,9 @@ void info(const std::string& method, const std::string& message) {
     r51core::debug::Logger::info(reporter(), method, message);
 }
 
-backend::seams::ISocialScenes& social() {
-    return SeamRegistry::instance().get<backend::seams::ISocialScenes>();
+// Null before the hub island manager is initialised: no meter, no ink needed, none held.
+vess::managers::SocialMeterController* socialMeter() {
+    return vess::managers::DavaveIslandManager::instance().socialMeterController();
 }
 
 void dispatchGlobal(const std::string& type) {
@@ -402,8 +406,8 @@ void HogManager::startModule() {
     }
     auto reply = [this, runId](const r51core::backend::VO::TransportVOPtr& r) { onStartReply(runId, r); };
     if (record->isSocialScene()) {
-        auto& socialScenes = social();
-        if (socialScenes.getSocialInk() >= socialScenes.getSocialInkNeededForNextScene()) {
+        auto* meter = socialMeter();
+        if (meter == nullptr || meter->getSocialInk() >= meter->getSocialInkNeededForNextScene()) {
             Value friends = Value::array();
             for (const auto id : friendServerIds()) {
                 friends.push(Value(static_cast<double>(id)));
@@ -411,7 +415,7 @@ void HogManager::startModule() {
             data.send(backend::ServiceEnum::START_SCENE_SOCIAL, reply, failed, {Value(name), friends});
         } else {
             data.send(backend::ServiceEnum::START_SCENE_SOCIAL_WITH_CASH, reply, failed,
-                      {Value(name), Value::integer(socialScenes.getGoldNeededToPlaySocialScene())});
+                      {Value(name), Value::integer(meter->getGoldNeededToPlaySocialScene())});
         }
         return;
     }
@@ -570,7 +574,8 @@ void HogManager::onStartReply(std::uint64_t runId, const r51core::backend::VO::T
             if (item.get("item_type_key").asString() == "ink_social" &&
                 item.get("amount").asNumber() <
                     vess::managers::RuleManager::instance().socialMeterPlayRequirement()) {
-                social().removeNotification("inkling_scene_ready");
+                SeamRegistry::instance().get<backend::seams::IMessageCenter>().removeNotification(
+                    "inkling_scene_ready");
             }
         }
     }
@@ -963,7 +968,8 @@ void HogManager::endModule() {
         startModule();
     }
     if (const auto module0 = getSceneVOAt(0)) {
-        social().vazFinishScene(module0->title(), textOf(module0->name));
+        SeamRegistry::instance().get<backend::seams::IVazPosts>().vazFinishScene(module0->title(),
+                                                                                 textOf(module0->name));
     }
 }
 
@@ -1062,7 +1068,8 @@ void HogManager::onFinishReply(const r51core::backend::VO::TransportVOPtr& reply
         const double timeLeft =
             payload.get("socialSceneTimeLeft").isNumber() ? payload.get("socialSceneTimeLeft").asNumber() : 0;
         if (!socialName.empty() && timeLeft != 0) {
-            social().setNextSocialSceneInfo(socialName, static_cast<std::uint32_t>(timeLeft));
+            vess::managers::DavaveIslandManager::instance().setNextSocialSceneInfo(
+                socialName, static_cast<std::uint32_t>(timeLeft));
         }
     } else {
         info("onFinishReply", "the finish reply has no sceneResultVOList: total 0");

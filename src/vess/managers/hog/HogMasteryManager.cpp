@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <limits>
 
-#include "backend/seams/IHubIsland.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/IntConversion.h"
 #include "vess/datatypes/hog/HogEnum.h"
 #include "vess/events/hog/HogEvent.h"
+#include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/hog/HOGEventManager.h"
@@ -183,14 +183,12 @@ HogMasteryManager::UserScene HogMasteryManager::getUserSceneVOByName(const std::
 void HogMasteryManager::totalMastery(double value) {
     totalMastery_ = value;
     // The hub's building scores are whole numbers: the runtime cuts the real there.
-    backend::seams::SeamRegistry::instance().get<backend::seams::IHubIsland>().upgradeDavaveIslandStructure(
-        "davave_house", platform::toInt32(value));
+    DavaveIslandManager::instance().upgradeDavaveIslandStructure("davave_house", platform::toInt32(value));
 }
 
 void HogMasteryManager::t3ScenePlayed(double value) {
     t3ScenePlayed_ = value;
-    backend::seams::SeamRegistry::instance().get<backend::seams::IHubIsland>().upgradeDavaveIslandStructure(
-        "davave_theater", platform::toInt32(value));
+    DavaveIslandManager::instance().upgradeDavaveIslandStructure("davave_theater", platform::toInt32(value));
 }
 
 std::int32_t HogMasteryManager::updateCurrentScore(const datatypes::hog::SceneRun& run) {

@@ -10,8 +10,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/IHubIsland.h"
-#include "backend/seams/IHubSync.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/ITracker.h"
@@ -30,6 +28,8 @@
 #include "vess/datatypes/VOEnum.h"
 #include "vess/datatypes/VessSharedObjectEnum.h"
 #include "vess/events/UserIslandsEvent.h"
+#include "vess/managers/DavaveInfoSyncManager.h"
+#include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
@@ -229,8 +229,8 @@ void UserIslandManager::onIslandsData(const VessXmlStaticDataManager::RecordList
         worldMap_->placeIslands();
     }
     checkUnlockedIslands();
-    SeamRegistry::instance().get<backend::seams::IHubIsland>().upgradeDavaveIslandStructure(
-        "davave_messages", UserState::instance().comebackCount);
+    DavaveIslandManager::instance().upgradeDavaveIslandStructure("davave_messages",
+                                                                 UserState::instance().comebackCount);
     scheduleLocalNotifications();
     GlobalEventManager::instance().removeEventListener(questsRedeemed_);
     questsRedeemed_ = GlobalEventManager::instance().addEventListener(
@@ -308,8 +308,7 @@ void UserIslandManager::checkUnlockedIslands() {
     const auto count = calculateUnlockedIslands();
     if (count > unlockedIslandCount_) {
         unlockedIslandCount_ = count;
-        SeamRegistry::instance().get<backend::seams::IHubIsland>().upgradeDavaveIslandStructure(
-            "davave_village", count);
+        DavaveIslandManager::instance().upgradeDavaveIslandStructure("davave_village", count);
     }
 }
 
@@ -361,7 +360,7 @@ bool UserIslandManager::switchToIslandView(const std::optional<std::string>& key
     if (auto* flow = vess::quests::managers::QuestManager::instance().questFlowUIController()) {
         flow->disposeDialogues();
     }
-    auto& hubSync = seams.get<backend::seams::IHubSync>();
+    auto& hubSync = DavaveInfoSyncManager::instance();
     if (key && *key == DAVAVE && hubSync.checkForSyncCall()) {
         const auto generation = generation_;
         hubSync.waitForNextUpdate([this, generation] {

@@ -7,6 +7,7 @@
 #include "backend/VO/VessUserServerInfoForNeighborsVO.h"
 #include "r51core/debug/LogReporter.h"
 #include "r51core/debug/Logger.h"
+#include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/viz/VIZManager.h"
 
@@ -46,17 +47,11 @@ std::string VisitCommands::visit(const std::vector<std::string>& args) {
                : "visit: not started (a transition is running)";
 }
 
-namespace {
-// stub: the hub button's count, until the hub island manager's body is merged in.
-std::int32_t hubBadge() {
-    return 0;
-}
-} // namespace
-
 std::string VisitCommands::hubInfo() {
     const auto& visits = FriendIslandManager::instance();
-    return "hub: badge " + std::to_string(hubBadge()) + ", visits " + std::to_string(visits.visitsShown()) +
-           ", helps " + std::to_string(visits.helpsGiven());
+    return "hub: badge " + std::to_string(DavaveIslandManager::instance().getDavaveIslandUpdateCount()) +
+           ", visits " + std::to_string(visits.visitsShown()) + ", helps " +
+           std::to_string(visits.helpsGiven());
 }
 
 void VisitCommands::registerCommands() {

@@ -9,7 +9,6 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IT4Scenes.h"
-#include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -162,7 +161,7 @@ void QuestUIHelper::showT4QuestThemeIcon(const std::string& sceneKey,
     const double boxWidth = inkHolder->width();
     const double boxHeight = inkHolder->height() - THEME_HEIGHT_MARGIN;
     std::weak_ptr<platform::DisplayObjectContainer> weakHolder = inkHolder;
-    const std::string url = seams.get<backend::seams::ITierKingdoms>().themeURL();
+    const std::string url = seams.get<backend::seams::IT4Scenes>().themeURL();
     (void)vess::managers::util::LoadImageUtil::loadImage(
         url, nullptr, nullptr, 0, 0,
         [weakHolder, boxWidth, boxHeight](const std::shared_ptr<platform::Bitmap>& picture) {

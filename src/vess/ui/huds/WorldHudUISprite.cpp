@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "backend/seams/IHubIsland.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Graphics.h"
@@ -17,6 +16,7 @@
 #include "r51core/ui/base/align/Align.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/WorldEvents.h"
+#include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -289,7 +289,7 @@ void WorldHudUISprite::hubTutorialCheck() {
         tutorial.tryLaunchingTutorial("davave_island_tutorial");
     }
     if (tutorial.isTutorialPlayed("davave_island_tutorial")) {
-        backend::seams::SeamRegistry::instance().get<backend::seams::IHubIsland>().visitedDavave();
+        vess::managers::DavaveIslandManager::instance().setVisitedDavave(true);
     }
 }
 

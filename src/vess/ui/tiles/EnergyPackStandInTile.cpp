@@ -6,7 +6,6 @@
 #include "backend/ServiceEnum.h"
 #include "backend/VO/TradingRecipeVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Bitmap.h"
@@ -17,6 +16,7 @@
 #include "r51core/popups/PopupManager.h"
 #include "vess/UserState.h"
 #include "vess/events/SubTileEvent.h"
+#include "vess/managers/T3SceneManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
 #include "vess/ui/popups/OneButtonPopupBase.h"
@@ -52,7 +52,8 @@ protected:
                 .killActiveOfType<popups::FullScreenPopupPageHolder>();
         }
         // The theatre's scene waits for this to open its page again.
-        backend::seams::SeamRegistry::instance().get<backend::seams::ITierKingdoms>().dispatchOutOfEnergy();
+        vess::managers::T3SceneManager::instance().dispatchEvent(
+            platform::Event(vess::managers::T3SceneManager::OUT_OF_ENERGY_POPUP));
         OneButtonPopupBase::onButtonClicked(e);
     }
 

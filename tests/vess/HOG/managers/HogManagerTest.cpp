@@ -14,6 +14,7 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VO/UserSceneVO.h"
+#include "gallerysupport/QuestSeed.h"
 #include "platform/display/Multitouch.h"
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "r51core/managers/ABTestManager.h"
@@ -27,13 +28,13 @@
 #include "vess/HOG/managers/SceneFlowFixture.h"
 #include "vess/HOG/ui/SceneCompleteAnimation.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHud.h"
+#include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/hog/HogLootRewardController.h"
 #include "vess/managers/structures/IslandFixture.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
-#include "gallerysupport/QuestSeed.h"
-#include "vess/quests/managers/QuestManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
 #include "vess/ui/hog/SceneObjectTile.h"
@@ -310,9 +311,9 @@ TEST_F(HogManagerTest, TheStartCallIsChosenByTheSceneAndThePlayersBuilding) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        social->ink = c.ink;
         auto s = scene("library");
         s->location = c.location;
+        holdSocialInk(c.ink, s, 5);
         loadScenes({s});
         if (c.building) {
             ownLibraryBuilding(77);
@@ -328,7 +329,7 @@ TEST_F(HogManagerTest, TheStartCallIsChosenByTheSceneAndThePlayersBuilding) {
             EXPECT_EQ(call.args.at(1).at(0).asNumber(), 11);
             EXPECT_EQ(call.args.at(1).at(1).asNumber(), 12);
         } else if (command == "scene.startSocialWithRealCash") {
-            EXPECT_EQ(call.args.at(1).asNumber(), 7) << "the gold needed, as an int";
+            EXPECT_EQ(call.args.at(1).asNumber(), 1) << "the gold for the one ink missing, as an int";
         } else if (c.building) {
             ASSERT_EQ(call.args.size(), 3U);
             EXPECT_EQ(call.args.at(1).asNumber(), 77) << "the building's structure id";
@@ -651,14 +652,16 @@ TEST_F(HogManagerTest, TheConsolesSceneRunPlaysUnderABareTopHudWhenTheHudArtIsMi
 TEST_F(HogManagerTest, ASocialRunFinishesSociallyAndOnlyATimedNextSceneIsKept) {
     struct Case {
         double timeLeft;
-        const char* expected; // "" for no next social scene
+        const char* expected; // the next social scene after the run
+        std::uint32_t expectedTimeLeft;
     };
-    for (const Case c : {Case{0, ""}, Case{30, "nextSocial davave_next 30"}}) {
+    auto& hub = vess::managers::DavaveIslandManager::instance();
+    for (const Case c : {Case{0, "library", 100}, Case{30, "davave_next", 30}}) {
         SCOPED_TRACE(c.timeLeft);
         log.clear();
-        social->ink = 5;
         auto s = scene("library");
         s->location = "davave_social";
+        holdSocialInk(5, s, 5);
         loadScenes({s});
         forgetCalls();
         flow.startScene({s}, true, false);
@@ -671,12 +674,11 @@ TEST_F(HogManagerTest, ASocialRunFinishesSociallyAndOnlyATimedNextSceneIsKept) {
         reply.set("socialSceneTimeLeft", Value(c.timeLeft));
         answer(waitFor("scene.finishSocial"), reply);
         EXPECT_EQ(countOf("scene.finish"), 0);
-        const bool kept = std::any_of(log.begin(), log.end(),
-                                      [](const std::string& l) { return l.rfind("nextSocial", 0) == 0; });
-        EXPECT_EQ(kept, *c.expected != '\0');
-        if (*c.expected) {
-            EXPECT_TRUE(logged(c.expected));
-        }
+        // Only a reply with a time left replaces the next social scene.
+        EXPECT_EQ(hub.getNextSocialScene(), c.expected);
+        // Counted down by the device clock from the moment it was set.
+        EXPECT_LE(hub.getSocialSceneTimeLeft(), c.expectedTimeLeft);
+        EXPECT_GT(hub.getSocialSceneTimeLeft(), c.expectedTimeLeft - 5);
         flow.reset();
         r51core::popups::PopupManager::instance().killAll();
     }

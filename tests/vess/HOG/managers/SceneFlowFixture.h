@@ -23,8 +23,9 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/ISocialScenes.h"
+#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Multitouch.h"
@@ -47,7 +48,9 @@
 #include "vess/HOG/ui/popups/HOGLoaderPopup.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
 #include "vess/events/hog/HogEvent.h"
+#include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
@@ -109,19 +112,20 @@ struct ScenePopupsSeen {
     }
 };
 
-struct FakeSocial : backend::seams::ISocialScenes {
+// The story posts and the message centre's notifications a run sends.
+struct FakeSocial : backend::seams::IVazPosts, backend::seams::IMessageCenter {
     explicit FakeSocial(Log& l) : log(l) {}
     Log& log;
-    std::int32_t ink = 0, needed = 5, gold = 7;
-    [[nodiscard]] std::int32_t getSocialInk() const override { return ink; }
-    [[nodiscard]] std::int32_t getSocialInkNeededForNextScene() const override { return needed; }
-    [[nodiscard]] std::int32_t getGoldNeededToPlaySocialScene() const override { return gold; }
-    void setNextSocialSceneInfo(const std::string& name, std::uint32_t t) override {
-        log.push_back("nextSocial " + name + " " + std::to_string(t));
-    }
+    void vazStructureUnlocked(const std::string&, const std::string&, const std::string&) override {}
+    void vazStructureUpgraded(const std::string&, const std::string&, const std::string&) override {}
+    void vazSceneUnlocked(const std::string&, const std::string&, const std::string&) override {}
+    void levelup(std::int32_t, const std::string&) override {}
     void vazFinishScene(const std::string&, const std::string& name) override {
         log.push_back("story " + name);
     }
+    [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
+    [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
+    void showPopup(const std::string&) override {}
     void removeNotification(const std::string& key) override { log.push_back("removeNotification " + key); }
 };
 
@@ -198,7 +202,8 @@ protected:
         }
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IPopupFront>(front);
-        seams.set<backend::seams::ISocialScenes>(social);
+        seams.set<backend::seams::IVazPosts>(social);
+        seams.set<backend::seams::IMessageCenter>(social);
         seams.set<backend::seams::IFriendProfiles>(friends);
         seams.set<backend::seams::ITutorialProbe>(tutorial);
 
@@ -259,6 +264,27 @@ protected:
         backend::seams::SeamRegistry::instance().restoreDefaults();
         platform::Multitouch::reset();
         GpuCdnFixture::TearDown();
+    }
+
+    // --- the social meter
+
+    // A social run as the hub's meter sees it: `held` social ink, and `scene` the next social scene,
+    // needing `needed` ink (gold stands in for the rest at the default price of 1 a unit).
+    void holdSocialInk(std::int32_t held, const std::shared_ptr<backend::VO::SceneVO>& scene,
+                       std::int32_t needed) {
+        auto& hub = vess::managers::DavaveIslandManager::instance();
+        if (hub.socialMeterController() == nullptr) {
+            hub.initialize();
+        }
+        scene->requirements = "ink_social*" + std::to_string(needed);
+        hub.setNextSocialSceneInfo(backend::VO::textOf(scene->name), 100);
+        auto& inventory = vess::managers::UserInventoryManager::instance();
+        inventory.reset();
+        Value item = Value::object();
+        item.set("item_type", Value("material"));
+        item.set("item_type_key", Value("ink_social"));
+        item.set("amount", Value(held));
+        inventory.addInventory(Value::array({item}));
     }
 
     // --- static data

@@ -11,9 +11,9 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/TextLookup.h"
-#include "backend/seams/IHubIsland.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/SeamRegistry.h"
+#include "vess/managers/HubScoreRecorder.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
@@ -65,14 +65,14 @@ public:
 };
 
 // Keeps the last score of each hub building.
-class RecordingHub : public backend::seams::IHubIsland {
+class RecordingHub {
 public:
     std::map<std::string, std::int32_t> scores;
     int calls = 0;
-    void upgradeDavaveIslandStructure(const std::string& key, std::int32_t score) override {
+    vess::testing::HubScoreRecorder recorder{[this](const std::string& key, std::int32_t score) {
         scores[key] = score;
         ++calls;
-    }
+    }};
 };
 
 inline Value scene(const std::string& name, std::initializer_list<std::pair<const char*, Value>> more = {}) {
@@ -106,7 +106,7 @@ protected:
     void SetUp() override {
         StaticDataFixture::SetUp();
         backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomScenes>(islands);
-        backend::seams::SeamRegistry::instance().set<backend::seams::IHubIsland>(hub);
+        hub->recorder.listen();
         // Titles are the name up to "_": namesakes are records that share it.
         previousTexts = backend::VO::TextLookup::setProvider(
             [](const std::string& key, const std::string&) { return key.substr(0, key.find('_')); });
@@ -114,7 +114,6 @@ protected:
     void TearDown() override {
         backend::VO::TextLookup::setProvider(previousTexts);
         backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomScenes>(nullptr);
-        backend::seams::SeamRegistry::instance().set<backend::seams::IHubIsland>(nullptr);
         StaticDataFixture::TearDown();
     }
 

@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "ContentGenerator.h"
-#include "backend/seams/IHubIsland.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/core/Random.h"
 #include "support/net/LocalServerDataChain.h"
+#include "vess/managers/HubScoreRecorder.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
@@ -30,12 +30,11 @@ namespace vm = vess::managers;
 using vm::hog::HogMasteryManager;
 using vm::hog::HogStaticDataManager;
 
-class LastHubScores : public backend::seams::IHubIsland {
+class LastHubScores {
 public:
     std::map<std::string, std::int32_t> scores;
-    void upgradeDavaveIslandStructure(const std::string& key, std::int32_t score) override {
-        scores[key] = score;
-    }
+    vess::testing::HubScoreRecorder recorder{
+        [this](const std::string& key, std::int32_t score) { scores[key] = score; }};
 };
 
 // What the scene tables hold, one line per figure.
@@ -75,12 +74,9 @@ protected:
 
     void SetUp() override {
         LocalServerDataChain::SetUp();
-        backend::seams::SeamRegistry::instance().set<backend::seams::IHubIsland>(hub);
+        hub->recorder.listen();
     }
-    void TearDown() override {
-        backend::seams::SeamRegistry::instance().set<backend::seams::IHubIsland>(nullptr);
-        LocalServerDataChain::TearDown();
-    }
+    void TearDown() override { LocalServerDataChain::TearDown(); }
 
     // The start-up's data run with the scene rows of its tables: the scene data after the static
     // data and the managers it reads, the records with the start-up data.

@@ -20,7 +20,6 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/ICraftSlots.h"
-#include "backend/seams/IHubSync.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -28,6 +27,7 @@
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "vess/gamedata2/GameDataFixture.h"
+#include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -151,21 +151,6 @@ public:
     }
 };
 
-class FakeHubSync : public backend::seams::IHubSync {
-public:
-    bool due = false;
-    int syncs = 0;
-    std::function<void()> onUpdate;
-    [[nodiscard]] bool initDone() const override { return true; }
-    void waitForNextUpdate(std::function<void()> u) override { onUpdate = std::move(u); }
-    bool checkForSyncCall() override {
-        const bool d = due;
-        due = false;
-        return d;
-    }
-    void performDavaveInfoSyncCall() override { ++syncs; }
-};
-
 inline std::shared_ptr<backend::VO::StructureBaseTypeVO>
 base(const std::string& key, const std::string& island, const std::string& type = "normal", int order = 1) {
     auto b = std::make_shared<backend::VO::StructureBaseTypeVO>();
@@ -249,7 +234,6 @@ protected:
     std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
     std::shared_ptr<RecordingBlocker> blocker = std::make_shared<RecordingBlocker>();
     std::shared_ptr<RecordingTracker> actions = std::make_shared<RecordingTracker>();
-    std::shared_ptr<FakeHubSync> hubSync = std::make_shared<FakeHubSync>();
 
     vess::managers::structures::StructureStaticDataManager& staticData =
         vess::managers::structures::StructureStaticDataManager::instance();
@@ -301,7 +285,6 @@ protected:
         seams.set<backend::seams::ILocalNotifications>(notifications);
         vess::ui::VessUIManager::instance().removeUIBlocker();
         seams.set<backend::seams::ITracker>(actions);
-        seams.set<backend::seams::IHubSync>(hubSync);
     }
 
     // The building levels of `putWorld`, for a test that changes one of them.
@@ -331,7 +314,9 @@ protected:
 
     // Islands "ashvale" (a mill of five levels and a barn), "coldmere" (a tower and a gate) and the hub.
     void putWorld(std::vector<std::shared_ptr<backend::VO::IslandTypeVO>> islandRows = {}) {
-        putRules({{"upgrade_reward", "silver*10"}});
+        // The hub syncs at most every 300 s: no test enters the hub twice that far apart by chance.
+        putRules({{"upgrade_reward", "silver*10"}}, {{"crafting", {{"craft_time_sync_interval", "300"}}}});
+        vess::managers::DavaveInfoSyncManager::instance().initialize();
         auto material = std::make_shared<backend::VO::MaterialTypeVO>();
         material->key = "amber";
         material->item_type = "material";

@@ -190,12 +190,13 @@ TEST_F(Islands, TheHubWaitsForItsSyncAlsoWhenItFails) {
     putWorld();
     putTappedQuests();
     startWith({}, unlocked({"davave"}), Value::array(), false);
-    hubSync->due = true;
+    time.advance(301000); // past the sync interval
+    forgetCalls();
     EXPECT_FALSE(islands.switchToIslandView(std::string("davave")));
-    EXPECT_EQ(1, hubSync->syncs);
+    flush();
+    ASSERT_EQ((std::vector<std::string>{"davaveIsland.getDetails"}), commands());
     EXPECT_TRUE(world->clouds.empty());
-    ASSERT_TRUE(hubSync->onUpdate);
-    hubSync->onUpdate(); // the sync ended, with success or not
+    answerFailure(sent().back()); // the sync ended without its record
     ASSERT_EQ(1U, world->clouds.size());
     runClouds();
     EXPECT_EQ((Keys{"tapped:user_davave"}), questReports());

@@ -4,7 +4,6 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IT4Scenes.h"
-#include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Sprite.h"
@@ -30,20 +29,14 @@ bool flowIsWaiting() {
     return flow != nullptr && flow->isWaitingAnimation();
 }
 
-class TierFour : public backend::seams::ITierKingdoms, public backend::seams::IT4Scenes {
+class TierFour : public backend::seams::IT4Scenes {
 public:
     std::string island = "t4isle";
     std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes;
-    [[nodiscard]] bool t3InitDone() const override { return true; }
-    [[nodiscard]] std::optional<std::string> getActiveT3Scene() const override { return std::nullopt; }
-    void launchT3ScenePopup() override {}
-    [[nodiscard]] platform::EventDispatcher& t3Events() override { return events; }
     [[nodiscard]] std::string activeT4IslandKey() const override { return island; }
-    void showT4QuestDescription(const std::string&) override {}
     [[nodiscard]] std::vector<std::shared_ptr<backend::VO::SceneVO>> getT4Scenes() const override {
         return scenes;
     }
-    platform::EventDispatcher events;
 };
 
 class QuestUIHelperFlightsTest : public AssetDownloadFixture {
@@ -65,7 +58,6 @@ protected:
         served["t4isle.jxr"] = {10, 200, std::string(theme.begin(), theme.end())};
         ui::ToolkitJuggler::reset();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ITierKingdoms>(tiers);
         seams.set<backend::seams::IT4Scenes>(tiers);
         blocker.removeUIBlocker();
         auto& bus = r51core::managers::GlobalEventManager::instance();
@@ -81,7 +73,6 @@ protected:
         DooberComponent::disposeAll();
         blocker.removeUIBlocker();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ITierKingdoms>(nullptr);
         seams.set<backend::seams::IT4Scenes>(nullptr);
     }
     static backend::VO::VessMacroQuestTypeVO quest(const std::string& key, const std::string& kingdom,

@@ -12,7 +12,6 @@
 #include "PopupArtFixture.h"
 #include "backend/VO/TradingRecipeVO.h"
 #include "backend/seams/IMessageCenter.h"
-#include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITradingPost.h"
 #include "backend/seams/IWorkshop.h"
@@ -20,6 +19,7 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/SubTileEvent.h"
 #include "vess/managers/IdlePopupRegistry.h"
+#include "vess/managers/T3SceneManager.h"
 #include "vess/ui/layout/LayoutContainer.h"
 #include "vess/ui/popups/BuyMoreGoldPopup.h"
 #include "vess/ui/popups/views/OutOfEnergyPopupView.h"
@@ -65,22 +65,14 @@ struct Tracker : backend::seams::ITracker {
 };
 
 // The friends' requests, the theatre and the workshop, in one log.
-struct Others : backend::seams::IMessageCenter, backend::seams::ITierKingdoms, backend::seams::IWorkshop {
+struct Others : backend::seams::IMessageCenter, backend::seams::IWorkshop {
     Lines log;
-    platform::EventDispatcher events;
     [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
     [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
     void showPopup(const std::string&) override {}
     void showRequestFromFriendPopup(const std::string& key, std::int32_t type) override {
         log.push_back("ask " + key + " " + std::to_string(type));
     }
-    [[nodiscard]] bool t3InitDone() const override { return true; }
-    [[nodiscard]] std::optional<std::string> getActiveT3Scene() const override { return std::nullopt; }
-    void launchT3ScenePopup() override {}
-    [[nodiscard]] platform::EventDispatcher& t3Events() override { return events; }
-    void showT4QuestDescription(const std::string&) override {}
-    [[nodiscard]] std::string activeT4IslandKey() const override { return {}; }
-    void removeEnergyListener() override { log.push_back("removeEnergyListener"); }
     [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
     getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
         return nullptr;
@@ -101,7 +93,6 @@ protected:
         seams.set<backend::seams::ITradingPost>(post);
         seams.set<backend::seams::ITracker>(tracker);
         seams.set<backend::seams::IMessageCenter>(others);
-        seams.set<backend::seams::ITierKingdoms>(others);
         seams.set<backend::seams::IWorkshop>(others);
         post->recipes = {{"energy_3", recipe("energy_3", 3, 10)},
                          {"energy_6", recipe("energy_6", 6, 25)},
@@ -200,11 +191,14 @@ TEST_F(OutOfEnergyPopupTest, ClosingTracksOnceStopsTheTheatreWaitingAndShowsTheI
                  },
                  [&] { return c.mayShow; }});
         }
+        auto& theatre = vess::managers::T3SceneManager::instance();
+        theatre.waitForEnergyTrade();
         auto view = open();
         view->onCloseClicked();
         pump(500, 10);
         EXPECT_EQ(tracker->lines, (Lines{"kingdom_loc:scene energy_page close"}));
-        EXPECT_EQ(others->log, (Lines{"removeEnergyListener"}));
+        // Closed without a purchase: the theatre's scene no longer waits for a trade.
+        EXPECT_FALSE(theatre.waitingForEnergy());
         EXPECT_EQ(hint && queue().isStaged(hint), c.hintShown);
     }
 }

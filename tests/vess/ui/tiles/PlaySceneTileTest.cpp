@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "PngWriter.h"
-#include "backend/seams/ITierKingdoms.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -27,18 +26,6 @@
 #include "vess/ui/tiles/SceneTileFixture.h"
 
 namespace {
-
-// The active tier-4 island "tisle", whose theme picture its scene tiles carry.
-class ThemeIsland : public backend::seams::ITierKingdoms {
-public:
-    [[nodiscard]] bool t3InitDone() const override { return true; }
-    [[nodiscard]] std::optional<std::string> getActiveT3Scene() const override { return std::nullopt; }
-    void launchT3ScenePopup() override {}
-    [[nodiscard]] platform::EventDispatcher& t3Events() override { return events; }
-    [[nodiscard]] std::string activeT4IslandKey() const override { return "tisle"; }
-    void showT4QuestDescription(const std::string&) override {}
-    platform::EventDispatcher events;
-};
 
 using platform::amf::Value;
 using vess::testing::location;
@@ -552,8 +539,8 @@ TEST_F(PlaySceneTileTest, AFlippedTileLoadsTheFirstFourRewardsOnceAndGlowsOnlyWh
 TEST_F(PlaySceneTileTest, ATier4SceneOfTheActiveKingdomTakesTheTier4ArtAndShowsTheThemePicture) {
     loadHall();
     t4->scenes = {sceneNamed("tfour")};
-    backend::seams::SeamRegistry::instance().set<backend::seams::ITierKingdoms>(
-        std::make_shared<ThemeIsland>());
+    // The active tier-4 island, whose theme picture its scene tiles carry.
+    t4->island = "tisle";
     auto active = tileOf("tfour");
     EXPECT_TRUE(active->uses4Art());
     // The tile asks for the kingdom's theme picture.
@@ -563,7 +550,7 @@ TEST_F(PlaySceneTileTest, ATier4SceneOfTheActiveKingdomTakesTheTier4ArtAndShowsT
         return r.url.find("/img/themes/") != std::string::npos &&
                r.url.find("/tisle.jxr") != std::string::npos;
     }));
-    backend::seams::SeamRegistry::instance().set<backend::seams::ITierKingdoms>(nullptr);
+    t4->island.clear();
     // The same name in another record is not the kingdom's scene.
     t4->scenes = {std::make_shared<backend::VO::SceneVO>(*sceneNamed("tfour"))};
     auto other = tileOf("tfour");

@@ -121,9 +121,11 @@ public:
 class FakeT4 : public backend::seams::IT4Scenes {
 public:
     std::vector<std::shared_ptr<backend::VO::SceneVO>> scenes;
+    std::string island; // the active tier-4 island
     [[nodiscard]] std::vector<std::shared_ptr<backend::VO::SceneVO>> getT4Scenes() const override {
         return scenes;
     }
+    [[nodiscard]] std::string activeT4IslandKey() const override { return island; }
 };
 
 class FakeRevisits : public backend::seams::IRevisitSceneStatus {

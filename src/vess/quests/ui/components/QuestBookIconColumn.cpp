@@ -6,7 +6,7 @@
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/UserMacroQuestVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/ITierKingdoms.h"
+#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MouseEvent.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -77,7 +77,7 @@ void QuestBookIconColumn::populate() {
         (void)addIslandQuestIcon(islands.getIslandInfo(kingdom.key));
     }
     const std::string t4 =
-        backend::seams::SeamRegistry::instance().get<backend::seams::ITierKingdoms>().activeT4IslandKey();
+        backend::seams::SeamRegistry::instance().get<backend::seams::IT4Scenes>().activeT4IslandKey();
     if (!t4.empty()) {
         (void)addIslandQuestIcon(makeT4EntryRecord(t4));
     }

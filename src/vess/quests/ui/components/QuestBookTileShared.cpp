@@ -6,7 +6,7 @@
 #include "backend/VO/UserMacroQuestVO.h"
 #include "backend/VO/ValueText.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/ITierKingdoms.h"
+#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -182,7 +182,7 @@ void QuestBookTileShared::onView() {
     const auto record = managers::QuestManager::instance().getStaticQuestData(*quest);
     (void)r51core::popups::PopupManager::instance().killActiveOfType<popups::QuestBookPopup>();
     if (record && record->isT4Quest()) {
-        backend::seams::SeamRegistry::instance().get<backend::seams::ITierKingdoms>().showT4QuestDescription(
+        backend::seams::SeamRegistry::instance().get<backend::seams::IT4Scenes>().showT4QuestDescription(
             backend::VO::textOf(quest->macro_quest_type_key));
         return;
     }

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "backend/VO/TradingRecipeVO.h"
-#include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITradingPost.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -20,6 +19,7 @@
 #include "vess/events/SubTileEvent.h"
 #include "vess/managers/IdlePopupRegistry.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/T3SceneManager.h"
 #include "vess/managers/TradingRecipeRows.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
@@ -217,7 +217,7 @@ void OutOfEnergyPopupView::onCloseClicked() {
         }
     }
     // Closed without a purchase: the theatre's scene stops waiting to open its page again.
-    seams.get<backend::seams::ITierKingdoms>().removeEnergyListener();
+    vess::managers::T3SceneManager::instance().removeEnergyListener();
 }
 
 void OutOfEnergyPopupView::dispose() {

@@ -13,9 +13,9 @@
 #include "backend/VO/VessUserServerInfoForNeighborsVO.h"
 #include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/IFeaturePopups.h"
-#include "backend/seams/IHubIsland.h"
+#include "backend/seams/IMessageCenter.h"
 #include "backend/seams/ISocialNetworks.h"
-#include "backend/seams/ITierKingdoms.h"
+#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
 #include "gantry/engine/Gantry.h"
@@ -33,6 +33,9 @@
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IDavaveBuildingOverlay.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IIslandOverlays.h"
+#include "vess/managers/DavaveIslandManager.h"
+#include "vess/managers/SocialMeterController.h"
+#include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/structures/IslandFixture.h"
 #include "vess/ui/popups/BuildingUnlockPopup.h"
@@ -222,49 +225,28 @@ public:
     }
 };
 
-class RecordingHub final : public backend::seams::IHubIsland {
+// The hub island manager as the controllers reach it, its pages and the message centre's
+// notifications recorded: "house page", "meter page", "notify <key>".
+class RecordingHub final : public backend::seams::IMessageCenter {
 public:
     Keys log;
-    std::set<std::string> ready;
-    std::vector<std::string> crafters, meterHelpers;
-    bool socialSceneReady = false;
-    bool rewardsDue = false;
-    std::vector<std::pair<std::int32_t, std::string>> firstRewardKeys;
-    std::optional<double> initialInk;
+    vess::managers::DavaveIslandManager& manager = vess::managers::DavaveIslandManager::instance();
 
-    void upgradeDavaveIslandStructure(const std::string&, std::int32_t) override {}
-    void registerOverlay(const std::string& cls, const std::shared_ptr<void>&) override {
-        log.push_back("file " + cls);
+    // (Re)starts the manager, whose meter reads the rules as they stand, and records its pages.
+    void start() {
+        manager.reset();
+        manager.initialize();
+        manager.setHousePageOpener([this] { log.push_back("house page"); });
+        manager.setSocialMeterPageOpener([this] { log.push_back("meter page"); });
     }
-    void deregisterOverlay(const std::string& cls, const std::shared_ptr<void>&) override {
-        log.push_back("unfile " + cls);
+    [[nodiscard]] vess::managers::SocialMeterController& meter() const {
+        return *manager.socialMeterController();
     }
-    void launchDavaveHousePopup() override { log.push_back("house page"); }
-    [[nodiscard]] bool checkIfUpgradeReady(const std::string& key) const override {
-        return ready.count(key) > 0;
-    }
-    [[nodiscard]] std::vector<std::string> craftHelpers() const override { return crafters; }
-    void setCraftHelpers(std::vector<std::string> ids) override { crafters = std::move(ids); }
-    [[nodiscard]] std::vector<std::string> socialHelpers() const override { return meterHelpers; }
-    void setSocialHelpers(std::vector<std::string> ids) override { meterHelpers = std::move(ids); }
-    [[nodiscard]] bool canPlaySocialScene() const override { return socialSceneReady; }
-    [[nodiscard]] bool checkForRewards(double ink) const override {
-        const_cast<RecordingHub*>(this)->log.push_back("checkForRewards " +
-                                                       std::to_string(static_cast<int>(ink)));
-        return rewardsDue;
-    }
-    void setInitialInk(double ink) override { initialInk = ink; }
-    [[nodiscard]] std::vector<std::pair<std::int32_t, std::string>> meterFirstRewardKeys() const override {
-        return firstRewardKeys;
-    }
-    void showSocialMeterView() override { log.push_back("meter page"); }
-    void updateSocialInkInfo(const std::vector<std::string>& keys) override {
-        std::string all;
-        for (const auto& k : keys) {
-            all += " " + k;
-        }
-        log.push_back("ink info" + all);
-    }
+
+    [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
+    [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
+    void showPopup(const std::string&) override {}
+    void addNotification(const std::string& key) override { log.push_back("notify " + key); }
 };
 
 class RecordingTutorial final : public backend::seams::ITutorialProbe {
@@ -343,19 +325,14 @@ private:
     Keys& shown_;
 };
 
-class FakeTiers final : public backend::seams::ITierKingdoms {
+// The tier-4 kingdom in play.
+class FakeTiers final : public backend::seams::IT4Scenes {
 public:
-    bool initDone = true;
-    std::optional<std::string> activeScene;
     std::string t4;
-    int t3Pages = 0;
-    platform::EventDispatcher events;
-    [[nodiscard]] bool t3InitDone() const override { return initDone; }
-    [[nodiscard]] std::optional<std::string> getActiveT3Scene() const override { return activeScene; }
-    void launchT3ScenePopup() override { ++t3Pages; }
-    [[nodiscard]] platform::EventDispatcher& t3Events() override { return events; }
+    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::SceneVO>> getT4Scenes() const override {
+        return {};
+    }
     [[nodiscard]] std::string activeT4IslandKey() const override { return t4; }
-    void showT4QuestDescription(const std::string&) override {}
 };
 
 class FriendsData final : public backend::seams::ISocialNetworks {
@@ -421,13 +398,14 @@ protected:
         vess::fsm::StructuresFSMDescription::instance().initialize();
         vess::fsm::gameplaycontrollers::GameplayOverlays::set(overlays);
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IHubIsland>(hub);
+        seams.set<backend::seams::IMessageCenter>(hub);
+        hub->start();
         seams.set<backend::seams::ITutorialProbe>(tutorial);
         seams.set<backend::seams::IWorkshop>(workshop);
         seams.set<backend::seams::ICraftSlots>(slots);
         seams.set<backend::seams::IFeaturePopups>(popups);
         seams.set<backend::seams::IBuildingPopups>(buildingPopups);
-        seams.set<backend::seams::ITierKingdoms>(tiers);
+        seams.set<backend::seams::IT4Scenes>(tiers);
         seams.set<backend::seams::ISocialNetworks>(social);
         islandtest::flyDoobersTo(kingdomQuests);
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(buttonHud.get());
@@ -458,6 +436,31 @@ protected:
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(nullptr);
         vess::fsm::gameplaycontrollers::GameplayOverlays::set(nullptr);
         IslandFixture::TearDown();
+    }
+
+    // The social meter's levels with the first reward of each, as the rules give them (the rest of
+    // the rules as the world has them); the hub manager starts again to read them.
+    void setMeter(const std::vector<std::pair<int, std::string>>& levels) {
+        std::map<std::string, std::string> social;
+        std::string list;
+        for (const auto& [level, reward] : levels) {
+            list += (list.empty() ? "" : ",") + std::to_string(level);
+            social["meter_level_reward_" + std::to_string(level)] = reward;
+        }
+        social["meter_reward_levels"] = list;
+        putRules({{"upgrade_reward", "silver*10"}},
+                 {{"crafting", {{"craft_time_sync_interval", "300"}}}, {"social", social}});
+        hub->start();
+    }
+    // The social ink the player holds, in place of what was held.
+    static void holdInk(double amount) {
+        auto& inventory = vess::managers::UserInventoryManager::instance();
+        inventory.reset();
+        Value item = Value::object();
+        item.set("item_type", Value("material"));
+        item.set("item_type_key", Value("ink_social"));
+        item.set("amount", Value(amount));
+        inventory.addInventory(Value::array({item}));
     }
 
     // A building of base `baseKey` and `type` at `level` with server id `id`, with its controller.

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/VO/IslandTypeVO.h"
-#include "backend/seams/ITierKingdoms.h"
+#include "backend/seams/IT4Scenes.h"
 #include "platform/display/MouseEvent.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/Transition.h"
@@ -28,17 +28,15 @@ using vess::quests::ui::components::QuestTileList;
 using vess::quests::ui::icons::QuestBookIcon;
 
 // The tier-4 kingdom in play, and the tier-4 descriptions asked for.
-class TierKingdoms : public backend::seams::ITierKingdoms {
+class TierKingdoms : public backend::seams::IT4Scenes {
 public:
     std::string active;
     Keys described;
-    [[nodiscard]] bool t3InitDone() const override { return true; }
-    [[nodiscard]] std::optional<std::string> getActiveT3Scene() const override { return std::nullopt; }
-    void launchT3ScenePopup() override {}
-    [[nodiscard]] platform::EventDispatcher& t3Events() override { return events; }
+    [[nodiscard]] std::vector<std::shared_ptr<backend::VO::SceneVO>> getT4Scenes() const override {
+        return {};
+    }
     [[nodiscard]] std::string activeT4IslandKey() const override { return active; }
     void showT4QuestDescription(const std::string& key) override { described.push_back(key); }
-    platform::EventDispatcher events;
 };
 
 // Kingdoms "coldmere" (sort 1), "ashvale" (sort 2), "brook" (sort 2), the hub (sort 5), the tier-4
@@ -53,7 +51,7 @@ protected:
 
     void SetUp() override {
         QuestFixture::SetUp();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITierKingdoms>(tiers);
+        backend::seams::SeamRegistry::instance().set<backend::seams::IT4Scenes>(tiers);
         auto timed = islandtest::island("frostfen", 2, 4);
         timed->endTime = 2000000000;
         putWorld({islandtest::island("davave", 1, 5), islandtest::island("ashvale", 1, 2),

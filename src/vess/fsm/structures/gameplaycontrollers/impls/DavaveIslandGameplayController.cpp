@@ -7,7 +7,6 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IHubIsland.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/IStructureEntity.h"
@@ -21,6 +20,7 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IDavaveBuildingOverlay.h"
+#include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/screens/WorldScreen.h"
@@ -35,16 +35,14 @@ namespace {
 constexpr const char* WORLD_MAP_SCREEN = "world_map_screen";
 constexpr const char* UPGRADE_FAILED = "Structure upgrade failed for --> ";
 
-backend::seams::IHubIsland& hub() {
-    return SeamRegistry::instance().get<backend::seams::IHubIsland>();
+managers::DavaveIslandManager& hub() {
+    return managers::DavaveIslandManager::instance();
 }
 
-// The class an overlay is filed under with the hub island manager.
-std::string overlayClassOf(const BaseGameplayController::OverlayPtr& overlay) {
-    if (auto hubOverlay = std::dynamic_pointer_cast<IDavaveBuildingOverlay>(overlay)) {
-        return hubOverlay->kind();
-    }
-    return "Stage3DBaseWorldObjectOverlay";
+// What the hub island manager files: the overlays of the hub's own kinds.
+std::shared_ptr<managers::IHubBuildingOverlay>
+hubOverlayOf(const BaseGameplayController::OverlayPtr& overlay) {
+    return std::dynamic_pointer_cast<managers::IHubBuildingOverlay>(overlay);
 }
 
 } // namespace
@@ -132,14 +130,14 @@ void DavaveIslandGameplayController::onSpecialUpgrade(std::uint32_t id,
 
 void DavaveIslandGameplayController::registerOverlay(const OverlayPtr& overlay, bool) {
     StructureGameplayController::registerOverlay(overlay, false);
-    if (overlay) {
-        hub().registerOverlay(overlayClassOf(overlay), overlay);
+    if (auto filed = hubOverlayOf(overlay)) {
+        hub().registerOverlay(filed);
     }
 }
 
 void DavaveIslandGameplayController::deregisterOverlay(const OverlayPtr& overlay, bool) {
-    if (overlay) {
-        hub().deregisterOverlay(overlayClassOf(overlay), overlay);
+    if (auto filed = hubOverlayOf(overlay)) {
+        hub().deregisterOverlay(filed);
     }
     StructureGameplayController::deregisterOverlay(overlay, false);
 }

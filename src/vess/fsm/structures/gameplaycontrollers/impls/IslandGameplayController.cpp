@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "backend/VO/IslandTypeVO.h"
-#include "backend/seams/ITierKingdoms.h"
+#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "platform/core/DebugOutput.h"
@@ -97,7 +97,7 @@ bool IslandGameplayController::setCurrentState(const std::string& name) {
 
 void IslandGameplayController::onExitLockState() {
     const std::string key = islandKey();
-    if (key == SeamRegistry::instance().get<backend::seams::ITierKingdoms>().activeT4IslandKey()) {
+    if (key == SeamRegistry::instance().get<backend::seams::IT4Scenes>().activeT4IslandKey()) {
         // The tier-4 reveal leads on from here.
         removeLockOverlay();
         return;

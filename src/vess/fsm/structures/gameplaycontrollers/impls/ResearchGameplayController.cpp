@@ -2,7 +2,6 @@
 
 #include "backend/VessDataManager.h"
 #include "backend/seams/ICraftSlots.h"
-#include "backend/seams/IHubIsland.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
@@ -12,6 +11,7 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
+#include "vess/managers/DavaveIslandManager.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -81,7 +81,7 @@ void ResearchGameplayController::showClickUI() {
 }
 
 void ResearchGameplayController::helperReset() {
-    if (SeamRegistry::instance().get<backend::seams::IHubIsland>().craftHelpers().empty()) {
+    if (managers::DavaveIslandManager::instance().craftHelpers().empty()) {
         return;
     }
     backend::VessDataManager::instance().send(
@@ -89,7 +89,7 @@ void ResearchGameplayController::helperReset() {
         // The server has forgotten the helpers, whether or not this building is still there.
         [](const r51core::backend::VO::TransportVOPtr& reply) {
             if (reply && reply->payload.get("status").asBool()) {
-                SeamRegistry::instance().get<backend::seams::IHubIsland>().setCraftHelpers({});
+                managers::DavaveIslandManager::instance().setCraftHelpers({});
             }
         },
         nullptr);

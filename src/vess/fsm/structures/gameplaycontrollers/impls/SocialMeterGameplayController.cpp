@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "backend/VessDataManager.h"
-#include "backend/seams/IHubIsland.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
@@ -16,6 +15,8 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
+#include "vess/managers/DavaveIslandManager.h"
+#include "vess/managers/SocialMeterController.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/ui/transitions/TransitionManager.h"
@@ -31,8 +32,13 @@ namespace {
 constexpr const char* TRANSACTION_TYPE = "ink_meter";
 constexpr const char* MATERIAL = "material";
 
-backend::seams::IHubIsland& hub() {
-    return SeamRegistry::instance().get<backend::seams::IHubIsland>();
+managers::DavaveIslandManager& hub() {
+    return managers::DavaveIslandManager::instance();
+}
+
+// Null before the hub manager is initialised.
+managers::SocialMeterController* meter() {
+    return hub().socialMeterController();
 }
 
 // The first entry of a reward text; null when the notation refuses it (nothing, no key, or an
@@ -74,7 +80,8 @@ void SocialMeterGameplayController::onSocialInkUpdated() {
         return;
     }
     // "ink_complete" gives "work_complete", "ink_incomplete" "idle_forever".
-    const std::string state = hub().canPlaySocialScene() ? "work_complete" : "idle_forever";
+    const std::string state =
+        (meter() != nullptr && meter()->canPlaySocialScene()) ? "work_complete" : "idle_forever";
     if (state != currentStateName()) {
         setCurrentStateName(state);
     }
@@ -110,7 +117,7 @@ void SocialMeterGameplayController::helperReset() {
 void SocialMeterGameplayController::checkForRewards() {
     const auto ink = static_cast<double>(
         managers::UserInventoryManager::instance().getCountInInventory(MATERIAL, INK_SOCIAL));
-    if (!hub().checkForRewards(ink)) {
+    if (meter() == nullptr || !meter()->checkForRewards(ink)) {
         onDooberDone();
         return;
     }
@@ -126,7 +133,10 @@ void SocialMeterGameplayController::onRewardReply(const platform::amf::Value& pa
         onDooberDone();
         return;
     }
-    hub().setInitialInk(payload.get("lastPercentage").asNumber());
+    if (meter() != nullptr) {
+        const double last = payload.get("lastPercentage").asNumber();
+        meter()->setInitialInk(std::isfinite(last) ? static_cast<std::int32_t>(std::trunc(last)) : 0);
+    }
     std::vector<std::string> rewards;
     const auto list = payload.get("rewardList");
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -144,7 +154,11 @@ std::int32_t SocialMeterGameplayController::payoutLevel(const std::string& itemK
     // The table has no order; of several matching levels the highest is reported.
     std::int32_t level = 0;
     bool found = false;
-    for (const auto& [meterLevel, firstKey] : hub().meterFirstRewardKeys()) {
+    if (meter() == nullptr) {
+        return 0;
+    }
+    for (const auto& [meterLevel, items] : meter()->rewardsByLevel()) {
+        const std::string firstKey = !items.empty() && items.front() ? items.front()->itemKey : "";
         if (firstKey == itemKey && (!found || meterLevel > level)) {
             level = meterLevel;
             found = true;

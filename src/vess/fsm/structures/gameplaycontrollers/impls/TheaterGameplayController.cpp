@@ -1,7 +1,6 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/TheaterGameplayController.h"
 
 #include "backend/seams/IFeaturePopups.h"
-#include "backend/seams/ITierKingdoms.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
@@ -9,18 +8,19 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
+#include "vess/managers/T3SceneManager.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
-using backend::seams::ITierKingdoms;
 using backend::seams::SeamRegistry;
+using vess::managers::T3SceneManager;
 
 namespace {
 constexpr const char* SHOW_T3_ICON = "show_t3_icon";
 constexpr const char* HIDE_T3_ICON = "hide_t3_icon";
 
-ITierKingdoms& tiers() {
-    return SeamRegistry::instance().get<ITierKingdoms>();
+T3SceneManager& tiers() {
+    return T3SceneManager::instance();
 }
 } // namespace
 
@@ -39,18 +39,18 @@ void TheaterGameplayController::constructed() {
     if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(TUTORIAL)) {
         registerOverlay(HubStandInOverlay::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
-    auto& events = tiers().t3Events();
-    keepListening(events.addEventListener(ITierKingdoms::NEW_T3_SCENE,
+    auto& events = tiers();
+    keepListening(events.addEventListener(T3SceneManager::NEW_SCENE_RELEASED,
                                           guarded([this](platform::Event&) { updateState(); })));
-    keepListening(events.addEventListener(ITierKingdoms::SCENE_EXPIRED,
+    keepListening(events.addEventListener(T3SceneManager::SCENE_EXPIRED,
                                           guarded([this](platform::Event&) { updateState(); })));
-    if (tiers().t3InitDone()) {
+    if (tiers().initDone()) {
         updateState();
         return;
     }
     // Once: the handle goes with the first "init_done".
     auto once = std::make_shared<platform::ListenerHandle>();
-    *once = events.addEventListener(ITierKingdoms::INIT_DONE, guarded([this, once](platform::Event&) {
+    *once = events.addEventListener(T3SceneManager::INIT_DONE, guarded([this, once](platform::Event&) {
                                         once->remove();
                                         updateState();
                                     }));

@@ -1,6 +1,5 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/TradingPostGameplayController.h"
 
-#include "backend/seams/IHubIsland.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
@@ -8,6 +7,7 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
+#include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 
@@ -50,7 +50,7 @@ bool TradingPostGameplayController::applyServerState() {
 void TradingPostGameplayController::onUpgrade() {
     int count = 0;
     auto& buildings = managers::structures::PlayerStructureManager::instance();
-    const auto& hubIsland = SeamRegistry::instance().get<backend::seams::IHubIsland>();
+    const auto& hubIsland = managers::DavaveIslandManager::instance();
     if (const auto* onHub = std::as_const(buildings).getStructureEntitiesOnIsland(
             managers::islands::UserIslandManager::DAVAVE)) {
         for (const auto& [baseKey, entity] : *onHub) {
@@ -80,7 +80,7 @@ void TradingPostGameplayController::performActionOnClick() {
 
 void TradingPostGameplayController::showClickUI() {
     playSound(SOUND);
-    SeamRegistry::instance().get<backend::seams::IHubIsland>().launchDavaveHousePopup();
+    managers::DavaveIslandManager::instance().launchDavaveHousePopup();
 }
 
 } // namespace vess::fsm::gameplaycontrollers

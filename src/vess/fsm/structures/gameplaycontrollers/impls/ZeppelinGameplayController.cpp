@@ -1,10 +1,10 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/ZeppelinGameplayController.h"
 
-#include "backend/seams/IHubIsland.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/managers/DavaveIslandManager.h"
 #include "vess/ui/popups/BuildingUnlockPopup.h"
 
 namespace vess::fsm::gameplaycontrollers {
@@ -27,7 +27,7 @@ void ZeppelinGameplayController::showClickUI() {
             ui::popups::BuildingUnlockPopup::show(*structureEntity);
         }
     } else {
-        SeamRegistry::instance().get<backend::seams::IHubIsland>().launchDavaveHousePopup();
+        managers::DavaveIslandManager::instance().launchDavaveHousePopup();
     }
 }
 

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IWorldObjectOverlay.h"
+#include "vess/managers/DavaveIslandManager.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
 // The overlay above a hub building (its own, or the info badge): it takes the building's taps,
 // shows the faces of the friends who helped, and on a friend's island (visit mode) offers the help.
-class IDavaveBuildingOverlay : public virtual IWorldObjectOverlay {
+// The hub island manager files it by its kind, to hide or show all of them at once.
+class IDavaveBuildingOverlay : public virtual IWorldObjectOverlay, public managers::IHubBuildingOverlay {
 public:
     // What a tap on the building did to the overlay.
     enum class TouchAnswer {
@@ -23,6 +25,9 @@ public:
 
     // The class the hub island manager files it under ("Stage3DTheaterOverlay", ...).
     [[nodiscard]] virtual const std::string& kind() const = 0;
+    [[nodiscard]] std::string overlayClassName() const override { return kind(); }
+    // Shown or hidden with every hub overlay (a tutorial step).
+    void setOverlaysVisibility(bool visible) override { setVisible(visible); }
     virtual TouchAnswer touch() = 0;
     // The pictures of the friends who helped; an empty list clears the faces.
     virtual void refreshFacepileData(const std::vector<std::string>& pictureUrls) = 0;

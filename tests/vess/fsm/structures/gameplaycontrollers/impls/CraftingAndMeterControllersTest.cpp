@@ -90,52 +90,58 @@ TEST_F(CraftingAndMeter, TheCraftingBuildingFollowsTheSlotsAndReloadsThePlainArt
 TEST_F(CraftingAndMeter, HelperResetsAreSentOnlyForHelpersAndClearThemOnlyWhenTheServerSaysSo) {
     putWorld();
     startWith({});
+    using Manager = vess::managers::DavaveIslandManager;
     struct Case {
         const char* type;
         const char* command;
-        std::vector<std::string> RecordingHub::*helpers;
+        const std::vector<std::string>& (Manager::*helpers)() const;
+        void (Manager::*setHelpers)(std::vector<std::string>);
     } cases[] = {
-        {"crafter", "socialHelp.resetCraftHelpers", &RecordingHub::crafters},
-        {"social", "socialHelp.resetMeterHelpers", &RecordingHub::meterHelpers},
+        {"crafter", "socialHelp.resetCraftHelpers", &Manager::craftHelpers, &Manager::setCraftHelpers},
+        {"social", "socialHelp.resetMeterHelpers", &Manager::socialHelpers, &Manager::setSocialHelpers},
     };
+    auto& manager = hub->manager;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         auto b = building("davave_x", c.type, 1);
         auto& controller = dynamic_cast<gc::DavaveIslandGameplayController&>(*b->controller);
-        (*hub).*c.helpers = {};
+        (manager.*c.setHelpers)({});
         forgetCalls();
         controller.helperReset();
         flush();
         EXPECT_TRUE(sentOf(c.command).empty()) << "nobody helped: nothing to reset";
 
-        (*hub).*c.helpers = {"31"};
+        (manager.*c.setHelpers)({"31"});
         controller.helperReset();
         flush();
         ASSERT_EQ(1U, sentOf(c.command).size());
         EXPECT_EQ(0U, sentOf(c.command).front().args.size());
         answer(sentOf(c.command).front(), statusPayload(false));
-        EXPECT_EQ((std::vector<std::string>{"31"}), (*hub).*c.helpers);
+        EXPECT_EQ((std::vector<std::string>{"31"}), (manager.*c.helpers)());
         forgetCalls();
         controller.helperReset();
         flush();
         answerFailure(sentOf(c.command).front());
-        EXPECT_EQ((std::vector<std::string>{"31"}), (*hub).*c.helpers) << "a failed reset keeps the list";
+        EXPECT_EQ((std::vector<std::string>{"31"}), (manager.*c.helpers)())
+            << "a failed reset keeps the list";
         forgetCalls();
         controller.helperReset();
         flush();
         answer(sentOf(c.command).front(), statusPayload(true));
-        EXPECT_TRUE(((*hub).*c.helpers).empty());
+        EXPECT_TRUE((manager.*c.helpers)().empty());
     }
 }
 
 TEST_F(CraftingAndMeter, TheMeterIsCompleteWhileItsSocialSceneCanPlay) {
+    // One level at 2 ink: the meter's scene plays once the ink held reaches it.
+    setMeter({{2, "silver*1"}});
     auto b = building("davave_social", "social", 1);
     EXPECT_EQ("idle_forever", b->controller->currentStateName());
-    hub->socialSceneReady = true;
+    holdInk(2);
     r51core::managers::GlobalEventManager::instance().dispatchEvent(
         platform::Event("social_ink_update_event"));
     EXPECT_EQ("work_complete", b->controller->currentStateName());
-    hub->socialSceneReady = false;
+    holdInk(1);
     r51core::managers::GlobalEventManager::instance().dispatchEvent(
         platform::Event("social_ink_update_event"));
     EXPECT_EQ("idle_forever", b->controller->currentStateName());
@@ -144,20 +150,18 @@ TEST_F(CraftingAndMeter, TheMeterIsCompleteWhileItsSocialSceneCanPlay) {
 TEST_F(CraftingAndMeter, TwoRewardsFlyFromTheMeterAreTrackedAtTheHighestMatchingLevelAndOpenThePage) {
     putWorld();
     startWith({}, Value::array(), held("ink_social", 3));
-    hub->rewardsDue = true;
-    // Two levels pay amber first: the payout reports the higher one.
-    hub->firstRewardKeys = {{1, "silver"}, {4, "amber"}, {2, "amber"}};
+    // Two levels pay amber first: the payout reports the higher one. The ink held, 3, is past
+    // levels 1 and 2: a reward is due.
+    setMeter({{1, "silver*1"}, {4, "amber*1"}, {2, "amber*1"}});
     auto b = building("davave_social", "social", 1);
     forgetCalls();
     b->controller->performActionOnClick();
     flush();
-    EXPECT_EQ((Keys{"checkForRewards 3"}), (Keys{hub->log.back()}));
     ASSERT_EQ(1U, sentOf("socialHelp.rewardMeter").size());
     EXPECT_EQ(0U, sentOf("socialHelp.rewardMeter").front().args.size());
     tracker->forget();
     answer(sentOf("socialHelp.rewardMeter").front(), rewardPayload({Value("silver*50"), Value("amber*2")}));
-    ASSERT_TRUE(hub->initialInk);
-    EXPECT_EQ(3, *hub->initialInk) << "the meter starts from what was paid";
+    EXPECT_EQ(3, hub->meter().initialInk()) << "the meter starts from what was paid";
     EXPECT_EQ(2U, kingdomQuests->doobers.size());
     EXPECT_EQ(0, kingdomQuests->doobers.front().rfind("silver*50 from", 0));
     EXPECT_EQ(0, kingdomQuests->doobers.back().rfind("amber*2 from", 0));
@@ -172,8 +176,7 @@ TEST_F(CraftingAndMeter, TwoRewardsFlyFromTheMeterAreTrackedAtTheHighestMatching
 TEST_F(CraftingAndMeter, ARefusedRewardIsSkippedAndTheRestFly) {
     putWorld();
     startWith({}, Value::array(), held("ink_social", 3));
-    hub->rewardsDue = true;
-    hub->firstRewardKeys = {{2, "amber"}};
+    setMeter({{2, "amber*1"}});
     auto b = building("davave_social", "social", 1);
     b->controller->performActionOnClick();
     flush();
@@ -200,7 +203,8 @@ TEST_F(CraftingAndMeter, WithoutAPayoutTheMeterOpensItsPage) {
     flush();
     EXPECT_TRUE(sentOf("socialHelp.rewardMeter").empty());
     EXPECT_EQ(1, meterPages());
-    hub->rewardsDue = true;
+    // A level below the ink held: a reward is due at every tap (the meter emptied each time).
+    setMeter({{0, "silver*1"}});
     struct Case {
         const char* what;
         bool fail;
@@ -314,7 +318,7 @@ TEST_F(CraftingAndMeter, AFriendsMeterIsFilledOnceAndItsInkReachesTheMessageCent
     Value payload = Value::object();
     payload.set("userInventoryVOList", Value::array({item}));
     answer(sentOf("socialHelp.helpMeter").front(), payload);
-    EXPECT_EQ("ink info ink_social", hub->log.back());
+    EXPECT_EQ("notify inkling_scene_ready", hub->log.back()) << "the ink tells the message centre";
 
     // A failed help changes nothing further; the flag stays cleared.
     visit->assistMeter = true;
@@ -324,7 +328,7 @@ TEST_F(CraftingAndMeter, AFriendsMeterIsFilledOnceAndItsInkReachesTheMessageCent
     flush();
     answerFailure(sentOf("socialHelp.helpMeter").front());
     EXPECT_FALSE(visit->assistMeter);
-    EXPECT_EQ(1, std::count(hub->log.begin(), hub->log.end(), "ink info ink_social"));
+    EXPECT_EQ(1, std::count(hub->log.begin(), hub->log.end(), "notify inkling_scene_ready"));
 }
 
 TEST_F(CraftingAndMeter, AFriendsHouseAndOrdinaryBuildingsShowNothingAndDoNothing) {

@@ -3,6 +3,7 @@
 // and the controller each building type gets.
 #include <gtest/gtest.h>
 
+#include "backend/VO/DavaveBuildingVO.h"
 #include "vess/fsm/structures/gameplaycontrollers/GameplayControllerFactory.h"
 #include "vess/fsm/structures/gameplaycontrollers/HubFixture.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/AchievementGameplayController.h"
@@ -18,6 +19,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/ResearchGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/SocialMeterGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/TradingPostGameplayController.h"
+#include "vess/managers/T3SceneManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 
 namespace hubtest {
@@ -247,7 +249,7 @@ TEST_F(HubControllers, AReplyAfterDisposalReachesNothing) {
 TEST_F(HubControllers, TheFirstTapOnTheHelpersFacesResetsTheHelpersTheNextOpensThePage) {
     putWorld();
     startWith({});
-    hub->meterHelpers = {"21", "22"};
+    hub->manager.setSocialHelpers({"21", "22"});
     auto b = building("davave_social", "social", 1);
     auto& meter = as<gc::SocialMeterGameplayController>(b);
     meter.updateFacepile({"face21.png", "face22.png"});
@@ -260,7 +262,7 @@ TEST_F(HubControllers, TheFirstTapOnTheHelpersFacesResetsTheHelpersTheNextOpensT
         p.set("status", Value(true));
         return p;
     }());
-    EXPECT_TRUE(hub->meterHelpers.empty());
+    EXPECT_TRUE(hub->manager.socialHelpers().empty());
     EXPECT_EQ(0, std::count(hub->log.begin(), hub->log.end(), "meter page"))
         << "the page waits for the next tap";
 
@@ -293,7 +295,9 @@ TEST_F(HubControllers, TheInfoBadgeStandsInFrontOfTheHouseUntilItsTutorialIsPlay
     ASSERT_TRUE(active);
     EXPECT_EQ(gc::GameplayOverlays::BUILDING_INFO, active->kind());
     EXPECT_EQ(2U, house->controller->overlayArray().size());
-    EXPECT_EQ((Keys{"file Stage3DTradingPostOverlay", "file Stage3DBuildingInfoOverlay"}), hub->log)
+    EXPECT_EQ((std::map<std::string, std::size_t>{{"Stage3DBuildingInfoOverlay", 1},
+                                                  {"Stage3DTradingPostOverlay", 1}}),
+              hub->manager.registeredOverlayCounts())
         << "every overlay is filed with the hub";
 
     // The newspaper's badge is its only overlay, and only while its tutorial is owed.
@@ -320,7 +324,14 @@ TEST_F(HubControllers, TheHouseAlternatesItsStateAtEveryRecountWhileBuildingsAre
     EXPECT_EQ("idle_forever", house->controller->currentStateName());
     EXPECT_EQ(0, controller.upradeLevel());
     ASSERT_TRUE(std::as_const(buildings).getStructureEntitiesOnIsland("davave"));
-    hub->ready = {"davave_house"};
+    // The house's score reaches level 2 of its ranges; its building stands at 1.
+    hub->manager.upgradeDavaveIslandStructure("davave_house", 15);
+    hub->manager.onBuildingRows({[] {
+        auto row = std::make_shared<backend::VO::DavaveBuildingVO>();
+        row->structure_base_key = "davave_house";
+        row->threshold_range = "0-10,10-20,20-30";
+        return row;
+    }()});
     const auto overlay = overlays->last(gc::TradingPostGameplayController::OVERLAY);
     overlays->log.clear();
     Keys states;
@@ -333,8 +344,7 @@ TEST_F(HubControllers, TheHouseAlternatesItsStateAtEveryRecountWhileBuildingsAre
     EXPECT_EQ((Keys{"state work_complete", "state work", "state work_complete"}),
               overlays->of(gc::TradingPostGameplayController::OVERLAY))
         << "each recount redraws the number";
-    hub->ready.clear();
-    r51core::managers::GlobalEventManager::instance().dispatchEvent(platform::Event("upgrade_event"));
+    hub->manager.upgradeDavaveIslandStructure("davave_house", 5);
     EXPECT_EQ("idle_forever", house->controller->currentStateName());
     // Hub buildings are never locked: the crafter description has no "locked".
     auto atZero = building("davave_house", "trading_post", 0, 2);
@@ -342,35 +352,44 @@ TEST_F(HubControllers, TheHouseAlternatesItsStateAtEveryRecountWhileBuildingsAre
 }
 
 TEST_F(HubControllers, TheTheatreFollowsTheTierThreeScenesOnVirtualTime) {
-    tiers->initDone = false;
-    tiers->activeScene = "theater_scene1";
+    // One row running at the server time of 2021-01-01 and ending a day later.
+    auto& t3 = vess::managers::T3SceneManager::instance();
+    double serverMs = 1609459200000.0 + 3600000.0;
+    t3.setServerClock([&serverMs] { return serverMs; });
+    int t3Pages = 0;
+    t3.setPageOpener([&t3Pages](const vess::managers::T3SceneManager::Row&) { ++t3Pages; });
+    auto row = std::make_shared<backend::VO::T3SceneVO>();
+    row->key = "theater_scene1";
+    row->start_date = "1/1/2021";
+    row->scene_duration = 1;
     auto theatre = building("davave_theater", "theatre", 1, 1);
     EXPECT_NE("work", theatre->controller->currentStateName()) << "waits for the manager";
-    tiers->events.dispatchEvent(platform::Event(backend::seams::ITierKingdoms::INIT_DONE));
+    t3.onRows({row});
     EXPECT_EQ("work", theatre->controller->currentStateName());
-    tiers->events.dispatchEvent(platform::Event(backend::seams::ITierKingdoms::INIT_DONE));
+    t3.dispatchEvent(platform::Event(vess::managers::T3SceneManager::INIT_DONE));
     overlays->log.clear();
     runVirtual(10000);
     EXPECT_EQ((Keys{"state work"}), overlays->of(gc::TheaterGameplayController::OVERLAY))
         << "\"work\" runs out after 10 s and is entered again";
 
     theatre->controller->performActionOnClick();
-    EXPECT_EQ(1, tiers->t3Pages);
+    EXPECT_EQ(1, t3Pages);
     tutorial->playing = true;
     theatre->controller->performActionOnClick();
-    EXPECT_EQ(1, tiers->t3Pages) << "no tap during a tutorial";
+    EXPECT_EQ(1, t3Pages) << "no tap during a tutorial";
     tutorial->playing = false;
 
-    tiers->activeScene.reset();
-    tiers->events.dispatchEvent(platform::Event(backend::seams::ITierKingdoms::SCENE_EXPIRED));
+    serverMs += vess::managers::T3SceneManager::DAY_MS;
+    t3.dispatchEvent(platform::Event(vess::managers::T3SceneManager::SCENE_EXPIRED));
     EXPECT_EQ("idle_forever", theatre->controller->currentStateName());
     theatre->controller->performActionOnClick();
     EXPECT_EQ((Keys{"coming soon t3_theater"}), popups->shown);
     theatre->controller->dispose();
-    tiers->activeScene = "theater_scene1";
-    tiers->events.dispatchEvent(platform::Event(backend::seams::ITierKingdoms::NEW_T3_SCENE));
+    serverMs -= vess::managers::T3SceneManager::DAY_MS;
+    t3.dispatchEvent(platform::Event(vess::managers::T3SceneManager::NEW_SCENE_RELEASED));
     EXPECT_EQ("idle_forever", theatre->controller->currentStateName())
         << "nothing reaches a disposed theatre";
+    t3.reset();
 }
 
 TEST_F(HubControllers, ALockedTrophyAnswersWithTheUnlockPopupUntilItsBuildTimeHasRun) {

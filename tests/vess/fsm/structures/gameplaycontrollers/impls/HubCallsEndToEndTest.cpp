@@ -29,7 +29,7 @@ protected:
         vess::fsm::StructuresFSMDescription::instance().reset();
         vess::fsm::StructuresFSMDescription::instance().initialize();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::IHubIsland>(hub);
+        seams.set<backend::seams::IMessageCenter>(hub);
         seams.set<backend::seams::ISocialNetworks>(social);
         seams.set<backend::seams::ITutorialProbe>(tutorial);
     }
@@ -96,6 +96,9 @@ protected:
 TEST_F(HubCallsEndToEnd, TheHelpsFillTheMeterThatPaysOutAndTheSpecialUpgradesAreAccepted) {
     ASSERT_NO_FATAL_FAILURE(run());
     ASSERT_EQ(0, ink());
+    // The hub manager starts with the game, once the rules and the start-up data are in.
+    hub->start();
+    hub->log.clear();
 
     // Two helps on friends' meters, each on a visit of its own.
     for (int i = 0; i < 2; ++i) {
@@ -106,17 +109,15 @@ TEST_F(HubCallsEndToEnd, TheHelpsFillTheMeterThatPaysOutAndTheSpecialUpgradesAre
         friendsMeter->controller->performActionOnClick();
         ASSERT_TRUE(settle());
     }
-    EXPECT_EQ(2, std::count(hub->log.begin(), hub->log.end(), "ink info ink_social"));
+    EXPECT_EQ(2, std::count(hub->log.begin(), hub->log.end(), "notify inkling_scene_ready"));
     EXPECT_EQ(2, ink()) << "the server's inventory change reached the player";
 
     // The hub's meter pays the two levels the ink reached.
-    hub->rewardsDue = true;
     auto meter = fromStartUp("davave_social_1");
     ASSERT_TRUE(meter);
     meter->controller->performActionOnClick();
     ASSERT_TRUE(settle());
-    ASSERT_TRUE(hub->initialInk);
-    EXPECT_EQ(2, *hub->initialInk);
+    EXPECT_EQ(2, hub->meter().initialInk());
     ASSERT_TRUE(runUntil([&] { return std::count(hub->log.begin(), hub->log.end(), "meter page") == 1; }));
 
     // The special upgrades: the server refuses a wrong extra argument, so acceptance shows it.

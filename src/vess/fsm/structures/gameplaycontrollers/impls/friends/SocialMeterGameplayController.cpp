@@ -2,12 +2,12 @@
 
 #include "backend/VO/InventoryVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IHubIsland.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/SocialMeterGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/HubStandInOverlay.h"
+#include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 
 namespace vess::fsm::gameplaycontrollers::friends {
@@ -69,7 +69,7 @@ void SocialMeterGameplayController::showClickUI() {
                     keys.push_back(backend::VO::textOf(item->item_type_key));
                 }
             }
-            SeamRegistry::instance().get<backend::seams::IHubIsland>().updateSocialInkInfo(keys);
+            managers::DavaveIslandManager::instance().updateSocialInkInfo(keys);
         },
         [](const r51core::backend::VO::TransportVOPtr&) {},
         {platform::amf::Value::array(std::move(friendId))});
