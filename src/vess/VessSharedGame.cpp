@@ -110,7 +110,9 @@
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/hog/SceneInfoCommand.h"
+#include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/IslandCommands.h"
+#include "vess/managers/islands/VisitCommands.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureSeams.h"
@@ -251,6 +253,7 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          [](VessSharedGame& g) {
              vess::screens::map::WorldMap::setEntitySource(g.worldEngine_->entitySource());
              vm::islands::UserIslandManager::instance().setWorldMaps(g.worldEngine_.get());
+             vm::islands::FriendIslandManager::instance().setWorldMaps(g.worldEngine_.get());
              vm::structures::PlayerStructureManager::instance().setEntityFactory(g.worldEngine_.get());
              vess::ui::transitions::TransitionManager::instance().setCloudRendererFactory(
                  g.worldEngine_.get());
@@ -258,26 +261,33 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          [](VessSharedGame&) {
              vess::ui::transitions::TransitionManager::instance().setCloudRendererFactory(nullptr);
              vm::structures::PlayerStructureManager::instance().setEntityFactory(nullptr);
+             vm::islands::FriendIslandManager::instance().setWorldMaps(nullptr);
              vm::islands::UserIslandManager::instance().setWorldMaps(nullptr);
              vess::screens::map::WorldMap::setEntitySource(nullptr);
          }},
         {"the world HUD handed to the islands, the buildings and the transitions",
          [](VessSharedGame& g) {
              vm::islands::UserIslandManager::instance().setWorldHud(g.worldHud_.get());
+             vm::islands::FriendIslandManager::instance().setWorldHud(g.worldHud_.get());
              vm::structures::PlayerStructureManager::instance().setWorldHud(g.worldHud_.get());
              vess::ui::transitions::TransitionManager::instance().setWorldHud(g.worldHud_.get());
          },
          [](VessSharedGame&) {
              vess::ui::transitions::TransitionManager::instance().setWorldHud(nullptr);
              vm::structures::PlayerStructureManager::instance().setWorldHud(nullptr);
+             vm::islands::FriendIslandManager::instance().setWorldHud(nullptr);
              vm::islands::UserIslandManager::instance().setWorldHud(nullptr);
          }},
         // The islands switch views under the UI's clouds, which sit above the managers.
-        {"the cloud transitions handed to the islands",
+        {"the cloud transitions handed to the islands and the friend visits",
          [](VessSharedGame& g) {
              vm::islands::UserIslandManager::instance().setTransitions(g.islandTransitions_.get());
+             vm::islands::FriendIslandManager::instance().setTransitions(g.islandTransitions_.get());
          },
-         [](VessSharedGame&) { vm::islands::UserIslandManager::instance().setTransitions(nullptr); }},
+         [](VessSharedGame&) {
+             vm::islands::FriendIslandManager::instance().setTransitions(nullptr);
+             vm::islands::UserIslandManager::instance().setTransitions(nullptr);
+         }},
         // The scene tiles sit below the scene flow: the HUD that makes them hands it on.
         {"the scene flow handed to the world HUD's scene tiles",
          [](VessSharedGame&) {
@@ -619,6 +629,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { vess::crafts::ui::CraftViewManager::instance().reset(); }},
         {"UserIslandManager::reset",
          [](VessSharedGame&) { vm::islands::UserIslandManager::instance().reset(); }},
+        // A visit does not outlive a restart: its mode would refuse every switch to an island.
+        {"FriendIslandManager::reset",
+         [](VessSharedGame&) { vm::islands::FriendIslandManager::instance().reset(); }},
         {"UserInitialDataManager::reset",
          [](VessSharedGame&) { vm::UserInitialDataManager::instance().reset(); }},
         {"UserP0DataManager::reset", [](VessSharedGame&) { vm::UserP0DataManager::instance().reset(); }},
@@ -802,6 +815,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vm::hog::SceneInfoCommand::registerCommand(); }},
         {"IslandCommands::registerCommands",
          [](VessSharedGame&) { vm::islands::IslandCommands::registerCommands(); }},
+        {"VisitCommands::registerCommands",
+         [](VessSharedGame&) { vm::islands::VisitCommands::registerCommands(); }},
         {"SceneCommands::registerCommands",
          [](VessSharedGame&) { vess::HOG::managers::SceneCommands::registerCommands(); }},
         {"QuestCommands::registerCommands",

@@ -17,7 +17,6 @@
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomArcs.h"
@@ -69,11 +68,10 @@ using Installed =
              ITutorialProbe, ICraftingBuildings, IWorkshop, ICraftSlots, IWorkshopHeader>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
-using NotBuilt =
-    SeamList<IAdZones, INewspaperView, ITradingPost, IAchievements, ILocalNotifications, IFriendVisits,
-             IKingdomRevisits, ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics,
-             IBuildingPopups, IVazPosts, IFeaturePopups, IMessageCenter, IT4Scenes, IRevisitSceneStatus,
-             IFriendProfiles, IFriendsPanel, IKingdomArcs>;
+using NotBuilt = SeamList<IAdZones, INewspaperView, ITradingPost, IAchievements, ILocalNotifications,
+                          IKingdomRevisits, ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate,
+                          IRvtAnalytics, IBuildingPopups, IVazPosts, IFeaturePopups, IMessageCenter,
+                          IT4Scenes, IRevisitSceneStatus, IFriendProfiles, IFriendsPanel, IKingdomArcs>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

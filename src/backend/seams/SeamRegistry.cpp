@@ -16,7 +16,6 @@
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IFriendProfiles.h"
-#include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomArcs.h"
@@ -348,14 +347,6 @@ public:
     }
 };
 
-// No friend's hub is ever visited.
-class NullFriendVisits final : public IFriendVisits {
-public:
-    [[nodiscard]] bool visitMode() const override { return false; }
-    void endVisitMode() override {}
-    [[nodiscard]] std::optional<std::string> getActiveIsland() const override { return std::nullopt; }
-};
-
 // No revisit is ever active.
 class NullKingdomRevisits final : public IKingdomRevisits {
 public:
@@ -564,13 +555,12 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullWorkshop>(),
                 std::make_shared<NullWorkshopHeader>(), std::make_shared<NullTradingPost>(),
                 std::make_shared<NullCraftSlots>(), std::make_shared<NullAchievements>(),
-                std::make_shared<NullLocalNotifications>(), std::make_shared<NullFriendVisits>(),
-                std::make_shared<NullKingdomRevisits>(), std::make_shared<NullSocialNetworks>(),
-                std::make_shared<NullTutorialArrow>(), std::make_shared<NullCategoryTitles>(),
-                std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
-                std::make_shared<NullBuildingPopups>(), std::make_shared<NullVazPosts>(),
-                std::make_shared<NullUpgradeEffects>(), std::make_shared<NullCraftingBuildings>(),
-                std::make_shared<NullFeaturePopups>(),
+                std::make_shared<NullLocalNotifications>(), std::make_shared<NullKingdomRevisits>(),
+                std::make_shared<NullSocialNetworks>(), std::make_shared<NullTutorialArrow>(),
+                std::make_shared<NullCategoryTitles>(), std::make_shared<NullLeaveAppGate>(),
+                std::make_shared<NullRvtAnalytics>(), std::make_shared<NullBuildingPopups>(),
+                std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
+                std::make_shared<NullCraftingBuildings>(), std::make_shared<NullFeaturePopups>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NullMessageCenter>(), // The scene tiles' and effects' later subsystems.
                 std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),

@@ -16,7 +16,6 @@ class IConnectionTexts;
 class ICraftSlots;
 class ICraftingBuildings;
 class IFeaturePopups;
-class IFriendVisits;
 class IGameRoot;
 class IKingdomArcs;
 class IKingdomRevisits;
@@ -87,7 +86,6 @@ private:
         std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<ITradingPost>,
         // The islands, buildings and transitions reach these.
         std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,
-        std::shared_ptr<IFriendVisits>,
         std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.
         std::shared_ptr<ISocialNetworks>, std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>,
         std::shared_ptr<ILeaveAppGate>, std::shared_ptr<IRvtAnalytics>,

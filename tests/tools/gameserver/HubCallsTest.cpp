@@ -1,9 +1,13 @@
 // The local game server's hub calls: the special upgrade of a hub building with the extra argument
-// its kind carries, the social meter paid from the player's "ink_social", the helper resets, a
-// generated friend's hub and the help given on it.
+// its kind carries, the social meter paid from the player's "ink_social", the helper resets, the
+// friends' stored hubs (for friends only) and the helps both ways, once a period.
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "ServerHarness.h"
 
@@ -90,7 +94,7 @@ TEST_F(GameServerHub, TheMeterPaysEachLevelOnceFromTheInkTheHelpsBrought) {
 
     // Each help on a friend's meter gives one ink of the player's own.
     for (int i = 0; i < 2; ++i) {
-        Value r = l.batch(seq++, {{"socialHelp.helpMeter", {Value::array({N(900 + i)})}}});
+        Value r = l.batch(seq++, {{"socialHelp.helpMeter", {Value::array({N(5000 + i)})}}});
         const Value list = *payloadOf(firstRet(r)).get("userInventoryVOList");
         ASSERT_EQ(list.items().size(), 1U);
         EXPECT_EQ(list.items()[0].str("item_type_key"), "ink_social");
@@ -116,9 +120,9 @@ TEST_F(GameServerHub, HelpCallsNameOneFriendAndResetsTakeNothing) {
     Launch l(port_, "dev-hub-help");
     double seq = 1;
     Value craft =
-        payloadOf(firstRet(l.batch(seq++, {{"socialHelp.helpCraft", {Value::array({S("4242")})}}})));
+        payloadOf(firstRet(l.batch(seq++, {{"socialHelp.helpCraft", {Value::array({S("5000")})}}})));
     ASSERT_TRUE(craft.get("friendCraftingSlotVO"));
-    EXPECT_EQ(craft.get("friendCraftingSlotVO")->str("user_id"), "4242");
+    EXPECT_EQ(craft.get("friendCraftingSlotVO")->str("user_id"), "5000");
     EXPECT_EQ(craft.get("friendCraftingSlotVO")->num("crafting_state"), 1);
     EXPECT_TRUE(craft.get("userCraftList")->isArray());
     for (const char* reset : {"socialHelp.resetCraftHelpers", "socialHelp.resetMeterHelpers"}) {
@@ -131,7 +135,9 @@ TEST_F(GameServerHub, HelpCallsNameOneFriendAndResetsTakeNothing) {
         std::vector<Value> args;
     } refused[] = {
         {"no argument", {}},
-        {"a bare id", {N(4242)}},
+        {"a bare id", {N(5001)}},
+        {"not a friend", {Value::array({N(4242)})}},
+        {"not a number", {Value::array({S("50x")})}},
         {"two friends", {Value::array({N(1), N(2)})}},
         {"an empty id", {Value::array({S("")})}},
     };
@@ -143,42 +149,130 @@ TEST_F(GameServerHub, HelpCallsNameOneFriendAndResetsTakeNothing) {
     }
 }
 
-TEST_F(GameServerHub, AFriendsHubIsGeneratedFromTheFriendsId) {
+// The generated friends as friends.json stores them, by user id.
+std::map<double, nlohmann::json> storedFriends() {
+    std::ifstream in(sharedContent() / "server" / "friends.json", std::ios::binary);
+    const auto all = nlohmann::json::parse(in);
+    std::map<double, nlohmann::json> out;
+    for (const auto& f : all["friends"])
+        out[f["userId"].get<double>()] = f;
+    return out;
+}
+
+TEST_F(GameServerHub, AFriendsHubIsItsStoredHubAndOnlyFriendsAreAnswered) {
     Launch l(port_, "dev-hub-friend");
     double seq = 1;
-    auto hubOf = [&](double friendId) {
-        std::map<std::string, std::string> out; // base by level key
-        Value p = payloadOf(firstRet(l.batch(seq++, {{"davaveIsland.getFriendDetails", {N(friendId)}}})));
-        EXPECT_TRUE(p.get("canAssistMeter")->asBool());
-        EXPECT_TRUE(p.get("canAssistCraft")->asBool());
-        EXPECT_EQ(p.get("friendLongestActiveCraft")->str("user_id"), std::to_string(int(friendId)));
-        for (const auto& s : p.get("davaveStructures")->items()) {
+    auto details = [&](double friendId) {
+        return firstRet(l.batch(seq++, {{"davaveIsland.getFriendDetails", {N(friendId)}}}));
+    };
+    auto levels = [](const Value& payload) {
+        std::map<std::string, int> out; // base -> level, from the level key's last part
+        for (const auto& s : payload.get("davaveStructures")->items()) {
             const std::string key = s.str("structure_type_key");
-            out[key.substr(0, key.rfind('_'))] = key;
+            out[key.substr(0, key.rfind('_'))] = std::stoi(key.substr(key.rfind('_') + 1));
         }
         return out;
     };
-    const auto first = hubOf(4242);
-    const auto own = hubIds(l, seq++);
-    std::size_t ownHub = 0;
-    for (const auto& [key, id] : own)
-        ownHub += key.rfind("davave_", 0) == 0 ? 1 : 0;
-    EXPECT_EQ(first.size(), ownHub) << "every hub building of the content, once";
+    const auto stored = storedFriends();
+    ASSERT_EQ(stored.size(), 120U);
+    ASSERT_EQ(stored.begin()->first, 5000);
+
+    // A friend's hub stands at the levels stored with it, as far as each building's chain goes.
+    const Value first = payloadOf(details(5000));
+    const auto hub = levels(first);
+    ASSERT_FALSE(hub.empty());
     bool above = false;
-    for (const auto& [base, key] : first) {
-        EXPECT_EQ(base.rfind("davave_", 0), 0U) << key;
-        above = above || own.count(key) == 0;
+    for (const auto& [base, level] : hub) {
+        SCOPED_TRACE(base);
+        EXPECT_EQ(base.rfind("davave_", 0), 0U);
+        EXPECT_LE(level, stored.at(5000)["hubLevels"][base].get<int>());
+        above = above || level > 1;
     }
     EXPECT_TRUE(above) << "a friend is further along than a new player";
-    EXPECT_EQ(hubOf(4242), first) << "the same friend, the same hub";
-    EXPECT_NE(hubOf(4243), first) << "another friend, another hub";
+    EXPECT_EQ(levels(payloadOf(details(5000))), hub) << "the same friend, the same hub";
+    EXPECT_NE(levels(payloadOf(details(5001))), hub) << "another friend, another hub";
+    EXPECT_TRUE(first.get("canAssistMeter")->asBool());
+    EXPECT_TRUE(first.get("canAssistCraft")->asBool());
+    ASSERT_TRUE(first.get("friendLongestActiveCraft")->isObject());
+    EXPECT_EQ(first.get("friendLongestActiveCraft")->str("user_id"), "5000");
+    EXPECT_EQ(first.get("friendLongestActiveCraft")->str("crafting_recipe_type_key"),
+              stored.at(5000)["craft"]["recipe"].get<std::string>());
 
-    for (const auto& args :
-         std::vector<std::vector<Value>>{{}, {S("4242")}, {N(0)}, {N(1.5)}, {N(1), N(2)}}) {
-        EXPECT_EQ(errorCodeOf(firstRet(l.batch(seq++, {{"davaveIsland.getFriendDetails", args}}))), 400);
+    // A friend without a running craft offers no craft help.
+    const Value idle = payloadOf(details(5004));
+    ASSERT_TRUE(stored.at(5004)["craft"].is_null());
+    EXPECT_FALSE(idle.get("canAssistCraft")->asBool());
+    EXPECT_TRUE(idle.get("friendLongestActiveCraft")->isNull());
+
+    // The default friend "2": every hub building at its first level, for the tutorial.
+    const auto fixed = levels(payloadOf(details(2)));
+    ASSERT_EQ(fixed.size(), hub.size());
+    for (const auto& [base, level] : fixed) {
+        EXPECT_EQ(level, fixed.begin()->second) << base;
+        EXPECT_LE(level, hub.at(base)) << base;
+    }
+
+    for (const auto& args : std::vector<std::vector<Value>>{
+             {N(4242)}, {N(1)}, {N(4999)}, {}, {S("5000")}, {N(0)}, {N(5000.5)}, {N(5000), N(5001)}}) {
+        EXPECT_EQ(errorCodeOf(firstRet(l.batch(seq++, {{"davaveIsland.getFriendDetails", args}}))), 400)
+            << "anyone else, or any other argument, is refused";
     }
     addFault({{"target", "davaveIsland.getFriendDetails"}, {"kind", "errorRecord"}, {"code", 500}});
-    EXPECT_EQ(errorCodeOf(firstRet(l.batch(seq++, {{"davaveIsland.getFriendDetails", {N(4242)}}}))), 500);
+    EXPECT_EQ(errorCodeOf(details(5000)), 500);
+}
+
+// The player may help each friend's meter and craft once a period; a forced round of the friends
+// opens the helps again and brings the player new helpers.
+TEST_F(GameServerHub, EachHelpIsOpenOnceAPeriodAndTheFriendsHelpTheirPlayerInRounds) {
+    Launch l(port_, "dev-hub-rounds");
+    double seq = 1;
+    auto details = [&](double friendId) {
+        return payloadOf(firstRet(l.batch(seq++, {{"davaveIsland.getFriendDetails", {N(friendId)}}})));
+    };
+    auto help = [&](const char* call, double friendId) {
+        return errorCodeOf(firstRet(l.batch(seq++, {{call, {Value::array({N(friendId)})}}})));
+    };
+    auto helpers = [&] {
+        const Value p1 = payloadOf(firstRet(l.batch(seq++, {{"user.getP1Data", {}}})));
+        const Value* social = p1.get("davaveIsland")->get("social_help");
+        std::vector<std::string> meter, craft;
+        for (const auto& id : social->get("meter")->items())
+            meter.push_back(id.asString());
+        for (const auto& id : social->get("craft")->items())
+            craft.push_back(id.asString());
+        return std::make_pair(meter, craft);
+    };
+
+    const auto firstRound = helpers();
+    EXPECT_EQ(firstRound.first.size(), 3U) << "a new player starts helped";
+    EXPECT_EQ(firstRound.second.size(), 2U);
+    for (const auto& id : firstRound.first)
+        EXPECT_GE(std::stoi(id), 5000) << "by generated friends";
+
+    EXPECT_EQ(help("socialHelp.helpMeter", 5002), 0);
+    EXPECT_EQ(help("socialHelp.helpCraft", 5002), 0);
+    EXPECT_FALSE(details(5002).get("canAssistMeter")->asBool());
+    EXPECT_FALSE(details(5002).get("canAssistCraft")->asBool());
+    EXPECT_TRUE(details(5003).get("canAssistMeter")->asBool()) << "another friend is still open";
+    EXPECT_EQ(help("socialHelp.helpMeter", 5002), 400) << "once a period";
+    EXPECT_EQ(help("socialHelp.helpCraft", 5002), 400);
+    EXPECT_EQ(help("socialHelp.helpCraft", 5004), 400) << "a friend without a craft";
+    EXPECT_EQ(help("socialHelp.helpMeter", 2), 0) << "the default friend is a friend";
+
+    // The helper resets empty the player's lists until the next round.
+    payloadOf(firstRet(l.batch(seq++, {{"socialHelp.resetMeterHelpers", {}}})));
+    EXPECT_TRUE(helpers().first.empty());
+    EXPECT_EQ(helpers().second, firstRound.second);
+
+    httplib::Client c("localhost", port_);
+    auto res = c.Post("/__control/friends/act", "", "application/json");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_TRUE(details(5002).get("canAssistMeter")->asBool()) << "a new period";
+    EXPECT_EQ(help("socialHelp.helpMeter", 5002), 0);
+    const auto secondRound = helpers();
+    EXPECT_EQ(secondRound.first.size(), 3U);
+    EXPECT_NE(secondRound.first, firstRound.first) << "the next friends take their turn";
 }
 
 TEST_F(GameServerHub, TheHubRecordOfTheSyncIsP1sBuiltFromThePlayersState) {

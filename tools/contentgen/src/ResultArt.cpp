@@ -132,7 +132,18 @@ void writeFriends(const std::filesystem::path& out, const std::vector<GeneratedF
                         {"snfId", f.socialId},
                         {"name", f.name},
                         {"picture", f.picture},
-                        {"bestScores", f.bestScores}});
+                        {"bestScores", f.bestScores},
+                        {"userId", f.userId},
+                        {"playId", f.playId},
+                        {"level", f.level},
+                        {"hubLevels", f.hubLevels},
+                        {"socialInk", f.socialInk},
+                        {"craft",
+                         f.craftRecipe.empty()
+                             ? nlohmann::json(nullptr)
+                             : nlohmann::json{{"recipe", f.craftRecipe},
+                                              {"type", f.craftType},
+                                              {"startedSecondsAgo", f.craftStartedSecondsAgo}}}});
         if (f.picture.empty())
             continue;
         if (static_cast<int>(i) == FRIEND_WITH_BROKEN_PICTURE) {

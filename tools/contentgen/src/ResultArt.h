@@ -25,7 +25,20 @@ struct GeneratedFriend {
     // picture.
     std::string picture;
     std::map<std::string, int> bestScores; // scene name -> best score
+    // The friend as every player's friend (FriendHubs.cpp): the user id is the server id.
+    int userId = 0;
+    std::string playId;
+    int level = 1;
+    std::map<std::string, int> hubLevels; // hub building base key -> level from 1
+    int socialInk = 0;
+    std::string craftRecipe; // "" for a friend without a running craft
+    std::string craftType;
+    int craftStartedSecondsAgo = 0;
 };
+
+// Gives each friend its player data and its stored hub: user and play ids, level, a level for
+// each of `hubBases`, social ink and, for most, a running craft.
+void addFriendHubs(std::vector<GeneratedFriend>& friends, const std::vector<std::string>& hubBases);
 
 inline constexpr int FRIEND_COUNT = 120;
 inline constexpr int FIRST_FRIEND_SERVER_ID = 5000;

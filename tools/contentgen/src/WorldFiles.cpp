@@ -290,7 +290,9 @@ void ContentGenerator::write(const fs::path& out) {
         picture("catalog/img/materials/1x/" + m + ".jxr", m, 48, 48);
     for (const auto& m : inkMaterials())
         picture("catalog/img/materials/1x/" + m + ".jxr", m, 48, 48);
-    writeFriends(out, generatedFriends(scenes_));
+    auto friends = generatedFriends(scenes_);
+    addFriendHubs(friends, buildings_["davave"]);
+    writeFriends(out, friends);
     // The flying rewards' pictures: the counters' currencies and every material.
     std::vector<std::string> doobers = {"xp", "energy", "silver", "gold"};
     doobers.insert(doobers.end(), materials_.begin(), materials_.end());

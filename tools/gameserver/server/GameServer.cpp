@@ -19,6 +19,7 @@
 #include "BoundedHttpServer.h"
 #include "ContentIndex.h"
 #include "CraftingCalls.h"
+#include "FriendRoster.h"
 #include "HubRecord.h"
 #include "PlayerStore.h"
 #include "ServiceTable.h"
@@ -165,6 +166,8 @@ struct GameServer::Impl {
     // The ink of the social meter paid out so far, by player: the meter pays each level once.
     // Kept for the server's run only, as the helpers' lists are.
     std::map<std::int64_t, double> meterPaid;
+    // Every player's friends, their stored hubs and the helps between them (FriendRoster.cpp).
+    FriendRoster friends;
 
     std::mutex stopMu;
     std::condition_variable stopCv;
@@ -172,8 +175,8 @@ struct GameServer::Impl {
 
     explicit Impl(ServerOptions o)
         : opt(std::move(o)), content(opt.contentDir), craftingContent(opt.contentDir),
-          store(opt.dataDir / "players.sqlite3"),
-          http(opt.connection) {}
+          store(opt.dataDir / "players.sqlite3"), http(opt.connection),
+          friends(content.root() / "server" / "friends.json") {}
 
     std::string base() const { return "http://localhost:" + std::to_string(port) + "/"; }
 
@@ -436,6 +439,9 @@ struct GameServer::Impl {
         hub.socialSceneTimeLeft = left;
         if (const auto ink = store.inventoryItem(uid, "material", "ink_social"); ink && ink->amount > 0)
             hub.meterInventory.push(inventoryVO(*ink));
+        const auto& helpers = friends.helpersOf(uid);
+        hub.meterHelpers = helpers.meter;
+        hub.craftHelpers = helpers.craft;
         const auto paid = meterPaid.find(uid);
         hub.lastMeterPercentLevel = paid == meterPaid.end() ? 0 : paid->second;
         hub.dailyBonusRedeemed = false;
@@ -750,61 +756,21 @@ struct GameServer::Impl {
         payload.set("upgradedStructureVO", structureVO(*found));
     }
 
-    // The friend named by the one argument of the help calls: a list holding one user id.
-    static std::string helpedFriend(const std::vector<Value>& a, const std::string& cmd) {
-        if (a.size() != 1 || !a[0].isArray() || a[0].items().size() != 1)
-            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for " + cmd + ": a list of one friend user id"};
-        const Value& id = a[0].items()[0];
-        if (id.isNumber())
-            return fmtNumber(id.asNumber());
-        if (id.isString() && !id.asString().empty())
-            return id.asString();
-        throw CallError{ERR_BAD_ARGUMENTS, "bad friend user id for " + cmd};
-    }
-
-    // A generated friend's longest running craft: one general craft started two minutes ago.
-    Value friendCraft(const std::string& friendId) {
-        Value slot = rec("CraftingSlotVO");
-        slot.set("slot_id", N(1));
-        slot.set("crafting_recipe_type_key", S("recipe_general"));
-        slot.set("crafting_type_enum_key", S("general"));
-        slot.set("crafting_state", N(1));
-        slot.set("crafting_start_time", N(static_cast<double>(nowWhole() - 120)));
-        slot.set("city_id", N(0));
-        slot.set("user_id", S(friendId));
-        return slot;
-    }
-
-    // "davaveIsland.getFriendDetails" (the friend's user id): the friend's hub, generated from the
-    // id, since the server keeps no friends of its own. Every hub building of the content stands
-    // there, the i-th (id + i) % 3 levels above its first where the chain goes that far, so
-    // friends differ from each other and from a new player; both helps are open.
-    void friendDetails(Value& payload, const std::vector<Value>& a) {
-        const std::string cmd = "davaveIsland.getFriendDetails";
-        if (a.size() != 1 || !a[0].isNumber() || !std::isfinite(a[0].asNumber()) || a[0].asNumber() < 1 ||
-            a[0].asNumber() != std::trunc(a[0].asNumber()))
-            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for " + cmd + ": one friend user id"};
-        const auto id = static_cast<std::int64_t>(a[0].asNumber());
-        Value list = Value::array();
-        std::int64_t n = 0;
-        for (const auto& first : content.firstLevelsOfIsland("davave")) {
-            std::string key = first;
-            for (std::int64_t up = (id + n) % 3; up > 0; --up) {
-                const auto* type = content.structureType(key);
-                if (!type || type->upgrade_to.empty() || !content.structureType(type->upgrade_to))
-                    break;
-                key = type->upgrade_to;
-            }
-            Structure s;
-            s.structure_id = ++n;
-            s.city_id = 1;
-            s.structure_type_key = key;
-            list.push(structureVO(s));
+    // "davaveIsland.getFriendDetails": a friend's stored hub (FriendRoster.cpp).
+    void friendDetails(CallContext& ctx, Value& payload, const std::vector<Value>& a) {
+        FriendRoster::FriendHub hub;
+        try {
+            hub = friends.friendDetails(ctx.player.user_id, a, content, nowWhole());
+        } catch (const FriendCallError& e) {
+            throw CallError{e.code, e.message};
         }
+        Value list = Value::array();
+        for (const auto& s : hub.structures)
+            list.push(structureVO(s));
         payload.set("davaveStructures", list);
-        payload.set("canAssistMeter", B(true));
-        payload.set("canAssistCraft", B(true));
-        payload.set("friendLongestActiveCraft", friendCraft(fmtNumber(static_cast<double>(id))));
+        payload.set("canAssistMeter", B(hub.canAssistMeter));
+        payload.set("canAssistCraft", B(hub.canAssistCraft));
+        payload.set("friendLongestActiveCraft", hub.longestCraft);
     }
 
     // The "socialHelp" calls. The meter's ink is the player's "ink_social"; a friend is generated
@@ -814,6 +780,7 @@ struct GameServer::Impl {
         if (cmd == "socialHelp.resetCraftHelpers" || cmd == "socialHelp.resetMeterHelpers") {
             if (!a.empty())
                 throw CallError{ERR_BAD_ARGUMENTS, cmd + " takes no arguments"};
+            friends.clearHelpers(uid, cmd == "socialHelp.resetMeterHelpers");
             payload.set("status", B(true));
         } else if (cmd == "socialHelp.rewardMeter") {
             if (!a.empty())
@@ -838,12 +805,23 @@ struct GameServer::Impl {
                 ctx.topLevel.set("userStatsVO", statsVO(uid));
                 meterPaid[uid] = ink;
             }
-        } else if (cmd == "socialHelp.helpCraft") {
-            // The help takes a minute off the friend's craft.
-            payload.set("friendCraftingSlotVO", friendCraft(helpedFriend(a, cmd)));
-            payload.set("userCraftList", craftingSlotList(uid));
-        } else if (cmd == "socialHelp.helpMeter") {
-            (void)helpedFriend(a, cmd);
+        } else if (cmd == "socialHelp.helpCraft" || cmd == "socialHelp.helpMeter") {
+            const RosterFriend* helped = nullptr;
+            try {
+                helped = &friends.help(uid, cmd, a, nowWhole());
+            } catch (const FriendCallError& e) {
+                throw CallError{e.code, e.message};
+            }
+            if (cmd == "socialHelp.helpCraft") {
+                // The help takes a minute off the friend's craft.
+                const Value record = friends.hubRecordOf(*helped, nowWhole() - 60);
+                const Value* slots = record.get("craftingSlotVOList");
+                payload.set("friendCraftingSlotVO", slots && slots->isArray() && !slots->items().empty()
+                                                        ? slots->items()[0]
+                                                        : Value());
+                payload.set("userCraftList", craftingSlotList(uid));
+                return;
+            }
             // Filling a friend's meter gives the helper one ink of their own.
             InventoryItem item = store.inventoryItem(uid, "material", "ink_social")
                                      .value_or(InventoryItem{"material", "ink_social", 0, 0, "social_help"});
@@ -1668,7 +1646,7 @@ struct GameServer::Impl {
             for (const auto& [key, value] : record.members())
                 payload.set(key, value);
         } else if (cmd == "davaveIsland.getFriendDetails") {
-            friendDetails(payload, a);
+            friendDetails(ctx, payload, a);
         } else if (cmd.rfind("socialHelp.", 0) == 0) {
             socialHelp(ctx, payload, cmd, a);
         } else if (saveProfileSwitch(ctx, cmd, a)) {
@@ -2140,6 +2118,12 @@ struct GameServer::Impl {
             });
             http.Post("/__control/versions",
                       [this](const httplib::Request& q, httplib::Response& r) { handleVersions(q, r); });
+            // The friends act now: a round of helps on every player, and a new help period.
+            http.Post("/__control/friends/act", [this](const httplib::Request&, httplib::Response& r) {
+                std::lock_guard lock(mu);
+                friends.actRound(nowWhole());
+                r.set_content(nlohmann::json{{"round", friends.rounds()}}.dump(), "application/json");
+            });
             // {"dropResults": true}: finish replies leave out their results.
             http.Post("/__control/scenes", [this](const httplib::Request& q, httplib::Response& r) {
                 std::lock_guard lock(mu);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "platform/amf/Value.h"
 #include "vess/managers/islands/IMapScreen.h"
 
 namespace backend::VO {
 class IslandTypeVO;
-}
+class StructureVO;
+} // namespace backend::VO
 
 namespace vess::managers::islands {
 
@@ -21,6 +24,12 @@ public:
     // A new island map: it starts loading the island and its buildings; null without a record.
     [[nodiscard]] virtual std::shared_ptr<IMapScreen>
     createIslandMap(std::shared_ptr<const backend::VO::IslandTypeVO> island) = 0;
+    // A friend's hub map with the friend's buildings, placed without position bookmarks; "READY"
+    // follows once it has loaded. Null without the hub's record.
+    [[nodiscard]] virtual std::shared_ptr<IMapScreen>
+    createFriendIslandMap(platform::amf::Value friendInfo,
+                          std::shared_ptr<const backend::VO::IslandTypeVO> hub,
+                          std::vector<std::shared_ptr<backend::VO::StructureVO>> structures) = 0;
 };
 
 } // namespace vess::managers::islands

@@ -9,7 +9,6 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAchievements.h"
-#include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/ILocalNotifications.h"
@@ -36,6 +35,7 @@
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/WorldHudAccess.h"
+#include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/IslandUnlockRequest.h"
 #include "vess/managers/records/RecordQueries.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
@@ -339,7 +339,7 @@ void UserIslandManager::writeLastIslandVisited() {
 bool UserIslandManager::switchToIslandView(const std::optional<std::string>& key) {
     auto& seams = SeamRegistry::instance();
     seams.get<backend::seams::IKingdomRevisits>().initRevisitInfoForIsland(key.value_or(""));
-    if (seams.get<backend::seams::IFriendVisits>().visitMode()) {
+    if (FriendIslandManager::instance().visitMode) {
         return false;
     }
     const std::string t = viewType();
@@ -491,7 +491,7 @@ bool UserIslandManager::switchToWorldView() {
     const std::string from = activeIslandKey_.value_or("");
     activeIslandKey_.reset();
     if (t == FRIEND_ISLAND_VIEW) {
-        SeamRegistry::instance().get<backend::seams::IFriendVisits>().endVisitMode();
+        FriendIslandManager::instance().visitMode = false;
     }
     if (clouds && transitions_ != nullptr) {
         const auto generation = generation_;
@@ -536,9 +536,9 @@ void UserIslandManager::finishTransitionToWorldView() {
 
 void UserIslandManager::returnToMyView() {
     auto& seams = SeamRegistry::instance();
-    auto& visits = seams.get<backend::seams::IFriendVisits>();
-    if (visits.visitMode()) {
-        visits.endVisitMode();
+    auto& visits = FriendIslandManager::instance();
+    if (visits.visitMode) {
+        visits.visitMode = false;
         quests::managers::QuestManager::instance().checkAnyQuestToUpdate("tapped", "friend_davave");
         seams.get<backend::seams::IAchievements>().checkAnyAchievementToUpdate("tapped", "friend_davave");
     }

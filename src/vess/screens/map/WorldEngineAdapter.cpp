@@ -400,6 +400,20 @@ WorldEngineAdapter::createIslandMap(std::shared_ptr<const backend::VO::IslandTyp
     return std::make_shared<MapHandle<IslandMap>>(map);
 }
 
+std::shared_ptr<managers::islands::IMapScreen>
+WorldEngineAdapter::createFriendIslandMap(platform::amf::Value friendInfo,
+                                          std::shared_ptr<const backend::VO::IslandTypeVO> hub,
+                                          std::vector<std::shared_ptr<backend::VO::StructureVO>> structures) {
+    if (!hub) {
+        platform::trace("WorldEngineAdapter: no hub record for the friend's island map");
+        return nullptr;
+    }
+    auto map = std::make_shared<FriendIslandMap>(std::move(friendInfo), std::move(hub), std::move(structures),
+                                                 source_);
+    map->refreshIslandPositions();
+    return std::make_shared<MapHandle<FriendIslandMap>>(map);
+}
+
 std::shared_ptr<ui::transitions::ICloudRenderer> WorldEngineAdapter::createCloudRenderer() {
     return std::make_shared<CloudClip>();
 }

@@ -24,6 +24,10 @@ public:
     [[nodiscard]] std::shared_ptr<managers::islands::IMapScreen> resetWorldMap() override;
     [[nodiscard]] std::shared_ptr<managers::islands::IMapScreen>
     createIslandMap(std::shared_ptr<const backend::VO::IslandTypeVO> island) override;
+    [[nodiscard]] std::shared_ptr<managers::islands::IMapScreen>
+    createFriendIslandMap(platform::amf::Value friendInfo,
+                          std::shared_ptr<const backend::VO::IslandTypeVO> hub,
+                          std::vector<std::shared_ptr<backend::VO::StructureVO>> structures) override;
     [[nodiscard]] std::shared_ptr<ui::transitions::ICloudRenderer> createCloudRenderer() override;
 
     // The entity source it makes its maps on; the world map takes the same one.

@@ -174,6 +174,21 @@ public:
         islandMaps.push_back(map);
         return map;
     }
+    // The friend's hub maps with the records each was made for.
+    std::vector<std::shared_ptr<FakeMap>> friendMaps;
+    std::vector<std::vector<std::shared_ptr<backend::VO::StructureVO>>> friendStructures;
+    [[nodiscard]] std::shared_ptr<vess::managers::islands::IMapScreen>
+    createFriendIslandMap(platform::amf::Value, std::shared_ptr<const backend::VO::IslandTypeVO> hub,
+                          std::vector<std::shared_ptr<backend::VO::StructureVO>> structures) override {
+        if (!hub) {
+            return nullptr;
+        }
+        auto map = std::make_shared<FakeMap>();
+        map->island = backend::VO::textOf(hub->key);
+        friendMaps.push_back(map);
+        friendStructures.push_back(std::move(structures));
+        return map;
+    }
     [[nodiscard]] std::shared_ptr<vess::ui::transitions::ICloudRenderer> createCloudRenderer() override {
         clouds.push_back(std::make_shared<FakeClouds>());
         return clouds.back();

@@ -20,7 +20,6 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/ICraftSlots.h"
-#include "backend/seams/IFriendVisits.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -30,6 +29,7 @@
 #include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/WorldHudAccess.h"
+#include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/FakeWorldEngine.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
@@ -165,14 +165,6 @@ public:
     }
 };
 
-class FakeVisits : public backend::seams::IFriendVisits {
-public:
-    bool on = false;
-    [[nodiscard]] bool visitMode() const override { return on; }
-    void endVisitMode() override { on = false; }
-    [[nodiscard]] std::optional<std::string> getActiveIsland() const override { return std::nullopt; }
-};
-
 inline std::shared_ptr<backend::VO::StructureBaseTypeVO>
 base(const std::string& key, const std::string& island, const std::string& type = "normal", int order = 1) {
     auto b = std::make_shared<backend::VO::StructureBaseTypeVO>();
@@ -256,7 +248,6 @@ protected:
     std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
     std::shared_ptr<RecordingBlocker> blocker = std::make_shared<RecordingBlocker>();
     std::shared_ptr<RecordingTracker> actions = std::make_shared<RecordingTracker>();
-    std::shared_ptr<FakeVisits> visits = std::make_shared<FakeVisits>();
 
     vess::managers::structures::StructureStaticDataManager& staticData =
         vess::managers::structures::StructureStaticDataManager::instance();
@@ -308,7 +299,6 @@ protected:
         seams.set<backend::seams::ILocalNotifications>(notifications);
         vess::ui::VessUIManager::instance().removeUIBlocker();
         seams.set<backend::seams::ITracker>(actions);
-        seams.set<backend::seams::IFriendVisits>(visits);
     }
 
     // The building levels of `putWorld`, for a test that changes one of them.

@@ -6,6 +6,7 @@
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/managers/ViewManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
+#include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/IslandCommands.h"
 #include "vess/managers/structures/IslandFixture.h"
 #include "vess/ui/popups/sceneSelector/SceneSelectorViewShared.h"
@@ -205,11 +206,12 @@ TEST_F(Islands, AFriendsHubRefusesIslandsButNotTheWorld) {
     putWorld();
     putTappedQuests();
     startWith({}, unlocked({"davave"}), Value::array(), false);
-    visits->on = true;
+    auto& visits = vess::managers::islands::FriendIslandManager::instance();
+    visits.visitMode = true;
     EXPECT_FALSE(islands.switchToIslandView(std::string("ashvale")));
     EXPECT_FALSE(islands.getActiveIsland());
     islands.returnToMyView();
-    EXPECT_FALSE(visits->on);
+    EXPECT_FALSE(visits.visitMode);
     EXPECT_EQ((Keys{"tapped:friend_davave"}), questReports());
     EXPECT_EQ("world_view", currentView());
 }

@@ -21,7 +21,6 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IFriendVisits.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
@@ -62,8 +61,10 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/TradingPostGameplayController.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/IslandCommands.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/islands/VisitCommands.h"
 #include "vess/screens/map/FriendIslandMap.h"
 #include "vess/screens/map/IslandMap.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
@@ -381,59 +382,29 @@ TEST_F(IslandTaps, AWorldMapTapBouncesTheIslandThenOpensItsKingdomOrItsUnlockPop
     EXPECT_EQ(*entered->islandType()->key, *open->islandType()->key);
 }
 
-// Until the friend-island manager exists, the test does what it will do with the server's reply:
-// the friend's hub buildings into a friend's island map in "friend_island_view", the visit told to
-// the buildings through the friend-visit seam.
-class FriendVisit final : public backend::seams::IFriendVisits {
-public:
-    [[nodiscard]] bool visitMode() const override { return viewIs(UserIslandManager::FRIEND_ISLAND_VIEW); }
-    void endVisitMode() override {}
-    [[nodiscard]] std::optional<std::string> getActiveIsland() const override {
-        return visitMode() ? std::optional<std::string>("davave") : std::nullopt;
-    }
-    [[nodiscard]] std::string currentFriendUserId() const override { return "4242"; }
-
-private:
-    [[nodiscard]] static bool viewIs(const char* type) {
-        const auto& v = r51core::ui::ViewManager::instance().currentViewType();
-        return v && *v == type;
-    }
-};
-
-TEST_F(MapsEndToEnd, AFriendsHubFromTheServerShowsTheFriendsBuildingsOnTheFriendsIslandMap) {
+// A visit through the console, as the friends ladder will start one: the clouds close, the
+// generated friend's hub comes from the server and shows on the friend's island map, the HUD takes
+// its friend mode and no own island opens until the return.
+TEST_F(MapsEndToEnd, AVisitShowsTheFriendsHubFromTheServerOnTheFriendsIslandMapUntilTheReturn) {
+    using vess::managers::islands::FriendIslandManager;
     worldReady();
-    std::optional<platform::amf::Value> payload;
-    bool failed = false;
-    backend::VessDataManager::instance().send(
-        backend::ServiceEnum::USER_GET_FRIENDS_ISLAND,
-        [&](const r51core::backend::VO::TransportVOPtr& r) {
-            payload = r ? r->payload : platform::amf::Value();
-        },
-        [&](const r51core::backend::VO::TransportVOPtr&) { failed = true; }, {platform::amf::Value(4242.0)});
-    ASSERT_TRUE(runUntil([&] { return payload || failed; }));
-    ASSERT_TRUE(payload && payload->isObject());
-    std::vector<std::shared_ptr<backend::VO::StructureVO>> records;
-    const auto list = payload->get("davaveStructures");
-    ASSERT_TRUE(list.isArray());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (auto record = backend::VO::StructureVO::from(list.at(i))) {
-            records.push_back(record);
-        }
-    }
-    ASSERT_FALSE(records.empty());
-
+    auto& visits = FriendIslandManager::instance();
+    auto& transitions = vess::ui::transitions::TransitionManager::instance();
     vess::screens::map::IslandMap::bookmarkPositions().clear();
-    auto visits = std::make_shared<FriendVisit>();
-    backend::seams::SeamRegistry::instance().set<backend::seams::IFriendVisits>(visits);
-    auto map = std::make_shared<vess::screens::map::FriendIslandMap>(
-        platform::amf::Value::object(), UserIslandManager::instance().getIslandInfo("davave"), records,
-        vess::screens::map::WorldEngineAdapter::gameEntitySource());
-    map->refreshIslandPositions();
-    auto view = std::make_shared<r51core::ui::View>(std::vector<std::shared_ptr<r51core::ui::Screen>>{map});
-    auto& views = r51core::ui::ViewManager::instance();
-    ASSERT_TRUE(views.registerView(UserIslandManager::FRIEND_ISLAND_VIEW, view));
-    ASSERT_TRUE(views.switchToView(UserIslandManager::FRIEND_ISLAND_VIEW));
-    ASSERT_TRUE(runUntil([&] { return viewIs(UserIslandManager::FRIEND_ISLAND_VIEW) && map->isLoaded(); }));
+    EXPECT_EQ("visit: visiting 5000", vess::managers::islands::VisitCommands::visit({"5000"}));
+    ASSERT_TRUE(runUntil(
+        [&] { return viewIs(UserIslandManager::FRIEND_ISLAND_VIEW) && !transitions.isTransitionActive(); }));
+    EXPECT_TRUE(visits.visitMode);
+    EXPECT_EQ(vess::ui::huds::WorldHUD::instance()->viewMode(),
+              std::optional<std::string>(UserIslandManager::FRIEND_ISLAND_VIEW));
+    EXPECT_EQ(visits.getActiveIsland(), std::optional<std::string>("davave"));
+    ASSERT_TRUE(visits.getIslandMap());
+    auto map =
+        std::dynamic_pointer_cast<vess::screens::map::FriendIslandMap>(visits.getIslandMap()->screen());
+    ASSERT_TRUE(map);
+    ASSERT_TRUE(runUntil([&] { return map->isLoaded(); }));
+    const auto& records = visits.currentFriendStructures();
+    ASSERT_FALSE(records.empty());
 
     // One friend's building per record, in record order, each with its friend-island controller
     // from the factory and the record's own level drawn large.
@@ -466,13 +437,18 @@ TEST_F(MapsEndToEnd, AFriendsHubFromTheServerShowsTheFriendsBuildingsOnTheFriend
     holdClips(map->orderedStructures());
     matchesGolden("friend_island.png");
 
-    // Leaving: the friend's buildings go with their map, and no bookmark is written.
+    EXPECT_FALSE(UserIslandManager::instance().switchToIslandView(std::string("davave")))
+        << "no own island opens while visiting";
+
+    // The return: the friend's buildings go with their map, and no bookmark is written.
     std::vector<std::weak_ptr<vess::entities::WorldObjectEntity>> gone;
     for (const auto& building : map->orderedStructures()) {
         gone.push_back(building->entity());
     }
-    ASSERT_TRUE(views.switchToView(UserIslandManager::WORLD_VIEW));
-    ASSERT_TRUE(runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW); }));
+    UserIslandManager::instance().returnToMyView();
+    EXPECT_FALSE(visits.visitMode);
+    ASSERT_TRUE(
+        runUntil([&] { return viewIs(UserIslandManager::WORLD_VIEW) && !transitions.isTransitionActive(); }));
     EXPECT_TRUE(map->orderedStructures().empty());
     for (const auto& weak : gone) {
         const auto e = weak.lock();

@@ -9,7 +9,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
-#include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Random.h"
@@ -27,6 +26,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/StructureGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/NormalStructureGameplayController.h"
 #include "vess/managers/AnimationManager.h"
+#include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
@@ -679,7 +679,7 @@ void StructureEntity::destroy() {
 FriendStructureEntity::FriendStructureEntity(Record vo) : StructureEntity(std::move(vo), true) {}
 
 std::optional<std::string> FriendStructureEntity::activeIsland() const {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::IFriendVisits>().getActiveIsland();
+    return vess::managers::islands::FriendIslandManager::instance().getActiveIsland();
 }
 
 } // namespace vess::entities::entityTypes::structures

@@ -11,9 +11,10 @@
 
 #include "assets/data/AssetClip.h"
 #include "assets/data/AssetObject.h"
-#include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IKingdomRevisits.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/ui/core/View.h"
+#include "r51core/ui/managers/ViewManager.h"
 #include "vess/entities/entityTypes/EntityCdnFixture.h"
 #include "vess/entities/entityTypes/structures/LightRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureRenderer.h"
@@ -24,6 +25,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/NormalStructureGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/StandInOverlay.h"
+#include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/worldengine/clickHandlers/EntityClickHandler.h"
 
@@ -37,12 +39,14 @@ using vess::fsm::gameplaycontrollers::CharacterGameplayController;
 using vess::fsm::gameplaycontrollers::NormalStructureGameplayController;
 using vess::worldengine::LoadStatusEnum;
 
-class ActiveFriendIsland : public backend::seams::IFriendVisits {
-public:
-    [[nodiscard]] bool visitMode() const override { return true; }
-    void endVisitMode() override {}
-    [[nodiscard]] std::optional<std::string> getActiveIsland() const override { return "davave"; }
-};
+// A friend's hub is shown: its view is the view manager's current one.
+void showFriendIslandView() {
+    auto& views = r51core::ui::ViewManager::instance();
+    auto view = std::make_shared<r51core::ui::View>(std::vector<std::shared_ptr<r51core::ui::Screen>>{});
+    ASSERT_TRUE(views.registerView(vess::managers::islands::FriendIslandManager::FRIEND_ISLAND_VIEW, view));
+    ASSERT_TRUE(views.switchToView(vess::managers::islands::FriendIslandManager::FRIEND_ISLAND_VIEW));
+    vess::managers::islands::FriendIslandManager::instance().visitMode = true;
+}
 
 // The location marker drawn as the hub island's world picture (160 x 176, solid inside an ellipse);
 // every other kind is the stand-in.
@@ -321,8 +325,7 @@ TEST_F(StructureEntityTest, LightsStandOverOrdinaryBuildingsAboveLevelZeroDuring
 }
 
 TEST_F(StructureEntityTest, ShowMeOnTheIslandShownZoomsNowAndShowsTheSelectionAnyway) {
-    backend::seams::SeamRegistry::instance().set<backend::seams::IFriendVisits>(
-        std::make_shared<ActiveFriendIsland>());
+    ASSERT_NO_FATAL_FAILURE(showFriendIslandView());
     auto s = makeScreen("friend_island_screen");
     s->setIsLoaded(true);
     auto e = building<FriendStructureEntity>("davave_house", 2);

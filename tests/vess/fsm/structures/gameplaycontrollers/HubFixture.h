@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend/VO/CraftingSlotVO.h"
+#include "backend/VO/VessUserServerInfoForNeighborsVO.h"
 #include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IMessageCenter.h"
@@ -35,6 +36,7 @@
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/SocialMeterController.h"
 #include "vess/managers/UserInventoryManager.h"
+#include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/structures/IslandFixture.h"
 #include "vess/ui/popups/BuildingUnlockPopup.h"
 #include "vess/ui/popups/T1UnlockPopup.h"
@@ -284,22 +286,21 @@ public:
     [[nodiscard]] int getGlobalCraftStatus() const override { return status; }
 };
 
-class FriendVisit final : public islandtest::FakeVisits {
-public:
-    std::string friendId = "4242";
-    bool assistCraft = false, assistMeter = false;
-    std::shared_ptr<backend::VO::CraftingSlotVO> longest;
-    [[nodiscard]] std::string currentFriendUserId() const override { return friendId; }
-    [[nodiscard]] bool canAssistCraft() const override { return assistCraft; }
-    void setCanAssistCraft(bool v) override { assistCraft = v; }
-    [[nodiscard]] bool canAssistMeter() const override { return assistMeter; }
-    void setCanAssistMeter(bool v) override { assistMeter = v; }
-    [[nodiscard]] std::shared_ptr<backend::VO::CraftingSlotVO> activeLongestCraft() const override {
-        return longest;
+// The visit state the friend's buildings read and change, as a visit leaves it: friend 4242, no help
+// open until a test opens one.
+struct FriendVisit {
+    FriendVisit() { setFriend(4242); }
+    void setFriend(std::int32_t userId) {
+        auto record = std::make_shared<backend::VO::VessUserServerInfoForNeighborsVO>();
+        record->userId = userId;
+        record->snfId = std::to_string(userId);
+        manager.currentFriend = std::move(record);
     }
-    void setActiveLongestCraft(std::shared_ptr<backend::VO::CraftingSlotVO> s) override {
-        longest = std::move(s);
-    }
+    vess::managers::islands::FriendIslandManager& manager =
+        vess::managers::islands::FriendIslandManager::instance();
+    bool& assistCraft = manager.canAssistCraft;
+    bool& assistMeter = manager.canAssistMeter;
+    std::shared_ptr<backend::VO::CraftingSlotVO>& longest = manager.activeLongestCraft;
 };
 
 class RecordingFeaturePopups final : public backend::seams::IFeaturePopups {
@@ -402,7 +403,6 @@ protected:
         seams.set<backend::seams::ITutorialProbe>(tutorial);
         seams.set<backend::seams::IWorkshop>(workshop);
         seams.set<backend::seams::ICraftSlots>(slots);
-        seams.set<backend::seams::IFriendVisits>(visit);
         seams.set<backend::seams::IFeaturePopups>(popups);
         seams.set<backend::seams::IBuildingPopups>(buildingPopups);
         seams.set<backend::seams::IT4Scenes>(tiers);

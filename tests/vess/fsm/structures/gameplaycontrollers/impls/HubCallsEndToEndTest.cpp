@@ -30,7 +30,6 @@ protected:
         vess::fsm::StructuresFSMDescription::instance().initialize();
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IMessageCenter>(hub);
-        seams.set<backend::seams::IFriendVisits>(visit);
         seams.set<backend::seams::ISocialNetworks>(social);
         seams.set<backend::seams::ITutorialProbe>(tutorial);
     }
@@ -104,7 +103,7 @@ TEST_F(HubCallsEndToEnd, TheHelpsFillTheMeterThatPaysOutAndTheSpecialUpgradesAre
     // Two helps on friends' meters, each on a visit of its own.
     for (int i = 0; i < 2; ++i) {
         visit->assistMeter = true;
-        visit->friendId = std::to_string(900 + i);
+        visit->setFriend(5000 + i); // two of the generated friends
         auto friendsMeter = fromStartUp("davave_social_1", true);
         ASSERT_TRUE(friendsMeter);
         friendsMeter->controller->performActionOnClick();

@@ -3,7 +3,6 @@
 #include "backend/VO/CraftingSlotVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/ICraftSlots.h"
-#include "backend/seams/IFriendVisits.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
@@ -13,14 +12,15 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/ResearchGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
+#include "vess/managers/islands/FriendIslandManager.h"
 
 namespace vess::fsm::gameplaycontrollers::friends {
 
 using backend::seams::SeamRegistry;
 
 namespace {
-backend::seams::IFriendVisits& visit() {
-    return SeamRegistry::instance().get<backend::seams::IFriendVisits>();
+vess::managers::islands::FriendIslandManager& visit() {
+    return vess::managers::islands::FriendIslandManager::instance();
 }
 } // namespace
 
@@ -49,7 +49,7 @@ void ResearchGameplayController::constructed() {
 }
 
 bool ResearchGameplayController::canRegisterOverlay() {
-    return visit().activeLongestCraft() != nullptr && visit().canAssistCraft();
+    return visit().activeLongestCraft != nullptr && visit().canAssistCraft;
 }
 
 void ResearchGameplayController::onCraftStateChange() {
@@ -85,7 +85,8 @@ void ResearchGameplayController::showClickUI() {
         }),
         nullptr, {platform::amf::Value::array(std::move(friendId))});
     // At once: a second tap during the call must not help twice.
-    visit().setCanAssistCraft(false);
+    visit().canAssistCraft = false;
+    visit().noteHelpGiven();
 }
 
 void ResearchGameplayController::onHelped(const platform::amf::Value& payload) {
@@ -93,7 +94,7 @@ void ResearchGameplayController::onHelped(const platform::amf::Value& payload) {
         return;
     }
     if (auto slot = backend::VO::CraftingSlotVO::from(payload.get("friendCraftingSlotVO"))) {
-        visit().setActiveLongestCraft(std::move(slot));
+        visit().activeLongestCraft = std::move(slot);
     }
     events::CraftTimerUpdateEvent event(events::CraftTimerUpdateEvent::CRAFT_FRIEND_SPEED_UP_EVENT, 0,
                                         payload.get("userCraftList"));

@@ -2,21 +2,21 @@
 
 #include "backend/VO/InventoryVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/IFriendVisits.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/SocialMeterGameplayController.h"
-#include "vess/managers/DavaveIslandManager.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
+#include "vess/managers/DavaveIslandManager.h"
+#include "vess/managers/islands/FriendIslandManager.h"
 
 namespace vess::fsm::gameplaycontrollers::friends {
 
 using backend::seams::SeamRegistry;
 
 namespace {
-backend::seams::IFriendVisits& visit() {
-    return SeamRegistry::instance().get<backend::seams::IFriendVisits>();
+vess::managers::islands::FriendIslandManager& visit() {
+    return vess::managers::islands::FriendIslandManager::instance();
 }
 } // namespace
 
@@ -39,7 +39,7 @@ void SocialMeterGameplayController::constructed() {
 }
 
 bool SocialMeterGameplayController::canRegisterOverlay() {
-    return visit().canAssistMeter();
+    return visit().canAssistMeter;
 }
 
 void SocialMeterGameplayController::showClickUI() {
@@ -49,7 +49,8 @@ void SocialMeterGameplayController::showClickUI() {
         }
         return;
     }
-    visit().setCanAssistMeter(false);
+    visit().canAssistMeter = false;
+    visit().noteHelpGiven();
     const auto active = activeDavaveOverlay();
     if (active) {
         active->showRedeemAnimation();

@@ -1,0 +1,36 @@
+// The generated friends as every player's friends: their player data and their stored hubs, which
+// the local server answers a visit from.
+#include <string>
+#include <vector>
+
+#include "ResultArt.h"
+
+namespace contentgen {
+
+namespace {
+
+// Every few friends has no craft running, so that a visit without the craft help is there too.
+constexpr int FRIEND_WITHOUT_CRAFT_EVERY = 5;
+
+} // namespace
+
+void addFriendHubs(std::vector<GeneratedFriend>& friends, const std::vector<std::string>& hubBases) {
+    for (std::size_t i = 0; i < friends.size(); ++i) {
+        auto& f = friends[i];
+        const int n = static_cast<int>(i);
+        f.userId = f.serverId;
+        f.playId = "g" + std::to_string(700000 + n * 13);
+        f.level = 3 + (n * 7) % 40;
+        // Levels 1 to 4, shifted by building: friends differ from each other and from a new player.
+        for (std::size_t b = 0; b < hubBases.size(); ++b)
+            f.hubLevels[hubBases[b]] = 1 + (n + static_cast<int>(b)) % 4;
+        f.socialInk = (n * 3) % 25;
+        if (n % FRIEND_WITHOUT_CRAFT_EVERY != FRIEND_WITHOUT_CRAFT_EVERY - 1) {
+            f.craftRecipe = "recipe_general";
+            f.craftType = "general";
+            f.craftStartedSecondsAgo = 60 + (n * 37) % 3000;
+        }
+    }
+}
+
+} // namespace contentgen
