@@ -435,7 +435,7 @@ void DavaveIslandManager::launchDavaveHousePopup() {
         housePageOpener_();
         return;
     }
-    // stub: the hub house page comes with the hub's feature pages.
+    // The hub house page comes with the hub's feature pages: until then the request is logged.
     platform::trace("DavaveIslandManager.launchDavaveHousePopup: the hub house page is not built yet");
 }
 
@@ -444,7 +444,7 @@ void DavaveIslandManager::showSocialMeterView() {
         socialMeterPageOpener_();
         return;
     }
-    // stub: the social meter page comes with the hub's feature pages.
+    // The social meter page comes with the hub's feature pages: until then the request is logged.
     platform::trace("DavaveIslandManager.showSocialMeterView: the social meter page is not built yet");
 }
 

@@ -261,7 +261,7 @@ void T3SceneManager::launchT3ScenePopup() {
         pageOpener_(running);
         return;
     }
-    // stub: the theatre page comes with the hub's feature pages.
+    // The theatre page comes with the hub's feature pages: until then the request is logged.
     platform::trace("T3SceneManager.launchT3ScenePopup: the theatre page of " + textOf(running->key) +
                     " is not built yet");
 }
@@ -314,7 +314,7 @@ bool T3SceneManager::getMasteryStatus(const std::string& key) const {
 }
 
 void T3SceneManager::openFbLoginPage() {
-    // stub: the settings page's Facebook highlight comes with the social networks.
+    // The settings page's Facebook highlight comes with the social networks: until then it is logged.
     platform::trace("T3SceneManager.openFbLoginPage: the settings page with its Facebook highlight");
     UserSettingsManager::instance().showSettings();
 }

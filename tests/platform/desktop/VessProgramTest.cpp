@@ -527,7 +527,9 @@ TEST_F(ScriptOnServer, TheRedeemScriptRedeemsTheFirstKingdomsQuestWhereItBelongs
     EXPECT_NE(out.find("quest_redeem: ashvale_quest1 parked"), std::string::npos) << out;
     const auto redeemed = out.rfind("quests redeemed: 1\n");
     ASSERT_NE(redeemed, std::string::npos) << out;
-    EXPECT_EQ(out.substr(redeemed), "quests redeemed: 1\nquest dialogues ended: 1\ndoobers landed: 1\ndoobers landed: 2\n") << out;
+    EXPECT_EQ(out.substr(redeemed),
+              "quests redeemed: 1\nquest dialogues ended: 1\ndoobers landed: 1\ndoobers landed: 2\n")
+        << out;
 }
 
 // tests/quests/doobers.script: entering the first kingdom completes its first quest; a tap on that
@@ -713,6 +715,34 @@ TEST_F(ScriptOnServer, TheSlotsPopupScriptBuysASlotAndFinishesACraftFromItsTiles
         EXPECT_TRUE(testsupport::matchesPicture(image, tests / "crafting" / "golden" / shot, 8,
                                                 image.width * image.height / 100));
     }
+}
+
+// tests/hub/hub-tour.script: the hub button enters the hub, a generated friend's hub is visited,
+// its social meter helped, and the back button returns. The server answered the friend's hub and
+// the one help, neither refused.
+TEST_F(ScriptOnServer, TheHubTourScriptVisitsAFriendHelpsItsMeterAndComesBack) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "hub" / "hub-tour.script"), 0) << errTail();
+    const std::string last = lastLineOf(out);
+    EXPECT_EQ(last.rfind("hub: badge ", 0), 0u) << out;
+    EXPECT_NE(last.find(", visits 1, helps 1"), std::string::npos) << out;
+    int friendHubs = 0, helps = 0, refused = 0;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") != "batch") {
+            continue;
+        }
+        for (const auto& c : r.value("commands", nlohmann::json::array())) {
+            const auto command = c.is_string() ? c.get<std::string>() : std::string();
+            friendHubs += command == "davaveIsland.getFriendDetails" ? 1 : 0;
+            helps += command == "socialHelp.helpMeter" ? 1 : 0;
+        }
+        for (const auto& e : r.value("errors", nlohmann::json::array())) {
+            const auto command = e.value("command", "");
+            refused += command.rfind("davaveIsland.", 0) == 0 || command.rfind("socialHelp.", 0) == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(friendHubs, 1) << out;
+    EXPECT_EQ(helps, 1) << out;
+    EXPECT_EQ(refused, 0) << out;
 }
 
 // tests/scenes/tally.script: the garden's tile, its intro's Play and every listed object tapped,

@@ -295,7 +295,7 @@ TEST_F(GameServerHub, TheHubRecordOfTheSyncIsP1sBuiltFromThePlayersState) {
     EXPECT_TRUE(sync.get("meterInventoryVOList")->items().empty()) << "no ink yet";
 
     // A help brings ink, which the next record lists; the payout is its starting ink.
-    l.batch(seq++, {{"socialHelp.helpMeter", {Value::array({N(900)})}}});
+    l.batch(seq++, {{"socialHelp.helpMeter", {Value::array({N(5000)})}}});
     l.batch(seq++, {{"socialHelp.rewardMeter", {}}});
     const Value after = payloadOf(firstRet(l.batch(seq++, {{"davaveIsland.getDetails", {}}})));
     ASSERT_EQ(after.get("meterInventoryVOList")->items().size(), 1U);

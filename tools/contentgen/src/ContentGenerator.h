@@ -107,6 +107,8 @@ private:
     // tier-4 one, each with one building the player does not own.
     std::vector<std::string> extraIslands_;
     std::vector<std::string> materials_;
+    // The workshop's own materials and tools, which get their pictures with the others.
+    std::vector<std::string> craftMaterials_;
     std::vector<std::string> scenes_;
     // The scenes of the menu buildings that a new player has unlocked, and those buildings, which a
     // new player owns at level 1 so that their menus open at once.

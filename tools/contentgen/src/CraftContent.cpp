@@ -50,7 +50,12 @@ void ContentGenerator::addCraftContent() {
         addRow("TransactionItemTypeVO",
                obj("TransactionItemTypeVO", {{"key", S(key)}, {"item_type", S("material")}}));
         en["material"][key + "_title"] = title;
+        craftMaterials_.push_back(key);
     }
+    // The slots popup's title, its finish-now label and the ask-friends button.
+    en["crafting"].emplace("INKLING_WORKSHOP", "Inkling Workshop");
+    en["crafting"].emplace("FINISH_NOW_BTN", "Finish now");
+    en["social"].emplace("request_speed_up_from_friend", "Ask friends");
 
     const std::string& kingdom = kingdoms_[1];
     auto recipe = [&](const std::string& type, const std::string& key, const std::string& in,

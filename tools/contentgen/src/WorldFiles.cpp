@@ -12,8 +12,8 @@
 
 #include "BundleWriter.h"
 #include "ContentGenerator.h"
-#include "CraftingWorld.h"
 #include "ConversationArt.h"
+#include "CraftingWorld.h"
 #include "EffectArt.h"
 #include "MapArt.h"
 #include "OverlayArt.h"
@@ -289,6 +289,8 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& m : materials_)
         picture("catalog/img/materials/1x/" + m + ".jxr", m, 48, 48);
     for (const auto& m : inkMaterials())
+        picture("catalog/img/materials/1x/" + m + ".jxr", m, 48, 48);
+    for (const auto& m : craftMaterials_)
         picture("catalog/img/materials/1x/" + m + ".jxr", m, 48, 48);
     auto friends = generatedFriends(scenes_);
     addFriendHubs(friends, buildings_["davave"]);

@@ -25,6 +25,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/NormalStructureGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/StandInOverlay.h"
+#include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/worldengine/clickHandlers/EntityClickHandler.h"
@@ -344,6 +345,8 @@ TEST_F(StructureEntityTest, ShowMeFromAnotherMapAsksForTheIslandAndWaitsOnceForI
     auto& bus = r51core::managers::GlobalEventManager::instance();
     const auto* loadStarted = vess::events::UserIslandsEvent::ISLAND_LOAD_STARTED;
     ASSERT_FALSE(bus.hasEventListener(loadStarted));
+    // The hub was synced a moment ago, so the switch to it goes at once rather than after a sync.
+    (void)vess::managers::DavaveInfoSyncManager::instance().checkForSyncCall();
     e->showMe(true, true);
     EXPECT_EQ(vess::managers::islands::UserIslandManager::instance().getActiveIsland(),
               std::optional<std::string>("davave"))

@@ -74,6 +74,9 @@ void MenuComponent::onAssetsArrived() {
         UIComponentSprite::onAssetsArrived();
         return;
     }
+    // Named as their art, so that a script's tap tells the play button's hit area from the others'.
+    playBtn_->setName("playBtn");
+    socialBtn_->setName("socialBtn");
     socialHit_ = VessButton::createFromChild(socialBtn_.get(), "hit_mc", "", std::nullopt, true,
                                              [this](platform::Event&) { showFriendLadder(); });
     badge_ = std::make_unique<MessageNotificationComponent>();
