@@ -59,6 +59,7 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/ResearchGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/SocialMeterGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/TradingPostGameplayController.h"
+#include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/islands/FriendIslandManager.h"
@@ -201,7 +202,10 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
     // The buildings stand apart, so their looping clips show: hold each on its first frame, or the
     // picture depends on where they stood when the switch ended.
     holdClips(hub->orderedStructures());
+    // The hub's badges bob on real time: the picture holds the island without them.
+    vess::managers::DavaveIslandManager::instance().hideAllOverlays();
     matchesGolden("hub_island.png");
+    vess::managers::DavaveIslandManager::instance().showAllOverlays();
 
     // Back to the world: the hub's renderers go, the world's come again.
     ASSERT_TRUE(UserIslandManager::instance().switchToWorldView());
@@ -432,10 +436,14 @@ TEST_F(MapsEndToEnd, AVisitShowsTheFriendsHubFromTheServerOnTheFriendsIslandMapU
         EXPECT_EQ(building->islandEntity(), WorldMap::instance()->getIslandEntity("davave")->entity());
     }
     ASSERT_TRUE(map->getStructureEntity("davave_social"));
-    settle();
+    // The friend mode's back button waits half a second, then slides in for one.
+    settle(2.0);
     EXPECT_NEAR(map->scale(), map->minScale(), 1e-9) << "the friend's island fits the screen";
     holdClips(map->orderedStructures());
+    // As on the player's hub, the badges bob on real time.
+    vess::managers::DavaveIslandManager::instance().hideAllOverlays();
     matchesGolden("friend_island.png");
+    vess::managers::DavaveIslandManager::instance().showAllOverlays();
 
     EXPECT_FALSE(UserIslandManager::instance().switchToIslandView(std::string("davave")))
         << "no own island opens while visiting";
