@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ItemNotation.h"
+
 namespace gameserver {
 
 using toolamf::N;
@@ -22,30 +24,6 @@ constexpr int ERR_LIMIT = 212;
 constexpr int ERR_NOT_ENOUGH_ITEMS = 213;
 
 using Items = std::vector<std::pair<std::string, double>>;
-
-// The entries of an item-notation text as key and amount (ranges at their upper bound).
-Items notation(const std::string& text) {
-    Items out;
-    std::stringstream ss(text);
-    std::string entry;
-    while (std::getline(ss, entry, ',')) {
-        if (entry.empty())
-            continue;
-        const auto star = entry.find('*');
-        double amount = 1;
-        if (star != std::string::npos) {
-            std::string count = entry.substr(star + 1);
-            const auto colon = count.find(':');
-            try {
-                amount = std::stod(colon == std::string::npos ? count : count.substr(colon + 1));
-            } catch (const std::exception&) {
-                continue;
-            }
-        }
-        out.emplace_back(entry.substr(0, star), amount);
-    }
-    return out;
-}
 
 [[noreturn]] void refuse(int code, const std::string& message) {
     throw CraftingRefusal{code, message};
@@ -129,7 +107,7 @@ bool finished(const CraftingHost& host, const CraftingSlot& slot) {
 Value collect(Account& p, CraftingSlot& slot, bool stored = true) {
     Value upgraded = Value::null();
     if (const auto* recipe = recipeOf(p.host, slot)) {
-        for (const auto& [key, amount] : notation(recipe->crafting_output)) {
+        for (const auto& [key, amount] : notationItems(recipe->crafting_output)) {
             if (key == "silver") {
                 p.stats.ingame_cash += amount;
             } else if (key == "xp") {
@@ -192,7 +170,7 @@ void startCraft(CraftingHost& host, Value& payload, const std::string& cmd, cons
         for (const auto& s : p.slots)
             if (s.crafting_recipe_type_key == key && s.crafting_state != 0)
                 refuse(ERR_LIMIT, key + " is already crafting or done");
-    const Items outputs = notation(recipe->crafting_output);
+    const Items outputs = notationItems(recipe->crafting_output);
     if (!outputs.empty())
         if (const MaterialRow* m = host.content().material(outputs.front().first))
             if (m->max_limit > 0 && p.held(m->key) + outputs.front().second > m->max_limit)
@@ -220,7 +198,7 @@ void startCraft(CraftingHost& host, Value& payload, const std::string& cmd, cons
         if (slot->crafting_state != 0)
             refuse(ERR_LIMIT, "slot " + std::to_string(slot->slot_id) + " is busy");
     }
-    for (const auto& [item, amount] : notation(recipe->ingredients_list)) {
+    for (const auto& [item, amount] : notationItems(recipe->ingredients_list)) {
         const MaterialRow* m = host.content().material(item);
         if (!m)
             refuse(ERR_BAD_ARGUMENTS, "unknown ingredient " + item);

@@ -21,6 +21,7 @@
 #include "CraftingCalls.h"
 #include "FriendRoster.h"
 #include "HubRecord.h"
+#include "ItemNotation.h"
 #include "PlayerStore.h"
 #include "ServiceTable.h"
 #include "WireJson.h"
@@ -538,28 +539,6 @@ struct GameServer::Impl {
             addModified(ctx, item);
         }
         ctx.topLevel.set("userStatsVO", statsVO(ctx.player.user_id));
-    }
-
-    // The entries of an item-notation text as key and amount (ranges at their upper bound).
-    static std::vector<std::pair<std::string, double>> notationItems(const std::string& notation) {
-        std::vector<std::pair<std::string, double>> out;
-        for (const auto& entry : splitComma(notation)) {
-            if (entry.empty())
-                continue;
-            auto star = entry.find('*');
-            double amount = 1;
-            if (star != std::string::npos) {
-                std::string text = entry.substr(star + 1);
-                auto colon = text.find(':');
-                try {
-                    amount = std::stod(colon == std::string::npos ? text : text.substr(colon + 1));
-                } catch (const std::exception&) {
-                    continue;
-                }
-            }
-            out.emplace_back(entry.substr(0, star), amount);
-        }
-        return out;
     }
 
     // Takes what a cost asks: silver and gold from the stats, materials from the inventory; with
