@@ -75,6 +75,8 @@
 #include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/crafts/ui/CraftWorkshop.h"
 #include "vess/crafts/ui/popups/CraftSlotsCommands.h"
+#include "vess/crafts/ui/tiles/CraftOutputTileDrawer.h"
+#include "vess/crafts/ui/views/CraftDetailsPages.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
@@ -112,8 +114,8 @@
 #include "vess/managers/hog/SceneInfoCommand.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/IslandCommands.h"
-#include "vess/managers/islands/VisitCommands.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/islands/VisitCommands.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureSeams.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
@@ -243,9 +245,11 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IKingdomScenes>(vm::structures::StructureSeams::kingdomScenes());
          },
          [](VessSharedGame&) { seams().set<IKingdomScenes>(nullptr); }},
-        {"ICraftingBuildings: CraftingBuildings",
+        // With the output tile's picture, which the workshop's tiles draw.
+        {"ICraftingBuildings: CraftOutputTileDrawer",
          [](VessSharedGame&) {
-             seams().set<ICraftingBuildings>(std::make_shared<vess::crafts::managers::CraftingBuildings>());
+             seams().set<ICraftingBuildings>(
+                 std::make_shared<vess::crafts::ui::tiles::CraftOutputTileDrawer>());
          },
          [](VessSharedGame&) { seams().set<ICraftingBuildings>(nullptr); }},
         // The managers and the transitions sit below the world engine, so its parts are handed in.
@@ -825,6 +829,11 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::crafts::managers::CraftCommand::registerCommand(); }},
         {"CraftSlotsCommands::registerSubcommands",
          [](VessSharedGame&) { vess::crafts::ui::popups::CraftSlotsCommands::registerSubcommands(); }},
+        {"CraftDetailsPages::registerPages and registerSubcommands",
+         [](VessSharedGame&) {
+             vess::crafts::ui::views::CraftDetailsPages::registerPages();
+             vess::crafts::ui::views::CraftDetailsPages::registerSubcommands();
+         }},
         {"stage scale mode noScale, quality high",
          [](VessSharedGame& g) {
              g.stage_.setScaleMode("noScale");

@@ -79,6 +79,9 @@ private:
     void addQuestColumnRules();
     // The workshop's recipes, their materials and tools, the character chain and the crafting rules.
     void addCraftContent();
+    // The workshop's details pages: the recipe a run opens and the pages' texts.
+    static constexpr const char* DETAILS_RECIPE = "craft_details_charm";
+    void addCraftDetailsPages();
     // The hub's building ranges, the theatre's schedule and the social meter's rules.
     void addHubContent();
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);

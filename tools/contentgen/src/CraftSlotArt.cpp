@@ -104,7 +104,7 @@ std::optional<ClipSymbolSpec> craftSlotArtSymbol(const std::string& name) {
         s.nested = {{"image_holder", "CraftSlotImageHolder", 43, 40},
                     {"title_mc", "ActiveCraftTileTitle", 8, 6},
                     {"locked_mc", "ActiveCraftTileClip", 130, 40},
-                    {"level_mc", "ActiveCraftTileClip", 12, 40},
+                    {"level_mc", "ActiveCraftTileLevel", 12, 40},
                     {"clock_mc", "ActiveCraftTileClip", 12, 150},
                     {"discount_mc", "ActiveCraftTileDiscount", 110, 130},
                     {"progress_mc", "CraftSlotProgressBar", 18, 150},

@@ -17,6 +17,8 @@ const std::vector<std::pair<std::string, std::string>> RECIPE_TABLES = {
 
 // The new player's first crafts: the quick recipe once, the long one three times.
 const std::vector<std::pair<std::string, int>> NEW_PLAYER_CRAFTS = {{"craft_quick", 1}, {"craft_long", 3}};
+// What the new player holds besides: one cloth, a unit short of the details page's recipe.
+const std::vector<std::pair<std::string, double>> NEW_PLAYER_HELD = {{"craft_cloth", 1}};
 
 const std::vector<std::string> CRAFTING_RULES = {"zero_cost_barrier", "speedup_conversion_rate",
                                                  "slot_variable_cost", "free_speedup_quest"};
@@ -63,6 +65,8 @@ void addCraftingWorld(const std::map<std::string, std::vector<toolamf::Value>>& 
     auto& player = world["newPlayer"];
     player["crafting_slots"] = 2;
     auto& inventory = player["inventory"];
+    for (const auto& [item, amount] : NEW_PLAYER_HELD)
+        inventory.push_back({{"item_type", "material"}, {"item_type_key", item}, {"amount", amount}});
     for (const auto& [key, times] : NEW_PLAYER_CRAFTS) {
         std::stringstream list(ingredientsOf[key]);
         std::string entry;

@@ -1,0 +1,256 @@
+#include "vess/crafts/ui/views/UpgradeDetailsView.h"
+
+#include <utility>
+
+#include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/StructureTypeVO.h"
+#include "backend/VO/ValueText.h"
+#include "backend/seams/IStructureEntity.h"
+#include "platform/display/Sprite.h"
+#include "r51core/managers/I18nManager.h"
+#include "r51core/popups/PopupManager.h"
+#include "r51core/ui/base/align/Align.h"
+#include "r51core/ui/base/text/CustomTextField.h"
+#include "vess/UserState.h"
+#include "vess/crafts/ui/CraftPageRecord.h"
+#include "vess/crafts/ui/components/RewardsBar.h"
+#include "vess/crafts/ui/tiles/CraftRequirementTile.h"
+#include "vess/crafts/ui/tiles/UpgradeOutputTile.h"
+#include "vess/crafts/ui/views/PendingStructureUpgrade.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/RuleManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/records/RecordItemLists.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/ui/base/text/GameText.h"
+#include "vess/ui/huds/CurrentWorldHud.h"
+#include "vess/ui/popups/views/base/PopupViewData.h"
+
+namespace vess::crafts::ui::views {
+
+namespace {
+using r51core::ui::Align;
+using vess::managers::islands::UserIslandManager;
+using vess::managers::records::RecordItemLists;
+using vess::managers::structures::PlayerStructureManager;
+
+std::string generic(const char* key) {
+    return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, "generic");
+}
+
+std::shared_ptr<r51core::ui::CustomTextField> field(const std::shared_ptr<platform::Sprite>& clip,
+                                                    const char* name, const std::string& text) {
+    return vess::ui::GameText::createFromChild(clip.get(), name, text);
+}
+} // namespace
+
+UpgradeDetailsView::UpgradeDetailsView(ConstructionKey key) : DetailsViewBase(key) {}
+
+// --- the page data -----------------------------------------------------------------------------
+
+void UpgradeDetailsView::refresh() {
+    DetailsViewBase::refresh();
+    auto request = data_.as<vess::ui::popups::PopupViewData>();
+    if (!request) {
+        return;
+    }
+    auto record = request->data.as<CraftPageRecord>();
+    structureBaseTypeVO_ = record ? record->structure : nullptr;
+    if (!structureBaseTypeVO_ && !request->type.empty()) {
+        // The building's own upgrade action names only its base key.
+        structureBaseTypeVO_ =
+            vess::managers::structures::StructureStaticDataManager::instance().getStructureBaseTypeByKey(
+                request->type);
+    }
+    structureEntity_ = structureBaseTypeVO_ ? PlayerStructureManager::instance().getStructureByBaseId(
+                                                  backend::VO::textOf(structureBaseTypeVO_->key))
+                                            : nullptr;
+    structureTypeVO_ = structureEntity_ ? structureEntity_->structureTypeVO() : nullptr;
+    setCraftType(request->type);
+    const std::string level = structureTypeVO_ ? std::to_string(structureTypeVO_->level) : "0";
+    const std::string next = structureTypeVO_ ? std::to_string(structureTypeVO_->level + 1) : "1";
+    // The page's own title stands second, and is empty: two blanks follow the first part.
+    setDescription(generic("UPGRADE") + " " + getTitle() + " " + generic("level") + " " + level + " " +
+                   generic("TO") + " " + generic("level") + " " + next);
+    showTiles();
+}
+
+// --- the assets --------------------------------------------------------------------------------
+
+void UpgradeDetailsView::addAssetsRequired() {
+    addAssetToDownload(vess::datatypes::VessAssetDescriptorEnum::energyDiscountBanner());
+    DetailsViewBase::addAssetsRequired();
+    refreshOutputTile();
+}
+
+void UpgradeDetailsView::onAssetsArrived() {
+    DetailsViewBase::onAssetsArrived();
+    energyDiscountBanner_ =
+        getSpriteAsset(vess::datatypes::VessAssetDescriptorEnum::energyDiscountBanner(), nullptr, false);
+    if (!energyDiscountBanner_) {
+        return;
+    }
+    const auto& texts = r51core::managers::I18nManager::instance();
+    (void)field(energyDiscountBanner_, "count_tf",
+                std::to_string(vess::managers::RuleManager::instance().getUpgradeEnergyReductionValue()));
+    (void)field(energyDiscountBanner_, "label_tf", texts.getTextByKeyAndGroup(ENERGY_LABEL_KEY, TEXT_GROUP));
+    auto variables = platform::amf::Value::object();
+    variables.set("LOC_NAME", platform::amf::Value(structureBaseTypeVO_ ? structureBaseTypeVO_->text_title_s()
+                                                                        : std::string()));
+    if (auto title = field(energyDiscountBanner_, "title_tf",
+                           texts.getTextByKeyAndGroup(ENERGY_TITLE_KEY, TEXT_GROUP, variables))) {
+        const double width = title->width();
+        (void)vess::ui::GameText::shrinkTextSizeToWidth(*title, width);
+        Align::alignToClip(title.get(), energyDiscountBanner_->getChildByName("bg_mc").get(),
+                           Align::CENTER_Y);
+    }
+    addChild(energyDiscountBanner_);
+}
+
+void UpgradeDetailsView::updateLayout() {
+    DetailsViewBase::updateLayout();
+    if (!energyDiscountBanner_ || !paperOverlayBG_) {
+        return;
+    }
+    Align::alignTo(energyDiscountBanner_.get(), viewBounds_, Align::CENTER_X);
+    energyDiscountBanner_->setY(paperOverlayBG_->y());
+    const double bannerTop = energyDiscountBanner_->y();
+    const double bannerBottom = bannerTop + energyDiscountBanner_->height();
+    if (descriptionClip_ && descriptionClip_->y() + descriptionClip_->height() > bannerTop) {
+        descriptionClip_->setY(bannerTop - descriptionClip_->height());
+    }
+    if (rowContainer_ && recipeRewardsBG_) {
+        const double footerTop = recipeRewardsBG_->y();
+        rowContainer_->setY(bannerBottom);
+        rowContainer_->setHeight(std::max(0.0, footerTop - bannerBottom));
+    }
+}
+
+// --- the row and the costs ---------------------------------------------------------------------
+
+void UpgradeDetailsView::refreshOutputTile() {
+    if (!structureTypeVO_) {
+        return;
+    }
+    if (!outputTile_) {
+        outputTile_ = r51core::assets::WaitingForAssetsSprite::create<tiles::UpgradeOutputTile>();
+    }
+    outputTile_->setTileData(nullptr, structureTypeVO_);
+    appendToRow(outputTile_);
+}
+
+void UpgradeDetailsView::setRequirements(const std::optional<ItemAmount::List>& requirements) {
+    DetailsViewBase::setRequirements(requirements);
+    for (const auto& tile : tiles_) {
+        tile->setOutputStructureBaseTypeVO(structureBaseTypeVO_);
+    }
+}
+
+void UpgradeDetailsView::createRewardsFooter() {
+    DetailsViewBase::createRewardsFooter();
+    if (rewardsBar_ && structureTypeVO_) {
+        rewardsBar_->setItems(RecordItemLists::structureLevelRewards(*structureTypeVO_));
+    }
+}
+
+void UpgradeDetailsView::refreshCount() {
+    goldRequired_ = 0;
+    for (const auto& tile : tiles_) {
+        goldRequired_ += tile->goldRequired();
+    }
+    if (!outputTile_) {
+        return;
+    }
+    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
+    auto upgrade = [this, weak] {
+        auto self = weak.lock();
+        return self && !isDisposed() && onUpgrade();
+    };
+    outputTile_->setDetails(upgrade, upgrade, goldRequired_);
+}
+
+std::string UpgradeDetailsView::getActiveCraftRecipeKey() const {
+    return structureTypeVO_ ? backend::VO::textOf(structureTypeVO_->key) : std::string();
+}
+
+std::optional<std::string> UpgradeDetailsView::islandKey() const {
+    if (!structureBaseTypeVO_) {
+        return std::nullopt;
+    }
+    return backend::VO::textOf(structureBaseTypeVO_->island_key);
+}
+
+std::optional<DetailsViewBase::ItemAmount::List> UpgradeDetailsView::getRequirements() const {
+    if (!structureTypeVO_) {
+        return std::nullopt;
+    }
+    return RecordItemLists::structureLevelRequirements(*structureTypeVO_);
+}
+
+// --- upgrading ---------------------------------------------------------------------------------
+
+bool UpgradeDetailsView::onUpgrade() {
+    if (!structureEntity_) {
+        return false;
+    }
+    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
+    if (!UserState::instance().checkFunds(goldRequired_, true, [this, weak] {
+            if (auto self = weak.lock(); self && !isDisposed()) {
+                onFundsPopupClosed();
+            }
+        })) {
+        return false;
+    }
+    // What the upgrade needs outlives the page, which closes now.
+    const std::uint32_t structureId = structureEntity_->structureId();
+    const std::int32_t gold = goldRequired_;
+    const std::string kingdom =
+        structureBaseTypeVO_ ? backend::VO::textOf(structureBaseTypeVO_->island_key) : "";
+    auto send = [structureId, gold] {
+        (void)PlayerStructureManager::instance().startStructureUpgrade(structureId, gold,
+                                                                       &onStructureUpgrade);
+    };
+    r51core::popups::PopupManager::instance().killActivePopups();
+    auto& islands = UserIslandManager::instance();
+    const auto& active = islands.getActiveIsland();
+    auto& pending = PendingStructureUpgrade::instance();
+    if (!active || *active != kingdom) {
+        pending.waitForIsland(kingdom, std::move(send));
+        if (!islands.switchToIslandView(kingdom)) {
+            // A refused switch never brings the island view: nothing is remembered for later.
+            pending.cancel();
+        }
+        return true;
+    }
+    pending.cancel();
+    if (vess::ui::huds::CurrentWorldHud{}.viewMode() == UserIslandManager::GAME_ISLAND_VIEW) {
+        send();
+    }
+    return true;
+}
+
+void UpgradeDetailsView::onFundsPopupClosed() {
+    if (outputTile_) {
+        outputTile_->refresh();
+    }
+}
+
+void UpgradeDetailsView::onStructureUpgrade() {
+    r51core::popups::PopupManager::instance().killActivePopups();
+}
+
+// --- disposal ----------------------------------------------------------------------------------
+
+void UpgradeDetailsView::dispose() {
+    if (isDisposed()) {
+        return;
+    }
+    structureBaseTypeVO_.reset();
+    structureEntity_.reset();
+    structureTypeVO_.reset();
+    DetailsViewBase::dispose();
+    energyDiscountBanner_.reset();
+}
+
+} // namespace vess::crafts::ui::views
