@@ -5,6 +5,7 @@
 #include "platform/core/DebugOutput.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/VOEnum.h"
+#include "vess/managers/ItemPurchaseTally.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
@@ -41,6 +42,7 @@ void MaterialManager::reset() {
         request_ = 0;
     }
     isReady_ = false;
+    ItemPurchaseTally::reset();
     byKey_.clear();
     all_.clear();
     lootDrops_.clear();
@@ -107,8 +109,16 @@ void MaterialManager::addItem(const std::string& type, const std::string& materi
         })) {
         return;
     }
+    const auto spent = static_cast<std::int64_t>(price * count);
     backend::VessDataManager::instance().send(
-        "inventory.addItem", std::move(passCallback), std::move(failureCallback),
+        "inventory.addItem",
+        [spent, pass = std::move(passCallback)](const r51core::backend::VO::TransportVOPtr& reply) {
+            ItemPurchaseTally::add(spent);
+            if (pass) {
+                pass(reply);
+            }
+        },
+        std::move(failureCallback),
         {platform::amf::Value(type), platform::amf::Value(materialKey), platform::amf::Value(count)});
 }
 

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <spawn.h>
@@ -715,6 +716,33 @@ TEST_F(ScriptOnServer, TheSlotsPopupScriptBuysASlotAndFinishesACraftFromItsTiles
         EXPECT_TRUE(testsupport::matchesPicture(image, tests / "crafting" / "golden" / shot, 8,
                                                 image.width * image.height / 100));
     }
+}
+
+// tests/crafting/details-craft.script: a recipe's details page opened a unit short; Buy adds the
+// cloth for 3 gems, the output tile starts the craft with the ingredients and finishes it now for 2.
+// The server answered the buy, the plain start and the finish now once each, refusing none.
+TEST_F(ScriptOnServer, TheDetailsScriptBuysTheMissingUnitCraftsAndFinishesNow) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "crafting" / "details-craft.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "crafting: collected 1, gems spent 5") << out;
+    std::map<std::string, int> calls;
+    int refused = 0;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") != "batch") {
+            continue;
+        }
+        for (const auto& c : r.value("commands", nlohmann::json::array())) {
+            if (c.is_string()) {
+                ++calls[c.get<std::string>()];
+            }
+        }
+        refused += static_cast<int>(r.value("errors", nlohmann::json::array()).size());
+    }
+    EXPECT_EQ(calls["inventory.addItem"], 1) << out;
+    EXPECT_EQ(calls["crafting.startCraft"], 1) << out;
+    EXPECT_EQ(calls["crafting.startCraftWithGold"], 0) << out;
+    EXPECT_EQ(calls["crafting.speedupAndCollect"], 1) << out;
+    EXPECT_EQ(refused, 0) << out;
 }
 
 // tests/hub/hub-tour.script: the hub button enters the hub, a generated friend's hub is visited,

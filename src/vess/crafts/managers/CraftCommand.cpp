@@ -11,6 +11,7 @@
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
+#include "vess/managers/ItemPurchaseTally.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/viz/VIZManager.h"
 
@@ -224,8 +225,9 @@ std::string CraftCommand::run(const std::vector<std::string>& words) {
 
 std::string CraftCommand::report() {
     const auto& counts = CraftSlotManager::instance().craftReport();
-    return "crafting: collected " + std::to_string(counts.collected) + ", gems spent " +
-           std::to_string(counts.gemsSpent);
+    // The ingredients bought for gems on the details pages count with the crafting's own gold.
+    const auto gems = counts.gemsSpent + vess::managers::ItemPurchaseTally::total();
+    return "crafting: collected " + std::to_string(counts.collected) + ", gems spent " + std::to_string(gems);
 }
 
 void CraftCommand::registerSlotSubcommands() {

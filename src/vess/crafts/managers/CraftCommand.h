@@ -30,7 +30,8 @@ public:
     static void registerCommand();
     // The answer of a whole `craft` line (its words after "craft").
     [[nodiscard]] static std::string run(const std::vector<std::string>& words);
-    // "crafting: collected C, gems spent G": what the slot side has collected and paid since the start-up.
+    // "crafting: collected C, gems spent G": what the slot side has collected and paid since the
+    // start-up, with the ingredients bought for gems.
     [[nodiscard]] static std::string report();
 
 private:

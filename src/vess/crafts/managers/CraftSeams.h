@@ -9,8 +9,8 @@ namespace vess::crafts::managers {
 
 // The crafting as the buildings, the unlock popups and the quest links reach it from below or far
 // away: the recipe service, the slot service and the character chains. The game root installs the
-// seams from its table. The output tile's picture stays the seam's default until the details pages
-// draw it.
+// seams from its table, with the output tile's picture, which only the workshop's tiles above can
+// draw (`CraftOutputTileDrawer`).
 class CraftingBuildings : public backend::seams::ICraftingBuildings {
 public:
     [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>

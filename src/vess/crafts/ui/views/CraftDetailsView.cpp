@@ -21,10 +21,10 @@
 #include "vess/crafts/ui/CraftViewTypeEnum.h"
 #include "vess/crafts/ui/components/CraftTileController.h"
 #include "vess/crafts/ui/components/CraftingImage.h"
-#include "vess/crafts/ui/components/RewardsBar.h"
+#include "vess/crafts/ui/components/rewards/RewardsBar.h"
 #include "vess/crafts/ui/tiles/CharacterOutputTile.h"
 #include "vess/crafts/ui/tiles/CraftOutputTile.h"
-#include "vess/crafts/ui/tiles/CraftRequirementTile.h"
+#include "vess/crafts/ui/tiles/detailsview/CraftRequirementTile.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -93,6 +93,8 @@ void CraftDetailsView::refresh() {
     setCraftType(request->type);
     setDescriptionFromRecipe();
     showTiles();
+    // Data given after the art: the bar made then takes this recipe's rewards now.
+    applyRewards();
     validateHistory();
 }
 
@@ -201,6 +203,10 @@ void CraftDetailsView::setRequirements(const std::optional<ItemAmount::List>& re
 
 void CraftDetailsView::createRewardsFooter() {
     DetailsViewBase::createRewardsFooter();
+    applyRewards();
+}
+
+void CraftDetailsView::applyRewards() {
     if (!rewardsBar_ || !craftRecipeBaseVO_) {
         return;
     }
@@ -350,6 +356,7 @@ void CraftDetailsView::showFillAnimation(int index) {
     thumb->setY(outY - h / 2);
     addChild(thumb);
     ++thumbsInFlight_;
+    ++thumbsFlown_;
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
     auto tween = tweenThumb(thumb, thumb->x() + std::trunc(w / 4), outY + outH / 2 - h / 2, 0.5);
     tween->setOnComplete([this, weak, thumb, index] {

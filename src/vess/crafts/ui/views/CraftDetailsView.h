@@ -41,8 +41,9 @@ public:
     void setParentHolder(const std::shared_ptr<vess::ui::popups::PopupPageHolderView>& holder) override;
     [[nodiscard]] std::string getTitle() const override;
     [[nodiscard]] const std::shared_ptr<platform::MovieClip>& rippleEffect() const { return rippleEffect_; }
-    // The pictures in flight, for tests.
+    // The pictures in flight, and all that have started, for tests.
     [[nodiscard]] int thumbsInFlight() const { return thumbsInFlight_; }
+    [[nodiscard]] int thumbsFlown() const { return thumbsFlown_; }
     // How often the ripple started.
     [[nodiscard]] int ripplesPlayed() const { return ripplesPlayed_; }
 
@@ -59,6 +60,7 @@ protected:
     void refreshOutputTile() override;
     void setRequirements(const std::optional<ItemAmount::List>& requirements) override;
     void createRewardsFooter() override;
+    void applyRewards();
     void refreshCount() override;
     [[nodiscard]] std::string getActiveCraftRecipeKey() const override;
     [[nodiscard]] std::optional<std::string> islandKey() const override;
@@ -81,6 +83,7 @@ protected:
 
 private:
     int thumbsInFlight_ = 0;
+    int thumbsFlown_ = 0;
     int ripplesPlayed_ = 0;
 };
 

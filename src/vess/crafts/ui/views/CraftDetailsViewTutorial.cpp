@@ -3,7 +3,7 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "vess/crafts/ui/tiles/CraftOutputTileTutorial.h"
-#include "vess/crafts/ui/tiles/CraftRequirementTile.h"
+#include "vess/crafts/ui/tiles/detailsview/CraftRequirementTile.h"
 
 namespace vess::crafts::ui::views {
 
@@ -23,7 +23,7 @@ void CraftDetailsViewTutorial::setRequirements(const std::optional<ItemAmount::L
 }
 
 void CraftDetailsViewTutorial::processRequirements(const ItemAmount& itemAmount,
-                                                   tiles::CraftRequirementTile&) {
+                                                   tiles::detailsview::CraftRequirementTile&) {
     // The tile is the one just placed: the last in the list.
     if (itemAmount.itemKey == VORNAK_OBJECT && !tiles_.empty()) {
         vornakObject1Tile_ = tiles_.back();

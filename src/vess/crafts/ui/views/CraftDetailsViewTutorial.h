@@ -24,7 +24,8 @@ public:
 protected:
     [[nodiscard]] std::shared_ptr<tiles::CraftOutputTile> makeOutputTile() override;
     void onCraftSuccess() override;
-    void processRequirements(const ItemAmount& itemAmount, tiles::CraftRequirementTile& tile) override;
+    void processRequirements(const ItemAmount& itemAmount,
+                             tiles::detailsview::CraftRequirementTile& tile) override;
     void setRequirements(const std::optional<ItemAmount::List>& requirements) override;
 
 private:

@@ -11,9 +11,9 @@
 #include "r51core/ui/base/align/Gap.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/crafts/ui/components/IconPlusEquals.h"
-#include "vess/crafts/ui/components/RewardsBar.h"
+#include "vess/crafts/ui/components/rewards/RewardsBar.h"
 #include "vess/crafts/ui/tiles/CraftOutputTile.h"
-#include "vess/crafts/ui/tiles/CraftRequirementTile.h"
+#include "vess/crafts/ui/tiles/detailsview/CraftRequirementTile.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/text/GameText.h"
@@ -84,7 +84,7 @@ void DetailsViewBase::createRewardsFooter() {
         rewardsBar_->dispose();
         removeChildFromParent(rewardsBar_);
     }
-    rewardsBar_ = r51core::assets::WaitingForAssetsSprite::create<components::RewardsBar>();
+    rewardsBar_ = r51core::assets::WaitingForAssetsSprite::create<components::rewards::RewardsBar>();
     rewardsBar_->setWidth(viewBounds_.width);
     addChild(rewardsBar_);
 }
@@ -144,7 +144,8 @@ void DetailsViewBase::setRequirements(const std::optional<ItemAmount::List>& req
             append(r51core::assets::WaitingForAssetsSprite::create<components::IconPlusEquals>(
                 components::IconPlusEquals::TYPE_PLUS));
         }
-        auto tile = r51core::assets::WaitingForAssetsSprite::create<tiles::CraftRequirementTile>();
+        auto tile =
+            r51core::assets::WaitingForAssetsSprite::create<tiles::detailsview::CraftRequirementTile>();
         tile->setCraftRecipeKey(getActiveCraftRecipeKey());
         if (island && !island->empty()) {
             tile->setIslandKey(*island);
@@ -164,7 +165,7 @@ void DetailsViewBase::setRequirements(const std::optional<ItemAmount::List>& req
     rowContainer_->addChild(std::make_shared<r51core::ui::Gap>(OUTPUT_GAP * scaleFactor));
 }
 
-void DetailsViewBase::processRequirements(const ItemAmount&, tiles::CraftRequirementTile&) {}
+void DetailsViewBase::processRequirements(const ItemAmount&, tiles::detailsview::CraftRequirementTile&) {}
 
 void DetailsViewBase::appendToRow(const std::shared_ptr<platform::DisplayObject>& child) {
     if (!rowContainer_ || !child) {

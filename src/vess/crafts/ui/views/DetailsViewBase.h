@@ -22,9 +22,11 @@ class RowContainer;
 }
 namespace vess::crafts::ui::tiles {
 class CraftOutputTile;
+}
+namespace vess::crafts::ui::tiles::detailsview {
 class CraftRequirementTile;
-} // namespace vess::crafts::ui::tiles
-namespace vess::crafts::ui::components {
+}
+namespace vess::crafts::ui::components::rewards {
 class RewardsBar;
 }
 
@@ -40,7 +42,7 @@ namespace vess::crafts::ui::views {
 class DetailsViewBase : public CraftBaseView {
 public:
     using ItemAmount = vess::util::common::ItemAmount;
-    using RequirementTilePtr = std::shared_ptr<tiles::CraftRequirementTile>;
+    using RequirementTilePtr = std::shared_ptr<tiles::detailsview::CraftRequirementTile>;
 
     // Of the row, in points before UI scaling: neighbours overlap.
     static constexpr double SPACING = -20;
@@ -67,7 +69,9 @@ public:
     [[nodiscard]] const std::shared_ptr<vess::ui::RowContainer>& rowContainer() const {
         return rowContainer_;
     }
-    [[nodiscard]] const std::shared_ptr<components::RewardsBar>& rewardsBar() const { return rewardsBar_; }
+    [[nodiscard]] const std::shared_ptr<components::rewards::RewardsBar>& rewardsBar() const {
+        return rewardsBar_;
+    }
     [[nodiscard]] const std::shared_ptr<r51core::ui::CustomTextField>& descriptionField() const {
         return descriptionTf_;
     }
@@ -86,7 +90,8 @@ protected:
     [[nodiscard]] virtual std::string getActiveCraftRecipeKey() const { return {}; }
     // None leaves the row empty until the output tile is appended.
     virtual void setRequirements(const std::optional<ItemAmount::List>& requirements);
-    virtual void processRequirements(const ItemAmount& itemAmount, tiles::CraftRequirementTile& tile);
+    virtual void processRequirements(const ItemAmount& itemAmount,
+                                     tiles::detailsview::CraftRequirementTile& tile);
     // Every ingredient tile calls it at each of its refreshes.
     virtual void refreshCount() {}
     [[nodiscard]] virtual std::optional<std::string> islandKey() const { return std::nullopt; }
@@ -107,7 +112,7 @@ protected:
     std::vector<RequirementTilePtr> tiles_;
     std::shared_ptr<tiles::CraftOutputTile> outputTile_;
     std::shared_ptr<vess::ui::RowContainer> rowContainer_;
-    std::shared_ptr<components::RewardsBar> rewardsBar_;
+    std::shared_ptr<components::rewards::RewardsBar> rewardsBar_;
     std::shared_ptr<platform::Sprite> paperOverlayBG_;
     std::shared_ptr<platform::Sprite> recipeRewardsBG_;
     std::shared_ptr<platform::Sprite> descriptionClip_;

@@ -37,7 +37,7 @@ void PendingStructureUpgrade::onSwitchedView() {
     if (!send_) {
         return;
     }
-    if (vess::ui::huds::CurrentWorldHud{}.viewMode() != UserIslandManager::GAME_ISLAND_VIEW) {
+    if (viewMode() != UserIslandManager::GAME_ISLAND_VIEW) {
         return;
     }
     const auto& active = UserIslandManager::instance().getActiveIsland();
@@ -49,6 +49,10 @@ void PendingStructureUpgrade::onSwitchedView() {
     auto send = std::move(send_);
     cancel();
     send();
+}
+
+std::string PendingStructureUpgrade::viewMode() const {
+    return viewModeReader_ ? viewModeReader_() : vess::ui::huds::CurrentWorldHud{}.viewMode();
 }
 
 void PendingStructureUpgrade::cancel() {

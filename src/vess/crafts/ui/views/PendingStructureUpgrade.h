@@ -19,6 +19,7 @@ class PendingStructureUpgrade : public platform::Singleton<PendingStructureUpgra
 
 public:
     using Send = std::function<void()>;
+    using ViewModeReader = std::function<std::string()>;
 
     static constexpr double TIMEOUT_MS = 30000;
 
@@ -31,6 +32,10 @@ public:
     [[nodiscard]] const std::string& islandKey() const { return islandKey_; }
     void cancel();
     void reset() { cancel(); }
+    // The world HUD's view mode, by which the wait knows the island view is up. The world HUD by
+    // default; a test hands in the HUD double its island manager writes to (null: the default).
+    void setViewModeReader(ViewModeReader reader) { viewModeReader_ = std::move(reader); }
+    [[nodiscard]] std::string viewMode() const;
 
 private:
     PendingStructureUpgrade() = default;
@@ -40,6 +45,7 @@ private:
     Send send_;
     platform::ScopedListener switchedView_;
     platform::MainLoop::TaskId timeout_ = 0;
+    ViewModeReader viewModeReader_;
 };
 
 } // namespace vess::crafts::ui::views

@@ -13,9 +13,9 @@
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/UserState.h"
 #include "vess/crafts/ui/CraftPageRecord.h"
-#include "vess/crafts/ui/components/RewardsBar.h"
-#include "vess/crafts/ui/tiles/CraftRequirementTile.h"
+#include "vess/crafts/ui/components/rewards/RewardsBar.h"
 #include "vess/crafts/ui/tiles/UpgradeOutputTile.h"
+#include "vess/crafts/ui/tiles/detailsview/CraftRequirementTile.h"
 #include "vess/crafts/ui/views/PendingStructureUpgrade.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/RuleManager.h"
@@ -24,7 +24,6 @@
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/ui/base/text/GameText.h"
-#include "vess/ui/huds/CurrentWorldHud.h"
 #include "vess/ui/popups/views/base/PopupViewData.h"
 
 namespace vess::crafts::ui::views {
@@ -66,7 +65,10 @@ void UpgradeDetailsView::refresh() {
     structureEntity_ = structureBaseTypeVO_ ? PlayerStructureManager::instance().getStructureByBaseId(
                                                   backend::VO::textOf(structureBaseTypeVO_->key))
                                             : nullptr;
-    structureTypeVO_ = structureEntity_ ? structureEntity_->structureTypeVO() : nullptr;
+    // The level of the record the structure manager holds for the building.
+    structureTypeVO_ = structureEntity_ ? PlayerStructureManager::instance().getStructureTypeByBaseKey(
+                                              backend::VO::textOf(structureBaseTypeVO_->key))
+                                        : nullptr;
     setCraftType(request->type);
     const std::string level = structureTypeVO_ ? std::to_string(structureTypeVO_->level) : "0";
     const std::string next = structureTypeVO_ ? std::to_string(structureTypeVO_->level + 1) : "1";
@@ -74,6 +76,9 @@ void UpgradeDetailsView::refresh() {
     setDescription(generic("UPGRADE") + " " + getTitle() + " " + generic("level") + " " + level + " " +
                    generic("TO") + " " + generic("level") + " " + next);
     showTiles();
+    // Data given after the art: the bar and the banner made then take this building now.
+    applyRewards();
+    writeBanner();
 }
 
 // --- the assets --------------------------------------------------------------------------------
@@ -91,21 +96,36 @@ void UpgradeDetailsView::onAssetsArrived() {
     if (!energyDiscountBanner_) {
         return;
     }
+    bannerCount_ = field(energyDiscountBanner_, "count_tf", "");
+    bannerLabel_ = field(energyDiscountBanner_, "label_tf", "");
+    bannerTitle_ = field(energyDiscountBanner_, "title_tf", "");
+    bannerTitleWidth_ = bannerTitle_ ? bannerTitle_->width() : 0;
+    writeBanner();
+    addChild(energyDiscountBanner_);
+}
+
+void UpgradeDetailsView::writeBanner() {
+    if (!energyDiscountBanner_) {
+        return;
+    }
     const auto& texts = r51core::managers::I18nManager::instance();
-    (void)field(energyDiscountBanner_, "count_tf",
-                std::to_string(vess::managers::RuleManager::instance().getUpgradeEnergyReductionValue()));
-    (void)field(energyDiscountBanner_, "label_tf", texts.getTextByKeyAndGroup(ENERGY_LABEL_KEY, TEXT_GROUP));
-    auto variables = platform::amf::Value::object();
-    variables.set("LOC_NAME", platform::amf::Value(structureBaseTypeVO_ ? structureBaseTypeVO_->text_title_s()
-                                                                        : std::string()));
-    if (auto title = field(energyDiscountBanner_, "title_tf",
-                           texts.getTextByKeyAndGroup(ENERGY_TITLE_KEY, TEXT_GROUP, variables))) {
-        const double width = title->width();
-        (void)vess::ui::GameText::shrinkTextSizeToWidth(*title, width);
-        Align::alignToClip(title.get(), energyDiscountBanner_->getChildByName("bg_mc").get(),
+    if (bannerCount_) {
+        bannerCount_->setText(
+            std::to_string(vess::managers::RuleManager::instance().getUpgradeEnergyReductionValue()));
+    }
+    if (bannerLabel_) {
+        bannerLabel_->setText(texts.getTextByKeyAndGroup(ENERGY_LABEL_KEY, TEXT_GROUP));
+    }
+    if (bannerTitle_) {
+        auto variables = platform::amf::Value::object();
+        variables.set("LOC_NAME",
+                      platform::amf::Value(structureBaseTypeVO_ ? structureBaseTypeVO_->text_title_s()
+                                                                : std::string()));
+        bannerTitle_->setText(texts.getTextByKeyAndGroup(ENERGY_TITLE_KEY, TEXT_GROUP, variables));
+        (void)vess::ui::GameText::shrinkTextSizeToWidth(*bannerTitle_, bannerTitleWidth_);
+        Align::alignToClip(bannerTitle_.get(), energyDiscountBanner_->getChildByName("bg_mc").get(),
                            Align::CENTER_Y);
     }
-    addChild(energyDiscountBanner_);
 }
 
 void UpgradeDetailsView::updateLayout() {
@@ -149,6 +169,10 @@ void UpgradeDetailsView::setRequirements(const std::optional<ItemAmount::List>& 
 
 void UpgradeDetailsView::createRewardsFooter() {
     DetailsViewBase::createRewardsFooter();
+    applyRewards();
+}
+
+void UpgradeDetailsView::applyRewards() {
     if (rewardsBar_ && structureTypeVO_) {
         rewardsBar_->setItems(RecordItemLists::structureLevelRewards(*structureTypeVO_));
     }
@@ -217,14 +241,16 @@ bool UpgradeDetailsView::onUpgrade() {
     auto& pending = PendingStructureUpgrade::instance();
     if (!active || *active != kingdom) {
         pending.waitForIsland(kingdom, std::move(send));
-        if (!islands.switchToIslandView(kingdom)) {
-            // A refused switch never brings the island view: nothing is remembered for later.
+        // A refused switch never brings the island view: nothing is remembered for later. The hub
+        // answers false too while it waits for its refresh, and switches after it; the time-out
+        // ends that wait if the switch never comes.
+        if (!islands.switchToIslandView(kingdom) && kingdom != UserIslandManager::DAVAVE) {
             pending.cancel();
         }
         return true;
     }
     pending.cancel();
-    if (vess::ui::huds::CurrentWorldHud{}.viewMode() == UserIslandManager::GAME_ISLAND_VIEW) {
+    if (pending.viewMode() == UserIslandManager::GAME_ISLAND_VIEW) {
         send();
     }
     return true;
@@ -251,6 +277,9 @@ void UpgradeDetailsView::dispose() {
     structureTypeVO_.reset();
     DetailsViewBase::dispose();
     energyDiscountBanner_.reset();
+    bannerCount_.reset();
+    bannerLabel_.reset();
+    bannerTitle_.reset();
 }
 
 } // namespace vess::crafts::ui::views

@@ -53,6 +53,8 @@ protected:
     void refreshOutputTile() override;
     void setRequirements(const std::optional<ItemAmount::List>& requirements) override;
     void createRewardsFooter() override;
+    void applyRewards();
+    void writeBanner();
     void refreshCount() override;
     [[nodiscard]] std::string getActiveCraftRecipeKey() const override;
     [[nodiscard]] std::optional<std::string> islandKey() const override;
@@ -70,6 +72,8 @@ private:
     std::shared_ptr<backend::seams::IStructureEntity> structureEntity_;
     std::shared_ptr<backend::VO::StructureTypeVO> structureTypeVO_;
     std::shared_ptr<platform::Sprite> energyDiscountBanner_;
+    std::shared_ptr<r51core::ui::CustomTextField> bannerCount_, bannerLabel_, bannerTitle_;
+    double bannerTitleWidth_ = 0;
 };
 
 } // namespace vess::crafts::ui::views
