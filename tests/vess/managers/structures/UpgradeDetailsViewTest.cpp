@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "backend/VO/StructureTypeVO.h"
+#include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/crafts/ui/CraftPageRecord.h"
 #include "vess/crafts/ui/tiles/CraftOutputTile.h"
 #include "vess/crafts/ui/views/PendingStructureUpgrade.h"
+#include "vess/events/WorldEvents.h"
 #include "vess/managers/structures/IslandFixture.h"
 #include "vess/ui/popups/views/base/PopupViewData.h"
 
@@ -54,6 +56,28 @@ protected:
         }
         return out;
     }
+    // The clouds of a switch run through to the island view, which the HUD announces.
+    void runClouds() {
+        ASSERT_FALSE(world->clouds.empty());
+        auto clouds = world->clouds.back();
+        clouds->emit("clouds_ready");
+        clouds->emit("idle_started");
+        if (!world->islandMaps.empty()) {
+            world->islandMaps.back()->ready();
+        }
+        clouds->emit("outro_complete");
+        announce();
+    }
+    // What the world HUD sends at each change of its view mode; the fixture's HUD double does not.
+    static void announce() {
+        platform::Event switched(vess::events::WorldEvents::SWITCHED_VIEW);
+        r51core::managers::GlobalGpuEventManager::instance().dispatchEvent(switched);
+    }
+    void goTo(const std::string& island) {
+        ASSERT_TRUE(islands.switchToIslandView(island));
+        runClouds();
+        ASSERT_EQ(hud->viewMode(), "game_island_view");
+    }
     static std::string text(const char* key) {
         return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, "generic");
     }
@@ -82,12 +106,8 @@ TEST_F(UpgradePage, ABuildingAtLevelTwoReadsUpgradeLevelTwoToLevelThree) {
 
 TEST_F(UpgradePage, UpgradingOnTheBuildingsKingdomSendsTheUpgradeAtOnce) {
     putWorld();
-    startWith({structure(1, "mill_2")});
-    ASSERT_TRUE(islands.switchToIslandView(std::string("ashvale")));
-    for (int i = 0; i < 200 && hud->viewMode() != "game_island_view"; ++i) {
-        time.advance(50);
-    }
-    ASSERT_EQ(hud->viewMode(), "game_island_view");
+    startWith({structure(1, "mill_2")}, Value::array(), Value::array(), false);
+    goTo("ashvale");
     forgetCalls();
     auto page = open("mill");
     EXPECT_TRUE(page->craftOutputTile()->performAction());
@@ -102,38 +122,37 @@ TEST_F(UpgradePage, UpgradingOnTheBuildingsKingdomSendsTheUpgradeAtOnce) {
 
 TEST_F(UpgradePage, FromAnotherKingdomTheUpgradeWaitsForThatKingdomsIslandView) {
     putWorld();
-    startWith({structure(1, "mill_2")});
-    ASSERT_TRUE(islands.switchToIslandView(std::string("coldmere")));
-    for (int i = 0; i < 200 && hud->viewMode() != "game_island_view"; ++i) {
-        time.advance(50);
-    }
+    startWith({structure(1, "mill_2")}, Value::array(), Value::array(), false);
+    goTo("coldmere");
+    time.advance(2000);
     forgetCalls();
     auto page = open("mill");
     EXPECT_TRUE(page->craftOutputTile()->performAction());
     EXPECT_TRUE(upgrades().empty()) << "nothing before the building's kingdom is up";
     EXPECT_EQ(islands.getActiveIsland().value_or(""), "ashvale");
     EXPECT_TRUE(PendingStructureUpgrade::instance().isWaiting());
-    for (int i = 0; i < 400 && upgrades().empty(); ++i) {
-        time.advance(50);
-    }
+    // A switch announced in another view mode first keeps it waiting.
+    hud->setViewMode("transition_view");
+    announce();
+    EXPECT_TRUE(upgrades().empty());
+    EXPECT_TRUE(PendingStructureUpgrade::instance().isWaiting());
+    runClouds();
     ASSERT_EQ(upgrades().size(), 1U) << "sent once the island view of ashvale is up";
     EXPECT_EQ(upgrades()[0].args.at(1).asNumber(), 1);
+    EXPECT_FALSE(PendingStructureUpgrade::instance().isWaiting());
     // A later visit sends nothing more.
-    ASSERT_TRUE(islands.switchToIslandView(std::string("coldmere")));
-    time.advance(5000);
-    ASSERT_TRUE(islands.switchToIslandView(std::string("ashvale")));
-    time.advance(5000);
+    time.advance(2000);
+    goTo("coldmere");
+    time.advance(2000);
+    goTo("ashvale");
     EXPECT_EQ(upgrades().size(), 1U);
     page->dispose();
 }
 
 TEST_F(UpgradePage, ABuildingAtItsTopLevelSendsNothing) {
     putWorld();
-    startWith({structure(3, "mill_4")});
-    ASSERT_TRUE(islands.switchToIslandView(std::string("ashvale")));
-    for (int i = 0; i < 200 && hud->viewMode() != "game_island_view"; ++i) {
-        time.advance(50);
-    }
+    startWith({structure(3, "mill_4")}, Value::array(), Value::array(), false);
+    goTo("ashvale");
     forgetCalls();
     auto page = open("mill");
     ASSERT_TRUE(page->craftOutputTile());

@@ -216,10 +216,15 @@ void DetailsViewBase::updateLayout() {
     const platform::Rectangle band(contentBounds_.x, paper.y, contentBounds_.width,
                                    std::max(0.0, footerTop - paper.y));
     if (rowContainer_) {
-        // The row fills the band and centres its tiles in it both ways.
-        rowContainer_->setX(band.x);
-        rowContainer_->setY(band.y);
-        rowContainer_->setSize(band.width, band.height);
+        // The row fills its band and centres its tiles in it both ways. Its size is set once a pass:
+        // a resize lays the page out again.
+        const auto rowArea = rowBand(band);
+        rowContainer_->setX(rowArea.x);
+        rowContainer_->setY(rowArea.y);
+        if (rowContainer_->explicitWidth() != rowArea.width ||
+            rowContainer_->explicitHeight() != rowArea.height) {
+            rowContainer_->setSize(rowArea.width, rowArea.height);
+        }
     }
     if (descriptionClip_) {
         Align::alignTo(descriptionClip_.get(), band, Align::CENTER_X);

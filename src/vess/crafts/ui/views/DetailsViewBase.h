@@ -104,6 +104,8 @@ protected:
     void addAssetsRequired() override;
     void onAssetsArrived() override;
     void updateLayout() override;
+    // Where the row goes: the band from the paper's top to the rewards strip's top.
+    [[nodiscard]] virtual platform::Rectangle rowBand(const platform::Rectangle& band) const { return band; }
 
     // The output tile goes last in the row; appending it again moves it there.
     void appendToRow(const std::shared_ptr<platform::DisplayObject>& child);

@@ -136,15 +136,18 @@ void UpgradeDetailsView::updateLayout() {
     Align::alignTo(energyDiscountBanner_.get(), viewBounds_, Align::CENTER_X);
     energyDiscountBanner_->setY(paperOverlayBG_->y());
     const double bannerTop = energyDiscountBanner_->y();
-    const double bannerBottom = bannerTop + energyDiscountBanner_->height();
     if (descriptionClip_ && descriptionClip_->y() + descriptionClip_->height() > bannerTop) {
         descriptionClip_->setY(bannerTop - descriptionClip_->height());
     }
-    if (rowContainer_ && recipeRewardsBG_) {
-        const double footerTop = recipeRewardsBG_->y();
-        rowContainer_->setY(bannerBottom);
-        rowContainer_->setHeight(std::max(0.0, footerTop - bannerBottom));
+}
+
+platform::Rectangle UpgradeDetailsView::rowBand(const platform::Rectangle& band) const {
+    if (!energyDiscountBanner_) {
+        return band;
     }
+    // Below the banner, which stands at the paper's top.
+    const double bannerHeight = energyDiscountBanner_->height();
+    return {band.x, band.y + bannerHeight, band.width, std::max(0.0, band.height - bannerHeight)};
 }
 
 // --- the row and the costs ---------------------------------------------------------------------

@@ -49,6 +49,7 @@ protected:
     void addAssetsRequired() override;
     void onAssetsArrived() override;
     void updateLayout() override;
+    [[nodiscard]] platform::Rectangle rowBand(const platform::Rectangle& band) const override;
 
     void refreshOutputTile() override;
     void setRequirements(const std::optional<ItemAmount::List>& requirements) override;

@@ -16,6 +16,7 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -32,6 +33,7 @@
 #include "vess/crafts/ui/tiles/CraftOutputTile.h"
 #include "vess/crafts/ui/tiles/CraftOutputTileDrawer.h"
 #include "vess/crafts/ui/tiles/UpgradeOutputTile.h"
+#include "vess/crafts/ui/tiles/detailsview/CraftRequirementTile.h"
 #include "vess/crafts/ui/views/CraftDetailsView.h"
 #include "vess/crafts/ui/views/UpgradeDetailsView.h"
 #include "vess/managers/ItemTransactionManager.h"
@@ -111,6 +113,15 @@ protected:
         r51core::managers::I18nManager::instance().reset();
         PopupScreenshotFixture::TearDown();
     }
+    // Every ingredient tile shows its picture.
+    static bool picturesIn(const vess::crafts::ui::views::DetailsViewBase& page) {
+        for (const auto& tile : page.tiles()) {
+            if (!tile->thumb() || !tile->thumb()->bitmapData()) {
+                return false;
+            }
+        }
+        return true;
+    }
     // Renders `root` at half size and compares it with the stored picture.
     void compare(platform::Sprite& root, const char* picture) {
         for (int i = 0; i < 10; ++i) {
@@ -137,8 +148,11 @@ TEST_F(DetailsPagesScreenshotTest, AThreeIngredientPageShowsItsRowOnThePaper) {
     auto recipe = std::make_shared<backend::VO::CraftingRecipeGeneralVO>();
     recipe->key = "craft_details_charm";
     recipe->ingredients_list = "craft_cloth*2,craft_thread*1,craft_wax*1";
-    recipe->crafting_output = "craft_charm*1";
+    recipe->crafting_output = "craft_charm*1,xp*25";
     recipe->crafting_time = "600";
+    // A general recipe: its rewards leave out the first output, the charm the tile shows.
+    vess::crafts::managers::CraftManager::instance().onCraftGeneralRecipesData(
+        std::make_shared<Rows>(Rows{recipe}));
     auto page = WaitingForAssetsSprite::create<CraftDetailsView>();
     auto request = std::make_shared<vess::ui::popups::PopupViewData>(
         "details_page_view", GENERAL, vess::crafts::ui::CraftPageRecord::of(recipe));
@@ -148,8 +162,8 @@ TEST_F(DetailsPagesScreenshotTest, AThreeIngredientPageShowsItsRowOnThePaper) {
     auto root = halfSize(page);
     auto drawn = [&] {
         const auto output = page->craftOutputTile();
-        return page->isAllReady() && page->tiles().size() == 3 && output && output->uiCreated() &&
-               output->getBitmapData() != nullptr;
+        return page->isAllReady() && page->tiles().size() == 3 && picturesIn(*page) && output &&
+               output->uiCreated() && output->getBitmapData() != nullptr;
     };
     ASSERT_TRUE(runUntil(drawn)) << "the art never came";
     compare(*root, "details_three.png");
@@ -174,6 +188,8 @@ TEST_F(DetailsPagesScreenshotTest, AThreeIngredientPageShowsItsRowOnThePaper) {
 // buttons, handed over once, as large as the tile.
 TEST_F(DetailsPagesScreenshotTest, TheOutputTileIsDrawnAsAPictureOnceItsPictureHasLoaded) {
     vess::crafts::ui::tiles::CraftOutputTileDrawer drawer;
+    // The renderer draws display objects into pictures, as the game's does.
+    platform::render::DisplayRenderer display(*renderer_);
     auto recipe = std::make_shared<backend::VO::CraftingRecipeGeneralVO>();
     recipe->key = "craft_details_charm";
     recipe->ingredients_list = "craft_cloth*2";
@@ -203,11 +219,11 @@ TEST_F(DetailsPagesScreenshotTest, TheUpgradePageShowsTheLevelChangeTheBannerAnd
            {{"speedup", "zero_cost_barrier"}, "1"},
            {{"speedup", "speedup_conversion_rate"}, "5"},
            {{"game", "upgrade_energy_reduction"}, "2"}});
-    const std::string base = "sunreach_lighthouse";
+    const std::string base = "ashvale_bakery";
     auto baseType = std::make_shared<backend::VO::StructureBaseTypeVO>();
     baseType->key = base;
     baseType->type = "normal";
-    baseType->island_key = "sunreach";
+    baseType->island_key = "ashvale";
     Rows levels;
     for (std::uint32_t level = 0; level <= 4; ++level) {
         auto t = std::make_shared<backend::VO::StructureTypeVO>();
@@ -239,8 +255,8 @@ TEST_F(DetailsPagesScreenshotTest, TheUpgradePageShowsTheLevelChangeTheBannerAnd
     auto root = halfSize(page);
     auto drawn = [&] {
         const auto output = page->craftOutputTile();
-        return page->isAllReady() && page->energyDiscountBanner() && page->tiles().size() == 2 && output &&
-               output->uiCreated();
+        return page->isAllReady() && page->energyDiscountBanner() && page->tiles().size() == 2 &&
+               picturesIn(*page) && output && output->uiCreated() && output->getBitmapData() != nullptr;
     };
     ASSERT_TRUE(runUntil(drawn)) << "the art never came";
     const auto& level =
