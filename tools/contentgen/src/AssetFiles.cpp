@@ -5,6 +5,7 @@
 
 #include "ContextMenuArt.h"
 #include "ConversationArt.h"
+#include "CraftDetailsItems.h"
 #include "CraftSlotArt.h"
 #include "HudArt.h"
 #include "KingdomUnlockArt.h"
@@ -161,6 +162,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = craftSlotArtSymbol(label);
             }
+            if (!designed) {
+                designed = craftDetailsItemsArtSymbol(label);
+            }
             // "KingdomTile" is also a label of the game progress popup's file.
             if (!designed && out.spec.file.find("/crafting/") != std::string::npos) {
                 designed = workshopArtSymbol(label);
@@ -185,6 +189,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addConversationArtHelpers(out.spec);
         addProgressionPopupArtHelpers(out.spec);
         addCraftSlotArtHelpers(out.spec);
+        addCraftDetailsItemsArtHelpers(out.spec);
         if (out.spec.file.find("/crafting/") != std::string::npos) {
             addWorkshopArtHelpers(out.spec);
         }

@@ -79,6 +79,8 @@ private:
     void addQuestColumnRules();
     // The workshop's recipes, their materials and tools, the character chain and the crafting rules.
     void addCraftContent();
+    // The details pages' materials: drops, basic forms, the crafted kingdom material, their prices.
+    void addCraftDetailsItems();
     // The hub's building ranges, the theatre's schedule and the social meter's rules.
     void addHubContent();
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);
