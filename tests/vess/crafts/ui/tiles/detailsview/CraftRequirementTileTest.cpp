@@ -452,6 +452,14 @@ TEST_F(RequirementTiles, TheCraftButtonOnlyActsForAShortCraftedIngredient) {
         tile->addEventListener(CraftRequirementTile::OPEN_CRAFT_SCREEN, [&](platform::Event&) { ++opened; });
     click(tile->craftBtn());
     EXPECT_EQ(opened, 0) << "enough held: nothing to craft";
+
+    // One short: the workshop is asked for the ingredient's recipe, and the tile says it left.
+    auto shortTile = tileFor(CRAFTED_MID, 2);
+    auto left = shortTile->addEventListener(CraftRequirementTile::OPEN_CRAFT_SCREEN,
+                                            [&](platform::Event&) { ++opened; });
+    ASSERT_TRUE(shortTile->craftBtn()->visible());
+    click(shortTile->craftBtn());
+    EXPECT_EQ(opened, 1);
 }
 
 // --- the craft-more popup's unit tiles ----------------------------------------------------------
