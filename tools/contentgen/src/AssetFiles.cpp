@@ -6,6 +6,7 @@
 #include "ContextMenuArt.h"
 #include "ConversationArt.h"
 #include "CraftDetailsPages.h"
+#include "CraftDetailsItems.h"
 #include "CraftSlotArt.h"
 #include "HudArt.h"
 #include "KingdomUnlockArt.h"
@@ -165,6 +166,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = craftDetailsPagesArtSymbol(label);
             }
+            if (!designed) {
+                designed = craftDetailsItemsArtSymbol(label);
+            }
             // "KingdomTile" is also a label of the game progress popup's file.
             if (!designed && out.spec.file.find("/crafting/") != std::string::npos) {
                 designed = workshopArtSymbol(label);
@@ -190,6 +194,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addProgressionPopupArtHelpers(out.spec);
         addCraftSlotArtHelpers(out.spec);
         addCraftDetailsPagesArtHelpers(out.spec);
+        addCraftDetailsItemsArtHelpers(out.spec);
         if (out.spec.file.find("/crafting/") != std::string::npos) {
             addWorkshopArtHelpers(out.spec);
         }

@@ -606,6 +606,7 @@ void ContentGenerator::buildWorld() {
     recipe("CraftingRecipeGeneralVO", "recipe_general", materials_[3] + "*1", 4, {});
     addCraftContent();
     addCraftDetailsPages();
+    addCraftDetailsItems();
     for (const auto& [key, cat, in, out] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              {"trade_energy", "energy", "real_cash*2", "energy*10"},

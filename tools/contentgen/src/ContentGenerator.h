@@ -82,6 +82,8 @@ private:
     // The workshop's details pages: the recipe a run opens and the pages' texts.
     static constexpr const char* DETAILS_RECIPE = "craft_details_charm";
     void addCraftDetailsPages();
+    // The details pages' materials: drops, basic forms, the crafted kingdom material, their prices.
+    void addCraftDetailsItems();
     // The hub's building ranges, the theatre's schedule and the social meter's rules.
     void addHubContent();
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);

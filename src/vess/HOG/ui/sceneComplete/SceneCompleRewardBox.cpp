@@ -15,38 +15,11 @@
 #include "r51core/managers/I18nManager.h"
 #include "vess/HOG/ui/sceneComplete/FinishSceneRewardTile.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/crafts/ui/components/rewards/RewardsItem.h"
 #include "vess/managers/MaterialManager.h"
-#include "vess/managers/util/LoadImageUtil.h"
 #include "vess/ui/base/HTileSheet.h"
-#include "vess/ui/utils/DisplayUtils.h"
 
 namespace vess::HOG::ui::sceneComplete {
-
-namespace {
-
-// An item of the experience and silver row: the currency's picture and "+amount".
-std::shared_ptr<platform::Sprite> rowItem(const std::string& key, std::int64_t amount) {
-    auto item = std::make_shared<platform::Sprite>();
-    item->setName(key);
-    auto picture = managers::util::LoadImageUtil::loadImage("$CATALOG$/img/doobers/$UISCALE$/" + key + ".jxr",
-                                                            nullptr, item, 40, 40, nullptr, nullptr,
-                                                            managers::util::LoadImageUtil::SHOW_ALL);
-    auto label = std::make_shared<platform::TextField>();
-    std::string text =
-        "+" + vess::ui::DisplayUtils::getFormattedTextForNumbers(static_cast<double>(amount), true);
-    if (key == "xp") {
-        text = r51core::managers::I18nManager::instance().getGenericText("xp") + " " + text;
-    }
-    label->setText(text);
-    label->setX(44);
-    label->setY(10);
-    label->setWidth(120);
-    label->setHeight(24);
-    item->addChild(label);
-    return item;
-}
-
-} // namespace
 
 SceneCompleRewardBox::SceneCompleRewardBox(ConstructionKey key,
                                            std::shared_ptr<platform::DisplayObjectContainer> holder,
@@ -152,7 +125,10 @@ void SceneCompleRewardBox::refresh() {
     }
     double x = 0;
     for (const auto& [key, amount] : rowItems_) {
-        auto item = rowItem(key, amount);
+        const auto value = static_cast<double>(amount);
+        auto item =
+            r51core::assets::WaitingForAssetsSprite::create<crafts::ui::components::rewards::RewardsItem>(
+                std::make_shared<util::common::ItemAmount>(key, value, value, value));
         item->setX(x);
         x += 180 * scaleFactor;
         if (row_) {

@@ -62,6 +62,8 @@ public:
     virtual void refresh();
 
     [[nodiscard]] const std::vector<RowItem>& rowItems() const { return rowItems_; }
+    // The row's reward items, silver first.
+    [[nodiscard]] const std::shared_ptr<platform::Sprite>& row() const { return row_; }
     [[nodiscard]] const std::shared_ptr<vess::ui::HTileSheet>& tileSheet() const { return sheet_; }
 
     void dispose() override;

@@ -47,6 +47,13 @@ void CraftMultipleSmallPopup::addAssetsRequired() {
                 closePopup();
             }
         });
+    // Its width is known only once its own art is in: the corner is placed again then.
+    closeBtnReady_ = closeBtn_->addEventListener(vess::ui::VessWaitingForAssetsSprite::ASSETS_READY_EVENT,
+                                                 [this](platform::Event&) {
+                                                     if (popupSprite_) {
+                                                         updateLayout();
+                                                     }
+                                                 });
     addAssetToDownload(datatypes::VessAssetDescriptorEnum::genericPopup());
     VessPopup::addAssetsRequired();
 }
@@ -90,6 +97,13 @@ void CraftMultipleSmallPopup::init() {
                     updateTiles();
                 }
             });
+        // A tile is as wide as its art, badge and divider once it is laid out with them.
+        tileListeners_.emplace_back(tile->addEventListener(
+            vess::ui::VessWaitingForAssetsSprite::ASSETS_READY_EVENT, [this](platform::Event&) {
+                if (!isDisposed()) {
+                    updateLayout();
+                }
+            }));
         tileListeners_.emplace_back(
             tile->addEventListener(tiles::detailsview::CraftRequirementTile::OPEN_CRAFT_SCREEN,
                                    [this](platform::Event& event) { onOpenCraftScreen(event); }));
@@ -129,6 +143,7 @@ void CraftMultipleSmallPopup::onOpenCraftScreen(platform::Event&) {
 }
 
 void CraftMultipleSmallPopup::dispose() {
+    closeBtnReady_ = {};
     tileListeners_.clear();
     for (const auto& tile : tiles_) {
         tile->dispose();

@@ -70,6 +70,7 @@ private:
     std::shared_ptr<vess::ui::RowContainer> rowContainer_;
     std::vector<std::shared_ptr<tiles::detailsview::CraftMultipleTile>> tiles_;
     std::vector<platform::ScopedListener> tileListeners_;
+    platform::ScopedListener closeBtnReady_;
 };
 
 } // namespace vess::crafts::ui::popups

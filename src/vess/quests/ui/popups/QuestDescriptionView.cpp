@@ -18,6 +18,7 @@
 #include "r51core/popups/PopupManager.h"
 #include "r51core/ui/base/align/Align.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "vess/crafts/ui/components/rewards/RewardsBar.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/quests/datatypes/QuestCategoryTypeEnum.h"
 #include "vess/quests/events/QuestEvent.h"
@@ -26,7 +27,6 @@
 #include "vess/quests/managers/VideoInstance.h"
 #include "vess/quests/ui/components/QuestActionTile.h"
 #include "vess/quests/ui/components/QuestPopupBanner.h"
-#include "vess/quests/ui/components/RewardsBar.h"
 #include "vess/quests/ui/components/T2ExpirationPopupBanner.h"
 #include "vess/quests/ui/popups/QuestDescriptionPopup.h"
 #include "vess/ui/base/text/GameText.h"
@@ -44,11 +44,14 @@ namespace {
     return true;
 }();
 
+using vess::crafts::ui::components::rewards::RewardsBar;
 using vess::datatypes::VessAssetDescriptorEnum;
 using vess::ui::popups::PopupBackground;
 using vess::ui::popups::PopupCloseButton;
 
 constexpr double FOOTER_MARGIN = 40;
+// The rewards row's height below the task list.
+constexpr double FOOTER_HEIGHT = 96;
 constexpr double ORNAMENT_GAP = 10;
 constexpr double TITLE_POPUP_MARGIN = 400;
 constexpr double ROW_SPACING = 6;
@@ -82,7 +85,7 @@ void QuestDescriptionView::refresh() {
         _banner->setMacroQuestTypeVO(macroQuestTypeVO_);
     }
     if (_rewardsBar) {
-        _rewardsBar->setRewardItems(managers::QuestManager::instance().getRewardItemAmountList(
+        _rewardsBar->setItems(managers::QuestManager::instance().getRewardItemAmountList(
             backend::VO::textOf(macroQuestTypeVO_->key)));
         invalidate();
     }
@@ -207,7 +210,7 @@ void QuestDescriptionView::onAssetsArrived() {
 }
 
 void QuestDescriptionView::addViewFooter() {
-    _rewardsBar = r51core::assets::WaitingForAssetsSprite::create<components::RewardsBar>();
+    _rewardsBar = r51core::assets::WaitingForAssetsSprite::create<RewardsBar>();
     if (_questListView) {
         _questListView->addChild(_rewardsBar);
     }
@@ -231,15 +234,17 @@ void QuestDescriptionView::alignFooter() {
     if (!_rewardsBar || !_rewardsArea) {
         return;
     }
-    _rewardsBar->setX(_rewardsArea->x() + (_rewardsArea->width() - _rewardsBar->barWidth()) / 2);
-    _rewardsBar->setY(_rewardsArea->y() + (_rewardsArea->height() - components::RewardsBar::HEIGHT) / 2);
+    // The bar centres its items both ways in the area it is given.
+    _rewardsBar->setX(_rewardsArea->x());
+    _rewardsBar->setY(_rewardsArea->y());
+    _rewardsBar->setSize(_rewardsArea->width(), _rewardsArea->height());
 }
 
 void QuestDescriptionView::updateScrollContainer() {
     if (!_questTileHolder || !_questListView || !_tileAreaMc) {
         return;
     }
-    const double footer = _rewardsBar ? components::RewardsBar::HEIGHT : 0;
+    const double footer = _rewardsBar ? FOOTER_HEIGHT : 0;
     _questTileHolder->setExplicitHeight(
         std::max(0.0, _questListView->height() - footer - _tileAreaMc->y() - FOOTER_MARGIN * scaleFactor));
     _questTileHolder->setExplicitWidth(_tileAreaMc->width());

@@ -26,9 +26,11 @@ class PopupCloseButton;
 namespace vess::quests::ui::components {
 class QuestActionTile;
 class QuestPopupBanner;
-class RewardsBar;
 class T2ExpirationPopupBanner;
 } // namespace vess::quests::ui::components
+namespace vess::crafts::ui::components::rewards {
+class RewardsBar;
+}
 
 namespace vess::quests::ui::popups {
 
@@ -63,7 +65,10 @@ public:
     [[nodiscard]] const std::shared_ptr<vess::ui::ColumnScrollContainer>& questTileHolder() const {
         return _questTileHolder;
     }
-    [[nodiscard]] const std::shared_ptr<components::RewardsBar>& rewardsBar() const { return _rewardsBar; }
+    [[nodiscard]] const std::shared_ptr<vess::crafts::ui::components::rewards::RewardsBar>&
+    rewardsBar() const {
+        return _rewardsBar;
+    }
     [[nodiscard]] const std::shared_ptr<components::QuestPopupBanner>& banner() const { return _banner; }
     [[nodiscard]] const std::shared_ptr<vess::ui::popups::PopupCloseButton>& pageCloseButton() const {
         return pageCloseBtn_;
@@ -109,7 +114,7 @@ protected:
     std::shared_ptr<components::QuestPopupBanner> _banner;
     // No screen places the corner countdown on the description; the field stays empty.
     std::shared_ptr<components::T2ExpirationPopupBanner> _t2Banner;
-    std::shared_ptr<components::RewardsBar> _rewardsBar;
+    std::shared_ptr<vess::crafts::ui::components::rewards::RewardsBar> _rewardsBar;
     std::shared_ptr<vess::ui::popups::PopupBackground> _background;
     std::shared_ptr<vess::ui::popups::PopupCloseButton> pageCloseBtn_;
     std::vector<std::shared_ptr<components::QuestActionTile>> rows_;

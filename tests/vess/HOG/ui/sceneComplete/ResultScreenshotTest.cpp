@@ -19,6 +19,7 @@
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/VO/UnlockedItemVO.h"
 #include "backend/VO/VessValueObjects.h"
 #include "backend/seams/SeamRegistry.h"
@@ -46,6 +47,7 @@
 #include "vess/HOG/ui/sceneComplete/LeaderBoardTile.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompleRewardBox.h"
 #include "vess/HOG/ui/sceneComplete/SceneCompletePopup.h"
+#include "vess/crafts/ui/CraftTilesFixture.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
@@ -139,6 +141,20 @@ protected:
             materials.push_back(m);
         }
         vess::managers::MaterialManager::instance().onMaterialData(materials);
+        // The row's reward items take the pictures of XP and silver from their transaction items.
+        crafttilestest::rules({});
+        std::vector<std::shared_ptr<backend::VO::TransactionItemTypeVO>> stats;
+        for (const char* key : {"xp", "silver"}) {
+            auto item = std::make_shared<backend::VO::TransactionItemTypeVO>();
+            item->key = key;
+            item->item_type = "server_stat";
+            stats.push_back(item);
+        }
+        auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+        auto list = std::make_shared<vess::managers::VessXmlStaticDataManager::RecordList>();
+        list->assign(stats.begin(), stats.end());
+        (*registry.staticData())["TransactionItemTypeVO"] = list;
+        vess::managers::ItemTransactionManager::instance().initialize();
     }
     void TearDown() override {
         queue.killAll();
@@ -243,8 +259,9 @@ TEST_F(ResultScreenshotTest, TheTallysFinalPageWithFiveRewardsAndEightRows) {
             pictures += tile && holdsPicture(tile->imageHolder().get()) ? 1 : 0;
         }
         return rows.size() == 8 && photos == 7 && rewardTiles.size() == rewards.size() &&
-               pictures == static_cast<int>(rewards.size()) && holdsPicture(findNamed(box, "silver").get()) &&
-               holdsPicture(findNamed(box, "xp").get());
+               pictures == static_cast<int>(rewards.size()) &&
+               holdsPicture(findNamed(box, "reward_silver").get()) &&
+               holdsPicture(findNamed(box, "reward_xp").get());
     })) << "the board's eight rows with the friends' photos, the five reward tiles with their pictures and "
            "the row's pictures";
     // Every tile of the first page popped in: the last starts 1.5 s after its clip shows.

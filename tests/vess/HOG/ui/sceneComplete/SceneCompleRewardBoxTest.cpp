@@ -15,6 +15,7 @@
 #include "platform/display/MovieClip.h"
 #include "vess/HOG/ui/sceneComplete/FinishSceneRewardTile.h"
 #include "vess/HOG/ui/sceneComplete/ResultImages.h"
+#include "vess/crafts/ui/components/rewards/RewardsItem.h"
 #include "vess/ui/base/HTileSheet.h"
 
 namespace {
@@ -101,6 +102,7 @@ TEST_F(SceneCompleRewardBoxTest, TheRowShowsSilverThenExperienceEachWithItsSound
         {"no experience", {scene("silver*10")}, {{"silver", 10}}, {coins}},
         {"nothing", {scene("")}, {}, {}},
     };
+    serveLibrariesOf({VessAssetDescriptorEnum::rewardItemHolder()});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sounds->played.clear();
@@ -108,6 +110,19 @@ TEST_F(SceneCompleRewardBoxTest, TheRowShowsSilverThenExperienceEachWithItsSound
         ASSERT_TRUE(b->isAllReady());
         EXPECT_EQ(b->rowItems(), c.row);
         EXPECT_EQ(sounds->played, c.played);
+        // Each is a reward item: its picture and "+amount".
+        ASSERT_TRUE(b->row());
+        ASSERT_EQ(b->row()->numChildren(), static_cast<int>(c.row.size()));
+        for (std::size_t i = 0; i < c.row.size(); ++i) {
+            auto item = std::dynamic_pointer_cast<vess::crafts::ui::components::rewards::RewardsItem>(
+                b->row()->getChildAt(static_cast<int>(i)));
+            ASSERT_TRUE(item);
+            for (int k = 0; k < 100 && !item->isAllReady(); ++k) {
+                pump(10);
+            }
+            EXPECT_EQ(item->reward()->itemKey, c.row[i].first);
+            EXPECT_EQ(item->label(), "+" + std::to_string(c.row[i].second));
+        }
         b->dispose();
     }
     EXPECT_EQ(sounds->created.size() % 2, 0u);

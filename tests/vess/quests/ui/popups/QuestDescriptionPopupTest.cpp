@@ -12,18 +12,19 @@
 #include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/TextLookup.h"
 #include "backend/VO/UserMacroQuestVO.h"
+#include "gallerysupport/QuestSeed.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/utils/SharedObjectUtils.h"
+#include "vess/crafts/ui/components/rewards/RewardsBar.h"
+#include "vess/crafts/ui/components/rewards/RewardsItem.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "gallerysupport/QuestSeed.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/managers/VideoInstance.h"
 #include "vess/quests/ui/components/QuestActionTile.h"
-#include "vess/quests/ui/components/RewardsBar.h"
 #include "vess/quests/ui/popups/QuestDescriptionView.h"
 #include "vess/ui/layout/ColumnScrollContainer.h"
 #include "vess/ui/popups/PopupArtFixture.h"
@@ -39,6 +40,15 @@ using vess::quests::managers::QuestManager;
 using vess::quests::managers::VideoInstance;
 using vess::quests::ui::popups::QuestDescriptionPopup;
 using vess::quests::ui::popups::QuestDescriptionView;
+
+// The keys of the rewards the bar shows, in order.
+std::vector<std::string> shownKeys(const vess::crafts::ui::components::rewards::RewardsBar& bar) {
+    std::vector<std::string> keys;
+    for (const auto& item : bar.rewardItems()) {
+        keys.push_back(item->reward()->itemKey);
+    }
+    return keys;
+}
 
 std::shared_ptr<backend::VO::UserMacroQuestVO> userMacro(const std::string& key) {
     auto q = std::make_shared<backend::VO::UserMacroQuestVO>();
@@ -57,6 +67,8 @@ protected:
         serveArt();
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::questListView()));
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::questListTile()));
+        ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::rewardsBarLabel()));
+        ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::rewardItemHolder()));
         (void)r51core::utils::SharedObjectUtils::setSharedObject(QuestDescriptionPopup::RATE_APP_STORE,
                                                                  QuestDescriptionPopup::RATE_APP_PROPERTY,
                                                                  Value::null(), false);
@@ -101,7 +113,8 @@ protected:
         queue().displayPopup(popup);
         // The rows bring their own art, after the page.
         auto ready = [&popup] {
-            if (!popup->view() || !popup->view()->isAllReady()) {
+            if (!popup->view() || !popup->view()->isAllReady() || !popup->view()->rewardsBar() ||
+                !popup->view()->rewardsBar()->isAllReady()) {
                 return false;
             }
             const auto& rows = popup->view()->rows();
@@ -152,7 +165,7 @@ TEST_F(QuestDescriptionPopupTest,
     EXPECT_EQ(view->rows()[1]->parent(),
               static_cast<platform::DisplayObjectContainer*>(view->questTileHolder().get()));
     ASSERT_TRUE(view->rewardsBar());
-    EXPECT_EQ(view->rewardsBar()->shownKeys(), (std::vector<std::string>{"xp", "silver"}));
+    EXPECT_EQ(shownKeys(*view->rewardsBar()), (std::vector<std::string>{"xp", "silver"}));
 
     // A refresh of the quest screens rebuilds the rows from the new progress.
     seed(3);
@@ -171,7 +184,7 @@ TEST_F(QuestDescriptionPopupTest, AQuestWithoutItsStaticRecordShowsAnEmptyPageAn
     auto popup = open("no_such_quest");
     EXPECT_EQ(popup->view()->title(), "");
     EXPECT_TRUE(popup->view()->rows().empty());
-    EXPECT_TRUE(popup->view()->rewardsBar()->shownKeys().empty());
+    EXPECT_TRUE(shownKeys(*popup->view()->rewardsBar()).empty());
     skip("m_t2");
     EXPECT_TRUE(queue().isStaged(popup));
     EXPECT_TRUE(heard.empty());
@@ -305,6 +318,8 @@ protected:
         startQueue();
         serveArt();
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::questListTile()));
+        ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::rewardsBarLabel()));
+        ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::rewardItemHolder()));
     }
 };
 

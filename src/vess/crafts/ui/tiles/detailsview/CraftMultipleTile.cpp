@@ -92,6 +92,10 @@ void CraftMultipleTile::updateLayout() {
         divider_->setY(art_->y());
         divider_->setHeight(art_->height());
     }
+    // The popup sizes its background by this tile's width, which the badge and divider set here.
+    if (refreshCallback_) {
+        refreshCallback_();
+    }
 }
 
 void CraftMultipleTile::updateVisibility() {
