@@ -88,6 +88,16 @@ protected:
     static bool shown(const std::shared_ptr<vess::crafts::ui::components::CraftTileButtonAsset>& button) {
         return button && button->sprite() && button->sprite()->visible();
     }
+    // The children of a button's art with that name: one, ours, once the art's own has been replaced.
+    static int fieldsNamed(const vess::crafts::ui::components::CraftTileButtonAsset& button,
+                           const std::string& name) {
+        const auto* art = dynamic_cast<const platform::DisplayObjectContainer*>(button.sprite().get());
+        int n = 0;
+        for (int i = 0; art != nullptr && i < art->numChildren(); ++i) {
+            n += art->getChildAt(i)->name() == name ? 1 : 0;
+        }
+        return n;
+    }
     // What the slot manager does on a purchase's reply: the new slot stored, then the purchase told.
     static void bought(const SlotPtr& slot) {
         own({slot});
@@ -132,6 +142,10 @@ TEST_F(CraftSlotsPopupView, TwoOwnedSlotsShowTheirStatesTheNextForSaleAndTheLast
     EXPECT_EQ(locked->buyButton()->costTf()->text(), "48");
     EXPECT_FALSE(shown(locked->collectButton()));
     EXPECT_FALSE(shown(locked->finishNowButton()));
+    // The darkened button's art on its disabled frame shows our label and price only, not the art's
+    // own again beneath them.
+    EXPECT_EQ(fieldsNamed(*locked->buyButton(), "label_tf"), 1);
+    EXPECT_EQ(fieldsNamed(*locked->buyButton(), "cost_tf"), 1);
     view->dispose();
 }
 
@@ -148,6 +162,8 @@ TEST_F(CraftSlotsPopupView, TwoPurchasesInOnePopupOpenTheNextPositionsInTurn) {
     const auto last = tileOf(*view, 3);
     EXPECT_TRUE(shown(last->collectButton()));
     EXPECT_TRUE(last->collectButton()->enabled()) << "the lock's disabling ends with the lock";
+    EXPECT_EQ(fieldsNamed(*last->buyButton(), "label_tf"), 1) << "once locked, then for sale";
+    EXPECT_EQ(fieldsNamed(*last->buyButton(), "cost_tf"), 1);
     view->dispose();
 }
 
