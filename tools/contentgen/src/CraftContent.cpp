@@ -56,6 +56,20 @@ void ContentGenerator::addCraftContent() {
     en["crafting"].emplace("INKLING_WORKSHOP", "Inkling Workshop");
     en["crafting"].emplace("FINISH_NOW_BTN", "Finish now");
     en["social"].emplace("request_speed_up_from_friend", "Ask friends");
+    // The workshop's buttons, tooltips and the kingdom page's line: the pass over every key has put
+    // each key's own words there ("Craft go btn"), which read as keys on the buttons.
+    for (const auto& [group, key, text] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"crafting", "CRAFT_GO_BTN", "Go"},
+             {"crafting", "CRAFT_BUY_BTN", "Buy"},
+             {"crafting", "CRAFT_NOW_BTN", "Craft now"},
+             {"crafting", "UPDGRADE_NOW_BTN", "Upgrade now"},
+             {"crafting", "CRAFT_KINGDOM_SELECT", "Choose a kingdom to craft for"},
+             {"tooltip", "TOOLTIP_TEXT_INACTIVE_SLOT", "This slot is free: go and craft something"},
+             {"tooltip", "TOOLTIP_TEXT_LOCKED_SLOT", "Buy this slot to craft more at once"},
+             {"tooltip", "TOOLTIP_TEXT_USE_GEMS", "Finish this craft now with gems"},
+             {"tooltip", "TOOLTIP_TEXT_COMPLETE_SLOT", "Your craft is ready to collect"},
+             {"tooltip", "TOOLTIP_TEXT_ASK_ALL", "Ask your friends to speed up your crafts"}})
+        en[group][key] = text;
 
     const std::string& kingdom = kingdoms_[1];
     auto recipe = [&](const std::string& type, const std::string& key, const std::string& in,

@@ -8,23 +8,34 @@
 #include "backend/VO/CraftingRecipeGeneralVO.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/seams/ITutorialProbe.h"
+#include "gallerysupport/QuestSeed.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/gpu/Juggler.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/GlobalGpuEventManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/crafts/ui/CraftPageRecord.h"
+#include "vess/crafts/ui/CraftTilesFixture.h"
 #include "vess/crafts/ui/CraftViewTypeEnum.h"
 #include "vess/crafts/ui/CraftWorkshop.h"
 #include "vess/crafts/ui/views/CraftKingdomPageViewShared.h"
 #include "vess/crafts/ui/views/CraftStandInPage.h"
 #include "vess/events/CraftSwitchPageEvent.h"
+#include "vess/events/WorldEvents.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/structures/IslandFixture.h"
+#include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
+#include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
 #include "vess/ui/popups/PopupQueueArtFixture.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/views/base/PopupViewData.h"
+#include "vess/ui/stage3DEffects/CraftKingdomObjectEffect.h"
 
 namespace {
 
@@ -213,6 +224,40 @@ TEST_F(CraftViewManagerTest, TheHubRefreshGate) {
     EXPECT_EQ(tutorial->events.back(), CraftViewManager::CRAFT_CLOSE_BUTTON_CLICKED);
 }
 
+// What a kingdom has left to craft: a building below its top level keeps the kingdom's recipe page;
+// a kingdom whose building is at the top, with no recipe or character left, shows the
+// crafted-everything page instead.
+TEST_F(CraftViewManagerTest, AKingdomWithABuildingBelowItsTopLevelKeepsItsRecipePage) {
+    auto world = std::make_shared<islandtest::FakeWorld>();
+    auto& buildings = vess::managers::structures::PlayerStructureManager::instance();
+    buildings.setEntityFactory(world.get());
+    questtest::prepareStaticData();
+    std::vector<std::shared_ptr<backend::VO::StructureTypeVO>> levels;
+    for (const char* mill : {"ashvale_mill", "coldmere_mill"}) {
+        for (int l = 1; l <= 4; ++l) {
+            levels.push_back(islandtest::level(mill, l));
+        }
+    }
+    questtest::putTable("StructureBaseTypeVO", std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
+                                                   islandtest::base("ashvale_mill", "ashvale"),
+                                                   islandtest::base("coldmere_mill", "coldmere")});
+    questtest::putTable("StructureTypeVO", levels);
+    vess::managers::structures::StructureStaticDataManager::instance().initialize();
+    auto owned = [](std::uint32_t id, const char* type) {
+        auto record = std::make_shared<backend::VO::StructureVO>();
+        record->structure_id = id;
+        record->structure_type_key = type;
+        return record;
+    };
+    buildings.addNewStructures({owned(5, "ashvale_mill_1"), owned(6, "coldmere_mill_4")});
+    for (const auto& [kingdom, page] : {std::pair{"ashvale", "craft_kingdom_items_view ashvale"},
+                                        std::pair{"coldmere", "crafted_everything_details_view coldmere"}}) {
+        (void)manager.showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW), kingdom);
+        EXPECT_EQ(standInText(), page);
+    }
+    buildings.setEntityFactory(nullptr);
+}
+
 // Only the three tutorial pages announce themselves, and a tutorial page that is replaced goes:
 // it is disposed, not kept in the history.
 TEST_F(CraftViewManagerTest, OnlyTutorialPagesAnnounceThemselvesAndGoWhenReplaced) {
@@ -368,6 +413,153 @@ TEST_F(CollectFlightTest, TheFlightStopsQuietlyOrIsCancelled) {
     EXPECT_EQ(manager.flyingCopy(), nullptr);
     turn(1);
     EXPECT_TRUE(slotsUp()) << "a cancel leaves the slots popup";
+}
+
+// A quest link to a recipe, over the real slot service: its details page while no slot holds it
+// (status 0), else the slots popup, whether the recipe is crafting (1) or done (2).
+class QuestLinkTest : public CollectFlightTest {};
+
+TEST_F(QuestLinkTest, AQuestLinkOpensTheRecipesPageUntilASlotHoldsItThenTheSlotsPopup) {
+    using namespace crafttilestest;
+    seedCrafting();
+    struct Case {
+        SlotPtr slot;
+        int status;
+        const char* page;
+    };
+    const std::vector<Case> cases = {
+        {slot(11, MEDIUM, 1, 10), 0, "details_page_view general craft_long"},
+        {slot(11, LONG, 1, 10), 1, nullptr},
+        {slot(11, LONG, 2, 700), 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        own({c.slot});
+        const auto link = recipe(LONG);
+        ASSERT_TRUE(link);
+        EXPECT_EQ(vess::crafts::managers::CraftSlotManager::instance().getCraftingStatusFor(link),
+                  static_cast<std::uint32_t>(c.status));
+        manager.showCraftingPopupOnQuestLink(link);
+        pump(500);
+        if (c.page != nullptr) {
+            EXPECT_EQ(standInText(), c.page);
+            EXPECT_FALSE(manager.isSlotsPopupActive());
+        } else {
+            EXPECT_EQ(manager.activePopup(), nullptr) << "no workshop page";
+            EXPECT_TRUE(manager.isSlotsPopupActive());
+        }
+        manager.hideActiveCraftPopup();
+        manager.hideCraftingPopup();
+        pump(500);
+    }
+}
+
+// A kingdom object's collect needs its kingdom's island view: the effect plays at once on that
+// island, after the switch from another island, never on the world map; a switch that lands
+// elsewhere keeps it waiting, and a reset or a newer collect ends that wait.
+class KingdomObjectEffectTest : public CraftViewManagerTest {
+protected:
+    void SetUp() override {
+        CraftViewManagerTest::SetUp();
+        questtest::prepareStaticData();
+        std::vector<std::shared_ptr<backend::VO::IslandTypeVO>> rows;
+        for (const char* key : {"davave", "ashvale", "coldmere"}) {
+            auto island = std::make_shared<backend::VO::IslandTypeVO>();
+            island->key = key;
+            island->tier = 1;
+            rows.push_back(island);
+        }
+        questtest::putTable("IslandTypeVO", rows);
+        islands.setCurrentCityId(7);
+    }
+    void TearDown() override {
+        for (const auto& effect : effects) {
+            effect->dispose();
+        }
+        CraftViewManagerTest::TearDown();
+    }
+    // The player on an island's view, as the island switch leaves the HUD.
+    void standOn(const std::string& key) {
+        ASSERT_TRUE(islands.switchToIslandView(key));
+        hud(vess::managers::islands::UserIslandManager::GAME_ISLAND_VIEW);
+    }
+    static void hud(const std::string& mode) { vess::ui::huds::WorldHUD::instance()->setViewMode(mode); }
+    static void switched() {
+        r51core::managers::GlobalGpuEventManager::instance().dispatchEvent(
+            platform::Event(vess::events::WorldEvents::SWITCHED_VIEW));
+    }
+    // The kingdom-object effect started by the last call, if it started a new one.
+    std::shared_ptr<vess::ui::stage3DEffects::CraftKingdomObjectEffect> newEffect() {
+        auto effect = manager.lastEffect();
+        if (!effect || (!effects.empty() && effects.back() == effect)) {
+            return nullptr;
+        }
+        effects.push_back(effect);
+        return effect;
+    }
+    void collect(const std::string& kingdom) { manager.showCollectCraftAnimation(thumb, "paper", kingdom); }
+
+    vess::managers::islands::UserIslandManager& islands =
+        vess::managers::islands::UserIslandManager::instance();
+    std::shared_ptr<platform::Bitmap> thumb =
+        std::make_shared<platform::Bitmap>(std::make_shared<platform::BitmapData>(40, 40, true, 0xFF3366AA));
+    std::vector<std::shared_ptr<vess::ui::stage3DEffects::CraftKingdomObjectEffect>> effects;
+};
+
+TEST_F(KingdomObjectEffectTest, OnItsOwnIslandAtOnceFromAnotherAfterTheSwitchOnTheWorldMapNever) {
+    standOn("ashvale");
+    collect("ashvale");
+    EXPECT_TRUE(newEffect()) << "its own island: at once";
+    EXPECT_FALSE(manager.waitsForIslandView());
+
+    // Another island: the game goes to the recipe's kingdom and the effect waits for its view.
+    auto shown = manager.showCraftingPopup();
+    ASSERT_TRUE(shown);
+    pump(500);
+    ASSERT_TRUE(queue.isStaged(shown));
+    collect("coldmere");
+    EXPECT_EQ(islands.getActiveIsland(), std::optional<std::string>("coldmere"));
+    EXPECT_TRUE(manager.waitsForIslandView());
+    EXPECT_TRUE(shown->markedForKill() || !queue.isStaged(shown)) << "every shown popup goes";
+    EXPECT_FALSE(newEffect());
+    hud("transition_view");
+    switched();
+    EXPECT_FALSE(newEffect()) << "not on the island view yet";
+    EXPECT_TRUE(manager.waitsForIslandView());
+    hud(vess::managers::islands::UserIslandManager::GAME_ISLAND_VIEW);
+    switched();
+    EXPECT_TRUE(newEffect()) << "after the switch";
+    EXPECT_FALSE(manager.waitsForIslandView());
+    switched();
+    EXPECT_FALSE(newEffect()) << "once";
+
+    // The world map, no kingdom named: nothing, and nothing waits.
+    hud("world_view");
+    collect("");
+    EXPECT_FALSE(newEffect());
+    EXPECT_FALSE(manager.waitsForIslandView());
+}
+
+TEST_F(KingdomObjectEffectTest, AResetOrANewerCollectEndsTheWaitForTheIslandView) {
+    standOn("ashvale");
+    collect("coldmere");
+    ASSERT_TRUE(manager.waitsForIslandView());
+    manager.reset();
+    EXPECT_FALSE(manager.waitsForIslandView());
+    switched();
+    EXPECT_FALSE(newEffect()) << "the wait was dropped";
+
+    // Waiting for ashvale from coldmere, then a collect on coldmere itself plays there at once and
+    // the earlier wait is gone.
+    collect("ashvale");
+    ASSERT_TRUE(manager.waitsForIslandView());
+    hud("transition_view");
+    standOn("coldmere");
+    collect("coldmere");
+    EXPECT_TRUE(newEffect());
+    EXPECT_FALSE(manager.waitsForIslandView());
+    switched();
+    EXPECT_FALSE(newEffect()) << "the replaced wait plays nothing";
 }
 
 // The kingdom page lists every kingdom but the hub, by `sort` as numbers; equal sorts keep the

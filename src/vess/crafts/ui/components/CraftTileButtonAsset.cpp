@@ -1,8 +1,13 @@
 #include "vess/crafts/ui/components/CraftTileButtonAsset.h"
 
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/InteractiveObject.h"
+#include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/crafts/ui/components/CraftTileController.h"
 #include "vess/ui/buttons/VessButton.h"
 
@@ -37,6 +42,35 @@ void CraftTileButtonAsset::setVisible(bool value) {
 void CraftTileButtonAsset::disable(const std::string& disableType) {
     enabled_ = false;
     vess::ui::VessButton::disableButton(button(), disableType);
+    dropRebuiltTextFields();
+}
+
+// Our label and price fields took the places of the art's own; entering the art's disabled frame
+// builds those again, which would show the art's caption and price under ours.
+void CraftTileButtonAsset::dropRebuiltTextFields() {
+    auto* clip = dynamic_cast<platform::DisplayObjectContainer*>(sprite_.get());
+    if (clip == nullptr) {
+        return;
+    }
+    std::set<std::string> ours;
+    for (int i = 0; i < clip->numChildren(); ++i) {
+        if (const auto child = clip->getChildAt(i);
+            dynamic_cast<const r51core::ui::CustomTextField*>(child.get()) != nullptr) {
+            ours.insert(child->name());
+        }
+    }
+    std::vector<std::shared_ptr<platform::DisplayObject>> rebuilt;
+    for (int i = 0; i < clip->numChildren(); ++i) {
+        const auto child = clip->getChildAt(i);
+        if (dynamic_cast<const platform::TextField*>(child.get()) != nullptr &&
+            dynamic_cast<const r51core::ui::CustomTextField*>(child.get()) == nullptr &&
+            ours.count(child->name()) != 0) {
+            rebuilt.push_back(child);
+        }
+    }
+    for (const auto& child : rebuilt) {
+        clip->removeChild(child.get());
+    }
 }
 
 void CraftTileButtonAsset::enable() {

@@ -46,6 +46,8 @@ protected:
     std::shared_ptr<CraftTileController> controller_;
 
 private:
+    void dropRebuiltTextFields();
+
     bool enabled_ = true;
 };
 

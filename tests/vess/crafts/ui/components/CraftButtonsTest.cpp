@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/SeamRegistry.h"
+#include "gallerysupport/QuestSeed.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
@@ -81,6 +84,52 @@ TEST_F(CraftButtons, FinishNowSendsWhenThePriceEqualsTheGemsAndAsksForGemsWhenOn
             EXPECT_TRUE(button->enabled());
         }
         EXPECT_EQ(clicked, 1) << "the owner hears every click";
+        nextCase();
+    }
+}
+
+// The tutorial's free speed-up: only while a tutorial plays and the player holds the quest that the
+// rule names; then a player without gems finishes now and the request says it is free.
+TEST_F(CraftButtons, TheTutorialsFreeSpeedUpFinishesNowWithNoGems) {
+    class PlayingTutorial final : public backend::seams::ITutorialProbe {
+    public:
+        bool playing = true;
+        [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+        [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
+    };
+    struct Case {
+        const char* name;
+        bool playing;
+        bool sends;
+    };
+    for (const auto& c : {Case{"during a tutorial", true, true}, Case{"with no tutorial", false, false}}) {
+        SCOPED_TRACE(c.name);
+        rules({{{"crafting", "slot_variable_cost"}, "12;24;36;48"},
+               {{"speedup", "zero_cost_barrier"}, "1"},
+               {{"speedup", "speedup_conversion_rate"}, "5"},
+               {{"quest", "free_speedup_quest"}, "q_first_craft"}});
+        questtest::seedQuests({questtest::task("t_first_craft", "craft_item", "craft_long")},
+                              {questtest::macro("q_first_craft", "davave", "t_first_craft")},
+                              {questtest::userQuest("t_first_craft", "q_first_craft")});
+        auto tutorial = std::make_shared<PlayingTutorial>();
+        tutorial->playing = c.playing;
+        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
+        own({slot(11, LONG, 1, 100)});
+        gems(0);
+        auto art = buttonArt("value_tf");
+        auto button = WaitingForAssetsSprite::create<SpeedUpButton>(art, pointAt(0));
+        click(art);
+        const auto calls = callsOf("crafting.speedupAndCollect");
+        if (c.sends) {
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_EQ(calls[0].args.at(1).asNumber(), 11);
+            ASSERT_GE(calls[0].args.size(), 4u);
+            EXPECT_TRUE(calls[0].args.at(3).isBoolean() && calls[0].args.at(3).asBool()) << "the free flag";
+            EXPECT_TRUE(popupQueue->shown.empty());
+        } else {
+            EXPECT_TRUE(calls.empty());
+            EXPECT_EQ(popupQueue->shown, std::vector<std::string>{"buy more gold"});
+        }
         nextCase();
     }
 }

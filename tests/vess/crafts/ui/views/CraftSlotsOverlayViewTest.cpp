@@ -11,23 +11,29 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/crafts/ui/CraftTilesFixture.h"
+#include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/crafts/ui/components/BuyCraftSlotButton.h"
 #include "vess/crafts/ui/components/CraftCollectButton.h"
 #include "vess/crafts/ui/components/CraftSlotCollectButton.h"
 #include "vess/crafts/ui/components/CraftTileController.h"
 #include "vess/crafts/ui/components/ProgressBar.h"
 #include "vess/crafts/ui/components/SpeedUpButton.h"
+#include "vess/crafts/ui/popups/CraftSlotsPopup.h"
 #include "vess/crafts/ui/tiles/CraftSlotTile.h"
 #include "vess/crafts/ui/tiles/base/CraftingTile.h"
+#include "vess/crafts/ui/views/CraftKingdomPageViewShared.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/events/CraftingEvent.h"
 #include "vess/ui/layout/LayoutContainer.h"
 #include "vess/ui/popups/PopupArtFixture.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/utils/DisplayUtils.h"
 
 namespace crafttilestest {
@@ -82,6 +88,16 @@ protected:
     static bool shown(const std::shared_ptr<vess::crafts::ui::components::CraftTileButtonAsset>& button) {
         return button && button->sprite() && button->sprite()->visible();
     }
+    // The children of a button's art with that name: one, ours, once the art's own has been replaced.
+    static int fieldsNamed(const vess::crafts::ui::components::CraftTileButtonAsset& button,
+                           const std::string& name) {
+        const auto* art = dynamic_cast<const platform::DisplayObjectContainer*>(button.sprite().get());
+        int n = 0;
+        for (int i = 0; art != nullptr && i < art->numChildren(); ++i) {
+            n += art->getChildAt(i)->name() == name ? 1 : 0;
+        }
+        return n;
+    }
     // What the slot manager does on a purchase's reply: the new slot stored, then the purchase told.
     static void bought(const SlotPtr& slot) {
         own({slot});
@@ -126,6 +142,10 @@ TEST_F(CraftSlotsPopupView, TwoOwnedSlotsShowTheirStatesTheNextForSaleAndTheLast
     EXPECT_EQ(locked->buyButton()->costTf()->text(), "48");
     EXPECT_FALSE(shown(locked->collectButton()));
     EXPECT_FALSE(shown(locked->finishNowButton()));
+    // The darkened button's art on its disabled frame shows our label and price only, not the art's
+    // own again beneath them.
+    EXPECT_EQ(fieldsNamed(*locked->buyButton(), "label_tf"), 1);
+    EXPECT_EQ(fieldsNamed(*locked->buyButton(), "cost_tf"), 1);
     view->dispose();
 }
 
@@ -142,6 +162,8 @@ TEST_F(CraftSlotsPopupView, TwoPurchasesInOnePopupOpenTheNextPositionsInTurn) {
     const auto last = tileOf(*view, 3);
     EXPECT_TRUE(shown(last->collectButton()));
     EXPECT_TRUE(last->collectButton()->enabled()) << "the lock's disabling ends with the lock";
+    EXPECT_EQ(fieldsNamed(*last->buyButton(), "label_tf"), 1) << "once locked, then for sale";
+    EXPECT_EQ(fieldsNamed(*last->buyButton(), "cost_tf"), 1);
     view->dispose();
 }
 
@@ -178,6 +200,71 @@ TEST_F(CraftSlotsPopupView, TheAskButtonIsDisabledOnceNoCraftRunsAndStaysSo) {
     own({slot(11, LONG, 1, 0)});
     EXPECT_FALSE(running->speedUpButton()->mouseEnabled()) << "kept as the game has it";
     running->dispose();
+}
+
+// The slots popup as the workshop opens it, on the popup queue, with the hub's data fresh.
+class CraftSlotsPopupGo : public CraftSlotsPopupView {
+protected:
+    void SetUp() override {
+        CraftSlotsPopupView::SetUp();
+        startQueue();
+        ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::craftKingdomViewLayout()));
+        manager.setHubSyncGate({[] { return false; }, [] {}, [](std::function<void()>) {}});
+    }
+    void TearDown() override {
+        manager.setHubSyncGate({});
+        queue().killAll();
+        vess::ui::popups::PopupManagerBV::dispose();
+        CraftSlotsPopupView::TearDown();
+    }
+    std::shared_ptr<CraftSlotsOverlayView> openPopup() {
+        auto popup = std::dynamic_pointer_cast<vess::crafts::ui::popups::CraftSlotsPopup>(
+            manager.showActiveCraftPopup());
+        EXPECT_TRUE(popup);
+        if (!popup) {
+            return nullptr;
+        }
+        for (int i = 0; i < 100 && !(popup->overlayView() && popup->overlayView()->isAllReady() &&
+                                     allTilesReady(*popup->overlayView()));
+             ++i) {
+            pump(50);
+            validate();
+        }
+        EXPECT_TRUE(queue().isStaged(popup));
+        return popup->overlayView();
+    }
+    static void press(const vess::crafts::ui::components::CraftTileButtonAsset& button) {
+        button.sprite()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    }
+    vess::crafts::ui::CraftViewManager& manager = vess::crafts::ui::CraftViewManager::instance();
+};
+
+// Go on an idle slot closes the slots popup and opens the workshop on its kingdom page; also on the
+// last position, bought in the same popup after the one before it.
+TEST_F(CraftSlotsPopupGo, GoClosesThePopupAndOpensTheKingdomPageAlsoOnTheLastBoughtSlot) {
+    for (const int go : {1, 3}) {
+        SCOPED_TRACE(go);
+        own({slot(11, LONG, 1, 10), slot(12)});
+        auto view = openPopup();
+        ASSERT_TRUE(view);
+        if (go == 3) {
+            bought(slot(13));
+            bought(slot(14));
+        }
+        const auto tile = tileOf(*view, go);
+        ASSERT_EQ(tile->stateName(), "inactive");
+        EXPECT_EQ(
+            tile->collectButton()->label(),
+            r51core::managers::I18nManager::instance().getTextByKeyAndGroup("CRAFT_GO_BTN", "crafting"));
+        press(*tile->collectButton());
+        pump(500);
+        EXPECT_FALSE(manager.isSlotsPopupActive());
+        EXPECT_TRUE(manager.isWorkshopUp());
+        EXPECT_TRUE(std::dynamic_pointer_cast<vess::crafts::ui::views::CraftKingdomPageView>(
+            manager.activeSubView()));
+        manager.hideCraftingPopup();
+        pump(500);
+    }
 }
 
 // The workshop's crafting tile on "ActiveCraftTile", pointed at a recipe as the recipe tiles point it.
