@@ -98,6 +98,7 @@
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/RateThisAppManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/StandInFriendCount.h"
 #include "vess/managers/StaticDataABTestManager.h"
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/UserInitialDataManager.h"
@@ -136,8 +137,10 @@
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
+#include "vess/ui/components/hud/ToDavaveButton.h"
 #include "vess/ui/huds/CurrentWorldHud.h"
 #include "vess/ui/huds/WorldHUD.h"
+#include "vess/ui/huds/WorldHudUISprite.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/overlays/StaticSplashOverlay.h"
@@ -381,10 +384,25 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          }},
         // A quest's "tapped" link on the hub glows the HUD's hub button; the tutorial will do it once built.
         {"ITutorialProbe: StandInHubTutorial over the launch parameters' probe",
-         [](VessSharedGame& g) {
+         [](VessSharedGame&) {
              auto earlier = seams().set<ITutorialProbe>(nullptr);
-             seams().set<ITutorialProbe>(std::make_shared<vess::quests::helpers::StandInHubTutorial>(
-                 g.worldHud_.get(), std::move(earlier)));
+             auto probe = std::make_shared<vess::quests::helpers::StandInHubTutorial>(std::move(earlier));
+             // The hub button and the hub's overlays, as the tutorial's steps reach them.
+             ITutorialProbe::HubSteps steps;
+             steps.setQuestGlow = [] {
+                 using vess::ui::huds::WorldHUD;
+                 const auto sprite =
+                     WorldHUD::isInstantiated() ? WorldHUD::instance()->worldHudSprite() : nullptr;
+                 if (sprite && sprite->davaveButton()) {
+                     sprite->davaveButton()->setQuestGlow();
+                 }
+             };
+             steps.setHubOverlaysVisible = [](bool visible) {
+                 auto& hub = vm::DavaveIslandManager::instance();
+                 visible ? hub.showAllOverlays() : hub.hideAllOverlays();
+             };
+             probe->setHubSteps(std::move(steps));
+             seams().set<ITutorialProbe>(std::move(probe));
          },
          [](VessSharedGame&) { seams().set<ITutorialProbe>(nullptr); }},
         // The quest manager sits below the scene's video player, so the root hands the player in.
@@ -813,6 +831,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
         // After the rules and the scene data: the social meter reads both when it is made.
         {"DavaveIslandManager::initialize",
          [](VessSharedGame&) { vm::DavaveIslandManager::instance().initialize(); }},
+        // The social building's score from the helpers the hub record named, until the friends
+        // data reports the friend count: after the hub manager has the start-up data's helpers.
+        {"StandInFriendCount::start", [](VessSharedGame&) { vm::StandInFriendCount::instance().start(); }},
         {"T3SceneManager::initialize", [](VessSharedGame&) { vm::T3SceneManager::instance().initialize(); }},
         // On both consoles: the keyboard one of --console and, in debug mode, the overlay's.
         {"SceneInfoCommand::registerCommand",

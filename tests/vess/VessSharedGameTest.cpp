@@ -760,6 +760,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "HogStaticDataManager::initialize",
                                         "HogManager::initialize",
                                         "DavaveIslandManager::initialize",
+                                        "StandInFriendCount::start",
                                         "T3SceneManager::initialize",
                                         "SceneInfoCommand::registerCommand",
                                         "IslandCommands::registerCommands",

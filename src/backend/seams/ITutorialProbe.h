@@ -69,6 +69,17 @@ public:
     // world map, else once the switch to the world map is done. The probe below the game cannot
     // reach the HUD, which is why this has an empty body here; the game's stand-in does it.
     virtual void showUserDavaveTutorial() {}
+
+    // What the tutorial's steps do to the hub, whose parts sit above the probe, so the game root
+    // hands them in: `setQuestGlow` gives the HUD's hub button its glow and arrow, when the tutorial
+    // points the player to the hub from the world map; `setHubOverlaysVisible` is the overlay toggle
+    // step, which hides or shows every hub building overlay at once. Until the tutorial is built no
+    // step runs them, which is why the probe's body keeps nothing.
+    struct HubSteps {
+        std::function<void()> setQuestGlow;
+        std::function<void(bool visible)> setHubOverlaysVisible;
+    };
+    virtual void setHubSteps(HubSteps steps) { static_cast<void>(steps); }
 };
 
 } // namespace backend::seams

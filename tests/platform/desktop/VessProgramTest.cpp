@@ -746,13 +746,20 @@ TEST_F(ScriptOnServer, TheDetailsScriptBuysTheMissingUnitCraftsAndFinishesNow) {
 }
 
 // tests/hub/hub-tour.script: the hub button enters the hub, a generated friend's hub is visited,
-// its social meter helped, and the back button returns. The server answered the friend's hub and
-// the one help, neither refused.
+// its social meter helped, the back button returns and the world button leaves for the world map.
+// A new player's badge counts three buildings ready (the village, the newspaper and the social
+// building, scored by the friends who helped) and the social scene their ink made playable. The
+// server answered the friend's hub and the one help, neither refused. The world map's HUD against
+// its picture: the badge and the zeppelin on the hub button (VESS_UPDATE_GOLDEN=1 writes it again).
 TEST_F(ScriptOnServer, TheHubTourScriptVisitsAFriendHelpsItsMeterAndComesBack) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "hub" / "hub-tour.script"), 0) << errTail();
-    const std::string last = lastLineOf(out);
-    EXPECT_EQ(last.rfind("hub: badge ", 0), 0u) << out;
-    EXPECT_NE(last.find(", visits 1, helps 1"), std::string::npos) << out;
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "hub" / "hub-tour.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "hub: badge 4, visits 1, helps 1") << out;
+    {
+        const auto image = platform::render::PixelImage::loadPng((dir.path() / "world_hud.png").string());
+        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "hub" / "golden" / "world_hud.png", 8,
+                                                image.width * image.height / 100));
+    }
     int friendHubs = 0, helps = 0, refused = 0;
     for (const auto& r : server->records()) {
         if (r.value("kind", "") != "batch") {

@@ -292,16 +292,49 @@ TEST_F(GameServerHub, TheHubRecordOfTheSyncIsP1sBuiltFromThePlayersState) {
     EXPECT_GT(sync.num("socialSceneTimeLeft"), 0);
     EXPECT_LE(sync.num("socialSceneTimeLeft"), 86400);
     EXPECT_EQ(sync.get("craftingSlotVOList")->items().size(), p1.get("craftingSlotVOList")->items().size());
-    EXPECT_TRUE(sync.get("meterInventoryVOList")->items().empty()) << "no ink yet";
+    // The friends' first round filled the meter: three helpers, two ink each.
+    ASSERT_EQ(sync.get("meterInventoryVOList")->items().size(), 1U);
+    EXPECT_EQ(sync.get("meterInventoryVOList")->items()[0].str("item_type_key"), "ink_social");
+    EXPECT_EQ(sync.get("meterInventoryVOList")->items()[0].num("amount"), 6);
 
     // A help brings ink, which the next record lists; the payout is its starting ink.
     l.batch(seq++, {{"socialHelp.helpMeter", {Value::array({N(5000)})}}});
     l.batch(seq++, {{"socialHelp.rewardMeter", {}}});
     const Value after = payloadOf(firstRet(l.batch(seq++, {{"davaveIsland.getDetails", {}}})));
     ASSERT_EQ(after.get("meterInventoryVOList")->items().size(), 1U);
-    EXPECT_EQ(after.get("meterInventoryVOList")->items()[0].str("item_type_key"), "ink_social");
-    EXPECT_EQ(after.num("lastMeterPercentLevel"), 1);
+    EXPECT_EQ(after.get("meterInventoryVOList")->items()[0].num("amount"), 7);
+    EXPECT_EQ(after.num("lastMeterPercentLevel"), 7);
     EXPECT_EQ(errorCodeOf(firstRet(l.batch(seq++, {{"davaveIsland.getDetails", {N(1)}}}))), 400);
+}
+
+TEST_F(GameServerHub, EachRoundOfTheFriendsPoursItsInkIntoTheMeterOnce) {
+    Launch l(port_, "dev-hub-round-ink");
+    double seq = 1;
+    auto inkOf = [](const Value& list) {
+        double amount = 0;
+        for (const auto& item : list.items())
+            amount += item.str("item_type_key") == "ink_social" ? item.num("amount") : 0;
+        return amount;
+    };
+    auto p1Ink = [&] {
+        const Value p1 = payloadOf(firstRet(l.batch(seq++, {{"user.getP1Data", {}}})));
+        return inkOf(*p1.get("userInventory")->get("inventory"));
+    };
+    auto syncModified = [&] {
+        const Value r = l.batch(seq++, {{"davaveIsland.getDetails", {}}});
+        const Value* modified = r.get("modifiedInventoryVOList");
+        return modified ? inkOf(*modified) : -1.0;
+    };
+    EXPECT_EQ(p1Ink(), 6) << "a new player starts helped, and P1 lists the whole inventory";
+    EXPECT_EQ(p1Ink(), 6) << "once a round, however often P1 is asked";
+    EXPECT_EQ(syncModified(), -1) << "nothing new: the sync changes no item";
+
+    httplib::Client c("localhost", port_);
+    auto res = c.Post("/__control/friends/act", "", "application/json");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(syncModified(), 12) << "the next round's helpers pour theirs, and the sync names the item";
+    EXPECT_EQ(syncModified(), -1);
+    EXPECT_EQ(p1Ink(), 12);
 }
 
 TEST_F(GameServerHub, EveryHubCallCanBeToldToFail) {

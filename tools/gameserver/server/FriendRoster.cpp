@@ -146,6 +146,16 @@ void FriendRoster::clearHelpers(std::int64_t player, bool meter) {
     (meter ? helpers.meter : helpers.craft).clear();
 }
 
+double FriendRoster::takeMeterInk(std::int64_t player) {
+    const auto& helpers = helpersOf(player);
+    const auto given = inkRound_.find(player);
+    if (given != inkRound_.end() && given->second == round_) {
+        return 0;
+    }
+    inkRound_[player] = round_;
+    return static_cast<double>(helpers.meter.size()) * INK_PER_METER_HELPER;
+}
+
 void FriendRoster::actRound(std::int64_t now) {
     ++round_;
     periodStart_ = now + 1;

@@ -50,6 +50,9 @@ public:
     // Friends helping in each round, on the meter and on the craft.
     static constexpr int METER_HELPERS_PER_ROUND = 3;
     static constexpr int CRAFT_HELPERS_PER_ROUND = 2;
+    // What each of a round's meter helpers pours into the player's meter: three helpers fill the
+    // generated meter (levels 1, 2, 4), so a new player can play the social scene.
+    static constexpr double INK_PER_METER_HELPER = 2;
 
     // Reads the generated friends; a missing or malformed file leaves only the default friend.
     explicit FriendRoster(const std::filesystem::path& friendsJson);
@@ -77,6 +80,10 @@ public:
     [[nodiscard]] const Helpers& helpersOf(std::int64_t player);
     // The player has taken the helps in (the helper resets): that list is empty until the next round.
     void clearHelpers(std::int64_t player, bool meter);
+    // The "ink_social" the meter helpers of the player's current round brought and the player has
+    // not been given yet (once a round; a player not seen before is helped first). The caller puts
+    // it into the player's inventory.
+    [[nodiscard]] double takeMeterInk(std::int64_t player);
     // A forced round: every player seen so far is helped by the next friends, and a new period
     // begins, so every friend may be helped again.
     void actRound(std::int64_t now);
@@ -111,6 +118,8 @@ private:
     // The start of the current period: a help before it no longer counts.
     std::int64_t periodStart_ = 0;
     std::map<std::int64_t, Helpers> helpers_;
+    // By player: the round whose meter ink the player was given last.
+    std::map<std::int64_t, int> inkRound_;
     // By player, then friend: when the player last helped that friend's meter and craft.
     std::map<std::int64_t, std::map<std::int64_t, std::int64_t>> meterHelps_;
     std::map<std::int64_t, std::map<std::int64_t, std::int64_t>> craftHelps_;

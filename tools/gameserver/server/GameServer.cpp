@@ -509,6 +509,21 @@ struct GameServer::Impl {
         list->push(inventoryVO(item));
     }
 
+    // The ink the friends' round poured into the player's meter, into the inventory once a round;
+    // listed among the modified items when the reply does not carry the whole inventory.
+    void pourFriendsInk(CallContext& ctx, std::int64_t uid, bool listModified) {
+        const double ink = friends.takeMeterInk(uid);
+        if (ink <= 0)
+            return;
+        InventoryItem item = store.inventoryItem(uid, "material", "ink_social")
+                                 .value_or(InventoryItem{"material", "ink_social", 0, 0, "social_help"});
+        item.amount += ink;
+        item.unviewed_amount += ink;
+        store.setInventoryItem(uid, item);
+        if (listModified)
+            addModified(ctx, item);
+    }
+
     // Buys `count` of each material at the server's own price, all or nothing.
     void buyMaterials(CallContext& ctx, const std::string& type,
                       const std::vector<std::pair<std::string, double>>& items, const std::string& call) {
@@ -1500,6 +1515,8 @@ struct GameServer::Impl {
             ab.set("abTestShards", shard);
             payload.set("userABTestData", ab);
         } else if (cmd == "user.getP1Data") {
+            // Before the inventory is listed: P1 carries the whole of it.
+            pourFriendsInk(ctx, uid, false);
             Value meta = Value::object();
             meta.set("UserVO", userVO(ctx.player));
             payload.set("userMeta", meta);
@@ -1620,6 +1637,7 @@ struct GameServer::Impl {
         } else if (cmd == "davaveIsland.getDetails") {
             if (!a.empty())
                 throw CallError{ERR_BAD_ARGUMENTS, cmd + " takes no arguments"};
+            pourFriendsInk(ctx, uid, true);
             // The reply's payload is the hub record itself, as P1 carries it.
             const Value record = davaveDetails(uid);
             for (const auto& [key, value] : record.members())

@@ -2,17 +2,13 @@
 
 #include <utility>
 
-#include "platform/display/DisplayObjectContainer.h"
 #include "r51core/ui/managers/ViewManager.h"
-#include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/ui/consts/UIFilters.h"
 
 namespace vess::quests::helpers {
 
-StandInHubTutorial::StandInHubTutorial(vess::managers::WorldHudAccess* hud,
-                                       std::shared_ptr<ITutorialProbe> earlier)
-    : hud_(hud), earlier_(std::move(earlier)) {}
+StandInHubTutorial::StandInHubTutorial(std::shared_ptr<ITutorialProbe> earlier)
+    : earlier_(std::move(earlier)) {}
 
 StandInHubTutorial::~StandInHubTutorial() {
     if (pending_) {
@@ -47,10 +43,14 @@ void StandInHubTutorial::showUserDavaveTutorial() {
     });
 }
 
+void StandInHubTutorial::setHubSteps(HubSteps steps) {
+    steps_ = steps;
+    earlier_->setHubSteps(std::move(steps));
+}
+
 void StandInHubTutorial::glowHubButton() {
-    const auto button = hud_ != nullptr ? hud_->davaveButton() : nullptr;
-    if (button) {
-        button->setFilters({vess::ui::UIFilters::GLOW_LIGHT_GOLD()});
+    if (steps_.setQuestGlow) {
+        steps_.setQuestGlow();
     }
 }
 

@@ -4,23 +4,21 @@
 
 #include "backend/seams/ITutorialProbe.h"
 
-namespace vess::managers {
-class WorldHudAccess;
-}
-
 namespace vess::quests::helpers {
 
 // The tutorial probe as the quests' "tapped" links need it until the tutorial is built: it glows
-// the world HUD's hub button itself and leaves every other answer to the probe it stacks over.
+// the world HUD's hub button itself, by the hub steps the game root hands in, and leaves every
+// other answer to the probe it stacks over.
 class StandInHubTutorial final : public backend::seams::ITutorialProbe {
 public:
-    // The HUD must outlive the stand-in (the game root holds both and takes the row back first).
-    StandInHubTutorial(vess::managers::WorldHudAccess* hud, std::shared_ptr<ITutorialProbe> earlier);
+    explicit StandInHubTutorial(std::shared_ptr<ITutorialProbe> earlier);
     ~StandInHubTutorial() override;
     StandInHubTutorial(const StandInHubTutorial&) = delete;
     StandInHubTutorial& operator=(const StandInHubTutorial&) = delete;
 
     void showUserDavaveTutorial() override;
+    // Keeps the steps for the hub button's glow and hands them on to the probe beneath.
+    void setHubSteps(HubSteps steps) override;
 
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return earlier_->isFirstTutorialPlayed(); }
     [[nodiscard]] bool isTutorialPlaying() const override { return earlier_->isTutorialPlaying(); }
@@ -44,8 +42,8 @@ public:
 private:
     void glowHubButton();
 
-    vess::managers::WorldHudAccess* hud_;
     std::shared_ptr<ITutorialProbe> earlier_;
+    HubSteps steps_;
     // The pending glow of the last switch; a newer request or the stand-in's end cancels it.
     std::shared_ptr<bool> pending_;
 };

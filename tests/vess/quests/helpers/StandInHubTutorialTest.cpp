@@ -19,6 +19,8 @@ class Beneath : public backend::seams::ITutorialProbe {
 public:
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
     [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override { return name == "played"; }
+    void setHubSteps(HubSteps handed) override { steps = std::move(handed); }
+    HubSteps steps;
 };
 
 class HubTutorial : public QuestFixture {
@@ -39,7 +41,19 @@ protected:
 };
 
 TEST_F(HubTutorial, TheHubButtonGlowsAtOnceOnTheWorldMapElseOnceTheWorldMapHasShown) {
-    StandInHubTutorial probe(hud.get(), std::make_shared<Beneath>());
+    auto beneath = std::make_shared<Beneath>();
+    StandInHubTutorial probe(beneath);
+    showIsland(std::nullopt);
+    probe.showUserDavaveTutorial();
+    EXPECT_FALSE(glows()) << "no hub steps handed in: nothing to glow";
+    int toggles = 0;
+    backend::seams::ITutorialProbe::HubSteps steps;
+    steps.setQuestGlow = [this] { hud->hubButton->setFilters({vess::ui::UIFilters::GLOW_LIGHT_GOLD()}); };
+    steps.setHubOverlaysVisible = [&toggles](bool) { ++toggles; };
+    probe.setHubSteps(steps);
+    ASSERT_TRUE(beneath->steps.setHubOverlaysVisible) << "handed on to the probe beneath";
+    beneath->steps.setHubOverlaysVisible(false);
+    EXPECT_EQ(toggles, 1);
     EXPECT_TRUE(probe.isTutorialPlayed("played"));
     EXPECT_FALSE(probe.isTutorialPlayed("other")) << "asked of the probe beneath";
 

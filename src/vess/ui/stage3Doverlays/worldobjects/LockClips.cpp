@@ -2,6 +2,7 @@
 
 #include "assets/data/AssetClip.h"
 #include "platform/core/Error.h"
+#include "platform/gpu/Sprite.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/viz/VIZManager.h"
@@ -22,6 +23,21 @@ LockClips::clipOf(const std::shared_ptr<assets::data::AssetObject>& root) {
         }
     }
     return nullptr;
+}
+
+std::shared_ptr<platform::gpu::Sprite>
+LockClips::holdClip(platform::gpu::DisplayObjectContainer& overlay,
+                    const std::shared_ptr<assets::data::AssetClip>& clip, double dx, double dy) {
+    clip->stop();
+    auto container = std::make_shared<platform::gpu::Sprite>();
+    if (auto* parent = clip->parent()) {
+        parent->removeChild(clip.get());
+    }
+    container->addChild(clip);
+    container->setX(-clip->x() + dx);
+    container->setY(-clip->y() + dy);
+    overlay.addChild(container);
+    return container;
 }
 
 std::string LockClips::missingClipText(bool symbolArrived) {

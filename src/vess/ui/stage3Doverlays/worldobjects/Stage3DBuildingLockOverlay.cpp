@@ -24,16 +24,8 @@ void Stage3DBuildingLockOverlay::renderObject(
     if (!clip_) {
         return;
     }
-    clip_->stop();
-    container_ = std::make_shared<platform::gpu::Sprite>();
-    if (auto* parent = clip_->parent()) {
-        parent->removeChild(clip_.get());
-    }
-    container_->addChild(clip_);
     // Centred on the overlay's position.
-    container_->setX(-clip_->x() - clip_->width() / 2);
-    container_->setY(-clip_->y() - clip_->height() / 2);
-    addChild(container_);
+    container_ = LockClips::holdClip(*this, clip_, -clip_->width() / 2, -clip_->height() / 2);
 }
 
 void Stage3DBuildingLockOverlay::playUnlockAnimation(std::function<void()> onComplete) {

@@ -96,16 +96,8 @@ void Stage3DIslandLockOverlay::renderObject(
     if (!clip_) {
         return;
     }
-    clip_->stop();
-    container_ = std::make_shared<platform::gpu::Sprite>();
-    if (auto* parent = clip_->parent()) {
-        parent->removeChild(clip_.get());
-    }
-    container_->addChild(clip_);
     const double c = contentScale();
-    container_->setX(-clip_->x() - 75 * c);
-    container_->setY(-clip_->y() - 100 * c);
-    addChild(container_);
+    container_ = LockClips::holdClip(*this, clip_, -75 * c, -100 * c);
     if (shaking_) {
         clip_->gotoFrameAndPlay(LockClips::SHAKE, true, true);
     }

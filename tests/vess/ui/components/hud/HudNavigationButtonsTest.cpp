@@ -1,12 +1,14 @@
 // The HUD's location buttons and web options on the libraries the content generator writes: the
-// inner button's slide, the hub button's ready event and glow, the options drop-down's toggles,
-// auto-close and taps elsewhere.
+// inner button's slide, the hub button's ready event and glow, the icon column's level gate and
+// its promotion icon's expiry, the options drop-down's toggles, auto-close and taps elsewhere.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "backend/VO/LevelTypeVO.h"
+#include "backend/VO/T3SceneVO.h"
 #include "backend/VO/UserProfileVO.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -14,9 +16,12 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/T3SceneManager.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/components/hud/BackFrmFriendDavaveButton.h"
+#include "vess/ui/components/hud/MiscIconsColumn.h"
+#include "vess/ui/components/hud/T3PromoIcon.h"
 #include "vess/ui/components/hud/ToDavaveButton.h"
 #include "vess/ui/components/hud/WorldButton.h"
 #include "vess/ui/components/hud/web/OptionsButtonWeb.h"
@@ -36,8 +41,8 @@ protected:
         PopupArtFixture::SetUp();
         vess::ui::ToolkitJuggler::reset();
         r51core::device::StageReference::setStage(stage.get());
-        for (const auto& ad :
-             {VessAssetDescriptorEnum::toDavaveButton(), VessAssetDescriptorEnum::optionsBtn()}) {
+        for (const auto& ad : {VessAssetDescriptorEnum::toDavaveButton(),
+                               VessAssetDescriptorEnum::optionsBtn(), VessAssetDescriptorEnum::t3Icon()}) {
             ASSERT_TRUE(serveGeneratedLibrary(ad)) << ad->assetID();
         }
     }
@@ -47,6 +52,7 @@ protected:
         }
         widgets.clear();
         vess::UserState::instance().reset();
+        vess::managers::T3SceneManager::instance().setServerClock(nullptr);
         r51core::device::StageReference::setStage(nullptr);
         PopupArtFixture::TearDown();
     }
@@ -126,6 +132,68 @@ TEST_F(HudNavigationButtonsTest, TheFlagIsHiddenWhileNothingWaitsOnTheHub) {
     ASSERT_TRUE(hub->noticeFlag()) << "the art has its \"notice_flag\"";
     hub->setButtonVisible(true);
     EXPECT_FALSE(hub->noticeFlag()->visible());
+}
+
+TEST_F(HudNavigationButtonsTest, ThePromoIconComesAtLevelFourAndSlidesOutWhenItsSceneExpires) {
+    using vess::managers::T3SceneManager;
+    using vess::ui::components::hud::MiscIconsColumn;
+    constexpr double HOUR = 3600000.0;
+    // 2013-12-26T12:00:00Z: within "a" (12/25 and 12/26) in any zone; "b" starts the day after.
+    double server = 1388016000000.0 + 12 * HOUR;
+    auto& t3 = T3SceneManager::instance();
+    t3.setServerClock([&server] { return server; });
+    auto row = [](const char* key, const char* start, double days) {
+        auto r = std::make_shared<backend::VO::T3SceneVO>();
+        r->key = key;
+        r->start_date = start;
+        r->scene_duration = days;
+        return r;
+    };
+    t3.onRows({row("a", "12/25/2013", 2), row("b", "12/27/2013", 3)});
+    ASSERT_TRUE(t3.initDone());
+
+    auto& user = vess::UserState::instance();
+    std::vector<vess::UserState::LevelRow> levels;
+    for (int level = 1; level <= 5; ++level) {
+        auto l = std::make_shared<backend::VO::LevelTypeVO>();
+        l->level = level;
+        l->xp_to_lvl = (level - 1) * 10;
+        levels.push_back(l);
+    }
+    user.onLevelTable(levels);
+    auto stats = platform::amf::Value::object();
+    stats.set("xp", 25);
+    stats.set("level", 3);
+    auto record = platform::amf::Value::object();
+    record.set("user_id", 77);
+    record.set("userStatsVO", stats);
+    user.onUserMeta(record);
+    ASSERT_TRUE(user.isReady());
+    ASSERT_EQ(user.level(), 3);
+
+    auto column = ready<MiscIconsColumn>();
+    EXPECT_FALSE(column->icon()) << "below level 4";
+    user.xp(35);
+    ASSERT_EQ(user.level(), 4);
+    ASSERT_TRUE(column->icon()) << "at the level-up, the running scene's icon";
+    EXPECT_EQ(column->icon()->sceneKey(), "a");
+    pump(500);
+    EXPECT_TRUE(column->icon()->badgeShown()) << "not played yet";
+
+    // "a" ends with the day; "b" runs from then on: its icon comes once the slide is over.
+    const auto first = column->icon();
+    const double from = first->x();
+    server += 12 * HOUR + 14 * HOUR;
+    // The scenes' timer ticks once a second: step until the slide begins.
+    for (int i = 0; i < 110 && column->icon() == first && first->x() == from; ++i) {
+        pump(10);
+    }
+    ASSERT_EQ(column->icon(), first) << "it slides out before it goes";
+    EXPECT_GT(first->x(), from);
+    pump(600);
+    ASSERT_TRUE(column->icon());
+    EXPECT_EQ(column->icon()->sceneKey(), "b");
+    EXPECT_EQ(first->parent(), nullptr) << "the expired icon is gone";
 }
 
 // --- web options ---------------------------------------------------------------------------

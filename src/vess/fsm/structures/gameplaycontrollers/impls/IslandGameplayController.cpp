@@ -8,6 +8,7 @@
 #include "korvex/injection/ClassDescriptor.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/ProcessReset.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "r51core/device/StageReference.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -36,6 +37,7 @@ namespace {
 constexpr const char* WORLD_MAP_SCREEN = "world_map_screen";
 constexpr std::int32_t ISLAND_UNLOCK = 1;
 constexpr double ZEPPELIN_BOX = 150;
+constexpr double ZEPPELIN_GAP = 4;
 
 } // namespace
 
@@ -183,15 +185,20 @@ void IslandGameplayController::addZeppelinToWorldView() {
             icon->setName(ZEPPELIN_ICON);
             icon->setMouseEnabled(false);
             icon->setMouseChildren(false);
-            // Covers the box: scaled by the larger of the two ratios.
+            // At most the box, never enlarged, and beside the button, level with it: a picture
+            // scaled to cover the box hid the button's label.
             managers::util::LoadImageUtil::loadImage(
-                ZEPPELIN_URL, nullptr, icon, boxWidth, boxHeight,
-                [icon](const std::shared_ptr<platform::Bitmap>&) {
+                ZEPPELIN_URL, nullptr, icon, 0, 0,
+                [icon, boxWidth, boxHeight](const std::shared_ptr<platform::Bitmap>& picture) {
+                    managers::util::LoadImageUtil::adjustImageSize(*picture, boxWidth, boxHeight);
                     auto* hud = worldHud();
                     if (auto button = hud != nullptr ? hud->davaveButton() : nullptr) {
+                        picture->setX(-picture->width() - ZEPPELIN_GAP);
+                        picture->setY((button->height() - picture->height()) / 2);
                         button->addChild(icon);
                     }
-                });
+                },
+                nullptr, managers::util::LoadImageUtil::NO_SCALE);
         }
         if (worldView && isRegistered(zeppelinOverlay_)) {
             deregisterOverlay(zeppelinOverlay_, true);

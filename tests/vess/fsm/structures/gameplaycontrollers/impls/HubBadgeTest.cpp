@@ -48,7 +48,36 @@ protected:
         }
         hub->manager.onBuildingRows(rows);
     }
+    static std::shared_ptr<backend::VO::DavaveBuildingVO> row(const std::string& key,
+                                                              const std::string& range) {
+        auto r = std::make_shared<backend::VO::DavaveBuildingVO>();
+        r->structure_base_key = key;
+        r->threshold_range = range;
+        return r;
+    }
 };
+
+TEST_F(HubBadge, ThreeReadyBuildingsAndTheFullMeterReadFour) {
+    const std::string ranges = "0-1,1-10,10-30";
+    putHub({{"davave_village", ranges}, {"davave_social", ranges}, {"davave_messages", ranges}});
+    // The meter's levels come with the rules, which start the hub manager again: its rows come again.
+    setMeter({{1, "silver*1"}, {4, "silver*2"}});
+    auto& manager = hub->manager;
+    manager.onBuildingRows(
+        {row("davave_village", ranges), row("davave_social", ranges), row("davave_messages", ranges)});
+    holdInk(0);
+    // The registry reported the village's two kingdoms when they were unlocked: level 2 over 1.
+    EXPECT_EQ(manager.getDavaveIslandUpdateCount(), 1);
+    manager.upgradeDavaveIslandStructure("davave_social", 6); // the friends who helped and the default one
+    manager.upgradeDavaveIslandStructure("davave_messages", 0);
+    EXPECT_EQ(manager.getDavaveIslandUpdateCount(), 2) << "a score at the first low end is level 1";
+    manager.upgradeDavaveIslandStructure("davave_messages", 1);
+    EXPECT_EQ(manager.getDavaveIslandUpdateCount(), 3);
+    holdInk(3);
+    EXPECT_EQ(manager.getDavaveIslandUpdateCount(), 3) << "the meter is not full below its last level";
+    holdInk(4);
+    EXPECT_EQ(manager.getDavaveIslandUpdateCount(), 4);
+}
 
 TEST_F(HubBadge, ThreeReadyBuildingsAndAPlayableSocialSceneMakeFour) {
     const std::string ranges = "0-10,10-20,20-30";
