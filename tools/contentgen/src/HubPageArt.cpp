@@ -309,8 +309,6 @@ void writeHubPageFiles(const std::filesystem::path& out) {
              encodePng(drawPlaceholder(key + "_more", 120 * k, 64 * k)));
         save(out / ("catalog/img/materials/" + scale + "real_cash.jxr"),
              encodePng(drawPlaceholder("real_cash", 48 * k, 48 * k)));
-        save(out / ("catalog/img/scenes/info/" + scale + "ink_davaves_bdrm_lsd1.jxr"),
-             encodePng(drawPlaceholder("ink_davaves_bdrm_lsd1_info", 400 * k, 200 * k)));
     }
 }
 

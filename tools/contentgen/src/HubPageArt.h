@@ -19,7 +19,7 @@ void addHubPageArtHelpers(ClipLibrarySpec& spec);
 
 void addHubPageTexts(std::map<std::string, std::map<std::string, std::string>>& texts);
 // The theatre scene's pictures (background, its tablet variant, logo, scene, more), the tiles'
-// reward picture and the default social scene's info picture, at both UI scales.
+// reward picture, at both UI scales.
 void writeHubPageFiles(const std::filesystem::path& out);
 
 } // namespace contentgen
