@@ -130,6 +130,7 @@ TEST_F(T3PopupViewTest, TheBadgesShowTheFirstRewardAndTheMarksWaitForTheServer) 
     EXPECT_EQ(text(clip, "scene_tile/scene_title"), "The show");
     EXPECT_EQ(text(clip, "scene_tile/time_left_counter"), "1 day left");
     EXPECT_EQ(text(clip, "share_tile/share_tf"), "Share it");
+    EXPECT_EQ(text(clip, "scene_tile/play_button/energy_tf"), "0") << "no scene record: no energy asked";
     EXPECT_EQ(page->getTitle(), "");
 }
 
