@@ -8,6 +8,7 @@
 #include "CraftDetailsPages.h"
 #include "CraftDetailsItems.h"
 #include "CraftSlotArt.h"
+#include "HubPageArt.h"
 #include "HudArt.h"
 #include "KingdomUnlockArt.h"
 #include "NavButtonArt.h"
@@ -176,6 +177,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = navButtonArtSymbol(label);
             }
+            if (!designed) {
+                designed = hubPageArtSymbol(label, out.spec.file);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -199,6 +203,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             addWorkshopArtHelpers(out.spec);
         }
         addNavButtonArtHelpers(out.spec);
+        addHubPageArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

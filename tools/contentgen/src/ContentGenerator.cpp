@@ -547,6 +547,7 @@ void ContentGenerator::buildWorld() {
         addStructureIslandTexts(en, islands);
     }
     addHubContent();
+    addHubPagesContent();
     addOverlayAndNavigationTexts(en);
 
     addQuests();
