@@ -162,15 +162,15 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = craftSlotArtSymbol(label);
             }
-            if (!designed) {
-                designed = craftDetailsItemsArtSymbol(label);
-            }
             // "KingdomTile" is also a label of the game progress popup's file.
             if (!designed && out.spec.file.find("/crafting/") != std::string::npos) {
                 designed = workshopArtSymbol(label);
             }
             if (!designed) {
                 designed = navButtonArtSymbol(label);
+            }
+            if (!designed) {
+                designed = craftDetailsItemsArtSymbol(label);
             }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
@@ -189,11 +189,11 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addConversationArtHelpers(out.spec);
         addProgressionPopupArtHelpers(out.spec);
         addCraftSlotArtHelpers(out.spec);
-        addCraftDetailsItemsArtHelpers(out.spec);
         if (out.spec.file.find("/crafting/") != std::string::npos) {
             addWorkshopArtHelpers(out.spec);
         }
         addNavButtonArtHelpers(out.spec);
+        addCraftDetailsItemsArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

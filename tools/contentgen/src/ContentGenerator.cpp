@@ -555,6 +555,7 @@ void ContentGenerator::buildWorld() {
         addRow("RuleVO", std::move(row));
     }
     addSceneTileBuildings();
+    addCraftDetailsItems();
 
     // Achievements.
     addRow("AchievementTypeVO", obj("AchievementTypeVO", {{"id", N(1)},
@@ -605,7 +606,6 @@ void ContentGenerator::buildWorld() {
                {{"island_type_key", S(kingdoms_[2])}});
     recipe("CraftingRecipeGeneralVO", "recipe_general", materials_[3] + "*1", 4, {});
     addCraftContent();
-    addCraftDetailsItems();
     for (const auto& [key, cat, in, out] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              {"trade_energy", "energy", "real_cash*2", "energy*10"},

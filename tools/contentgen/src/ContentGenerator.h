@@ -79,8 +79,6 @@ private:
     void addQuestColumnRules();
     // The workshop's recipes, their materials and tools, the character chain and the crafting rules.
     void addCraftContent();
-    // The details pages' materials: drops, basic forms, the crafted kingdom material, their prices.
-    void addCraftDetailsItems();
     // The hub's building ranges, the theatre's schedule and the social meter's rules.
     void addHubContent();
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);
@@ -96,6 +94,8 @@ private:
     };
     void addBuildingRecords(const std::string& base, const std::string& island, const BuildingRecord& b);
     void writeSceneTileArt(const std::filesystem::path& out) const;
+    // The details pages' materials: scene drops and basic forms, viral or not, each with its price.
+    void addCraftDetailsItems();
     std::uint32_t next();
 
     std::uint32_t seed_;
