@@ -85,7 +85,8 @@ std::vector<contentgen::ClipLibrarySpec> resultsPageLibraries() {
     const auto files = contentgen::assetFilesOf(VessAssetDescriptorEnum::contentManifest());
     for (const auto& ad :
          {VessAssetDescriptorEnum::sceneCompleteView(), VessAssetDescriptorEnum::highScoreTile1(),
-          VessAssetDescriptorEnum::congratzPopup(), VessAssetDescriptorEnum::smallPopupBG0()}) {
+          VessAssetDescriptorEnum::congratzPopup(), VessAssetDescriptorEnum::smallPopupBG0(),
+          VessAssetDescriptorEnum::rewardItemHolder()}) {
         std::string file = contentgen::contentPath(ad->assetID());
         for (const auto& lib : files.libraries)
             if (lib.spec.file == file || lib.spec.file == file + ".clip")

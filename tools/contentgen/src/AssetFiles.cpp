@@ -167,9 +167,6 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = craftDetailsPagesArtSymbol(label);
             }
-            if (!designed) {
-                designed = craftDetailsItemsArtSymbol(label);
-            }
             // "KingdomTile" is also a label of the game progress popup's file.
             if (!designed && out.spec.file.find("/crafting/") != std::string::npos) {
                 designed = workshopArtSymbol(label);
@@ -179,6 +176,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             }
             if (!designed) {
                 designed = hubPageArtSymbol(label, out.spec.file);
+            }
+            if (!designed) {
+                designed = craftDetailsItemsArtSymbol(label);
             }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
@@ -198,12 +198,12 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addProgressionPopupArtHelpers(out.spec);
         addCraftSlotArtHelpers(out.spec);
         addCraftDetailsPagesArtHelpers(out.spec);
-        addCraftDetailsItemsArtHelpers(out.spec);
         if (out.spec.file.find("/crafting/") != std::string::npos) {
             addWorkshopArtHelpers(out.spec);
         }
         addNavButtonArtHelpers(out.spec);
         addHubPageArtHelpers(out.spec);
+        addCraftDetailsItemsArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

@@ -556,6 +556,7 @@ void ContentGenerator::buildWorld() {
         addRow("RuleVO", std::move(row));
     }
     addSceneTileBuildings();
+    addCraftDetailsItems();
 
     // Achievements.
     addRow("AchievementTypeVO", obj("AchievementTypeVO", {{"id", N(1)},
@@ -607,7 +608,6 @@ void ContentGenerator::buildWorld() {
     recipe("CraftingRecipeGeneralVO", "recipe_general", materials_[3] + "*1", 4, {});
     addCraftContent();
     addCraftDetailsPages();
-    addCraftDetailsItems();
     for (const auto& [key, cat, in, out] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              {"trade_energy", "energy", "real_cash*2", "energy*10"},

@@ -82,8 +82,6 @@ private:
     // The workshop's details pages: the recipe a run opens and the pages' texts.
     static constexpr const char* DETAILS_RECIPE = "craft_details_charm";
     void addCraftDetailsPages();
-    // The details pages' materials: drops, basic forms, the crafted kingdom material, their prices.
-    void addCraftDetailsItems();
     // The hub's building ranges, the theatre's schedule and the social meter's rules.
     void addHubContent();
     // The theatre, meter and idle hint pages' rows and texts (HubPages.cpp).
@@ -101,6 +99,8 @@ private:
     };
     void addBuildingRecords(const std::string& base, const std::string& island, const BuildingRecord& b);
     void writeSceneTileArt(const std::filesystem::path& out) const;
+    // The details pages' materials: scene drops and basic forms, viral or not, each with its price.
+    void addCraftDetailsItems();
     std::uint32_t next();
 
     std::uint32_t seed_;

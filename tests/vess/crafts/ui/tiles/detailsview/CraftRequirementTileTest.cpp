@@ -7,6 +7,7 @@
 #include "vess/crafts/ui/tiles/detailsview/CraftRequirementTile.h"
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,10 @@ struct VisibilityCase {
     bool pageRecipeInSlot; // the slot holds the page's own recipe
     const char* shown;
 };
+
+void PrintTo(const VisibilityCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RequirementTileVisibility : public RequirementTiles,
                                   public ::testing::WithParamInterface<VisibilityCase> {};
