@@ -14,9 +14,12 @@
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftingBuildings.h"
+#include "backend/seams/IKingdomArcs.h"
+#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
+#include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -81,6 +84,9 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/DavaveIslandGameplayController.h"
+#include "vess/kingdomrevisits/KingdomArcsCommand.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
+#include "vess/kingdomrevisits/KingdomRevisitsSeams.h"
 #include "vess/managers/AnimationManager.h"
 #include "vess/managers/ConsoleCommandManager.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
@@ -112,8 +118,8 @@
 #include "vess/managers/hog/SceneInfoCommand.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/islands/IslandCommands.h"
-#include "vess/managers/islands/VisitCommands.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/managers/islands/VisitCommands.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureSeams.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
@@ -128,6 +134,7 @@
 #include "vess/quests/ui/conversation/QuestConversationStage3DView.h"
 #include "vess/quests/ui/popups/AnimatedPopupProxy.h"
 #include "vess/screens/HogSceneScreenAdapter.h"
+#include "vess/screens/map/RevisitIslandScreen.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/screens/map/WorldMap.h"
 #include "vess/ui/LayerEnum.h"
@@ -147,6 +154,7 @@
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/settings/SettingsPages.h"
+#include "vess/ui/stage3DEffects/KingdomArcs.h"
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DOverlayMaker.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
@@ -486,6 +494,31 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          [](VessSharedGame&) {
              vess::managers::GamePausedPopupManager::instance().setAlertFactory(nullptr);
          }},
+        // The kingdom revisits and effects.
+        {"IKingdomRevisits: KingdomRevisitsSeams",
+         [](VessSharedGame&) {
+             seams().set<IKingdomRevisits>(vess::kingdomrevisits::KingdomRevisitsSeams::revisits());
+         },
+         [](VessSharedGame&) { seams().set<IKingdomRevisits>(nullptr); }},
+        {"IRevisitSceneStatus: KingdomRevisitsSeams",
+         [](VessSharedGame&) {
+             seams().set<IRevisitSceneStatus>(vess::kingdomrevisits::KingdomRevisitsSeams::sceneStatus());
+         },
+         [](VessSharedGame&) { seams().set<IRevisitSceneStatus>(nullptr); }},
+        {"IKingdomArcs: KingdomArcs",
+         [](VessSharedGame&) {
+             seams().set<IKingdomArcs>(std::make_shared<vess::ui::stage3DEffects::KingdomArcs>());
+         },
+         [](VessSharedGame&) { seams().set<IKingdomArcs>(nullptr); }},
+        // The revisits sit below the island map and the banner, so they are handed in; stateless.
+        {"the island map and the revisit banner handed to the revisits: RevisitIslandScreen",
+         [](VessSharedGame&) {
+             static vess::screens::map::RevisitIslandScreen screen;
+             vess::kingdomrevisits::KingdomRevisitsManager::instance().setIslandScreen(&screen);
+         },
+         [](VessSharedGame&) {
+             vess::kingdomrevisits::KingdomRevisitsManager::instance().setIslandScreen(nullptr);
+         }},
     };
     return wires;
 }
@@ -810,6 +843,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
         {"DavaveIslandManager::initialize",
          [](VessSharedGame&) { vm::DavaveIslandManager::instance().initialize(); }},
         {"T3SceneManager::initialize", [](VessSharedGame&) { vm::T3SceneManager::instance().initialize(); }},
+        {"KingdomRevisitsManager::initialize",
+         [](VessSharedGame&) { vess::kingdomrevisits::KingdomRevisitsManager::instance().initialize(); }},
         // On both consoles: the keyboard one of --console and, in debug mode, the overlay's.
         {"SceneInfoCommand::registerCommand",
          [](VessSharedGame&) { vm::hog::SceneInfoCommand::registerCommand(); }},
@@ -821,6 +856,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::HOG::managers::SceneCommands::registerCommands(); }},
         {"QuestCommands::registerCommands",
          [](VessSharedGame&) { vess::quests::managers::QuestCommands::registerCommands(); }},
+        {"KingdomArcsCommand::registerCommand",
+         [](VessSharedGame&) { vess::kingdomrevisits::KingdomArcsCommand::registerCommand(); }},
         {"CraftCommand::registerCommand",
          [](VessSharedGame&) { vess::crafts::managers::CraftCommand::registerCommand(); }},
         {"CraftSlotsCommands::registerSubcommands",

@@ -264,7 +264,7 @@ public:
     }
 };
 
-// No kingdom effects are built: each ends at once, so the conversation or sequence goes on.
+// No kingdom effects are installed: each ends at once, so the conversation goes on.
 class NullKingdomArcs final : public IKingdomArcs {
 public:
     void playKingdomUnlockEffect(const std::string& macroQuestKey, bool, OnEnd onEnd) override {
@@ -278,9 +278,6 @@ public:
     }
     void playRevisitDayEffect(const std::string& islandKey, OnEnd onEnd) override {
         endAtOnce("playRevisitDayEffect " + islandKey, onEnd);
-    }
-    void revealKingdomCharacters(const std::string& islandKey, OnEnd onEnd) override {
-        endAtOnce("revealKingdomCharacters " + islandKey, onEnd);
     }
 
 private:

@@ -15,6 +15,7 @@
 #include "ConversationArt.h"
 #include "CraftingWorld.h"
 #include "EffectArt.h"
+#include "KingdomArcsArt.h"
 #include "MapArt.h"
 #include "OverlayArt.h"
 #include "PngWriter.h"
@@ -396,6 +397,8 @@ void ContentGenerator::write(const fs::path& out) {
     writeBundles(out, allIslands, buildings_, scenes_, sceneSymbols_);
     writeStructureIslandArt(out, allIslands, buildings_);
     writeEffectArt(out);
+    writeKingdomArcsArt(
+        out, {kingdoms_[1] + "_char_baker", kingdoms_[1] + "_char_smith", kingdoms_[1] + "_char_ghost"});
     writeOverlayArt(out);
     writeConversationArt(out);
     writeSceneTileArt(out);

@@ -655,6 +655,9 @@ struct GameServer::Impl {
         void itemCrafted(const std::string& key, double amount) override {
             impl.advanceQuests(ctx, "craft_item", key, amount);
         }
+        void structureUpgraded(const std::string& typeKey) override {
+            impl.advanceQuests(ctx, "upgrade_location", typeKey);
+        }
         [[nodiscard]] Value structureRecord(const Structure& s) override { return structureVO(s); }
         [[nodiscard]] Value slotRecords() override { return impl.craftingSlotList(ctx.player.user_id); }
     };

@@ -5,6 +5,8 @@
 #include "backend/seams/IKingdomScenes.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 
@@ -19,16 +21,16 @@ PlayerStructureManager& buildings() {
     return PlayerStructureManager::instance();
 }
 
-// The revisit and tier-4 answers stay with their subsystems; until they exist nothing is visible.
+// The revisit answers are the revisits'; the tier-4 answer stays with its subsystem, and until it
+// exists no tier-4 scene is playable.
 class KingdomScenes final : public backend::seams::IKingdomScenes {
 public:
     [[nodiscard]] bool isUnlockedByStructureBaseKey(const std::string& structureBaseKey) const override {
         return buildings().isUnlockedByStructureBaseKey(structureBaseKey);
     }
     [[nodiscard]] bool isRevisitSceneVisible(const std::string& sceneName) const override {
-        korvex::KorvexHub::log().verbose("IKingdomScenes", "not built yet; dropped isRevisitSceneVisible %s",
-                                         sceneName);
-        return false;
+        const auto scene = hog::HogStaticDataManager::instance().getSceneVO(sceneName);
+        return scene && kingdomrevisits::KingdomRevisitsManager::instance().isSceneVisible(*scene);
     }
     [[nodiscard]] bool isT4ScenePlayable(const std::string& sceneName, const std::string&) const override {
         korvex::KorvexHub::log().verbose("IKingdomScenes", "not built yet; dropped isT4ScenePlayable %s",

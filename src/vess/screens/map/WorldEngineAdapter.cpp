@@ -136,9 +136,10 @@ public:
         return managers::islands::UserIslandManager::instance().isIslandCompleted(key);
     }
     [[nodiscard]] bool canSetNightMode(const std::string& key) const override {
+        // Night lasts until the light craft is behind the revisit, not for the whole revisit.
         return backend::seams::SeamRegistry::instance()
             .get<backend::seams::IKingdomRevisits>()
-            .isRevisitActive(key);
+            .canSetNightMode(key);
     }
     [[nodiscard]] std::shared_ptr<WorldObjectRenderer> createComingSoonBanner() override {
         return WorldObjectRenderer::create<entities::entityTypes::islands::ComingSoonRenderer>();
