@@ -30,7 +30,7 @@ set(layers
     viz
     util
     "managers|UserState|quests|crafts/managers|crafts/util|crafts/helpers|crafts/datatypes"
-    "ui|crafts/history|quests/ui|quests/helpers"
+    "ui|crafts/history|quests/ui|quests/helpers|t4"
     crafts
     "worldengine|worldengine/collision/rtree"
     quests/ui/conversation

@@ -684,6 +684,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "HOGEventManager::reset",
                                         "HogStaticDataManager::reset",
                                         "QuestManager::reset",
+                                        "T4KingdomManager::reset",
                                         "StaticDataABTestManager::reset",
                                         "ABTestManager::reset",
                                         "AnimationManager::reset",
@@ -775,6 +776,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "view initial_view",
                                         "UserIslandManager::setCurrentCityId",
                                         "QuestManager::initialize",
+                                        "T4KingdomManager::initialize",
                                         "Profiler::exit App.startup",
                                         "VessClientErrorReportManager::flushPendingErrors"}));
     EXPECT_EQ(names(VessSharedGame::initialisationSteps()),

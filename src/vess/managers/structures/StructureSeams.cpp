@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "backend/VO/SceneVO.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 
@@ -30,10 +32,12 @@ public:
                                          sceneName);
         return false;
     }
-    [[nodiscard]] bool isT4ScenePlayable(const std::string& sceneName, const std::string&) const override {
-        korvex::KorvexHub::log().verbose("IKingdomScenes", "not built yet; dropped isT4ScenePlayable %s",
-                                         sceneName);
-        return false;
+    [[nodiscard]] bool isT4ScenePlayable(const std::string& sceneName,
+                                         const std::string& theme) const override {
+        backend::VO::SceneVO scene;
+        scene.name = sceneName;
+        scene.theme = theme;
+        return T4KingdomManager::instance().isT4ScenePlayable(scene);
     }
     [[nodiscard]] std::shared_ptr<backend::VO::StructureBaseTypeVO>
     getStructureBaseTypeByKey(const std::string& structureBaseKey) const override {

@@ -20,6 +20,7 @@
 #include "r51core/ui/base/align/Align.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
@@ -267,6 +268,10 @@ void QuestUIHelper::showQuestDescription(const std::shared_ptr<backend::VO::User
     const auto record = tables != nullptr
                             ? tables->getMacroQuestTypeVOByKey(textOf(macroQuest->macro_quest_type_key))
                             : nullptr;
+    if (record && record->isT4Quest()) {
+        vess::managers::T4KingdomManager::instance().showQuestDescription(macroQuest);
+        return;
+    }
     if (record && record->isRevisitQuest() &&
         !SeamRegistry::instance().get<backend::seams::IKingdomRevisits>().getUnlockableCharacter().empty()) {
         // The revisit's own description popup comes with the revisits; until then the plain one.

@@ -5,6 +5,8 @@
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DBuildingLockOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DCrafterOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DIslandLockOverlay.h"
+#include "vess/ui/stage3Doverlays/worldobjects/Stage3DQuestOverlay.h"
+#include "vess/ui/stage3Doverlays/worldobjects/Stage3DSceneLocationOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DSocialMeterOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DTheaterOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DTradingPostOverlay.h"
@@ -38,6 +40,12 @@ Stage3DOverlayMaker::create(const std::string& kind, entities::WorldObjectEntity
     }
     if (kind == Stage3DBuildingLockOverlay::KIND) {
         return Stage3DBaseWorldObjectOverlay::make<Stage3DBuildingLockOverlay>(entity);
+    }
+    if (kind == Stage3DSceneLocationOverlay::KIND) {
+        return Stage3DBaseWorldObjectOverlay::make<Stage3DSceneLocationOverlay>(entity);
+    }
+    if (kind == Stage3DQuestOverlay::KIND) {
+        return Stage3DBaseWorldObjectOverlay::make<Stage3DQuestOverlay>(entity);
     }
     return std::make_shared<fsm::gameplaycontrollers::StandInOverlay>(kind, 0);
 }
