@@ -7,6 +7,7 @@
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DIslandLockOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DQuestOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DSceneLocationOverlay.h"
+#include "vess/ui/stage3Doverlays/worldobjects/Stage3DSceneUnlockReadyOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DSocialMeterOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DTheaterOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DTradingPostOverlay.h"
@@ -43,6 +44,9 @@ Stage3DOverlayMaker::create(const std::string& kind, entities::WorldObjectEntity
     }
     if (kind == Stage3DSceneLocationOverlay::KIND) {
         return Stage3DBaseWorldObjectOverlay::make<Stage3DSceneLocationOverlay>(entity);
+    }
+    if (kind == Stage3DSceneUnlockReadyOverlay::KIND) {
+        return Stage3DBaseWorldObjectOverlay::make<Stage3DSceneUnlockReadyOverlay>(entity);
     }
     if (kind == Stage3DQuestOverlay::KIND) {
         return Stage3DBaseWorldObjectOverlay::make<Stage3DQuestOverlay>(entity);

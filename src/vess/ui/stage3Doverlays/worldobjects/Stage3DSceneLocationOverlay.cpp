@@ -29,6 +29,11 @@ Stage3DSceneLocationOverlay::Stage3DSceneLocationOverlay(ConstructionKey key,
                 onT4Update();
             }
         });
+    // Buildings are made when their island is entered, long after the start's computation: the
+    // locations known now count as heard, or no marker would carry the icon until the next redeem.
+    if (T4KingdomManager::instance().isReady()) {
+        onT4Update();
+    }
 }
 
 std::string Stage3DSceneLocationOverlay::buildingBaseKey() const {
