@@ -20,6 +20,7 @@
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IRevisitSceneStatus.h"
+#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -104,6 +105,8 @@
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/StaticDataABTestManager.h"
 #include "vess/managers/T3SceneManager.h"
+#include "vess/managers/T4KingdomManager.h"
+#include "vess/managers/T4ScenesSeam.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/UserP0DataManager.h"
@@ -137,6 +140,7 @@
 #include "vess/screens/map/RevisitIslandScreen.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/screens/map/WorldMap.h"
+#include "vess/t4/ui/popup/T4QuestDescriptionPopup.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -251,6 +255,8 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IKingdomScenes>(vm::structures::StructureSeams::kingdomScenes());
          },
          [](VessSharedGame&) { seams().set<IKingdomScenes>(nullptr); }},
+        {"IT4Scenes: T4ScenesSeam", [](VessSharedGame&) { seams().set<IT4Scenes>(vm::T4ScenesSeam::make()); },
+         [](VessSharedGame&) { seams().set<IT4Scenes>(nullptr); }},
         {"ICraftingBuildings: CraftingBuildings",
          [](VessSharedGame&) {
              seams().set<ICraftingBuildings>(std::make_shared<vess::crafts::managers::CraftingBuildings>());
@@ -485,6 +491,18 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              theatre.setOutOfEnergyOpener(nullptr);
              theatre.setSceneFlow(nullptr);
          }},
+        // The tier-4 kingdoms sit below the quest screens: their description popup is handed in.
+        {"the tier-4 description popup handed to the tier-4 kingdoms",
+         [](VessSharedGame&) {
+             vm::T4KingdomManager::instance().setDescriptionOpener(
+                 [](const vm::T4KingdomManager::UserMacroQuest& quest) {
+                     auto popup =
+                         r51core::ui::UIComponent::create<vess::t4::ui::popup::T4QuestDescriptionPopup>(
+                             quest);
+                     (void)r51core::popups::PopupManager::instance().displayPopup(popup);
+                 });
+         },
+         [](VessSharedGame&) { vm::T4KingdomManager::instance().setDescriptionOpener(nullptr); }},
         // The pause manager sits below the UI, so the UI's alert is handed to it here.
         {"GamePausedPopupManager: GamePausedAlert",
          [](VessSharedGame&) {
@@ -647,6 +665,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         // Before the player state: the completed-quests store is named by the old account's id.
         {"QuestManager::reset",
          [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().reset(); }},
+        {"T4KingdomManager::reset", [](VessSharedGame&) { vm::T4KingdomManager::instance().reset(); }},
         {"StaticDataABTestManager::reset",
          [](VessSharedGame&) { vm::StaticDataABTestManager::instance().reset(); }},
         {"ABTestManager::reset", [](VessSharedGame&) { rm::ABTestManager::instance().reset(); }},
@@ -893,6 +912,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
         // Once the views are in and the city is set: progress records are accepted from here on.
         {"QuestManager::initialize",
          [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().initialize(); }},
+        // After the islands and the quests: it works its information out once both are ready.
+        {"T4KingdomManager::initialize",
+         [](VessSharedGame&) { vm::T4KingdomManager::instance().initialize(); }},
         {"Profiler::exit App.startup",
          [](VessSharedGame&) {
              r51core::debug::Profiler::exit("App.startup");

@@ -684,6 +684,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "HOGEventManager::reset",
                                         "HogStaticDataManager::reset",
                                         "QuestManager::reset",
+                                        "T4KingdomManager::reset",
                                         "StaticDataABTestManager::reset",
                                         "ABTestManager::reset",
                                         "AnimationManager::reset",
@@ -777,6 +778,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "view initial_view",
                                         "UserIslandManager::setCurrentCityId",
                                         "QuestManager::initialize",
+                                        "T4KingdomManager::initialize",
                                         "Profiler::exit App.startup",
                                         "VessClientErrorReportManager::flushPendingErrors"}));
     EXPECT_EQ(names(VessSharedGame::initialisationSteps()),

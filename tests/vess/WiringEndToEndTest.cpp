@@ -65,7 +65,7 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 // The seams the install table wires: after a start each holds the game's implementation.
 using Installed =
     SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue, IUpgradeEffects,
-             ITutorialProbe, ICraftingBuildings, IWorkshop, ICraftSlots, IWorkshopHeader,
+             ITutorialProbe, ICraftingBuildings, IWorkshop, ICraftSlots, IWorkshopHeader, IT4Scenes,
              // The kingdom revisits and effects.
              IKingdomRevisits, IRevisitSceneStatus, IKingdomArcs>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
@@ -73,7 +73,7 @@ using Installed =
 using NotBuilt =
     SeamList<IAdZones, INewspaperView, ITradingPost, IAchievements, ILocalNotifications, ISocialNetworks,
              ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts,
-             IFeaturePopups, IMessageCenter, IT4Scenes, IFriendProfiles, IFriendsPanel>;
+             IFeaturePopups, IMessageCenter, IFriendProfiles, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

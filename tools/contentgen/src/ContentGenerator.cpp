@@ -605,6 +605,7 @@ void ContentGenerator::buildWorld() {
                {{"island_type_key", S(kingdoms_[2])}});
     recipe("CraftingRecipeGeneralVO", "recipe_general", materials_[3] + "*1", 4, {});
     addCraftContent();
+    addTierFourContent();
     addKingdomArcsContent();
     for (const auto& [key, cat, in, out] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{

@@ -79,6 +79,8 @@ private:
     void addQuestColumnRules();
     // The workshop's recipes, their materials and tools, the character chain and the crafting rules.
     void addCraftContent();
+    // The hidden tier-4 kingdom's quest line, its second themed scene and texts.
+    void addTierFourContent();
     // The hub's building ranges, the theatre's schedule and the social meter's rules.
     void addHubContent();
     // The first kingdom's revisit chain, its hub quest, the light craft's rule and the effects' texts.

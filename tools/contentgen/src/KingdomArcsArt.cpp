@@ -105,11 +105,11 @@ void writeKingdomArcsBundles(const fs::path& effects) {
     {
         // The banner's parchment with the placeholder the effect replaces by its text, and the
         // confetti above it.
-        Picture parchment{"kingdom_banner", filled(600, 160, 0xF2DDB0FFu)};
-        Picture placeholder{"kingdom_banner_text", filled(480, 90, 0x00000000u)};
-        Picture confetti{"kingdom_confetti", drawPlaceholder("confetti", 720, 200)};
+        Picture parchment{"kingdom_banner", filled(400, 110, 0xF2DDB0FFu)};
+        Picture placeholder{"kingdom_banner_text", filled(320, 60, 0x00000000u)};
+        Picture confetti{"kingdom_confetti", drawPlaceholder("confetti", 480, 140)};
         auto banner = node(NODE, "banner");
-        auto text = imageNode("complete_tf", placeholder, 60, 35);
+        auto text = imageNode("complete_tf", placeholder, 40, 25);
         children(banner) = {imageNode("parchment", parchment, 0, 0), text};
         auto symbol = node(NODE, "Assets");
         children(symbol) = {banner, clipOf("confetti", imageNode("art", confetti, 0, 0), 24)};

@@ -26,6 +26,7 @@
 #include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "StructureIslandArt.h"
+#include "T4Content.h"
 #include "TallyArt.h"
 #include "ToneWav.h"
 #include "VideoArt.h"
@@ -308,6 +309,7 @@ void ContentGenerator::write(const fs::path& out) {
         if (const std::string image = row.str("image_url"); !image.empty())
             picture("catalog/img/quests/tasks/1x/" + image + ".jxr", image, 56, 56);
     writeQuestBookPictures(out, allIslands);
+    writeTierFourPictures(out);
 
     // Start-up art that ships with the application and is also on the CDN.
     for (const char* name : {"splash.png", "loading_bar.png"}) {
@@ -597,8 +599,9 @@ void ContentGenerator::write(const fs::path& out) {
             world["energyByItemMax"] = std::stod(row.str("value"));
     world["islands"] = nlohmann::json::array();
     for (const auto& row : tables_.at("IslandTypeVO"))
-        world["islands"].push_back(
-            {{"key", row.str("key")}, {"unlock_requirements", row.str("unlock_requirements")}});
+        world["islands"].push_back({{"key", row.str("key")},
+                                    {"unlock_requirements", row.str("unlock_requirements")},
+                                    {"tier", row.num("tier")}});
     // The hub's social ink meter: the ink of "ink_social" each level asks and what it pays.
     // The social scenes the hub offers in turn (each chain's first), a day each.
     world["socialScenes"] = nlohmann::json::array();

@@ -21,6 +21,7 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/kingdomrevisits/popup/KingdomRevisitQuestDescriptionPopup.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
@@ -268,6 +269,10 @@ void QuestUIHelper::showQuestDescription(const std::shared_ptr<backend::VO::User
     const auto record = tables != nullptr
                             ? tables->getMacroQuestTypeVOByKey(textOf(macroQuest->macro_quest_type_key))
                             : nullptr;
+    if (record && record->isT4Quest()) {
+        vess::managers::T4KingdomManager::instance().showQuestDescription(macroQuest);
+        return;
+    }
     std::shared_ptr<ui::popups::QuestDescriptionPopup> popup;
     if (record && record->isRevisitQuest() &&
         kingdomrevisits::KingdomRevisitsManager::instance().getUnlockableCharacter()) {

@@ -263,6 +263,37 @@ public:
         static_cast<void>(kingdom);
         return nullptr;
     }
+    [[nodiscard]] bool isLoaded() const override { return map_->isLoaded(); }
+    void unHideIsland(const std::string& kingdom) override {
+        if constexpr (std::is_same_v<Map, WorldMap>) {
+            map_->unHideIsland(kingdom);
+        }
+        static_cast<void>(kingdom);
+    }
+    void setIslandVisible(const std::string& kingdom, bool visible) override {
+        if constexpr (std::is_same_v<Map, WorldMap>) {
+            const auto island = map_->getIslandEntity(kingdom);
+            const auto entity = island ? island->entity() : nullptr;
+            if (const auto& renderer = entity ? entity->renderer() : nullptr) {
+                renderer->setVisible(visible);
+            }
+        }
+        static_cast<void>(kingdom);
+        static_cast<void>(visible);
+    }
+    void removeIslandOverlays(const std::string& kingdom) override {
+        if constexpr (std::is_same_v<Map, WorldMap>) {
+            const auto island = map_->getIslandEntity(kingdom);
+            const auto entity = island ? island->entity() : nullptr;
+            if (auto controller =
+                    entity ? std::dynamic_pointer_cast<fsm::gameplaycontrollers::BaseGameplayController>(
+                                 entity->gameplayController())
+                           : nullptr) {
+                controller->deregisterOverlaysForT4Island(controller->overlayArray());
+            }
+        }
+        static_cast<void>(kingdom);
+    }
 
 private:
     std::shared_ptr<Map> map_;
