@@ -29,8 +29,8 @@ set(layers
     audio
     viz
     util
-    "managers|UserState|quests|crafts/managers|crafts/util|crafts/helpers|crafts/datatypes"
-    "ui|crafts/history|quests/ui|quests/helpers|crafts/ui/components/rewards"
+    "managers|UserState|quests|crafts/managers|crafts/util|crafts/helpers|crafts/datatypes|kingdomrevisits"
+    "ui|crafts/history|quests/ui|quests/helpers|crafts/ui/components/rewards|t4|kingdomrevisits/popup"
     crafts
     "worldengine|worldengine/collision/rtree"
     quests/ui/conversation

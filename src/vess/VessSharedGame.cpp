@@ -14,9 +14,13 @@
 #include "backend/managers/VessTrackerEventPriorityManager.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftingBuildings.h"
+#include "backend/seams/IKingdomArcs.h"
+#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
+#include "backend/seams/IRevisitSceneStatus.h"
+#include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -83,6 +87,9 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/DavaveIslandGameplayController.h"
+#include "vess/kingdomrevisits/KingdomArcsCommand.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
+#include "vess/kingdomrevisits/KingdomRevisitsSeams.h"
 #include "vess/managers/AnimationManager.h"
 #include "vess/managers/ConsoleCommandManager.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
@@ -101,6 +108,8 @@
 #include "vess/managers/StandInFriendCount.h"
 #include "vess/managers/StaticDataABTestManager.h"
 #include "vess/managers/T3SceneManager.h"
+#include "vess/managers/T4KingdomManager.h"
+#include "vess/managers/T4ScenesSeam.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/UserP0DataManager.h"
@@ -131,8 +140,10 @@
 #include "vess/quests/ui/conversation/QuestConversationStage3DView.h"
 #include "vess/quests/ui/popups/AnimatedPopupProxy.h"
 #include "vess/screens/HogSceneScreenAdapter.h"
+#include "vess/screens/map/RevisitIslandScreen.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/screens/map/WorldMap.h"
+#include "vess/t4/ui/popup/T4QuestDescriptionPopup.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -158,6 +169,7 @@
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/settings/SettingsPages.h"
+#include "vess/ui/stage3DEffects/KingdomArcs.h"
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DOverlayMaker.h"
 #include "vess/ui/tooltip/VessTooltipFunction.h"
@@ -254,6 +266,8 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IKingdomScenes>(vm::structures::StructureSeams::kingdomScenes());
          },
          [](VessSharedGame&) { seams().set<IKingdomScenes>(nullptr); }},
+        {"IT4Scenes: T4ScenesSeam", [](VessSharedGame&) { seams().set<IT4Scenes>(vm::T4ScenesSeam::make()); },
+         [](VessSharedGame&) { seams().set<IT4Scenes>(nullptr); }},
         // With the output tile's picture, which the workshop's tiles draw.
         {"ICraftingBuildings: CraftOutputTileDrawer",
          [](VessSharedGame&) {
@@ -532,6 +546,18 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vm::DavaveIslandManager::instance().setSocialMeterPageOpener(nullptr);
              vm::T3SceneManager::instance().setPageOpener(nullptr);
          }},
+        // The tier-4 kingdoms sit below the quest screens: their description popup is handed in.
+        {"the tier-4 description popup handed to the tier-4 kingdoms",
+         [](VessSharedGame&) {
+             vm::T4KingdomManager::instance().setDescriptionOpener(
+                 [](const vm::T4KingdomManager::UserMacroQuest& quest) {
+                     auto popup =
+                         r51core::ui::UIComponent::create<vess::t4::ui::popup::T4QuestDescriptionPopup>(
+                             quest);
+                     (void)r51core::popups::PopupManager::instance().displayPopup(popup);
+                 });
+         },
+         [](VessSharedGame&) { vm::T4KingdomManager::instance().setDescriptionOpener(nullptr); }},
         // The pause manager sits below the UI, so the UI's alert is handed to it here.
         {"GamePausedPopupManager: GamePausedAlert",
          [](VessSharedGame&) {
@@ -540,6 +566,31 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          },
          [](VessSharedGame&) {
              vess::managers::GamePausedPopupManager::instance().setAlertFactory(nullptr);
+         }},
+        // The kingdom revisits and effects.
+        {"IKingdomRevisits: KingdomRevisitsSeams",
+         [](VessSharedGame&) {
+             seams().set<IKingdomRevisits>(vess::kingdomrevisits::KingdomRevisitsSeams::revisits());
+         },
+         [](VessSharedGame&) { seams().set<IKingdomRevisits>(nullptr); }},
+        {"IRevisitSceneStatus: KingdomRevisitsSeams",
+         [](VessSharedGame&) {
+             seams().set<IRevisitSceneStatus>(vess::kingdomrevisits::KingdomRevisitsSeams::sceneStatus());
+         },
+         [](VessSharedGame&) { seams().set<IRevisitSceneStatus>(nullptr); }},
+        {"IKingdomArcs: KingdomArcs",
+         [](VessSharedGame&) {
+             seams().set<IKingdomArcs>(std::make_shared<vess::ui::stage3DEffects::KingdomArcs>());
+         },
+         [](VessSharedGame&) { seams().set<IKingdomArcs>(nullptr); }},
+        // The revisits sit below the island map and the banner, so they are handed in; stateless.
+        {"the island map and the revisit banner handed to the revisits: RevisitIslandScreen",
+         [](VessSharedGame&) {
+             static vess::screens::map::RevisitIslandScreen screen;
+             vess::kingdomrevisits::KingdomRevisitsManager::instance().setIslandScreen(&screen);
+         },
+         [](VessSharedGame&) {
+             vess::kingdomrevisits::KingdomRevisitsManager::instance().setIslandScreen(nullptr);
          }},
     };
     return wires;
@@ -669,6 +720,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         // Before the player state: the completed-quests store is named by the old account's id.
         {"QuestManager::reset",
          [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().reset(); }},
+        {"T4KingdomManager::reset", [](VessSharedGame&) { vm::T4KingdomManager::instance().reset(); }},
         {"StaticDataABTestManager::reset",
          [](VessSharedGame&) { vm::StaticDataABTestManager::instance().reset(); }},
         {"ABTestManager::reset", [](VessSharedGame&) { rm::ABTestManager::instance().reset(); }},
@@ -868,6 +920,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
         // data reports the friend count: after the hub manager has the start-up data's helpers.
         {"StandInFriendCount::start", [](VessSharedGame&) { vm::StandInFriendCount::instance().start(); }},
         {"T3SceneManager::initialize", [](VessSharedGame&) { vm::T3SceneManager::instance().initialize(); }},
+        {"KingdomRevisitsManager::initialize",
+         [](VessSharedGame&) { vess::kingdomrevisits::KingdomRevisitsManager::instance().initialize(); }},
         // On both consoles: the keyboard one of --console and, in debug mode, the overlay's.
         {"SceneInfoCommand::registerCommand",
          [](VessSharedGame&) { vm::hog::SceneInfoCommand::registerCommand(); }},
@@ -879,6 +933,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::HOG::managers::SceneCommands::registerCommands(); }},
         {"QuestCommands::registerCommands",
          [](VessSharedGame&) { vess::quests::managers::QuestCommands::registerCommands(); }},
+        {"KingdomArcsCommand::registerCommand",
+         [](VessSharedGame&) { vess::kingdomrevisits::KingdomArcsCommand::registerCommand(); }},
         {"CraftCommand::registerCommand",
          [](VessSharedGame&) { vess::crafts::managers::CraftCommand::registerCommand(); }},
         {"CraftSlotsCommands::registerSubcommands",
@@ -919,6 +975,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
         // Once the views are in and the city is set: progress records are accepted from here on.
         {"QuestManager::initialize",
          [](VessSharedGame&) { vess::quests::managers::QuestManager::instance().initialize(); }},
+        // After the islands and the quests: it works its information out once both are ready.
+        {"T4KingdomManager::initialize",
+         [](VessSharedGame&) { vm::T4KingdomManager::instance().initialize(); }},
         {"Profiler::exit App.startup",
          [](VessSharedGame&) {
              r51core::debug::Profiler::exit("App.startup");

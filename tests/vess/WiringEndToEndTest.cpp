@@ -64,13 +64,15 @@ template <class... Seam> struct SeamList { static constexpr std::size_t size = s
 // The seams the install table wires: after a start each holds the game's implementation.
 using Installed =
     SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue, IUpgradeEffects,
-             ITutorialProbe, ICraftingBuildings, IWorkshop, ICraftSlots, IWorkshopHeader>;
+             ITutorialProbe, ICraftingBuildings, IWorkshop, ICraftSlots, IWorkshopHeader, IT4Scenes,
+             // The kingdom revisits and effects.
+             IKingdomRevisits, IRevisitSceneStatus, IKingdomArcs>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
-using NotBuilt = SeamList<IAdZones, INewspaperView, ITradingPost, IAchievements, ILocalNotifications,
-                          IKingdomRevisits, ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate,
-                          IRvtAnalytics, IBuildingPopups, IVazPosts, IMessageCenter,
-                          IT4Scenes, IRevisitSceneStatus, IFriendProfiles, IFriendsPanel, IKingdomArcs>;
+using NotBuilt =
+    SeamList<IAdZones, INewspaperView, ITradingPost, IAchievements, ILocalNotifications, ISocialNetworks,
+             ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts,
+             IMessageCenter, IFriendProfiles, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

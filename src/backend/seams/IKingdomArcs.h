@@ -5,10 +5,10 @@
 
 namespace backend::seams {
 
-// The kingdom arcs a conversation or the kingdom-complete sequence hands the screen to: the kingdom
-// unlock effect, the three revisit effects and the character reveal that ends a finished kingdom's
-// sequence. Each runs `onEnd` exactly once, when its effect has ended; until the effects are built
-// they end at once, so a conversation and the quest flow go on.
+// The kingdom effects a conversation's action tags hand the screen to: the kingdom unlock effect and
+// the three revisit effects. Each runs `onEnd` exactly once, when its effect has ended (the story
+// picture as soon as it is shown). The conversations sit below the effects, so the game root
+// installs them; without them each ends at once, so a conversation goes on.
 class IKingdomArcs {
 public:
     using OnEnd = std::function<void()>;
@@ -23,8 +23,6 @@ public:
     virtual void playRevisitChildhoodHistoryEffect(const std::string& islandKey, OnEnd onEnd) = 0;
     // "kingdom_revisit_day_effect": the revisit's completion effect.
     virtual void playRevisitDayEffect(const std::string& islandKey, OnEnd onEnd) = 0;
-    // After the kingdom-complete popup: the kingdom's character buildings shown one by one.
-    virtual void revealKingdomCharacters(const std::string& islandKey, OnEnd onEnd) = 0;
 };
 
 } // namespace backend::seams

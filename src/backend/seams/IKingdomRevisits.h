@@ -20,9 +20,6 @@ public:
     [[nodiscard]] virtual int
     getMacroQuestTotalCountForKingdomRevisits(const std::string& islandKey) const = 0;
     [[nodiscard]] virtual int getActiveQuestIndex(const std::string& islandKey) const = 0;
-    // The character the active revisit unlocks; "" for none, which until revisits are built is
-    // always, so a revisit quest opens the plain description popup.
-    [[nodiscard]] virtual std::string getUnlockableCharacter() const { return {}; }
 };
 
 } // namespace backend::seams

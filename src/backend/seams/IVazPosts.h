@@ -35,6 +35,11 @@ public:
         static_cast<void>(title);
         static_cast<void>(name);
     }
+    // The kingdom-completed story: the kingdom's title and key; as above.
+    virtual void vazKingdomCompleted(const std::string& title, const std::string& key) {
+        static_cast<void>(title);
+        static_cast<void>(key);
+    }
     // The scene-finished story. Until the social feed is built nothing is posted.
     virtual void vazFinishScene(const std::string& title, const std::string& sceneName) {
         static_cast<void>(title);

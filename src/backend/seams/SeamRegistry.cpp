@@ -263,7 +263,7 @@ public:
     }
 };
 
-// No kingdom effects are built: each ends at once, so the conversation or sequence goes on.
+// No kingdom effects are installed: each ends at once, so the conversation goes on.
 class NullKingdomArcs final : public IKingdomArcs {
 public:
     void playKingdomUnlockEffect(const std::string& macroQuestKey, bool, OnEnd onEnd) override {
@@ -277,9 +277,6 @@ public:
     }
     void playRevisitDayEffect(const std::string& islandKey, OnEnd onEnd) override {
         endAtOnce("playRevisitDayEffect " + islandKey, onEnd);
-    }
-    void revealKingdomCharacters(const std::string& islandKey, OnEnd onEnd) override {
-        endAtOnce("revealKingdomCharacters " + islandKey, onEnd);
     }
 
 private:

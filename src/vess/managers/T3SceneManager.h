@@ -82,8 +82,6 @@ public:
     // Not owned; the scene flow outlives the manager's use of it (the game root hands it in and
     // takes it back).
     void setSceneFlow(hog::ISceneFlow* flow) { sceneFlow_ = flow; }
-    // The tier-4 island whose quest sequence is active: "" until the tier-4 kingdoms are built.
-    [[nodiscard]] std::string activeT4IslandKey() const { return {}; }
 
     T3SceneManager(const T3SceneManager&) = delete;
     T3SceneManager& operator=(const T3SceneManager&) = delete;

@@ -129,16 +129,25 @@ pid_t spawnWithOutput(std::vector<std::string> args, FILE** out) {
 // The local game server over a generated world, as the run script starts it.
 class LocalServer {
 public:
-    LocalServer() {
+    // With `faults`, the server's control endpoints for tests are open too.
+    explicit LocalServer(bool faults = false) {
         const auto bin = vessProgram().parent_path();
         pid_t gen = spawnWithOutput({(bin / "vess-contentgen").string(), "--out", content_.str()}, nullptr);
         int status = 0;
         if (gen <= 0 || waitpid(gen, &status, 0) != gen || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             return;
         }
-        server_ = spawnWithOutput({(bin / "vess-gameserver").string(), "--port", "0", "--data-dir",
-                                   data_.str(), "--content-dir", content_.str()},
-                                  &out_);
+        std::vector<std::string> args = {(bin / "vess-gameserver").string(),
+                                         "--port",
+                                         "0",
+                                         "--data-dir",
+                                         data_.str(),
+                                         "--content-dir",
+                                         content_.str()};
+        if (faults) {
+            args.emplace_back("--faults");
+        }
+        server_ = spawnWithOutput(args, &out_);
         char line[256] = {};
         if (out_ != nullptr && fgets(line, sizeof line, out_) != nullptr) {
             base_ = line;
@@ -165,6 +174,15 @@ public:
         httplib::Client control("127.0.0.1", std::stoi(base_.substr(colon + 1)));
         auto reply = control.Get("/__control/records");
         return reply && reply->status == 200 ? nlohmann::json::parse(reply->body) : nlohmann::json::array();
+    }
+    // Puts the newest player at that macro quest of its line (POST /__control/quests, with faults);
+    // false when the server refused.
+    [[nodiscard]] bool placeAtQuest(const std::string& macroQuest) const {
+        const auto colon = base_.rfind(':');
+        httplib::Client control("127.0.0.1", std::stoi(base_.substr(colon + 1)));
+        auto reply = control.Post("/__control/quests", nlohmann::json{{"macro_quest", macroQuest}}.dump(),
+                                  "application/json");
+        return reply && reply->status == 200;
     }
     // The packaged files of the world with the pages address, as the run script lays them out.
     void writeAppDir(const std::filesystem::path& app) const {
@@ -778,6 +796,45 @@ TEST_F(ScriptOnServer, TheHubTourScriptVisitsAFriendHelpsItsMeterAndComesBack) {
     EXPECT_EQ(friendHubs, 1) << out;
     EXPECT_EQ(helps, 1) << out;
     EXPECT_EQ(refused, 0) << out;
+}
+
+// tests/kingdoms/arcs.script: a first run makes the player, whom the server then puts at the first
+// kingdom's revisit quest that crafts the light; the second run, on the same device, shows the island
+// at night, crafts the light, redeems the quest under the daylight's banner and collects the revisit
+// character from the revisit description by taps. Each start is sent once and none is refused.
+TEST_F(ScriptOnServer, TheArcsScriptCollectsTheRevisitCharacterFromItsDescription) {
+    server = std::make_unique<LocalServer>(true);
+    ASSERT_FALSE(server->base().empty());
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    const auto first = dir.path() / "first.script";
+    std::ofstream(first) << "wait 1000\n";
+    ASSERT_EQ(run(first), 0) << errTail();
+    ASSERT_TRUE(server->placeAtQuest("ashvale_revisit3"));
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "arcs.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "arcs: t4 locked, scene locked, revisit collected, characters 1") << out;
+    int unlocks = 0, refused = 0;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") != "batch") {
+            continue;
+        }
+        for (const auto& c : r.value("commands", nlohmann::json::array())) {
+            unlocks += c.is_string() && c.get<std::string>() == "crafting.startCraft" ? 1 : 0;
+        }
+        for (const auto& e : r.value("errors", nlohmann::json::array())) {
+            refused += e.value("command", "") == "crafting.startCraft" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(unlocks, 2) << out << "the light's craft and the character's unlock";
+    EXPECT_EQ(refused, 0) << out;
+    // The island at night with its buildings lit, and the daylight's banner.
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    for (const char* shot : {"arcs-night.png", "arcs-banner.png"}) {
+        SCOPED_TRACE(shot);
+        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
+        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "kingdoms" / "golden" / shot, 8,
+                                                image.width * image.height / 100));
+    }
 }
 
 // tests/scenes/tally.script: the garden's tile, its intro's Play and every listed object tapped,

@@ -171,8 +171,10 @@ TEST(SceneTileData, LockedScenesCostTheirUnlockAndTheKingdomsUnlockQuestTargetsO
                                              kingdom() + "_observatory_location_vault"}));
     EXPECT_TRUE(unlocked.count(kingdom() + "_observatory_location_garden")) << "open scenes are the player's";
     std::vector<std::string> targets;
+    // The revisit's own unlock, of a scene that shows only during the revisit, is not the story's.
     for (const auto& task : rows("QuestTypeVO"))
-        if (task.str("quest_category") == "unlock_scene")
+        if (task.str("quest_category") == "unlock_scene" &&
+            !task.str("category_specific_data").ends_with("_location_revisit"))
             targets.push_back(task.str("category_specific_data"));
     EXPECT_EQ(targets, std::vector<std::string>{kingdom() + "_observatory_location_vault"});
     bool line = false;

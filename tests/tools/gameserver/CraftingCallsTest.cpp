@@ -183,5 +183,42 @@ TEST_F(GameServerCrafting, ACollectCountsTheCraftItemTaskNamingItsOutput) {
     EXPECT_TRUE(counted);
 }
 
+// The characters' unlocks: no slot, the ingredients checked and taken at once, the character built
+// at its first level (counted for its "upgrade_location" task); refused once an ingredient is
+// short and for a character collected already, each leaving the inventory as it was.
+TEST_F(GameServerCrafting, ACharacterUnlockTakesItsIngredientsOnceAndIsRefusedWhenShort) {
+    std::vector<std::pair<std::string, std::string>> recipes; // key, the character's level-0 type
+    const auto world = worldJson();
+    for (const auto& r : world["crafting"]["recipes"])
+        if (r["type"] == "character_unlock" && r["ingredients_list"] == "craft_thread*1")
+            recipes.emplace_back(r["key"].get<std::string>(), r["character"].get<std::string>());
+    ASSERT_GE(recipes.size(), 2U) << "the generated character chain";
+    Launch l(port_, "dev-craft-character");
+    Caller c{l};
+    double held = heldOf(c.p1())["craft_thread"];
+    for (const auto& [recipe, character] : recipes) {
+        SCOPED_TRACE(recipe);
+        Value start = c.call("crafting.startCraft", {N(1), S(recipe), S("character_unlock"), Value::null()});
+        if (held < 1) {
+            EXPECT_NE(errorCodeOf(start), 0) << "one thread short";
+            EXPECT_EQ(heldOf(c.p1())["craft_thread"], 0);
+            continue;
+        }
+        ASSERT_EQ(errorCodeOf(start), 0) << start.get("errorVO")->str("message");
+        EXPECT_FALSE(payloadOf(start).get("modifiedSlotVO")) << "no slot is used";
+        const Value* built = payloadOf(start).get("upgradedStructureVO");
+        ASSERT_TRUE(built);
+        EXPECT_EQ(built->str("structure_type_key"), character.substr(0, character.size() - 2) + "_1");
+        held -= 1;
+        EXPECT_EQ(heldOf(c.p1())["craft_thread"], held);
+        Value again = c.call("crafting.startCraft", {N(1), S(recipe), S("character_unlock"), Value::null()});
+        EXPECT_NE(errorCodeOf(again), 0) << "collected already";
+        EXPECT_EQ(heldOf(c.p1())["craft_thread"], held);
+    }
+    // A slotless start of any other kind is refused.
+    Value slotless = c.call("crafting.startCraft", {N(1), S("craft_quick"), S("general"), Value::null()});
+    EXPECT_NE(errorCodeOf(slotless), 0);
+}
+
 } // namespace
 } // namespace toolstest

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "ServerHarness.h"
@@ -68,6 +69,40 @@ TEST_F(GameServerIslands, UnlocksWithTheMaterialOrGoldAndCreatesTheIslandsBuildi
         errorCodeOf(l.batch(seq++, {{"island.unlock", {N(1), S("hollowdeep")}}}).get("rets")->items()[0]),
         400)
         << "no material: gold only";
+}
+
+// A hidden kingdom opens through its own quest line only: refused before the line stands at its
+// reveal and never for gold; opened for nothing once the quest control has moved the player there.
+TEST_F(GameServerIslands, AHiddenKingdomOpensOnlyAtItsQuestLinesReveal) {
+    Launch l(port_, "dev-hidden");
+    double seq = 1;
+    auto code = [&](const std::string& cmd, std::vector<Value> args) {
+        return errorCodeOf(l.batch(seq++, {{cmd, std::move(args)}}).get("rets")->items()[0]);
+    };
+    EXPECT_EQ(code("island.unlock", {N(1), S("hollowdeep")}), 400) << "the line is not at its reveal";
+    httplib::Client c("localhost", port_);
+    for (const char* body : {R"({"macro_quest": "nowhere"})", R"({"macro": "hollowdeep_t4_3"})", "[1]"}) {
+        auto bad = c.Post("/__control/quests", body, "application/json");
+        ASSERT_TRUE(bad);
+        EXPECT_EQ(bad->status, 400) << body;
+    }
+    auto res = c.Post("/__control/quests", R"({"macro_quest": "hollowdeep_t4_3"})", "application/json");
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200) << res->body;
+    EXPECT_GE(nlohmann::json::parse(res->body)["redeemed"].get<int>(), 2)
+        << "the line's two quests before it, and what they stand on";
+    EXPECT_EQ(code("island.unlockWithRealCash", {N(1), S("hollowdeep"), N(10)}), 400) << "never for gold";
+
+    Value r = l.batch(seq++, {{"island.unlock", {N(1), S("hollowdeep")}}});
+    const Value& rec = r.get("rets")->items()[0];
+    ASSERT_EQ(errorCodeOf(rec), 0) << rec.get("errorVO")->str("message");
+    ASSERT_TRUE(r.get("newUnlockedList"));
+    EXPECT_EQ(r.get("newUnlockedList")->items()[0].str("item_type_key"), "hollowdeep");
+    EXPECT_EQ(r.get("newUnlockedList")->items()[0].num("item_type_enum_id"), 1);
+    EXPECT_FALSE(r.get("modifiedInventoryVOList")) << "nothing is taken";
+    EXPECT_TRUE(payloadOf(rec).get("structureVOList"));
+    EXPECT_TRUE(r.get("userQuestProgressVO")) << "the reveal task is done";
+    EXPECT_EQ(code("island.unlock", {N(1), S("hollowdeep")}), 400) << "once only";
 }
 
 TEST_F(GameServerIslands, UpgradesWithItemsOrGoldAndRecordsTheLevel) {

@@ -608,6 +608,8 @@ void ContentGenerator::buildWorld() {
     recipe("CraftingRecipeGeneralVO", "recipe_general", materials_[3] + "*1", 4, {});
     addCraftContent();
     addCraftDetailsPages();
+    addTierFourContent();
+    addKingdomArcsContent();
     for (const auto& [key, cat, in, out] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              {"trade_energy", "energy", "real_cash*2", "energy*10"},

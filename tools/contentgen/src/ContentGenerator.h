@@ -82,10 +82,14 @@ private:
     // The workshop's details pages: the recipe a run opens and the pages' texts.
     static constexpr const char* DETAILS_RECIPE = "craft_details_charm";
     void addCraftDetailsPages();
+    // The hidden tier-4 kingdom's quest line, its second themed scene and texts.
+    void addTierFourContent();
     // The hub's building ranges, the theatre's schedule and the social meter's rules.
     void addHubContent();
     // The theatre, meter and idle hint pages' rows and texts (HubPages.cpp).
     void addHubPagesContent();
+    // The first kingdom's revisit chain, its hub quest, the light craft's rule and the effects' texts.
+    void addKingdomArcsContent();
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);
     [[nodiscard]] static std::int64_t todayOfSystemClock();
     // A structure base and its five levels (0 to 4), each upgrade costing `silverStep` silver more

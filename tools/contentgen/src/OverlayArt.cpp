@@ -137,7 +137,14 @@ void writeOverlayArt(const fs::path& out) {
          {"face_frame", 64, 64, 0xFFFFFFFFu},
          {"face_holder", 56, 56, 0x808080FFu},
          {"lock_small", 40, 48, 0xC0A030FFu},
-         {"lock_big", 75, 100, 0xC0A030FFu}},
+         {"lock_big", 75, 100, 0xC0A030FFu},
+         // The scene location marker, its tier-4 icon holder, the island quest frame and the scene
+         // unlock badge with its item holder.
+         {"location_pin", 48, 64, 0xE0C060FFu},
+         {"t4_pointer", 40, 40, 0x604080FFu},
+         {"quest_frame", 110, 110, 0xF8F0D8FFu},
+         {"unlock_badge", 96, 96, 0xF0D070FFu},
+         {"unlock_holder", 72, 72, 0xFFFFF0FFu}},
         {{"infoOverlay", withChildren("infoOverlay", {imageNode("info", "info_badge", 0, 0)})},
          {"overlayBG", withChildren("overlayBG", {imageNode("bg", "badge_bg", 0, 0)})},
          {"TradeOverlay",
@@ -148,7 +155,18 @@ void writeOverlayArt(const fs::path& out) {
          {"facePileHolder", withChildren("facePileHolder", {imageNode("frame", "face_frame", 0, 0),
                                                             imageNode("holder", "face_holder", 4, 4)})},
          {"LockSmall", lock("LockSmall", "lock_small")},
-         {"LockBig", lock("LockBig", "lock_big")}});
+         {"LockBig", lock("LockBig", "lock_big")},
+         {"SceneLocation",
+          withChildren("SceneLocation",
+                       {imageNode("pin", "location_pin", 0, 0),
+                        withChildren("t4Pointer", {imageNode("pointer", "t4_pointer", 4, 4)})})},
+         {"questOverlay", withChildren("questOverlay", {imageNode("frame", "quest_frame", 0, 0)})},
+         {"SceneLockAnimation",
+          clipOf("SceneLockAnimation",
+                 withChildren("badge",
+                              {imageNode("badge_bg", "unlock_badge", 0, 0),
+                               withChildren("iconHolder", {imageNode("holder", "unlock_holder", 12, 12)})}),
+                 12, 12, {})}});
     saveSymbols(symbols / "zeppelin/web/1x", "zeppelin_art", {{"zeppelin_body", 240, 160, 0xB0B0C8FFu}},
                 {{"zeppelin", withChildren("zeppelin", {imageNode("body", "zeppelin_body", 0, 0)})}});
 }

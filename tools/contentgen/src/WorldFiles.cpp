@@ -16,6 +16,7 @@
 #include "ConversationArt.h"
 #include "CraftingWorld.h"
 #include "EffectArt.h"
+#include "KingdomArcsArt.h"
 #include "MapArt.h"
 #include "OverlayArt.h"
 #include "PngWriter.h"
@@ -26,6 +27,7 @@
 #include "ResultArt.h"
 #include "SceneHudArt.h"
 #include "StructureIslandArt.h"
+#include "T4Content.h"
 #include "TallyArt.h"
 #include "ToneWav.h"
 #include "VideoArt.h"
@@ -308,6 +310,7 @@ void ContentGenerator::write(const fs::path& out) {
         if (const std::string image = row.str("image_url"); !image.empty())
             picture("catalog/img/quests/tasks/1x/" + image + ".jxr", image, 56, 56);
     writeQuestBookPictures(out, allIslands);
+    writeTierFourPictures(out);
 
     // Start-up art that ships with the application and is also on the CDN.
     for (const char* name : {"splash.png", "loading_bar.png"}) {
@@ -397,6 +400,8 @@ void ContentGenerator::write(const fs::path& out) {
     writeBundles(out, allIslands, buildings_, scenes_, sceneSymbols_);
     writeStructureIslandArt(out, allIslands, buildings_);
     writeEffectArt(out);
+    writeKingdomArcsArt(
+        out, {kingdoms_[1] + "_char_baker", kingdoms_[1] + "_char_smith", kingdoms_[1] + "_char_ghost"});
     writeOverlayArt(out);
     writeConversationArt(out);
     writeSceneTileArt(out);
@@ -596,8 +601,9 @@ void ContentGenerator::write(const fs::path& out) {
             world["energyByItemMax"] = std::stod(row.str("value"));
     world["islands"] = nlohmann::json::array();
     for (const auto& row : tables_.at("IslandTypeVO"))
-        world["islands"].push_back(
-            {{"key", row.str("key")}, {"unlock_requirements", row.str("unlock_requirements")}});
+        world["islands"].push_back({{"key", row.str("key")},
+                                    {"unlock_requirements", row.str("unlock_requirements")},
+                                    {"tier", row.num("tier")}});
     // The hub's social ink meter: the ink of "ink_social" each level asks and what it pays.
     // The social scenes the hub offers in turn (each chain's first), a day each.
     world["socialScenes"] = nlohmann::json::array();

@@ -79,7 +79,8 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
                                        t.value("upgrade_rewards", std::string())});
         for (const auto& i : world.value("islands", nlohmann::json::array()))
             islands_.push_back(
-                {i.at("key").get<std::string>(), i.value("unlock_requirements", std::string())});
+                {i.at("key").get<std::string>(), i.value("unlock_requirements", std::string()),
+                 static_cast<int>(i.value("tier", 1.0))});
         for (const auto& sc : world.value("scenes", nlohmann::json::array())) {
             SceneRow row{sc.at("name").get<std::string>(),
                          sc.value("requirements", std::string()),

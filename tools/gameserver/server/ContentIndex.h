@@ -56,6 +56,7 @@ struct MeterLevel {
 struct IslandRow {
     std::string key;
     std::string unlock_requirements; // item notation; the first entry is the unlock material
+    int tier = 1;                    // 4: hidden, opened by its own quest line only
 };
 
 struct SceneRewardRow {

@@ -118,11 +118,14 @@ Value collect(Account& p, CraftingSlot& slot, bool stored = true) {
             p.host.itemCrafted(key, amount);
         }
         if (!recipe->character.empty()) {
+            const auto now = static_cast<std::int64_t>(p.host.now());
+            const auto* type = p.host.content().structureType(recipe->character);
+            bool owned = false;
             for (auto building : p.host.store().structures(p.host.userId())) {
-                const auto* type = p.host.content().structureType(building.structure_type_key);
+                const auto* held = p.host.content().structureType(building.structure_type_key);
+                owned = owned || (held && type && held->base == type->base);
                 if (building.structure_type_key != recipe->character || !type || type->upgrade_to.empty())
                     continue;
-                const auto now = static_cast<std::int64_t>(p.host.now());
                 p.host.store().setStructureType(p.host.userId(), building.structure_id, type->upgrade_to,
                                                 now);
                 building.structure_type_key = type->upgrade_to;
@@ -130,6 +133,15 @@ Value collect(Account& p, CraftingSlot& slot, bool stored = true) {
                 upgraded = p.host.structureRecord(building);
                 break;
             }
+            // A character the player has never had (a revisit's) is built at its first level.
+            if (!owned && type && !type->upgrade_to.empty()) {
+                const auto cities = p.host.store().cities(p.host.userId());
+                const std::int64_t city = cities.empty() ? 0 : cities.front().city_id;
+                upgraded = p.host.structureRecord(
+                    p.host.store().addStructure(p.host.userId(), city, type->upgrade_to, now));
+            }
+            if (!upgraded.isNull() && type)
+                p.host.structureUpgraded(type->upgrade_to);
         }
     }
     slot.crafting_state = 0;
@@ -178,6 +190,13 @@ void startCraft(CraftingHost& host, Value& payload, const std::string& cmd, cons
     const bool noSlot = a.size() <= 3 || a[3].isNull();
     if (noSlot && type != "character_unlock")
         refuse(ERR_BAD_ARGUMENTS, "bad arguments for " + cmd);
+    // A character is collected once: a building of it past its first record means it stands.
+    if (type == "character_unlock" && !recipe->character.empty())
+        if (const auto* wanted = host.content().structureType(recipe->character))
+            for (const auto& building : host.store().structures(host.userId()))
+                if (const auto* held = host.content().structureType(building.structure_type_key))
+                    if (held->base == wanted->base && held->key != wanted->key)
+                        refuse(ERR_LIMIT, key + " is collected already");
     double sent = 0;
     if (withGold) {
         sent = numberArg(a, 4, cmd);

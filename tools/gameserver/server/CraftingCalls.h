@@ -65,6 +65,8 @@ public:
     virtual void statsChanged() = 0;
     // Every active "craft_item" task naming the item counts the amount.
     virtual void itemCrafted(const std::string& itemKey, double amount) = 0;
+    // Every active "upgrade_location" task naming the level counts it.
+    virtual void structureUpgraded(const std::string& typeKey) = 0;
     [[nodiscard]] virtual toolamf::Value structureRecord(const Structure& structure) = 0;
     [[nodiscard]] virtual toolamf::Value slotRecords() = 0;
 };

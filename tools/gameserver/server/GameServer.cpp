@@ -216,6 +216,7 @@ struct GameServer::Impl {
             }
             store.touchLogin(p->user_id, nowWhole());
             Session sess = store.createSession(p->user_id, opt.signing, content.gameVersion(), nowWhole());
+            lastSessionUser = p->user_id;
             record({{"kind", "config"}, {"device_id", device}, {"user_id", p->user_id}});
 
             std::string cdn = base() + "cdn0";
@@ -608,7 +609,12 @@ struct GameServer::Impl {
         const auto items = notationItems(island->unlock_requirements);
         const MaterialRow* material = items.empty() ? nullptr : content.material(items.front().first);
         Stats st = store.stats(uid);
-        if (cmd == "island.unlock") {
+        if (island->tier == 4) {
+            // A hidden kingdom opens only through its own quest line, for nothing, once the line
+            // stands at its reveal.
+            if (cmd != "island.unlock" || !revealActive(uid, key))
+                throw CallError{ERR_BAD_ARGUMENTS, "kingdom " + key + " is not ready to be revealed"};
+        } else if (cmd == "island.unlock") {
             if (!material)
                 throw CallError{ERR_BAD_ARGUMENTS, "island " + key + " is unlocked with gold only"};
             InventoryItem item = store.inventoryItem(uid, "material", material->key)
@@ -645,6 +651,63 @@ struct GameServer::Impl {
         ctx.topLevel.set("userStatsVO", statsVO(uid));
     }
 
+    // The player has an active "unlock_kingdom" task of the kingdom.
+    bool revealActive(std::int64_t uid, const std::string& key) {
+        for (const auto& q : store.quests(uid)) {
+            const QuestTaskRow* task = content.questTask(q.quest_type_key);
+            if (q.status == 1 && task && task->category == "unlock_kingdom" && task->data == key)
+                return true;
+        }
+        return false;
+    }
+
+    // {"macro_quest": KEY[, "user_id": N]}: the player (the newest session's without an id) stands
+    // at KEY: every quest before it in its line, through the prerequisites, is redeemed with its
+    // tasks done, and KEY's tasks are active from 0.
+    void handleQuestPosition(const httplib::Request& req, httplib::Response& res) {
+        nlohmann::json j = nlohmann::json::parse(req.body, nullptr, false);
+        auto bad = [&](const std::string& why) {
+            res.status = 400;
+            res.set_content(why, "text/plain");
+        };
+        if (j.is_discarded() || !j.is_object() || !j.contains("macro_quest") ||
+            !j["macro_quest"].is_string() || (j.contains("user_id") && !j["user_id"].is_number_integer()))
+            return bad(
+                "body must be a JSON object with a string \"macro_quest\" and an optional \"user_id\"");
+        std::lock_guard lock(mu);
+        const std::int64_t uid = j.value("user_id", lastSessionUser);
+        const QuestMacroRow* target = content.questMacro(j["macro_quest"].get<std::string>());
+        if (!target)
+            return bad("unknown macro quest");
+        if (uid == 0 || !store.player(uid))
+            return bad("no such player");
+        std::vector<const QuestMacroRow*> before;
+        std::vector<std::string> pending = target->prereqs;
+        std::set<std::string> seen{target->key};
+        while (!pending.empty()) {
+            const std::string key = pending.back();
+            pending.pop_back();
+            if (!seen.insert(key).second)
+                continue;
+            if (const QuestMacroRow* m = content.questMacro(key)) {
+                before.push_back(m);
+                pending.insert(pending.end(), m->prereqs.begin(), m->prereqs.end());
+            }
+        }
+        store.transaction([&] {
+            for (const auto* m : before)
+                for (const auto& task : m->tasks) {
+                    const QuestTaskRow* row = content.questTask(task);
+                    store.setQuest(uid,
+                                   {task, m->key, row ? static_cast<std::int64_t>(row->threshold) : 1, 3});
+                }
+            for (const auto& task : target->tasks)
+                store.setQuest(uid, {task, target->key, 0, 1});
+        });
+        res.set_content(nlohmann::json{{"user_id", uid}, {"redeemed", before.size()}}.dump(),
+                        "application/json");
+    }
+
     // The player's building named by a call's (city, id) arguments.
     std::optional<Structure> calledBuilding(std::int64_t uid, const std::string& cmd,
                                             const std::vector<Value>& a) {
@@ -671,6 +734,9 @@ struct GameServer::Impl {
         void statsChanged() override { ctx.topLevel.set("userStatsVO", impl.statsVO(ctx.player.user_id)); }
         void itemCrafted(const std::string& key, double amount) override {
             impl.advanceQuests(ctx, "craft_item", key, amount);
+        }
+        void structureUpgraded(const std::string& typeKey) override {
+            impl.advanceQuests(ctx, "upgrade_location", typeKey);
         }
         [[nodiscard]] Value structureRecord(const Structure& s) override { return structureVO(s); }
         [[nodiscard]] Value slotRecords() override { return impl.craftingSlotList(ctx.player.user_id); }
@@ -936,6 +1002,8 @@ struct GameServer::Impl {
     std::uint64_t sceneDraws = 0;
     // Control switch (with faults): finish replies leave out `sceneResultVOList`.
     bool dropSceneResults = false;
+    // The player of the newest session: the one the quest control moves when it names none.
+    std::int64_t lastSessionUser = 0;
 
     Value userSceneVO(std::int64_t uid, const SceneState& s) {
         Value v = rec("UserSceneVO");
@@ -2149,6 +2217,8 @@ struct GameServer::Impl {
                 friends.actRound(nowWhole());
                 r.set_content(nlohmann::json{{"round", friends.rounds()}}.dump(), "application/json");
             });
+            http.Post("/__control/quests",
+                      [this](const httplib::Request& q, httplib::Response& r) { handleQuestPosition(q, r); });
             // {"dropResults": true}: finish replies leave out their results.
             http.Post("/__control/scenes", [this](const httplib::Request& q, httplib::Response& r) {
                 std::lock_guard lock(mu);

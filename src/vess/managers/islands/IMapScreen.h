@@ -51,6 +51,17 @@ public:
     // An island map only: zooms by `step` about the centre of the screen, animated, within the
     // map's limits. The world map keeps its zoom, which is why this has its body here.
     virtual void zoomBy(double step) { static_cast<void>(step); }
+    // The map has loaded its display (its "READY" was sent); a map that never loads says no.
+    [[nodiscard]] virtual bool isLoaded() const { return false; }
+    // The world map only, for the reveal of a hidden tier-4 kingdom: places the island set aside
+    // from the layout with its buildings, shows or hides its picture, and takes its registered
+    // overlays off the screen. Other maps show no hidden kingdom, which is why these have bodies.
+    virtual void unHideIsland(const std::string& kingdom) { static_cast<void>(kingdom); }
+    virtual void setIslandVisible(const std::string& kingdom, bool visible) {
+        static_cast<void>(kingdom);
+        static_cast<void>(visible);
+    }
+    virtual void removeIslandOverlays(const std::string& kingdom) { static_cast<void>(kingdom); }
 };
 
 } // namespace vess::managers::islands

@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "backend/VO/SceneVO.h"
 #include "backend/seams/IKingdomScenes.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
+#include "vess/managers/T4KingdomManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 
@@ -19,21 +23,22 @@ PlayerStructureManager& buildings() {
     return PlayerStructureManager::instance();
 }
 
-// The revisit and tier-4 answers stay with their subsystems; until they exist nothing is visible.
+// The revisit and tier-4 answers are their managers'.
 class KingdomScenes final : public backend::seams::IKingdomScenes {
 public:
     [[nodiscard]] bool isUnlockedByStructureBaseKey(const std::string& structureBaseKey) const override {
         return buildings().isUnlockedByStructureBaseKey(structureBaseKey);
     }
     [[nodiscard]] bool isRevisitSceneVisible(const std::string& sceneName) const override {
-        korvex::KorvexHub::log().verbose("IKingdomScenes", "not built yet; dropped isRevisitSceneVisible %s",
-                                         sceneName);
-        return false;
+        const auto scene = hog::HogStaticDataManager::instance().getSceneVO(sceneName);
+        return scene && kingdomrevisits::KingdomRevisitsManager::instance().isSceneVisible(*scene);
     }
-    [[nodiscard]] bool isT4ScenePlayable(const std::string& sceneName, const std::string&) const override {
-        korvex::KorvexHub::log().verbose("IKingdomScenes", "not built yet; dropped isT4ScenePlayable %s",
-                                         sceneName);
-        return false;
+    [[nodiscard]] bool isT4ScenePlayable(const std::string& sceneName,
+                                         const std::string& theme) const override {
+        backend::VO::SceneVO scene;
+        scene.name = sceneName;
+        scene.theme = theme;
+        return T4KingdomManager::instance().isT4ScenePlayable(scene);
     }
     [[nodiscard]] std::shared_ptr<backend::VO::StructureBaseTypeVO>
     getStructureBaseTypeByKey(const std::string& structureBaseKey) const override {

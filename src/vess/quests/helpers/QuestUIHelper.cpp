@@ -7,7 +7,6 @@
 #include "backend/VO/UserMacroQuestVO.h"
 #include "backend/VO/UserQuestVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/IKingdomRevisits.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
@@ -20,6 +19,9 @@
 #include "r51core/ui/base/align/Align.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/kingdomrevisits/KingdomRevisitsManager.h"
+#include "vess/kingdomrevisits/popup/KingdomRevisitQuestDescriptionPopup.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
@@ -267,13 +269,18 @@ void QuestUIHelper::showQuestDescription(const std::shared_ptr<backend::VO::User
     const auto record = tables != nullptr
                             ? tables->getMacroQuestTypeVOByKey(textOf(macroQuest->macro_quest_type_key))
                             : nullptr;
-    if (record && record->isRevisitQuest() &&
-        !SeamRegistry::instance().get<backend::seams::IKingdomRevisits>().getUnlockableCharacter().empty()) {
-        // The revisit's own description popup comes with the revisits; until then the plain one.
-        platform::trace("QuestUIHelper: no revisit description popup yet for " +
-                        textOf(macroQuest->macro_quest_type_key));
+    if (record && record->isT4Quest()) {
+        vess::managers::T4KingdomManager::instance().showQuestDescription(macroQuest);
+        return;
     }
-    auto popup = r51core::ui::UIComponent::create<ui::popups::QuestDescriptionPopup>(macroQuest);
+    std::shared_ptr<ui::popups::QuestDescriptionPopup> popup;
+    if (record && record->isRevisitQuest() &&
+        kingdomrevisits::KingdomRevisitsManager::instance().getUnlockableCharacter()) {
+        popup = r51core::ui::UIComponent::create<kingdomrevisits::popup::KingdomRevisitQuestDescriptionPopup>(
+            macroQuest);
+    } else {
+        popup = r51core::ui::UIComponent::create<ui::popups::QuestDescriptionPopup>(macroQuest);
+    }
     audio::AudioManager::instance().CreateAndPlay(POPUP_SOUND, audio::AudioConstants::SOUND);
     (void)r51core::popups::PopupManager::instance().displayPopup(popup);
 }

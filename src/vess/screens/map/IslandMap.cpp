@@ -7,8 +7,7 @@
 #include <string>
 
 #include "backend/VO/IslandTypeVO.h"
-#include "backend/seams/IKingdomArcs.h"
-#include "backend/seams/SeamRegistry.h"
+#include "backend/seams/IStructureEntity.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/display/Stage.h"
@@ -18,14 +17,14 @@
 #include "platform/gpu/Transitions.h"
 #include "platform/gpu/Tween.h"
 #include "r51core/device/StageReference.h"
-#include "r51core/popups/PopupManager.h"
 #include "vess/common/GpuAppSize.h"
 #include "vess/entities/WorldObjectEntity.h"
+#include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/screens/map/WorldMap.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/overlays/KingdomLoadingProgressBar.h"
-#include "vess/ui/popups/KingdomCompletePopup.h"
+#include "vess/ui/stage3DEffects/UnhideChacaterBuildingSequence.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 #include "vess/worldengine/collision/HitTestHandler.h"
 #include "vess/worldengine/display/IslandBackgroundTiles.h"
@@ -430,30 +429,70 @@ void IslandMap::tryShowingKingdomCompleteSeq() {
         }
         orderedStructures_.push_back(building);
     }
-    // The kingdom-complete popup first; once it has left the screen the characters are revealed,
-    // and the quest flow goes on when the reveal has ended.
+    // The banner, confetti and kingdom-complete popup first; then the characters one by one, and the
+    // quest flow goes on when the reveal has ended.
     const std::string island = keyOf(type_);
-    auto reveal = [source = source_, island] {
-        backend::seams::SeamRegistry::instance().get<backend::seams::IKingdomArcs>().revealKingdomCharacters(
-            island, [source, island] {
-                // Whatever the reveal showed, every character stands once it has ended.
-                if (source) {
-                    for (const auto& building : source->structuresOfIsland(island)) {
-                        const std::string t = building ? building->baseType() : std::string();
-                        if ((t == "character" || t == "character_revisit") && building->entity() &&
-                            building->entity()->renderer()) {
-                            building->entity()->renderer()->setVisible(true);
-                        }
-                    }
-                }
-                if (auto* flow = quests::managers::QuestManager::instance().questFlowUIController()) {
-                    flow->callNextFunction();
-                }
-            });
+    std::vector<ui::stage3DEffects::UnhideChacaterBuildingSequence::Building> reveal;
+    for (const auto& building : orderedStructures_) {
+        const std::string t = building ? building->baseType() : std::string();
+        if ((t != "character" && t != "character_revisit") || !building->entity()) {
+            continue;
+        }
+        const auto base =
+            managers::structures::StructureStaticDataManager::instance().getStructureBaseTypeByKey(
+                building->baseKey());
+        std::weak_ptr<entities::WorldObjectEntity> weak = building->entity();
+        ui::stage3DEffects::UnhideChacaterBuildingSequence::Building entry;
+        entry.order = base ? base->order : 0;
+        entry.show = [weak] {
+            if (auto e = weak.lock(); e && e->renderer()) {
+                e->renderer()->setVisible(true);
+            }
+        };
+        entry.select = [weak] {
+            if (auto e = weak.lock()) {
+                e->showSelectionEffectOnEntity();
+            }
+        };
+        entry.unselect = [weak] {
+            if (auto e = weak.lock()) {
+                e->removeSelectionEffect();
+            }
+        };
+        entry.moveCamera = [weak] {
+            if (auto e = std::dynamic_pointer_cast<backend::seams::IStructureEntity>(weak.lock())) {
+                e->showMe(false, true);
+            }
+        };
+        reveal.push_back(std::move(entry));
+    }
+    std::weak_ptr<bool> alive = alive_;
+    ui::stage3DEffects::UnhideChacaterBuildingSequence::Parts parts;
+    parts.zoomOutToMinScale = [this, alive] {
+        if (!alive.expired()) {
+            zoomOutToMinScale();
+        }
     };
-    auto popup = r51core::ui::UIComponent::create<ui::popups::KingdomCompletePopup>(island);
-    popup->onCloseCallback = std::move(reveal);
-    (void)r51core::popups::PopupManager::instance().displayPopup(popup);
+    parts.rebuildTapRouting = [this, alive, source = source_, island] {
+        // Whatever the reveal showed, every character stands once it has ended.
+        if (source) {
+            for (const auto& building : source->structuresOfIsland(island)) {
+                const std::string t = building ? building->baseType() : std::string();
+                if ((t == "character" || t == "character_revisit") && building->entity() &&
+                    building->entity()->renderer()) {
+                    building->entity()->renderer()->setVisible(true);
+                }
+            }
+        }
+        if (!alive.expired()) {
+            registerHitTestHanderler();
+        }
+    };
+    if (sequenceBanner_) {
+        parts.banner = sequenceBanner_;
+    }
+    (void)ui::stage3DEffects::UnhideChacaterBuildingSequence::start(std::move(reveal), island,
+                                                                    std::move(parts));
 }
 
 void IslandMap::postSwitchTo() {

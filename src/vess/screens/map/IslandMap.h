@@ -64,6 +64,11 @@ public:
     virtual void refreshIslandPositions();
     void registerHitTestHanderler();
     void tryShowingKingdomCompleteSeq();
+    // What the kingdom-complete sequence shows before the characters; by default the story banner,
+    // which ends with the kingdom-complete popup. A test hands in a double.
+    void setKingdomCompleteBanner(std::function<void(std::function<void()> onPopupClosed)> banner) {
+        sequenceBanner_ = std::move(banner);
+    }
     void toggleNightMode(bool val, bool animate = false, std::function<void()> onCompleteCallback = nullptr);
     void markLoaded();
     [[nodiscard]] std::string getViewName() const { return type().type; }
@@ -140,6 +145,7 @@ private:
     std::map<const void*, platform::ScopedListener> pending_;
     platform::MainLoop::TaskId setupRetry_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::function<void(std::function<void()>)> sequenceBanner_;
 };
 
 } // namespace vess::screens::map

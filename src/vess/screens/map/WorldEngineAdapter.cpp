@@ -136,9 +136,10 @@ public:
         return managers::islands::UserIslandManager::instance().isIslandCompleted(key);
     }
     [[nodiscard]] bool canSetNightMode(const std::string& key) const override {
+        // Night lasts until the light craft is behind the revisit, not for the whole revisit.
         return backend::seams::SeamRegistry::instance()
             .get<backend::seams::IKingdomRevisits>()
-            .isRevisitActive(key);
+            .canSetNightMode(key);
     }
     [[nodiscard]] std::shared_ptr<WorldObjectRenderer> createComingSoonBanner() override {
         return WorldObjectRenderer::create<entities::entityTypes::islands::ComingSoonRenderer>();
@@ -261,6 +262,37 @@ public:
         }
         static_cast<void>(kingdom);
         return nullptr;
+    }
+    [[nodiscard]] bool isLoaded() const override { return map_->isLoaded(); }
+    void unHideIsland(const std::string& kingdom) override {
+        if constexpr (std::is_same_v<Map, WorldMap>) {
+            map_->unHideIsland(kingdom);
+        }
+        static_cast<void>(kingdom);
+    }
+    void setIslandVisible(const std::string& kingdom, bool visible) override {
+        if constexpr (std::is_same_v<Map, WorldMap>) {
+            const auto island = map_->getIslandEntity(kingdom);
+            const auto entity = island ? island->entity() : nullptr;
+            if (const auto& renderer = entity ? entity->renderer() : nullptr) {
+                renderer->setVisible(visible);
+            }
+        }
+        static_cast<void>(kingdom);
+        static_cast<void>(visible);
+    }
+    void removeIslandOverlays(const std::string& kingdom) override {
+        if constexpr (std::is_same_v<Map, WorldMap>) {
+            const auto island = map_->getIslandEntity(kingdom);
+            const auto entity = island ? island->entity() : nullptr;
+            if (auto controller =
+                    entity ? std::dynamic_pointer_cast<fsm::gameplaycontrollers::BaseGameplayController>(
+                                 entity->gameplayController())
+                           : nullptr) {
+                controller->deregisterOverlaysForT4Island(controller->overlayArray());
+            }
+        }
+        static_cast<void>(kingdom);
     }
 
 private:

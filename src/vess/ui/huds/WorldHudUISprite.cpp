@@ -18,6 +18,7 @@
 #include "vess/events/WorldEvents.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/t4/ui/T4QuestColumn.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/components/hud/BackFrmFriendDavaveButton.h"
@@ -58,11 +59,6 @@ double visibleHeight() {
     return r51core::Game::appHeight();
 }
 
-// A part of the HUD the tier-4 issue builds later: an empty widget for now.
-std::shared_ptr<UIComponentSprite> emptyPart() {
-    return r51core::assets::WaitingForAssetsSprite::create<UIComponentSprite>();
-}
-
 void setShown(const std::shared_ptr<HudLocationNavButton>& button, bool enabled,
               std::optional<bool> visible) {
     if (!button) {
@@ -99,7 +95,7 @@ void WorldHudUISprite::addAssetsRequired() {
     } else {
         optionsButton_ = create<components::hud::OptionsButton>();
     }
-    t4Column_ = emptyPart();
+    t4Column_ = create<vess::t4::ui::T4QuestColumn>();
     rightIcons_ = create<components::hud::MiscIconsColumn>();
     topBar_->setMenu(menu_);
     for (const std::shared_ptr<r51core::assets::WaitingForAssetsSprite>& part :

@@ -21,6 +21,7 @@
 #include "vess/datatypes/ConversationCharacters.h"
 #include "vess/datatypes/VessConversationTagEnum.h"
 #include "vess/events/WorldEvents.h"
+#include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/quests/events/QuestEvent.h"
@@ -377,8 +378,18 @@ bool AnimatedConversationPopup::runAction(const std::string& key, const std::str
     auto& arcs = backend::seams::SeamRegistry::instance().get<backend::seams::IKingdomArcs>();
     if (key == VessConversationTagEnum::SHOW_KINGDOM_UNLOCK_EFFECT) {
         // Without a macro quest it runs as for an ordinary quest.
+        const bool t4 = _macroQuestVO && _macroQuestVO->isT4Quest();
+        if (t4) {
+            // The revealed hidden kingdom stays invisible on the world map until its effect ends.
+            onEnd = [end = std::move(onEnd)] {
+                vess::managers::T4KingdomManager::instance().onIslandUnlockAnimationComplete();
+                if (end) {
+                    end();
+                }
+            };
+        }
         arcs.playKingdomUnlockEffect(_macroQuestVO ? backend::VO::textOf(_macroQuestVO->key) : std::string(),
-                                     _macroQuestVO && _macroQuestVO->isT4Quest(), std::move(onEnd));
+                                     t4, std::move(onEnd));
         return true;
     }
     if (key == VessConversationTagEnum::SHOW_QOV_REVISIT_EFFECT) {

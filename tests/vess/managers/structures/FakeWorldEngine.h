@@ -109,6 +109,18 @@ public:
     std::vector<std::string> unlockPopups;
     void tryShowingKingdomCompleteSeq() override { ++kingdomCompleteSequences; }
     int kingdomCompleteSequences = 0;
+    // The reveal of a hidden kingdom: the islands placed from the set-aside layout, each island's
+    // picture shown (true) or hidden, the islands whose overlays were taken off.
+    bool loaded = false;
+    Keys unhidden;
+    std::map<std::string, bool> islandVisible;
+    Keys overlaysRemoved;
+    [[nodiscard]] bool isLoaded() const override { return loaded; }
+    void unHideIsland(const std::string& kingdom) override { unhidden.push_back(kingdom); }
+    void setIslandVisible(const std::string& kingdom, bool visible) override {
+        islandVisible[kingdom] = visible;
+    }
+    void removeIslandOverlays(const std::string& kingdom) override { overlaysRemoved.push_back(kingdom); }
     // The world map's kingdom entities a test gives it.
     std::map<std::string, std::shared_ptr<vess::managers::islands::IKingdomEntity>> kingdoms;
     [[nodiscard]] std::shared_ptr<vess::managers::islands::IKingdomEntity>

@@ -12,16 +12,17 @@
 #include <gtest/gtest.h>
 
 #include "backend/VO/StructureVO.h"
-#include "backend/seams/IKingdomArcs.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/gpu/Quad.h"
+#include "platform/gpu/events/Event.h"
+#include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/Transition.h"
 #include "r51core/ui/core/Screen.h"
+#include "vess/events/WorldEvents.h"
 #include "vess/quests/managers/QuestFlowProbe.h"
 #include "vess/screens/map/FriendIslandMap.h"
 #include "vess/screens/map/MapFixture.h"
-#include "vess/ui/popups/KingdomCompletePopup.h"
 #include "vess/worldengine/display/IslandBackgroundTiles.h"
 
 namespace {
@@ -201,52 +202,35 @@ TEST_F(IslandMapTest, ARevisitShowsTheNightLookAndAnAnimatedSwitchEndsAt065) {
     EXPECT_EQ(done, 1);
 }
 
-// The reveal of the kingdom's characters, held until the test ends it.
-class HeldReveal final : public backend::seams::IKingdomArcs {
-public:
-    std::vector<std::string> reveals;
-    OnEnd end;
-    void playKingdomUnlockEffect(const std::string&, bool, OnEnd onEnd) override { onEnd(); }
-    void playRevisitQovEffect(const std::string&, OnEnd onEnd) override { onEnd(); }
-    void playRevisitChildhoodHistoryEffect(const std::string&, OnEnd onEnd) override { onEnd(); }
-    void playRevisitDayEffect(const std::string&, OnEnd onEnd) override { onEnd(); }
-    void revealKingdomCharacters(const std::string& islandKey, OnEnd onEnd) override {
-        reveals.push_back(islandKey);
-        end = std::move(onEnd);
-    }
-};
-
-// A finished kingdom's sequence: the kingdom-complete popup first; once it has gone, the
-// character, not on the map before and hidden until then, is revealed, stands shown once the reveal
-// has ended, and the quest flow goes on then, once.
-TEST_F(IslandMapTest, TheKingdomCompleteSequenceShowsThePopupRevealsTheCharactersThenReleasesTheQuestFlow) {
+// A finished kingdom's sequence: the banner (which ends with the kingdom-complete popup) first; once
+// it has ended the character, not on the map before and hidden until then, is revealed with the
+// camera on it, and the quest flow goes on once the camera has arrived, once.
+TEST_F(IslandMapTest, TheKingdomCompleteSequenceShowsTheBannerRevealsTheCharactersThenReleasesTheQuestFlow) {
     source->addBuilding("qel", "qel_mill", true);
     auto map = make("qel");
     auto hero = source->addBuilding("qel", "qel_hero", true);
     hero->type = "character";
-    auto reveal = std::make_shared<HeldReveal>();
-    backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomArcs>(reveal);
-    auto popupLayer = std::make_shared<r51core::ui::Layer>(150, nullptr, "popups");
-    auto& popups = r51core::popups::PopupManager::instance();
-    popups.initialize(popupLayer, std::make_shared<r51core::popups::Transition>());
+    int banners = 0;
+    std::function<void()> bannerEnd;
+    map->setKingdomCompleteBanner([&](std::function<void()> onPopupClosed) {
+        ++banners;
+        bannerEnd = std::move(onPopupClosed);
+    });
     questtest::QuestFlowProbe flow;
     map->tryShowingKingdomCompleteSeq();
-    const auto popup = popups.getStagedPopupOfType<vess::ui::popups::KingdomCompletePopup>();
-    ASSERT_TRUE(popup);
-    EXPECT_EQ(std::dynamic_pointer_cast<vess::ui::popups::KingdomCompletePopup>(popup)->islandTypeKey(),
-              "qel");
-    EXPECT_TRUE(reveal->reveals.empty()) << "the reveal waits for the popup";
-    popup->closeThisPopup();
-    ASSERT_TRUE(runUntil([&] { return !reveal->reveals.empty(); }));
-    ASSERT_EQ(reveal->reveals, std::vector<std::string>{"qel"});
+    EXPECT_EQ(banners, 1);
     ASSERT_TRUE(hero->held->renderer());
     EXPECT_FALSE(hero->held->renderer()->visible()) << "hidden until the reveal shows it";
-    EXPECT_EQ(flow.releases(), 0);
-    reveal->end();
+    ASSERT_TRUE(bannerEnd);
+    bannerEnd();
+    EXPECT_TRUE(hero->held->renderer()->visible()) << "the only character shows at once";
+    EXPECT_EQ(flow.releases(), 0) << "the camera is still on its way";
+    platform::gpu::Event arrived(vess::events::WorldEvents::STRUCTURE_TRANSITION_COMPLETED);
+    r51core::managers::GlobalGpuEventManager::instance().dispatchEvent(arrived);
     EXPECT_TRUE(hero->held->renderer()->visible());
     EXPECT_EQ(flow.releases(), 1);
-    backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomArcs>(nullptr);
-    popups.killAll();
+    r51core::managers::GlobalGpuEventManager::instance().dispatchEvent(arrived);
+    EXPECT_EQ(flow.releases(), 1);
     leave(*map);
 }
 

@@ -5,6 +5,9 @@
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DBuildingLockOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DCrafterOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DIslandLockOverlay.h"
+#include "vess/ui/stage3Doverlays/worldobjects/Stage3DQuestOverlay.h"
+#include "vess/ui/stage3Doverlays/worldobjects/Stage3DSceneLocationOverlay.h"
+#include "vess/ui/stage3Doverlays/worldobjects/Stage3DSceneUnlockReadyOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DSocialMeterOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DTheaterOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DTradingPostOverlay.h"
@@ -38,6 +41,15 @@ Stage3DOverlayMaker::create(const std::string& kind, entities::WorldObjectEntity
     }
     if (kind == Stage3DBuildingLockOverlay::KIND) {
         return Stage3DBaseWorldObjectOverlay::make<Stage3DBuildingLockOverlay>(entity);
+    }
+    if (kind == Stage3DSceneLocationOverlay::KIND) {
+        return Stage3DBaseWorldObjectOverlay::make<Stage3DSceneLocationOverlay>(entity);
+    }
+    if (kind == Stage3DSceneUnlockReadyOverlay::KIND) {
+        return Stage3DBaseWorldObjectOverlay::make<Stage3DSceneUnlockReadyOverlay>(entity);
+    }
+    if (kind == Stage3DQuestOverlay::KIND) {
+        return Stage3DBaseWorldObjectOverlay::make<Stage3DQuestOverlay>(entity);
     }
     return std::make_shared<fsm::gameplaycontrollers::StandInOverlay>(kind, 0);
 }

@@ -1,0 +1,66 @@
+#include "vess/ui/stage3DEffects/KingdomUnlockEffect.h"
+
+#include <utility>
+
+#include "assets/data/AssetClip.h"
+#include "korvex/KorvexHub.h"
+#include "korvex/logging/FormattedLogger.h"
+#include "platform/gpu/Sprite.h"
+#include "vess/ui/stage3DEffects/QuestFlowHold.h"
+
+namespace vess::ui::stage3DEffects {
+
+std::shared_ptr<KingdomUnlockEffect> KingdomUnlockEffect::create(Callback callback) {
+    auto effect = std::make_shared<KingdomUnlockEffect>();
+    effect->callback_ = std::move(callback);
+    QuestFlowHold::hold();
+    effect->holding_ = true;
+    effect->begin(FOLDER);
+    return effect;
+}
+
+void KingdomUnlockEffect::onArtArrived() {
+    container_->setX(stageWidth() / 2);
+    container_->setY(stageHeight() / 2);
+    showOnTransitionLayer();
+    if (clip_) {
+        clip_->stop();
+    }
+    playClipOnce([this] { finish(); });
+}
+
+void KingdomUnlockEffect::onArtFailed() {
+    korvex::KorvexHub::log().warn("KingdomUnlockEffect", "the unlock bundle did not load: %s", FOLDER);
+    finish();
+}
+
+void KingdomUnlockEffect::releaseQuestFlow() {
+    if (holding_) {
+        holding_ = false;
+        QuestFlowHold::release();
+    }
+}
+
+void KingdomUnlockEffect::finish() {
+    if (root_ && container_) {
+        container_->removeChild(root_.get());
+    }
+    releaseQuestFlow();
+    auto callback = std::move(callback_);
+    callback_ = nullptr;
+    dispose();
+    if (callback) {
+        callback();
+    }
+}
+
+void KingdomUnlockEffect::dispose() {
+    if (isDisposed()) {
+        return;
+    }
+    releaseQuestFlow();
+    callback_ = nullptr;
+    OneShotEffect::dispose();
+}
+
+} // namespace vess::ui::stage3DEffects

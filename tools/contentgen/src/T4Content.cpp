@@ -1,0 +1,131 @@
+// The hidden tier-4 kingdom's quest line: three "t4" quests of crafted items, a scene of its theme
+// and, last, the task that reveals the kingdom; a themed scene in a second kingdom's building; the
+// kingdom's theme picture and the progress bar's title.
+#include "T4Content.h"
+
+#include <string>
+#include <vector>
+
+#include "BundleNodes.h"
+#include "ContentGenerator.h"
+#include "PngWriter.h"
+
+namespace contentgen {
+
+namespace fs = std::filesystem;
+using toolamf::B;
+using toolamf::N;
+using toolamf::S;
+
+namespace {
+
+struct T4Task {
+    std::string category, data;
+};
+
+} // namespace
+
+std::string tierFourKingdom() {
+    return "hollowdeep";
+}
+
+void ContentGenerator::addTierFourContent() {
+    auto& en = texts_en_;
+    const std::string kingdom = tierFourKingdom();
+    const std::string& first = kingdoms_[1];
+    const std::string themedScene = first + "_observatory_location_stardust";
+    // A second themed scene, in a building of another kingdom: the location overlay marks the
+    // building that holds the last scene of the theme.
+    const std::string& second = kingdoms_[2];
+    const std::string secondBase = buildings_[second].empty() ? second + "_building" : buildings_[second][0];
+    const std::string secondScene = secondBase + "_location_hollow";
+    scenes_.push_back(secondScene);
+    addRow("SceneVO", obj("SceneVO", {{"name", S(secondScene)},
+                                      {"kind", S("regular")},
+                                      {"location", S(secondBase)},
+                                      {"transition", S("")},
+                                      {"asset_path", S(secondScene)},
+                                      {"width", N(2048)},
+                                      {"height", N(1536)},
+                                      {"rewards", S("xp*20,silver*50")},
+                                      {"lsd_info", S("")},
+                                      {"root_scene", S("")},
+                                      {"unlock_requirements", S("")},
+                                      {"sceneTier", N(4)},
+                                      {"is_tutorial", B(false)},
+                                      {"global_order", N(400)},
+                                      {"theme", S(kingdom)},
+                                      {"hidden_items_amount", S("5")},
+                                      {"reward_base_score", S("1000")},
+                                      {"requirements", S("energy*1")}}));
+    en["scene"][secondScene + "_title"] = "Hollow Echoes";
+    en["scenes"][secondScene + "_title"] = "Hollow Echoes";
+    en["scene"][secondScene + "_desc"] = "Find the hidden objects.";
+    addSceneObjects(secondScene, {"apple", "bell", "candle", "dice", "egg", "fan", "glove", "hat"});
+
+    // The line starts after the last world quest; tests move a player onto it through the server's
+    // quest control. Two crafts, a themed scene, then a craft and the reveal: three steps to craft.
+    const std::vector<std::pair<std::string, std::vector<T4Task>>> line = {
+        {kingdom + "_t4_1", {{"craft_item", "craft_cloth"}, {"craft_item", "craft_charm"}}},
+        {kingdom + "_t4_2", {{"play_scene", themedScene}}},
+        {kingdom + "_t4_3", {{"craft_item", "craft_cloth"}, {"unlock_kingdom", kingdom}}},
+    };
+    std::string prereq = "world_quest_2";
+    int sort = 200;
+    for (const auto& [macro, tasks] : line) {
+        std::string keys;
+        int n = 1;
+        for (const auto& t : tasks) {
+            const std::string key = macro + "_task" + std::to_string(n++);
+            addRow("QuestTypeVO", obj("QuestTypeVO", {{"key", S(key)},
+                                                      {"threshold", N(1)},
+                                                      {"quest_category", S(t.category)},
+                                                      {"category_specific_data", S(t.data)},
+                                                      {"image_url", S("")},
+                                                      {"show_link", N(1)},
+                                                      {"min_level", N(1)},
+                                                      {"is_passive", N(0)},
+                                                      {"real_cash_cost", S("3")}}));
+            en["quest_type"][key + "_title"] = "Task " + key;
+            en["quest_type"][key + "_hint"] = "_blank_";
+            keys += (keys.empty() ? "" : ",") + key;
+            quests_.push_back({key, macro});
+        }
+        addRow("VessMacroQuestTypeVO", obj("VessMacroQuestTypeVO", {{"key", S(macro)},
+                                                                    {"image_url", S(macro)},
+                                                                    {"character_url", S("")},
+                                                                    {"unlock_level", N(1)},
+                                                                    {"quest_type_keys", S(keys)},
+                                                                    {"quest_prereq_keys", S(prereq)},
+                                                                    {"reward_key", S("xp*40")},
+                                                                    {"sort", N(sort++)},
+                                                                    {"invisible", N(0)},
+                                                                    {"character_url_redeem", S("")},
+                                                                    {"tutorial_key", S("")},
+                                                                    {"kingdom", S(kingdom)},
+                                                                    {"auto_redeem", N(0)},
+                                                                    {"side_quest", N(0)},
+                                                                    {"priority", N(-1)},
+                                                                    {"auto_trigger", N(1)},
+                                                                    {"trigger_type", S("")},
+                                                                    {"trigger", S("")},
+                                                                    {"type", S("t4")}}));
+        en["macro_quest_type"][macro + "_title"] = "The way to " + kingdom;
+        en["macro_quest_type"][macro + "_hint"] = "Craft what the hidden kingdom asks for";
+        en["macro_quest_type"][macro + "_intro"] = "_blank_";
+        en["macro_quest_type"][macro + "_outro"] = "_blank_";
+        prereq = macro;
+    }
+    // The last quest's outro plays the reveal's effect, which shows the island again.
+    en["macro_quest_type"][kingdom + "_t4_3_outro"] =
+        "@@kingdom_unlock_effect@" + kingdom + "@@###_vess: A hidden kingdom!";
+    en["quest_text"]["T4_PROGRESS_BAR_TITLE"] = "Craft %questCount% items to find %islandTitle%";
+}
+
+void writeTierFourPictures(const fs::path& out) {
+    const std::string kingdom = tierFourKingdom();
+    bundle::save(out / "catalog/img/themes/1x" / (kingdom + ".jxr"),
+                 encodePng(drawPlaceholder(kingdom + "_theme", 120, 120)));
+}
+
+} // namespace contentgen
