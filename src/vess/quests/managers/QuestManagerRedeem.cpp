@@ -113,7 +113,9 @@ void QuestManager::redeemMacroQuests(KeyList& macroQuestKeyList, Callback onRede
             continue;
         }
         const std::string kingdom = textOf(staticQuest->kingdom);
-        if ((kingdom == here || kingdom == DAVAVE) && mapView) {
+        // A hidden tier-4 kingdom is never the one the player stands in: its line is redeemed from
+        // any map, or it could never move on to the reveal.
+        if ((kingdom == here || kingdom == DAVAVE || staticQuest->isT4Quest()) && mapView) {
             unlockedMacroQuestKeys_.erase(
                 std::remove(unlockedMacroQuestKeys_.begin(), unlockedMacroQuestKeys_.end(), key),
                 unlockedMacroQuestKeys_.end());

@@ -118,7 +118,10 @@ void Stage3DSceneUnlockReadyOverlay::renderObject(
     addChild(container_);
     clip_->setVisible(false);
     placeItemImage();
-    playAnimation();
+    // A badge asked for before its symbol came shows now.
+    if (playRequested_) {
+        playAnimation();
+    }
 }
 
 void Stage3DSceneUnlockReadyOverlay::setSceneData(std::shared_ptr<backend::VO::SceneVO> scene) {
@@ -190,6 +193,7 @@ bool Stage3DSceneUnlockReadyOverlay::badgeShown() const {
 }
 
 void Stage3DSceneUnlockReadyOverlay::playAnimation() {
+    playRequested_ = true;
     if (!clip_ || running_ || !pictureReady_ || (inkingWaitNeeded_ && !inkingComplete_)) {
         return;
     }

@@ -96,6 +96,7 @@ private:
     bool dropComplete_ = false;
     bool tileShown_ = false;
     bool running_ = false;
+    bool playRequested_ = false;
     platform::ScopedListener inkingDone_;
     platform::ScopedListener glowDone_;
     platform::ScopedListener imageLoaded_;
