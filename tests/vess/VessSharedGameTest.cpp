@@ -764,6 +764,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "SceneInfoCommand::registerCommand",
                                         "IslandCommands::registerCommands",
                                         "VisitCommands::registerCommands",
+                                        "NewspaperCommand::registerCommand",
                                         "SceneCommands::registerCommands",
                                         "QuestCommands::registerCommands",
                                         "CraftCommand::registerCommand",

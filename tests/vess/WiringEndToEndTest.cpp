@@ -25,7 +25,6 @@
 #include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IMessageCenter.h"
-#include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IRevisitSceneStatus.h"
@@ -68,10 +67,10 @@ using Installed =
              ITutorialProbe, ICraftingBuildings, IWorkshop, ICraftSlots, IWorkshopHeader>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
-using NotBuilt = SeamList<IAdZones, INewspaperView, ITradingPost, IAchievements, ILocalNotifications,
-                          IKingdomRevisits, ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate,
-                          IRvtAnalytics, IBuildingPopups, IVazPosts, IFeaturePopups, IMessageCenter,
-                          IT4Scenes, IRevisitSceneStatus, IFriendProfiles, IFriendsPanel, IKingdomArcs>;
+using NotBuilt = SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, IKingdomRevisits,
+                          ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics,
+                          IBuildingPopups, IVazPosts, IFeaturePopups, IMessageCenter, IT4Scenes,
+                          IRevisitSceneStatus, IFriendProfiles, IFriendsPanel, IKingdomArcs>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

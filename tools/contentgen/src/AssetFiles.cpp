@@ -6,6 +6,7 @@
 #include "ContextMenuArt.h"
 #include "ConversationArt.h"
 #include "CraftSlotArt.h"
+#include "HubPagesArt.h"
 #include "HudArt.h"
 #include "KingdomUnlockArt.h"
 #include "NavButtonArt.h"
@@ -109,7 +110,11 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             out.spec.file += ".clip";
         }
         for (const auto& label : lib.labels) {
-            auto designed = pageArtSymbol(label);
+            // The newspaper's and the house's own files first: "KingdomTile" has a workshop design too.
+            auto designed = hubPagesArtSymbol(out.spec.file, label);
+            if (!designed) {
+                designed = pageArtSymbol(label);
+            }
             if (!designed) {
                 designed = popupArtSymbol(label);
             }
@@ -189,6 +194,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             addWorkshopArtHelpers(out.spec);
         }
         addNavButtonArtHelpers(out.spec);
+        addHubPagesArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.
