@@ -60,6 +60,10 @@ backend::VO::TextLookup::Provider previousTexts;
 // Closing the newspaper closes every popup: here the house page comes up in its place.
 class NextPageQueue : public backend::seams::IPopupQueue {
 public:
+    void showSmallPopup(const std::string&, const std::string&) override {}
+    void showSmallPopupWithClose(const std::string&, const std::string&, std::function<void()>) override {}
+    void showBuyMoreGoldPopup(std::function<void()>) override {}
+    void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
     void killActivePopups() override {
         platform::MainLoop::instance().callAfter(0, [] { showHouse(); });
     }
@@ -175,6 +179,8 @@ void seed() {
         unlocks.push(unlock);
     }
     vess::managers::UserUnlocksManager::instance().addUnlocks(unlocks);
+    // The islands' records are read when the player's city is set, as the start-up does.
+    vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7, false);
     auto& hub = vess::managers::DavaveIslandManager::instance();
     hub.initialize();
     for (const auto& [key, score] : std::vector<std::pair<std::string, int>>{{"davave_village", 1},

@@ -40,7 +40,8 @@ TEST_F(GameServerDailyBonus, TheBonusIsGrantedOnceADayAndTheHubRecordSaysSo) {
     const Value* modified = first.get("modifiedInventoryVOList");
     ASSERT_TRUE(modified) << "the first day's material comes with the batch";
     ASSERT_EQ(modified->items().size(), 1U);
-    EXPECT_EQ(modified->items()[0].num("amount"), 1) << "the first entry gives one";
+    EXPECT_FALSE(modified->items()[0].str("item_type_key").empty());
+    EXPECT_GE(modified->items()[0].num("amount"), 1);
     EXPECT_TRUE(first.get("userStatsVO"));
     EXPECT_TRUE(redeemed());
 

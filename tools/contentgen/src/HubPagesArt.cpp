@@ -64,7 +64,7 @@ std::vector<ClipSymbolSpec> houseHelpers() {
         list.push_back(s);
     }
     list.push_back(button("HouseUpgradeButton", 84, 26, 0xFF3F8F3A, "tf_upgrade", "Upgrade"));
-    list.push_back(plain("KingdomImageHolder", 140, 96, 0x20000000));
+    list.push_back(plain("KingdomImageHolder", 194, 90, 0x20000000));
     list.push_back(plain("KingdomProgressFill", 200, 12, 0xFF3F8F3A));
     list.push_back(plain("HouseLockShade", 560, 106, 0xFF202020));
     {
@@ -84,7 +84,7 @@ std::optional<ClipSymbolSpec> hubPagesArtSymbol(const std::string& file, const s
         if (name == "NewspaperPopup") {
             auto s = plain(name, 620, 470, PAPER);
             s.boxes = {textBox("title_tf", 160, 6, 300, 30, "Newspaper", 22, INK, 1),
-                       shapeBox("right_clasp", 300, 0, 20, 36, 0xFF8A6A40),
+                       shapeBox("right_clasp", 548, 0, 20, 36, 0xFF8A6A40),
                        shapeBox("header_divider", 20, 40, 580, 3, 0xFF8A6A40)};
             s.nested = {{"closeBtn", "NewspaperCloseButton", 584, 6}};
             return s;
@@ -141,16 +141,17 @@ std::optional<ClipSymbolSpec> hubPagesArtSymbol(const std::string& file, const s
             return s;
         }
         if (name == "KingdomTile") {
+            // The picture's place has the kingdom thumbnails' proportions, so that covering it fills it.
             auto s = plain(name, 560, 106, 0xFFF2EAD8);
-            s.boxes = {textBox("kingdom_name", 156, 4, 260, 22, "Kingdom", 16, INK, 0),
-                       textBox("kingdom_progress_txt", 156, 28, 200, 18, "Progress", 12, INK, 0),
-                       textBox("tf_progressbar", 364, 46, 60, 18, "0%", 12, INK, 0),
-                       textBox("tf_quest", 156, 74, 90, 20, "0%", 12, INK, 0),
-                       textBox("tf_mastery", 250, 74, 90, 20, "0/0", 12, INK, 0),
-                       textBox("tf_upgrades", 344, 74, 90, 20, "0/0", 12, INK, 0),
-                       textBox("tf_characters", 438, 74, 90, 20, "0/0", 12, INK, 0)};
-            s.nested = {{"kingdom_image", "KingdomImageHolder", 5, 5},
-                        {"progress_bar", "KingdomProgressFill", 156, 50}};
+            s.boxes = {textBox("kingdom_name", 206, 4, 300, 22, "Kingdom", 16, INK, 0),
+                       textBox("kingdom_progress_txt", 206, 28, 200, 18, "Progress", 12, INK, 0),
+                       textBox("tf_progressbar", 414, 46, 60, 18, "0%", 12, INK, 0),
+                       textBox("tf_quest", 206, 74, 80, 20, "0%", 12, INK, 0),
+                       textBox("tf_mastery", 290, 74, 80, 20, "0/0", 12, INK, 0),
+                       textBox("tf_upgrades", 374, 74, 80, 20, "0/0", 12, INK, 0),
+                       textBox("tf_characters", 458, 74, 80, 20, "0/0", 12, INK, 0)};
+            s.nested = {{"kingdom_image", "KingdomImageHolder", 5, 8},
+                        {"progress_bar", "KingdomProgressFill", 206, 50}};
             return s;
         }
         if (name == "CraftingLockOverlay") {

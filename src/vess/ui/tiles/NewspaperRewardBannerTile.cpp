@@ -70,9 +70,14 @@ bool NewspaperRewardBannerTile::isTodayUncollected() const {
 void NewspaperRewardBannerTile::createUI() {
     art_ = getClipAsset(VessAssetDescriptorEnum::newspaperRewardTile(), nullptr, false);
     // 1. Today's uncollected reward stands out on its own background.
-    background_ = getClipAsset(isTodayUncollected() ? VessAssetDescriptorEnum::newspaperRewardCollected()
-                                                    : VessAssetDescriptorEnum::newspaperRewardCollect(),
+    const bool today = isTodayUncollected();
+    background_ = getClipAsset(today ? VessAssetDescriptorEnum::newspaperRewardCollected()
+                                     : VessAssetDescriptorEnum::newspaperRewardCollect(),
                                nullptr, false);
+    if (background_) {
+        // Named by its export, so that a script or a reader tells today's reward from the others.
+        background_->setName(today ? "collectedBG" : "collectBG");
+    }
     if (!art_ || !background_ || !reward_) {
         if (!art_) {
             logMissing("rewardTile");

@@ -14,6 +14,7 @@
 #include "platform/text/TextField.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/tiles/DavaveHouseUpgradeTile.h"
 #include "vess/ui/tiles/KingdomProgressTile.h"
 
@@ -179,7 +180,8 @@ TEST_F(DavaveHouseTilesTest, AKingdomTileShowsItsFiguresAndALockedOneLiesUnderTh
             EXPECT_DOUBLE_EQ(tile->lockOverlay()->alpha(), KingdomProgressTile::LOCK_ALPHA);
             ASSERT_TRUE(tile->lockIcon());
             EXPECT_EQ(tile->lockIcon()->parent(), tile.get());
-            EXPECT_GT(tile->getChildIndex(tile->lockIcon()), tile->getChildIndex(tile->lockOverlay()))
+            EXPECT_GT(tile->getChildIndex(tile->lockIcon().get()),
+                      tile->getChildIndex(tile->lockOverlay().get()))
                 << "the icon above the shade";
         }
         tile->dispose();

@@ -19,6 +19,7 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "gallerysupport/QuestSeed.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -57,6 +58,10 @@ struct Doubles : backend::seams::IAdZones, backend::seams::IPopupQueue, backend:
     [[nodiscard]] bool hasZone(const std::string&) const override { return true; }
     void showZone(const std::string& zone, double, double) override { log.push_back("show " + zone); }
     [[nodiscard]] std::string getBundleID() const override { return {}; }
+    void showSmallPopup(const std::string&, const std::string&) override {}
+    void showSmallPopupWithClose(const std::string&, const std::string&, std::function<void()>) override {}
+    void showBuyMoreGoldPopup(std::function<void()>) override {}
+    void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
     void killActivePopups() override { log.emplace_back("kill all"); }
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
     [[nodiscard]] bool isTutorialPlaying() const override { return tutorialPlaying; }

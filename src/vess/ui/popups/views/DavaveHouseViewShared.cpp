@@ -103,8 +103,14 @@ void DavaveHouseViewShared::onAssetsArrived() {
     upgradeSheet_ = r51core::assets::WaitingForAssetsSprite::create<HTileSheet>(6, 0, 1);
     upgradeSheet_->setShowPageIndicators(false);
     upgradeSheet_->padding().top = 7 * s;
-    upgradeSheet_->autoAdjust = true;
-    upgradeSheet_->render(upgradeTiles);
+    // The sheets take their size from their tiles once those are built: the page is laid out again.
+    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
+    auto relayout = [this, weak](TileSheet&) {
+        if (auto self = weak.lock(); self && !isDisposed()) {
+            invalidate();
+        }
+    };
+    upgradeSheet_->render(upgradeTiles, std::nullopt, relayout);
 
     // 3. Unlocked kingdoms first; within each group the manager's order stays.
     const auto kingdoms = orderKingdoms(hub.getKingdomProgressData());
@@ -121,8 +127,7 @@ void DavaveHouseViewShared::onAssetsArrived() {
     kingdomSheet_ =
         r51core::assets::WaitingForAssetsSprite::create<VTileSheet>(1, 0, 100, static_cast<int>(10 * s));
     kingdomSheet_->setShowPageIndicators(false);
-    kingdomSheet_->autoAdjust = true;
-    kingdomSheet_->render(kingdomTiles);
+    kingdomSheet_->render(kingdomTiles, std::nullopt, relayout);
 
     // 4. One freely dragged column.
     column_ = r51core::assets::WaitingForAssetsSprite::create<ColumnScrollContainer>(ScrollContainer::Y_AXIS);
@@ -146,6 +151,21 @@ void DavaveHouseViewShared::updateLayout() {
         return;
     }
     const auto& area = viewBounds();
+    const double s = scaleFactor;
+    // A row as wide as its tiles (the page at most), as high as a tile; a column of tiles 10 apart, as wide
+    // as a tile.
+    auto firstTile = [](const TileSheet& sheet) -> std::shared_ptr<ITile> {
+        return sheet.renderedTiles().empty() ? nullptr : sheet.renderedTiles().front();
+    };
+    if (auto tile = firstTile(*upgradeSheet_)) {
+        upgradeSheet_->setSize(std::min(area.width, upgradeSheet_->numItems() * tile->tileWidth()),
+                               tile->tileHeight() + 7 * s);
+    }
+    if (auto tile = firstTile(*kingdomSheet_)) {
+        const double rows = kingdomSheet_->numItems();
+        kingdomSheet_->setSize(tile->tileWidth(),
+                               rows * tile->tileHeight() + std::max(0.0, rows - 1) * 10 * s);
+    }
     column_->setExplicitWidth(area.width);
     column_->setExplicitHeight(area.height * 0.8);
     column_->setX(area.x);

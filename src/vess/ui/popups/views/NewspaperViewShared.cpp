@@ -175,9 +175,12 @@ void NewspaperViewShared::onAssetsArrived() {
     }
     std::vector<TileCreationData> days;
     for (const auto& reward : NewspaperManager::instance().rewardData()) {
+        // Named by their day in the list, so that a script taps a day by its place.
+        const std::string name = "daily_tile_" + std::to_string(days.size() + 1);
         days.emplace_back(
-            [reward] {
+            [reward, name] {
                 auto tile = r51core::assets::WaitingForAssetsSprite::create<NewspaperRewardBannerTile>();
+                tile->setName(name);
                 tile->render(reward);
                 return tile;
             },
@@ -255,7 +258,9 @@ void NewspaperViewShared::loadTopRightPicture() {
     if (!topRight_ || !topRightPanel_) {
         return;
     }
-    auto holder = std::make_shared<platform::Sprite>();
+    // Kept by the page: the image loader holds its target weakly.
+    topRightPicture_ = std::make_shared<platform::Sprite>();
+    auto holder = topRightPicture_;
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
     std::weak_ptr<platform::Sprite> weakHolder = holder;
     (void)managers::util::LoadImageUtil::loadImage(
@@ -485,6 +490,7 @@ void NewspaperViewShared::dispose() {
     topLeft_.reset();
     dailyHolder_.reset();
     topRightPanel_.reset();
+    topRightPicture_.reset();
     stripBanners_.clear();
     topRight_.reset();
 }

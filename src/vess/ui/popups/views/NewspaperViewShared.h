@@ -93,6 +93,7 @@ private:
     std::shared_ptr<platform::MovieClip> topLeft_;
     std::shared_ptr<platform::Sprite> dailyHolder_;
     std::shared_ptr<platform::Sprite> topRightPanel_;
+    std::shared_ptr<platform::Sprite> topRightPicture_;
     std::shared_ptr<PopupCloseButton> closeButton_;
     std::shared_ptr<HTileSheet> bannerSheet_;
     std::shared_ptr<HTileSheet> dailySheet_;
