@@ -145,6 +145,12 @@
 #include "vess/ui/popups/GamePausedAlert.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/popups/OutOfEnergyPopup.h"
+#include "vess/ui/popups/VovidavuPopup.h"
+#include "vess/ui/popups/VovidavuPopupController.h"
+#include "vess/ui/popups/views/SocialMeterView.h"
+#include "vess/ui/popups/views/T3PopupView.h"
+#include "vess/ui/popups/views/base/ModifiedHeaderPageHolderView.h"
+#include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/views/DavaveHouseView.h"
@@ -490,6 +496,33 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              auto& theatre = vm::T3SceneManager::instance();
              theatre.setOutOfEnergyOpener(nullptr);
              theatre.setSceneFlow(nullptr);
+         }},
+        // The hub's managers sit below the theatre and meter pages, which the root hands them here;
+        // the idle hint joins the idle popups' table, and its flow is told how to leave a scene.
+        {"the hub pages handed to the hub managers: T3PopupView, SocialMeterView; VovidavuPopup",
+         [](VessSharedGame&) {
+             using namespace vess::ui::popups;
+             vm::T3SceneManager::instance().setPageOpener([](const vm::T3SceneManager::Row& row) {
+                 (void)PopupManagerBV::instance().showSubviewClassWithHolderView(
+                     PopupManagerBV::SubviewClass::of<T3PopupView>(),
+                     r51core::assets::WaitingForAssetsSprite::create<ModifiedHeaderPageHolderView>(),
+                     T3PopupView::pageDataFor(row));
+             });
+             vm::DavaveIslandManager::instance().setSocialMeterPageOpener([] {
+                 (void)PopupManagerBV::instance().showSubviewClass(
+                     PopupManagerBV::SubviewClass::of<SocialMeterView>());
+             });
+             VovidavuPopup::registerIdlePopup();
+             VovidavuPopupController::instance().setSceneExit(
+                 [] { vess::HOG::managers::HogManager::instance().exitHogGamePlay(); });
+         },
+         [](VessSharedGame&) {
+             using namespace vess::ui::popups;
+             VovidavuPopupController::instance().endFlow();
+             VovidavuPopupController::instance().setSceneExit(nullptr);
+             VovidavuPopup::unregisterIdlePopup();
+             vm::DavaveIslandManager::instance().setSocialMeterPageOpener(nullptr);
+             vm::T3SceneManager::instance().setPageOpener(nullptr);
          }},
         // The pause manager sits below the UI, so the UI's alert is handed to it here.
         {"GamePausedPopupManager: GamePausedAlert",

@@ -15,7 +15,6 @@
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
-#include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
@@ -69,7 +68,7 @@ using Installed =
 // installs it.
 using NotBuilt = SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, IKingdomRevisits,
                           ISocialNetworks, ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics,
-                          IBuildingPopups, IVazPosts, IFeaturePopups, IMessageCenter, IT4Scenes,
+                          IBuildingPopups, IVazPosts, IMessageCenter, IT4Scenes,
                           IRevisitSceneStatus, IFriendProfiles, IFriendsPanel, IKingdomArcs>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());

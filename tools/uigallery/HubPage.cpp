@@ -12,6 +12,7 @@
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/NewspaperVO.h"
 #include "backend/VO/RuleVO.h"
+#include "backend/VO/T3SceneVO.h"
 #include "backend/VO/TextLookup.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITutorialProbe.h"
@@ -20,6 +21,7 @@
 #include "gallerysupport/QuestSeed.h"
 #include "platform/amf/Value.h"
 #include "platform/core/MainLoop.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "r51core/backend/VO/TransportVO.h"
@@ -32,12 +34,15 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/T3SceneManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/popups/views/DavaveHouseView.h"
 #include "vess/ui/popups/views/NewspaperView.h"
+#include "vess/ui/popups/views/SocialMeterView.h"
+#include "vess/ui/popups/views/T3PopupView.h"
 #include "vess/ui/tiles/NewspaperRewardBannerTile.h"
 
 namespace uigallery {
@@ -53,6 +58,12 @@ constexpr double HEIGHT = 480;
 platform::Sprite* pageRoot = nullptr;
 std::shared_ptr<vess::ui::popups::NewspaperView> newspaper;
 std::shared_ptr<vess::ui::popups::DavaveHouseView> house;
+// The later pages, one at a time: the theatre, then the social ink meter.
+std::shared_ptr<vess::ui::popups::PopupSubview> later;
+int laterShown = 0;
+std::shared_ptr<platform::Sprite> nextButton;
+platform::ScopedListener nextTap;
+std::shared_ptr<backend::VO::T3SceneVO> theaterRow;
 platform::MainLoop::TaskId readyWatch = 0;
 bool ready = false;
 backend::VO::TextLookup::Provider previousTexts;
@@ -68,6 +79,32 @@ public:
         platform::MainLoop::instance().callAfter(0, [] { showHouse(); });
     }
 
+    // The gallery's own "next" button: the house page has no close button of its own (its shell
+    // has), so the theatre and the meter pages follow it from here.
+    static void showLater() {
+        if (!pageRoot) {
+            return;
+        }
+        if (house) {
+            house->dispose();
+            house.reset();
+        }
+        if (later) {
+            later->dispose();
+            later.reset();
+        }
+        if (laterShown == 0 && theaterRow) {
+            auto page = r51core::assets::WaitingForAssetsSprite::create<vess::ui::popups::T3PopupView>();
+            page->setData(vess::ui::popups::T3PopupView::pageDataFor(theaterRow));
+            later = page;
+        } else {
+            later = r51core::assets::WaitingForAssetsSprite::create<vess::ui::popups::SocialMeterView>();
+        }
+        ++laterShown;
+        later->setViewBounds({0, 0, WIDTH, HEIGHT});
+        pageRoot->addChildAt(later, 0);
+    }
+
     static void showHouse() {
         if (newspaper) {
             newspaper->dispose();
@@ -78,7 +115,20 @@ public:
         }
         house = r51core::assets::WaitingForAssetsSprite::create<vess::ui::popups::DavaveHouseView>();
         house->setViewBounds({0, 0, WIDTH, HEIGHT});
-        pageRoot->addChild(house);
+        if (!nextButton) {
+            nextButton = std::make_shared<platform::Sprite>();
+            nextButton->setName("gallery_next");
+            nextButton->graphics()->beginFill(0x3F6F9F);
+            nextButton->graphics()->drawRect(0, 0, 48, 24);
+            nextButton->graphics()->endFill();
+            nextButton->setX(WIDTH - 52);
+            nextButton->setY(HEIGHT - 28);
+            nextTap = nextButton->addEventListener(platform::MouseEvent::CLICK, [](platform::Event&) {
+                platform::MainLoop::instance().callAfter(0, [] { showLater(); });
+            });
+            pageRoot->addChild(nextButton);
+        }
+        pageRoot->addChildAt(house, 0);
     }
 };
 
@@ -133,9 +183,15 @@ void seed() {
     std::vector<std::shared_ptr<backend::VO::RuleVO>> rules;
     for (const auto& row : tables.at("RuleVO")) {
         const std::string key = field(row, "key");
+        const std::string group = field(row, "group");
         if (key == "daily_bonus_reward_list" || key == "newspaper_swipe_timer" ||
-            key == "min_level_to_show_newspaper")
+            key == "min_level_to_show_newspaper") {
             rules.push_back(rule(key, field(row, "value")));
+        } else if (group == "social") {
+            auto r = rule(key, field(row, "value"));
+            r->group = group;
+            rules.push_back(r);
+        }
     }
     questtest::putTable("NewspaperVO", banners);
     questtest::putTable("RuleVO", rules);
@@ -147,6 +203,29 @@ void seed() {
         rows.push_back(m);
     }
     questtest::putTable("MaterialTypeVO", rows);
+    // The theatre's running scene, its clock a day and a half into its week.
+    for (const auto& row : tables.at("T3SceneVO")) {
+        if (field(row, "key") != "theater_scene1")
+            continue;
+        theaterRow = std::make_shared<backend::VO::T3SceneVO>();
+        theaterRow->key = field(row, "key");
+        theaterRow->start_date = field(row, "start_date");
+        theaterRow->scene_duration = row.num("scene_duration");
+        theaterRow->morebtn_image = field(row, "morebtn_image");
+        theaterRow->morebtn_click_url = field(row, "morebtn_click_url");
+        theaterRow->morebtn_rewards = field(row, "morebtn_rewards");
+        theaterRow->sharebtn_rewards = field(row, "sharebtn_rewards");
+        theaterRow->scene_title_key = field(row, "scene_title_key");
+        theaterRow->mastery_reward = field(row, "mastery_reward");
+    }
+    if (theaterRow) {
+        auto& t3 = vess::managers::T3SceneManager::instance();
+        const double start =
+            vess::managers::T3SceneManager::parseStartDate(backend::VO::textOf(theaterRow->start_date))
+                .value_or(0);
+        t3.setServerClock([start] { return start + 1.5 * vess::managers::T3SceneManager::DAY_MS; });
+        t3.onRows({theaterRow});
+    }
     vess::managers::RuleManager::instance().initialize();
     vess::managers::MaterialManager::instance().initialize();
 
@@ -266,6 +345,15 @@ void disposeHubPage() {
         house->dispose();
         house.reset();
     }
+    if (later) {
+        later->dispose();
+        later.reset();
+    }
+    laterShown = 0;
+    nextTap = {};
+    nextButton.reset();
+    theaterRow.reset();
+    vess::managers::T3SceneManager::instance().reset();
     pageRoot = nullptr;
     vess::ui::NewspaperRewardBannerTile::setRedeemSender(nullptr);
     vess::managers::NewspaperManager::instance().reset();

@@ -29,6 +29,12 @@ public:
         static_cast<void>(key);
         static_cast<void>(kingdomKey);
     }
+    // The theatre scene's feed post: its localised title and the key of the feed picture. Until the
+    // social feed is built nothing is posted.
+    virtual void shareT3SceneOnNewsfeed(const std::string& title, const std::string& name) {
+        static_cast<void>(title);
+        static_cast<void>(name);
+    }
     // The scene-finished story. Until the social feed is built nothing is posted.
     virtual void vazFinishScene(const std::string& title, const std::string& sceneName) {
         static_cast<void>(title);

@@ -14,7 +14,6 @@
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
-#include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IFriendsPanel.h"
 #include "backend/seams/IGameRoot.h"
@@ -453,17 +452,6 @@ public:
     }
 };
 
-// The hub and island controllers' seams.
-class NullFeaturePopups final : public IFeaturePopups {
-public:
-    void showComingSoonPopup(const std::string& feature) override {
-        dropped("IFeaturePopups", "showComingSoonPopup " + feature);
-    }
-    void showT3IntroPopup(const std::string& sceneName) override {
-        dropped("IFeaturePopups", "showT3IntroPopup " + sceneName);
-    }
-};
-
 } // namespace
 
 namespace {
@@ -553,7 +541,6 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
                 std::make_shared<NullBuildingPopups>(), std::make_shared<NullVazPosts>(),
                 std::make_shared<NullUpgradeEffects>(), std::make_shared<NullCraftingBuildings>(),
-                std::make_shared<NullFeaturePopups>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NullMessageCenter>(), // The scene tiles' and effects' later subsystems.
                 std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),

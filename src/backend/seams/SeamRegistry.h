@@ -15,7 +15,6 @@ class ICategoryTitles;
 class IConnectionTexts;
 class ICraftSlots;
 class ICraftingBuildings;
-class IFeaturePopups;
 class IGameRoot;
 class IKingdomArcs;
 class IKingdomRevisits;
@@ -91,8 +90,6 @@ private:
         // The kingdom buildings' controllers reach these.
         std::shared_ptr<IBuildingPopups>, std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>,
         std::shared_ptr<ICraftingBuildings>,
-        // The hub and island controllers' later subsystems.
-        std::shared_ptr<IFeaturePopups>,
         // The HUD menu's later subsystems.
         std::shared_ptr<IMessageCenter>, // The scene tiles' and effects' later subsystems.
         std::shared_ptr<IT4Scenes>, std::shared_ptr<IRevisitSceneStatus>,

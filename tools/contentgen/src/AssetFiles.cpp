@@ -7,6 +7,7 @@
 #include "ConversationArt.h"
 #include "CraftSlotArt.h"
 #include "HubPagesArt.h"
+#include "HubPageArt.h"
 #include "HudArt.h"
 #include "KingdomUnlockArt.h"
 #include "NavButtonArt.h"
@@ -173,6 +174,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = navButtonArtSymbol(label);
             }
+            if (!designed) {
+                designed = hubPageArtSymbol(label, out.spec.file);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -195,6 +199,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         }
         addNavButtonArtHelpers(out.spec);
         addHubPagesArtHelpers(out.spec);
+        addHubPageArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

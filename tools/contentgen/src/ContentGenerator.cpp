@@ -548,6 +548,7 @@ void ContentGenerator::buildWorld() {
         addStructureIslandTexts(en, islands);
     }
     addHubContent();
+    addHubPagesContent();
     addOverlayAndNavigationTexts(en);
 
     addQuests();

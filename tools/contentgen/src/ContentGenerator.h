@@ -81,6 +81,8 @@ private:
     void addCraftContent();
     // The hub's building ranges, the theatre's schedule and the social meter's rules.
     void addHubContent();
+    // The theatre, meter and idle hint pages' rows and texts (HubPages.cpp).
+    void addHubPagesContent();
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);
     [[nodiscard]] static std::int64_t todayOfSystemClock();
     // A structure base and its five levels (0 to 4), each upgrade costing `silverStep` silver more

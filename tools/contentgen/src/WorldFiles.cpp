@@ -12,6 +12,7 @@
 
 #include "BundleWriter.h"
 #include "ContentGenerator.h"
+#include "HubPageArt.h"
 #include "ConversationArt.h"
 #include "CraftingWorld.h"
 #include "EffectArt.h"
@@ -403,6 +404,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeSceneLoopFiles(out);
     writeProgressionPopupFiles(out);
     writeHubPagesPictures(out, buildings_.at("davave"));
+    writeHubPageFiles(out);
     // The map screens' backdrops and the benchmark world.
     writeBackdrops(out, seed_);
     writeBenchmarkBundles(out, seed_);
@@ -612,6 +614,12 @@ void ContentGenerator::write(const fs::path& out) {
     world["socialMeter"] = {{{"ink", 1}, {"reward", "silver*50"}},
                             {{"ink", 2}, {"reward", materials_[0] + "*1"}},
                             {{"ink", 4}, {"reward", "silver*200"}}};
+    // The theatre tiles' first-use rewards.
+    world["t3Scenes"] = nlohmann::json::array();
+    for (const auto& row : tables_.at("T3SceneVO"))
+        world["t3Scenes"].push_back({{"key", row.str("key")},
+                                     {"morebtn_rewards", row.str("morebtn_rewards")},
+                                     {"sharebtn_rewards", row.str("sharebtn_rewards")}});
     // What the server needs of the scenes to start and finish them: the cost, the objects a
     // module may hide and the reward rows it draws from.
     std::map<std::string, int> objectsOfScene;

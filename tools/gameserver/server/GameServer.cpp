@@ -20,6 +20,7 @@
 #include "ContentIndex.h"
 #include "CraftingCalls.h"
 #include "DailyBonusCalls.h"
+#include "TheaterCalls.h"
 #include "FriendRoster.h"
 #include "HubRecord.h"
 #include "ItemNotation.h"
@@ -155,6 +156,7 @@ struct GameServer::Impl {
     ServerOptions opt;
     ContentIndex content;
     CraftingContent craftingContent;
+    TheaterContent theaterContent;
     PlayerStore store;
     BoundedHttpServer http;
     std::thread thread;
@@ -179,7 +181,7 @@ struct GameServer::Impl {
 
     explicit Impl(ServerOptions o)
         : opt(std::move(o)), content(opt.contentDir), craftingContent(opt.contentDir),
-          store(opt.dataDir / "players.sqlite3"), http(opt.connection),
+          theaterContent(opt.contentDir), store(opt.dataDir / "players.sqlite3"), http(opt.connection),
           friends(content.root() / "server" / "friends.json") {}
 
     std::string base() const { return "http://localhost:" + std::to_string(port) + "/"; }
@@ -666,6 +668,30 @@ struct GameServer::Impl {
         try {
             craftingCall(host, payload, cmd, a);
         } catch (const CraftingRefusal& r) {
+            throw CallError{r.code, r.message};
+        }
+    }
+
+    // The theatre tiles' calls are ruled in TheaterCalls.cpp; this hands them the player and the batch.
+    struct Theater final : TheaterHost {
+        Impl& impl;
+        CallContext& ctx;
+        Theater(Impl& i, CallContext& c) : impl(i), ctx(c) {}
+        [[nodiscard]] std::int64_t userId() const override { return ctx.player.user_id; }
+        [[nodiscard]] PlayerStore& store() override { return impl.store; }
+        [[nodiscard]] const TheaterContent& theater() const override { return impl.theaterContent; }
+        void grant(const std::string& notation) override {
+            Stats st = impl.store.stats(ctx.player.user_id);
+            impl.grantReward(ctx, st, notation);
+            impl.store.setStats(ctx.player.user_id, st);
+            ctx.topLevel.set("userStatsVO", impl.statsVO(ctx.player.user_id));
+        }
+    };
+    void theater(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
+        Theater host(*this, ctx);
+        try {
+            theaterCall(host, payload, cmd, a);
+        } catch (const TheaterRefusal& r) {
             throw CallError{r.code, r.message};
         }
     }
@@ -1641,6 +1667,8 @@ struct GameServer::Impl {
             redeemDailyBonus(ctx, cmd, a);
         } else if (cmd.rfind("crafting.", 0) == 0) {
             crafting(ctx, payload, cmd, a);
+        } else if (cmd == "feature.getT3SceneBtnsInfo" || cmd == "feature.updateT3SceneBtnsInfo") {
+            theater(ctx, payload, cmd, a);
         } else if (cmd == "davaveIsland.getDetails") {
             if (!a.empty())
                 throw CallError{ERR_BAD_ARGUMENTS, cmd + " takes no arguments"};

@@ -196,6 +196,9 @@ void PlayerStore::migrate() {
             exec("PRAGMA user_version = 2");
         });
     }
+    // The theatre tiles' use: a table of its own beside the versioned ones, made when missing.
+    exec("CREATE TABLE IF NOT EXISTS theater_tiles(user_id INTEGER NOT NULL, scene_key TEXT NOT NULL, "
+         "tile TEXT NOT NULL, PRIMARY KEY(user_id, scene_key, tile))");
 }
 
 void PlayerStore::transaction(const std::function<void()>& fn) {
@@ -502,6 +505,18 @@ void PlayerStore::setCraftingSlot(std::int64_t userId, const CraftingSlot& slot)
         .bind(6, slot.crafting_state)
         .bind(7, slot.crafting_start_time)
         .run();
+}
+
+bool PlayerStore::theaterTileUsed(std::int64_t userId, const std::string& sceneKey, const std::string& tile) {
+    Stmt s(db_, "SELECT 1 FROM theater_tiles WHERE user_id = ? AND scene_key = ? AND tile = ?");
+    s.bind(1, userId).bind(2, sceneKey).bind(3, tile);
+    return s.step();
+}
+
+bool PlayerStore::markTheaterTileUsed(std::int64_t userId, const std::string& sceneKey, const std::string& tile) {
+    Stmt s(db_, "INSERT OR IGNORE INTO theater_tiles(user_id, scene_key, tile) VALUES(?, ?, ?)");
+    s.bind(1, userId).bind(2, sceneKey).bind(3, tile).run();
+    return sqlite3_changes(db_) > 0;
 }
 
 Session PlayerStore::createSession(std::int64_t userId, bool security, const std::string& gameVersion,

@@ -167,6 +167,10 @@ public:
     [[nodiscard]] std::vector<CraftingSlot> craftingSlots(std::int64_t userId);
     // Inserts or replaces the player's slot of `slot.city_id` and `slot.slot_id`.
     void setCraftingSlot(std::int64_t userId, const CraftingSlot& slot);
+    // The theatre tiles a player has used, by scene key and tile ("sharebtn", "morebtn").
+    [[nodiscard]] bool theaterTileUsed(std::int64_t userId, const std::string& sceneKey, const std::string& tile);
+    // True when this call marked it: false when it was marked already.
+    bool markTheaterTileUsed(std::int64_t userId, const std::string& sceneKey, const std::string& tile);
 
     [[nodiscard]] Session createSession(std::int64_t userId, bool security, const std::string& gameVersion,
                                         std::int64_t now);

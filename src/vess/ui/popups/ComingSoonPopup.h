@@ -15,6 +15,10 @@ public:
     static constexpr const char* T3_THEATER = "t3_theater";
 
     ComingSoonPopup(ConstructionKey key, std::string feature);
+    // Queues the popup of the feature; nothing before the popup queue is set up (logged).
+    static void show(const std::string& feature);
+
+    [[nodiscard]] const std::string& feature() const { return feature_; }
     void alignY() override {}
 
 protected:

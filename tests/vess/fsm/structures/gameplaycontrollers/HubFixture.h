@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "backend/VO/CraftingSlotVO.h"
+#include "backend/VO/SceneVO.h"
 #include "backend/VO/VessUserServerInfoForNeighborsVO.h"
 #include "backend/seams/IBuildingPopups.h"
-#include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/IT4Scenes.h"
@@ -39,8 +39,10 @@
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/structures/IslandFixture.h"
 #include "vess/ui/popups/BuildingUnlockPopup.h"
+#include "vess/ui/popups/ComingSoonPopup.h"
 #include "vess/ui/popups/T1UnlockPopup.h"
 #include "vess/ui/popups/T2UnlockPopup.h"
+#include "vess/ui/popups/T3IntroPopup.h"
 #include "vess/ui/popups/UnlockPopupQueue.h"
 
 namespace hubtest {
@@ -303,11 +305,9 @@ struct FriendVisit {
     std::shared_ptr<backend::VO::CraftingSlotVO>& longest = manager.activeLongestCraft;
 };
 
-class RecordingFeaturePopups final : public backend::seams::IFeaturePopups {
-public:
+// The popups the building controllers record: the locked character's, in one order.
+struct RecordingFeaturePopups {
     Keys shown;
-    void showComingSoonPopup(const std::string& f) override { shown.push_back("coming soon " + f); }
-    void showT3IntroPopup(const std::string& s) override { shown.push_back("t3 intro " + s); }
 };
 
 using unlocktest::PopupQueueOnLayer;
@@ -403,7 +403,6 @@ protected:
         seams.set<backend::seams::ITutorialProbe>(tutorial);
         seams.set<backend::seams::IWorkshop>(workshop);
         seams.set<backend::seams::ICraftSlots>(slots);
-        seams.set<backend::seams::IFeaturePopups>(popups);
         seams.set<backend::seams::IBuildingPopups>(buildingPopups);
         seams.set<backend::seams::IT4Scenes>(tiers);
         seams.set<backend::seams::ISocialNetworks>(social);
@@ -415,6 +414,19 @@ protected:
         r51core::popups::PopupManager::instance().disable();
     }
     // The building unlock popups the buildings queued, as "building unlock <id>".
+    // The feature popups in the queue: "coming soon FEATURE" and "t3 intro SCENE".
+    [[nodiscard]] static Keys queuedFeaturePopups() {
+        Keys out;
+        for (const auto& p : r51core::popups::PopupManager::instance().getQueuedPopups()) {
+            if (auto soon = std::dynamic_pointer_cast<vess::ui::popups::ComingSoonPopup>(p)) {
+                out.push_back("coming soon " + soon->feature());
+            } else if (auto intro = std::dynamic_pointer_cast<vess::ui::popups::T3IntroPopup>(p)) {
+                out.push_back("t3 intro " +
+                              (intro->sceneVO() ? backend::VO::textOf(intro->sceneVO()->name) : ""));
+            }
+        }
+        return out;
+    }
     [[nodiscard]] static Keys queuedUnlocks() {
         Keys out;
         for (const auto& p : r51core::popups::PopupManager::instance().getQueuedPopups()) {

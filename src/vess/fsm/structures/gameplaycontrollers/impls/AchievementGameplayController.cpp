@@ -1,12 +1,12 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/AchievementGameplayController.h"
 
-#include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/ui/popups/BuildingUnlockPopup.h"
+#include "vess/ui/popups/ComingSoonPopup.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -34,13 +34,12 @@ void AchievementGameplayController::performActionOnClick() {
 }
 
 void AchievementGameplayController::showClickUI() {
-    auto& popups = SeamRegistry::instance().get<backend::seams::IFeaturePopups>();
     if (isLocked()) {
         if (structureEntity != nullptr) {
             ui::popups::BuildingUnlockPopup::show(*structureEntity);
         }
     } else {
-        popups.showComingSoonPopup(FEATURE);
+        ui::popups::ComingSoonPopup::show(FEATURE);
     }
 }
 

@@ -1,13 +1,17 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/TheaterGameplayController.h"
 
-#include "backend/seams/IFeaturePopups.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "platform/core/EventDispatcher.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
+#include "platform/core/DebugOutput.h"
+#include "r51core/popups/PopupManager.h"
 #include "vess/managers/T3SceneManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/ui/popups/ComingSoonPopup.h"
+#include "vess/ui/popups/T3IntroPopup.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -81,11 +85,21 @@ void TheaterGameplayController::showClickUI() {
 }
 
 void TheaterGameplayController::showNoAdUI() {
-    SeamRegistry::instance().get<backend::seams::IFeaturePopups>().showComingSoonPopup(NO_AD_FEATURE);
+    ui::popups::ComingSoonPopup::show(NO_AD_FEATURE);
 }
 
 void TheaterGameplayController::showUI(const std::string& sceneName) {
-    SeamRegistry::instance().get<backend::seams::IFeaturePopups>().showT3IntroPopup(sceneName);
+    auto scene = managers::hog::HogStaticDataManager::instance().getSceneVO(sceneName);
+    if (!scene) {
+        platform::trace("TheaterGameplayController.showUI: no scene " + sceneName);
+        return;
+    }
+    auto& popups = r51core::popups::PopupManager::instance();
+    if (!popups.initialized()) {
+        platform::trace("TheaterGameplayController.showUI: the popup queue is not set up; not shown");
+        return;
+    }
+    (void)popups.displayPopup(r51core::ui::UIComponent::create<ui::popups::T3IntroPopup>(std::move(scene)));
 }
 
 } // namespace vess::fsm::gameplaycontrollers

@@ -284,7 +284,7 @@ TEST_F(HubControllers, TheHouseAndTheZeppelinOpenTheHousePageAndTheTrophyItsComi
     zeppelin->controller->performActionOnClick();
     trophy->controller->performActionOnClick();
     EXPECT_EQ(2, std::count(hub->log.begin(), hub->log.end(), "house page"));
-    EXPECT_EQ((Keys{"coming soon achievements"}), popups->shown);
+    EXPECT_EQ((Keys{"coming soon achievements"}), queuedFeaturePopups());
     EXPECT_EQ((Keys{"davave_house", "davave_island_achievements"}), tutorial->launched);
 }
 
@@ -383,7 +383,7 @@ TEST_F(HubControllers, TheTheatreFollowsTheTierThreeScenesOnVirtualTime) {
     t3.dispatchEvent(platform::Event(vess::managers::T3SceneManager::SCENE_EXPIRED));
     EXPECT_EQ("idle_forever", theatre->controller->currentStateName());
     theatre->controller->performActionOnClick();
-    EXPECT_EQ((Keys{"coming soon t3_theater"}), popups->shown);
+    EXPECT_EQ((Keys{"coming soon t3_theater"}), queuedFeaturePopups());
     theatre->controller->dispose();
     serverMs -= vess::managers::T3SceneManager::DAY_MS;
     t3.dispatchEvent(platform::Event(vess::managers::T3SceneManager::NEW_SCENE_RELEASED));
@@ -404,7 +404,7 @@ TEST_F(HubControllers, ALockedTrophyAnswersWithTheUnlockPopupUntilItsBuildTimeHa
     runVirtual(30000);
     EXPECT_EQ("idle_forever", trophy->controller->currentStateName());
     trophy->controller->performActionOnClick();
-    EXPECT_EQ((Keys{"coming soon achievements"}), popups->shown);
+    EXPECT_EQ((Keys{"coming soon achievements"}), queuedFeaturePopups());
     EXPECT_EQ((Keys{"building unlock 8"}), queuedUnlocks());
 }
 

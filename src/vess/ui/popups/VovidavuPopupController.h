@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/core/EventDispatcher.h"
+
+namespace platform {
+class Event;
+}
+
+namespace vess::ui::popups {
+
+class HubButtonHighlight;
+
+// The idle hint's show-me flow: closes the popups, locks the idle-popup timer, leaves a running
+// scene, goes to the world map when the player is on a kingdom, and highlights the HUD's hub
+// button once the map is shown and the button has slid in; a tap on the highlighted button takes
+// the player to the hub. The timer lock is released whenever a flow ends: the tap, the player
+// already on the hub, or the highlight ended another way (back key, the button gone, the world
+// map left). One controller for the process.
+class VovidavuPopupController {
+public:
+    static constexpr const char* HUB = "davave";
+    static constexpr const char* WORLD = "world";
+    static constexpr const char* HOG_VIEW = "hog_view";
+    static constexpr const char* DAVAVE_BUTTON_READY = "davave_button_ready";
+
+    [[nodiscard]] static VovidavuPopupController& instance();
+
+    void onShowMeClicked(platform::Event* event = nullptr);
+    // The tap inside the highlight.
+    void onClicked();
+    // Leaves the running scene when the HUD shows one (the not-now and close buttons' first step).
+    void leaveSceneIfPlaying();
+
+    // How a running scene is left; the game root hands it in (the scene flow sits above the UI).
+    void setSceneExit(std::function<void()> exit) { sceneExit_ = std::move(exit); }
+
+    [[nodiscard]] bool hogMode() const { return hogMode_; }
+    [[nodiscard]] bool waitingForButton() const { return buttonReady_.active(); }
+    [[nodiscard]] bool waitingForWorld() const { return worldShownPending_ && *worldShownPending_; }
+    [[nodiscard]] const std::shared_ptr<HubButtonHighlight>& highlight() const { return highlight_; }
+    // Ends a flow in any state, releasing the lock (a soft restart, a test).
+    void endFlow();
+
+private:
+    VovidavuPopupController() = default;
+    void highlightHubButton();
+    void onWorldShown();
+    [[nodiscard]] static bool onWorldMap();
+    [[nodiscard]] static bool inScene();
+    void releaseLock();
+
+    bool hogMode_ = false;
+    std::function<void()> sceneExit_;
+    std::shared_ptr<HubButtonHighlight> highlight_;
+    platform::ScopedListener buttonReady_;
+    // The world map's shown callbacks cannot be removed: a step that ran, or was given up, holds false.
+    std::shared_ptr<bool> worldShownPending_;
+};
+
+} // namespace vess::ui::popups
