@@ -100,6 +100,7 @@
 #include "vess/managers/LaunchConfiguration.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/MobileBackendConfigManager.h"
+#include "vess/managers/NewspaperCommand.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/PromotionalEventDataManager.h"
@@ -168,6 +169,8 @@
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/ui/popups/views/DavaveHouseView.h"
+#include "vess/ui/popups/views/NewspaperView.h"
 #include "vess/ui/settings/SettingsPages.h"
 #include "vess/ui/stage3DEffects/KingdomArcs.h"
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
@@ -373,6 +376,17 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vm::NewspaperManager::instance().setLinkOpener(&vess::quests::helpers::ClickLinkHandler::open);
          },
          [](VessSharedGame&) { vm::NewspaperManager::instance().setLinkOpener(nullptr); }},
+        // The hub's newspaper and house pages sit above the managers that open them.
+        {"NewspaperView handed to the newspaper",
+         [](VessSharedGame&) {
+             vm::NewspaperManager::instance().setPageOpener(&vess::ui::popups::NewspaperView::show);
+         },
+         [](VessSharedGame&) { vm::NewspaperManager::instance().setPageOpener(nullptr); }},
+        {"DavaveHouseView handed to the hub manager",
+         [](VessSharedGame&) {
+             vm::DavaveIslandManager::instance().setHousePageOpener(&vess::ui::popups::DavaveHouseView::show);
+         },
+         [](VessSharedGame&) { vm::DavaveIslandManager::instance().setHousePageOpener(nullptr); }},
         // The quests play where the HUD shows the map; their flow shows what the UI hands it.
         {"the world HUD and the quest flow's screens handed to the quests",
          [](VessSharedGame& g) {
@@ -929,6 +943,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vm::islands::IslandCommands::registerCommands(); }},
         {"VisitCommands::registerCommands",
          [](VessSharedGame&) { vm::islands::VisitCommands::registerCommands(); }},
+        {"NewspaperCommand::registerCommand",
+         [](VessSharedGame&) { vm::NewspaperCommand::registerCommand(); }},
         {"SceneCommands::registerCommands",
          [](VessSharedGame&) { vess::HOG::managers::SceneCommands::registerCommands(); }},
         {"QuestCommands::registerCommands",

@@ -767,6 +767,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "SceneInfoCommand::registerCommand",
                                         "IslandCommands::registerCommands",
                                         "VisitCommands::registerCommands",
+                                        "NewspaperCommand::registerCommand",
                                         "SceneCommands::registerCommands",
                                         "QuestCommands::registerCommands",
                                         "KingdomArcsCommand::registerCommand",

@@ -24,7 +24,6 @@
 #include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IMessageCenter.h"
-#include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IRevisitSceneStatus.h"
@@ -70,9 +69,9 @@ using Installed =
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
 using NotBuilt =
-    SeamList<IAdZones, INewspaperView, ITradingPost, IAchievements, ILocalNotifications, ISocialNetworks,
-             ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts,
-             IMessageCenter, IFriendProfiles, IFriendsPanel>;
+    SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, ISocialNetworks, ITutorialArrow,
+             ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts, IMessageCenter,
+             IFriendProfiles, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

@@ -16,6 +16,7 @@
 
 #include "ContentGenerator.h"
 #include "EffectsPage.h"
+#include "HubPage.h"
 #include "QuestsPage.h"
 #include "ResultsPage.h"
 #include "ScenePage.h"
@@ -93,7 +94,7 @@ const char* const LIBRARY = "flash/swf/toolkit/1x/ToolkitFixtures.clip";
 const char* const BUTTONS = "flash/swf/toolkit/1x/ToolkitButtons.clip";
 const std::vector<std::string> PAGES = {"layers",  "popups", "text",  "buttons", "tooltips",
                                         "widgets", "sheets", "map",   "scene",   "results",
-                                        "craft",   "glows",  "intro", "quests"};
+                                        "craft",   "glows",  "intro", "quests",  "hub"};
 // The map page's pictures are compared loosely: a channel may differ by this much on all pixels but
 // the given share of them (the GPU's filtering of zoomed pictures varies by a little more).
 constexpr int MAP_CHANNEL_TOLERANCE = 8;
@@ -118,7 +119,8 @@ struct Options {
 std::string usage() {
     return std::string("usage: ") + PROGRAM +
            " --page "
-           "layers|popups|text|buttons|tooltips|widgets|sheets|map|scene|results|craft|glows|intro|quests "
+           "layers|popups|text|buttons|tooltips|widgets|sheets|map|scene|results|craft|glows|intro|quests|"
+           "hub "
            "[--headless] [--script FILE] "
            "[--golden DIR [--update-golden]] "
            "[--content DIR] [--seed N]";
@@ -762,6 +764,8 @@ public:
                 buildResultsPage(page, content_);
             else if (options_.page == "quests")
                 buildQuestsPage(page, content_);
+            else if (options_.page == "hub")
+                uigallery::buildHubPage(*page.root, content_);
             else if (std::find(uigallery::effectsPages().begin(), uigallery::effectsPages().end(),
                                options_.page) != uigallery::effectsPages().end())
                 buildEffectsPage(page, runtime, options_.page);
@@ -801,6 +805,8 @@ public:
         for (int i = 0; i < 6000 && !uigallery::effectsPageReady(); ++i)
             advance(FRAME_MS);
         for (int i = 0; i < 6000 && options_.page == "quests" && !uigallery::questsPageReady(); ++i)
+            advance(FRAME_MS);
+        for (int i = 0; i < 6000 && options_.page == "hub" && !uigallery::hubPageReady(); ++i)
             advance(FRAME_MS);
         status = play(steps, runtime);
         finish(stage);
@@ -896,6 +902,7 @@ private:
         uigallery::disposeEffectsPage();
         uigallery::disposeResultsPage();
         uigallery::disposeQuestsPage();
+        uigallery::disposeHubPage();
         r51core::ui::ViewManager::instance().reset();
         assets::textures::MasterTextureManager::instance().reset();
         assets::utils::TimeWindowUtils::setStage(nullptr);
@@ -1001,6 +1008,10 @@ int main(int argc, char** argv) {
         for (auto& lib : uigallery::effectsPageLibraries())
             libraries.push_back(std::move(lib));
         for (auto& lib : uigallery::questsPageLibraries())
+            if (std::none_of(libraries.begin(), libraries.end(),
+                             [&lib](const contentgen::ClipLibrarySpec& l) { return l.file == lib.file; }))
+                libraries.push_back(std::move(lib));
+        for (auto& lib : uigallery::hubPageLibraries())
             if (std::none_of(libraries.begin(), libraries.end(),
                              [&lib](const contentgen::ClipLibrarySpec& l) { return l.file == lib.file; }))
                 libraries.push_back(std::move(lib));

@@ -58,6 +58,12 @@ public:
     // Its controller opens the upgrade popup (the context row's upgrade tile). A building whose
     // controller has no upgrade page has nothing to open, which is why this has its body here.
     virtual void openUpgradeStructurePopup() {}
+    // Its controller raises it to `targetLevel` (the hub house page's upgrade button). A building
+    // whose controller has no such upgrade has nothing to do, which is why this has its body here.
+    virtual void upgradeStructure(int targetLevel, const std::string& baseKey) {
+        static_cast<void>(targetLevel);
+        static_cast<void>(baseKey);
+    }
 };
 
 } // namespace backend::seams

@@ -23,7 +23,6 @@
 #include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IMessageCenter.h"
-#include "backend/seams/INewspaperView.h"
 #include "backend/seams/IPopupFront.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IRevisitSceneStatus.h"
@@ -133,12 +132,6 @@ public:
         dropped("IKingdomScenes", "getStructureEntityByBaseKey " + structureBaseKey + " (none given)");
         return nullptr;
     }
-};
-
-class NullNewspaperView final : public INewspaperView {
-public:
-    void show() override { dropped("INewspaperView", "show"); }
-    void updateNextRewardTile() override { dropped("INewspaperView", "updateNextRewardTile"); }
 };
 
 // The queue counts as ready and no popup as up, so that every request reaches a drop line here.
@@ -535,17 +528,16 @@ public:
 SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
                 std::make_shared<NullGameRoot>(), std::make_shared<NullKingdomScenes>(),
-                std::make_shared<NullNewspaperView>(), std::make_shared<NullPopupFront>(),
-                std::make_shared<NullPopupQueue>(), std::make_shared<NullTracker>(),
-                std::make_shared<LaunchParameterTutorialProbe>(), std::make_shared<NullWorkshop>(),
-                std::make_shared<NullWorkshopHeader>(), std::make_shared<NullTradingPost>(),
-                std::make_shared<NullCraftSlots>(), std::make_shared<NullAchievements>(),
-                std::make_shared<NullLocalNotifications>(), std::make_shared<NullKingdomRevisits>(),
-                std::make_shared<NullSocialNetworks>(), std::make_shared<NullTutorialArrow>(),
-                std::make_shared<NullCategoryTitles>(), std::make_shared<NullLeaveAppGate>(),
-                std::make_shared<NullRvtAnalytics>(), std::make_shared<NullBuildingPopups>(),
-                std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
-                std::make_shared<NullCraftingBuildings>(),
+                std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
+                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
+                std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
+                std::make_shared<NullTradingPost>(), std::make_shared<NullCraftSlots>(),
+                std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
+                std::make_shared<NullKingdomRevisits>(), std::make_shared<NullSocialNetworks>(),
+                std::make_shared<NullTutorialArrow>(), std::make_shared<NullCategoryTitles>(),
+                std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
+                std::make_shared<NullBuildingPopups>(), std::make_shared<NullVazPosts>(),
+                std::make_shared<NullUpgradeEffects>(), std::make_shared<NullCraftingBuildings>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NullMessageCenter>(), // The scene tiles' and effects' later subsystems.
                 std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),

@@ -21,7 +21,6 @@ class IKingdomRevisits;
 class IKingdomScenes;
 class ILeaveAppGate;
 class ILocalNotifications;
-class INewspaperView;
 class IPopupFront;
 class IPopupQueue;
 class IRvtAnalytics;
@@ -80,9 +79,9 @@ private:
 
     using Seams = std::tuple<
         std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
-        std::shared_ptr<IKingdomScenes>, std::shared_ptr<INewspaperView>, std::shared_ptr<IPopupFront>,
-        std::shared_ptr<IPopupQueue>, std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>,
-        std::shared_ptr<IWorkshop>, std::shared_ptr<IWorkshopHeader>, std::shared_ptr<ITradingPost>,
+        std::shared_ptr<IKingdomScenes>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
+        std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
+        std::shared_ptr<IWorkshopHeader>, std::shared_ptr<ITradingPost>,
         // The islands, buildings and transitions reach these.
         std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,
         std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/seams/INewspaperView.h"
+#include "backend/seams/IAdZones.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
@@ -75,6 +75,7 @@ void NewspaperManager::reset() {
     ladder_.clear();
     initDone_ = false;
     waitingForHubSync_ = false;
+    rewardStrip_.reset();
 }
 
 const std::vector<NewspaperManager::Reward>& NewspaperManager::rewardData() {
@@ -175,8 +176,13 @@ void NewspaperManager::onP1DataArrived() {
 }
 
 void NewspaperManager::launchNewspaperPopup() {
-    if (SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isFirstTutorialPlayed()) {
-        SeamRegistry::instance().get<backend::seams::INewspaperView>().show();
+    if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isFirstTutorialPlayed()) {
+        return;
+    }
+    if (pageOpener_) {
+        pageOpener_();
+    } else {
+        platform::trace("NewspaperManager.launchNewspaperPopup: no newspaper page to show");
     }
 }
 
@@ -187,7 +193,9 @@ void NewspaperManager::handleShowMeClick(const backend::VO::NewspaperVO& banner)
         type == ClickLinkTypeEnum::TAKE_TO_DAVAVE || type == ClickLinkTypeEnum::TAKE_TO_KINGDOM ||
         type == ClickLinkTypeEnum::TAKE_TO_SOCIAL_LOBBY || type == ClickLinkTypeEnum::TAKE_TO_LOCATION;
     if (!known) {
-        throw platform::Error("Invalid action type in newspaper " + type);
+        platform::DebugOutput::write(platform::TraceLevel::Warning,
+                                     "Invalid action type in newspaper " + type);
+        return;
     }
     LinkTarget link = target;
     if (type == ClickLinkTypeEnum::TAKE_TO_KINGDOM) {
@@ -196,12 +204,18 @@ void NewspaperManager::handleShowMeClick(const backend::VO::NewspaperVO& banner)
     } else if (type == ClickLinkTypeEnum::TAKE_TO_LOCATION) {
         const auto location = hog::HogStaticDataManager::instance().getLocationVO(target);
         if (!location) {
-            throw platform::Error("Invalid location passed in newspaper" + target);
+            platform::DebugOutput::write(platform::TraceLevel::Warning,
+                                         "Invalid location passed in newspaper" + target);
+            return;
         }
         link = structures::PlayerStructureManager::instance().getStructureByBaseId(
             backend::VO::textOf(location->base_structure_key));
     }
     SeamRegistry::instance().get<backend::seams::IPopupQueue>().killActivePopups();
+    auto& ads = SeamRegistry::instance().get<backend::seams::IAdZones>();
+    if (ads.isBurstlyEnabled()) {
+        ads.hideZone(adZone());
+    }
     if (linkOpener_) {
         linkOpener_(type, link);
     } else {
@@ -209,8 +223,16 @@ void NewspaperManager::handleShowMeClick(const backend::VO::NewspaperVO& banner)
     }
 }
 
+std::string NewspaperManager::adZone() {
+    return r51core::managers::DeviceConfigManager::instance().deviceIsiOS() ? "newspaper_banner"
+                                                                            : "goo_newspaper_banner";
+}
+
 void NewspaperManager::updateNextRewardTile() {
-    SeamRegistry::instance().get<backend::seams::INewspaperView>().updateNextRewardTile();
+    if (auto strip = rewardStrip_.lock()) {
+        platform::Event event(UPDATE_NEXT_REWARD_TILE);
+        strip->dispatchEvent(event);
+    }
 }
 
 } // namespace vess::managers

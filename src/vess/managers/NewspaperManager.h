@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backend/VO/DailyRewardVO.h"
@@ -34,14 +36,24 @@ public:
     // Built anew on each read. Empty until the hub sync's first update, which rebuilds it.
     const std::vector<Reward>& rewardData();
 
+    // Opens the newspaper page once the first tutorial has been played; logged without an opener.
     void launchNewspaperPopup();
+    // The page sits above the managers: the game root hands in its opener and takes it back.
+    using PageOpener = std::function<void()>;
+    void setPageOpener(PageOpener opener) { pageOpener_ = std::move(opener); }
     // Checks the action before anything is closed: an unknown type, "take_to_craft" or a location the
-    // scene data does not hold throws and leaves the popups as they are. A kingdom or building that
-    // is not there makes a link that does nothing.
+    // scene data does not hold is static data the client cannot follow, so the tap is logged and
+    // ignored and the popups stay as they are. A kingdom or building that is not there makes a link
+    // that does nothing.
     void handleShowMeClick(const backend::VO::NewspaperVO& banner);
+    // The newspaper's ad zone on this platform.
+    [[nodiscard]] static std::string adZone();
     // The quests' link handler sits above the managers: the game root hands it in and takes it back.
     void setLinkOpener(LinkOpener opener) { linkOpener_ = std::move(opener); }
+    // Sends "update_next_reward_tile" on the open page's daily strip; nothing while no page is open.
     void updateNextRewardTile();
+    // The open page hands in its daily strip while it is built and null when it goes; held weakly.
+    void setRewardStrip(const std::shared_ptr<platform::EventDispatcher>& strip) { rewardStrip_ = strip; }
 
     // The once-a-day opening (on "p1_data_arrived").
     void onP1DataArrived();
@@ -57,6 +69,8 @@ private:
     void buildLadder();
 
     LinkOpener linkOpener_;
+    PageOpener pageOpener_;
+    std::weak_ptr<platform::EventDispatcher> rewardStrip_;
     std::map<std::int32_t, Banner> bannerData_;
     std::vector<Reward> ladder_;
     bool initDone_ = false;

@@ -837,6 +837,27 @@ TEST_F(ScriptOnServer, TheArcsScriptCollectsTheRevisitCharacterFromItsDescriptio
     }
 }
 
+// tests/hub/newspaper.script: the newspaper building opens the newspaper, today's reward is
+// collected by a tap and a second tap sends nothing; the server granted it once, refusing nothing.
+TEST_F(ScriptOnServer, TheNewspaperScriptCollectsTodaysBonusOnce) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "hub" / "newspaper.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "newspaper: today 1 of 7, collected yes, redeem calls 1") << out;
+    int redeems = 0, refused = 0;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") != "batch") {
+            continue;
+        }
+        for (const auto& c : r.value("commands", nlohmann::json::array())) {
+            redeems += c.is_string() && c.get<std::string>() == "user.redeemDailyBonus" ? 1 : 0;
+        }
+        for (const auto& e : r.value("errors", nlohmann::json::array())) {
+            refused += e.value("command", "") == "user.redeemDailyBonus" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(redeems, 1) << out;
+    EXPECT_EQ(refused, 0) << out;
+}
+
 // tests/scenes/tally.script: the garden's tile, its intro's Play and every listed object tapped,
 // then the tally to its final page, whose total is the finish line's; the intro and the final page
 // against their pictures (VESS_UPDATE_GOLDEN=1 writes them again; look at them before committing).

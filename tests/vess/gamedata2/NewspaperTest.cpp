@@ -1,8 +1,7 @@
 #include "GameDataFixture.h"
 #include "backend/VO/LocationVO.h"
-#include "backend/seams/INewspaperView.h"
 #include "backend/seams/ITutorialProbe.h"
-#include "platform/core/Error.h"
+#include "platform/core/DebugOutput.h"
 #include "platform/display/Capabilities.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/SettingsStore.h"
@@ -42,11 +41,9 @@ struct FakeServerTime : r51core::utils::IServerTimeSource {
     [[nodiscard]] std::optional<double> serverTime() const override { return now; }
 };
 
-class RecordingNewspaperView : public backend::seams::INewspaperView {
-public:
+// The page the game root hands the manager, counted.
+struct RecordingNewspaperView {
     int opened = 0;
-    void show() override { ++opened; }
-    void updateNextRewardTile() override {}
 };
 
 class FakeTutorial : public backend::seams::ITutorialProbe {
@@ -91,7 +88,7 @@ protected:
         platform::Capabilities::setApplicationVersion("1.2.3", "1.2.3");
         r51core::managers::DeviceConfigManager::instance().reset();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::INewspaperView>(view);
+        paper.setPageOpener([view = view] { ++view->opened; });
         seams.set<backend::seams::ITutorialProbe>(tutorial);
         // The hub's first update has come (the start-up data's hub record).
         vess::managers::DavaveInfoSyncManager::instance().applyHubRecord(Value::object());
@@ -111,6 +108,7 @@ protected:
         platform::SettingsStore::closeAll();
         platform::FileStore::instance().reset();
         paper.setLinkOpener(nullptr);
+        paper.setPageOpener(nullptr);
         vess::managers::hog::HogStaticDataManager::instance().reset();
     }
 
@@ -240,6 +238,9 @@ TEST_F(NewspaperTest, BelowTheMinimumLevelTheDayIsUsedUp) {
 }
 
 TEST_F(NewspaperTest, BannerActionIsValidatedBeforePopupsClose) {
+    std::vector<std::string> traced;
+    auto oldSink =
+        platform::DebugOutput::setSink([&traced](std::string_view line) { traced.emplace_back(line); });
     struct Case {
         const char* type;
         const char* target;
@@ -283,15 +284,15 @@ TEST_F(NewspaperTest, BannerActionIsValidatedBeforePopupsClose) {
         NewspaperVO banner;
         banner.action_type = c.type;
         banner.action_data = c.target;
-        try {
-            paper.handleShowMeClick(banner);
-            ADD_FAILURE() << "expected an error";
-        } catch (const platform::Error& e) {
-            EXPECT_EQ(std::string(e.what()), c.error);
-        }
+        traced.clear();
+        // Static data the client cannot follow: the tap is logged and ignored, never thrown out of
+        // the tap handler.
+        EXPECT_NO_THROW(paper.handleShowMeClick(banner));
+        EXPECT_NE(std::find(traced.begin(), traced.end(), c.error), traced.end()) << c.error;
         EXPECT_TRUE(popupQueue->shown.empty()) << "nothing closed for an invalid action";
         EXPECT_TRUE(links->followed.empty());
     }
+    platform::DebugOutput::setSink(std::move(oldSink));
 }
 
 TEST_F(NewspaperTest, BannersAndPromotionalSchedules) {

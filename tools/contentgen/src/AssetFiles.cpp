@@ -8,6 +8,7 @@
 #include "CraftDetailsPages.h"
 #include "CraftDetailsItems.h"
 #include "CraftSlotArt.h"
+#include "HubPagesArt.h"
 #include "HubPageArt.h"
 #include "HudArt.h"
 #include "KingdomUnlockArt.h"
@@ -112,7 +113,11 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             out.spec.file += ".clip";
         }
         for (const auto& label : lib.labels) {
-            auto designed = pageArtSymbol(label);
+            // The newspaper's and the house's own files first: "KingdomTile" has a workshop design too.
+            auto designed = hubPagesArtSymbol(out.spec.file, label);
+            if (!designed) {
+                designed = pageArtSymbol(label);
+            }
             if (!designed) {
                 designed = popupArtSymbol(label);
             }
@@ -202,6 +207,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             addWorkshopArtHelpers(out.spec);
         }
         addNavButtonArtHelpers(out.spec);
+        addHubPagesArtHelpers(out.spec);
         addHubPageArtHelpers(out.spec);
         addCraftDetailsItemsArtHelpers(out.spec);
         out.packaged = lib.packaged;

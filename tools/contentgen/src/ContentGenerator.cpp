@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "ConversationArt.h"
+#include "HubPagesArt.h"
 #include "KingdomUnlockArt.h"
 #include "MapArt.h"
 #include "OverlayArt.h"
@@ -642,9 +643,6 @@ void ContentGenerator::buildWorld() {
              {"maximum_energy_fb", std::to_string(MAXIMUM_ENERGY)},
              {"energy_regenerate_amount_fb", std::to_string(ENERGY_REGENERATE_AMOUNT)},
              {"energy_regenerate_interval_fb", std::to_string(ENERGY_REGENERATE_INTERVAL)},
-             // The newspaper's daily bonus, by comeback day: a material, then two of another.
-             {"daily_bonus_reward_list", materials_[0] + "," + materials_[1] + "*2"},
-             {"min_level_to_show_newspaper", "1"},
              // The HUD menu: the badge and the message centre from level 3; the gifts page from 3 friends.
              {"min_level_show_message_notice", "3"},
              {"min_friends_to_default_gift", "3"},
@@ -698,6 +696,10 @@ void ContentGenerator::buildWorld() {
                                               {"action_type", S("none")},
                                               {"action_data", S("")},
                                               {"image_url", S("welcome")}}));
+    // The newspaper's banners and rules, its page's and the house page's texts.
+    for (auto& [table, row] : hubPagesRows(materials_, kingdoms_.at(1)))
+        addRow(table, std::move(row));
+    addHubPagesTexts(texts_en_);
     addRow("PromotionalEventVO",
            obj("PromotionalEventVO",
                {{"key", S("spring_fair")}, {"type", S("sale")}, {"start_date", N(0)}, {"end_date", N(0)}}));

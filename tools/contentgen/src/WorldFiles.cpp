@@ -16,6 +16,7 @@
 #include "ConversationArt.h"
 #include "CraftingWorld.h"
 #include "EffectArt.h"
+#include "HubPagesArt.h"
 #include "KingdomArcsArt.h"
 #include "MapArt.h"
 #include "OverlayArt.h"
@@ -407,6 +408,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeSceneTileArt(out);
     writeSceneLoopFiles(out);
     writeProgressionPopupFiles(out);
+    writeHubPagesPictures(out, buildings_.at("davave"));
     writeHubPageFiles(out);
     // The map screens' backdrops and the benchmark world.
     writeBackdrops(out, seed_);
@@ -506,6 +508,10 @@ void ContentGenerator::write(const fs::path& out) {
     nlohmann::json np;
     // The server regenerates with the client's rules; a new player starts below the maximum, so
     // the meter counts down from the first minute.
+    // The newspaper's daily bonus, which the server grants as the client's ladder shows it.
+    for (const auto& row : tables_.at("RuleVO"))
+        if (row.str("key") == "daily_bonus_reward_list")
+            world["dailyBonusRewardList"] = row.str("value");
     world["energy"] = {{"maximum", MAXIMUM_ENERGY},
                        {"amount", ENERGY_REGENERATE_AMOUNT},
                        {"interval", ENERGY_REGENERATE_INTERVAL}};

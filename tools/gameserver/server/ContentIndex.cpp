@@ -127,6 +127,7 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
             tradingRecipes_.push_back({t.at("key").get<std::string>(), t.value("category", ""),
                                        t.value("ingredients_list", ""), t.value("trade_output", "")});
         energyByItemMax_ = world.value("energyByItemMax", 0.0);
+        dailyBonusRewardList_ = world.value("dailyBonusRewardList", std::string());
         const auto& np = world.at("newPlayer");
         const auto& st = np.at("stats");
         seed_.stats = {st.at("ingame_cash").get<double>(), st.at("real_cash").get<double>(),

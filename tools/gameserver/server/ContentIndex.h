@@ -126,6 +126,8 @@ public:
     [[nodiscard]] const TradingRecipeRow* tradingRecipe(const std::string& key) const;
     // The most energy a bought item may bring a player to; 0: no limit.
     [[nodiscard]] double energyByItemMax() const { return energyByItemMax_; }
+    // The rule game/daily_bonus_reward_list; empty when the content has none.
+    [[nodiscard]] const std::string& dailyBonusRewardList() const { return dailyBonusRewardList_; }
     // The first level of each building of an island, in the static data's order.
     [[nodiscard]] std::vector<std::string> firstLevelsOfIsland(const std::string& island) const;
     // The A/B test values every player is given, by test key.
@@ -159,6 +161,7 @@ private:
     std::vector<QuestMacroRow> questMacros_;
     std::vector<TradingRecipeRow> tradingRecipes_;
     double energyByItemMax_ = 0;
+    std::string dailyBonusRewardList_;
     std::map<std::string, long> revisions_;
     std::map<std::string, std::string> abTests_;
 };

@@ -19,6 +19,7 @@
 #include "BoundedHttpServer.h"
 #include "ContentIndex.h"
 #include "CraftingCalls.h"
+#include "DailyBonusCalls.h"
 #include "TheaterCalls.h"
 #include "FriendRoster.h"
 #include "HubRecord.h"
@@ -171,6 +172,8 @@ struct GameServer::Impl {
     std::map<std::int64_t, double> meterPaid;
     // Every player's friends, their stored hubs and the helps between them (FriendRoster.cpp).
     FriendRoster friends;
+    // The server day each player last redeemed the newspaper's daily bonus on (DailyBonusCalls.cpp).
+    DailyBonusLedger dailyBonus;
 
     std::mutex stopMu;
     std::condition_variable stopCv;
@@ -448,7 +451,7 @@ struct GameServer::Impl {
         hub.craftHelpers = helpers.craft;
         const auto paid = meterPaid.find(uid);
         hub.lastMeterPercentLevel = paid == meterPaid.end() ? 0 : paid->second;
-        hub.dailyBonusRedeemed = false;
+        hub.dailyBonusRedeemed = dailyBonus.redeemedOn(uid, DailyBonusLedger::dayOf(nowWhole()));
         hub.comebackCount = 1;
         return buildHubRecord(hub);
     }
@@ -840,6 +843,25 @@ struct GameServer::Impl {
         found->structure_type_key = type->upgrade_to;
         found->last_action_timestamp = now;
         payload.set("upgradedStructureVO", structureVO(*found));
+    }
+
+    // "user.redeemDailyBonus" (no arguments): today's entry of the daily list, once per server day;
+    // every player comes back on their first day here (comeback count 1, as the hub record says).
+    void redeemDailyBonus(CallContext& ctx, const std::string& cmd, const std::vector<Value>& a) {
+        if (!a.empty())
+            throw CallError{ERR_BAD_ARGUMENTS, cmd + " takes no arguments"};
+        const auto uid = ctx.player.user_id;
+        const auto day = DailyBonusLedger::dayOf(nowWhole());
+        if (dailyBonus.redeemedOn(uid, day))
+            throw CallError{ERR_LIMIT, "the daily bonus is already redeemed today"};
+        const std::string entry = dailyBonusEntry(content.dailyBonusRewardList(), 1);
+        if (entry.empty())
+            throw CallError{ERR_SERVER, "the content has no daily bonus list"};
+        Stats st = store.stats(uid);
+        grantReward(ctx, st, entry);
+        store.setStats(uid, st);
+        dailyBonus.redeem(uid, day);
+        ctx.topLevel.set("userStatsVO", statsVO(uid));
     }
 
     // "davaveIsland.getFriendDetails": a friend's stored hub (FriendRoster.cpp).
@@ -1726,6 +1748,8 @@ struct GameServer::Impl {
             upgradeStructure(ctx, payload, cmd, a);
         } else if (cmd == "structure.upgradeSpecialStructure") {
             upgradeSpecialStructure(ctx, payload, cmd, a);
+        } else if (cmd == "user.redeemDailyBonus") {
+            redeemDailyBonus(ctx, cmd, a);
         } else if (cmd.rfind("crafting.", 0) == 0) {
             crafting(ctx, payload, cmd, a);
         } else if (cmd == "feature.getT3SceneBtnsInfo" || cmd == "feature.updateT3SceneBtnsInfo") {

@@ -597,6 +597,12 @@ void StructureEntity::openUpgradeStructurePopup() {
     }
 }
 
+void StructureEntity::upgradeStructure(int targetLevel, const std::string& baseKey) {
+    if (auto c = std::dynamic_pointer_cast<fsm::gameplaycontrollers::BaseGameplayController>(_gameplayCtrl)) {
+        c->upgradeStructure(targetLevel, baseKey);
+    }
+}
+
 void StructureEntity::toggleCharStructure(bool visible) {
     if (isCharacter() && _renderer) {
         _renderer->setVisible(visible);

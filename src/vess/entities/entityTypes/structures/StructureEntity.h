@@ -89,6 +89,7 @@ public:
     void showLock() override;
     void showUnlockHint() override;
     void openUpgradeStructurePopup() override;
+    void upgradeStructure(int targetLevel, const std::string& baseKey) override;
     void toggleCharStructure(bool visible);
     void toggleLights(bool on);
     void pauseAnimations();
