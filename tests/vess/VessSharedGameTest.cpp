@@ -768,7 +768,6 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "QuestCommands::registerCommands",
                                         "CraftCommand::registerCommand",
                                         "CraftSlotsCommands::registerSubcommands",
-                                        "CraftDetailsPages::registerPages and registerSubcommands",
                                         "stage scale mode noScale, quality high",
                                         "ABTestManager::initialize",
                                         "GameStatus GameLoaded",
