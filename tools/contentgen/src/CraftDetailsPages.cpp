@@ -187,9 +187,6 @@ void ContentGenerator::addCraftDetailsPages() {
     en["generic"]["CRAFTED_EVERYTHING_DESCRIPTION"] = "You have crafted everything this kingdom holds.";
     en["crafting"]["CRAFT_NOW_BTN"] = "Craft now";
     en["crafting"]["UPDGRADE_NOW_BTN"] = "Upgrade now";
-    en["generic"]["UPGRADE"] = "Upgrade";
-    en["generic"]["level"] = "level";
-    en["generic"]["TO"] = "to";
 }
 
 } // namespace contentgen
