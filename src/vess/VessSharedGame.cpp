@@ -276,8 +276,15 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          [](VessSharedGame&) {
              seams().set<ICraftingBuildings>(
                  std::make_shared<vess::crafts::ui::tiles::CraftOutputTileDrawer>());
+             // The details pages in the workshop's registry, and `craft details`.
+             vess::crafts::ui::views::CraftDetailsPages::registerPages();
+             vess::crafts::ui::views::CraftDetailsPages::registerSubcommands();
          },
-         [](VessSharedGame&) { seams().set<ICraftingBuildings>(nullptr); }},
+         [](VessSharedGame&) {
+             vess::crafts::ui::views::CraftDetailsPages::removeSubcommands();
+             vess::crafts::ui::views::CraftDetailsPages::unregisterPages();
+             seams().set<ICraftingBuildings>(nullptr);
+         }},
         // The managers and the transitions sit below the world engine, so its parts are handed in.
         {"the world engine handed to the islands, the buildings and the transitions: WorldEngineAdapter",
          [](VessSharedGame& g) {
@@ -955,11 +962,6 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::crafts::managers::CraftCommand::registerCommand(); }},
         {"CraftSlotsCommands::registerSubcommands",
          [](VessSharedGame&) { vess::crafts::ui::popups::CraftSlotsCommands::registerSubcommands(); }},
-        {"CraftDetailsPages::registerPages and registerSubcommands",
-         [](VessSharedGame&) {
-             vess::crafts::ui::views::CraftDetailsPages::registerPages();
-             vess::crafts::ui::views::CraftDetailsPages::registerSubcommands();
-         }},
         {"stage scale mode noScale, quality high",
          [](VessSharedGame& g) {
              g.stage_.setScaleMode("noScale");

@@ -773,7 +773,6 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "KingdomArcsCommand::registerCommand",
                                         "CraftCommand::registerCommand",
                                         "CraftSlotsCommands::registerSubcommands",
-                                        "CraftDetailsPages::registerPages and registerSubcommands",
                                         "stage scale mode noScale, quality high",
                                         "ABTestManager::initialize",
                                         "GameStatus GameLoaded",

@@ -28,8 +28,9 @@ public:
     // 0 while the character cannot be crafted yet.
     [[nodiscard]] virtual int getCharacterStatus(const VO::CraftingRecipeBaseVO& recipe) const = 0;
     // The recipe's output tile drawn into a transparent picture of its size, its buttons hidden;
-    // `onImage` runs once, when the tile's picture has loaded. Until the workshop's details pages
-    // are built there is no tile to draw, which is why this has its body here: no picture comes.
+    // `onImage` runs once, when the tile's picture has loaded. Only the workshop's tiles can draw
+    // one (the game root installs them); a double that has no tile to draw keeps this body, and no
+    // picture comes.
     virtual void drawCraftOutputTile(const std::shared_ptr<VO::CraftingRecipeBaseVO>& recipe,
                                      std::function<void(std::shared_ptr<platform::BitmapData>)> onImage) {
         static_cast<void>(recipe);

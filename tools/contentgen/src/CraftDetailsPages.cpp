@@ -185,9 +185,8 @@ void ContentGenerator::addCraftDetailsPages() {
     en["crafting"]["SCENE_DIS_LABEL"] = "Scenes of the %LOC_NAME%";
     en["generic"]["CRAFTED_EVERYTHING_COMPLETED"] = "Complete!";
     en["generic"]["CRAFTED_EVERYTHING_DESCRIPTION"] = "You have crafted everything this kingdom holds.";
-    en["generic"]["UPGRADE"] = "Upgrade";
-    en["generic"]["level"] = "level";
-    en["generic"]["TO"] = "to";
+    en["crafting"]["CRAFT_NOW_BTN"] = "Craft now";
+    en["crafting"]["UPDGRADE_NOW_BTN"] = "Upgrade now";
 }
 
 } // namespace contentgen

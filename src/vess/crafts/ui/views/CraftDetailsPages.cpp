@@ -38,6 +38,17 @@ void CraftDetailsPages::registerPages() {
                                tutorialPage<CraftCharacterDetailsViewTutorial>());
 }
 
+void CraftDetailsPages::unregisterPages() {
+    auto& views = CraftViewManager::instance();
+    for (const char* type :
+         {CraftViewTypeEnum::CRAFT_DETAILS_PAGE_VIEW, CraftViewTypeEnum::UPGRADE_DETAILS_PAGE_VIEW,
+          CraftViewTypeEnum::CRAFT_COMPLETED_EVERYTHING_PAGE_VIEW}) {
+        views.registerPage(type, {});
+    }
+    views.registerTutorialPage(CraftViewTypeEnum::CRAFT_DETAILS_PAGE_VIEW_TUTORIAL, nullptr);
+    views.registerTutorialPage(CraftViewTypeEnum::CRAFT_CHARACTER_DETAILS_PAGE_VIEW_TUTORIAL, nullptr);
+}
+
 void CraftDetailsPages::registerSubcommands() {
     managers::CraftCommand::addSubcommand(NAME, &CraftDetailsPages::details, "KEY");
 }

@@ -14,8 +14,10 @@ public:
     static constexpr const char* NAME = "details";
     static constexpr const char* USAGE = "details: craft details KEY";
 
-    // Registering again replaces; a soft restart keeps the registrations.
+    // Registering again replaces; a soft restart keeps the registrations. Unregistering brings the
+    // stand-in pages back.
     static void registerPages();
+    static void unregisterPages();
     static void registerSubcommands();
     static void removeSubcommands();
     // "details: KEY" once the page is up, "details: KEY waits for the hub's data" while the workshop

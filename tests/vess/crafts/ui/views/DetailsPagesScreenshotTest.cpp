@@ -15,6 +15,7 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
+#include "backend/VO/TextLookup.h"
 #include "backend/VO/TransactionItemTypeVO.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -69,6 +70,11 @@ protected:
         }
         r51core::managers::I18nManager::instance().parse(
             readFile(cdn_->content() / "catalog/xml/en_us/text_manager_server.xml"));
+        // Records name themselves through the text store, as the game root wires it.
+        previousTexts_ =
+            backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
+                return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
+            });
         seedCrafting();
         // The generated materials of the run's recipe, and what a new player holds of them.
         Rows materials, items;
@@ -107,6 +113,7 @@ protected:
         inventory.addInventory(held);
     }
     void TearDown() override {
+        backend::VO::TextLookup::setProvider(previousTexts_);
         auto& buildings = vess::managers::structures::PlayerStructureManager::instance();
         buildings.reset();
         buildings.setEntityFactory(nullptr);
@@ -142,6 +149,7 @@ protected:
         return root;
     }
     islandtest::FakeWorld world_;
+    backend::VO::TextLookup::Provider previousTexts_;
 };
 
 TEST_F(DetailsPagesScreenshotTest, AThreeIngredientPageShowsItsRowOnThePaper) {

@@ -12,6 +12,8 @@
 #include "backend/VO/CraftingRecipeGeneralVO.h"
 #include "backend/VO/CraftingRecipeIslandVO.h"
 #include "backend/VO/CraftingRecipeQuestVO.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/SeamRegistry.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/gpu/Juggler.h"
@@ -28,6 +30,7 @@
 #include "vess/crafts/ui/tiles/CraftOutputTile.h"
 #include "vess/crafts/ui/tiles/detailsview/CraftRequirementTile.h"
 #include "vess/crafts/ui/views/CraftDetailsView.h"
+#include "vess/crafts/ui/views/CraftDetailsViewTutorial.h"
 #include "vess/crafts/ui/views/PendingStructureUpgrade.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/WorldEvents.h"
@@ -307,6 +310,45 @@ TEST_F(DetailsPages, AStartThatSentNothingLeavesTheOutputTilesButtonsEnabled) {
         EXPECT_FALSE(tile->isWaitingForServer());
     }
     page->dispose();
+}
+
+class LastTutorial final : public backend::seams::ITutorialProbe {
+public:
+    std::string key;
+    std::vector<std::string> events;
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+    [[nodiscard]] std::string getKey() const override { return key; }
+    void dispatchTutorialEvent(const std::string& type) override { events.push_back(type); }
+};
+
+// The tutorial's recipe page keeps the tile of "qel_vornak_object_1" (none without it) and no page
+// holder; a recipe page's title is the workshop's only while "qel_kingdom_quest_2" is the last
+// tutorial started.
+TEST_F(DetailsPages, TheTutorialsPageKnowsItsTileAndTheTitleFollowsTheLastTutorial) {
+    auto tutorial = std::make_shared<LastTutorial>();
+    backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
+    using vess::crafts::ui::views::CraftDetailsViewTutorial;
+    const auto withObject = general("t1", "a*1,qel_vornak_object_1*1", "charm*1");
+    auto page = WaitingForAssetsSprite::create<CraftDetailsViewTutorial>(GENERAL, withObject);
+    ASSERT_EQ(page->tiles().size(), 2U) << "a page made with its recipe builds its row at once";
+    EXPECT_EQ(page->vornakObject1Tile(), page->tiles()[1]);
+    page->setData(request(withObject, GENERAL));
+    ASSERT_EQ(page->tiles().size(), 2U);
+    EXPECT_EQ(page->vornakObject1Tile(), page->tiles()[1]) << "the tile of the row built again";
+    page->setParentHolder(nullptr);
+    EXPECT_FALSE(page->parentHolder());
+    auto without =
+        WaitingForAssetsSprite::create<CraftDetailsViewTutorial>(GENERAL, general("t2", "a*1", "charm*1"));
+    EXPECT_FALSE(without->vornakObject1Tile());
+
+    for (const auto& [key, titled] : std::vector<std::pair<std::string, bool>>{
+             {"", false}, {"qel_kingdom_quest_2", true}, {"another_tutorial", false}}) {
+        SCOPED_TRACE(key);
+        tutorial->key = key;
+        EXPECT_EQ(page->getTitle().empty(), !titled);
+    }
+    page->dispose();
+    without->dispose();
 }
 
 // The upgrade asked for from another kingdom waits for that kingdom's island view: other view modes
