@@ -182,7 +182,7 @@ void ContentGenerator::addCraftDetailsPages() {
     // The pages' texts, with the variables their pages set.
     en["crafting"]["CRAFT_RECIPE_DESC"] = "Craft the %title%";
     en["crafting"]["UPGRADE_DIS_ENERGY_LABEL"] = "less energy for every scene";
-    en["crafting"]["SCENE_DIS_LABEL"] = "Scenes of the %LOC_NAME%";
+    en["crafting"]["SCENE_DIS_LABEL"] = "Scenes of %LOC_NAME%";
     en["generic"]["CRAFTED_EVERYTHING_COMPLETED"] = "Complete!";
     en["generic"]["CRAFTED_EVERYTHING_DESCRIPTION"] = "You have crafted everything this kingdom holds.";
     en["crafting"]["CRAFT_NOW_BTN"] = "Craft now";
