@@ -28,11 +28,6 @@ std::shared_ptr<components::hud::ToDavaveButton> hubButton() {
 
 } // namespace
 
-VovidavuPopupController& VovidavuPopupController::instance() {
-    static VovidavuPopupController controller;
-    return controller;
-}
-
 bool VovidavuPopupController::onWorldMap() {
     const auto& island = islands().getActiveIsland();
     return !island || *island == WORLD;

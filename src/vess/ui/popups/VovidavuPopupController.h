@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
 
 namespace platform {
 class Event;
@@ -19,14 +20,14 @@ class HubButtonHighlight;
 // the player to the hub. The timer lock is released whenever a flow ends: the tap, the player
 // already on the hub, or the highlight ended another way (back key, the button gone, the world
 // map left). One controller for the process.
-class VovidavuPopupController {
+class VovidavuPopupController : public platform::Singleton<VovidavuPopupController> {
+    friend Singleton;
+
 public:
     static constexpr const char* HUB = "davave";
     static constexpr const char* WORLD = "world";
     static constexpr const char* HOG_VIEW = "hog_view";
     static constexpr const char* DAVAVE_BUTTON_READY = "davave_button_ready";
-
-    [[nodiscard]] static VovidavuPopupController& instance();
 
     void onShowMeClicked(platform::Event* event = nullptr);
     // The tap inside the highlight.
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] const std::shared_ptr<HubButtonHighlight>& highlight() const { return highlight_; }
     // Ends a flow in any state, releasing the lock (a soft restart, a test).
     void endFlow();
+    // A soft restart ends the flow; the scene exit stays, the game root handed it in.
+    void reset() { endFlow(); }
 
 private:
     VovidavuPopupController() = default;
