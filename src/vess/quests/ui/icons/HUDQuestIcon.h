@@ -73,6 +73,8 @@ public:
     void dispose() override;
 
 protected:
+    // The tap's pop: the scale to `to` over TWEEN_TIME, then `then` (never on a disposed icon).
+    void pop(double to, std::function<void()> then);
     void addAssetsRequired() override;
     void onAssetsArrived() override;
     void updateLayout() override;
@@ -91,8 +93,6 @@ private:
     void onBannerLastFrame();
     void writeBannerText(const std::string& text, double fieldScale);
     void killTweens();
-    // The tap's pop: the scale to `to` over TWEEN_TIME, then `then`.
-    void pop(double to, std::function<void()> then);
 
     platform::ScopedListener click_;
     platform::ScopedListener newQuest_;

@@ -83,33 +83,11 @@ void T4QuestIcon::onStage() {
     }
 }
 
-void T4QuestIcon::scaleTo(double to, std::function<void()> then) {
-    std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-    auto tween = std::make_shared<platform::gpu::Tween>(static_cast<const void*>(this), TWEEN_TIME);
-    tween->animate(
-        "scale", [this, weak] { return weak.lock() ? scaleX() : 1.0; },
-        [this, weak](double v) {
-            if (weak.lock()) {
-                setScaleX(v);
-                setScaleY(v);
-            }
-        },
-        to);
-    if (then) {
-        tween->setOnComplete([this, weak, then = std::move(then)] {
-            if (weak.lock() && !isDisposed()) {
-                then();
-            }
-        });
-    }
-    vess::ui::ToolkitJuggler::instance().add(tween);
-}
-
 void T4QuestIcon::showPopUp(platform::Event& event) {
     if (isDisposed() || redeemed_) {
         return;
     }
-    scaleTo(POP_SCALE, [this] { scaleTo(1, nullptr); });
+    pop(POP_SCALE, [this] { pop(1, nullptr); });
     auto& manager = quests::managers::QuestManager::instance();
     // The quest as it stands now decides, not the record the icon was made with.
     const auto current = manager.getUserMacroQuestVOByMacroQuestTypeKey(macroQuestKey());

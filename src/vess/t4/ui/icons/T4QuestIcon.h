@@ -27,7 +27,6 @@ protected:
     void onAddTweenFinished(const std::function<void()>& cbf) override;
 
 private:
-    void scaleTo(double to, std::function<void()> then);
     [[nodiscard]] double targetX() const;
 
     platform::Rectangle visibleArea_;
