@@ -3,10 +3,12 @@
 // the unlock animation's hold of the quest flow; the candle waiting for its sound and ending in the
 // night fade; the story picture over the dialogue and through a resize; art that never comes; and
 // the reveal's order, pauses, camera wait and first-kingdom tutorial.
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -260,8 +262,13 @@ TEST_F(KingdomEffectsTest, TheCandleWaitsForItsSoundAndCallsBackAfterTheNightFad
         night.log.clear();
         auto candle = KingdomRevisitQovEffect::create([&] { ++ends; });
         candle->artArrived(art());
-        for (int i = 0; i < 500 && !candle->shown(); ++i) {
+        // The sound's bytes are read off the main thread: besides the loop's turns the read needs
+        // real time, which a loaded machine may be slow to give.
+        for (int i = 0; i < 5000 && !candle->shown(); ++i) {
             time.advance(10);
+            if (!candle->shown()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         }
         ASSERT_TRUE(candle->shown());
         EXPECT_TRUE(vess::audio::AudioManager::instance().IsAudioCreated(KingdomRevisitQovEffect::SOUND));
