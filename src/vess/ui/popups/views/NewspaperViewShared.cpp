@@ -246,7 +246,7 @@ void NewspaperViewShared::populateTopLeftCorner() {
         }
         stripBanners_.push_back(banner);
         entries.emplace_back(
-            [banner] {
+            [banner = banner] {
                 return r51core::assets::WaitingForAssetsSprite::create<NewspaperLeftBannerTile>(banner);
             },
             platform::amf::Value(static_cast<double>(position)));
