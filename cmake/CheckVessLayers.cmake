@@ -25,11 +25,11 @@ set(layers
     device
     events
     stage3DUI
-    datatypes
+    "datatypes|tutorial/datatypes"
     audio
     viz
     util
-    "managers|UserState|quests|crafts/managers|crafts/util|crafts/helpers|crafts/datatypes|kingdomrevisits"
+    "managers|UserState|quests|crafts/managers|crafts/util|crafts/helpers|crafts/datatypes|kingdomrevisits|tutorial"
     "ui|crafts/history|quests/ui|quests/helpers|crafts/ui/components/rewards|t4|kingdomrevisits/popup"
     crafts
     "worldengine|worldengine/collision/rtree"
