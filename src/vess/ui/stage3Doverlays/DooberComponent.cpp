@@ -168,7 +168,7 @@ void DooberComponent::listenForPause() {
 
 void DooberComponent::onPause(platform::Event& e) {
     const auto* event = dynamic_cast<const events::TutorialEvent*>(&e);
-    if (!event || event->data != itemKey_) {
+    if (!event || event->data.asString() != itemKey_) {
         return;
     }
     pauseListener_ = platform::ScopedListener();

@@ -24,7 +24,7 @@ public:
     std::vector<std::string> started;
     platform::ScopedListener listener =
         bus.addEventListener(DooberComponent::DOOBER_STARTED, [this](platform::Event& e) {
-            started.push_back(static_cast<events::TutorialEvent&>(e).data);
+            started.push_back(static_cast<events::TutorialEvent&>(e).data.asString());
         });
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
     platform::EventDispatcher* tutorialBus() override { return &bus; }

@@ -1,0 +1,43 @@
+#include "vess/tutorial/tutorialActions/base/TutorialBaseAction.h"
+
+#include <string>
+
+#include "vess/events/TutorialEvent.h"
+#include "vess/tutorial/TutorialManager.h"
+
+namespace vess::tutorial::tutorialActions {
+
+namespace {
+const std::string& resetType() {
+    static const std::string type(events::TutorialEvent::TUTORIALS_RESET_EVENT);
+    return type;
+}
+} // namespace
+
+void TutorialBaseAction::begin() {
+    // The registration holds the action, so it outlives every callback it arms.
+    TutorialManager::instance().addEventListener(resetType(), shared_from_this(),
+                                                 &TutorialBaseAction::onResetEvent);
+    listening_ = true;
+    startStep();
+}
+
+void TutorialBaseAction::endStep(platform::Event* event) {
+    // Dropping the reset registration may drop the last hold on this action.
+    auto self = shared_from_this();
+    onReset(event);
+    TutorialManager::instance().dispatchEvent(events::TutorialEvent::stepCompleted(stepNum));
+}
+
+void TutorialBaseAction::onReset(platform::Event* /*event*/) {
+    if (!listening_) {
+        return;
+    }
+    listening_ = false;
+    // The registration may be the last hold on this action; keep it for the rest of the call.
+    auto self = shared_from_this();
+    TutorialManager::instance().removeEventListener(resetType(), shared_from_this(),
+                                                    &TutorialBaseAction::onResetEvent);
+}
+
+} // namespace vess::tutorial::tutorialActions
