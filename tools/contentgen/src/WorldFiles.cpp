@@ -12,10 +12,10 @@
 
 #include "BundleWriter.h"
 #include "ContentGenerator.h"
+#include "HubPageArt.h"
 #include "ConversationArt.h"
 #include "CraftingWorld.h"
 #include "EffectArt.h"
-#include "HubPageArt.h"
 #include "HubPagesArt.h"
 #include "KingdomArcsArt.h"
 #include "MapArt.h"
