@@ -798,35 +798,47 @@ TEST_F(ScriptOnServer, TheHubTourScriptVisitsAFriendHelpsItsMeterAndComesBack) {
     EXPECT_EQ(refused, 0) << out;
 }
 
-// tests/kingdoms/arcs.script: a first run makes the player, whom the server then puts at the first
-// kingdom's revisit quest that crafts the light; the second run, on the same device, shows the island
-// at night, crafts the light, redeems the quest under the daylight's banner and collects the revisit
-// character from the revisit description by taps. Each start is sent once and none is refused.
-TEST_F(ScriptOnServer, TheArcsScriptCollectsTheRevisitCharacterFromItsDescription) {
+// tests/kingdoms/arcs.script: a first run makes the player and unlocks the last kingdom by its
+// popup; the server then puts the player at the first kingdom's revisit quest that crafts the
+// light, at the hidden kingdom's last quest and at the last kingdom's revisit quest that unlocks
+// its scene (its story's upgrade done). The second run, on the same device, shows the first kingdom
+// at night, crafts the cloth, redeems the light's quest under the daylight's banner, collects the
+// revisit character with a double tap, reveals the hidden kingdom from its description's collect
+// and unlocks the last kingdom's revisit scene by its building's badge, all by taps. Each craft and
+// unlock is sent once and none is refused.
+TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomAndUnlocksTheScene) {
     server = std::make_unique<LocalServer>(true);
     ASSERT_FALSE(server->base().empty());
     std::filesystem::remove_all(dir.path() / "app");
     server->writeAppDir(dir.path() / "app");
     const auto first = dir.path() / "first.script";
-    std::ofstream(first) << "wait 1000\n";
+    std::ofstream(first) << "wait 2000\ntap_on duskfen\nwait 2000\ntap_on startNow_btn\nwait 3000\n";
     ASSERT_EQ(run(first), 0) << errTail();
-    ASSERT_TRUE(server->placeAtQuest("ashvale_revisit3"));
+    for (const char* quest : {"ashvale_revisit3", "hollowdeep_t4_3", "duskfen_revisit1"}) {
+        ASSERT_TRUE(server->placeAtQuest(quest)) << quest;
+    }
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "arcs.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "arcs: t4 locked, scene locked, revisit collected, characters 1") << out;
-    int unlocks = 0, refused = 0;
+    EXPECT_EQ(lastLineOf(out), "arcs: t4 unlocked, scene unlocked, revisit collected, characters 1") << out;
+    std::map<std::string, int> calls, refusals;
     for (const auto& r : server->records()) {
         if (r.value("kind", "") != "batch") {
             continue;
         }
         for (const auto& c : r.value("commands", nlohmann::json::array())) {
-            unlocks += c.is_string() && c.get<std::string>() == "crafting.startCraft" ? 1 : 0;
+            if (c.is_string()) {
+                ++calls[c.get<std::string>()];
+            }
         }
         for (const auto& e : r.value("errors", nlohmann::json::array())) {
-            refused += e.value("command", "") == "crafting.startCraft" ? 1 : 0;
+            ++refusals[e.value("command", "")];
         }
     }
-    EXPECT_EQ(unlocks, 2) << out << "the light's craft and the character's unlock";
-    EXPECT_EQ(refused, 0) << out;
+    EXPECT_EQ(calls["crafting.startCraft"], 2) << out << "the cloth's craft and the character's unlock, once";
+    EXPECT_EQ(calls["island.unlock"], 2) << out << "the last kingdom and the hidden one";
+    EXPECT_EQ(calls["scene.unlock"], 1) << out;
+    for (const char* command : {"crafting.startCraft", "island.unlock", "scene.unlock"}) {
+        EXPECT_EQ(refusals[command], 0) << command << "\n" << out;
+    }
     // The island at night with its buildings lit, and the daylight's banner.
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     for (const char* shot : {"arcs-night.png", "arcs-banner.png"}) {

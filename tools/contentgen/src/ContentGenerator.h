@@ -88,8 +88,23 @@ private:
     void addHubContent();
     // The theatre, meter and idle hint pages' rows and texts (HubPages.cpp).
     void addHubPagesContent();
-    // The first kingdom's revisit chain, its hub quest, the light craft's rule and the effects' texts.
+    // Every kingdom's revisit chain with its hub quest, the light craft's rule and the effects' texts.
     void addKingdomArcsContent();
+    // The revisit scene and the revisit character of a kingdom that the scene and crafting content
+    // do not make (every kingdom after the first).
+    void addRevisitPlaces(const std::string& kingdom);
+    // A quest line's entry: its task rows (with the tasks' texts), then its macro quest row; the
+    // macro quest's own texts are the caller's.
+    struct QuestLineEntry {
+        struct Task {
+            std::string key, category, data;
+        };
+        std::string key, kingdom, type, prereqs, icon, reward;
+        int sort = 0;
+        std::vector<Task> tasks;
+        std::string skipPrice = "2.5";
+    };
+    void addQuestLineEntry(const QuestLineEntry& entry);
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);
     [[nodiscard]] static std::int64_t todayOfSystemClock();
     // A structure base and its five levels (0 to 4), each upgrade costing `silverStep` silver more

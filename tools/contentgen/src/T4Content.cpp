@@ -73,43 +73,12 @@ void ContentGenerator::addTierFourContent() {
     std::string prereq = "world_quest_2";
     int sort = 200;
     for (const auto& [macro, tasks] : line) {
-        std::string keys;
+        QuestLineEntry entry{macro, kingdom, "t4", prereq, macro, "xp*40", sort++, {}, "3"};
         int n = 1;
         for (const auto& t : tasks) {
-            const std::string key = macro + "_task" + std::to_string(n++);
-            addRow("QuestTypeVO", obj("QuestTypeVO", {{"key", S(key)},
-                                                      {"threshold", N(1)},
-                                                      {"quest_category", S(t.category)},
-                                                      {"category_specific_data", S(t.data)},
-                                                      {"image_url", S("")},
-                                                      {"show_link", N(1)},
-                                                      {"min_level", N(1)},
-                                                      {"is_passive", N(0)},
-                                                      {"real_cash_cost", S("3")}}));
-            en["quest_type"][key + "_title"] = "Task " + key;
-            en["quest_type"][key + "_hint"] = "_blank_";
-            keys += (keys.empty() ? "" : ",") + key;
-            quests_.push_back({key, macro});
+            entry.tasks.push_back({macro + "_task" + std::to_string(n++), t.category, t.data});
         }
-        addRow("VessMacroQuestTypeVO", obj("VessMacroQuestTypeVO", {{"key", S(macro)},
-                                                                    {"image_url", S(macro)},
-                                                                    {"character_url", S("")},
-                                                                    {"unlock_level", N(1)},
-                                                                    {"quest_type_keys", S(keys)},
-                                                                    {"quest_prereq_keys", S(prereq)},
-                                                                    {"reward_key", S("xp*40")},
-                                                                    {"sort", N(sort++)},
-                                                                    {"invisible", N(0)},
-                                                                    {"character_url_redeem", S("")},
-                                                                    {"tutorial_key", S("")},
-                                                                    {"kingdom", S(kingdom)},
-                                                                    {"auto_redeem", N(0)},
-                                                                    {"side_quest", N(0)},
-                                                                    {"priority", N(-1)},
-                                                                    {"auto_trigger", N(1)},
-                                                                    {"trigger_type", S("")},
-                                                                    {"trigger", S("")},
-                                                                    {"type", S("t4")}}));
+        addQuestLineEntry(entry);
         en["macro_quest_type"][macro + "_title"] = "The way to " + kingdom;
         en["macro_quest_type"][macro + "_hint"] = "Craft what the hidden kingdom asks for";
         en["macro_quest_type"][macro + "_intro"] = "_blank_";

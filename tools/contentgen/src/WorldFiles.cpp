@@ -401,8 +401,13 @@ void ContentGenerator::write(const fs::path& out) {
     writeBundles(out, allIslands, buildings_, scenes_, sceneSymbols_);
     writeStructureIslandArt(out, allIslands, buildings_);
     writeEffectArt(out);
-    writeKingdomArcsArt(
-        out, {kingdoms_[1] + "_char_baker", kingdoms_[1] + "_char_smith", kingdoms_[1] + "_char_ghost"});
+    {
+        // The first kingdom's character chain and every later kingdom's revisit character.
+        std::vector<std::string> characters = {kingdoms_[1] + "_char_baker", kingdoms_[1] + "_char_smith"};
+        for (std::size_t ki = 1; ki < kingdoms_.size(); ++ki)
+            characters.push_back(kingdoms_[ki] + "_char_ghost");
+        writeKingdomArcsArt(out, characters);
+    }
     writeOverlayArt(out);
     writeConversationArt(out);
     writeSceneTileArt(out);

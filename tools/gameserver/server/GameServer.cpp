@@ -20,12 +20,12 @@
 #include "ContentIndex.h"
 #include "CraftingCalls.h"
 #include "DailyBonusCalls.h"
-#include "TheaterCalls.h"
 #include "FriendRoster.h"
 #include "HubRecord.h"
 #include "ItemNotation.h"
 #include "PlayerStore.h"
 #include "ServiceTable.h"
+#include "TheaterCalls.h"
 #include "WireJson.h"
 #include "r51core/backend/BuildSecrets.h"
 
@@ -666,7 +666,8 @@ struct GameServer::Impl {
 
     // {"macro_quest": KEY[, "user_id": N]}: the player (the newest session's without an id) stands
     // at KEY: every quest before it in its line, through the prerequisites, is redeemed with its
-    // tasks done, and KEY's tasks are active from 0.
+    // tasks done, and KEY's tasks are active from 0. A building that a redeemed quest upgraded and
+    // that the player holds below that level stands at it, as if the player had upgraded it.
     void handleQuestPosition(const httplib::Request& req, httplib::Response& res) {
         nlohmann::json j = nlohmann::json::parse(req.body, nullptr, false);
         auto bad = [&](const std::string& why) {
@@ -706,6 +707,20 @@ struct GameServer::Impl {
                 }
             for (const auto& task : target->tasks)
                 store.setQuest(uid, {task, target->key, 0, 1});
+            for (const auto* m : before)
+                for (const auto& task : m->tasks) {
+                    const QuestTaskRow* row = content.questTask(task);
+                    const StructureTypeRow* level = row && row->category == "upgrade_location"
+                                                        ? content.structureType(row->data)
+                                                        : nullptr;
+                    if (!level)
+                        continue;
+                    for (const auto& building : store.structures(uid)) {
+                        const StructureTypeRow* held = content.structureType(building.structure_type_key);
+                        if (held && held->base == level->base && held->level < level->level)
+                            store.setStructureType(uid, building.structure_id, level->key, nowWhole());
+                    }
+                }
         });
         res.set_content(nlohmann::json{{"user_id", uid}, {"redeemed", before.size()}}.dump(),
                         "application/json");

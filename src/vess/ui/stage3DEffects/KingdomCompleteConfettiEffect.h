@@ -69,7 +69,6 @@ private:
     void releaseBlocker();
     [[nodiscard]] platform::Rectangle screenRect() const;
 
-    Callback callback_;
     bool revisit_ = false;
     bool blocking_ = false;
     std::string islandKey_;

@@ -42,7 +42,6 @@ private:
     void onDialogueEnded();
     void forEachClip(bool play);
 
-    Callback callback_;
     std::shared_ptr<platform::gpu::Quad> quad_;
     platform::ScopedListener dialogueEnded_;
     platform::ScopedListener resized_;

@@ -12,7 +12,6 @@
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
-#include "vess/ui/stage3DEffects/QuestFlowHold.h"
 
 namespace vess::ui::stage3DEffects {
 
@@ -29,8 +28,7 @@ std::shared_ptr<KingdomRevisitQovEffect> KingdomRevisitQovEffect::create(Callbac
     if (const auto hud = hudSprite()) {
         hud->hide(true);
     }
-    QuestFlowHold::hold();
-    effect->holding_ = true;
+    effect->holdQuestFlow();
     effect->begin(FOLDER);
     return effect;
 }
@@ -63,23 +61,9 @@ void KingdomRevisitQovEffect::tryDisplay() {
     playClipOnce([this] { onClipComplete(); });
 }
 
-void KingdomRevisitQovEffect::releaseQuestFlow() {
-    if (holding_) {
-        holding_ = false;
-        QuestFlowHold::release();
-    }
-}
-
 void KingdomRevisitQovEffect::onClipComplete() {
-    releaseQuestFlow();
-    auto callback = std::move(callback_);
-    callback_ = nullptr;
     auto* screen = kingdomrevisits::KingdomRevisitsManager::instance().islandScreen();
-    if (root_ && container_) {
-        container_->removeChild(root_.get());
-    }
-    leaveLayer();
-    dispose();
+    auto callback = endAndTakeCallback();
     // The night fade outlives the effect: the callback is the screen's from here.
     if (screen != nullptr && screen->islandOnScreen()) {
         screen->setNight(true, true, std::move(callback));
@@ -90,25 +74,12 @@ void KingdomRevisitQovEffect::onClipComplete() {
 
 void KingdomRevisitQovEffect::onArtFailed() {
     korvex::KorvexHub::log().warn("KingdomRevisitQovEffect", "the candle's bundle did not load: %s", FOLDER);
-    releaseQuestFlow();
     if (const auto hud = hudSprite()) {
         hud->show(true);
     }
-    auto callback = std::move(callback_);
-    callback_ = nullptr;
-    dispose();
-    if (callback) {
+    if (auto callback = endAndTakeCallback()) {
         callback();
     }
-}
-
-void KingdomRevisitQovEffect::dispose() {
-    if (isDisposed()) {
-        return;
-    }
-    releaseQuestFlow();
-    callback_ = nullptr;
-    OneShotEffect::dispose();
 }
 
 } // namespace vess::ui::stage3DEffects

@@ -14,7 +14,6 @@ namespace vess::ui::stage3DEffects {
 // without an island map). A bundle that does not load gives everything back and calls back.
 class KingdomRevisitQovEffect final : public OneShotEffect {
 public:
-    using Callback = std::function<void()>;
     static constexpr const char* FOLDER = "$CATALOG$/assets/effects/KingdomRevisitQovEffect/$OS$/$SCALE$/";
     static constexpr const char* SOUND = "$CATALOG$/sounds/SFX/BV_SFX_QovCandle.mp3";
 
@@ -22,7 +21,6 @@ public:
 
     KingdomRevisitQovEffect() = default;
     [[nodiscard]] bool shown() const { return shown_; }
-    void dispose() override;
 
 protected:
     void onArtArrived() override;
@@ -31,13 +29,10 @@ protected:
 private:
     void tryDisplay();
     void onClipComplete();
-    void releaseQuestFlow();
 
-    Callback callback_;
     bool visualsReady_ = false;
     bool soundReady_ = false;
     bool shown_ = false;
-    bool holding_ = false;
 };
 
 } // namespace vess::ui::stage3DEffects

@@ -6,15 +6,13 @@
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/gpu/Sprite.h"
-#include "vess/ui/stage3DEffects/QuestFlowHold.h"
 
 namespace vess::ui::stage3DEffects {
 
 std::shared_ptr<KingdomUnlockEffect> KingdomUnlockEffect::create(Callback callback) {
     auto effect = std::make_shared<KingdomUnlockEffect>();
     effect->callback_ = std::move(callback);
-    QuestFlowHold::hold();
-    effect->holding_ = true;
+    effect->holdQuestFlow();
     effect->begin(FOLDER);
     return effect;
 }
@@ -34,33 +32,10 @@ void KingdomUnlockEffect::onArtFailed() {
     finish();
 }
 
-void KingdomUnlockEffect::releaseQuestFlow() {
-    if (holding_) {
-        holding_ = false;
-        QuestFlowHold::release();
-    }
-}
-
 void KingdomUnlockEffect::finish() {
-    if (root_ && container_) {
-        container_->removeChild(root_.get());
-    }
-    releaseQuestFlow();
-    auto callback = std::move(callback_);
-    callback_ = nullptr;
-    dispose();
-    if (callback) {
+    if (auto callback = endAndTakeCallback()) {
         callback();
     }
-}
-
-void KingdomUnlockEffect::dispose() {
-    if (isDisposed()) {
-        return;
-    }
-    releaseQuestFlow();
-    callback_ = nullptr;
-    OneShotEffect::dispose();
 }
 
 } // namespace vess::ui::stage3DEffects

@@ -12,13 +12,11 @@ namespace vess::ui::stage3DEffects {
 // lets the quest flow go on, disposes itself and then calls back, each once.
 class KingdomUnlockEffect final : public OneShotEffect {
 public:
-    using Callback = std::function<void()>;
     static constexpr const char* FOLDER = "$CATALOG$/assets/effects/KingdomUnlockEffect/$OS$/$SCALE$/";
 
     [[nodiscard]] static std::shared_ptr<KingdomUnlockEffect> create(Callback callback = nullptr);
 
     KingdomUnlockEffect() = default;
-    void dispose() override;
 
 protected:
     void onArtArrived() override;
@@ -26,10 +24,6 @@ protected:
 
 private:
     void finish();
-    void releaseQuestFlow();
-
-    Callback callback_;
-    bool holding_ = false;
 };
 
 } // namespace vess::ui::stage3DEffects

@@ -10,6 +10,7 @@
 #include "vess/common/GpuAppSize.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/stage3DEffects/QuestFlowHold.h"
 
 namespace vess::ui::stage3DEffects {
 
@@ -85,6 +86,31 @@ std::function<void()> OneShotEffect::guarded(std::function<void()> fn) {
     };
 }
 
+void OneShotEffect::holdQuestFlow() {
+    if (!holdingQuestFlow_) {
+        holdingQuestFlow_ = true;
+        QuestFlowHold::hold();
+    }
+}
+
+void OneShotEffect::releaseQuestFlow() {
+    if (holdingQuestFlow_) {
+        holdingQuestFlow_ = false;
+        QuestFlowHold::release();
+    }
+}
+
+OneShotEffect::Callback OneShotEffect::endAndTakeCallback() {
+    if (root_ && container_ && root_->parent() == container_.get()) {
+        container_->removeChild(root_.get());
+    }
+    releaseQuestFlow();
+    auto callback = std::move(callback_);
+    callback_ = nullptr;
+    dispose();
+    return callback;
+}
+
 double OneShotEffect::stageWidth() {
     return common::GpuAppSize::width();
 }
@@ -108,6 +134,8 @@ void OneShotEffect::dispose() {
     }
     // Alive to the end of this call, however the last reference goes.
     auto keep = std::move(self_);
+    releaseQuestFlow();
+    callback_ = nullptr;
     clipComplete_ = platform::ScopedListener();
     if (clip_) {
         clip_->stop();

@@ -22,6 +22,8 @@ namespace vess::ui::stage3DEffects {
 // callback of the bundle, the clip or a timer reaches it once it is disposed.
 class OneShotEffect : public stage3DUI::Stage3DUIComponent {
 public:
+    using Callback = std::function<void()>;
+
     // What the bundle's arrival does with its root; a test hands in a root of its own clips.
     void artArrived(std::shared_ptr<platform::gpu::Sprite> root);
     // What a bundle that fails to load does.
@@ -52,6 +54,16 @@ protected:
     [[nodiscard]] static double uiScaleFactor();
     // `fn` wrapped so that it does nothing once the effect is disposed.
     [[nodiscard]] std::function<void()> guarded(std::function<void()> fn);
+    // Holds the quest dialogues until the effect lets them go on, once, at its end or disposal.
+    void holdQuestFlow();
+    void releaseQuestFlow();
+    // The end every effect with a callback shares: the art leaves its container, the quest flow
+    // goes on, the effect is disposed, and the callback (taken first, so that it runs once) is
+    // handed back for the caller to run after all that.
+    [[nodiscard]] Callback endAndTakeCallback();
+
+    // Runs at most once: taken at the end, dropped at disposal.
+    Callback callback_;
 
     std::shared_ptr<platform::gpu::Sprite> root_;
     std::shared_ptr<assets::data::AssetClip> clip_;
@@ -60,6 +72,7 @@ protected:
 private:
     std::shared_ptr<OneShotEffect> self_;
     platform::ScopedListener clipComplete_;
+    bool holdingQuestFlow_ = false;
 };
 
 } // namespace vess::ui::stage3DEffects

@@ -342,9 +342,10 @@ void Stage3DSceneUnlockReadyOverlay::glowEnd() {
             }
         }
     });
-    // One after the other: the shrink starts when the swell has ended.
-    grow->setOnComplete([shrink] { ToolkitJuggler::instance().add(shrink); });
+    // Both start now: the shrink's delay runs over the swell, so the picture is gone 0.35 s after
+    // the glow.
     juggler.add(grow);
+    juggler.add(shrink);
 }
 
 void Stage3DSceneUnlockReadyOverlay::tileStep() {

@@ -1,7 +1,10 @@
 // The tier-4 kingdoms' overlays on the generated art: the scene-unlock badge, which waits for the
-// crafted item's picture and, when asked, for the kingdom object's crafting effect; and the island
-// quest picture, which keeps the first quest given before its symbol has come.
+// crafted item's picture and, when asked, for the kingdom object's crafting effect; its unlock
+// sequence on the virtual clock (the glow's and the tile's ends are identity-free events, sent here);
+// and the island quest picture, which keeps the first quest given before its symbol has come.
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,15 +13,20 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "gallerysupport/QuestSeed.h"
+#include "platform/core/MainLoop.h"
 #include "platform/display/BitmapData.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/ui/layering/Layer.h"
+#include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DQuestOverlay.h"
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DSceneUnlockReadyOverlay.h"
+#include "vess/ui/tiles/SceneUnlockedTile.h"
 #include "vess/worldengine/WorldArtCdnFixture.h"
 
 namespace {
 
+using vess::ui::SceneUnlockedTile;
 using vess::ui::stage3Doverlays::worldobjects::Stage3DBaseWorldObjectOverlay;
 using vess::ui::stage3Doverlays::worldobjects::Stage3DQuestOverlay;
 using vess::ui::stage3Doverlays::worldobjects::Stage3DSceneUnlockReadyOverlay;
@@ -51,6 +59,58 @@ protected:
         r51core::managers::GlobalEventManager::instance().dispatchEvent(done);
     }
     std::vector<std::shared_ptr<WorldObjectRenderer>> made;
+};
+
+// The unlock sequence of a badge on no map screen (the flight is skipped), its tile's art in and no
+// scene picture to wait for: when each of the sequence's events was sent, on the loop's clock.
+class UnlockSequence : public SceneUnlockOverlays {
+protected:
+    void SetUp() override {
+        SceneUnlockOverlays::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        vess::ui::LayerEnum::initialize(nullptr);
+        auto& bus = r51core::managers::GlobalEventManager::instance();
+        for (const char* type : {Stage3DSceneUnlockReadyOverlay::START_LIMITED_UI,
+                                 Stage3DSceneUnlockReadyOverlay::END_LIMITED_UI,
+                                 Stage3DSceneUnlockReadyOverlay::DROP_COMPLETE}) {
+            heard.push_back(bus.addEventListener(type, [this, type](platform::Event&) {
+                sent[type].push_back(platform::MainLoop::instance().now());
+            }));
+        }
+        badge = arrived<Stage3DSceneUnlockReadyOverlay>();
+        ASSERT_TRUE(badge->sceneTile());
+        ASSERT_TRUE(runUntil([&] { return badge->sceneTile()->isAllReady(); })) << "the tile's art arrives";
+        badge->setCraftTileImage(std::make_shared<platform::BitmapData>(40, 40));
+        badge->playAnimation();
+    }
+    void TearDown() override {
+        heard.clear();
+        badge.reset();
+        SceneUnlockOverlays::TearDown();
+    }
+    // The loop in 10 ms turns, so that chained tweens start on the turn after the one before ends.
+    void runFor(double ms) {
+        for (double t = 0; t < ms - 0.5; t += 10) {
+            time.advance(10);
+        }
+    }
+    static void glowEnds() {
+        platform::Event done(Stage3DSceneUnlockReadyOverlay::GLOW_COMPLETE);
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(done);
+    }
+    void tileAnimationEnds() const {
+        platform::Event done(SceneUnlockedTile::EVENT_ANIMATION_COMPLETED);
+        badge->sceneTile()->dispatchEvent(done);
+    }
+    [[nodiscard]] static std::size_t onHud() { return vess::ui::LayerEnum::hudLayer()->components().size(); }
+    [[nodiscard]] bool tileParented() const { return badge->sceneTile()->parent() != nullptr; }
+    [[nodiscard]] std::size_t count(const char* type) { return sent[type].size(); }
+
+    std::shared_ptr<Stage3DSceneUnlockReadyOverlay> badge;
+    std::map<std::string, std::vector<double>> sent;
+    std::vector<platform::ScopedListener> heard;
 };
 
 TEST_F(SceneUnlockOverlays, TheBadgeShowsOnceThePictureIsInAndTheCraftingEffectHasEndedWhenAskedToWait) {
@@ -106,6 +166,82 @@ TEST_F(SceneUnlockOverlays, ASecondQuestBeforeTheSymbolIsIgnoredAndTheFirstOneIs
     ASSERT_TRUE(runUntil([&] { return overlay->isLoaded(); }));
     overlay->setMacroQuest(tables->getMacroQuestTypeVOByKey("second"));
     EXPECT_EQ(*overlay->macroQuest()->key, "second") << "once the symbol is there a new quest is taken";
+}
+
+// The picture bursts where the drop ends, swells and shrinks away 0.35 s after the glow, then the
+// tile grows for 0.2 s, plays its unlock animation and goes back 0.8 s after it, ending the HUD's
+// limited mode and announcing the end, once.
+TEST_F(UnlockSequence, TheDropGoesFromTheGlowThroughThePictureAndTheTileToItsEnd) {
+    const std::size_t hud0 = onHud();
+    badge->playDropAnimation({100, 100, 10, 10});
+    EXPECT_EQ(count(Stage3DSceneUnlockReadyOverlay::START_LIMITED_UI), 1u);
+    EXPECT_TRUE(badge->sequenceRunning());
+    EXPECT_EQ(onHud(), hud0 + 1) << "the dropped picture is on the HUD while the glow bursts";
+    EXPECT_FALSE(tileParented());
+    glowEnds();
+    const double glow = platform::MainLoop::instance().now();
+    runFor(340);
+    EXPECT_FALSE(tileParented()) << "the picture still shrinks 0.34 s after the glow";
+    EXPECT_EQ(onHud(), hud0 + 1);
+    runFor(20);
+    EXPECT_EQ(onHud(), hud0 + 1) << "the picture gave way to the tile";
+    EXPECT_TRUE(tileParented()) << "the tile grows from where the picture was";
+    runFor(230);
+    tileAnimationEnds();
+    const double animated = platform::MainLoop::instance().now();
+    runFor(750);
+    EXPECT_EQ(count(Stage3DSceneUnlockReadyOverlay::DROP_COMPLETE), 0u) << "the tile is still going back";
+    runFor(100);
+    ASSERT_EQ(count(Stage3DSceneUnlockReadyOverlay::END_LIMITED_UI), 1u);
+    ASSERT_EQ(count(Stage3DSceneUnlockReadyOverlay::DROP_COMPLETE), 1u);
+    EXPECT_NEAR(sent[Stage3DSceneUnlockReadyOverlay::DROP_COMPLETE][0] - animated, 800, 40);
+    EXPECT_GE(sent[Stage3DSceneUnlockReadyOverlay::END_LIMITED_UI][0], glow + 350 + 200 + 800 - 20);
+    EXPECT_FALSE(badge->sequenceRunning());
+    EXPECT_FALSE(tileParented()) << "the tile left the HUD";
+    EXPECT_EQ(onHud(), hud0);
+    runFor(2000);
+    EXPECT_EQ(count(Stage3DSceneUnlockReadyOverlay::DROP_COMPLETE), 1u) << "announced once";
+}
+
+// The scene's picture arriving while the glow still bursts takes the dropped picture off the HUD at
+// once, and the tile grows at the glow's end with no shrink before it.
+TEST_F(UnlockSequence, TheScenePictureArrivingDuringTheGlowTakesThePictureOffAndTheTileFollowsTheGlow) {
+    const std::size_t hud0 = onHud();
+    badge->playDropAnimation({100, 100, 10, 10});
+    ASSERT_EQ(onHud(), hud0 + 1);
+    platform::Event loaded(SceneUnlockedTile::EVENT_SCENE_IMAGE_LOADED);
+    badge->sceneTile()->dispatchEvent(loaded);
+    EXPECT_EQ(onHud(), hud0) << "the picture left at the picture's arrival";
+    EXPECT_FALSE(tileParented()) << "the glow is not over";
+    glowEnds();
+    EXPECT_TRUE(tileParented()) << "the tile grows at the glow's end";
+    EXPECT_EQ(onHud(), hud0 + 1);
+}
+
+// The badge runs again for a later scene: its inking wait, met once, is not asked for again, and the
+// second run ends and announces itself as the first did.
+TEST_F(UnlockSequence, ASecondUnlockOnTheSameBadgeRunsWithoutWaitingForTheCraftingEffectAgain) {
+    badge->setIsShowingInkingAnimation(true);
+    badge->playAnimation();
+    kingdomObjectEffectEnds();
+    ASSERT_TRUE(badge->badgeShown());
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        badge->playDropAnimation({200, 120, 10, 10});
+        badge->playDropAnimation({0, 0, 10, 10});
+        EXPECT_EQ(count(Stage3DSceneUnlockReadyOverlay::START_LIMITED_UI), static_cast<std::size_t>(run))
+            << "a drop asked for while one runs is ignored";
+        glowEnds();
+        runFor(600);
+        tileAnimationEnds();
+        runFor(900);
+        EXPECT_EQ(count(Stage3DSceneUnlockReadyOverlay::DROP_COMPLETE), static_cast<std::size_t>(run));
+        EXPECT_FALSE(badge->sequenceRunning());
+        // The controller shows the badge again for the next scene; no new crafting effect is awaited.
+        badge->setCraftTileImage(std::make_shared<platform::BitmapData>(40, 40));
+        badge->playAnimation();
+        EXPECT_TRUE(badge->badgeShown());
+    }
 }
 
 } // namespace
