@@ -16,6 +16,8 @@
 #include "r51core/backend/NetController.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/I18nManager.h"
+#include "r51core/utils/IServerTimeSource.h"
+#include "r51core/utils/SharedObjectUtils.h"
 
 namespace backend {
 
@@ -25,6 +27,22 @@ using r51core::managers::I18nManager;
 using seams::SeamRegistry;
 
 namespace {
+
+// The local flags that are due once a day (the newspaper's first start of a day) count their days
+// on the server's clock, as the records' activity windows do. The data manager is made again in
+// place on a soft restart, so the one it points to outlives every use.
+class DataManagerServerTime final : public r51core::utils::IServerTimeSource {
+public:
+    explicit DataManagerServerTime(const VessDataManager* data) : data_(data) {}
+    [[nodiscard]] std::optional<double> serverTime() const override {
+        const double t = data_->serverTime();
+        return t == t ? std::optional<double>(t) : std::nullopt;
+    }
+
+private:
+    const VessDataManager* data_;
+};
+
 seams::IPopupFront& popups() {
     return SeamRegistry::instance().get<seams::IPopupFront>();
 }
@@ -45,6 +63,8 @@ VessDataManager::VessDataManager(Token) : DataManager(this) {
         double t = serverTime();
         return t == t ? std::optional<double>(t) : std::nullopt;
     });
+    // Without it every day flag stored no time, and the newspaper never opened on a new day.
+    r51core::utils::SharedObjectUtils::setServerTimeSource(std::make_shared<DataManagerServerTime>(this));
 }
 
 void VessDataManager::initializeNetController(NetController& netController,

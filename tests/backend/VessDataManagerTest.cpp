@@ -4,7 +4,10 @@
 
 #include "GatewayFixture.h"
 #include "backend/ServiceEnum.h"
+#include "platform/storage/FileStore.h"
 #include "r51core/utils/Redaction.h"
+#include "r51core/utils/SharedObjectUtils.h"
+#include "support/TempDir.h"
 
 using namespace gatewaytest;
 
@@ -391,6 +394,21 @@ TEST_F(GatewayTest, ReplyWithoutServerTimeKeepsTheServerClock) {
     EXPECT_EQ(answered, 1);
     EXPECT_NEAR(dm().serverTime(), 1000.25, 0.01); // kept, and still running on the local clock
     EXPECT_TRUE(loggedNoServerTime());
+}
+
+// The local flags due once a day count on the server's clock the data manager keeps: a flag set at
+// the meta data's 1000 s is due again only once more than a day of that clock has gone by.
+TEST_F(GatewayTest, TheDayFlagsCountDaysOnTheServersClock) {
+    testsupport::TempDir storage;
+    platform::FileStore::instance().setRoot(platform::FileRoot::Storage, storage.path());
+    using r51core::utils::SharedObjectUtils;
+    start(rows({"user.getUserStats"}));
+    ASSERT_TRUE(SharedObjectUtils::setDayBasedSO("gateway_day_flag"));
+    EXPECT_FALSE(SharedObjectUtils::checkDayBasedSO("gateway_day_flag", true)) << "set just now";
+    time.advance(86400.0 * 1000);
+    EXPECT_FALSE(SharedObjectUtils::checkDayBasedSO("gateway_day_flag", true)) << "a day, not more";
+    time.advance(2000);
+    EXPECT_TRUE(SharedObjectUtils::checkDayBasedSO("gateway_day_flag", false));
 }
 
 TEST_F(GatewayTest, LateReplyOfATimedOutBatchDoesNotReleaseTheNewerOne) {

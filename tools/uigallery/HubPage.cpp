@@ -7,17 +7,15 @@
 #include "AssetFiles.h"
 #include "ClipLibraryWriter.h"
 #include "ContentGenerator.h"
+#include "PageSeed.h"
 #include "backend/VO/DavaveBuildingVO.h"
-#include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/NewspaperVO.h"
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/T3SceneVO.h"
-#include "backend/VO/TextLookup.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
-#include "gallerysupport/GeneratedTexts.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/amf/Value.h"
 #include "platform/core/MainLoop.h"
@@ -26,7 +24,6 @@
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "r51core/backend/VO/TransportVO.h"
 #include "r51core/managers/FrameManager.h"
-#include "r51core/managers/I18nManager.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
@@ -35,9 +32,6 @@
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/T3SceneManager.h"
-#include "vess/managers/UserUnlocksManager.h"
-#include "vess/managers/islands/UserIslandManager.h"
-#include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/popups/views/DavaveHouseView.h"
 #include "vess/ui/popups/views/NewspaperView.h"
@@ -64,9 +58,8 @@ int laterShown = 0;
 std::shared_ptr<platform::Sprite> nextButton;
 platform::ScopedListener nextTap;
 std::shared_ptr<backend::VO::T3SceneVO> theaterRow;
-platform::MainLoop::TaskId readyWatch = 0;
-bool ready = false;
-backend::VO::TextLookup::Provider previousTexts;
+ReadyWatch readyWatch;
+PageTexts texts;
 
 // Closing the newspaper closes every popup: here the house page comes up in its place.
 class NextPageQueue : public backend::seams::IPopupQueue {
@@ -138,14 +131,6 @@ public:
     [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
     [[nodiscard]] bool isTutorialPlayed(const std::string&) const override { return true; }
 };
-
-void loadTexts(const std::filesystem::path& content) {
-    r51core::managers::I18nManager::instance().parse(gallerysupport::readGeneratedTexts(content));
-    previousTexts =
-        backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
-            return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
-        });
-}
 
 std::shared_ptr<backend::VO::RuleVO> rule(const std::string& key, const std::string& value) {
     auto r = std::make_shared<backend::VO::RuleVO>();
@@ -239,27 +224,7 @@ void seed() {
         buildings.push_back(b);
     }
     questtest::putTable("DavaveBuildingVO", buildings);
-    std::vector<std::shared_ptr<backend::VO::IslandTypeVO>> islands;
-    int sort = 0;
-    for (const auto& key : {std::string("davave"), kingdoms.at(1), kingdoms.at(2)}) {
-        auto island = std::make_shared<backend::VO::IslandTypeVO>();
-        island->key = key;
-        island->tier = 1;
-        island->sort = static_cast<std::uint32_t>(sort++);
-        islands.push_back(island);
-    }
-    questtest::putTable("IslandTypeVO", islands);
-    vess::managers::structures::StructureStaticDataManager::instance().initialize();
-    Value unlocks = Value::array();
-    for (const auto& key : {std::string("davave"), kingdoms.at(1)}) {
-        Value unlock = Value::object();
-        unlock.set("item_type_enum_id", Value(1.0));
-        unlock.set("item_type_key", Value(key));
-        unlocks.push(unlock);
-    }
-    vess::managers::UserUnlocksManager::instance().addUnlocks(unlocks);
-    // The islands' records are read when the player's city is set, as the start-up does.
-    vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7, false);
+    seedHubAndKingdoms(kingdoms.at(1), kingdoms.at(2));
     auto& hub = vess::managers::DavaveIslandManager::instance();
     hub.initialize();
     for (const auto& [key, score] : std::vector<std::pair<std::string, int>>{{"davave_village", 1},
@@ -292,21 +257,6 @@ bool newspaperIn() {
     return true;
 }
 
-// Once the tiles are in, their pictures get half a second.
-void watchReady() {
-    readyWatch = platform::MainLoop::instance().callAfter(16, [] {
-        readyWatch = 0;
-        if (!newspaperIn()) {
-            watchReady();
-            return;
-        }
-        readyWatch = platform::MainLoop::instance().callAfter(500, [] {
-            readyWatch = 0;
-            ready = true;
-        });
-    });
-}
-
 } // namespace
 
 std::vector<contentgen::ClipLibrarySpec> hubPageLibraries() {
@@ -319,24 +269,23 @@ std::vector<contentgen::ClipLibrarySpec> hubPageLibraries() {
 }
 
 void buildHubPage(platform::Sprite& root, const std::filesystem::path& content) {
-    loadTexts(content);
+    texts.load(content);
     r51core::managers::FrameManager::instance().init();
     seed();
     pageRoot = &root;
     newspaper = r51core::assets::WaitingForAssetsSprite::create<vess::ui::popups::NewspaperView>();
     newspaper->setViewBounds({0, 0, WIDTH, HEIGHT});
     root.addChild(newspaper);
-    ready = false;
-    watchReady();
+    // Once the tiles are in, their pictures get half a second.
+    readyWatch.start(newspaperIn);
 }
 
 bool hubPageReady() {
-    return ready;
+    return readyWatch.ready();
 }
 
 void disposeHubPage() {
-    platform::MainLoop::instance().cancel(readyWatch);
-    readyWatch = 0;
+    readyWatch.cancel();
     if (newspaper) {
         newspaper->dispose();
         newspaper.reset();
@@ -358,9 +307,7 @@ void disposeHubPage() {
     vess::ui::NewspaperRewardBannerTile::setRedeemSender(nullptr);
     vess::managers::NewspaperManager::instance().reset();
     r51core::managers::FrameManager::instance().reset();
-    if (previousTexts)
-        backend::VO::TextLookup::setProvider(previousTexts);
-    previousTexts = nullptr;
+    texts.restore();
 }
 
 } // namespace uigallery

@@ -1,36 +1,26 @@
 #include "QuestsPage.h"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
 #include "AssetFiles.h"
 #include "ClipLibraryWriter.h"
 #include "ContentGenerator.h"
+#include "PageSeed.h"
 #include "QuestIconArt.h"
-#include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/RuleVO.h"
-#include "backend/VO/TextLookup.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
-#include "gallerysupport/GeneratedTexts.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/amf/Value.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Sprite.h"
 #include "r51core/managers/FrameManager.h"
 #include "r51core/managers/GlobalEventManager.h"
-#include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "r51core/popups/Transition.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/RuleManager.h"
-#include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
-#include "vess/managers/islands/UserIslandManager.h"
-#include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/components/HUDQuestIconColumn.h"
 #include "vess/quests/ui/icons/QuestBookHUDIcon.h"
@@ -52,34 +42,23 @@ constexpr double BANNER_AFTER_MS = 1000;
 std::shared_ptr<vess::quests::ui::components::HUDQuestIconColumn> column;
 std::shared_ptr<vess::quests::ui::icons::QuestBookHUDIcon> bookButton;
 platform::MainLoop::TaskId bannerTask = 0;
-platform::MainLoop::TaskId readyWatch = 0;
-bool ready = false;
-backend::VO::TextLookup::Provider previousTexts;
+ReadyWatch readyWatch;
+PageTexts texts;
 
-void loadTexts(const std::filesystem::path& content) {
-    // The quest double's texts beside the generated ones: one parse holds them all.
-    std::string xml = gallerysupport::readGeneratedTexts(content);
-    const auto end = xml.rfind("</texts>");
-    if (end == std::string::npos)
-        throw std::runtime_error("the generated en_us texts have no end");
-    xml.insert(end, "<macro_quest_type><gallery_story_title>The Bell Tower</gallery_story_title>"
-                    "<gallery_done_title>Lanterns Lit</gallery_done_title>"
-                    "<gallery_side_title>Lost Letters</gallery_side_title>"
-                    "<gallery_side_hint>Find the letters.</gallery_side_hint>"
-                    // No intro: a tap on its icon opens its description, not a conversation first.
-                    "<gallery_side_intro>_blank_</gallery_side_intro>"
-                    "<gallery_vale_title>Valley Bells</gallery_vale_title>"
-                    "<gallery_peak_title>Peak Lights</gallery_peak_title></macro_quest_type>"
-                    "<quest_type><gallery_side_t1_title>Play the square</gallery_side_t1_title>"
-                    "<gallery_side_t1_hint>_blank_</gallery_side_t1_hint>"
-                    "<gallery_side_t2_title>Collect 5 letters</gallery_side_t2_title>"
-                    "<gallery_side_t2_hint>Letters hide in the square.</gallery_side_t2_hint></quest_type>");
-    r51core::managers::I18nManager::instance().parse(xml);
-    previousTexts =
-        backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
-            return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
-        });
-}
+// The quest double's texts, beside the generated ones.
+const std::string QUEST_TEXTS =
+    "<macro_quest_type><gallery_story_title>The Bell Tower</gallery_story_title>"
+    "<gallery_done_title>Lanterns Lit</gallery_done_title>"
+    "<gallery_side_title>Lost Letters</gallery_side_title>"
+    "<gallery_side_hint>Find the letters.</gallery_side_hint>"
+    // No intro: a tap on its icon opens its description, not a conversation first.
+    "<gallery_side_intro>_blank_</gallery_side_intro>"
+    "<gallery_vale_title>Valley Bells</gallery_vale_title>"
+    "<gallery_peak_title>Peak Lights</gallery_peak_title></macro_quest_type>"
+    "<quest_type><gallery_side_t1_title>Play the square</gallery_side_t1_title>"
+    "<gallery_side_t1_hint>_blank_</gallery_side_t1_hint>"
+    "<gallery_side_t2_title>Collect 5 letters</gallery_side_t2_title>"
+    "<gallery_side_t2_hint>Letters hide in the square.</gallery_side_t2_hint></quest_type>";
 
 std::shared_ptr<backend::VO::QuestTypeVO> task(const std::string& key, const std::string& category,
                                                const std::string& data, int threshold) {
@@ -123,26 +102,7 @@ void seedQuests() {
     const auto kingdoms = contentgen::ContentGenerator(1).kingdoms();
     const std::string open = kingdoms.at(1);
     const std::string closed = kingdoms.at(2);
-    std::vector<std::shared_ptr<backend::VO::IslandTypeVO>> islands;
-    int sort = 0;
-    for (const auto& key : {std::string("davave"), open, closed}) {
-        auto island = std::make_shared<backend::VO::IslandTypeVO>();
-        island->key = key;
-        island->tier = 1;
-        island->sort = static_cast<std::uint32_t>(sort++);
-        islands.push_back(island);
-    }
-    questtest::putTable("IslandTypeVO", islands);
-    vess::managers::structures::StructureStaticDataManager::instance().initialize();
-    Value unlocks = Value::array();
-    for (const auto& key : {std::string("davave"), open}) {
-        Value unlock = Value::object();
-        unlock.set("item_type_enum_id", Value(1.0));
-        unlock.set("item_type_key", Value(key));
-        unlocks.push(unlock);
-    }
-    vess::managers::UserUnlocksManager::instance().addUnlocks(unlocks);
-    vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7, false);
+    seedHubAndKingdoms(open, closed);
     questtest::putTable("QuestTypeVO",
                         std::vector<std::shared_ptr<backend::VO::QuestTypeVO>>{
                             task("gallery_vale_t1", "play_scene", open + "_scene", 1),
@@ -192,26 +152,22 @@ bool iconsIn() {
 }
 
 // Once the icons' art is in the column puts them on display again, as the HUD does when the
-// player comes back to the map: their status shows. Their pictures get half a second.
+// player comes back to the map: their status shows. Their pictures get half a second, and the
+// banner plays a second after that.
 void watchReady() {
-    readyWatch = platform::MainLoop::instance().callAfter(16, [] {
-        readyWatch = 0;
-        if (!iconsIn()) {
-            watchReady();
-            return;
-        }
-        for (const auto& icon : column->iconHolders())
-            icon->refresh();
-        readyWatch = platform::MainLoop::instance().callAfter(500, [] {
-            readyWatch = 0;
-            ready = true;
+    readyWatch.start(
+        iconsIn,
+        [] {
+            for (const auto& icon : column->iconHolders())
+                icon->refresh();
+        },
+        [] {
             bannerTask = platform::MainLoop::instance().callAfter(BANNER_AFTER_MS, [] {
                 bannerTask = 0;
                 if (column)
                     column->showRewardAnimation(BANNER_QUEST);
             });
         });
-    });
 }
 
 } // namespace
@@ -227,7 +183,7 @@ std::vector<contentgen::ClipLibrarySpec> questsPageLibraries() {
 
 void buildQuestsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui::Layer>& layer,
                      const std::filesystem::path& content) {
-    loadTexts(content);
+    texts.load(content, QUEST_TEXTS);
     // The frame clock the game's start runs: the book fills its column on the next frame.
     r51core::managers::FrameManager::instance().init();
     r51core::popups::PopupManager::instance().initialize(layer,
@@ -243,19 +199,17 @@ void buildQuestsPage(platform::Sprite& root, const std::shared_ptr<r51core::ui::
     bookButton->setX(20);
     bookButton->setY(380);
     root.addChild(bookButton);
-    ready = false;
     watchReady();
 }
 
 bool questsPageReady() {
-    return ready;
+    return readyWatch.ready();
 }
 
 void disposeQuestsPage() {
     platform::MainLoop::instance().cancel(bannerTask);
-    platform::MainLoop::instance().cancel(readyWatch);
     bannerTask = 0;
-    readyWatch = 0;
+    readyWatch.cancel();
     if (column) {
         column->dispose();
         column.reset();
@@ -265,9 +219,7 @@ void disposeQuestsPage() {
         bookButton.reset();
     }
     r51core::managers::FrameManager::instance().reset();
-    if (previousTexts)
-        backend::VO::TextLookup::setProvider(previousTexts);
-    previousTexts = nullptr;
+    texts.restore();
 }
 
 } // namespace uigallery

@@ -44,6 +44,7 @@ public:
     void onDataReady(const std::vector<std::shared_ptr<platform::amf::AmfRecord>>& records);
 
     void setLockTimer(bool locked) { lock_ = locked; }
+    [[nodiscard]] bool lockTimer() const { return lock_; }
     void resetIdleTimer();
     void startIdleTimer();
     void createIdleTimer();

@@ -870,6 +870,54 @@ TEST_F(ScriptOnServer, TheNewspaperScriptCollectsTodaysBonusOnce) {
     EXPECT_EQ(refused, 0) << out;
 }
 
+// tests/hubpages/newspaper-new-day.script: a first run makes the player on the server's day, which the
+// device's first start marks without opening the newspaper (level 1). At level 3 on the server's
+// next day, the day's first start opens it by itself with the second day's reward to collect; the
+// server grants it once, refusing nothing.
+TEST_F(ScriptOnServer, TheNewspaperOpensOnANewDaysFirstStartAndCollectsThatDaysBonus) {
+    server = std::make_unique<LocalServer>(true);
+    ASSERT_FALSE(server->base().empty());
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    const auto first = dir.path() / "first.script";
+    std::ofstream(first) << "wait 1000\nconsole newspaper\n";
+    ASSERT_EQ(run(first), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "newspaper: today 1 of 7, collected no, redeem calls 0") << out;
+    const auto colon = server->base().rfind(':');
+    httplib::Client control("127.0.0.1", std::stoi(server->base().substr(colon + 1)));
+    for (const auto& [path, body] : std::vector<std::pair<std::string, std::string>>{
+             {"/__control/level", R"({"level": 3})"}, {"/__control/clock", R"({"advanceSeconds": 86400})"}}) {
+        auto reply = control.Post(path, body, "application/json");
+        ASSERT_TRUE(reply && reply->status == 200) << path;
+    }
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "hubpages" / "newspaper-new-day.script"), 0)
+        << errTail();
+    EXPECT_EQ(lastLineOf(out), "newspaper: today 2 of 7, collected yes, redeem calls 1") << out;
+    int redeems = 0, refused = 0;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") != "batch") {
+            continue;
+        }
+        for (const auto& c : r.value("commands", nlohmann::json::array())) {
+            redeems += c.is_string() && c.get<std::string>() == "user.redeemDailyBonus" ? 1 : 0;
+        }
+        for (const auto& e : r.value("errors", nlohmann::json::array())) {
+            refused += e.value("command", "") == "user.redeemDailyBonus" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(redeems, 1) << out;
+    EXPECT_EQ(refused, 0) << out;
+}
+
+// tests/hubpages/idle-hint.script: a new player who leaves the world map untouched for the idle
+// popup's minute is offered the hub; show-me highlights the HUD's hub button, the tap inside the
+// highlight lands on the hub, where the newspaper building opens the newspaper.
+TEST_F(ScriptOnServer, TheIdleHintsShowMeLeadsThroughTheHighlightedHubButtonToTheHub) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "hubpages" / "idle-hint.script", 9000), 0)
+        << errTail();
+    EXPECT_EQ(lastLineOf(out), "newspaper: today 1 of 7, collected yes, redeem calls 1") << out;
+}
+
 // tests/scenes/tally.script: the garden's tile, its intro's Play and every listed object tapped,
 // then the tally to its final page, whose total is the finish line's; the intro and the final page
 // against their pictures (VESS_UPDATE_GOLDEN=1 writes them again; look at them before committing).

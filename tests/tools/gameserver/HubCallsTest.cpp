@@ -1,6 +1,7 @@
 // The local game server's hub calls: the special upgrade of a hub building with the extra argument
-// its kind carries, the social meter paid from the player's "ink_social", the helper resets, the
-// friends' stored hubs (for friends only) and the helps both ways, once a period.
+// its kind carries, to the level the server's own count of its score earns, the social meter paid from the
+// player's "ink_social", the helper resets, the friends' stored hubs (for friends only) and the helps both
+// ways, once a period.
 #include <fstream>
 #include <map>
 #include <string>
@@ -30,16 +31,21 @@ std::map<std::string, double> hubIds(Launch& l, double seq) {
     return out;
 }
 
-TEST_F(GameServerHub, SpecialUpgradeTakesTheExtraArgumentOfItsBuildingOnly) {
+// The server counts each hub building's score itself: a new player holds one kingdom besides the
+// hub, comes back once and has the default friend and the generated ones, and has played no
+// scene. Whatever the client claims, a building rises only to the level its score earns.
+TEST_F(GameServerHub, SpecialUpgradeRaisesAHubBuildingToTheLevelItsScoreHasEarnedOnly) {
     Launch l(port_, "dev-hub-upgrade");
     double seq = 1;
     const auto ids = hubIds(l, seq++);
-    ASSERT_EQ(ids.count("davave_house_1"), 1U);
-    ASSERT_EQ(ids.count("davave_social_1"), 1U);
-    ASSERT_EQ(ids.count("davave_trophy_1"), 1U);
+    for (const char* key :
+         {"davave_house_1", "davave_social_1", "davave_trophy_1", "davave_village_1", "davave_messages_1"})
+        ASSERT_EQ(ids.count(key), 1U) << key;
     const double house = ids.at("davave_house_1");
     const double social = ids.at("davave_social_1");
     const double trophy = ids.at("davave_trophy_1");
+    const double village = ids.at("davave_village_1");
+    const double messages = ids.at("davave_messages_1");
     std::string kingdomLevel;
     for (const auto& [key, id] : ids)
         if (key.rfind("davave", 0) != 0)
@@ -58,30 +64,48 @@ TEST_F(GameServerHub, SpecialUpgradeTakesTheExtraArgumentOfItsBuildingOnly) {
         {"trophy with an extra", {N(1), N(trophy), N(3)}, 400},
         {"a kingdom building", {N(1), N(ids.at(kingdomLevel))}, 400},
         {"no such building", {N(1), N(99999)}, 400},
+        // Scores the client claims but the server does not count.
+        {"house claiming a mastery sum of 1200 with no scene played", {N(1), N(house), N(1200)}, 212},
+        {"social naming strangers only",
+         {N(1), N(social), Value::array({S("11"), S("12"), S("x"), N(-3)})},
+         212},
+        {"social naming nobody", {N(1), N(social), Value::array()}, 212},
+        {"trophy at player level 1", {N(1), N(trophy)}, 212},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(errorCodeOf(firstRet(l.batch(seq++, {{"structure.upgradeSpecialStructure", c.args}}))),
-                  c.code);
+        const Value rec = firstRet(l.batch(seq++, {{"structure.upgradeSpecialStructure", c.args}}));
+        EXPECT_EQ(errorCodeOf(rec), c.code);
+        EXPECT_FALSE(payloadOf(rec).get("upgradedStructureVO"));
     }
-    EXPECT_EQ(hubIds(l, seq++).count("davave_house_1"), 1U) << "a refused upgrade changes nothing";
+    const auto after = hubIds(l, seq++);
+    for (const char* key : {"davave_house_1", "davave_social_1", "davave_trophy_1"})
+        EXPECT_EQ(after.count(key), 1U) << key << ": a refused upgrade changes nothing";
 
     struct Accepted {
+        const char* what;
         std::vector<Value> args;
         const char* next;
     } accepted[] = {
-        {{N(1), N(house), N(1200)}, "davave_house_2"},
-        {{N(1), N(social), Value::array({S("11"), S("12")})}, "davave_social_2"},
-        {{N(1), N(social), Value::array()}, "davave_social_3"},
-        {{N(1), N(trophy)}, "davave_trophy_2"},
+        {"village: one kingdom", {N(1), N(village)}, "davave_village_2"},
+        {"messages: one comeback", {N(1), N(messages)}, "davave_messages_2"},
+        // The default friend and a generated one, one of them named twice; a stranger is not counted.
+        {"social: two friends",
+         {N(1), N(social), Value::array({S("2"), S("5000"), N(5000), S("11")})},
+         "davave_social_2"},
     };
     for (const auto& c : accepted) {
-        SCOPED_TRACE(c.next);
+        SCOPED_TRACE(c.what);
         const Value rec = firstRet(l.batch(seq++, {{"structure.upgradeSpecialStructure", c.args}}));
         ASSERT_EQ(errorCodeOf(rec), 0) << rec.get("errorVO")->str("message");
         EXPECT_EQ(payloadOf(rec).get("upgradedStructureVO")->str("structure_type_key"), c.next);
         EXPECT_EQ(hubIds(l, seq++).count(c.next), 1U) << "recorded";
     }
+    // Level 2 is all one kingdom earns: a second request is refused.
+    EXPECT_EQ(
+        errorCodeOf(firstRet(l.batch(seq++, {{"structure.upgradeSpecialStructure", {N(1), N(village)}}}))),
+        212);
+    EXPECT_EQ(hubIds(l, seq++).count("davave_village_2"), 1U);
 }
 
 TEST_F(GameServerHub, TheMeterPaysEachLevelOnceFromTheInkTheHelpsBrought) {

@@ -5,10 +5,9 @@
 
 #include "ContextMenuArt.h"
 #include "ConversationArt.h"
-#include "CraftDetailsPages.h"
 #include "CraftDetailsItems.h"
+#include "CraftDetailsPages.h"
 #include "CraftSlotArt.h"
-#include "HubPagesArt.h"
 #include "HubPageArt.h"
 #include "HudArt.h"
 #include "KingdomUnlockArt.h"
@@ -113,8 +112,8 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             out.spec.file += ".clip";
         }
         for (const auto& label : lib.labels) {
-            // The newspaper's and the house's own files first: "KingdomTile" has a workshop design too.
-            auto designed = hubPagesArtSymbol(out.spec.file, label);
+            // The hub pages' own files first: "KingdomTile" has a workshop design too.
+            auto designed = hubPageArtSymbol(out.spec.file, label);
             if (!designed) {
                 designed = pageArtSymbol(label);
             }
@@ -180,9 +179,6 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
                 designed = navButtonArtSymbol(label);
             }
             if (!designed) {
-                designed = hubPageArtSymbol(label, out.spec.file);
-            }
-            if (!designed) {
                 designed = craftDetailsItemsArtSymbol(label);
             }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
@@ -207,7 +203,6 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             addWorkshopArtHelpers(out.spec);
         }
         addNavButtonArtHelpers(out.spec);
-        addHubPagesArtHelpers(out.spec);
         addHubPageArtHelpers(out.spec);
         addCraftDetailsItemsArtHelpers(out.spec);
         out.packaged = lib.packaged;

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "ConversationArt.h"
-#include "HubPagesArt.h"
+#include "HubPageArt.h"
 #include "KingdomUnlockArt.h"
 #include "MapArt.h"
 #include "OverlayArt.h"
@@ -696,10 +696,9 @@ void ContentGenerator::buildWorld() {
                                               {"action_type", S("none")},
                                               {"action_data", S("")},
                                               {"image_url", S("welcome")}}));
-    // The newspaper's banners and rules, its page's and the house page's texts.
-    for (auto& [table, row] : hubPagesRows(materials_, kingdoms_.at(1)))
+    // The newspaper's banners and rules.
+    for (auto& [table, row] : hubPageRows(materials_, kingdoms_.at(1)))
         addRow(table, std::move(row));
-    addHubPagesTexts(texts_en_);
     addRow("PromotionalEventVO",
            obj("PromotionalEventVO",
                {{"key", S("spring_fair")}, {"type", S("sale")}, {"start_date", N(0)}, {"end_date", N(0)}}));

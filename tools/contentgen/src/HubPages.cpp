@@ -1,5 +1,4 @@
-// The theatre, meter and idle hint pages' static data: the running theatre scene's tiles and
-// pictures, and the pages' texts.
+// The hub pages' static data: the running theatre scene's tiles and pictures, and the pages' texts.
 
 #include <string>
 

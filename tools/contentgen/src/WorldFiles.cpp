@@ -12,11 +12,10 @@
 
 #include "BundleWriter.h"
 #include "ContentGenerator.h"
-#include "HubPageArt.h"
 #include "ConversationArt.h"
 #include "CraftingWorld.h"
 #include "EffectArt.h"
-#include "HubPagesArt.h"
+#include "HubPageArt.h"
 #include "KingdomArcsArt.h"
 #include "MapArt.h"
 #include "OverlayArt.h"
@@ -413,8 +412,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeSceneTileArt(out);
     writeSceneLoopFiles(out);
     writeProgressionPopupFiles(out);
-    writeHubPagesPictures(out, buildings_.at("davave"));
-    writeHubPageFiles(out);
+    writeHubPageFiles(out, buildings_.at("davave"));
     // The map screens' backdrops and the benchmark world.
     writeBackdrops(out, seed_);
     writeBenchmarkBundles(out, seed_);
@@ -654,7 +652,20 @@ void ContentGenerator::write(const fs::path& out) {
              {"unlock_requirements", row.str("unlock_requirements")},
              {"objects", objectsOfScene[name]},
              {"reward_base_score", row.str("reward_base_score")},
-             {"rewards", rewardsOfScene.count(name) ? rewardsOfScene[name] : nlohmann::json::array()}});
+             {"rewards", rewardsOfScene.count(name) ? rewardsOfScene[name] : nlohmann::json::array()},
+             {"kind", row.str("kind")},
+             {"location", row.str("location")}});
+    }
+    // What the server scores the hub buildings by: their threshold ranges and the mastery rules.
+    world["hubThresholds"] = nlohmann::json::object();
+    for (const auto& row : tables_.at("DavaveBuildingVO"))
+        world["hubThresholds"][row.str("structure_base_key")] = row.str("threshold_range");
+    world["masterySteps"] = nlohmann::json::object();
+    for (const auto& row : tables_.at("RuleVO")) {
+        const std::string group = row.str("group");
+        if (group == "mastery" || group == "mastery_lsd" || group == "mastery_t3" ||
+            group == "mastery_social")
+            world["masterySteps"][group].push_back(std::stod(row.str("value")));
     }
     addCraftingWorld(tables_, world);
     writeFile(out / "server/world.json", world.dump(2) + "\n");

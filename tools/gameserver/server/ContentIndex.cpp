@@ -78,16 +78,17 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
                                        t.value("upgrade_requirements", std::string()),
                                        t.value("upgrade_rewards", std::string())});
         for (const auto& i : world.value("islands", nlohmann::json::array()))
-            islands_.push_back(
-                {i.at("key").get<std::string>(), i.value("unlock_requirements", std::string()),
-                 static_cast<int>(i.value("tier", 1.0))});
+            islands_.push_back({i.at("key").get<std::string>(), i.value("unlock_requirements", std::string()),
+                                static_cast<int>(i.value("tier", 1.0))});
         for (const auto& sc : world.value("scenes", nlohmann::json::array())) {
             SceneRow row{sc.at("name").get<std::string>(),
                          sc.value("requirements", std::string()),
                          sc.value("objects", 0),
                          0,
                          {},
-                         sc.value("unlock_requirements", std::string())};
+                         sc.value("unlock_requirements", std::string()),
+                         sc.value("kind", std::string()),
+                         sc.value("location", std::string())};
             try {
                 row.reward_base_score = std::stod(sc.value("reward_base_score", std::string("0")));
             } catch (...) {
@@ -128,6 +129,8 @@ ContentIndex::ContentIndex(const fs::path& contentDir) : root_(fs::absolute(cont
                                        t.value("ingredients_list", ""), t.value("trade_output", "")});
         energyByItemMax_ = world.value("energyByItemMax", 0.0);
         dailyBonusRewardList_ = world.value("dailyBonusRewardList", std::string());
+        hubThresholds_ = world.value("hubThresholds", std::map<std::string, std::string>{});
+        masterySteps_ = world.value("masterySteps", std::map<std::string, std::vector<double>>{});
         const auto& np = world.at("newPlayer");
         const auto& st = np.at("stats");
         seed_.stats = {st.at("ingame_cash").get<double>(), st.at("real_cash").get<double>(),
@@ -178,6 +181,16 @@ const SceneRow* ContentIndex::scene(const std::string& name) const {
         if (s.name == name)
             return &s;
     return nullptr;
+}
+
+std::string ContentIndex::hubThresholds(const std::string& base) const {
+    const auto found = hubThresholds_.find(base);
+    return found == hubThresholds_.end() ? std::string() : found->second;
+}
+
+std::vector<double> ContentIndex::masterySteps(const std::string& group) const {
+    const auto found = masterySteps_.find(group);
+    return found == masterySteps_.end() ? std::vector<double>{} : found->second;
 }
 
 const TradingRecipeRow* ContentIndex::tradingRecipe(const std::string& key) const {

@@ -86,6 +86,9 @@ struct SceneRow {
     std::vector<SceneRewardRow> rewards;
     // Item notation; a scene that names any is the player's only once unlocked.
     std::string unlock_requirements;
+    // What decides the scene's mastery rules (HubScores.h).
+    std::string kind;
+    std::string location;
 };
 
 // A trade of the trading post: its ingredients and outputs in item notation.
@@ -128,6 +131,10 @@ public:
     [[nodiscard]] double energyByItemMax() const { return energyByItemMax_; }
     // The rule game/daily_bonus_reward_list; empty when the content has none.
     [[nodiscard]] const std::string& dailyBonusRewardList() const { return dailyBonusRewardList_; }
+    // A hub building's threshold ranges by its base key ("" for a building without any).
+    [[nodiscard]] std::string hubThresholds(const std::string& base) const;
+    // The step scores of a mastery rule group (HubScores.h).
+    [[nodiscard]] std::vector<double> masterySteps(const std::string& group) const;
     // The first level of each building of an island, in the static data's order.
     [[nodiscard]] std::vector<std::string> firstLevelsOfIsland(const std::string& island) const;
     // The A/B test values every player is given, by test key.
@@ -162,6 +169,8 @@ private:
     std::vector<TradingRecipeRow> tradingRecipes_;
     double energyByItemMax_ = 0;
     std::string dailyBonusRewardList_;
+    std::map<std::string, std::string> hubThresholds_;
+    std::map<std::string, std::vector<double>> masterySteps_;
     std::map<std::string, long> revisions_;
     std::map<std::string, std::string> abTests_;
 };

@@ -1,5 +1,6 @@
 #include "DailyBonusCalls.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace gameserver {
@@ -31,6 +32,25 @@ std::string dailyBonusEntry(const std::string& list, std::int64_t comebackCount)
 bool DailyBonusLedger::redeemedOn(std::int64_t userId, std::int64_t day) const {
     const auto found = days_.find(userId);
     return found != days_.end() && found->second == day;
+}
+
+void ComebackLedger::visit(std::int64_t userId, std::int64_t day) {
+    const auto found = streaks_.find(userId);
+    if (found == streaks_.end()) {
+        streaks_[userId] = {day, 1};
+        return;
+    }
+    Streak& streak = found->second;
+    if (day == streak.lastDay + 1)
+        ++streak.count;
+    else if (day > streak.lastDay + 1)
+        streak.count = 1;
+    streak.lastDay = std::max(streak.lastDay, day);
+}
+
+std::int64_t ComebackLedger::countOf(std::int64_t userId) const {
+    const auto found = streaks_.find(userId);
+    return found == streaks_.end() ? 1 : found->second.count;
 }
 
 } // namespace gameserver

@@ -1,6 +1,7 @@
 #include "GameServer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "DailyBonusCalls.h"
 #include "FriendRoster.h"
 #include "HubRecord.h"
+#include "HubScores.h"
 #include "ItemNotation.h"
 #include "PlayerStore.h"
 #include "ServiceTable.h"
@@ -51,13 +53,10 @@ Value rec(const std::string& name) {
     return Value::object(GAME_ALIAS + name);
 }
 
-double nowSeconds() {
+// The machine's clock; the server's own runs ahead of it by the offset a test may set (Impl::nowSeconds).
+double wallSeconds() {
     using namespace std::chrono;
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count() / 1e6;
-}
-
-std::int64_t nowWhole() {
-    return static_cast<std::int64_t>(nowSeconds());
 }
 
 // A call the server answers with an error record instead of a payload.
@@ -79,7 +78,8 @@ constexpr int ERR_LIMIT = 212;
 constexpr int ERR_NOT_ENOUGH_ITEMS = 213;
 constexpr int ERR_ENERGY_BY_ITEM_MAX = 101003;
 
-Value transportVO(const std::string& command, Value payload, int code = 0, const std::string& message = {}) {
+Value transportVO(double serverTime, const std::string& command, Value payload, int code = 0,
+                  const std::string& message = {}) {
     Value t = Value::object(std::string(CORE_ALIAS) + "TransportVO");
     t.set("command", S(command));
     Value err = Value::object();
@@ -89,7 +89,7 @@ Value transportVO(const std::string& command, Value payload, int code = 0, const
     t.set("errorVO", err);
     t.set("errorMessage", S(message));
     t.set("payload", std::move(payload));
-    t.set("serverTime", N(nowSeconds()));
+    t.set("serverTime", N(serverTime));
     return t;
 }
 
@@ -174,6 +174,14 @@ struct GameServer::Impl {
     FriendRoster friends;
     // The server day each player last redeemed the newspaper's daily bonus on (DailyBonusCalls.cpp).
     DailyBonusLedger dailyBonus;
+    // The days each player came back on in a row (DailyBonusCalls.cpp).
+    ComebackLedger comebacks;
+    // How far the server's clock runs ahead of the machine's: POST /__control/clock moves it on
+    // (a new server day for the newspaper, crafts and timers that end).
+    std::atomic<double> clockOffset{0};
+
+    [[nodiscard]] double nowSeconds() const { return wallSeconds() + clockOffset.load(); }
+    [[nodiscard]] std::int64_t nowWhole() const { return static_cast<std::int64_t>(nowSeconds()); }
 
     std::mutex stopMu;
     std::condition_variable stopCv;
@@ -217,6 +225,7 @@ struct GameServer::Impl {
                 seed.tutorial_new_user = opt.newPlayersReturning ? 6 : 0;
                 p = store.createPlayer(device, seed, nowWhole());
             }
+            comebacks.visit(p->user_id, DailyBonusLedger::dayOf(nowWhole()));
             store.touchLogin(p->user_id, nowWhole());
             Session sess = store.createSession(p->user_id, opt.signing, content.gameVersion(), nowWhole());
             lastSessionUser = p->user_id;
@@ -426,7 +435,7 @@ struct GameServer::Impl {
         u.set("last_login_date", N(static_cast<double>(p.last_login_date)));
         u.set("banned", B(false));
         u.set("dailyBonusTimestamp", N(0));
-        u.set("comeback_count", N(1));
+        u.set("comeback_count", N(static_cast<double>(comebacks.countOf(p.user_id))));
         u.set("play_state", S("active"));
         u.set("country", S("US"));
         u.set("timeZoneOffSet", N(0));
@@ -452,7 +461,7 @@ struct GameServer::Impl {
         const auto paid = meterPaid.find(uid);
         hub.lastMeterPercentLevel = paid == meterPaid.end() ? 0 : paid->second;
         hub.dailyBonusRedeemed = dailyBonus.redeemedOn(uid, DailyBonusLedger::dayOf(nowWhole()));
-        hub.comebackCount = 1;
+        hub.comebackCount = comebacks.countOf(uid);
         return buildHubRecord(hub);
     }
 
@@ -664,6 +673,35 @@ struct GameServer::Impl {
         return false;
     }
 
+    // {"level": N[, "user_id": N]}: the player (the newest session's without an id) is at that level,
+    // with the level's experience.
+    void handleLevel(const httplib::Request& req, httplib::Response& res) {
+        nlohmann::json j = nlohmann::json::parse(req.body, nullptr, false);
+        if (j.is_discarded() || !j.is_object() || !j.contains("level") || !j["level"].is_number_integer() ||
+            (j.contains("user_id") && !j["user_id"].is_number_integer())) {
+            res.status = 400;
+            res.set_content("body must be a JSON object with a whole \"level\" and an optional \"user_id\"",
+                            "text/plain");
+            return;
+        }
+        std::lock_guard lock(mu);
+        const std::int64_t uid = j.value("user_id", lastSessionUser);
+        const auto level = j["level"].get<std::int64_t>();
+        const auto& levels = content.levels();
+        const auto row = std::find_if(levels.begin(), levels.end(),
+                                      [&](const LevelRow& l) { return static_cast<std::int64_t>(l.level) == level; });
+        if (row == levels.end() || uid == 0 || !store.player(uid)) {
+            res.status = 400;
+            res.set_content(row == levels.end() ? "no such level" : "no such player", "text/plain");
+            return;
+        }
+        Stats st = store.stats(uid);
+        st.level = static_cast<double>(level);
+        st.xp = row->xp_to_lvl;
+        store.setStats(uid, st);
+        res.set_content(nlohmann::json{{"user_id", uid}, {"level", level}}.dump(), "application/json");
+    }
+
     // {"macro_quest": KEY[, "user_id": N]}: the player (the newest session's without an id) stands
     // at KEY: every quest before it in its line, through the prerequisites, is redeemed with its
     // tasks done, and KEY's tasks are active from 0. A building that a redeemed quest upgraded and
@@ -747,7 +785,7 @@ struct GameServer::Impl {
         [[nodiscard]] PlayerStore& store() override { return impl.store; }
         [[nodiscard]] const ContentIndex& content() const override { return impl.content; }
         [[nodiscard]] const CraftingContent& crafting() const override { return impl.craftingContent; }
-        [[nodiscard]] double now() const override { return nowSeconds(); }
+        [[nodiscard]] double now() const override { return impl.nowSeconds(); }
         void inventoryChanged(const InventoryItem& item) override { impl.addModified(ctx, item); }
         void statsChanged() override { ctx.topLevel.set("userStatsVO", impl.statsVO(ctx.player.user_id)); }
         void itemCrafted(const std::string& key, double amount) override {
@@ -831,9 +869,55 @@ struct GameServer::Impl {
         ctx.topLevel.set("userStatsVO", statsVO(uid));
     }
 
-    // "structure.upgradeSpecialStructure" (city, id[, extra]) raises a hub building one level
-    // without a cost: its score is the client's to judge. The game-progress house carries the whole
-    // mastery sum and the social meter the list of the friends' user ids; any other building none.
+    // A hub building's score from what the server holds of the player, as the client's hub manager
+    // counts it (HubScores.h). The social building counts the friends the client names who are
+    // the player's friends here; the house the whole part of the mastery sum.
+    double hubScore(std::int64_t uid, const std::string& base, const std::vector<Value>& a) {
+        if (base == "davave_village") {
+            double kingdoms = 0;
+            for (const auto& u : store.unlocks(uid))
+                kingdoms += u.item_type_enum_id == 1 && u.item_type_key != "davave" ? 1 : 0;
+            return kingdoms;
+        }
+        if (base == "davave_house" || base == "davave_theater") {
+            double mastery = 0, timedPlayed = 0;
+            for (const auto& played : store.scenes(uid)) {
+                const SceneRow* scene = content.scene(played.scene_name);
+                if (!scene)
+                    continue;
+                const std::string group = masteryGroupOf(scene->kind, scene->location);
+                mastery += sceneMasteryLevel(content.masterySteps(group), played.total_score,
+                                             group == "mastery_t3" ? 3 : 5);
+                timedPlayed += group == "mastery_t3" && played.count > 0 ? 1 : 0;
+            }
+            return base == "davave_house" ? std::floor(mastery) : timedPlayed;
+        }
+        if (base == "davave_social") {
+            std::set<std::int64_t> named;
+            for (const Value& id : a[2].items()) {
+                const std::string text = id.isNumber()
+                                             ? std::to_string(static_cast<std::int64_t>(id.asNumber()))
+                                             : (id.isString() ? id.asString() : std::string());
+                if (text.empty() || text.size() > 18 ||
+                    !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+                    continue;
+                if (friends.find(std::stoll(text)))
+                    named.insert(std::stoll(text));
+            }
+            return static_cast<double>(named.size());
+        }
+        if (base == "davave_messages")
+            return static_cast<double>(comebacks.countOf(uid));
+        if (base == "davave_trophy")
+            return store.stats(uid).level;
+        return 0;
+    }
+
+    // "structure.upgradeSpecialStructure" (city, id[, extra]) raises a hub building to the level its
+    // score has earned, without a cost. The server counts the score itself; the extra argument is
+    // what the client counted from: the whole mastery sum for the game-progress house, the friends'
+    // user ids for the social meter, none for any other building. A building that has not earned
+    // a higher level is refused with an error record and stays as it is.
     void upgradeSpecialStructure(CallContext& ctx, Value& payload, const std::string& cmd,
                                  const std::vector<Value>& a) {
         const auto uid = ctx.player.user_id;
@@ -853,15 +937,35 @@ struct GameServer::Impl {
             throw CallError{ERR_BAD_ARGUMENTS, "bad extra argument for " + cmd + " of " + type->base};
         if (type->upgrade_to.empty())
             throw CallError{ERR_BAD_ARGUMENTS, "building " + std::to_string(id) + " cannot be upgraded"};
+        const std::string thresholds = content.hubThresholds(type->base);
+        if (thresholds.empty())
+            throw CallError{ERR_BAD_ARGUMENTS,
+                            "building " + std::to_string(id) + " has no score to upgrade by"};
+        const double score = hubScore(uid, type->base, a);
+        const int earned = eligibleHubLevel(thresholds, score);
+        if (earned <= type->level)
+            throw CallError{ERR_LIMIT, type->base + " has a score of " +
+                                           std::to_string(static_cast<long long>(score)) +
+                                           ", which earns level " + std::to_string(earned) +
+                                           ", not above level " + std::to_string(type->level)};
+        const StructureTypeRow* next = type;
+        while (next->level < earned && !next->upgrade_to.empty()) {
+            const StructureTypeRow* up = content.structureType(next->upgrade_to);
+            if (!up || up->level <= next->level)
+                break;
+            next = up;
+        }
+        if (next == type)
+            throw CallError{ERR_BAD_ARGUMENTS, "building " + std::to_string(id) + " cannot be upgraded"};
         const auto now = nowWhole();
-        store.setStructureType(uid, id, type->upgrade_to, now);
-        found->structure_type_key = type->upgrade_to;
+        store.setStructureType(uid, id, next->key, now);
+        found->structure_type_key = next->key;
         found->last_action_timestamp = now;
         payload.set("upgradedStructureVO", structureVO(*found));
     }
 
-    // "user.redeemDailyBonus" (no arguments): today's entry of the daily list, once per server day;
-    // every player comes back on their first day here (comeback count 1, as the hub record says).
+    // "user.redeemDailyBonus" (no arguments): today's entry of the daily list, once per server day,
+    // by the player's comeback count as the user and hub records report it.
     void redeemDailyBonus(CallContext& ctx, const std::string& cmd, const std::vector<Value>& a) {
         if (!a.empty())
             throw CallError{ERR_BAD_ARGUMENTS, cmd + " takes no arguments"};
@@ -869,7 +973,7 @@ struct GameServer::Impl {
         const auto day = DailyBonusLedger::dayOf(nowWhole());
         if (dailyBonus.redeemedOn(uid, day))
             throw CallError{ERR_LIMIT, "the daily bonus is already redeemed today"};
-        const std::string entry = dailyBonusEntry(content.dailyBonusRewardList(), 1);
+        const std::string entry = dailyBonusEntry(content.dailyBonusRewardList(), comebacks.countOf(uid));
         if (entry.empty())
             throw CallError{ERR_SERVER, "the content has no daily bonus list"};
         Stats st = store.stats(uid);
@@ -1832,7 +1936,7 @@ struct GameServer::Impl {
         coll.set("batchTimeOut", N(30000));
         Value payload = Value::object();
         payload.set("serviceMetaCollectionVo", coll);
-        return transportVO("service_meta.get_meta_data", payload);
+        return transportVO(nowSeconds(), "service_meta.get_meta_data", payload);
     }
 
     std::string keySuffix(const Session& s, double sequence) const {
@@ -1936,17 +2040,17 @@ struct GameServer::Impl {
                 std::vector<Value> args = unpackArgs(*sess, seq, call.get("args"), cmd);
                 Value payload;
                 store.transaction([&] { payload = handle(ctx, cmd, args); });
-                Value t = transportVO(cmd, payload);
+                Value t = transportVO(nowSeconds(), cmd, payload);
                 if (sess->security && meta->hashData)
                     signReply(t, *sess, seq, targets, applied, cmd);
                 rets.push(t);
             } catch (const CallError& e) {
                 errors.push_back({{"command", cmd}, {"errorCode", e.code}});
-                rets.push(transportVO(cmd, Value::object(), e.code, e.message));
+                rets.push(transportVO(nowSeconds(), cmd, Value::object(), e.code, e.message));
             } catch (const std::exception& e) {
                 errors.push_back({{"command", cmd}, {"errorCode", ERR_SERVER}});
-                rets.push(
-                    transportVO(cmd, Value::object(), ERR_SERVER, std::string("server error in ") + cmd));
+                rets.push(transportVO(nowSeconds(), cmd, Value::object(), ERR_SERVER,
+                                      std::string("server error in ") + cmd));
             }
         }
         rec["commands"] = commands;
@@ -2258,6 +2362,27 @@ struct GameServer::Impl {
             });
             http.Post("/__control/quests",
                       [this](const httplib::Request& q, httplib::Response& r) { handleQuestPosition(q, r); });
+            // {"level": N[, "user_id": id]}: the player (the newest one by default) is at level N, with
+            // the XP that level takes.
+            http.Post("/__control/level",
+                      [this](const httplib::Request& q, httplib::Response& r) { handleLevel(q, r); });
+            // {"advanceSeconds": N}: the server's clock runs N seconds further ahead of the machine's.
+            http.Post("/__control/clock", [this](const httplib::Request& q, httplib::Response& r) {
+                try {
+                    const auto body = nlohmann::json::parse(q.body);
+                    const double by = body.at("advanceSeconds").get<double>();
+                    if (!std::isfinite(by) || by < 0)
+                        throw std::invalid_argument("advanceSeconds");
+                    std::lock_guard lock(mu);
+                    clockOffset = clockOffset.load() + by;
+                    r.set_content(nlohmann::json{{"offsetSeconds", clockOffset.load()}}.dump(),
+                                  "application/json");
+                } catch (const std::exception&) {
+                    r.status = 400;
+                    r.set_content("expected {\"advanceSeconds\": a number of seconds, not negative}",
+                                  "text/plain");
+                }
+            });
             // {"dropResults": true}: finish replies leave out their results.
             http.Post("/__control/scenes", [this](const httplib::Request& q, httplib::Response& r) {
                 std::lock_guard lock(mu);

@@ -158,7 +158,9 @@ void PlaySocialSceneTile::stopCountdown() {
     timerListener_ = platform::ScopedListener();
     if (timer_) {
         timer_->stop();
-        timer_.reset();
+        // The last tick stops the countdown from inside the timer's own dispatch, which goes on
+        // reading the timer: it is kept, stopped, until the next countdown ends or the tile goes.
+        stoppedTimer_ = std::move(timer_);
     }
 }
 

@@ -70,6 +70,7 @@ private:
     std::shared_ptr<platform::Bitmap> picture_;
     std::shared_ptr<platform::DisplayObject> loaderMc_;
     std::unique_ptr<platform::Timer> timer_;
+    std::unique_ptr<platform::Timer> stoppedTimer_;
     platform::ScopedListener timerListener_;
     platform::ScopedListener resyncListener_;
 };

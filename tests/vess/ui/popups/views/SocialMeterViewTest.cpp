@@ -1,6 +1,6 @@
 // The social meter page on the art the content generator writes: the bar, the level marks, the
 // rewards reached, the scene tile's label and play button, and the help button, for ink below and
-// at the last level.
+// at the last level; the scene tile's countdown on the runtime's clock, with its resyncs.
 #include "vess/ui/popups/views/SocialMeterView.h"
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/UserInventoryManager.h"
@@ -192,6 +193,115 @@ TEST_F(SocialMeterViewTest, HelpClosesThePopupsAndAsksFriendsForInk) {
     ASSERT_TRUE(page->helpButton());
     page->helpButton()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
     EXPECT_EQ(friends->asked, (std::vector<std::string>{"ink_social 15"}));
+}
+
+// The scene tile on its own, fed by the hub sync as the game feeds it: a tile that finds no time
+// left asks the hub at once; `answer` is the sync's reply.
+class SocialSceneCountdownTest : public SocialMeterViewTest {
+protected:
+    std::shared_ptr<vess::ui::PlaySocialSceneTile> makeTile() {
+        r51core::managers::I18nManager::instance().parse(
+            "<texts><generic><DAYS>days</DAYS><HOURS>hours</HOURS><HOUR>hour</HOUR></generic></texts>");
+        vess::managers::DavaveIslandManager::instance().setNextSocialSceneInfo("social_scene1", 0);
+        auto tile =
+            r51core::assets::WaitingForAssetsSprite::create<vess::ui::PlaySocialSceneTile>(nullptr, false);
+        tile->setData(Value::object());
+        stage->addChild(tile);
+        EXPECT_TRUE(pumpUntil([&] { return tile->resyncing(); })) << "no time left: the tile asks the hub";
+        return tile;
+    }
+    static void answer(const std::string& scene, double secondsLeft) {
+        Value record = Value::object();
+        record.set("socialSceneName", Value(scene));
+        record.set("socialSceneTimeLeft", Value(secondsLeft));
+        vess::managers::DavaveInfoSyncManager::instance().applyHubRecord(record);
+    }
+    void seconds(int n) {
+        for (int i = 0; i < n; ++i) {
+            pump(1000, 1000);
+        }
+    }
+};
+
+TEST_F(SocialSceneCountdownTest, TheTextFollowsTheClockSecondBySecond) {
+    struct Step {
+        int after; // seconds since the sync's answer
+        const char* text;
+    };
+    struct Case {
+        double start;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {86402, {{1, "2 days"}, {2, "24 hours"}}},
+        {3602, {{1, "1 hours"}, {2, "1 hours"}, {3, "< 1 hour"}}},
+        {3, {{1, "< 1 hour"}, {2, "< 1 hour"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        auto tile = makeTile();
+        answer("social_scene2", c.start);
+        ASSERT_TRUE(tile->countingDown());
+        EXPECT_FALSE(tile->resyncing());
+        EXPECT_EQ(tile->secondsLeft(), static_cast<std::int64_t>(c.start));
+        int at = 0;
+        for (const auto& step : c.steps) {
+            seconds(step.after - at);
+            at = step.after;
+            EXPECT_EQ(tile->countdownField()->text(), step.text) << step.after << " s on";
+        }
+        tile->dispose();
+    }
+}
+
+TEST_F(SocialSceneCountdownTest, AtZeroTheTileAsksOnceAndShowsTheSceneTheHubNamesNext) {
+    auto tile = makeTile();
+    answer("social_scene2", 2);
+    seconds(1);
+    EXPECT_FALSE(tile->resyncing());
+    seconds(1);
+    EXPECT_TRUE(tile->resyncing()) << "the countdown ran out";
+    EXPECT_FALSE(tile->countingDown());
+    EXPECT_EQ(tile->countdownField()->text(), "");
+    seconds(3);
+    EXPECT_TRUE(tile->resyncing()) << "one ask until it is answered, no countdown meanwhile";
+    EXPECT_FALSE(tile->countingDown());
+
+    answer("social_scene3", 7200);
+    EXPECT_FALSE(tile->resyncing());
+    EXPECT_TRUE(tile->countingDown());
+    EXPECT_EQ(tile->secondsLeft(), 7200);
+    seconds(1);
+    EXPECT_EQ(tile->countdownField()->text(), "1 hours");
+    tile->dispose();
+}
+
+// A sync that still reports no time left is asked again a second later, and so on each second.
+TEST_F(SocialSceneCountdownTest, ASyncStillReportingNoTimeLeftIsAskedAgainEverySecond) {
+    auto tile = makeTile();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        answer("social_scene1", 0);
+        EXPECT_FALSE(tile->resyncing());
+        pump(500, 10);
+        EXPECT_FALSE(tile->resyncing()) << "not before the second is up";
+        pump(510, 10);
+        EXPECT_TRUE(tile->resyncing());
+    }
+    tile->dispose();
+}
+
+TEST_F(SocialSceneCountdownTest, ALateAnswerAfterTheTileIsGoneIsDropped) {
+    auto tile = makeTile();
+    tile->dispose();
+    if (tile->parent()) {
+        tile->parent()->removeChild(tile.get());
+    }
+    std::weak_ptr<vess::ui::PlaySocialSceneTile> weak = tile;
+    tile.reset();
+    answer("social_scene2", 100);
+    EXPECT_TRUE(weak.expired() || !weak.lock()->countingDown()) << "a disposed tile starts no countdown";
+    seconds(2);
 }
 
 } // namespace

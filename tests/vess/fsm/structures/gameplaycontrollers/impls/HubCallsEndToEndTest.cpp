@@ -1,6 +1,6 @@
 // The hub's server calls through the real client stack to the local game server on a loopback
 // port: the help on a friend's meter brings the player ink, the hub's meter pays it out, and the
-// special upgrades carry the arguments the server checks.
+// special upgrades carry the arguments from which the server counts what each building earned.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -93,7 +93,7 @@ protected:
     std::vector<std::shared_ptr<HubBuilding>> made;
 };
 
-TEST_F(HubCallsEndToEnd, TheHelpsFillTheMeterThatPaysOutAndTheSpecialUpgradesAreAccepted) {
+TEST_F(HubCallsEndToEnd, TheHelpsFillTheMeterThatPaysOutAndTheSpecialUpgradesRiseOnlyAsEarned) {
     ASSERT_NO_FATAL_FAILURE(run());
     // The friends' first round filled the new player's meter: three helpers, two ink each.
     ASSERT_EQ(6, ink());
@@ -121,14 +121,20 @@ TEST_F(HubCallsEndToEnd, TheHelpsFillTheMeterThatPaysOutAndTheSpecialUpgradesAre
     EXPECT_EQ(8, hub->meter().initialInk());
     ASSERT_TRUE(runUntil([&] { return std::count(hub->log.begin(), hub->log.end(), "meter page") == 1; }));
 
-    // The special upgrades: the server refuses a wrong extra argument, so acceptance shows it.
+    // The special upgrades: the server counts each score itself. A new player has played no scene,
+    // and strangers are no friends: both stay where they are.
     social->friends = {"11", "12"};
     auto house = fromStartUp("davave_house_1");
     ASSERT_TRUE(house);
     house->controller->upgradeStructure(2, "davave_house");
     meter->controller->upgradeStructure(2, "davave_social");
     ASSERT_TRUE(settle());
-    EXPECT_EQ("davave_house_2", backend::VO::textOf(house->record->structure_type_key));
+    EXPECT_EQ("davave_house_1", backend::VO::textOf(house->record->structure_type_key));
+    EXPECT_EQ("davave_social_1", backend::VO::textOf(meter->record->structure_type_key));
+    // A generated friend and the default friend earn the social building its second level.
+    social->friends = {"5000", "2"};
+    meter->controller->upgradeStructure(2, "davave_social");
+    ASSERT_TRUE(settle());
     EXPECT_EQ("davave_social_2", backend::VO::textOf(meter->record->structure_type_key));
 }
 

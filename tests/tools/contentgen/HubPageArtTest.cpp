@@ -1,8 +1,9 @@
-// The content generator's newspaper and hub house content: the banners and rules the pages read,
-// and the named parts the pages look up in their libraries' symbols.
-#include "HubPagesArt.h"
+// The content generator's hub page content: the newspaper's banners and rules, the named parts
+// the pages look up in their libraries' symbols, and the theatre's pictures where the client asks.
+#include "HubPageArt.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -13,6 +14,8 @@
 
 #include "AssetFiles.h"
 #include "ContentGenerator.h"
+#include "backend/VO/T3SceneVO.h"
+#include "support/TempDir.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 
 namespace {
@@ -108,6 +111,28 @@ TEST(HubPagesContent, TheLibrariesHoldEveryPartThePagesLookUp) {
         const auto parts = partsOf(*lib, c.symbol);
         for (const auto& part : c.parts)
             EXPECT_TRUE(parts.count(part)) << part;
+    }
+}
+
+// The hub's theatre building shows the running scene's thumbnail; the theatre page its background
+// (and the tablet's), logo, scene and more pictures. Each is asked for at both UI scales.
+TEST(HubPagesContent, TheRunningTheatreScenesPicturesAreWrittenWhereTheClientAsksForThem) {
+    const testsupport::TempDir dir;
+    contentgen::writeHubPageFiles(dir.path(), {});
+    backend::VO::T3SceneVO scene;
+    scene.key = "theater_scene1";
+    const std::string thumb = scene.overlay_img_url();
+    const std::string folder = "$CATALOG$/img/t3/";
+    for (const std::string scale : {"1x", "2x"}) {
+        for (const std::string& url :
+             {thumb, folder + "background/$UISCALE$/theater_scene1.jxr",
+              folder + "background/$UISCALE$/theater_scene1_pad.jxr",
+              folder + "logo/$UISCALE$/theater_scene1.jxr", folder + "scene/$UISCALE$/theater_scene1.jxr",
+              folder + "more/$UISCALE$/theater_scene1.jxr"}) {
+            std::string path = contentgen::contentPath(url);
+            path.replace(path.find("/1x/"), 4, "/" + scale + "/");
+            EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / path)) << path;
+        }
     }
 }
 

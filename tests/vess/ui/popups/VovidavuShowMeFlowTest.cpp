@@ -1,0 +1,206 @@
+// The idle hint's show-me flow over the real island switches (the world engine a double): from the
+// world map the hub button is highlighted at once; from a kingdom the flow goes to the world map
+// under the clouds and waits for the map and then for the button; from a scene it leaves the scene
+// and does not wait for the button; on the hub it ends at once. The idle-popup timer stays locked
+// from the start to every end, and a tap inside the highlight takes the player to the hub.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/display/Keyboard.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
+#include "r51core/managers/GlobalEventManager.h"
+#include "vess/managers/DavaveIslandManager.h"
+#include "vess/managers/IdlePopupManager.h"
+#include "vess/managers/structures/IslandFixture.h"
+#include "vess/ui/components/hud/ToDavaveButton.h"
+#include "vess/ui/huds/WorldHUD.h"
+#include "vess/ui/huds/WorldHudUISprite.h"
+#include "vess/ui/popups/HubButtonHighlight.h"
+#include "vess/ui/popups/VovidavuPopup.h"
+#include "vess/ui/popups/VovidavuPopupController.h"
+
+namespace {
+
+using vess::ui::popups::VovidavuPopupController;
+
+class VovidavuShowMeFlow : public islandtest::IslandFixture {
+protected:
+    void SetUp() override {
+        IslandFixture::SetUp();
+        putWorld();
+        startWith({}, unlocked({"davave", "ashvale"}), platform::amf::Value::array(), false);
+        flow().setSceneExit([this] {
+            ++sceneExits;
+            // As the scene flow does: the scene view is left for the island's.
+            vess::ui::huds::WorldHUD::instance()->setViewMode("game_island_view");
+        });
+        // The HUD's hub button where the player sees it; it has not slid in yet.
+        button = vess::ui::huds::WorldHUD::instance()->worldHudSprite()->davaveButton();
+        ASSERT_TRUE(button);
+        button->graphics()->beginFill(0x336699);
+        button->graphics()->drawRect(0, 0, 60, 90);
+        button->graphics()->endFill();
+        button->setX(300);
+        button->setY(200);
+        stage->addChild(button);
+        button->btnReady = false;
+    }
+    void TearDown() override {
+        flow().endFlow();
+        flow().setSceneExit(nullptr);
+        stage->removeChild(button.get());
+        vess::ui::huds::WorldHUD::resetInstance();
+        IslandFixture::TearDown();
+    }
+    static VovidavuPopupController& flow() { return VovidavuPopupController::instance(); }
+    static bool locked() { return vess::managers::IdlePopupManager::instance().lockTimer(); }
+    [[nodiscard]] bool highlighted() const { return flow().highlight() && flow().highlight()->active(); }
+    void runClouds() {
+        ASSERT_FALSE(world->clouds.empty());
+        auto clouds = world->clouds.back();
+        clouds->emit("clouds_ready");
+        clouds->emit("idle_started");
+        if (!world->islandMaps.empty()) {
+            world->islandMaps.back()->ready();
+        }
+        clouds->emit("outro_complete");
+        time.advance(1500);
+    }
+    void enterIsland(const std::string& key) {
+        ASSERT_TRUE(islands.switchToIslandView(key));
+        runClouds();
+        ASSERT_EQ(islands.getActiveIsland().value_or(""), key);
+    }
+    static void buttonSlidIn() {
+        platform::Event ready(VovidavuPopupController::DAVAVE_BUTTON_READY);
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(ready);
+    }
+    void tapInsideTheHighlight() {
+        ASSERT_TRUE(highlighted());
+        flow().highlight()->hole()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    }
+
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
+    std::shared_ptr<vess::ui::components::hud::ToDavaveButton> button;
+    int sceneExits = 0;
+};
+
+// The place comes first: on the hub, or with a scene on screen, a player who never visited the hub
+// is not offered the hint either.
+TEST_F(VovidavuShowMeFlow, TheHintIsOfferedOnTheMapsButNeverOnTheHubOrInAScene) {
+    auto& hub = vess::managers::DavaveIslandManager::instance();
+    auto& hud = *vess::ui::huds::WorldHUD::instance();
+    hub.setVisitedDavave(false);
+    EXPECT_TRUE(vess::ui::popups::VovidavuPopup::canShowPopup()) << "on the world map";
+    enterIsland("ashvale");
+    hub.setVisitedDavave(false);
+    EXPECT_TRUE(vess::ui::popups::VovidavuPopup::canShowPopup()) << "on a kingdom";
+    hud.setViewMode("hog_view");
+    EXPECT_FALSE(vess::ui::popups::VovidavuPopup::canShowPopup()) << "in a scene";
+    hud.setViewMode("game_island_view");
+    enterIsland("davave");
+    hub.setVisitedDavave(false);
+    EXPECT_FALSE(vess::ui::popups::VovidavuPopup::canShowPopup()) << "on the hub";
+}
+
+TEST_F(VovidavuShowMeFlow, OnTheWorldMapTheHubButtonIsHighlightedAtOnceAndItsTapLeadsToTheHub) {
+    ASSERT_FALSE(islands.getActiveIsland());
+    flow().onShowMeClicked();
+    EXPECT_TRUE(locked()) << "no idle popup while the flow runs";
+    ASSERT_TRUE(highlighted());
+    EXPECT_FALSE(flow().waitingForWorld());
+    EXPECT_FALSE(flow().waitingForButton());
+    EXPECT_TRUE(world->clouds.empty()) << "no transition: the player is on the world map";
+
+    // A tap outside the hole changes nothing.
+    flow().highlight()->cover()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    EXPECT_TRUE(highlighted());
+    EXPECT_TRUE(locked());
+
+    tapInsideTheHighlight();
+    EXPECT_FALSE(highlighted());
+    EXPECT_FALSE(locked()) << "the flow is over";
+    ASSERT_FALSE(world->clouds.empty()) << "the switch to the hub runs";
+    runClouds();
+    EXPECT_EQ(islands.getActiveIsland().value_or(""), "davave");
+}
+
+TEST_F(VovidavuShowMeFlow, OnAKingdomTheFlowGoesToTheWorldMapAndWaitsForTheMapAndThenTheButton) {
+    enterIsland("ashvale");
+    const auto cloudsBefore = world->clouds.size();
+    flow().onShowMeClicked();
+    EXPECT_TRUE(locked());
+    EXPECT_FALSE(highlighted());
+    EXPECT_TRUE(flow().waitingForWorld());
+    EXPECT_EQ(world->clouds.size(), cloudsBefore + 1) << "the cloud transition to the world map";
+
+    buttonSlidIn();
+    EXPECT_FALSE(highlighted()) << "the button's readiness counts only once the world map is shown";
+    runClouds();
+    EXPECT_FALSE(islands.getActiveIsland()) << "on the world map";
+    ASSERT_FALSE(world->worldMaps.empty());
+    world->worldMaps.back()->showLoaded();
+    EXPECT_FALSE(flow().waitingForWorld());
+    EXPECT_TRUE(flow().waitingForButton()) << "the button has not slid in";
+    EXPECT_FALSE(highlighted());
+    world->worldMaps.back()->showLoaded();
+    EXPECT_TRUE(flow().waitingForButton()) << "the world-shown step ran once";
+
+    buttonSlidIn();
+    EXPECT_TRUE(highlighted());
+    EXPECT_FALSE(flow().waitingForButton());
+    EXPECT_TRUE(locked());
+    tapInsideTheHighlight();
+    EXPECT_FALSE(locked());
+}
+
+TEST_F(VovidavuShowMeFlow, AButtonAlreadyInPlaceIsHighlightedAsSoonAsTheWorldMapShows) {
+    enterIsland("ashvale");
+    button->btnReady = true;
+    flow().onShowMeClicked();
+    runClouds();
+    world->worldMaps.back()->showLoaded();
+    EXPECT_TRUE(highlighted());
+}
+
+TEST_F(VovidavuShowMeFlow, InASceneTheFlowLeavesTheSceneAndDoesNotWaitForTheButton) {
+    enterIsland("ashvale");
+    vess::ui::huds::WorldHUD::instance()->setViewMode("hog_view");
+    flow().onShowMeClicked();
+    EXPECT_EQ(sceneExits, 1);
+    EXPECT_TRUE(flow().hogMode());
+    EXPECT_TRUE(locked());
+    runClouds();
+    world->worldMaps.back()->showLoaded();
+    EXPECT_TRUE(highlighted()) << "the button has not slid in, and after a scene it is not waited for";
+    tapInsideTheHighlight();
+    EXPECT_FALSE(flow().hogMode()) << "cleared when the flow ends";
+    EXPECT_FALSE(locked());
+}
+
+TEST_F(VovidavuShowMeFlow, OnTheHubTheFlowEndsAtOnce) {
+    enterIsland("davave");
+    const auto cloudsBefore = world->clouds.size();
+    flow().onShowMeClicked();
+    EXPECT_FALSE(locked());
+    EXPECT_FALSE(highlighted());
+    EXPECT_FALSE(flow().waitingForWorld());
+    EXPECT_EQ(world->clouds.size(), cloudsBefore);
+}
+
+TEST_F(VovidavuShowMeFlow, AHighlightEndedByTheBackKeyReleasesTheLockAndGoesNowhere) {
+    flow().onShowMeClicked();
+    ASSERT_TRUE(highlighted());
+    stage->dispatchEvent(
+        platform::KeyboardEvent(platform::KeyboardEvent::KEY_DOWN, true, false, 0, platform::Keyboard::BACK));
+    EXPECT_FALSE(highlighted());
+    EXPECT_FALSE(locked());
+    EXPECT_TRUE(world->clouds.empty()) << "no switch to the hub";
+    EXPECT_EQ(stage->numChildren(), 1) << "only the button is left";
+}
+
+} // namespace
