@@ -12,6 +12,8 @@
 #include "backend/VO/CraftingRecipeGeneralVO.h"
 #include "backend/VO/CraftingRecipeIslandVO.h"
 #include "backend/VO/CraftingRecipeQuestVO.h"
+#include "backend/VO/MaterialTypeVO.h"
+#include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Bitmap.h"
@@ -30,6 +32,7 @@
 #include "vess/crafts/ui/components/SpeedUpButton.h"
 #include "vess/crafts/ui/components/rewards/RewardsBar.h"
 #include "vess/crafts/ui/tiles/CraftOutputTile.h"
+#include "vess/crafts/ui/tiles/detailsview/CraftBuyButton.h"
 #include "vess/crafts/ui/tiles/detailsview/CraftRequirementTile.h"
 #include "vess/crafts/ui/views/CraftDetailsView.h"
 #include "vess/crafts/ui/views/CraftDetailsViewTutorial.h"
@@ -37,6 +40,8 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/CraftingEvent.h"
 #include "vess/events/WorldEvents.h"
+#include "vess/managers/ItemTransactionManager.h"
+#include "vess/managers/MaterialManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/layout/LayoutContainer.h"
@@ -353,6 +358,49 @@ TEST_F(DetailsPages, TheCraftingOutputTilesFinishNowButtonShowsOnePrice) {
     const auto texts = shownTexts(tile->speedUpBtn());
     ASSERT_EQ(texts.size(), 2U) << ::testing::PrintToString(texts);
     EXPECT_EQ(texts[1], "value_tf=2");
+    page->dispose();
+}
+
+// The texts of a clip that are up, "name=text" in child order.
+std::vector<std::string> shownTextsOf(const std::shared_ptr<platform::DisplayObject>& sprite) {
+    std::vector<std::string> out;
+    auto* clip = dynamic_cast<platform::DisplayObjectContainer*>(sprite.get());
+    for (int i = 0; clip != nullptr && i < clip->numChildren(); ++i) {
+        const auto child = clip->getChildAt(i);
+        if (const auto* field = dynamic_cast<const platform::TextField*>(child.get());
+            field != nullptr && field->visible() && !field->text().empty()) {
+            out.push_back(field->name() + "=" + field->text());
+        }
+    }
+    return out;
+}
+
+// An ingredient tile's buttons keep their own label and price when a call disables them: the
+// art's disabled frame brings back its own caption, which must not show under ours.
+TEST_F(DetailsPages, AnIngredientTilesDisabledButtonsShowOnlyTheirOwnTexts) {
+    auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+    auto material = std::make_shared<backend::VO::MaterialTypeVO>();
+    material->key = "drop_x";
+    material->item_type = "drop";
+    material->real_cash_cost = "3";
+    auto item = std::make_shared<backend::VO::TransactionItemTypeVO>();
+    item->key = "drop_x";
+    item->item_type = "material";
+    using Rows = vess::managers::VessXmlStaticDataManager::RecordList;
+    (*registry.staticData())["MaterialTypeVO"] = std::make_shared<Rows>(Rows{material});
+    (*registry.staticData())["TransactionItemTypeVO"] = std::make_shared<Rows>(Rows{item});
+    vess::managers::MaterialManager::instance().initialize();
+    vess::managers::ItemTransactionManager::instance().initialize();
+    auto page = open(general("r_buy", "drop_x*2", "charm*1"));
+    ASSERT_EQ(page->tiles().size(), 1U);
+    const auto& buy = page->tiles()[0]->buyButton();
+    ASSERT_TRUE(buy && buy->visible());
+    const auto before = shownTextsOf(buy->sprite());
+    ASSERT_EQ(before.size(), 2U) << ::testing::PrintToString(before);
+    buy->disable();
+    EXPECT_EQ(shownTextsOf(buy->sprite()), before) << "disabled";
+    buy->enable();
+    EXPECT_EQ(shownTextsOf(buy->sprite()), before) << "enabled again";
     page->dispose();
 }
 
