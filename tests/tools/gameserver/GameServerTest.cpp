@@ -348,6 +348,13 @@ TEST_F(GameServerState, chargesItsOwnPriceAndKeepsStateAcrossARestart) {
     ASSERT_EQ(errorCodeOf(rec), 0) << rec.get("errorVO")->str("message");
     ASSERT_TRUE(r.get("modifiedInventoryVOList"));
     EXPECT_EQ(r.get("modifiedInventoryVOList")->items()[0].num("amount"), amountBefore + 2);
+    // The buyer's tracking reads the changed records from the call's own (signed) reply.
+    ASSERT_TRUE(payloadOf(rec).get("data"));
+    const auto own = nlohmann::json::parse(payloadOf(rec).str("data"))["modifiedInventoryVOList"];
+    ASSERT_TRUE(own.is_array()) << "the purchase's payload lists what it changed";
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0]["item_type_key"], material);
+    EXPECT_EQ(own[0]["amount"].get<double>(), amountBefore + 2);
     double goldAfter = r.get("userStatsVO")->num("real_cash");
     EXPECT_LT(goldAfter, goldBefore);
 

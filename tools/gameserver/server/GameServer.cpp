@@ -539,9 +539,11 @@ struct GameServer::Impl {
             addModified(ctx, item);
     }
 
-    // Buys `count` of each material at the server's own price, all or nothing.
-    void buyMaterials(CallContext& ctx, const std::string& type,
-                      const std::vector<std::pair<std::string, double>>& items, const std::string& call) {
+    // Buys `count` of each material at the server's own price, all or nothing. The changed records
+    // go to the batch's top level and are returned for the call's own payload too: the client's
+    // purchase tracking reads them from the call's reply.
+    Value buyMaterials(CallContext& ctx, const std::string& type,
+                       const std::vector<std::pair<std::string, double>>& items, const std::string& call) {
         if (type != "material")
             throw CallError{ERR_BAD_ARGUMENTS, "only materials can be bought: " + call};
         Stats st = store.stats(ctx.player.user_id);
@@ -564,11 +566,14 @@ struct GameServer::Impl {
             throw CallError{ERR_NOT_ENOUGH_GOLD, "not enough gold"};
         st.real_cash -= cost;
         store.setStats(ctx.player.user_id, st);
+        Value records = Value::array();
         for (const auto& item : changed) {
             store.setInventoryItem(ctx.player.user_id, item);
             addModified(ctx, item);
+            records.push(inventoryVO(item));
         }
         ctx.topLevel.set("userStatsVO", statsVO(ctx.player.user_id));
+        return records;
     }
 
     // Takes what a cost asks: silver and gold from the stats, materials from the inventory; with
@@ -1836,7 +1841,8 @@ struct GameServer::Impl {
         } else if (cmd == "inventory.addItem") {
             std::string type = argString(a, 0, cmd);
             std::string key = argString(a, 1, cmd);
-            buyMaterials(ctx, type, {{key, argCount(a, 2, cmd)}}, cmd);
+            payload.set("modifiedInventoryVOList",
+                        buyMaterials(ctx, type, {{key, argCount(a, 2, cmd)}}, cmd));
         } else if (cmd == "inventory.addMultipleItems") {
             std::string type = argString(a, 0, cmd);
             auto keys = splitComma(argString(a, 1, cmd));
@@ -1846,7 +1852,7 @@ struct GameServer::Impl {
             std::vector<std::pair<std::string, double>> items;
             for (std::size_t i = 0; i < keys.size(); ++i)
                 items.emplace_back(keys[i], argCount({S(counts[i])}, 0, cmd));
-            buyMaterials(ctx, type, items, cmd);
+            payload.set("modifiedInventoryVOList", buyMaterials(ctx, type, items, cmd));
         } else if (cmd == "inventory.removeItem") {
             std::string type =
                 a.size() > 0 && a[0].isString() && !a[0].asString().empty() ? a[0].asString() : "material";

@@ -42,13 +42,11 @@ void CraftTileButtonAsset::setVisible(bool value) {
 void CraftTileButtonAsset::disable(const std::string& disableType) {
     enabled_ = false;
     vess::ui::VessButton::disableButton(button(), disableType);
-    dropRebuiltTextFields();
+    dropRebuiltTextFields(sprite_.get());
 }
 
-// Our label and price fields took the places of the art's own; entering the art's disabled frame
-// builds those again, which would show the art's caption and price under ours.
-void CraftTileButtonAsset::dropRebuiltTextFields() {
-    auto* clip = dynamic_cast<platform::DisplayObjectContainer*>(sprite_.get());
+void CraftTileButtonAsset::dropRebuiltTextFields(platform::DisplayObject* art) {
+    auto* clip = dynamic_cast<platform::DisplayObjectContainer*>(art);
     if (clip == nullptr) {
         return;
     }

@@ -35,6 +35,11 @@ public:
     void enable();
     [[nodiscard]] bool enabled() const { return enabled_; }
     virtual void refresh() {}
+    // Our label and price fields took the places of the art's own; entering another frame of the
+    // art (its disabled one) builds those again, which would show the art's caption and price under
+    // ours. Takes such rebuilt copies off `clip`; every button that replaced its art's texts calls it
+    // after a frame change.
+    static void dropRebuiltTextFields(platform::DisplayObject* clip);
 
     void dispose() override;
 
@@ -46,8 +51,6 @@ protected:
     std::shared_ptr<CraftTileController> controller_;
 
 private:
-    void dropRebuiltTextFields();
-
     bool enabled_ = true;
 };
 

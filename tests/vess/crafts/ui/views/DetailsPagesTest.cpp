@@ -12,12 +12,16 @@
 #include "backend/VO/CraftingRecipeGeneralVO.h"
 #include "backend/VO/CraftingRecipeIslandVO.h"
 #include "backend/VO/CraftingRecipeQuestVO.h"
+#include "backend/VO/MaterialTypeVO.h"
+#include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/gpu/Juggler.h"
+#include "platform/text/TextField.h"
 #include "r51core/managers/DeviceConfigManager.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "r51core/ui/base/align/Gap.h"
 #include "r51core/ui/base/text/CustomTextField.h"
@@ -28,12 +32,16 @@
 #include "vess/crafts/ui/components/SpeedUpButton.h"
 #include "vess/crafts/ui/components/rewards/RewardsBar.h"
 #include "vess/crafts/ui/tiles/CraftOutputTile.h"
+#include "vess/crafts/ui/tiles/detailsview/CraftBuyButton.h"
 #include "vess/crafts/ui/tiles/detailsview/CraftRequirementTile.h"
 #include "vess/crafts/ui/views/CraftDetailsView.h"
 #include "vess/crafts/ui/views/CraftDetailsViewTutorial.h"
 #include "vess/crafts/ui/views/PendingStructureUpgrade.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/events/CraftingEvent.h"
 #include "vess/events/WorldEvents.h"
+#include "vess/managers/ItemTransactionManager.h"
+#include "vess/managers/MaterialManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/layout/LayoutContainer.h"
@@ -309,6 +317,90 @@ TEST_F(DetailsPages, AStartThatSentNothingLeavesTheOutputTilesButtonsEnabled) {
         EXPECT_EQ(button->enabled(), c.enabledAfter);
         EXPECT_FALSE(tile->isWaitingForServer());
     }
+    page->dispose();
+}
+
+// The texts a button shows, "name=text" in child order: its label and price, and whatever else of
+// its art is up.
+std::vector<std::string>
+shownTexts(const std::shared_ptr<vess::crafts::ui::components::CraftTileButtonAsset>& button) {
+    std::vector<std::string> out;
+    auto* clip = dynamic_cast<platform::DisplayObjectContainer*>(button->sprite().get());
+    for (int i = 0; clip != nullptr && i < clip->numChildren(); ++i) {
+        const auto child = clip->getChildAt(i);
+        if (const auto* field = dynamic_cast<const platform::TextField*>(child.get());
+            field != nullptr && field->visible() && !field->text().empty()) {
+            out.push_back(field->name() + "=" + field->text());
+        }
+    }
+    return out;
+}
+
+// The one shared finish-now button of the output tile: from craft now (its price) through the press
+// (disabled) to the recipe crafting, it shows one label and one price, the slot's.
+TEST_F(DetailsPages, TheCraftingOutputTilesFinishNowButtonShowsOnePrice) {
+    auto page = open(recipe(LONG));
+    const auto tile = page->craftOutputTile();
+    ASSERT_TRUE(tile);
+    tile->setDetails([] { return true; }, [] { return true; }, 3);
+    ASSERT_TRUE(shown(tile->speedUpBtn()));
+    EXPECT_EQ(shownTexts(tile->speedUpBtn()).size(), 2U);
+    EXPECT_TRUE(tile->performAction());
+    EXPECT_FALSE(tile->speedUpBtn()->enabled());
+    // The start's reply: 480 s left, 2 gems at five minutes a gem.
+    own({slot(11, LONG, 1, 120)});
+    vess::events::CraftingEvent update(vess::events::CraftingEvent::SLOT_UPDATE);
+    r51core::managers::GlobalEventManager::instance().dispatchEvent(update);
+    tile->refresh();
+    validate();
+    ASSERT_TRUE(shown(tile->speedUpBtn()));
+    EXPECT_TRUE(tile->speedUpBtn()->enabled());
+    const auto texts = shownTexts(tile->speedUpBtn());
+    ASSERT_EQ(texts.size(), 2U) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[1], "value_tf=2");
+    page->dispose();
+}
+
+// The texts of a clip that are up, "name=text" in child order.
+std::vector<std::string> shownTextsOf(const std::shared_ptr<platform::DisplayObject>& sprite) {
+    std::vector<std::string> out;
+    auto* clip = dynamic_cast<platform::DisplayObjectContainer*>(sprite.get());
+    for (int i = 0; clip != nullptr && i < clip->numChildren(); ++i) {
+        const auto child = clip->getChildAt(i);
+        if (const auto* field = dynamic_cast<const platform::TextField*>(child.get());
+            field != nullptr && field->visible() && !field->text().empty()) {
+            out.push_back(field->name() + "=" + field->text());
+        }
+    }
+    return out;
+}
+
+// An ingredient tile's buttons keep their own label and price when a call disables them: the
+// art's disabled frame brings back its own caption, which must not show under ours.
+TEST_F(DetailsPages, AnIngredientTilesDisabledButtonsShowOnlyTheirOwnTexts) {
+    auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+    auto material = std::make_shared<backend::VO::MaterialTypeVO>();
+    material->key = "drop_x";
+    material->item_type = "drop";
+    material->real_cash_cost = "3";
+    auto item = std::make_shared<backend::VO::TransactionItemTypeVO>();
+    item->key = "drop_x";
+    item->item_type = "material";
+    using Rows = vess::managers::VessXmlStaticDataManager::RecordList;
+    (*registry.staticData())["MaterialTypeVO"] = std::make_shared<Rows>(Rows{material});
+    (*registry.staticData())["TransactionItemTypeVO"] = std::make_shared<Rows>(Rows{item});
+    vess::managers::MaterialManager::instance().initialize();
+    vess::managers::ItemTransactionManager::instance().initialize();
+    auto page = open(general("r_buy", "drop_x*2", "charm*1"));
+    ASSERT_EQ(page->tiles().size(), 1U);
+    const auto& buy = page->tiles()[0]->buyButton();
+    ASSERT_TRUE(buy && buy->visible());
+    const auto before = shownTextsOf(buy->sprite());
+    ASSERT_EQ(before.size(), 2U) << ::testing::PrintToString(before);
+    buy->disable();
+    EXPECT_EQ(shownTextsOf(buy->sprite()), before) << "disabled";
+    buy->enable();
+    EXPECT_EQ(shownTextsOf(buy->sprite()), before) << "enabled again";
     page->dispose();
 }
 

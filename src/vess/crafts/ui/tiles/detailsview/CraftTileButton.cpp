@@ -7,6 +7,7 @@
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "r51core/ui/base/text/CustomTextField.h"
+#include "vess/crafts/ui/components/CraftTileButtonAsset.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 
@@ -54,6 +55,8 @@ void CraftTileButton::setVisible(bool value) {
 void CraftTileButton::disable() {
     enabled_ = false;
     vess::ui::VessButton::disableButton(button());
+    // The art's disabled frame rebuilt the caption our label replaced.
+    components::CraftTileButtonAsset::dropRebuiltTextFields(sprite_.get());
 }
 
 void CraftTileButton::enable() {

@@ -18,9 +18,12 @@
 #include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/core/ClassRegistry.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "r51core/ui/layering/Layer.h"
@@ -34,7 +37,13 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/managers/UserInventoryManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
+#include "vess/quests/managers/QuestManager.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/popups/UnlockPopupQueue.h"
+#include "vess/ui/popups/VessPopup.h"
+#include "vess/ui/popups/sceneSelector/IslandScenesIconColumn.h"
+#include "vess/ui/popups/sceneSelector/SceneSelectorPopup.h"
 
 namespace crafttilestest {
 namespace {
@@ -154,11 +163,16 @@ protected:
 class RecordingMessageCenter : public backend::seams::IMessageCenter {
 public:
     std::vector<std::string> requests;
+    // Runs as the friend picker is asked for.
+    std::function<void()> onRequest;
     [[nodiscard]] std::int32_t getNumRequest() const override { return 0; }
     [[nodiscard]] std::int32_t numberOfFriends() const override { return 0; }
     void showPopup(const std::string&) override {}
     void showRequestFromFriendPopup(const std::string& materialKey, std::int32_t requestType) override {
         requests.push_back(materialKey + " " + std::to_string(requestType));
+        if (onRequest) {
+            onRequest();
+        }
     }
 };
 
@@ -344,13 +358,21 @@ TEST_F(RequirementTiles, BuyingAUnitSendsOneAddItemAndTracksThePriceThenEachChan
     EXPECT_EQ(calls[0].args.at(2).asNumber(), 1);
     EXPECT_FALSE(tile->buyButton()->enabled()) << "no second purchase while one is answered";
 
-    Value record = Value::object();
-    record.set("item_type", "material");
-    record.set("item_type_key", DROP);
-    record.set("amount", 1);
+    // A line per changed record by its material's kind: a drop's, a basic material's, none for a
+    // crafted one.
+    Value records = Value::array();
+    for (const auto& [key, amount] : {std::pair{DROP, 1}, std::pair{BASIC, 4}, std::pair{CRAFTED_MID, 2}}) {
+        Value record = Value::object();
+        record.set("item_type", "material");
+        record.set("item_type_key", key);
+        record.set("amount", amount);
+        records.push(record);
+    }
+    // As the server answers a purchase: the changed records in the call's reply and at the batch's
+    // top level.
     Value payload = Value::object();
-    payload.set("modifiedInventoryVOList", Value::array({record}));
-    answer(calls[0], payload);
+    payload.set("modifiedInventoryVOList", records);
+    answer(calls[0], payload, payload);
     EXPECT_TRUE(tile->buyButton()->enabled());
     std::vector<std::string> money;
     for (const auto& line : tracker->lines()) {
@@ -360,7 +382,9 @@ TEST_F(RequirementTiles, BuyingAUnitSendsOneAddItemAndTracksThePriceThenEachChan
         }
     }
     EXPECT_EQ(money, (std::vector<std::string>{"crafting_material real_cash -3 drop_plain ",
-                                               "crafting_material drop_plain 1 recipe_x 1"}));
+                                               "crafting_material drop_plain 1 recipe_x 1",
+                                               "crafting basic_plain 4 recipe_x 4"}))
+        << "one line per record of the call's reply, none for the batch's copy";
 }
 
 TEST_F(RequirementTiles, BuyingWithTooFewGemsAsksForGemsSendsNothingAndFreesTheButtonsOnClose) {
@@ -443,10 +467,82 @@ TEST_F(RequirementTiles, TheTimeBarCountsDownAndATickRepricesBeforeTheNewPriceSh
     EXPECT_TRUE(tile->progressBar()->shown());
 }
 
-TEST_F(RequirementTiles, AskingSendsTheMaterialRequestToTheFriendPicker) {
+// A popup of the queue standing for the workshop and whatever else is up or waiting.
+class PlainPopup : public vess::ui::popups::VessPopup {
+public:
+    static constexpr const char* QUALIFIED_NAME = "crafttilestest::PlainPopup";
+    explicit PlainPopup(ConstructionKey key)
+        : VessPopup(key, std::nullopt, std::make_shared<platform::Sprite>()) {}
+};
+
+// Popups up and not being closed, and popups waiting.
+void registerPlainPopup() {
+    platform::ClassRegistry::instance().registerClass<PlainPopup>(PlainPopup::QUALIFIED_NAME, {});
+}
+
+int livePopups() {
+    const auto& queue = r51core::popups::PopupManager::instance();
+    int live = queue.numQueued();
+    for (const auto& popup : queue.stagedPopUps()) {
+        live += popup->markedForKill() ? 0 : 1;
+    }
+    return live;
+}
+
+TEST_F(RequirementTiles, AskingClosesEveryPopupThenAsksTheFriendPickerForTheMaterial) {
+    unlocktest::PopupQueueOnLayer queue;
+    registerPlainPopup();
+    auto& popups = r51core::popups::PopupManager::instance();
+    for (int i = 0; i < 3; ++i) {
+        (void)popups.displayPopup(r51core::ui::UIComponent::create<PlainPopup>());
+    }
+    ASSERT_EQ(livePopups(), 3);
+    int liveWhenAsked = -1;
+    messages->onRequest = [&liveWhenAsked] { liveWhenAsked = livePopups(); };
     auto tile = tileFor(VIRAL_DROP, 2);
     click(tile->askButton());
     EXPECT_EQ(messages->requests, std::vector<std::string>{"drop_viral 12"});
+    EXPECT_EQ(liveWhenAsked, 0) << "the workshop and the waiting popups are gone first";
+    messages->onRequest = nullptr;
+    tile->dispose();
+}
+
+// Play opens the scene selector over the workshop on the page's kingdom when the page names one,
+// else on the kingdom the quests choose for the material (here the island the player is on).
+TEST_F(RequirementTiles, PlayOpensTheSceneSelectorOnThePagesKingdomElseOnTheQuestsChoice) {
+    unlocktest::PopupQueueOnLayer queue;
+    registerPlainPopup();
+    auto& popups = r51core::popups::PopupManager::instance();
+    // The selector asks for its art, which never comes here.
+    r51core::assets::AssetsCatalog::instance().initialize();
+    r51core::assets::AssetsLoaderManager::instance().initialize(
+        [](const r51core::assets::IAssetDescriptor&) { return std::string("http://127.0.0.1:1/none"); });
+    (void)vess::managers::islands::UserIslandManager::instance().switchToIslandView(std::string("coldmere"));
+    ASSERT_EQ(vess::quests::managers::QuestManager::instance().getUnlockedIslandKeyWithReward(DROP),
+              std::optional<std::string>("coldmere"));
+    struct Case {
+        const char* islandKey;
+        const char* opensOn;
+    };
+    for (const auto& c : {Case{"ashvale", "ashvale"}, Case{"", "coldmere"}}) {
+        SCOPED_TRACE(c.islandKey);
+        popups.killAll();
+        (void)popups.displayPopup(r51core::ui::UIComponent::create<PlainPopup>());
+        auto tile = WaitingForAssetsSprite::create<ArtTile<CraftRequirementTile>>();
+        tile->setIslandKey(c.islandKey);
+        tile->setRequirement(std::make_shared<ItemAmount>(DROP, 1, 1, 1));
+        ASSERT_TRUE(tile->playButton()->visible());
+        click(tile->playButton());
+        using vess::ui::popups::sceneSelector::SceneSelectorPopup;
+        auto selector =
+            std::dynamic_pointer_cast<SceneSelectorPopup>(popups.getStagedPopupOfType<SceneSelectorPopup>());
+        ASSERT_TRUE(selector) << "shown over the workshop, not queued behind it";
+        EXPECT_EQ(selector->sceneSelectorView()->islandIconColumn()->initialIslandKey,
+                  std::optional<std::string>(c.opensOn));
+        EXPECT_EQ(selector->sceneSelectorView()->materialKey, std::optional<std::string>(DROP));
+        tile->dispose();
+    }
+    popups.killAll();
 }
 
 TEST_F(RequirementTiles, TheCraftButtonOnlyActsForAShortCraftedIngredient) {
