@@ -32,6 +32,7 @@
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITradingPost.h"
+#include "backend/seams/IVxkManager.h"
 #include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -71,7 +72,9 @@ using Installed =
 using NotBuilt =
     SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, ISocialNetworks, ITutorialArrow,
              ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts, IMessageCenter,
-             IFriendProfiles, IFriendsPanel>;
+             IFriendProfiles, IFriendsPanel,
+             // The social SDK's Google Plus side: the native start-up wires it.
+             IVxkManager>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 
