@@ -358,3 +358,33 @@ TEST_F(Networks, GooglePlusWithASessionAlreadyOpenLoadsAtOnceAndReportsALaterLog
 
 } // namespace
 } // namespace socialtest
+
+namespace socialtest {
+namespace {
+
+TEST(SocialStartParameters, FacebookDetailsComeFromTheLaunchParametersAndPermissionsSplitAtSlashes) {
+    struct Case {
+        const char* permissions;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case{"email/user_friends", {"email", "user_friends"}}, Case{"email", {"email"}},
+                          Case{"", {}}, Case{"a//b", {"a", "", "b"}}}) {
+        SCOPED_TRACE(c.permissions);
+        Value launch = Value::object();
+        launch.set("fbAppId", Value::string("123"));
+        launch.set("fbUserPermissions", Value::string(c.permissions));
+        launch.set("fbCanvasUrl", Value::string("http://canvas"));
+        r51core::social::SocialNetworkInitializationData data;
+        data.initializeFacebookDetails(launch);
+        EXPECT_EQ(data.appId, "123");
+        EXPECT_EQ(data.canvasUrl, "http://canvas");
+        EXPECT_EQ(data.permissions, c.expected);
+    }
+    r51core::social::SocialNetworkInitializationData untouched;
+    untouched.appId = "kept";
+    untouched.initializeFacebookDetails(Value::undefined());
+    EXPECT_EQ(untouched.appId, "kept");
+}
+
+} // namespace
+} // namespace socialtest
