@@ -101,6 +101,9 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/MobileBackendConfigManager.h"
 #include "vess/managers/NewspaperCommand.h"
+#include "vess/syncedgame/AccountPopups.h"
+#include "vess/managers/SocialNetworksSeam.h"
+#include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/PromotionalEventDataManager.h"
@@ -236,6 +239,17 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              if (liveRoot() == &g) {
                  liveRoot() = nullptr;
              }
+         }},
+        // The player's social networks: the switches and logout popups reach them, and they open
+        // the account popups, which sit above them.
+        {"ISocialNetworks: UserSocialNetworksManager",
+         [](VessSharedGame&) {
+             seams().set<ISocialNetworks>(vm::makeSocialNetworksSeam());
+             vm::UserSocialNetworksManager::instance().setPopups(vess::syncedgame::AccountPopups::make());
+         },
+         [](VessSharedGame&) {
+             vm::UserSocialNetworksManager::instance().setPopups({});
+             seams().set<ISocialNetworks>(nullptr);
          }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },
@@ -769,6 +783,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"ItemTransactionManager::reset",
          [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
+        {"UserSocialNetworksManager::reset",
+         [](VessSharedGame&) { vm::UserSocialNetworksManager::instance().reset(); }},
         {"UserState::reset", [](VessSharedGame&) { vess::UserState::instance().reset(); }},
         {"EffectsManager::reset",
          [](VessSharedGame&) { vess::entities::entityTypes::effects::EffectsManager::instance().reset(); }},
@@ -813,6 +829,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame& g) {
              vess::ui::VessUIManager::instance().initializeUI(g.displayRoot_, g.gpuRoot_);
          }},
+        // Before the configuration is fetched: its request names the synced network.
+        {"UserSocialNetworksManager::initialize",
+         [](VessSharedGame&) { vm::UserSocialNetworksManager::instance().initialize(); }},
         {"loading overlay", [](VessSharedGame& g) { g.createLoadingOverlay(); }},
         {"preloader glue", [](VessSharedGame& g) { g.beginPreloaderGlue(); }},
         {"console command restart",
@@ -914,6 +933,13 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         // The device's managers, once the texts and the rules are in.
         {"RateThisAppManager::initialize",
          [](VessSharedGame&) { vm::RateThisAppManager::instance().initialize(); }},
+        // The saved networks log in once the main managers are up (the message centre follows).
+        {"UserSocialNetworksManager::connect",
+         [](VessSharedGame&) {
+             auto& networks = vm::UserSocialNetworksManager::instance();
+             networks.initializeFacebookDetails(getFlashVars());
+             networks.connect();
+         }},
     };
     return steps;
 }
@@ -952,6 +978,11 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vm::islands::VisitCommands::registerCommands(); }},
         {"NewspaperCommand::registerCommand",
          [](VessSharedGame&) { vm::NewspaperCommand::registerCommand(); }},
+        {"UserSocialNetworksManager::registerCommands",
+         [](VessSharedGame&) {
+             vm::UserSocialNetworksManager::registerCommands();
+             vess::syncedgame::AccountPopups::registerCommands();
+         }},
         {"SceneCommands::registerCommands",
          [](VessSharedGame&) { vess::HOG::managers::SceneCommands::registerCommands(); }},
         {"QuestCommands::registerCommands",

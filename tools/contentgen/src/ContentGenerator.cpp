@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "AccountArt.h"
 #include "ConversationArt.h"
 #include "HubPagesArt.h"
 #include "KingdomUnlockArt.h"
@@ -700,6 +701,7 @@ void ContentGenerator::buildWorld() {
     for (auto& [table, row] : hubPagesRows(materials_, kingdoms_.at(1)))
         addRow(table, std::move(row));
     addHubPagesTexts(texts_en_);
+    addAccountTexts(texts_en_);
     addRow("PromotionalEventVO",
            obj("PromotionalEventVO",
                {{"key", S("spring_fair")}, {"type", S("sale")}, {"start_date", N(0)}, {"end_date", N(0)}}));
