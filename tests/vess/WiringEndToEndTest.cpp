@@ -70,10 +70,9 @@ using Installed =
              ISocialNetworks>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
-using NotBuilt =
-    SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, ITutorialArrow,
-             ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts, IMessageCenter,
-             IFriendProfiles, IFriendsPanel>;
+using NotBuilt = SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, ITutorialArrow,
+                          ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts,
+                          IMessageCenter, IFriendProfiles, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

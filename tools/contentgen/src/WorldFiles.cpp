@@ -496,13 +496,13 @@ void ContentGenerator::write(const fs::path& out) {
     writeFile(out / catPath, catXml);
 
     // What the local game server reads.
-    nlohmann::json manifest = {{"catalogAssetsXml", catPath},
-                               {"catalogVersion", version},
-                               {"gameVersion", GAME_VERSION},
-                               {"locales", LOCALES},
-                               {"dataFiles", nlohmann::json::array()},
-                               {"builtInFacebookIds",
-                                {{"me", builtInFacebookIds().me}, {"friends", builtInFacebookIds().friends}}}};
+    nlohmann::json manifest = {
+        {"catalogAssetsXml", catPath},
+        {"catalogVersion", version},
+        {"gameVersion", GAME_VERSION},
+        {"locales", LOCALES},
+        {"dataFiles", nlohmann::json::array()},
+        {"builtInFacebookIds", {{"me", builtInFacebookIds().me}, {"friends", builtInFacebookIds().friends}}}};
     for (const auto& [file, types] : DATA_FILES)
         manifest["dataFiles"].push_back(file);
     writeFile(out / "server/manifest.json", manifest.dump(2) + "\n");

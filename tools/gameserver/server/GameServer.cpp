@@ -21,12 +21,12 @@
 #include "ContentIndex.h"
 #include "CraftingCalls.h"
 #include "DailyBonusCalls.h"
-#include "TheaterCalls.h"
 #include "FriendRoster.h"
 #include "HubRecord.h"
 #include "ItemNotation.h"
 #include "PlayerStore.h"
 #include "ServiceTable.h"
+#include "TheaterCalls.h"
 #include "WireJson.h"
 #include "r51core/backend/BuildSecrets.h"
 
@@ -254,7 +254,8 @@ struct GameServer::Impl {
             Session sess = store.createSession(p->user_id, opt.signing, content.gameVersion(), nowWhole());
             sessionDevice[sess.token] = device;
             lastSessionUser = p->user_id;
-            nlohmann::json configRecord = {{"kind", "config"}, {"device_id", device}, {"user_id", p->user_id}};
+            nlohmann::json configRecord = {
+                {"kind", "config"}, {"device_id", device}, {"user_id", p->user_id}};
             if (!syncRecord.is_null())
                 configRecord["sync"] = syncRecord;
             record(configRecord);
@@ -707,8 +708,8 @@ struct GameServer::Impl {
     void handleAccountClaim(const httplib::Request& req, httplib::Response& res) {
         std::lock_guard lock(mu);
         const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
-        if (body.is_discarded() || !body.is_object() || !body.contains("snfType") || !body.contains("snfId") ||
-            !body["snfType"].is_string() || !body["snfId"].is_string()) {
+        if (body.is_discarded() || !body.is_object() || !body.contains("snfType") ||
+            !body.contains("snfId") || !body["snfType"].is_string() || !body["snfId"].is_string()) {
             res.status = 400;
             res.set_content("expected {\"snfType\", \"snfId\", \"userId\"?}", "text/plain");
             return;
@@ -1765,7 +1766,8 @@ struct GameServer::Impl {
             const std::string id = nonEmptyArg(a, 0, cmd);
             const std::string network = fullNetworkName(argString(a, 1, cmd), cmd);
             if (!accounts.chooseOther(device, {network, id}))
-                throw CallError{ERR_BAD_ARGUMENTS, network + " id " + id + " was never offered to this device"};
+                throw CallError{ERR_BAD_ARGUMENTS,
+                                network + " id " + id + " was never offered to this device"};
             record({{"kind", "chooseOther"}, {"device_id", device}, {"snfType", network}, {"snfId", id}});
         } else if (cmd == "user.chooseSocialNetwork") {
             const std::string id = nonEmptyArg(a, 0, cmd);
@@ -1779,7 +1781,8 @@ struct GameServer::Impl {
         } else if (cmd == "user.changePlayId") {
             const std::string id = argString(a, 0, cmd);
             std::optional<Player> taken = acceptablePlayId(id) ? store.findByPlayId(id) : std::nullopt;
-            const bool ok = acceptablePlayId(id) && (!taken || taken->user_id == uid) && !generatedPlayIdTaken(id);
+            const bool ok =
+                acceptablePlayId(id) && (!taken || taken->user_id == uid) && !generatedPlayIdTaken(id);
             if (ok)
                 store.setPlayId(uid, id);
             payload.set("success", B(ok));
