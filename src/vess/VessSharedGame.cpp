@@ -106,6 +106,7 @@
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/RateThisAppManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/SocialInterfacesLogins.h"
 #include "vess/managers/SocialNetworksSeam.h"
 #include "vess/managers/StandInFriendCount.h"
 #include "vess/managers/StaticDataABTestManager.h"
@@ -246,9 +247,13 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          [](VessSharedGame&) {
              seams().set<ISocialNetworks>(vm::makeSocialNetworksSeam());
              vm::UserSocialNetworksManager::instance().setPopups(vess::syncedgame::AccountPopups::make());
+#if VESS_SOCIAL_FRAMEWORK
+             vm::UserSocialNetworksManager::instance().setLogins(std::make_shared<vm::SocialInterfacesLogins>());
+#endif
          },
          [](VessSharedGame&) {
              vm::UserSocialNetworksManager::instance().setPopups({});
+             vm::UserSocialNetworksManager::instance().setLogins(nullptr);
              seams().set<ISocialNetworks>(nullptr);
          }},
         {"ITracker: PlayerStatsTracker",

@@ -36,8 +36,8 @@ const std::vector<ClipSymbolSpec>& helpers() {
 std::optional<ClipSymbolSpec> accountArtSymbol(const std::string& name) {
     if (name == "AccountConflictPopup") {
         auto s = plain("AccountConflictPopup", 640, 420, 0xFFE8DCC0);
-        s.boxes = {shapeBox("background", 0, 0, 640, 420, 0xFFE8DCC0),
-                   textBox("title_text", 40, 20, 560, 36, "Title", 26, INK, 1),
+        // The placeholder's own background is the template's "background".
+        s.boxes = {textBox("title_text", 40, 20, 560, 36, "Title", 26, INK, 1),
                    textBox("body_text", 40, 64, 560, 70, "Message", 18, INK, 1),
                    textBox("warning_text", 40, 140, 560, 50, "Warning", 16, 0xA02010, 1)};
         s.nested = {{"button1", "AccountChoiceButton", 60, 220},
