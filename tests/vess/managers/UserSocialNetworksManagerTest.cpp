@@ -136,6 +136,8 @@ protected:
     std::vector<Sent> sent;
     std::vector<std::string> alerts;
     std::vector<UserSocialNetworksManager::Conflict> conflicts;
+    std::vector<std::string> timedOut;
+    std::function<void()> closeTimeOutAlert;
     std::vector<bool> syncChanges; // the soft-refresh flag of each "syncAccountChanged"
     platform::ScopedListener syncListener;
 
@@ -158,6 +160,10 @@ protected:
                                   std::function<void()>) { alerts.push_back(title + ": " + message); };
         popups.showConflict = [this](const UserSocialNetworksManager::Conflict& c) {
             conflicts.push_back(c);
+        };
+        popups.showLoginTimedOut = [this](const std::string& network, std::function<void()> onClose) {
+            timedOut.push_back(network);
+            closeTimeOutAlert = std::move(onClose);
         };
         m.setPopups(popups);
         syncListener =
@@ -437,6 +443,21 @@ TEST_F(UserSocialNetworksTest, AFailedLoginForgetsTheNetworkForTheRunButKeepsIts
     EXPECT_FALSE(manager().getsocialNetworkId(16));
     EXPECT_EQ(manager().getSyncedSNType(), 16U) << "the device account stays synced";
     EXPECT_TRUE(manager().isSocialNetworkDataSaved(16));
+}
+
+TEST_F(UserSocialNetworksTest, ATimedOutLoginShowsItsAlertAndWhatAskedToComeBackReturnsOnceWhenItCloses) {
+    manager().initialize();
+    int reopened = 0;
+    manager().setAfterTimeOutAlert([&] { ++reopened; });
+    logins->fire(UserSocialNetworksManager::SN_TIMEDOUT, 1);
+    EXPECT_EQ(timedOut, (std::vector<std::string>{"Facebook"}));
+    ASSERT_TRUE(closeTimeOutAlert);
+    EXPECT_EQ(reopened, 0) << "not before the alert closes";
+    closeTimeOutAlert();
+    EXPECT_EQ(reopened, 1);
+    logins->fire(UserSocialNetworksManager::SN_TIMEDOUT, 1);
+    closeTimeOutAlert();
+    EXPECT_EQ(reopened, 1) << "a later time-out does not bring it back again";
 }
 
 } // namespace
