@@ -36,6 +36,7 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
+#include "backend/seams/IVxkManager.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/SeamRegistry.h"
@@ -72,7 +73,9 @@ using Installed =
 // installs it.
 using NotBuilt = SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, ITutorialArrow,
                           ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts,
-                          IMessageCenter, IFriendProfiles, IFriendsPanel>;
+                          IMessageCenter, IFriendProfiles, IFriendsPanel,
+                          // The social SDK's Google Plus side: the native start-up wires it.
+                          IVxkManager>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

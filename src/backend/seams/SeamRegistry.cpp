@@ -35,6 +35,7 @@
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
+#include "backend/seams/IVxkManager.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/IWorkshopHeader.h"
 #include "korvex/KorvexHub.h"
@@ -523,6 +524,26 @@ public:
     }
 };
 
+// The desktop has no social SDK: never a session, so a login fails at once and no friend list
+// comes.
+class NullVxkManager final : public IVxkManager {
+public:
+    [[nodiscard]] bool authenicated() const override { return false; }
+    void setAuthenicated(bool) override {}
+    void authenticate(StatusCallback, StatusCallback onFailure) override {
+        dropped("IVxkManager", "authenticate");
+        if (onFailure) {
+            onFailure("");
+        }
+    }
+    void requestFriendList(StatusCallback, StatusCallback) override {
+        dropped("IVxkManager", "requestFriendList");
+    }
+    [[nodiscard]] std::vector<VxkUser> gpFriends() const override { return {}; }
+    void logout() override {}
+    void reset() override {}
+};
+
 } // namespace
 
 SeamRegistry::SeamRegistry()
@@ -546,7 +567,9 @@ SeamRegistry::SeamRegistry()
                 // The UI shell's friends ladder.
                 std::make_shared<NullFriendsPanel>(),
                 // The conversations' and the kingdom-complete sequence's effects.
-                std::make_shared<NullKingdomArcs>()),
+                std::make_shared<NullKingdomArcs>(),
+                // The social SDK's Google Plus side.
+                std::make_shared<NullVxkManager>()),
       seams_(defaults_) {}
 
 } // namespace backend::seams

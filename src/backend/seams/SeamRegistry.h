@@ -38,6 +38,7 @@ class IT4Scenes;
 class IRevisitSceneStatus;
 class IFriendProfiles;
 class IFriendsPanel;
+class IVxkManager;
 
 // The one place where the code that is built reaches the subsystems that are not: one small
 // interface per subsystem, each with a default that does the least harm and logs, at the most
@@ -98,7 +99,9 @@ private:
         // The UI shell's friends ladder.
         std::shared_ptr<IFriendsPanel>,
         // The conversations' and the kingdom-complete sequence's effects.
-        std::shared_ptr<IKingdomArcs>>;
+        std::shared_ptr<IKingdomArcs>,
+        // The social SDK's Google Plus side.
+        std::shared_ptr<IVxkManager>>;
     // The null objects are stateless, so one of each serves every restore.
     const Seams defaults_;
     Seams seams_;

@@ -31,7 +31,7 @@ public:
 protected:
     // Dispatches "isready" with this network's bit on the manager when its data is ready.
     void onSocialNetworkReady();
-    // Takes the held login callback out (so that it runs once) and calls it.
+    // Calls the held login callback, which stays held.
     void callLoginCallback();
     void callUserDataCallback();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "r51core/social/BaseSocialNetwork.h"
 
 namespace r51core::social {
@@ -28,6 +30,8 @@ private:
     void onFailure();
     void loadData();
     void onFriendList(bool success);
+
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace r51core::social

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "platform/core/EventDispatcher.h"
 #include "r51core/social/MockNetwork.h"
 
 namespace vess::managers {
@@ -11,7 +13,6 @@ namespace vess::managers {
 // is retried RETRY_MS later until it answers, so the login is never left silent for the run.
 class VessMockNetwork : public r51core::social::MockNetwork {
 public:
-    static constexpr const char* RANDOM_USERS_COMMAND = "appRequest.getRandomCommunityUsers";
     static constexpr double RETRY_MS = 30000;
 
     VessMockNetwork();
@@ -28,12 +29,17 @@ protected:
     void afterLoginStarted() override;
 
 private:
-    void listenForNeighbours();
     void sendStrangersCall();
 
+    void takeNeighboursNow();
+    void stopNeighbourWait();
+
     std::uint64_t neighboursId_ = 0;
-    std::uint64_t p2Listener_ = 0;
+    platform::ListenerHandle p2Listener_;
+    // The zero-delay start of the strangers call, then its 30 s retries.
     std::uint64_t pendingTask_ = 0;
+    StrangersSuccess onStrangersSuccess_;
+    StrangersFailure onStrangersFailure_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -777,7 +777,7 @@ void ContentGenerator::buildWorld() {
                                                               {"parent_key", S(base)},
                                                               {"click_sound", S("")}}));
     }
-    addRow("VessViralTemplateVO", obj("VessViralTemplateVO", {{"key", S("level_up")}}));
+    addViralTemplates();
     addRow("VazViralVO", obj("VazViralVO", {{"viral_type", S("story")},
                                             {"key", S("level_up")},
                                             {"title_text", S("level_up_title")},

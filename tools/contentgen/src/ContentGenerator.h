@@ -105,6 +105,8 @@ private:
     void writeSceneTileArt(const std::filesystem::path& out) const;
     // The details pages' materials: scene drops and basic forms, viral or not, each with its price.
     void addCraftDetailsItems();
+    // The viral templates of the requests, replies and feed posts, with their texts (ViralTemplates.cpp).
+    void addViralTemplates();
     std::uint32_t next();
 
     std::uint32_t seed_;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CommunityPlayers.h"
 #include "PngWriter.h"
 
 namespace contentgen {
@@ -153,7 +154,8 @@ void writeFriends(const std::filesystem::path& out, const std::vector<GeneratedF
             write(out / f.picture, std::string(png.begin(), png.end()));
         }
     }
-    write(out / "server/friends.json", nlohmann::json{{"friends", list}}.dump(1) + "\n");
+    write(out / "server/friends.json",
+          nlohmann::json{{"friends", list}, {"community", communityPlayers()}}.dump(1) + "\n");
 }
 
 const std::vector<std::string>& inkMaterials() {

@@ -18,6 +18,7 @@
 #include "../amf0/ToolAmf.h"
 #include "AccountCalls.h"
 #include "BoundedHttpServer.h"
+#include "CommunityCalls.h"
 #include "ContentIndex.h"
 #include "CraftingCalls.h"
 #include "DailyBonusCalls.h"
@@ -175,6 +176,8 @@ struct GameServer::Impl {
     std::map<std::int64_t, double> meterPaid;
     // Every player's friends, their stored hubs and the helps between them (FriendRoster.cpp).
     FriendRoster friends;
+    // The community players suggested as strangers (CommunityCalls.cpp).
+    CommunityPlayers community;
     // The server day each player last redeemed the newspaper's daily bonus on (DailyBonusCalls.cpp).
     DailyBonusLedger dailyBonus;
     // Which account holds which social-network id, and what each device may load (AccountCalls.cpp).
@@ -190,7 +193,8 @@ struct GameServer::Impl {
     explicit Impl(ServerOptions o)
         : opt(std::move(o)), content(opt.contentDir), craftingContent(opt.contentDir),
           theaterContent(opt.contentDir), store(opt.dataDir / "players.sqlite3"), http(opt.connection),
-          friends(content.root() / "server" / "friends.json") {
+          friends(content.root() / "server" / "friends.json"),
+          community(content.root() / "server" / "friends.json") {
         shareBuiltInIds();
     }
 
@@ -1866,7 +1870,7 @@ struct GameServer::Impl {
             payload.set("davaveIsland", davaveDetails(uid));
         } else if (cmd == "user.getP2Data") {
             Value n = Value::object();
-            n.set("userPlayerDetailsList", Value::array());
+            n.set("userPlayerDetailsList", neighbourDetails(friends));
             payload.set("userNeighbors", n);
             Value ach = Value::object();
             ach.set("userAchievementVOList", Value::array());
@@ -1968,6 +1972,8 @@ struct GameServer::Impl {
             registerQuestUpdate(ctx, a);
         } else if (opt.faults && (cmd == "cheats.skipQuest" || cmd == "cheats.triggerQuest")) {
             questCheat(ctx, payload, cmd, a);
+        } else if (cmd == "appRequest.getRandomCommunityUsers") {
+            payload.set("RandomCommunityPlayerDetailsList", community.randomCommunityUsers(uid, friends));
         } else if (cmd == "appRequest.getAllPendingRequests") {
             payload.set("requestEntityList", Value::array());
             payload.set("senderSnfDetailsList", Value::array());

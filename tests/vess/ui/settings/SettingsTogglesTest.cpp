@@ -8,7 +8,7 @@
 #include "extensions/device/IOSDevice.h"
 #include "platform/display/Sprite.h"
 #include "r51core/managers/GlobalEventManager.h"
-#include "vess/events/SocialEvent.h"
+#include "r51core/social/SocialEvent.h"
 #include "vess/ui/popups/AlertPopup.h"
 #include "vess/ui/popups/FacebookLogoutPopup.h"
 #include "vess/ui/popups/GameCenterLogoutPopup.h"
@@ -155,17 +155,17 @@ TEST_F(SettingsTogglesTest, ANetworkSwitchFollowsItsOwnLogInOnly) {
     EXPECT_TRUE(facebook->spinner());
 
     auto& globalBus = r51core::managers::GlobalEventManager::instance();
-    globalBus.dispatchEvent(vess::events::SocialEvent(vess::events::SocialEvent::IS_READY, 2));
+    globalBus.dispatchEvent(r51core::social::SocialEvent(r51core::social::SocialEvent::IS_READY, 2));
     EXPECT_FALSE(facebook->active()) << "another network's event";
     EXPECT_TRUE(facebook->spinner());
     social->events.dispatchEvent(
-        vess::events::SocialEvent(vess::events::SocialEvent::SN_AUTHENTICATION_FAILED, 1));
+        r51core::social::SocialEvent(r51core::social::SocialEvent::SOCIAL_NETWORK_AUTHENTICATION_FAILED, 1));
     EXPECT_FALSE(facebook->active());
     EXPECT_TRUE(facebook->switchArt()->mouseEnabled());
     EXPECT_FALSE(facebook->spinner());
 
     tap(facebook->switchArt());
-    globalBus.dispatchEvent(vess::events::SocialEvent(vess::events::SocialEvent::IS_READY, 1));
+    globalBus.dispatchEvent(r51core::social::SocialEvent(r51core::social::SocialEvent::IS_READY, 1));
     EXPECT_TRUE(facebook->active());
     EXPECT_TRUE(facebook->switchArt()->mouseEnabled());
     EXPECT_FALSE(facebook->spinner());
@@ -182,7 +182,7 @@ TEST_F(SettingsTogglesTest, ANetworkSwitchFollowsItsOwnLogInOnly) {
     tap(google->switchArt());
     EXPECT_EQ(social->connects.back(), 128);
     EXPECT_FALSE(google->spinner());
-    globalBus.dispatchEvent(vess::events::SocialEvent(vess::events::SocialEvent::IS_READY, 128));
+    globalBus.dispatchEvent(r51core::social::SocialEvent(r51core::social::SocialEvent::IS_READY, 128));
     EXPECT_TRUE(google->active());
     EXPECT_TRUE(google->switchArt()->mouseEnabled());
 }

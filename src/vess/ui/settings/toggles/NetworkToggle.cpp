@@ -6,8 +6,8 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/social/SocialEvent.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
-#include "vess/events/SocialEvent.h"
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/popups/AccountNotices.h"
@@ -23,15 +23,16 @@ NetworkToggle::NetworkToggle(ConstructionKey key, Kind kind)
     auto& social = SeamRegistry::instance().get<backend::seams::ISocialNetworks>();
     setActive(social.isSocialInterfaceAuthenticated(kind_.networkBit));
     auto onEvent = [this](platform::Event& e, bool connected) {
-        const auto* social = dynamic_cast<const events::SocialEvent*>(&e);
+        const auto* social = dynamic_cast<const r51core::social::SocialEvent*>(&e);
         if (social != nullptr && social->sn == kind_.networkBit) {
             loginEnded(connected);
         }
     };
     readyListener_ = r51core::managers::GlobalEventManager::instance().addEventListener(
-        events::SocialEvent::IS_READY, [onEvent](platform::Event& e) { onEvent(e, true); });
+        r51core::social::SocialEvent::IS_READY, [onEvent](platform::Event& e) { onEvent(e, true); });
     failedListener_ = social.interfaces().addEventListener(
-        events::SocialEvent::SN_AUTHENTICATION_FAILED, [onEvent](platform::Event& e) { onEvent(e, false); });
+        r51core::social::SocialEvent::SOCIAL_NETWORK_AUTHENTICATION_FAILED,
+        [onEvent](platform::Event& e) { onEvent(e, false); });
 }
 
 void NetworkToggle::onClicked(platform::Event&) {
