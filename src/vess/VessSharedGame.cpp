@@ -247,9 +247,7 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          [](VessSharedGame&) {
              seams().set<ISocialNetworks>(vm::makeSocialNetworksSeam());
              vm::UserSocialNetworksManager::instance().setPopups(vess::syncedgame::AccountPopups::make());
-#if VESS_SOCIAL_FRAMEWORK
              vm::UserSocialNetworksManager::instance().setLogins(std::make_shared<vm::SocialInterfacesLogins>());
-#endif
          },
          [](VessSharedGame&) {
              vm::UserSocialNetworksManager::instance().setPopups({});

@@ -1,8 +1,5 @@
 #include "vess/managers/SocialInterfacesLogins.h"
 
-// Until the framework's manager is built the game's manager has no logins (see the header).
-#if VESS_SOCIAL_FRAMEWORK
-
 #include "r51core/social/FacebookMobile.h"
 #include "r51core/social/GooglePlus.h"
 #include "r51core/social/SocialEvent.h"
@@ -104,5 +101,3 @@ platform::EventDispatcher& SocialInterfacesLogins::dispatcher() {
 }
 
 } // namespace vess::managers
-
-#endif // VESS_SOCIAL_FRAMEWORK

@@ -4,15 +4,6 @@
 
 #include "vess/managers/UserSocialNetworksManager.h"
 
-// The framework's social interfaces manager is declared before it is built; this adapter builds
-// with the manager's own implementation.
-#if __has_include("r51core/social/SocialInterfacesManager.cpp")
-#define VESS_SOCIAL_FRAMEWORK 1
-#else
-#define VESS_SOCIAL_FRAMEWORK 0
-#endif
-
-#if VESS_SOCIAL_FRAMEWORK
 namespace vess::managers {
 
 // The player's networks' logins over the framework's social interfaces manager: the game's own
@@ -37,4 +28,3 @@ private:
 };
 
 } // namespace vess::managers
-#endif // VESS_SOCIAL_FRAMEWORK

@@ -409,8 +409,14 @@ void UserSocialNetworksManager::onConflict(const Value& payload) {
         self.computeSynced();
         r51core::social::AccountEvent changed(SYNC_ACCOUNT_CHANGED, true);
         self.dispatchEvent(changed);
-        instance().send("user.chooseOtherSocialNetwork", nullptr, nullptr, {Value(snfId), Value(snfType)});
-        requestRestart();
+        // The restart follows the server's answer: a restart first would drop the call unsent, and
+        // the server loads the other account only for a choice it has recorded.
+        auto restart = [run](const TransportVOPtr&) {
+            if (run == instance().run_) {
+                requestRestart();
+            }
+        };
+        instance().send("user.chooseOtherSocialNetwork", restart, restart, {Value(snfId), Value(snfType)});
     };
     auto stay = [snfId, snfType, run] {
         if (run != instance().run_) {

@@ -66,6 +66,12 @@ void AccountConflictPopup::init() {
     setTitle(text("accountConflict_title", "notifications"));
     setMessage(text("accountConflict_body", "notifications"));
     VessPopupTemplateSmall::init();
+    // The message is two lines long in most languages.
+    if (const auto& body = bodyField()) {
+        body->setMultiline(true);
+        body->setWordWrap(true);
+        body->setText(message());
+    }
     const auto& art = templateSprite();
     if (!art) {
         return;

@@ -872,9 +872,7 @@ TEST_F(ScriptOnServer, TheNewspaperScriptCollectsTodaysBonusOnce) {
 // tests/social/accounts.script: the welcome popup's Facebook button logs in to the built-in
 // Facebook, which the local server registers for this device's account and the game then syncs
 // with; the next start's launch request names it, and the server loads the same account by it.
-// Disabled until the social framework's networks are built: without them the game's manager has no
-// logins and Facebook never connects.
-TEST_F(ScriptOnServer, DISABLED_TheAccountsScriptConnectsFacebookAndTheNextStartSyncsByIt) {
+TEST_F(ScriptOnServer, TheAccountsScriptConnectsFacebookAndTheNextStartSyncsByIt) {
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "social" / "accounts.script"), 0) << errTail();
     const auto image = platform::render::PixelImage::loadPng((dir.path() / "welcome.png").string());
@@ -902,8 +900,7 @@ TEST_F(ScriptOnServer, DISABLED_TheAccountsScriptConnectsFacebookAndTheNextStart
 // With the built-in Facebook id given to another account, the welcome's Facebook login meets the
 // conflict: the popup shows both accounts, its second button switches, and the game restarts into
 // the account that holds the id.
-// Disabled until the social framework's networks are built, as the accounts script above.
-TEST_F(ScriptOnServer, DISABLED_AConflictAfterTheControlEndpointSwitchesIntoTheAccountThatHoldsTheId) {
+TEST_F(ScriptOnServer, AConflictAfterTheControlEndpointSwitchesIntoTheAccountThatHoldsTheId) {
     server = std::make_unique<LocalServer>(true);
     ASSERT_FALSE(server->base().empty());
     std::filesystem::remove_all(dir.path() / "app");

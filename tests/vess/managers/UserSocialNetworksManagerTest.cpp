@@ -333,7 +333,9 @@ TEST_F(UserSocialNetworksTest, AConflictSwitchesAtOnceBeforeTheFirstTutorialAndA
               (std::vector<std::string>{"user.addSocialNetwork", "user.chooseOtherSocialNetwork"}));
     EXPECT_EQ(sent[1].args[0].asString(), "fb-1");
     EXPECT_EQ(sent[1].args[1].asString(), "facebook");
-    EXPECT_EQ(root->restarts, 1);
+    EXPECT_EQ(root->restarts, 0) << "the restart waits for the choice to reach the server";
+    sent[1].fail(reply(Value(), 500));
+    EXPECT_EQ(root->restarts, 1) << "and follows whatever the answer";
     ASSERT_TRUE(manager().otherAccount());
     EXPECT_EQ(manager().otherAccount()->user_id, 99);
 

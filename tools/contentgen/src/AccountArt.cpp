@@ -97,7 +97,7 @@ void addAccountTexts(std::map<std::string, std::map<std::string, std::string>>& 
     };
     keep("notifications", "accountConflict_title", "Two accounts");
     keep("notifications", "accountConflict_body",
-         "This login already belongs to another game. Which one do you want to play on this device?");
+         "This login belongs to another game. Which one to play here?");
     keep("notifications", "accountConflict_warning", "The account you do not choose stays where it is.");
     keep("notifications", "accountConflict_button1", "Keep this game");
     keep("notifications", "accountConflict_button2", "Play the other");
