@@ -30,7 +30,7 @@ set(layers
     viz
     util
     "managers|UserState|quests|crafts/managers|crafts/util|crafts/helpers|crafts/datatypes|kingdomrevisits|tutorial"
-    "ui|crafts/history|quests/ui|quests/helpers|crafts/ui/components/rewards|t4|kingdomrevisits/popup"
+    "ui|crafts/history|quests/ui|quests/helpers|crafts/ui/components/rewards|t4|kingdomrevisits/popup|syncedgame"
     crafts
     "worldengine|worldengine/collision/rtree"
     quests/ui/conversation

@@ -106,6 +106,8 @@
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/RateThisAppManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/managers/SocialInterfacesLogins.h"
+#include "vess/managers/SocialNetworksSeam.h"
 #include "vess/managers/StandInFriendCount.h"
 #include "vess/managers/StaticDataABTestManager.h"
 #include "vess/managers/T3SceneManager.h"
@@ -115,6 +117,7 @@
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/UserP0DataManager.h"
 #include "vess/managers/UserSettingsManager.h"
+#include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/VessAssetsDownloadManager.h"
 #include "vess/managers/VessPopupPriorityManager.h"
@@ -144,6 +147,7 @@
 #include "vess/screens/map/RevisitIslandScreen.h"
 #include "vess/screens/map/WorldEngineAdapter.h"
 #include "vess/screens/map/WorldMap.h"
+#include "vess/syncedgame/AccountPopups.h"
 #include "vess/t4/ui/popup/T4QuestDescriptionPopup.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
@@ -236,6 +240,19 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              if (liveRoot() == &g) {
                  liveRoot() = nullptr;
              }
+         }},
+        // The player's social networks: the switches and logout popups reach them, and they open
+        // the account popups, which sit above them.
+        {"ISocialNetworks: UserSocialNetworksManager",
+         [](VessSharedGame&) {
+             seams().set<ISocialNetworks>(vm::makeSocialNetworksSeam());
+             vm::UserSocialNetworksManager::instance().setPopups(vess::syncedgame::AccountPopups::make());
+             vm::UserSocialNetworksManager::instance().setLogins(std::make_shared<vm::SocialInterfacesLogins>());
+         },
+         [](VessSharedGame&) {
+             vm::UserSocialNetworksManager::instance().setPopups({});
+             vm::UserSocialNetworksManager::instance().setLogins(nullptr);
+             seams().set<ISocialNetworks>(nullptr);
          }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },
@@ -769,6 +786,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"ItemTransactionManager::reset",
          [](VessSharedGame&) { vm::ItemTransactionManager::instance().reset(); }},
         {"NewspaperManager::reset", [](VessSharedGame&) { vm::NewspaperManager::instance().reset(); }},
+        {"UserSocialNetworksManager::reset",
+         [](VessSharedGame&) { vm::UserSocialNetworksManager::instance().reset(); }},
         {"UserState::reset", [](VessSharedGame&) { vess::UserState::instance().reset(); }},
         {"EffectsManager::reset",
          [](VessSharedGame&) { vess::entities::entityTypes::effects::EffectsManager::instance().reset(); }},
@@ -813,6 +832,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame& g) {
              vess::ui::VessUIManager::instance().initializeUI(g.displayRoot_, g.gpuRoot_);
          }},
+        // Before the configuration is fetched: its request names the synced network.
+        {"UserSocialNetworksManager::initialize",
+         [](VessSharedGame&) { vm::UserSocialNetworksManager::instance().initialize(); }},
         {"loading overlay", [](VessSharedGame& g) { g.createLoadingOverlay(); }},
         {"preloader glue", [](VessSharedGame& g) { g.beginPreloaderGlue(); }},
         {"console command restart",
@@ -914,6 +936,13 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         // The device's managers, once the texts and the rules are in.
         {"RateThisAppManager::initialize",
          [](VessSharedGame&) { vm::RateThisAppManager::instance().initialize(); }},
+        // The saved networks log in once the main managers are up (the message centre follows).
+        {"UserSocialNetworksManager::connect",
+         [](VessSharedGame&) {
+             auto& networks = vm::UserSocialNetworksManager::instance();
+             networks.initializeFacebookDetails(getFlashVars());
+             networks.connect();
+         }},
     };
     return steps;
 }
@@ -952,6 +981,11 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vm::islands::VisitCommands::registerCommands(); }},
         {"NewspaperCommand::registerCommand",
          [](VessSharedGame&) { vm::NewspaperCommand::registerCommand(); }},
+        {"UserSocialNetworksManager::registerCommands",
+         [](VessSharedGame&) {
+             vm::UserSocialNetworksManager::registerCommands();
+             vess::syncedgame::AccountPopups::registerCommands();
+         }},
         {"SceneCommands::registerCommands",
          [](VessSharedGame&) { vess::HOG::managers::SceneCommands::registerCommands(); }},
         {"QuestCommands::registerCommands",

@@ -42,11 +42,13 @@ struct Call {
 // The client side of one launch: its configuration and its batch sequence.
 class Launch {
 public:
-    Launch(int port, const std::string& deviceId, const std::string& locale = "en_us")
+    // `extraQuery` is appended to the request's query as it stands ("&synctype=..&syncid=..").
+    Launch(int port, const std::string& deviceId, const std::string& locale = "en_us",
+           const std::string& extraQuery = "")
         : http_("localhost", port) {
         http_.set_read_timeout(5, 0);
         auto res = http_.Post(("/pages/getConfigForMobile?device_id=" + deviceId + "&locale=" + locale +
-                               "&time_zone_offset=0&platform=desktop")
+                               "&time_zone_offset=0&platform=desktop" + extraQuery)
                                   .c_str(),
                               "", "text/plain");
         if (!res || res->status != 200)

@@ -701,6 +701,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "FrameManager::reset",
                                         "ItemTransactionManager::reset",
                                         "NewspaperManager::reset",
+                                        "UserSocialNetworksManager::reset",
                                         "UserState::reset",
                                         "EffectsManager::reset",
                                         "IdlePopupManager::reset",
@@ -722,6 +723,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "display-list root",
                                         "initializeGpuLayer",
                                         "VessUIManager::initializeUI",
+                                        "UserSocialNetworksManager::initialize",
                                         "loading overlay",
                                         "preloader glue",
                                         "console command restart"}));
@@ -753,7 +755,8 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "Profiler::exit initMainManagers",
                                         "NewspaperManager::initialize",
                                         "IdlePopupManager::intialize",
-                                        "RateThisAppManager::initialize"}));
+                                        "RateThisAppManager::initialize",
+                                        "UserSocialNetworksManager::connect"}));
     EXPECT_EQ(names(VessSharedGame::startupSteps()),
               (std::vector<std::string>{"Gantry::startup unless started",
                                         "Profiler::enter App.startup",
@@ -768,6 +771,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "IslandCommands::registerCommands",
                                         "VisitCommands::registerCommands",
                                         "NewspaperCommand::registerCommand",
+                                        "UserSocialNetworksManager::registerCommands",
                                         "SceneCommands::registerCommands",
                                         "QuestCommands::registerCommands",
                                         "KingdomArcsCommand::registerCommand",

@@ -24,7 +24,7 @@ public:
                                         const platform::amf::Value& templateValues) const;
     [[nodiscard]] bool isInitialized() const { return initialized_; }
     // The row of a key, or null.
-    [[nodiscard]] std::shared_ptr<const backend::VO::ViralTemplateVO>
+    [[nodiscard]] std::shared_ptr<const ::backend::VO::ViralTemplateVO>
     templateFor(const std::string& key) const;
 
 protected:
@@ -34,13 +34,13 @@ protected:
     void start() { loadViralVOs(); }
     virtual void loadViralVOs();
     virtual void
-    onViralVOsLoaded(const std::vector<std::shared_ptr<const backend::VO::ViralTemplateVO>>& rows);
-    [[nodiscard]] ViralVOPtr createViralVOFromTemplate(const backend::VO::ViralTemplateVO& row,
+    onViralVOsLoaded(const std::vector<std::shared_ptr<const ::backend::VO::ViralTemplateVO>>& rows);
+    [[nodiscard]] ViralVOPtr createViralVOFromTemplate(const ::backend::VO::ViralTemplateVO& row,
                                                        const platform::amf::Value& templateValues) const;
     // The player's active server type, the first half of a viral's `data`.
     [[nodiscard]] virtual std::uint32_t activeServerType() const { return 0; }
 
-    std::map<std::string, std::shared_ptr<const backend::VO::ViralTemplateVO>> templates_;
+    std::map<std::string, std::shared_ptr<const ::backend::VO::ViralTemplateVO>> templates_;
     bool initialized_ = false;
 };
 

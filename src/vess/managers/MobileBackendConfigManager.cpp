@@ -8,6 +8,7 @@
 #include "platform/display/Capabilities.h"
 #include "platform/storage/FileStore.h"
 #include "r51core/managers/DeviceConfigManager.h"
+#include "vess/managers/UserSocialNetworksManager.h"
 
 namespace vess::managers {
 
@@ -47,8 +48,12 @@ std::string MobileBackendConfigManager::getPageFullURL(const std::string& pagePa
     url += "&locale=" + percentEncode(locale);
     url += "&time_zone_offset=" + percentEncode(timeZoneOffsetText(offset));
     url += "&platform=" + percentEncode(lower(dcm.getCurrentEnvironment()));
-    // The synced network ("&synctype=..&syncid=..") comes from the social networks manager, which
-    // does not exist yet: no player has a synced network to send.
+    // The synced network is how the server finds the account this device plays.
+    const auto& networks = UserSocialNetworksManager::instance();
+    if (const auto name = networks.syncedSNName()) {
+        url += "&synctype=" + percentEncode(*name);
+        url += "&syncid=" + percentEncode(networks.syncedSNID());
+    }
     return url;
 }
 

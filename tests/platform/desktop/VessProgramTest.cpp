@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/render/PixelImage.h"
+#include "r51core/social/FacebookMobile.h"
 #include "support/GoldenPicture.h"
 #include "support/PixelCompare.h"
 #include "support/TempDir.h"
@@ -183,6 +184,16 @@ public:
         auto reply = control.Post("/__control/quests", nlohmann::json{{"macro_quest", macroQuest}}.dump(),
                                   "application/json");
         return reply && reply->status == 200;
+    }
+    // Gives a network id to one new account alone (POST /__control/accounts, with faults); its user
+    // id, or 0 when the server refused.
+    [[nodiscard]] long long claimAccount(const std::string& snfType, const std::string& snfId) const {
+        const auto colon = base_.rfind(':');
+        httplib::Client control("127.0.0.1", std::stoi(base_.substr(colon + 1)));
+        auto reply =
+            control.Post("/__control/accounts", nlohmann::json{{"snfType", snfType}, {"snfId", snfId}}.dump(),
+                         "application/json");
+        return reply && reply->status == 200 ? nlohmann::json::parse(reply->body).value("userId", 0LL) : 0;
     }
     // The packaged files of the world with the pages address, as the run script lays them out.
     void writeAppDir(const std::filesystem::path& app) const {
@@ -916,6 +927,55 @@ TEST_F(ScriptOnServer, TheIdleHintsShowMeLeadsThroughTheHighlightedHubButtonToTh
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "hubpages" / "idle-hint.script", 9000), 0)
         << errTail();
     EXPECT_EQ(lastLineOf(out), "newspaper: today 1 of 7, collected yes, redeem calls 1") << out;
+}
+
+// tests/social/accounts.script: the welcome popup's Facebook button logs in to the built-in
+// Facebook, which the local server registers for this device's account and the game then syncs
+// with; the next start's launch request names it, and the server loads the same account by it.
+TEST_F(ScriptOnServer, TheAccountsScriptConnectsFacebookAndTheNextStartSyncsByIt) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "social" / "accounts.script"), 0) << errTail();
+    const auto image = platform::render::PixelImage::loadPng((dir.path() / "welcome.png").string());
+    EXPECT_TRUE(testsupport::matchesPicture(image, tests / "social" / "golden" / "welcome.png", 8,
+                                            image.width * image.height / 100));
+    const std::string last = lastLineOf(out);
+    ASSERT_EQ(last.rfind("accounts: synced facebook, user ", 0), 0u) << out;
+    const std::string user = last.substr(last.rfind(' ') + 1);
+    EXPECT_NE(user, "0");
+
+    // The next start on this device carries the synced network, and the server takes it.
+    const auto again = dir.path() / "again.script";
+    std::ofstream(again) << "wait 1000\nconsole accounts\n";
+    EXPECT_EQ(run(again), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), last) << out;
+    bool synced = false;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") == "config" && r.contains("sync")) {
+            synced = r["sync"].value("synctype", "") == "facebook" && r["sync"].value("accepted", false);
+        }
+    }
+    EXPECT_TRUE(synced) << "the second launch request named facebook and was taken";
+}
+
+// With the built-in Facebook id given to another account, the welcome's Facebook login meets the
+// conflict: the popup shows both accounts, its second button switches, and the game restarts into
+// the account that holds the id.
+TEST_F(ScriptOnServer, AConflictAfterTheControlEndpointSwitchesIntoTheAccountThatHoldsTheId) {
+    server = std::make_unique<LocalServer>(true);
+    ASSERT_FALSE(server->base().empty());
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    const long long holder = server->claimAccount("facebook", r51core::social::FacebookMobile::MOCK_ME_ID);
+    ASSERT_NE(holder, 0);
+    const auto script = dir.path() / "conflict.script";
+    std::ofstream(script) << "wait 2000\nconsole welcome\nwait 3000\ntap_on facebook_btn\nwait 3000\n"
+                             "shot conflict\ntap_on button2\nwait 10000\nconsole accounts\n";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "accounts: synced facebook, user " + std::to_string(holder)) << out;
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    const auto image = platform::render::PixelImage::loadPng((dir.path() / "conflict.png").string());
+    EXPECT_TRUE(testsupport::matchesPicture(image, tests / "social" / "golden" / "conflict.png", 8,
+                                            image.width * image.height / 100));
 }
 
 // tests/scenes/tally.script: the garden's tile, its intro's Play and every listed object tapped,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "AccountArt.h"
 #include "ContextMenuArt.h"
 #include "ConversationArt.h"
 #include "CraftDetailsItems.h"
@@ -181,6 +182,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = craftDetailsItemsArtSymbol(label);
             }
+            if (!designed) {
+                designed = accountArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -205,6 +209,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addNavButtonArtHelpers(out.spec);
         addHubPageArtHelpers(out.spec);
         addCraftDetailsItemsArtHelpers(out.spec);
+        addAccountArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

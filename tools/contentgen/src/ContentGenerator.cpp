@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "AccountArt.h"
 #include "ConversationArt.h"
 #include "HubPageArt.h"
 #include "KingdomUnlockArt.h"
@@ -699,6 +700,7 @@ void ContentGenerator::buildWorld() {
     // The newspaper's banners and rules.
     for (auto& [table, row] : hubPageRows(materials_, kingdoms_.at(1)))
         addRow(table, std::move(row));
+    addAccountTexts(texts_en_);
     addRow("PromotionalEventVO",
            obj("PromotionalEventVO",
                {{"key", S("spring_fair")}, {"type", S("sale")}, {"start_date", N(0)}, {"end_date", N(0)}}));

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include "AccountArt.h"
 #include "BundleWriter.h"
 #include "ContentGenerator.h"
 #include "ConversationArt.h"
@@ -296,8 +297,18 @@ void ContentGenerator::write(const fs::path& out) {
     for (const auto& m : craftMaterials_)
         picture("catalog/img/materials/1x/" + m + ".jxr", m, 48, 48);
     auto friends = generatedFriends(scenes_);
+    // The desktop's built-in Facebook friends are players the server knows.
+    {
+        std::size_t next = 0;
+        const auto& builtIn = builtInFacebookIds().friends;
+        for (auto& f : friends) {
+            if (next < builtIn.size() && f.network == "fb")
+                f.socialId = builtIn[next++];
+        }
+    }
     addFriendHubs(friends, buildings_["davave"]);
     writeFriends(out, friends);
+    writeDefaultFriendPictures(out);
     // The flying rewards' pictures: the counters' currencies and every material.
     std::vector<std::string> doobers = {"xp", "energy", "silver", "gold"};
     doobers.insert(doobers.end(), materials_.begin(), materials_.end());
@@ -488,11 +499,13 @@ void ContentGenerator::write(const fs::path& out) {
     writeFile(out / catPath, catXml);
 
     // What the local game server reads.
-    nlohmann::json manifest = {{"catalogAssetsXml", catPath},
-                               {"catalogVersion", version},
-                               {"gameVersion", GAME_VERSION},
-                               {"locales", LOCALES},
-                               {"dataFiles", nlohmann::json::array()}};
+    nlohmann::json manifest = {
+        {"catalogAssetsXml", catPath},
+        {"catalogVersion", version},
+        {"gameVersion", GAME_VERSION},
+        {"locales", LOCALES},
+        {"dataFiles", nlohmann::json::array()},
+        {"builtInFacebookIds", {{"me", builtInFacebookIds().me}, {"friends", builtInFacebookIds().friends}}}};
     for (const auto& [file, types] : DATA_FILES)
         manifest["dataFiles"].push_back(file);
     writeFile(out / "server/manifest.json", manifest.dump(2) + "\n");

@@ -17,6 +17,7 @@
 #include <httplib.h>
 
 #include "../amf0/ToolAmf.h"
+#include "AccountCalls.h"
 #include "BoundedHttpServer.h"
 #include "CommunityCalls.h"
 #include "ContentIndex.h"
@@ -64,6 +65,8 @@ double wallSeconds() {
 struct CallError {
     int code;
     std::string message;
+    // What an error record carries besides its code (a conflict's other account); none for most.
+    std::optional<Value> payload = std::nullopt;
 };
 
 // Error codes of this server's error records. The refusals of a game action sit at 211-213, past
@@ -185,6 +188,11 @@ struct GameServer::Impl {
 
     [[nodiscard]] double nowSeconds() const { return wallSeconds() + clockOffset.load(); }
     [[nodiscard]] std::int64_t nowWhole() const { return static_cast<std::int64_t>(nowSeconds()); }
+    // Which account holds which social-network id, and what each device may load (AccountCalls.cpp).
+    AccountBook accounts;
+    // The device each session was opened for: a device that switched accounts plays another
+    // player's records, but what it was offered and chose is its own.
+    std::map<std::string, std::string> sessionDevice;
 
     std::mutex stopMu;
     std::condition_variable stopCv;
@@ -194,7 +202,20 @@ struct GameServer::Impl {
         : opt(std::move(o)), content(opt.contentDir), craftingContent(opt.contentDir),
           theaterContent(opt.contentDir), store(opt.dataDir / "players.sqlite3"), http(opt.connection),
           friends(content.root() / "server" / "friends.json"),
-          community(content.root() / "server" / "friends.json") {}
+          community(content.root() / "server" / "friends.json") {
+        shareBuiltInIds();
+    }
+
+    // The desktop's built-in Facebook ids, as the generator lists them in the manifest.
+    void shareBuiltInIds() {
+        std::ifstream in(content.root() / "server" / "manifest.json");
+        const nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
+        if (manifest.is_discarded() || !manifest.contains("builtInFacebookIds"))
+            return;
+        const auto& ids = manifest["builtInFacebookIds"];
+        if (ids.is_object() && ids.contains("me") && ids["me"].is_string())
+            accounts.shareId({"facebook", ids["me"].get<std::string>()});
+    }
 
     std::string base() const { return "http://localhost:" + std::to_string(port) + "/"; }
 
@@ -219,6 +240,8 @@ struct GameServer::Impl {
             return;
         }
         std::string locale = req.get_param_value("locale");
+        const std::string syncType = req.get_param_value("synctype");
+        const std::string syncId = req.get_param_value("syncid");
         nlohmann::json cfg;
         {
             std::lock_guard lock(mu);
@@ -229,11 +252,26 @@ struct GameServer::Impl {
                 seed.tutorial_new_user = opt.newPlayersReturning ? 6 : 0;
                 p = store.createPlayer(device, seed, nowWhole());
             }
+            // Another account only by an id this device registered or was offered and chose: a
+            // synced id alone proves nothing, anyone can send one.
+            nlohmann::json syncRecord;
+            if (!syncType.empty() || !syncId.empty()) {
+                const auto other = accounts.accountFor(device, {syncType, syncId});
+                std::optional<Player> synced = other ? store.player(*other) : std::nullopt;
+                syncRecord = {{"synctype", syncType}, {"syncid", syncId}, {"accepted", synced.has_value()}};
+                if (synced)
+                    p = synced;
+            }
             comebacks.visit(p->user_id, DailyBonusLedger::dayOf(nowWhole()));
             store.touchLogin(p->user_id, nowWhole());
             Session sess = store.createSession(p->user_id, opt.signing, content.gameVersion(), nowWhole());
+            sessionDevice[sess.token] = device;
             lastSessionUser = p->user_id;
-            record({{"kind", "config"}, {"device_id", device}, {"user_id", p->user_id}});
+            nlohmann::json configRecord = {
+                {"kind", "config"}, {"device_id", device}, {"user_id", p->user_id}};
+            if (!syncRecord.is_null())
+                configRecord["sync"] = syncRecord;
+            record(configRecord);
 
             std::string cdn = base() + "cdn0";
             cfg["socialNetwork"] = opt.socialNetwork;
@@ -711,6 +749,43 @@ struct GameServer::Impl {
         res.set_content(nlohmann::json{{"user_id", uid}, {"level", level}}.dump(), "application/json");
     }
 
+    // {"snfType": NETWORK, "snfId": ID[, "userId": N]}: the id belongs to that account alone (a new
+    // returning player without an id), so that other accounts registering it meet the conflict.
+    void handleAccountClaim(const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mu);
+        const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+        if (body.is_discarded() || !body.is_object() || !body.contains("snfType") ||
+            !body.contains("snfId") || !body["snfType"].is_string() || !body["snfId"].is_string()) {
+            res.status = 400;
+            res.set_content("expected {\"snfType\", \"snfId\", \"userId\"?}", "text/plain");
+            return;
+        }
+        std::string network;
+        try {
+            network = fullNetworkName(body["snfType"].get<std::string>(), "/__control/accounts");
+        } catch (const CallError& e) {
+            res.status = 400;
+            res.set_content(e.message, "text/plain");
+            return;
+        }
+        std::optional<Player> p;
+        if (body.contains("userId") && body["userId"].is_number_integer()) {
+            p = store.player(body["userId"].get<std::int64_t>());
+        } else {
+            NewPlayerSeed seed = content.seed();
+            seed.stats.last_energy_regen_timestamp = static_cast<double>(nowWhole());
+            seed.tutorial_new_user = 6;
+            p = store.createPlayer("control-holder-" + std::to_string(++claimedAccounts), seed, nowWhole());
+        }
+        if (!p) {
+            res.status = 404;
+            res.set_content("no such player", "text/plain");
+            return;
+        }
+        accounts.claim({network, body["snfId"].get<std::string>()}, p->user_id);
+        res.set_content(nlohmann::json{{"userId", p->user_id}}.dump(), "application/json");
+    }
+
     // {"macro_quest": KEY[, "user_id": N]}: the player (the newest session's without an id) stands
     // at KEY: every quest before it in its line, through the prerequisites, is redeemed with its
     // tasks done, and KEY's tasks are active from 0. A building that a redeemed quest upgraded and
@@ -1154,6 +1229,8 @@ struct GameServer::Impl {
     bool dropSceneResults = false;
     // The player of the newest session: the one the quest control moves when it names none.
     std::int64_t lastSessionUser = 0;
+    // The accounts the control endpoint made to hold an id.
+    int claimedAccounts = 0;
 
     Value userSceneVO(std::int64_t uid, const SceneState& s) {
         Value v = rec("UserSceneVO");
@@ -1739,6 +1816,112 @@ struct GameServer::Impl {
         payload.set("userQuestProgressVO", questProgressVO(change));
     }
 
+    // ---- the player's social networks (AccountCalls.cpp keeps the book) ------------------------
+
+    std::string deviceOf(const CallContext& ctx) const {
+        auto it = sessionDevice.find(ctx.session.token);
+        return it == sessionDevice.end() ? ctx.player.device_id : it->second;
+    }
+
+    // A network's full name as the calls send it; anything else is refused.
+    static std::string fullNetworkName(const std::string& name, const std::string& cmd) {
+        for (const auto& [full, shortName] : NETWORKS)
+            if (name == full || name == shortName)
+                return full;
+        if (name == "googleplus" || name == "gp")
+            return "googleplus";
+        throw CallError{ERR_BAD_ARGUMENTS, "unknown network for " + cmd + ": " + name};
+    }
+
+    static std::string nonEmptyArg(const std::vector<Value>& a, std::size_t i, const std::string& cmd) {
+        std::string s = argString(a, i, cmd);
+        if (s.empty() || s.size() > 128)
+            throw CallError{ERR_BAD_ARGUMENTS, "bad arguments for " + cmd};
+        return s;
+    }
+
+    bool generatedPlayIdTaken(const std::string& id) const {
+        auto lower = [](std::string t) {
+            for (char& c : t)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return t;
+        };
+        for (const auto& f : friends.generated())
+            if (lower(f.playId) == lower(id))
+                return true;
+        return false;
+    }
+
+    // "user.addSocialNetwork" (id, full name), "user.removeSocialNetwork" (id, full name),
+    // "user.chooseSocialNetwork" and "user.chooseOtherSocialNetwork" (snfId, snfType),
+    // "user.changePlayId" (id). False for any other call.
+    bool accountCall(CallContext& ctx, Value& payload, const std::string& cmd, const std::vector<Value>& a) {
+        const std::int64_t uid = ctx.player.user_id;
+        const std::string device = deviceOf(ctx);
+        if (cmd == "user.addSocialNetwork") {
+            const std::string id = nonEmptyArg(a, 0, cmd);
+            const std::string network = fullNetworkName(argString(a, 1, cmd), cmd);
+            if (auto other = accounts.add(device, uid, {network, id})) {
+                std::optional<Player> holder = store.player(*other);
+                if (!holder)
+                    throw CallError{ERR_SERVER, "the holder of " + network + " id " + id + " is gone"};
+                accounts.offer(device, {network, id}, *other);
+                Value conflict = Value::object();
+                conflict.set("snfId", S(id));
+                conflict.set("snfType", S(network));
+                Value holderVO = Value::object();
+                holderVO.set("user_id", N(static_cast<double>(holder->user_id)));
+                holderVO.set("user_sn", S(network));
+                holderVO.set("playId", S(holder->play_id));
+                const Stats st = store.stats(holder->user_id);
+                Value stats = Value::object();
+                stats.set("level", N(st.level));
+                stats.set("xp", N(st.xp));
+                stats.set("real_cash", N(st.real_cash));
+                holderVO.set("userStatsVO", stats);
+                conflict.set("userVO", holderVO);
+                throw CallError{ERR_SNF_CONFLICT, network + " id " + id + " belongs to another account",
+                                conflict};
+            }
+            payload.set("snfType", S(network));
+            payload.set("snfId", S(id));
+        } else if (cmd == "user.removeSocialNetwork") {
+            const std::string id = nonEmptyArg(a, 0, cmd);
+            const std::string network = fullNetworkName(argString(a, 1, cmd), cmd);
+            if (!accounts.remove(device, uid, {network, id}))
+                throw CallError{ERR_BAD_ARGUMENTS, network + " id " + id + " is not this account's"};
+            payload.set("snfType", S(network));
+            payload.set("snfId", S(id));
+        } else if (cmd == "user.chooseOtherSocialNetwork") {
+            const std::string id = nonEmptyArg(a, 0, cmd);
+            const std::string network = fullNetworkName(argString(a, 1, cmd), cmd);
+            if (!accounts.chooseOther(device, {network, id}))
+                throw CallError{ERR_BAD_ARGUMENTS,
+                                network + " id " + id + " was never offered to this device"};
+            record({{"kind", "chooseOther"}, {"device_id", device}, {"snfType", network}, {"snfId", id}});
+        } else if (cmd == "user.chooseSocialNetwork") {
+            const std::string id = nonEmptyArg(a, 0, cmd);
+            const std::string network = fullNetworkName(argString(a, 1, cmd), cmd);
+            accounts.stay(device, uid, {network, id});
+            Value mapping = Value::object();
+            mapping.set("snf_type", S(shortNameOf(network).empty() ? network : shortNameOf(network)));
+            mapping.set("snf_id", S(id));
+            payload.set("UserCommunityMapping", mapping);
+            ctx.topLevel.set("snfType", S(shortNameOf(network).empty() ? network : shortNameOf(network)));
+        } else if (cmd == "user.changePlayId") {
+            const std::string id = argString(a, 0, cmd);
+            std::optional<Player> taken = acceptablePlayId(id) ? store.findByPlayId(id) : std::nullopt;
+            const bool ok =
+                acceptablePlayId(id) && (!taken || taken->user_id == uid) && !generatedPlayIdTaken(id);
+            if (ok)
+                store.setPlayId(uid, id);
+            payload.set("success", B(ok));
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     // "scene.abort" (name): the open session closes; nothing is granted.
     void abortScene(CallContext& ctx, const std::vector<Value>& a) {
         static_cast<void>(argString(a, 0, "scene.abort"));
@@ -1898,6 +2081,7 @@ struct GameServer::Impl {
         } else if (saveProfileSwitch(ctx, cmd, a)) {
         } else if (cmd == "user.setLocale") {
             saveLocale(ctx, a);
+        } else if (accountCall(ctx, payload, cmd, a)) {
         } else if (cmd == "scene.start" || cmd == "scene.startSocial" ||
                    cmd == "scene.startSocialWithRealCash") {
             startScene(ctx, payload, cmd, a);
@@ -2058,7 +2242,7 @@ struct GameServer::Impl {
                 rets.push(t);
             } catch (const CallError& e) {
                 errors.push_back({{"command", cmd}, {"errorCode", e.code}});
-                rets.push(transportVO(nowSeconds(), cmd, Value::object(), e.code, e.message));
+                rets.push(transportVO(nowSeconds(), cmd, e.payload ? *e.payload : Value::object(), e.code, e.message));
             } catch (const std::exception& e) {
                 errors.push_back({{"command", cmd}, {"errorCode", ERR_SERVER}});
                 rets.push(transportVO(nowSeconds(), cmd, Value::object(), ERR_SERVER,
@@ -2372,6 +2556,10 @@ struct GameServer::Impl {
                 friends.actRound(nowWhole());
                 r.set_content(nlohmann::json{{"round", friends.rounds()}}.dump(), "application/json");
             });
+            // {"snfType", "snfId", "userId"?}: gives the id to that account alone (a new player's
+            // when none is named), so that every other account registering it meets the conflict.
+            http.Post("/__control/accounts",
+                      [this](const httplib::Request& q, httplib::Response& r) { handleAccountClaim(q, r); });
             http.Post("/__control/quests",
                       [this](const httplib::Request& q, httplib::Response& r) { handleQuestPosition(q, r); });
             // {"level": N[, "user_id": id]}: the player (the newest one by default) is at level N, with

@@ -330,6 +330,20 @@ void PlayerStore::setAppLocale(std::int64_t userId, const std::string& locale) {
     s.bind(1, locale).bind(2, userId).run();
 }
 
+void PlayerStore::setPlayId(std::int64_t userId, const std::string& playId) {
+    Stmt s(db_, "UPDATE players SET play_id = ? WHERE user_id = ?");
+    s.bind(1, playId).bind(2, userId).run();
+}
+
+std::optional<Player> PlayerStore::findByPlayId(const std::string& playId) {
+    // Play ids are compared without case: "Ada" and "ada" would read as one name.
+    Stmt s(db_, (std::string(PLAYER_COLUMNS) + "WHERE lower(play_id) = lower(?)").c_str());
+    s.bind(1, playId);
+    if (!s.step())
+        return std::nullopt;
+    return readPlayer(s);
+}
+
 Stats PlayerStore::stats(std::int64_t userId) {
     Stmt s(db_, "SELECT ingame_cash, real_cash, level, xp, energy, last_energy_regen_timestamp FROM stats "
                 "WHERE user_id = ?");

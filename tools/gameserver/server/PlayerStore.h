@@ -141,6 +141,8 @@ public:
     // column is a StoreError.
     void setProfileSwitch(std::int64_t userId, const std::string& column, int on);
     void setAppLocale(std::int64_t userId, const std::string& locale);
+    void setPlayId(std::int64_t userId, const std::string& playId);
+    [[nodiscard]] std::optional<Player> findByPlayId(const std::string& playId);
 
     [[nodiscard]] Stats stats(std::int64_t userId);
     void setStats(std::int64_t userId, const Stats& s);

@@ -1,0 +1,243 @@
+// The account conflict and welcome popups on the generated art: both accounts' figures, the two
+// choices and the close button by the other account's network; the welcome's layout at two heights
+// and its Facebook login to success, failure and the restart into another account.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../ui/popups/PopupArtFixture.h"
+#include "backend/VO/UserStatsVO.h"
+#include "backend/VO/UserVO.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/text/TextField.h"
+#include "r51core/Game.h"
+#include "r51core/managers/I18nManager.h"
+#include "r51core/social/AccountEvent.h"
+#include "vess/UserState.h"
+#include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/UserSocialNetworksManager.h"
+#include "vess/syncedgame/AccountConflictPopup.h"
+#include "vess/syncedgame/MobileWelcomePopup.h"
+#include "vess/syncedgame/MobileWelcomePopupView.h"
+#include "vess/ui/LayerEnum.h"
+
+namespace {
+
+using vess::managers::UserSocialNetworksManager;
+using vess::syncedgame::AccountConflictPopup;
+using vess::syncedgame::MobileWelcomePopup;
+using vess::syncedgame::MobileWelcomePopupView;
+
+// Records the logins the welcome asks for; nothing else is asked of it here.
+class Logins final : public UserSocialNetworksManager::Logins {
+public:
+    std::vector<std::uint32_t> asked;
+    platform::EventDispatcher events;
+    void initialize() override {}
+    void reset() override {}
+    void authenticate(std::uint32_t bit) override { asked.push_back(bit); }
+    bool isAuthenticated(std::uint32_t) const override { return false; }
+    bool isSNReady(std::uint32_t) const override { return false; }
+    std::optional<UserSocialNetworksManager::Me> getMe(std::uint32_t) const override { return std::nullopt; }
+    void removeAndDispose(std::uint32_t) override {}
+    void listen(Handler) override {}
+    std::unique_ptr<platform::Event> makeEvent(const std::string& type, std::uint32_t) const override {
+        return std::make_unique<platform::Event>(type);
+    }
+    platform::EventDispatcher& dispatcher() override { return events; }
+};
+
+class AccountPopupsTest : public popuptest::PopupArtFixture {
+protected:
+    void SetUp() override {
+        PopupArtFixture::SetUp();
+        r51core::managers::I18nManager::instance().parse(
+            "<texts><generic><level>Lv</level><xp>XP</xp><REFRESH>Refresh</REFRESH><start_game>Go</"
+            "start_game>"
+            "<LOGIN>Log "
+            "in</LOGIN></generic><notifications><accountConflict_button1>Keep</accountConflict_button1>"
+            "<accountConflict_button2>Switch</accountConflict_button2>"
+            "<accountConflict_facebook_cancel_title>FB</accountConflict_facebook_cancel_title>"
+            "</notifications></texts>");
+        serveArt();
+        for (const auto& ad : {vess::datatypes::VessAssetDescriptorEnum::accountConflictPopup(),
+                               vess::datatypes::VessAssetDescriptorEnum::mobileWelcomePopup()}) {
+            auto lib = generatedLibraryOf(ad);
+            ASSERT_TRUE(lib) << "the generator writes no art of " << ad->assetID();
+            if (!lib->packaged) {
+                ASSERT_TRUE(serveGeneratedLibrary(ad));
+                continue;
+            }
+            // Read from the application folder, where the package puts it.
+            auto bytes = contentgen::writeClipLibrary(lib->spec);
+            auto path = dir.path() / "app" / lib->spec.file;
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        }
+        // Both layer stacks, as the game runs them: the refresh popup stands on the top layer.
+        r51core::device::StageReference::setStage(gameStage.get());
+        gameStage->setFrameRate(60);
+        gameStage->addChild(displayRoot);
+        vess::ui::LayerEnum::initialize(nullptr);
+        vess::ui::LayerEnum::initializeStage3D(gpuRoot);
+        vess::ui::LayerEnum::stackLayers(displayRoot, gpuRoot);
+        queue().initialize(vess::ui::LayerEnum::popupLayer(),
+                           std::make_shared<r51core::popups::Transition>());
+        UserSocialNetworksManager::instance().setLogins(logins);
+        auto user = platform::amf::Value::object();
+        user.set("user_id", 77);
+        vess::UserState::instance().onUserMeta(user);
+        vess::UserState::instance().xp(120);
+        vess::UserState::instance().level(3);
+        vess::UserState::instance().gold(45);
+    }
+    void TearDown() override {
+        queue().killAll();
+        pump(50);
+        vess::ui::LayerEnum::layerManager()->removeAllLayers();
+        r51core::device::StageReference::setStage(nullptr);
+        UserSocialNetworksManager::instance().setLogins(nullptr);
+        vess::UserState::instance().reset();
+        r51core::managers::I18nManager::instance().reset();
+        PopupArtFixture::TearDown();
+    }
+    static std::shared_ptr<backend::VO::UserVO> other(const std::string& network) {
+        auto user = std::make_shared<backend::VO::UserVO>();
+        user->user_sn = network;
+        user->userStatsVO = std::make_shared<backend::VO::UserStatsVO>();
+        user->userStatsVO->level = 9;
+        user->userStatsVO->xp = 4500;
+        user->userStatsVO->real_cash = 17;
+        return user;
+    }
+    static std::string field(const std::shared_ptr<platform::Sprite>& button, const char* name) {
+        auto tf =
+            button ? std::dynamic_pointer_cast<platform::TextField>(button->getChildByName(name)) : nullptr;
+        return tf ? tf->text() : "(none)";
+    }
+    static void click(const std::shared_ptr<platform::DisplayObject>& target) {
+        ASSERT_TRUE(target);
+        target->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    }
+    static bool enabled(const std::shared_ptr<platform::Sprite>& button) {
+        return button && button->mouseEnabled() && button->filters().empty();
+    }
+
+    std::shared_ptr<platform::Stage> gameStage = std::make_shared<platform::Stage>(960, 640);
+    std::shared_ptr<platform::Sprite> displayRoot = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::gpu::Sprite> gpuRoot = std::make_shared<platform::gpu::Sprite>();
+    std::shared_ptr<Logins> logins = std::make_shared<Logins>();
+    int switched = 0, stayed = 0, started = 0;
+};
+
+TEST_F(AccountPopupsTest, TheConflictShowsThisAccountOnTheFirstButtonAndTheOtherOnTheSecond) {
+    auto popup = AccountConflictPopup::show(
+        other("facebook"), [this] { ++switched; }, [this] { ++stayed; });
+    pump(500);
+    ASSERT_TRUE(popup->built()) << "the generated conflict art holds the template's parts";
+    const auto& mine = popup->currentButton();
+    const auto& theirs = popup->otherButton();
+    EXPECT_EQ(field(mine, "button_tf"), "Keep");
+    EXPECT_EQ(field(mine, "level_tf") + "|" + field(mine, "xp_tf") + "|" + field(mine, "gems_tf"),
+              "Lv 3|XP 120|45");
+    EXPECT_EQ(field(theirs, "button_tf"), "Switch");
+    EXPECT_EQ(field(theirs, "level_tf") + "|" + field(theirs, "xp_tf") + "|" + field(theirs, "gems_tf"),
+              "Lv 9|XP 4500|17");
+
+    click(theirs);
+    EXPECT_EQ(switched, 1);
+    EXPECT_EQ(stayed, 0);
+    pump(500);
+    EXPECT_FALSE(queue().isStaged(popup)) << "a choice closes the popup";
+
+    auto again = AccountConflictPopup::show(
+        other("facebook"), [this] { ++switched; }, [this] { ++stayed; });
+    pump(500);
+    click(again->currentButton());
+    EXPECT_EQ(stayed, 1);
+}
+
+TEST_F(AccountPopupsTest, TheCloseButtonOpensTheBlockingRefreshOnlyForAFacebookAccount) {
+    // Another network's account: the close button does nothing at all.
+    auto popup = AccountConflictPopup::show(
+        other("mock"), [] {}, [] {});
+    pump(500);
+    popup->closePopup();
+    pump(500);
+    EXPECT_TRUE(queue().isStaged(popup)) << "the close button never closes it";
+    EXPECT_FALSE(queue().paused());
+    queue().killAll();
+    pump(200);
+
+    // A Facebook account: the blocking refresh, which empties and pauses the queue.
+    popup = AccountConflictPopup::show(
+        other("facebook"), [] {}, [] {});
+    pump(500);
+    popup->closePopup();
+    pump(500);
+    EXPECT_TRUE(queue().paused()) << "the blocking refresh is up";
+    EXPECT_EQ(switched + stayed, 0) << "neither choice was made";
+}
+
+TEST_F(AccountPopupsTest, TheWelcomeFillsTheVisibleHeightAtTwoHeights) {
+    for (double height : {640.0, 320.0}) {
+        SCOPED_TRACE(height);
+        r51core::Game::setAppWidth(height * 1.5);
+        r51core::Game::setAppHeight(height);
+        auto popup = MobileWelcomePopup::show([] {});
+        pump(500);
+        auto view = std::dynamic_pointer_cast<MobileWelcomePopupView>(popup->display());
+        ASSERT_TRUE(view && view->art());
+        EXPECT_NEAR(view->art()->height(), height, 1) << "scaled to the visible height";
+        EXPECT_NEAR(view->art()->x() * 2 + view->art()->width(), height * 1.5, 1) << "centred";
+        EXPECT_EQ(field(view->startButton(), "label_tf"), "Go");
+        EXPECT_EQ(field(view->facebookButton(), "label_tf"), "Log in");
+        queue().killAll();
+        pump(200);
+    }
+}
+
+TEST_F(AccountPopupsTest, TheWelcomesFacebookLoginWaitsThenSucceedsFailsOrRestarts) {
+    auto popup = MobileWelcomePopup::show([this] { ++started; });
+    pump(500);
+    auto view = std::dynamic_pointer_cast<MobileWelcomePopupView>(popup->display());
+    ASSERT_TRUE(view && view->facebookButton());
+    click(view->facebookButton());
+    EXPECT_EQ(logins->asked, (std::vector<std::uint32_t>{1}));
+    EXPECT_TRUE(view->loggingIn());
+    EXPECT_FALSE(enabled(view->startButton()));
+    EXPECT_FALSE(enabled(view->facebookButton()));
+
+    // A failed login gives the buttons back.
+    platform::Event failed(UserSocialNetworksManager::SN_AUTHENTICATION_FAILED);
+    logins->events.dispatchEvent(failed);
+    EXPECT_FALSE(view->loggingIn());
+    EXPECT_TRUE(enabled(view->startButton()));
+
+    // A restart into another account leaves the popup to the restart.
+    click(view->facebookButton());
+    r51core::social::AccountEvent restart(UserSocialNetworksManager::SYNC_ACCOUNT_CHANGED, true);
+    UserSocialNetworksManager::instance().dispatchEvent(restart);
+    EXPECT_EQ(started, 0);
+    EXPECT_TRUE(queue().isStaged(popup));
+
+    // The login kept on this account starts the game and closes the popup.
+    r51core::social::AccountEvent kept(UserSocialNetworksManager::SYNC_ACCOUNT_CHANGED, false);
+    UserSocialNetworksManager::instance().dispatchEvent(kept);
+    EXPECT_EQ(started, 1);
+    pump(500);
+    EXPECT_FALSE(queue().isStaged(popup));
+    UserSocialNetworksManager::instance().dispatchEvent(kept);
+    EXPECT_EQ(started, 1) << "a later change does not reach a closed welcome";
+}
+
+} // namespace
