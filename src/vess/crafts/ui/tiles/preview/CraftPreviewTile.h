@@ -73,9 +73,8 @@ private:
     [[nodiscard]] static std::string recipeName(const CraftPreviewTileData& data);
     [[nodiscard]] static platform::amf::Value nameValue(const std::string& name);
     void decideLocks();
-    void makeTappable(const std::shared_ptr<platform::DisplayObject>& clip);
 
-    std::vector<platform::ScopedListener> tapListeners_;
+    platform::ScopedListener tapListener_;
 };
 
 } // namespace vess::crafts::ui::tiles::preview
