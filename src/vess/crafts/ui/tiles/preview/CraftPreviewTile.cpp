@@ -205,9 +205,7 @@ void CraftPreviewTile::glowIfRequired() {
 void CraftPreviewTile::onClick() {
     const auto recipe = controller_ ? controller_->recipeBaseVO() : recipeVO_;
     if (isCharacterCraftAndIsLocked_) {
-        r51core::popups::PopupManager::instance().displayIndependantPopup(
-            r51core::ui::UIComponent::create<popups::CraftingCharacterLockPopup>(
-                recipe ? textOf(recipe->getKingdom()) : std::string(), true));
+        showCharacterLockPopup(recipe ? textOf(recipe->getKingdom()) : std::string());
         return;
     }
     if (isQuestItemCraftNLocked_ || !recipe) {
@@ -217,6 +215,11 @@ void CraftPreviewTile::onClick() {
     (void)CraftViewManager::instance().showCraftingPopup(
         std::string(CraftViewTypeEnum::CRAFT_DETAILS_PAGE_VIEW),
         managers::CraftManager::instance().getCraftTypeByCraftRecipeKey(key), CraftPageRecord::of(recipe));
+}
+
+void CraftPreviewTile::showCharacterLockPopup(const std::string& kingdom) {
+    r51core::popups::PopupManager::instance().displayIndependantPopup(
+        r51core::ui::UIComponent::create<popups::CraftingCharacterLockPopup>(kingdom, true));
 }
 
 void CraftPreviewTile::onCraftCollect() {

@@ -64,6 +64,8 @@ protected:
     void updateCostState() override {}
     // Shows the lock, tappable, or hides it.
     void toggleLock(bool locked);
+    // The kingdom-locked character popup, shown above whatever is up.
+    virtual void showCharacterLockPopup(const std::string& kingdom);
 
     CraftPreviewTileData previewData_;
     bool isCharacterCraftAndIsLocked_ = false;
