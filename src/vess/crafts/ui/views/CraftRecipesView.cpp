@@ -49,7 +49,6 @@ void CraftRecipesView::onAssetsArrived() {
     if (layoutDescriptor_) {
         layoutClip_ = getSpriteAsset(layoutDescriptor_, nullptr, false);
         if (layoutClip_) {
-            layoutHeight_ = layoutClip_->height();
             addChild(layoutClip_);
         }
     }
@@ -147,7 +146,13 @@ void CraftRecipesView::showTilesFor(const std::shared_ptr<vess::ui::TileSheet>& 
 }
 
 void CraftRecipesView::scaleView() {
-    if (!layoutClip_ || !(layoutHeight_ > 0)) {
+    if (!layoutClip_) {
+        return;
+    }
+    // At scale 1, with the rows it holds now.
+    const double current = layoutClip_->scaleY();
+    layoutHeight_ = current > 0 ? layoutClip_->height() / current : 0;
+    if (!(layoutHeight_ > 0)) {
         return;
     }
     const double ratio = viewBounds_.height / layoutHeight_;

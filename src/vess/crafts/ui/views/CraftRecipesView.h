@@ -67,7 +67,7 @@ protected:
     std::string kingdomKey_;
     r51core::assets::AssetDescriptorPtr layoutDescriptor_;
     std::shared_ptr<platform::Sprite> layoutClip_;
-    // The clip's height at scale 1.
+    // The clip's height at scale 1, as the last fit measured it.
     double layoutHeight_ = 0;
 
 private:
