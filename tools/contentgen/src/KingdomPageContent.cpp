@@ -2,9 +2,9 @@
 // materials that locked scenes of the locked mill ask for (one of them also a revisit scene's),
 // held 0, 1 and 2 times, whose recipes have the orders 5, 2 and 9, so that the page shows the
 // order-5 recipe with one card behind it; a hidden side line whose task crafts the order-5 item, so
-// that its tile is open; a character chain of a crafted, a next, a locked and a revisit character;
-// the kingdom's buildings at levels 0 to 4; and the face-down cards' pictures. The keys are fixed:
-// the page's script names them.
+// that its tile is open; the page's row titles; and the face-down cards' pictures. The kingdom's
+// character chain (CraftContent.cpp) gives the character row its next and locked character. The keys are
+// fixed: the page's script names them.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -152,12 +152,14 @@ void ContentGenerator::addKingdomPageContent() {
     for (const auto& m : LOCATION_MATERIALS)
         scene(m.key.substr(3) + "_room", m.title + " Room", m.key, "");
     scene("glass_memories", "Glass Memories", REVISIT_MATERIAL, "revisit");
-    // Before the mode scenes, as the other generated scenes: readers that take the last scene of a
-    // kind keep finding theirs.
+    // Beside the mill's own scenes, ahead of the other buildings' and the mode scenes: readers that
+    // take the last scene of a kind keep finding theirs.
     auto& table = tables_["SceneVO"];
-    auto at = std::find_if(table.begin(), table.end(), [](const toolamf::Value& row) {
-        return row.str("name").find("_mode_") != std::string::npos;
+    auto at = std::find_if(table.begin(), table.end(), [&](const toolamf::Value& row) {
+        return row.str("name") == mill + "_location_scene2";
     });
+    if (at != table.end())
+        ++at;
     table.insert(at, sceneRows.begin(), sceneRows.end());
 
     // The hidden side line whose task crafts the first location item: a new player has it.
@@ -198,53 +200,6 @@ void ContentGenerator::addKingdomPageContent() {
     en["quest_type"][task + "_title"] = "Craft stained glass";
     en["quest_type"][task + "_hint"] = "_blank_";
     quests_.push_back({task, macro});
-
-    // The character chain gets a fourth, locked character after the revisit one; the baker is
-    // crafted, so the smith is next.
-    const std::string weaver = kingdom + "_char_weaver";
-    addRow("StructureBaseTypeVO", obj("StructureBaseTypeVO", {{"key", S(weaver)},
-                                                              {"type", S("character")},
-                                                              {"island_key", S(kingdom)},
-                                                              {"order", N(14)},
-                                                              {"audio_name", S("")}}));
-    en["structure"][weaver + "_title"] = "The weaver";
-    en["structure"][weaver + "_desc"] = "The weaver of " + kingdom + ".";
-    for (int level = 0; level <= 1; ++level) {
-        const std::string key = weaver + "_" + std::to_string(level);
-        addRow("StructureTypeVO", obj("StructureTypeVO", {{"key", S(key)},
-                                                          {"base_structure", S(weaver)},
-                                                          {"level", N(level)},
-                                                          {"image_url", S(key)},
-                                                          {"building_url", S(key)},
-                                                          {"upgrade_to", S(level == 0 ? weaver + "_1" : "")},
-                                                          {"upgrade_requirements", S("")},
-                                                          {"upgrade_rewards", S("")},
-                                                          {"build_prereq", S("")},
-                                                          {"build_duration_secs", N(0)},
-                                                          {"scaffold_url", S("")},
-                                                          {"layer", N(0)}}));
-    }
-    addRow("CraftingRecipeCharacterVO",
-           obj("CraftingRecipeCharacterVO", {{"key", S("craft_char_weaver")},
-                                             {"text_recipe_hint", S("")},
-                                             {"craft_displaying_recipe", S("")},
-                                             {"ingredients_list", S("craft_thread*1")},
-                                             {"start_date", S("")},
-                                             {"end_date", S("")},
-                                             {"unlock_level", N(1)},
-                                             {"crafting_output", S("")},
-                                             {"kingdom", S(kingdom)},
-                                             {"order", N(4)},
-                                             {"crafting_time", S("30")},
-                                             {"character", S(weaver + "_0")}}));
-    en["crafting"]["craft_char_weaver_title"] = "craft_char_weaver";
-    newPlayerExtraStructures_.push_back(kingdom + "_char_baker_1");
-
-    // The kingdom's five buildings from level 0 to the top: the two locked ones at 0, the
-    // observatory open at 1, the bakery at 2 and the well at its top level.
-    for (const auto& [suffix, level] : std::vector<std::pair<std::string, int>>{{"_bakery", 2}, {"_well", 4}})
-        if (std::find(bases.begin(), bases.end(), kingdom + suffix) != bases.end())
-            newPlayerLevels_[kingdom + suffix] = level;
 }
 
 void ContentGenerator::writeKingdomPagePictures(const fs::path& out) const {
@@ -252,12 +207,6 @@ void ContentGenerator::writeKingdomPagePictures(const fs::path& out) const {
     // its title, so that a sixth of it peeks out from behind the tile or card in front.
     for (const char* folder : {"catalog/img/structures/1x/", "catalog/img/materials/1x/"})
         save(out / (std::string(folder) + "Hidden.jxr"), encodePng(drawPlaceholder("Hidden", 166, 213)));
-    const std::string weaver = kingdoms_.at(1) + "_char_weaver";
-    for (int level = 0; level <= 1; ++level)
-        save(out / ("catalog/img/structures/1x/" + weaver + "_" + std::to_string(level) + ".jxr"),
-             encodePng(drawPlaceholder(weaver + std::to_string(level), 64, 64)));
-    save(out / ("catalog/img/misc_quests/1x/" + weaver + "_0.jxr"),
-         encodePng(drawPlaceholder(weaver, 96, 96)));
 }
 
 } // namespace contentgen

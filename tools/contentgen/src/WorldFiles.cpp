@@ -12,10 +12,10 @@
 
 #include "BundleWriter.h"
 #include "ContentGenerator.h"
-#include "HubPageArt.h"
 #include "ConversationArt.h"
 #include "CraftingWorld.h"
 #include "EffectArt.h"
+#include "HubPageArt.h"
 #include "HubPagesArt.h"
 #include "KingdomArcsArt.h"
 #include "MapArt.h"
@@ -522,15 +522,8 @@ void ContentGenerator::write(const fs::path& out) {
     np["structures"] = nlohmann::json::array();
     for (const auto& base : buildings_["davave"])
         np["structures"].push_back(base + (base == NEW_PLAYER_LOCKED_HUB_BUILDING ? "_0" : "_1"));
-    for (const auto& base : buildings_[kingdoms_[1]]) {
-        const auto level = newPlayerLevels_.find(base);
-        np["structures"].push_back(base + "_" +
-                                   std::to_string(level != newPlayerLevels_.end() ? level->second
-                                                  : newPlayerOpenBuildings_.count(base) ? 1
-                                                                                        : 0));
-    }
-    for (const auto& key : newPlayerExtraStructures_)
-        np["structures"].push_back(key);
+    for (const auto& base : buildings_[kingdoms_[1]])
+        np["structures"].push_back(base + (newPlayerOpenBuildings_.count(base) ? "_1" : "_0"));
     np["inventory"] = nlohmann::json::array();
     for (std::size_t i = 0; i < 2; ++i)
         np["inventory"].push_back(
@@ -545,7 +538,8 @@ void ContentGenerator::write(const fs::path& out) {
                 held = true;
             }
         if (!held)
-            np["inventory"].push_back({{"item_type", "material"}, {"item_type_key", item}, {"amount", amount}});
+            np["inventory"].push_back(
+                {{"item_type", "material"}, {"item_type_key", item}, {"amount", amount}});
     }
     // Unlock kinds: 1 kingdom, 2 scene.
     np["unlocks"] = {{{"item_type_enum_id", 1}, {"item_type_key", kingdoms_[0]}},
