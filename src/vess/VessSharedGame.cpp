@@ -81,6 +81,7 @@
 #include "vess/crafts/ui/popups/CraftSlotsCommands.h"
 #include "vess/crafts/ui/tiles/CraftOutputTileDrawer.h"
 #include "vess/crafts/ui/views/CraftDetailsPages.h"
+#include "vess/crafts/ui/views/CraftSingleKingdomViewPages.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
@@ -301,6 +302,16 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vess::crafts::ui::views::CraftDetailsPages::removeSubcommands();
              vess::crafts::ui::views::CraftDetailsPages::unregisterPages();
              seams().set<ICraftingBuildings>(nullptr);
+         }},
+        // A kingdom's recipe page in the workshop's registry, and `craft page`.
+        {"the single-kingdom recipe page: CraftSingleKingdomViewPages",
+         [](VessSharedGame&) {
+             vess::crafts::ui::views::CraftSingleKingdomViewPages::registerPages();
+             vess::crafts::ui::views::CraftSingleKingdomViewPages::registerSubcommands();
+         },
+         [](VessSharedGame&) {
+             vess::crafts::ui::views::CraftSingleKingdomViewPages::removeSubcommands();
+             vess::crafts::ui::views::CraftSingleKingdomViewPages::unregisterPages();
          }},
         // The managers and the transitions sit below the world engine, so its parts are handed in.
         {"the world engine handed to the islands, the buildings and the transitions: WorldEngineAdapter",

@@ -105,6 +105,12 @@ private:
         std::string skipPrice = "2.5";
     };
     void addQuestLineEntry(const QuestLineEntry& entry);
+    // The first kingdom's recipe page: its location materials, their recipes and locked scenes, the
+    // task that crafts the first, the page's texts and what a new player holds
+    // (KingdomPageContent.cpp).
+    void addKingdomPageContent();
+    // The face-down cards' pictures.
+    void writeKingdomPagePictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);
     [[nodiscard]] static std::int64_t todayOfSystemClock();
     // A structure base and its five levels (0 to 4), each upgrade costing `silverStep` silver more
@@ -142,6 +148,8 @@ private:
     // new player owns at level 1 so that their menus open at once.
     std::vector<std::string> newPlayerSceneUnlocks_;
     std::set<std::string> newPlayerOpenBuildings_;
+    // Amounts of items a new player holds that replace or add to the default ones.
+    std::vector<std::pair<std::string, double>> newPlayerHeld_;
     // The symbol names of each scene's objects, the root children of its art.
     std::map<std::string, std::vector<std::string>> sceneSymbols_;
     std::vector<std::pair<std::string, std::string>> quests_;            // quest type key, macro quest key

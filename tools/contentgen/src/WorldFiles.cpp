@@ -418,6 +418,7 @@ void ContentGenerator::write(const fs::path& out) {
             characters.push_back(kingdoms_[ki] + "_char_ghost");
         writeKingdomArcsArt(out, characters);
     }
+    writeKingdomPagePictures(out);
     writeOverlayArt(out);
     writeConversationArt(out);
     writeSceneTileArt(out);
@@ -545,6 +546,17 @@ void ContentGenerator::write(const fs::path& out) {
             {{"item_type", "material"}, {"item_type_key", materials_[i]}, {"amount", 2}});
     // What unlocks the locked hub building.
     np["inventory"].push_back({{"item_type", "material"}, {"item_type_key", materials_[2]}, {"amount", 1}});
+    for (const auto& [item, amount] : newPlayerHeld_) {
+        bool held = false;
+        for (auto& owned : np["inventory"])
+            if (owned["item_type_key"] == item) {
+                owned["amount"] = amount;
+                held = true;
+            }
+        if (!held)
+            np["inventory"].push_back(
+                {{"item_type", "material"}, {"item_type_key", item}, {"amount", amount}});
+    }
     // Unlock kinds: 1 kingdom, 2 scene.
     np["unlocks"] = {{{"item_type_enum_id", 1}, {"item_type_key", kingdoms_[0]}},
                      {{"item_type_enum_id", 1}, {"item_type_key", kingdoms_[1]}},
