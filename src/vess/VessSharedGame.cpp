@@ -80,6 +80,7 @@
 #include "vess/crafts/ui/CraftWorkshop.h"
 #include "vess/crafts/ui/popups/CraftSlotsCommands.h"
 #include "vess/crafts/ui/tiles/CraftOutputTileDrawer.h"
+#include "vess/crafts/ui/tiles/CraftUnlockTile.h"
 #include "vess/crafts/ui/views/CraftDetailsPages.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/WorldObjectEntity.h"
@@ -171,6 +172,7 @@
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/views/DavaveHouseView.h"
 #include "vess/ui/popups/views/NewspaperView.h"
+#include "vess/ui/popups/views/UnlockViewBase.h"
 #include "vess/ui/settings/SettingsPages.h"
 #include "vess/ui/stage3DEffects/KingdomArcs.h"
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
@@ -285,6 +287,13 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vess::crafts::ui::views::CraftDetailsPages::unregisterPages();
              seams().set<ICraftingBuildings>(nullptr);
          }},
+        // The unlock popups sit below the workshop, whose unlock tile they hold.
+        {"the workshop's unlock tile handed to the unlock popups: CraftUnlockTile",
+         [](VessSharedGame&) {
+             vess::ui::popups::UnlockViewBase::setUnlockTileMaker(
+                 &vess::crafts::ui::tiles::CraftUnlockTile::make);
+         },
+         [](VessSharedGame&) { vess::ui::popups::UnlockViewBase::setUnlockTileMaker(nullptr); }},
         // The managers and the transitions sit below the world engine, so its parts are handed in.
         {"the world engine handed to the islands, the buildings and the transitions: WorldEngineAdapter",
          [](VessSharedGame& g) {

@@ -10,7 +10,6 @@
 #include "DesktopGameRun.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
@@ -68,10 +67,9 @@ using Installed =
              IKingdomRevisits, IRevisitSceneStatus, IKingdomArcs>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
-using NotBuilt =
-    SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, ISocialNetworks, ITutorialArrow,
-             ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts, IMessageCenter,
-             IFriendProfiles, IFriendsPanel>;
+using NotBuilt = SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, ISocialNetworks,
+                          ITutorialArrow, ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IVazPosts,
+                          IMessageCenter, IFriendProfiles, IFriendsPanel>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

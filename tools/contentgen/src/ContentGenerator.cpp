@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "CharacterLockTexts.h"
 #include "ConversationArt.h"
 #include "HubPagesArt.h"
 #include "KingdomUnlockArt.h"
@@ -342,6 +343,7 @@ void ContentGenerator::buildWorld() {
     addQuestBookTexts(en);
     addKingdomUnlockTexts(en);
     addUnlockPopupTexts(en);
+    addCharacterLockTexts(en);
     addConversationTexts(en);
     addQuestListTexts(en);
     // The player's stats are server stats, the gold a user stat: the cost check reads energy, XP
