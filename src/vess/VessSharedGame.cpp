@@ -82,6 +82,7 @@
 #include "vess/crafts/ui/tiles/CraftOutputTileDrawer.h"
 #include "vess/crafts/ui/tiles/CraftUnlockTile.h"
 #include "vess/crafts/ui/views/CraftDetailsPages.h"
+#include "vess/crafts/ui/views/CraftSingleKingdomViewPages.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/entities/entityTypes/effects/EffectsManager.h"
@@ -294,6 +295,16 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  &vess::crafts::ui::tiles::CraftUnlockTile::make);
          },
          [](VessSharedGame&) { vess::ui::popups::UnlockViewBase::setUnlockTileMaker(nullptr); }},
+        // A kingdom's recipe page in the workshop's registry, and `craft page`.
+        {"the single-kingdom recipe page: CraftSingleKingdomViewPages",
+         [](VessSharedGame&) {
+             vess::crafts::ui::views::CraftSingleKingdomViewPages::registerPages();
+             vess::crafts::ui::views::CraftSingleKingdomViewPages::registerSubcommands();
+         },
+         [](VessSharedGame&) {
+             vess::crafts::ui::views::CraftSingleKingdomViewPages::removeSubcommands();
+             vess::crafts::ui::views::CraftSingleKingdomViewPages::unregisterPages();
+         }},
         // The managers and the transitions sit below the world engine, so its parts are handed in.
         {"the world engine handed to the islands, the buildings and the transitions: WorldEngineAdapter",
          [](VessSharedGame& g) {

@@ -763,6 +763,39 @@ TEST_F(ScriptOnServer, TheDetailsScriptBuysTheMissingUnitCraftsAndFinishesNow) {
     EXPECT_EQ(refused, 0) << out;
 }
 
+// tests/crafting/kingdom-page.script: the HUD's craft button on the generated kingdom opens its
+// recipe page; its location tile (open: a hidden task asks for the glass) opens the details page,
+// whose Craft now buys the missing seal and starts the craft; back on the kingdom page the tile
+// collects it, and held once the glass drops out: the bell's recipe becomes the tile. The server
+// answered the start and the collect once each, refusing none. The page against its picture
+// (VESS_UPDATE_GOLDEN=1 writes it again).
+TEST_F(ScriptOnServer, TheKingdomPageScriptCraftsTheFirstLocationItemFromItsTile) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "crafting" / "kingdom-page.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "kingdom page: locations 2 -> 1, characters 2, upgrades 5") << out;
+    {
+        const auto image = platform::render::PixelImage::loadPng((dir.path() / "kingdom_page.png").string());
+        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "crafting" / "golden" / "kingdom_page.png", 8,
+                                                image.width * image.height / 100));
+    }
+    std::map<std::string, int> calls;
+    int refused = 0;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") != "batch") {
+            continue;
+        }
+        for (const auto& c : r.value("commands", nlohmann::json::array())) {
+            if (c.is_string()) {
+                ++calls[c.get<std::string>()];
+            }
+        }
+        refused += static_cast<int>(r.value("errors", nlohmann::json::array()).size());
+    }
+    EXPECT_EQ(calls["crafting.startCraftWithGold"], 1) << out;
+    EXPECT_EQ(calls["crafting.collectCraft"], 1) << out;
+    EXPECT_EQ(refused, 0) << out;
+}
+
 // tests/hub/hub-tour.script: the hub button enters the hub, a generated friend's hub is visited,
 // its social meter helped, the back button returns and the world button leaves for the world map.
 // A new player's badge counts three buildings ready (the village, the newspaper and the social

@@ -11,6 +11,7 @@
 #include "HubPagesArt.h"
 #include "HubPageArt.h"
 #include "HudArt.h"
+#include "KingdomPageArt.h"
 #include "KingdomUnlockArt.h"
 #include "NavButtonArt.h"
 #include "PageArt.h"
@@ -185,6 +186,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = craftDetailsItemsArtSymbol(label);
             }
+            if (!designed) {
+                designed = kingdomPageArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -210,6 +214,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addHubPagesArtHelpers(out.spec);
         addHubPageArtHelpers(out.spec);
         addCraftDetailsItemsArtHelpers(out.spec);
+        addKingdomPageArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

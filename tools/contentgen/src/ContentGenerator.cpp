@@ -613,6 +613,7 @@ void ContentGenerator::buildWorld() {
     addCraftDetailsPages();
     addTierFourContent();
     addKingdomArcsContent();
+    addKingdomPageContent();
     for (const auto& [key, cat, in, out] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              {"trade_energy", "energy", "real_cash*2", "energy*10"},

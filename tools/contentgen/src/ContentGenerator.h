@@ -90,6 +90,12 @@ private:
     void addHubPagesContent();
     // The first kingdom's revisit chain, its hub quest, the light craft's rule and the effects' texts.
     void addKingdomArcsContent();
+    // The first kingdom's recipe page: its location materials, their recipes and locked scenes, the
+    // task that crafts the first, a longer character chain, the levels a new player holds its
+    // buildings at and what it holds (KingdomPageContent.cpp).
+    void addKingdomPageContent();
+    // The face-down cards' pictures and the new character's.
+    void writeKingdomPagePictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);
     [[nodiscard]] static std::int64_t todayOfSystemClock();
     // A structure base and its five levels (0 to 4), each upgrade costing `silverStep` silver more
@@ -125,6 +131,12 @@ private:
     // new player owns at level 1 so that their menus open at once.
     std::vector<std::string> newPlayerSceneUnlocks_;
     std::set<std::string> newPlayerOpenBuildings_;
+    // A new player's buildings at another level than the open (1) or locked (0) one, by base key;
+    // buildings beyond the kingdom's own list (a crafted character) as level keys; and amounts of
+    // items held that replace or add to the default ones.
+    std::map<std::string, int> newPlayerLevels_;
+    std::vector<std::string> newPlayerExtraStructures_;
+    std::vector<std::pair<std::string, double>> newPlayerHeld_;
     // The symbol names of each scene's objects, the root children of its art.
     std::map<std::string, std::vector<std::string>> sceneSymbols_;
     std::vector<std::pair<std::string, std::string>> quests_;            // quest type key, macro quest key

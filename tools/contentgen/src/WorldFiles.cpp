@@ -403,6 +403,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeEffectArt(out);
     writeKingdomArcsArt(
         out, {kingdoms_[1] + "_char_baker", kingdoms_[1] + "_char_smith", kingdoms_[1] + "_char_ghost"});
+    writeKingdomPagePictures(out);
     writeOverlayArt(out);
     writeConversationArt(out);
     writeSceneTileArt(out);
@@ -521,14 +522,31 @@ void ContentGenerator::write(const fs::path& out) {
     np["structures"] = nlohmann::json::array();
     for (const auto& base : buildings_["davave"])
         np["structures"].push_back(base + (base == NEW_PLAYER_LOCKED_HUB_BUILDING ? "_0" : "_1"));
-    for (const auto& base : buildings_[kingdoms_[1]])
-        np["structures"].push_back(base + (newPlayerOpenBuildings_.count(base) ? "_1" : "_0"));
+    for (const auto& base : buildings_[kingdoms_[1]]) {
+        const auto level = newPlayerLevels_.find(base);
+        np["structures"].push_back(base + "_" +
+                                   std::to_string(level != newPlayerLevels_.end() ? level->second
+                                                  : newPlayerOpenBuildings_.count(base) ? 1
+                                                                                        : 0));
+    }
+    for (const auto& key : newPlayerExtraStructures_)
+        np["structures"].push_back(key);
     np["inventory"] = nlohmann::json::array();
     for (std::size_t i = 0; i < 2; ++i)
         np["inventory"].push_back(
             {{"item_type", "material"}, {"item_type_key", materials_[i]}, {"amount", 2}});
     // What unlocks the locked hub building.
     np["inventory"].push_back({{"item_type", "material"}, {"item_type_key", materials_[2]}, {"amount", 1}});
+    for (const auto& [item, amount] : newPlayerHeld_) {
+        bool held = false;
+        for (auto& owned : np["inventory"])
+            if (owned["item_type_key"] == item) {
+                owned["amount"] = amount;
+                held = true;
+            }
+        if (!held)
+            np["inventory"].push_back({{"item_type", "material"}, {"item_type_key", item}, {"amount", amount}});
+    }
     // Unlock kinds: 1 kingdom, 2 scene.
     np["unlocks"] = {{{"item_type_enum_id", 1}, {"item_type_key", kingdoms_[0]}},
                      {{"item_type_enum_id", 1}, {"item_type_key", kingdoms_[1]}},

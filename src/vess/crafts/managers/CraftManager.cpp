@@ -55,6 +55,8 @@ CraftManager::CraftManager(Token) {
 void CraftManager::initialize() {
     characterRecipeDict_.clear();
     materialToCraftMapping_.clear();
+    recipesInOrder_.clear();
+    mappingStale_ = false;
     auto& rules = vess::managers::RuleManager::instance();
     if (rules.isReady()) {
         requestRecipes();
@@ -80,6 +82,8 @@ void CraftManager::reset() {
     craftDataInited_ = false;
     characterRecipeDict_.clear();
     materialToCraftMapping_.clear();
+    recipesInOrder_.clear();
+    mappingStale_ = false;
     // The tables go too: until the next start-up's tables arrive, no screen may find a recipe of
     // the static data the restart left behind.
     craftRecipeDict_.clear();
@@ -121,6 +125,14 @@ void CraftManager::requestRecipes() {
 }
 
 void CraftManager::prepare(const Recipe& recipe) {
+    recipesInOrder_.push_back(recipe);
+    if (!vess::managers::ItemTransactionManager::instance().initDone()) {
+        mappingStale_ = true;
+    }
+    mapOutputs(recipe);
+}
+
+void CraftManager::mapOutputs(const Recipe& recipe) const {
     auto& items = vess::managers::ItemTransactionManager::instance();
     for (const auto& output : RecordItemLists::recipeRewards(*recipe, false)) {
         if (!output) {
@@ -196,6 +208,14 @@ void CraftManager::checkComplete() {
 }
 
 CraftManager::Recipe CraftManager::getCraftForMaterial(const std::string& materialKey) const {
+    if (mappingStale_ && vess::managers::ItemTransactionManager::instance().initDone()) {
+        // Made again in the recipes' order, so that the recipe loaded last still makes a material.
+        mappingStale_ = false;
+        materialToCraftMapping_.clear();
+        for (const auto& recipe : recipesInOrder_) {
+            mapOutputs(recipe);
+        }
+    }
     const auto it = materialToCraftMapping_.find(materialKey);
     return it == materialToCraftMapping_.end() ? nullptr : it->second;
 }

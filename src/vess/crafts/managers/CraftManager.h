@@ -109,7 +109,12 @@ private:
     std::map<std::string, std::map<std::string, Recipe>> craftRecipeDict_;
     // kingdom -> its character recipes in the static data's order
     std::map<std::string, CharacterRecipeList> characterRecipeDict_;
-    std::map<std::string, Recipe> materialToCraftMapping_;
+    mutable std::map<std::string, Recipe> materialToCraftMapping_;
+    // The recipes in the order they arrived, and whether the mapping was made before the item table
+    // was in (the recipe tables may arrive first at start-up): it is made again on the next query.
+    std::vector<Recipe> recipesInOrder_;
+    mutable bool mappingStale_ = false;
+    void mapOutputs(const Recipe& recipe) const;
     bool characterArrived_ = false;
     bool locationArrived_ = false;
     bool islandArrived_ = false;

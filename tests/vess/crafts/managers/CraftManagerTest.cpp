@@ -127,6 +127,25 @@ TEST_F(Recipes, LookUpsByKeyTypeMaterialAndKingdom) {
     EXPECT_EQ("", crafts.getIslandKeyByCraft(*crafts.getCraftRecipeVOByKey("r_charm")));
 }
 
+// At start-up the recipe tables may come in before the item table that says which outputs are
+// materials: each material still finds its maker, the one loaded last.
+TEST_F(Recipes, RecipesThatArriveBeforeTheItemTableStillMapTheirMaterials) {
+    putCraftWorld();
+    auto& items = vess::managers::ItemTransactionManager::instance();
+    items.reset();
+    ASSERT_FALSE(items.initDone());
+    putRecipes({}, {recipe<CraftingRecipeQuestVO>("r_loc", "thread*1", "charm*1")}, {},
+               {recipe<CraftingRecipeGeneralVO>("r_charm", "cloth*2", "charm*1"),
+                recipe<CraftingRecipeGeneralVO>("r_cloth", "thread*1", "cloth*1")});
+    EXPECT_EQ("(none)", keyOf(crafts.getCraftForMaterial("charm")))
+        << "nothing is known to be a material yet";
+    items.initialize();
+    ASSERT_TRUE(items.initDone());
+    EXPECT_EQ("r_charm", keyOf(crafts.getCraftForMaterial("charm"))) << "the last loaded maker";
+    EXPECT_EQ("r_cloth", keyOf(crafts.getCraftForMaterial("cloth")));
+    EXPECT_EQ("(none)", keyOf(crafts.getCraftForMaterial("xp")));
+}
+
 TEST_F(Recipes, TheCharacterRewardJoinsTheOutputsWithoutMappingToTheCharacter) {
     putCraftWorld({{{"game", "character_complete_reward"}, "charm*1,xp*50"}});
     putRecipes({character("r_hero", "hero_0", 1)}, {}, {}, {});
@@ -261,7 +280,8 @@ TEST_F(QuestRecipes, ARecipeIsHeldBackWhileAnActiveTaskAsksToCraftOneOfItsMateri
     struct Case {
         const char* outputs;
         bool eligible;
-    } cases[] = {{"cloth*1", false}, {"charm*1,cloth*1", false}, {"charm*1", true}, {"xp*5", true}, {"", true}};
+    } cases[] = {
+        {"cloth*1", false}, {"charm*1,cloth*1", false}, {"charm*1", true}, {"xp*5", true}, {"", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.outputs);
         EXPECT_EQ(c.eligible, crafts.isEligibleToCraftQuestItem(

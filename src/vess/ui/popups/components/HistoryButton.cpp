@@ -12,7 +12,10 @@ namespace vess::ui::popups {
 using datatypes::VessAssetDescriptorEnum;
 
 HistoryButton::HistoryButton(ConstructionKey key, std::function<void()> historyRevertFunction_)
-    : UIComponentSprite(key), historyRevertFunction(std::move(historyRevertFunction_)) {}
+    : UIComponentSprite(key), historyRevertFunction(std::move(historyRevertFunction_)) {
+    // What a script's tap on the header's back button names.
+    setName(NAME);
+}
 
 void HistoryButton::setHistoryManager(const std::shared_ptr<crafts::history::PopupHistoryManager>& value) {
     historyManager_ = value;

@@ -15,6 +15,8 @@ namespace vess::ui::popups {
 // runs the revert function.
 class HistoryButton : public UIComponentSprite {
 public:
+    static constexpr const char* NAME = "historyBackBtn";
+
     explicit HistoryButton(ConstructionKey key, std::function<void()> historyRevertFunction = nullptr);
 
     [[nodiscard]] std::shared_ptr<crafts::history::PopupHistoryManager> historyManager() const {

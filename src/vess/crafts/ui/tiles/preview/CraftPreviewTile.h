@@ -64,6 +64,8 @@ protected:
     void updateCostState() override {}
     // Shows the lock, tappable, or hides it.
     void toggleLock(bool locked);
+    // The kingdom-locked character popup, shown above whatever is up.
+    virtual void showCharacterLockPopup(const std::string& kingdom);
 
     CraftPreviewTileData previewData_;
     bool isCharacterCraftAndIsLocked_ = false;
@@ -73,9 +75,8 @@ private:
     [[nodiscard]] static std::string recipeName(const CraftPreviewTileData& data);
     [[nodiscard]] static platform::amf::Value nameValue(const std::string& name);
     void decideLocks();
-    void makeTappable(const std::shared_ptr<platform::DisplayObject>& clip);
 
-    std::vector<platform::ScopedListener> tapListeners_;
+    platform::ScopedListener tapListener_;
 };
 
 } // namespace vess::crafts::ui::tiles::preview

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vess::ui::popups {
+class PopupSubview;
+}
+
+namespace vess::crafts::ui {
+
+// `craft page`: what the workshop page on screen lists, as each kind of page tells it. Pages add
+// their answer by name; the first answer that knows the page shown speaks.
+class CraftPageCommand {
+public:
+    static constexpr const char* NAME = "page";
+    // The page's line, or none when the page is not of the answer's kind.
+    using Answer = std::function<std::optional<std::string>(const vess::ui::popups::PopupSubview& page)>;
+
+    static void addAnswer(const std::string& name, Answer answer);
+    static void removeAnswer(const std::string& name);
+    // The line of the page shown; "page: no workshop page" without one, "page: not a recipe list"
+    // for a page no answer knows.
+    [[nodiscard]] static std::string page(const std::vector<std::string>& args);
+    static void registerSubcommand();
+    static void removeSubcommand();
+
+private:
+    struct Entry {
+        std::string name;
+        Answer answer;
+    };
+    static std::vector<Entry>& answers();
+};
+
+} // namespace vess::crafts::ui

@@ -1,0 +1,263 @@
+// The first kingdom's recipe page in the workshop, as a new player finds it: three location
+// materials that locked scenes of the locked mill ask for (one of them also a revisit scene's),
+// held 0, 1 and 2 times, whose recipes have the orders 5, 2 and 9, so that the page shows the
+// order-5 recipe with one card behind it; a hidden side line whose task crafts the order-5 item, so
+// that its tile is open; a character chain of a crafted, a next, a locked and a revisit character;
+// the kingdom's buildings at levels 0 to 4; and the face-down cards' pictures. The keys are fixed:
+// the page's script names them.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ContentGenerator.h"
+#include "PngWriter.h"
+#include "QuestIconArt.h"
+
+namespace contentgen {
+
+namespace fs = std::filesystem;
+using toolamf::B;
+using toolamf::N;
+using toolamf::S;
+
+namespace {
+
+// The location materials: key, title, its recipe's order, what a new player holds.
+struct LocationMaterial {
+    std::string key, title;
+    int order;
+    double held;
+};
+const std::vector<LocationMaterial> LOCATION_MATERIALS = {
+    {"kp_glass", "Stained glass", 5, 0}, {"kp_hinge", "Iron hinge", 2, 1}, {"kp_bell", "Silver bell", 9, 2}};
+// The materials a revisit scene asks for too (listed only while the kingdom's revisit is on).
+constexpr const char* REVISIT_MATERIAL = "kp_glass";
+// What each location recipe takes: an item a new player lacks, bought with gold from the details
+// page ("Craft now"), and 2 s to craft.
+constexpr const char* LOCATION_INGREDIENTS = "craft_seal*1";
+constexpr int LOCATION_SECONDS = 2;
+
+void save(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!f)
+        throw std::runtime_error("cannot write " + p.string());
+}
+
+} // namespace
+
+void ContentGenerator::addKingdomPageContent() {
+    auto& en = texts_en_;
+    const std::string& kingdom = kingdoms_[1];
+    const auto& bases = buildings_.at(kingdom);
+
+    // The page's row titles, read in the workshop's group.
+    for (const auto& [key, text] :
+         std::vector<std::pair<const char*, const char*>>{{"LOCATION_ITEMS_HEADER", "Location items"},
+                                                          {"CHARACTER_ITEM_HEADER", "Characters"},
+                                                          {"UPGRADE_HEADER", "Upgrades"}})
+        en["crafting"][key] = text;
+
+    // Materials and their recipes.
+    for (const auto& m : LOCATION_MATERIALS) {
+        addRow("MaterialTypeVO", obj("MaterialTypeVO", {{"key", S(m.key)},
+                                                        {"image_path", S(m.key)},
+                                                        {"item_type", S("material")},
+                                                        {"inventory_sort", N(60)},
+                                                        {"is_viral", N(0)},
+                                                        {"is_gift", N(0)},
+                                                        {"soft_currency_sale_value", N(10)},
+                                                        {"hide_from_inventory", N(0)},
+                                                        {"is_consumable", N(0)},
+                                                        {"inventory_category", S("collectible")},
+                                                        {"inventory_subcategory", S("")},
+                                                        {"sort", N(60)},
+                                                        {"giftable_item_key", S("")},
+                                                        {"ingame_cash_cost", N(300)},
+                                                        {"color_value", S("0xffffff")},
+                                                        {"real_cash_cost", S("3")},
+                                                        {"max_limit", N(99)}}));
+        addRow("TransactionItemTypeVO",
+               obj("TransactionItemTypeVO", {{"key", S(m.key)}, {"item_type", S("material")}}));
+        en["material"][m.key + "_title"] = m.title;
+        craftMaterials_.push_back(m.key);
+        const std::string recipe = "craft_" + m.key;
+        addRow("CraftingRecipeQuestVO",
+               obj("CraftingRecipeQuestVO", {{"key", S(recipe)},
+                                             {"text_recipe_hint", S("")},
+                                             {"craft_displaying_recipe", S("")},
+                                             {"crafter_displaying_recipe", S("")},
+                                             {"ingredients_list", S(LOCATION_INGREDIENTS)},
+                                             {"start_date", S("")},
+                                             {"end_date", S("")},
+                                             {"unlock_level", N(1)},
+                                             {"crafting_output", S(m.key + "*1")},
+                                             {"kingdom", S(kingdom)},
+                                             {"order", N(m.order)},
+                                             {"crafting_time", S(std::to_string(LOCATION_SECONDS))}}));
+        en["crafting"][recipe + "_title"] = m.title;
+        if (m.held > 0)
+            newPlayerHeld_.push_back({m.key, m.held});
+    }
+    // The kingdom's own unlock item would otherwise stand for five more location tiles (the locked
+    // library and four locked scenes ask for it): a new player holds it once, ready to use, and it
+    // drops out of the list.
+    newPlayerHeld_.push_back({materials_[0], 1});
+
+    // The locked scenes of the mill (locked itself) that ask for the materials, and a revisit scene.
+    const std::string& mill = bases.at(1);
+    std::vector<toolamf::Value> sceneRows;
+    std::size_t order = 700;
+    auto scene = [&](const std::string& suffix, const std::string& title, const std::string& material,
+                     const std::string& theme) {
+        const std::string name = mill + "_location_" + suffix;
+        scenes_.push_back(name);
+        sceneRows.push_back(obj("SceneVO", {{"name", S(name)},
+                                            {"kind", S("regular")},
+                                            {"location", S(mill)},
+                                            {"transition", S("")},
+                                            {"asset_path", S(name)},
+                                            {"sound", S("")},
+                                            {"width", N(2048)},
+                                            {"height", N(1536)},
+                                            {"rewards", S("xp*20,silver*50")},
+                                            {"lsd_info", S("")},
+                                            {"root_scene", S("")},
+                                            {"intro_sfx", S("")},
+                                            {"object_sfx_list", S("")},
+                                            {"on_complete_sfx", S("")},
+                                            {"unlock_requirements", S(material + "*1")},
+                                            {"music", S(kingdom + "_music")},
+                                            {"music_loop", N(1)},
+                                            {"ambience", S("")},
+                                            {"ambience_loop", N(0)},
+                                            {"sceneTier", N(1)},
+                                            {"is_tutorial", B(false)},
+                                            {"global_order", N(static_cast<double>(order++))},
+                                            {"theme", S(theme)},
+                                            {"hidden_items_amount", S("5")},
+                                            {"reward_base_score", S("1000")},
+                                            {"requirements", S("energy*10")}}));
+        en["scene"][name + "_title"] = title;
+        en["scenes"][name + "_title"] = title;
+        en["scene"][name + "_desc"] = "Find the hidden objects.";
+        en["scenes"][name + "_desc"] = "Find the hidden objects.";
+        addSceneObjects(name, {"apple", "bell", "candle", "dice", "egg", "fan", "glove", "hat"});
+    };
+    for (const auto& m : LOCATION_MATERIALS)
+        scene(m.key.substr(3) + "_room", m.title + " Room", m.key, "");
+    scene("glass_memories", "Glass Memories", REVISIT_MATERIAL, "revisit");
+    // Before the mode scenes, as the other generated scenes: readers that take the last scene of a
+    // kind keep finding theirs.
+    auto& table = tables_["SceneVO"];
+    auto at = std::find_if(table.begin(), table.end(), [](const toolamf::Value& row) {
+        return row.str("name").find("_mode_") != std::string::npos;
+    });
+    table.insert(at, sceneRows.begin(), sceneRows.end());
+
+    // The hidden side line whose task crafts the first location item: a new player has it.
+    const std::string macro = kingdom + "_workshop_glass";
+    const std::string task = macro + "_task1";
+    addRow("QuestTypeVO", obj("QuestTypeVO", {{"key", S(task)},
+                                              {"threshold", N(1)},
+                                              {"quest_category", S("craft_item")},
+                                              {"category_specific_data", S(LOCATION_MATERIALS.front().key)},
+                                              {"image_url", S("")},
+                                              {"show_link", N(1)},
+                                              {"min_level", N(1)},
+                                              {"is_passive", N(0)},
+                                              {"real_cash_cost", S("2")}}));
+    addRow("VessMacroQuestTypeVO", obj("VessMacroQuestTypeVO", {{"key", S(macro)},
+                                                                {"image_url", S(questIconPictureOf(macro))},
+                                                                {"character_url", S("")},
+                                                                {"unlock_level", N(1)},
+                                                                {"quest_type_keys", S(task)},
+                                                                {"quest_prereq_keys", S("")},
+                                                                {"reward_key", S("xp*10")},
+                                                                {"sort", N(950)},
+                                                                {"invisible", N(1)},
+                                                                {"character_url_redeem", S("")},
+                                                                {"tutorial_key", S("")},
+                                                                {"kingdom", S(kingdom)},
+                                                                {"auto_redeem", N(0)},
+                                                                {"side_quest", N(1)},
+                                                                {"priority", N(-1)},
+                                                                {"auto_trigger", N(1)},
+                                                                {"trigger_type", S("")},
+                                                                {"trigger", S("")},
+                                                                {"type", S("side")}}));
+    en["macro_quest_type"][macro + "_title"] = "Stained glass for the mill";
+    en["macro_quest_type"][macro + "_hint"] = "_blank_";
+    en["macro_quest_type"][macro + "_intro"] = "_blank_";
+    en["macro_quest_type"][macro + "_outro"] = "_blank_";
+    en["quest_type"][task + "_title"] = "Craft stained glass";
+    en["quest_type"][task + "_hint"] = "_blank_";
+    quests_.push_back({task, macro});
+
+    // The character chain gets a fourth, locked character after the revisit one; the baker is
+    // crafted, so the smith is next.
+    const std::string weaver = kingdom + "_char_weaver";
+    addRow("StructureBaseTypeVO", obj("StructureBaseTypeVO", {{"key", S(weaver)},
+                                                              {"type", S("character")},
+                                                              {"island_key", S(kingdom)},
+                                                              {"order", N(14)},
+                                                              {"audio_name", S("")}}));
+    en["structure"][weaver + "_title"] = "The weaver";
+    en["structure"][weaver + "_desc"] = "The weaver of " + kingdom + ".";
+    for (int level = 0; level <= 1; ++level) {
+        const std::string key = weaver + "_" + std::to_string(level);
+        addRow("StructureTypeVO", obj("StructureTypeVO", {{"key", S(key)},
+                                                          {"base_structure", S(weaver)},
+                                                          {"level", N(level)},
+                                                          {"image_url", S(key)},
+                                                          {"building_url", S(key)},
+                                                          {"upgrade_to", S(level == 0 ? weaver + "_1" : "")},
+                                                          {"upgrade_requirements", S("")},
+                                                          {"upgrade_rewards", S("")},
+                                                          {"build_prereq", S("")},
+                                                          {"build_duration_secs", N(0)},
+                                                          {"scaffold_url", S("")},
+                                                          {"layer", N(0)}}));
+    }
+    addRow("CraftingRecipeCharacterVO",
+           obj("CraftingRecipeCharacterVO", {{"key", S("craft_char_weaver")},
+                                             {"text_recipe_hint", S("")},
+                                             {"craft_displaying_recipe", S("")},
+                                             {"ingredients_list", S("craft_thread*1")},
+                                             {"start_date", S("")},
+                                             {"end_date", S("")},
+                                             {"unlock_level", N(1)},
+                                             {"crafting_output", S("")},
+                                             {"kingdom", S(kingdom)},
+                                             {"order", N(4)},
+                                             {"crafting_time", S("30")},
+                                             {"character", S(weaver + "_0")}}));
+    en["crafting"]["craft_char_weaver_title"] = "craft_char_weaver";
+    newPlayerExtraStructures_.push_back(kingdom + "_char_baker_1");
+
+    // The kingdom's five buildings from level 0 to the top: the two locked ones at 0, the
+    // observatory open at 1, the bakery at 2 and the well at its top level.
+    for (const auto& [suffix, level] : std::vector<std::pair<std::string, int>>{{"_bakery", 2}, {"_well", 4}})
+        if (std::find(bases.begin(), bases.end(), kingdom + suffix) != bases.end())
+            newPlayerLevels_[kingdom + suffix] = level;
+}
+
+void ContentGenerator::writeKingdomPagePictures(const fs::path& out) const {
+    // The face-down card of a location item and of a character: as large as a crafting tile below
+    // its title, so that a sixth of it peeks out from behind the tile or card in front.
+    for (const char* folder : {"catalog/img/structures/1x/", "catalog/img/materials/1x/"})
+        save(out / (std::string(folder) + "Hidden.jxr"), encodePng(drawPlaceholder("Hidden", 166, 213)));
+    const std::string weaver = kingdoms_.at(1) + "_char_weaver";
+    for (int level = 0; level <= 1; ++level)
+        save(out / ("catalog/img/structures/1x/" + weaver + "_" + std::to_string(level) + ".jxr"),
+             encodePng(drawPlaceholder(weaver + std::to_string(level), 64, 64)));
+    save(out / ("catalog/img/misc_quests/1x/" + weaver + "_0.jxr"),
+         encodePng(drawPlaceholder(weaver, 96, 96)));
+}
+
+} // namespace contentgen
