@@ -80,6 +80,7 @@
 #include "vess/crafts/ui/CraftWorkshop.h"
 #include "vess/crafts/ui/popups/CraftSlotsCommands.h"
 #include "vess/crafts/ui/tiles/CraftOutputTileDrawer.h"
+#include "vess/crafts/ui/tiles/CraftUnlockTile.h"
 #include "vess/crafts/ui/views/CraftDetailsPages.h"
 #include "vess/crafts/ui/views/CraftSingleKingdomViewPages.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
@@ -176,6 +177,7 @@
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/views/DavaveHouseView.h"
 #include "vess/ui/popups/views/NewspaperView.h"
+#include "vess/ui/popups/views/UnlockViewBase.h"
 #include "vess/ui/settings/SettingsPages.h"
 #include "vess/ui/stage3DEffects/KingdomArcs.h"
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
@@ -303,6 +305,13 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vess::crafts::ui::views::CraftDetailsPages::unregisterPages();
              seams().set<ICraftingBuildings>(nullptr);
          }},
+        // The unlock popups sit below the workshop, whose unlock tile they hold.
+        {"the workshop's unlock tile handed to the unlock popups: CraftUnlockTile",
+         [](VessSharedGame&) {
+             vess::ui::popups::UnlockViewBase::setUnlockTileMaker(
+                 &vess::crafts::ui::tiles::CraftUnlockTile::make);
+         },
+         [](VessSharedGame&) { vess::ui::popups::UnlockViewBase::setUnlockTileMaker(nullptr); }},
         // A kingdom's recipe page in the workshop's registry, and `craft page`.
         {"the single-kingdom recipe page: CraftSingleKingdomViewPages",
          [](VessSharedGame&) {

@@ -10,7 +10,6 @@
 #include "DesktopGameRun.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
@@ -72,8 +71,8 @@ using Installed =
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
 using NotBuilt = SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, ITutorialArrow,
-                          ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IBuildingPopups, IVazPosts,
-                          IMessageCenter, IFriendProfiles, IFriendsPanel,
+                          ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IVazPosts, IMessageCenter,
+                          IFriendProfiles, IFriendsPanel,
                           // The social SDK's Google Plus side: the native start-up wires it.
                           IVxkManager>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.

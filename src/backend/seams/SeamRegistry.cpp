@@ -9,7 +9,6 @@
 #include "backend/VO/UserProfileVO.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
@@ -454,13 +453,6 @@ public:
 
 namespace {
 
-class NullBuildingPopups final : public IBuildingPopups {
-public:
-    void showCraftingCharacterLockPopup(const std::string& kingdom) override {
-        dropped("IBuildingPopups", "showCraftingCharacterLockPopup " + kingdom);
-    }
-};
-
 class NullVazPosts final : public IVazPosts {
 public:
     void vazStructureUnlocked(const std::string&, const std::string& key, const std::string&) override {
@@ -557,8 +549,8 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullKingdomRevisits>(), std::make_shared<NullSocialNetworks>(),
                 std::make_shared<NullTutorialArrow>(), std::make_shared<NullCategoryTitles>(),
                 std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
-                std::make_shared<NullBuildingPopups>(), std::make_shared<NullVazPosts>(),
-                std::make_shared<NullUpgradeEffects>(), std::make_shared<NullCraftingBuildings>(),
+                std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
+                std::make_shared<NullCraftingBuildings>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NullMessageCenter>(), // The scene tiles' and effects' later subsystems.
                 std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),

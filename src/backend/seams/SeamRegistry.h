@@ -10,7 +10,6 @@ namespace backend::seams {
 
 class IAchievements;
 class IAdZones;
-class IBuildingPopups;
 class ICategoryTitles;
 class IConnectionTexts;
 class ICraftSlots;
@@ -89,8 +88,7 @@ private:
         std::shared_ptr<ISocialNetworks>, std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>,
         std::shared_ptr<ILeaveAppGate>, std::shared_ptr<IRvtAnalytics>,
         // The kingdom buildings' controllers reach these.
-        std::shared_ptr<IBuildingPopups>, std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>,
-        std::shared_ptr<ICraftingBuildings>,
+        std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
         // The HUD menu's later subsystems.
         std::shared_ptr<IMessageCenter>, // The scene tiles' and effects' later subsystems.
         std::shared_ptr<IT4Scenes>, std::shared_ptr<IRevisitSceneStatus>,

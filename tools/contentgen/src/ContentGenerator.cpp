@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "AccountArt.h"
+#include "CharacterLockTexts.h"
 #include "ConversationArt.h"
 #include "HubPageArt.h"
 #include "KingdomUnlockArt.h"
@@ -343,6 +344,7 @@ void ContentGenerator::buildWorld() {
     addQuestBookTexts(en);
     addKingdomUnlockTexts(en);
     addUnlockPopupTexts(en);
+    addCharacterLockTexts(en);
     addConversationTexts(en);
     addQuestListTexts(en);
     // The player's stats are server stats, the gold a user stat: the cost check reads energy, XP

@@ -14,7 +14,8 @@ std::vector<ClipSymbolSpec> helpers() {
     std::vector<ClipSymbolSpec> list;
     // Faint, so that a picture that did not load leaves a visible place.
     list.push_back(plain("UnlockImageHolder", 300, 220, 0x30000000));
-    list.push_back(plain("UnlockCraftTileHolder", 180, 56, 0x00000000));
+    // The workshop's crafting tile stands in it at its own size.
+    list.push_back(plain("UnlockCraftTileHolder", 166, 230, 0x00000000));
     list.push_back(plain("UnlockCloseButton", 40, 40, 0xFFB03020));
     return list;
 }
@@ -24,12 +25,13 @@ std::vector<ClipSymbolSpec> helpers() {
 std::optional<ClipSymbolSpec> unlockPopupArtSymbol(const std::string& name) {
     if (name == "UnlockBase") {
         // Transparent: the small popup background gives it its look.
-        auto s = plain(name, 560, 400, 0x00000000);
-        s.boxes = {textBox("title_tf", 40, 16, 480, 36, "Title", 26, INK, 1),
-                   textBox("info_tf", 40, 290, 480, 28, "Info", 16, INK, 1)};
-        s.nested = {{"imageHolder_mc", "UnlockImageHolder", 130, 60},
-                    {"craftTileHolder", "UnlockCraftTileHolder", 190, 328},
-                    {"close_btn", "UnlockCloseButton", 510, 10}};
+        // The picture on the left, the crafting tile beside it, the line below both.
+        auto s = plain(name, 600, 400, 0x00000000);
+        s.boxes = {textBox("title_tf", 40, 16, 520, 36, "Title", 26, INK, 1),
+                   textBox("info_tf", 40, 316, 520, 28, "Info", 16, INK, 1)};
+        s.nested = {{"imageHolder_mc", "UnlockImageHolder", 40, 66},
+                    {"craftTileHolder", "UnlockCraftTileHolder", 390, 62},
+                    {"close_btn", "UnlockCloseButton", 550, 10}};
         return s;
     }
     if (name == "PreviewHolder") {

@@ -1,7 +1,7 @@
 // The building and scene unlock views and the complete-more-quests popup over the real gateway on
-// the fake transport, without art: which item unlocks, what the texts say, when the unlock goes to
-// the server, the scene's announcement after a successful "scene.unlock", the body's quest and
-// where SHOW_ME leads.
+// the fake transport, without art: which item unlocks, what the texts say and what the workshop's
+// tile is handed, when the unlock goes to the server, the scene's announcement after a successful
+// "scene.unlock", the body's quest and where SHOW_ME leads.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,11 +24,11 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/structures/IslandFixture.h"
 #include "vess/ui/popups/CompleteMoreQuestsToUnlockPopup.h"
-#include "vess/ui/popups/components/CraftUnlockTile.h"
 #include "vess/ui/popups/components/RewardIcon.h"
 #include "vess/ui/popups/components/RewardIconRow.h"
 #include "vess/ui/popups/views/BuildingUnlockView.h"
 #include "vess/ui/popups/views/SceneUnlockView.h"
+#include "vess/ui/tiles/UITile.h"
 
 namespace islandtest {
 namespace {
@@ -36,6 +36,8 @@ namespace {
 using vess::ui::popups::BuildingUnlockView;
 using vess::ui::popups::CompleteMoreQuestsToUnlockPopup;
 using vess::ui::popups::SceneUnlockView;
+using vess::ui::popups::UnlockTileRequest;
+using vess::ui::popups::UnlockViewBase;
 
 // The workshop's recipes: one per material key it is told of.
 class Recipes : public backend::seams::ICraftingBuildings {
@@ -81,12 +83,18 @@ protected:
     std::shared_ptr<Recipes> recipes = std::make_shared<Recipes>();
     std::shared_ptr<Posts> posts = std::make_shared<Posts>();
     int closes = 0;
+    // What each view handed the workshop's tile maker, newest last.
+    std::vector<UnlockTileRequest> tiles;
 
     void SetUp() override {
         IslandFixture::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::ICraftingBuildings>(recipes);
         seams.set<backend::seams::IVazPosts>(posts);
+        UnlockViewBase::setUnlockTileMaker([this](UnlockTileRequest request) {
+            tiles.push_back(std::move(request));
+            return r51core::assets::WaitingForAssetsSprite::create<vess::ui::UITile>();
+        });
         r51core::managers::I18nManager::instance().parse(
             "<texts><scenes><SCENE_UNLOCK_TEXT_PART1>scene held %scene%</SCENE_UNLOCK_TEXT_PART1>"
             "<SCENE_UNLOCK_TEXT_PART2>building held %building%</SCENE_UNLOCK_TEXT_PART2>"
@@ -96,6 +104,7 @@ protected:
         putUnlockWorld();
     }
     void TearDown() override {
+        UnlockViewBase::setUnlockTileMaker(nullptr);
         r51core::managers::GlobalEventManager::instance().removeEventListener(arrowListener);
         r51core::managers::GlobalEventManager::instance().removeEventListener(unlockedListener);
         IslandFixture::TearDown();
@@ -187,9 +196,10 @@ TEST_F(UnlockViews, TheUnlockItemsAmountDecidesTheTextsVariableAndWhetherTheTile
         EXPECT_FALSE(view->checkRequirementsMet());
         EXPECT_EQ("craft for " + view->getTextTitle(), view->getDescription()) << "the title as `scene`";
         ASSERT_TRUE(view->craftTile());
-        EXPECT_EQ("recipe_amber", backend::VO::textOf(view->craftTile()->recipe()->key));
-        EXPECT_FALSE(view->craftTile()->unlockRequirementsMet());
-        EXPECT_FALSE(view->craftTile()->unlockButton()) << "no UNLOCK below the amount";
+        ASSERT_EQ(1u, tiles.size());
+        ASSERT_TRUE(tiles.back().recipe);
+        EXPECT_EQ("recipe_amber", backend::VO::textOf(tiles.back().recipe->key));
+        EXPECT_FALSE(tiles.back().unlockRequirementsMet) << "no UNLOCK below the amount";
         view->dispose();
     }
     inventory.addInventory(held("amber", 3));
@@ -201,12 +211,12 @@ TEST_F(UnlockViews, TheUnlockItemsAmountDecidesTheTextsVariableAndWhetherTheTile
         EXPECT_EQ("building held " + view->getTextTitle(), view->getDescription())
             << "the title as `building`";
         ASSERT_TRUE(view->craftTile());
-        EXPECT_TRUE(view->craftTile()->unlockButton());
+        EXPECT_TRUE(tiles.back().unlockRequirementsMet);
         view->dispose();
     }
 }
 
-// Until the workshop comes there are no recipes: the tile needs none, only the item's material.
+// An unlock item no recipe makes still gets its tile: it has nothing to craft, but unlocks.
 TEST_F(UnlockViews, TheCraftTileNeedsTheItemsMaterialButNoRecipe) {
     struct Case {
         const char* name;
@@ -220,35 +230,57 @@ TEST_F(UnlockViews, TheCraftTileNeedsTheItemsMaterialButNoRecipe) {
                          Case{"no recipe, the item held", "tower", 1, true, true},
                          Case{"no recipe, the item short", "tower", 0, true, false}}) {
         SCOPED_TRACE(c.name);
+        tiles.clear();
         startHolding(c.held);
         auto view = buildingView(c.building);
         EXPECT_FALSE(view->getDescription().empty());
         ASSERT_EQ(c.tile, view->craftTile() != nullptr);
+        ASSERT_EQ(c.tile ? 1u : 0u, tiles.size());
         if (c.tile) {
-            EXPECT_FALSE(view->craftTile()->recipe());
-            EXPECT_EQ(c.unlocking, view->craftTile()->unlockButton() != nullptr);
+            EXPECT_FALSE(tiles.back().recipe);
+            EXPECT_EQ(c.unlocking, tiles.back().unlockRequirementsMet);
         }
         if (c.unlocking) {
-            view->craftTile()->onUnlockClicked();
+            tiles.back().unlockCallback();
             EXPECT_EQ(1u, callsOf("structure.upgrade").size()) << "the unlock goes out without a recipe";
         }
         view->dispose();
     }
 }
 
+// The tile closes its popup through the view; a view made without the workshop's maker has no tile.
+TEST_F(UnlockViews, TheTileClosesThroughTheViewAndNoMakerMeansNoTile) {
+    startHolding(0);
+    auto view = buildingView("tower");
+    ASSERT_EQ(1u, tiles.size());
+    ASSERT_TRUE(tiles.back().closePopupCallback);
+    tiles.back().closePopupCallback();
+    EXPECT_EQ(1, closes);
+    const auto close = tiles.back().closePopupCallback;
+    view->dispose();
+    close();
+    EXPECT_EQ(1, closes) << "a disposed view closes nothing";
+
+    UnlockViewBase::setUnlockTileMaker(nullptr);
+    auto bare = buildingView("tower");
+    EXPECT_FALSE(bare->craftTile());
+    bare->dispose();
+}
+
 TEST_F(UnlockViews, TheBuildingsUpgradeIsSentOnlyWithEveryRequirementHeldAndOnceAtATime) {
     startHolding(3);
     auto mill = buildingView("mill");
-    ASSERT_TRUE(mill->craftTile() && mill->craftTile()->unlockButton()) << "the item is held";
-    mill->craftTile()->onUnlockClicked();
+    ASSERT_TRUE(mill->craftTile() && tiles.back().unlockRequirementsMet) << "the item is held";
+    tiles.back().unlockCallback();
     EXPECT_TRUE(callsOf("structure.upgrade").empty()) << "the silver beside it is short";
     EXPECT_EQ(0, closes);
     EXPECT_FALSE(mill->isDisposed());
 
     forgetCalls();
     auto tower = buildingView("tower");
-    tower->craftTile()->onUnlockClicked();
-    tower->craftTile()->onUnlockClicked();
+    const auto unlock = tiles.back().unlockCallback;
+    unlock();
+    unlock();
     const auto calls = callsOf("structure.upgrade");
     ASSERT_EQ(1U, calls.size()) << "a second tap while the first is out sends nothing";
     EXPECT_EQ(7, calls.front().args.at(0).asNumber());
@@ -269,9 +301,10 @@ TEST_F(UnlockViews, ASceneUnlockAnnouncesTheSceneAfterTheReplyAndAFailureLeavesT
     ASSERT_TRUE(view->sceneVO());
     EXPECT_TRUE(view->checkRequirementsMet());
     EXPECT_EQ("scene held " + view->getTextTitle(), view->getDescription());
-    ASSERT_TRUE(view->craftTile() && view->craftTile()->unlockButton());
+    ASSERT_TRUE(view->craftTile() && tiles.back().unlockRequirementsMet);
+    const auto unlock = tiles.back().unlockCallback;
 
-    view->craftTile()->onUnlockClicked();
+    unlock();
     auto calls = callsOf("scene.unlock");
     ASSERT_EQ(1U, calls.size());
     EXPECT_EQ("open", calls.front().args.at(0).asString());
@@ -281,7 +314,7 @@ TEST_F(UnlockViews, ASceneUnlockAnnouncesTheSceneAfterTheReplyAndAFailureLeavesT
     EXPECT_TRUE(unlocked.empty());
 
     forgetCalls();
-    view->craftTile()->onUnlockClicked();
+    unlock();
     calls = callsOf("scene.unlock");
     ASSERT_EQ(1U, calls.size()) << "after a failure the unlock can be asked again";
     const auto queued = assets::utils::TimeWindowUtils::queueLength();

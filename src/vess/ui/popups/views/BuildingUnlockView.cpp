@@ -22,7 +22,6 @@
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/ui/popups/components/BuildingPreview.h"
-#include "vess/ui/popups/components/CraftUnlockTile.h"
 
 namespace vess::ui::popups {
 
@@ -63,7 +62,7 @@ std::shared_ptr<BasePreview> BuildingUnlockView::getUnlockPreviewHolder() {
     return r51core::assets::WaitingForAssetsSprite::create<BuildingPreview>(building_.type);
 }
 
-std::shared_ptr<CraftUnlockTile> BuildingUnlockView::getCraftUnlockTile() {
+std::shared_ptr<vess::ui::UITile> BuildingUnlockView::getCraftUnlockTile() {
     const auto item = unlockItem();
     const std::string who = building_.base ? textOf(building_.base->key) : std::to_string(building_.id);
     const auto transaction =
@@ -82,14 +81,12 @@ std::shared_ptr<CraftUnlockTile> BuildingUnlockView::getCraftUnlockTile() {
                   .get<backend::seams::ICraftingBuildings>()
                   .getCraftForMaterial(textOf(material->key));
     if (!recipe_) {
-        // Without the workshop there are no recipes; the stand-in tile needs none to unlock.
+        // The tile unlocks without a recipe; it only has nothing to craft.
         platform::trace("BuildingUnlockView: no recipe makes \"" + textOf(material->key) +
                         "\" for building " + who);
     }
-    auto tile = makeCraftUnlockTile(recipe_, textOf(material->key));
-    tile->setGlow(quests::helpers::QuestUIHelper::getGlowFilter({"upgrade_location"},
-                                                                textOf(building_.type->upgrade_to)));
-    return tile;
+    return makeCraftUnlockTile(recipe_, quests::helpers::QuestUIHelper::getGlowFilter(
+                                            {"upgrade_location"}, textOf(building_.type->upgrade_to)));
 }
 
 bool BuildingUnlockView::checkRequirementsMet() const {

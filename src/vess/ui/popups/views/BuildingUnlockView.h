@@ -44,7 +44,7 @@ public:
     [[nodiscard]] std::shared_ptr<util::common::ItemAmount> unlockItem() const;
 
     [[nodiscard]] std::shared_ptr<BasePreview> getUnlockPreviewHolder() override;
-    [[nodiscard]] std::shared_ptr<CraftUnlockTile> getCraftUnlockTile() override;
+    [[nodiscard]] std::shared_ptr<vess::ui::UITile> getCraftUnlockTile() override;
     void onRequestUnlock(platform::Event* click = nullptr) override;
     [[nodiscard]] bool checkRequirementsMet() const override;
     [[nodiscard]] std::string getTextTitle() const override;

@@ -27,7 +27,6 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
-#include "vess/ui/popups/components/CraftUnlockTile.h"
 #include "vess/ui/popups/components/ScenePreview.h"
 
 namespace vess::ui::popups {
@@ -59,7 +58,7 @@ std::shared_ptr<BasePreview> SceneUnlockView::getUnlockPreviewHolder() {
     return r51core::assets::WaitingForAssetsSprite::create<ScenePreview>(sceneVO_);
 }
 
-std::shared_ptr<CraftUnlockTile> SceneUnlockView::getCraftUnlockTile() {
+std::shared_ptr<vess::ui::UITile> SceneUnlockView::getCraftUnlockTile() {
     const auto material = sceneVO_ ? sceneVO_->crafting_material_requirement : nullptr;
     if (!material) {
         platform::trace("SceneUnlockView: scene \"" + sceneName_ +
@@ -70,10 +69,10 @@ std::shared_ptr<CraftUnlockTile> SceneUnlockView::getCraftUnlockTile() {
                   .get<backend::seams::ICraftingBuildings>()
                   .getCraftForMaterial(textOf(material->key));
     if (!recipe_) {
-        // Without the workshop there are no recipes; the stand-in tile needs none to unlock.
+        // The tile unlocks without a recipe; it only has nothing to craft.
         platform::trace("SceneUnlockView: no recipe makes \"" + textOf(material->key) + "\"");
     }
-    return makeCraftUnlockTile(recipe_, textOf(material->key));
+    return makeCraftUnlockTile(recipe_);
 }
 
 bool SceneUnlockView::checkRequirementsMet() const {

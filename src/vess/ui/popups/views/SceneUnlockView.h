@@ -25,7 +25,7 @@ public:
     [[nodiscard]] const std::shared_ptr<backend::VO::SceneVO>& sceneVO() const { return sceneVO_; }
 
     [[nodiscard]] std::shared_ptr<BasePreview> getUnlockPreviewHolder() override;
-    [[nodiscard]] std::shared_ptr<CraftUnlockTile> getCraftUnlockTile() override;
+    [[nodiscard]] std::shared_ptr<vess::ui::UITile> getCraftUnlockTile() override;
     void onRequestUnlock(platform::Event* click = nullptr) override;
     [[nodiscard]] bool checkRequirementsMet() const override;
     [[nodiscard]] std::string getTextTitle() const override;

@@ -12,9 +12,9 @@
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/popups/VessPopup.h"
 #include "vess/ui/popups/components/BasePreview.h"
-#include "vess/ui/popups/components/CraftUnlockTile.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
 #include "vess/ui/popups/views/backgrounds/SmallPopupBackground.h"
+#include "vess/ui/tiles/UITile.h"
 
 namespace vess::ui::popups {
 
@@ -23,6 +23,11 @@ using datatypes::VessAssetDescriptorEnum;
 
 template <class T> std::shared_ptr<T> part(const platform::DisplayObjectContainer* parent, const char* name) {
     return parent ? std::dynamic_pointer_cast<T>(parent->getChildByName(name)) : nullptr;
+}
+
+UnlockTileMaker& tileMaker() {
+    static UnlockTileMaker maker;
+    return maker;
 }
 
 void setButtonOn(const std::shared_ptr<platform::Sprite>& button, bool on) {
@@ -42,26 +47,37 @@ UnlockViewBase::UnlockViewBase(ConstructionKey key, std::function<void()> onClos
 std::shared_ptr<BasePreview> UnlockViewBase::getUnlockPreviewHolder() {
     throw std::logic_error(ABSTRACT_ERROR);
 }
-std::shared_ptr<CraftUnlockTile>
+void UnlockViewBase::setUnlockTileMaker(UnlockTileMaker maker) {
+    tileMaker() = std::move(maker);
+}
+
+std::shared_ptr<vess::ui::UITile>
 UnlockViewBase::makeCraftUnlockTile(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>& recipe,
-                                    const std::string& materialKey) {
-    auto tile = r51core::assets::WaitingForAssetsSprite::create<CraftUnlockTile>(recipe, materialKey);
-    tile->setUnlockRequirementsMet(checkRequirementsMet());
+                                    UIFilters::FilterList glow) {
+    const auto& maker = tileMaker();
+    if (!maker) {
+        platform::trace("UnlockViewBase: no workshop tile maker; no craft tile");
+        return nullptr;
+    }
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-    tile->setUnlockCallback([this, weak] {
+    UnlockTileRequest request;
+    request.recipe = recipe;
+    request.unlockRequirementsMet = checkRequirementsMet();
+    request.unlockCallback = [this, weak] {
         if (weak.lock() && !isDisposed()) {
             onRequestUnlock();
         }
-    });
-    tile->setClosePopupCallback([this, weak] {
+    };
+    request.closePopupCallback = [this, weak] {
         if (weak.lock() && !isDisposed()) {
             onCloseClicked();
         }
-    });
-    return tile;
+    };
+    request.glow = std::move(glow);
+    return maker(std::move(request));
 }
 
-std::shared_ptr<CraftUnlockTile> UnlockViewBase::getCraftUnlockTile() {
+std::shared_ptr<vess::ui::UITile> UnlockViewBase::getCraftUnlockTile() {
     throw std::logic_error(ABSTRACT_ERROR);
 }
 void UnlockViewBase::onRequestUnlock(platform::Event*) {
@@ -202,6 +218,10 @@ void UnlockViewBase::disableButtons() {
 void UnlockViewBase::enableButtons() {
     for (const auto* button : {&startNowBtn_, &unlockNowBtn_, &collectBtn_, &speedUpBtn_}) {
         setButtonOn(*button, true);
+    }
+    // The tile's UNLOCK stays off after its press until the tile draws itself again.
+    if (craftTile_ && !craftTile_->isDisposed()) {
+        craftTile_->refresh();
     }
 }
 

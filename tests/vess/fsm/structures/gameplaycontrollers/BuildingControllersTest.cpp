@@ -22,6 +22,7 @@
 #include "r51core/popups/Transition.h"
 #include "r51core/ui/layering/Layer.h"
 #include "support/TempDir.h"
+#include "vess/crafts/ui/popups/CraftingCharacterLockPopup.h"
 #include "vess/events/SceneUnlockReadyEvent.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/fsm/structures/gameplaycontrollers/ControllerFixture.h"
@@ -95,6 +96,11 @@ protected:
             } else if (auto more =
                            std::dynamic_pointer_cast<vess::ui::popups::CompleteMoreQuestsToUnlockPopup>(p)) {
                 opened.push_back("CompleteMoreQuestsToUnlockPopup " + more->kingdom());
+            } else if (auto lock =
+                           std::dynamic_pointer_cast<vess::crafts::ui::popups::CraftingCharacterLockPopup>(
+                               p)) {
+                opened.push_back("CraftingCharacterLockPopup " + lock->kingdom() +
+                                 (lock->isKingdomLocked() ? " kingdom locked" : " not yet"));
             }
         }
         static const std::vector<std::string> kinds = {"BuildingUnlockPopup",
@@ -243,7 +249,7 @@ TEST_F(BuildingControllersTest, WhatATapOnACharacterBuildingDecides) {
          true,
          -1,
          0,
-         {"CraftingCharacterLockPopup ashvale"}},
+         {"CraftingCharacterLockPopup ashvale not yet"}},
         {"craftable",
          "game_island_view",
          true,

@@ -18,7 +18,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
-#include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
@@ -318,8 +317,7 @@ protected:
 // Every later subsystem the building controllers reach, and the world HUD handed to them as the game
 // root hands its own, written into one log. The effects and the banner end when the test says so,
 // unless `instantShows` is set.
-class RecordingSubsystems : public backend::seams::IBuildingPopups,
-                            public backend::seams::IVazPosts,
+class RecordingSubsystems : public backend::seams::IVazPosts,
                             public backend::seams::IUpgradeEffects,
                             public backend::seams::ICraftingBuildings,
                             public vess::managers::WorldHudAccess,
@@ -350,7 +348,6 @@ public:
     void install() {
         auto& seams = backend::seams::SeamRegistry::instance();
         auto self = std::shared_ptr<RecordingSubsystems>(this, [](RecordingSubsystems*) {});
-        seams.set<backend::seams::IBuildingPopups>(self);
         seams.set<backend::seams::IVazPosts>(self);
         seams.set<backend::seams::IUpgradeEffects>(self);
         seams.set<backend::seams::ICraftingBuildings>(self);
@@ -367,9 +364,6 @@ public:
         show();
     }
 
-    void showCraftingCharacterLockPopup(const std::string& kingdom) override {
-        note("CraftingCharacterLockPopup " + kingdom);
-    }
     void vazStructureUnlocked(const std::string& t, const std::string& k, const std::string& i) override {
         note("vazStructureUnlocked " + t + "|" + k + "|" + i);
     }

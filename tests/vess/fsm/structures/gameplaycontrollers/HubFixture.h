@@ -12,7 +12,6 @@
 #include "backend/VO/CraftingSlotVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessUserServerInfoForNeighborsVO.h"
-#include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/IT4Scenes.h"
@@ -313,18 +312,6 @@ struct RecordingFeaturePopups {
 using unlocktest::PopupQueueOnLayer;
 using unlocktest::takeUnlockPopups;
 
-// The locked character's popup shares the feature popups' record, in one order.
-class RecordingBuildingPopups final : public backend::seams::IBuildingPopups {
-public:
-    explicit RecordingBuildingPopups(Keys& shown) : shown_(shown) {}
-    void showCraftingCharacterLockPopup(const std::string& k) override {
-        shown_.push_back("character lock " + k);
-    }
-
-private:
-    Keys& shown_;
-};
-
 // The tier-4 kingdom in play.
 class FakeTiers final : public backend::seams::IT4Scenes {
 public:
@@ -381,8 +368,6 @@ protected:
     std::shared_ptr<StatusCraftSlots> slots = std::make_shared<StatusCraftSlots>();
     std::shared_ptr<FriendVisit> visit = std::make_shared<FriendVisit>();
     std::shared_ptr<RecordingFeaturePopups> popups = std::make_shared<RecordingFeaturePopups>();
-    std::shared_ptr<RecordingBuildingPopups> buildingPopups =
-        std::make_shared<RecordingBuildingPopups>(popups->shown);
     std::shared_ptr<FakeTiers> tiers = std::make_shared<FakeTiers>();
     std::shared_ptr<FriendsData> social = std::make_shared<FriendsData>();
     std::shared_ptr<islandtest::RecordingQuests> kingdomQuests =
@@ -403,7 +388,6 @@ protected:
         seams.set<backend::seams::ITutorialProbe>(tutorial);
         seams.set<backend::seams::IWorkshop>(workshop);
         seams.set<backend::seams::ICraftSlots>(slots);
-        seams.set<backend::seams::IBuildingPopups>(buildingPopups);
         seams.set<backend::seams::IT4Scenes>(tiers);
         seams.set<backend::seams::ISocialNetworks>(social);
         islandtest::flyDoobersTo(kingdomQuests);

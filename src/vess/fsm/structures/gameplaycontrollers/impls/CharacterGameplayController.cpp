@@ -3,7 +3,6 @@
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
-#include "backend/seams/IBuildingPopups.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
@@ -12,6 +11,7 @@
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
+#include "vess/crafts/ui/popups/CraftingCharacterLockPopup.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/managers/WorldHudAccess.h"
@@ -113,8 +113,8 @@ void CharacterGameplayController::showClickUI() {
         return; // a character without a recipe opens nothing
     }
     if (crafting.getCraftSlotIDByCharacter(character) == -1 && crafting.getCharacterStatus(*recipe) == 0) {
-        SeamRegistry::instance().get<backend::seams::IBuildingPopups>().showCraftingCharacterLockPopup(
-            textOf(recipe->kingdom));
+        // An earlier character of the chain comes first: the popup names it.
+        crafts::ui::popups::CraftingCharacterLockPopup::show(textOf(recipe->kingdom), false);
         return;
     }
     SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
