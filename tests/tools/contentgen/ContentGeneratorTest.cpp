@@ -452,7 +452,51 @@ TEST(ContentGeneratorHub, TheTheatreIsScheduledAroundTheGivenDayAndNewPlayersFin
     EXPECT_EQ(social, (std::map<std::string, std::pair<std::string, std::string>>{
                           {"social_scene1", {"social_scene2", ""}},
                           {"social_scene2", {"social_scene3", "social_scene1"}},
-                          {"social_scene3", {"", "social_scene1"}}}));
+                          {"social_scene3", {"ink_davaves_bdrm_lsd1", "social_scene1"}},
+                          {"ink_davaves_bdrm_lsd1", {"", "social_scene1"}}}));
+}
+
+TEST(ContentGeneratorHub, TheSocialMeterFillsAtItsLastLevelAndTheServerPaysTheClientsLevels) {
+    const contentgen::ContentGenerator g(7, 2, 16065);
+    std::map<std::string, std::string> rules;
+    for (const auto& row : g.tables().at("RuleVO"))
+        if (row.str("group") == "social")
+            rules[row.str("key")] = row.str("value");
+    ASSERT_EQ(rules["meter_reward_levels"], "50,100,150");
+    EXPECT_EQ(rules["meter_play_requirement"], "150");
+    for (const char* level : {"50", "100", "150"})
+        EXPECT_FALSE(rules["meter_level_reward_" + std::string(level)].empty()) << level;
+    // Every social scene asks a full meter, and the bedroom the meter page falls back on is a
+    // scene with objects to find.
+    std::set<std::string> withObjects;
+    for (const auto& row : g.tables().at("SceneObjectVO"))
+        withObjects.insert(row.str("scene"));
+    for (const auto& row : g.tables().at("SceneVO"))
+        if (row.str("location") == "davave_social") {
+            EXPECT_EQ(row.str("requirements"), "ink_social*150") << row.str("name");
+            EXPECT_EQ(withObjects.count(row.str("name")), 1U) << row.str("name");
+        }
+    EXPECT_EQ(withObjects.count("ink_davaves_bdrm_lsd1"), 1U);
+    // The ink is a material the gold price of the play check reads.
+    int inkRows = 0;
+    for (const auto& row : g.tables().at("MaterialTypeVO"))
+        if (row.str("key") == "ink_social") {
+            ++inkRows;
+            EXPECT_EQ(row.str("real_cash_cost"), "1");
+            EXPECT_EQ(row.num("hide_from_inventory"), 1);
+        }
+    EXPECT_EQ(inkRows, 1);
+
+    // The server pays the levels the client reads.
+    auto w = nlohmann::json::parse(readFile(world(7) / "server/world.json"));
+    ASSERT_EQ(w["socialMeter"].size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int ink = w["socialMeter"][i]["ink"].get<int>();
+        EXPECT_EQ(ink, 50 * static_cast<int>(i + 1));
+        EXPECT_EQ(w["socialMeter"][i]["reward"], rules["meter_level_reward_" + std::to_string(ink)]);
+    }
+    // The server offers the chain's first only: the bedroom is reached through the chain.
+    EXPECT_EQ(w["socialScenes"], nlohmann::json::array({"social_scene1"}));
 }
 
 } // namespace

@@ -124,20 +124,30 @@ TEST_F(GameServerHub, TheMeterPaysEachLevelOnceFromTheInkTheHelpsBrought) {
         EXPECT_EQ(list.items()[0].str("item_type_key"), "ink_social");
         EXPECT_EQ(list.items()[0].num("amount"), i + 1);
     }
-    // Two ink pay the levels at 1 and 2, in order; the level at 4 waits.
+    Value below = payloadOf(firstRet(l.batch(seq++, {{"socialHelp.rewardMeter", {}}})));
+    EXPECT_FALSE(below.get("status")->asBool()) << "two ink are below the first level, 50";
+    EXPECT_EQ(below.num("lastPercentage"), 0);
+
+    // P1 brings the first round of the friends' ink (150): the levels at 50, 100 and 150 are paid,
+    // in order, once.
+    EXPECT_EQ(payloadOf(firstRet(l.batch(seq++, {{"user.getP1Data", {}}})))
+                  .get("davaveIsland")
+                  ->num("lastMeterPercentLevel"),
+              0);
     Value paid = l.batch(seq++, {{"socialHelp.rewardMeter", {}}});
     const Value payload = payloadOf(firstRet(paid));
     EXPECT_TRUE(payload.get("status")->asBool());
-    EXPECT_EQ(payload.num("lastPercentage"), 2);
-    ASSERT_EQ(payload.get("rewardList")->items().size(), 2U);
+    EXPECT_EQ(payload.num("lastPercentage"), 152);
+    ASSERT_EQ(payload.get("rewardList")->items().size(), 3U);
     EXPECT_EQ(payload.get("rewardList")->items()[0].asString(), "silver*50");
-    EXPECT_EQ(paid.get("userStatsVO")->num("ingame_cash"), 1050) << "the silver is granted";
+    EXPECT_EQ(payload.get("rewardList")->items()[2].asString(), "silver*200");
+    EXPECT_EQ(paid.get("userStatsVO")->num("ingame_cash"), 1250) << "the silver is granted";
 
     Value again = payloadOf(firstRet(l.batch(seq++, {{"socialHelp.rewardMeter", {}}})));
     EXPECT_FALSE(again.get("status")->asBool()) << "a level is paid once";
-    EXPECT_EQ(again.num("lastPercentage"), 2);
+    EXPECT_EQ(again.num("lastPercentage"), 152);
     Value p1 = payloadOf(firstRet(l.batch(seq++, {{"user.getP1Data", {}}})));
-    EXPECT_EQ(p1.get("davaveIsland")->num("lastMeterPercentLevel"), 2) << "the hub data knows the payout";
+    EXPECT_EQ(p1.get("davaveIsland")->num("lastMeterPercentLevel"), 152) << "the hub data knows the payout";
 }
 
 TEST_F(GameServerHub, HelpCallsNameOneFriendAndResetsTakeNothing) {
@@ -316,18 +326,18 @@ TEST_F(GameServerHub, TheHubRecordOfTheSyncIsP1sBuiltFromThePlayersState) {
     EXPECT_GT(sync.num("socialSceneTimeLeft"), 0);
     EXPECT_LE(sync.num("socialSceneTimeLeft"), 86400);
     EXPECT_EQ(sync.get("craftingSlotVOList")->items().size(), p1.get("craftingSlotVOList")->items().size());
-    // The friends' first round filled the meter: three helpers, two ink each.
+    // The friends' first round filled the meter to its last level: three helpers, 50 ink each.
     ASSERT_EQ(sync.get("meterInventoryVOList")->items().size(), 1U);
     EXPECT_EQ(sync.get("meterInventoryVOList")->items()[0].str("item_type_key"), "ink_social");
-    EXPECT_EQ(sync.get("meterInventoryVOList")->items()[0].num("amount"), 6);
+    EXPECT_EQ(sync.get("meterInventoryVOList")->items()[0].num("amount"), 150);
 
     // A help brings ink, which the next record lists; the payout is its starting ink.
     l.batch(seq++, {{"socialHelp.helpMeter", {Value::array({N(5000)})}}});
     l.batch(seq++, {{"socialHelp.rewardMeter", {}}});
     const Value after = payloadOf(firstRet(l.batch(seq++, {{"davaveIsland.getDetails", {}}})));
     ASSERT_EQ(after.get("meterInventoryVOList")->items().size(), 1U);
-    EXPECT_EQ(after.get("meterInventoryVOList")->items()[0].num("amount"), 7);
-    EXPECT_EQ(after.num("lastMeterPercentLevel"), 7);
+    EXPECT_EQ(after.get("meterInventoryVOList")->items()[0].num("amount"), 151);
+    EXPECT_EQ(after.num("lastMeterPercentLevel"), 151);
     EXPECT_EQ(errorCodeOf(firstRet(l.batch(seq++, {{"davaveIsland.getDetails", {N(1)}}}))), 400);
 }
 
@@ -349,16 +359,16 @@ TEST_F(GameServerHub, EachRoundOfTheFriendsPoursItsInkIntoTheMeterOnce) {
         const Value* modified = r.get("modifiedInventoryVOList");
         return modified ? inkOf(*modified) : -1.0;
     };
-    EXPECT_EQ(p1Ink(), 6) << "a new player starts helped, and P1 lists the whole inventory";
-    EXPECT_EQ(p1Ink(), 6) << "once a round, however often P1 is asked";
+    EXPECT_EQ(p1Ink(), 150) << "a new player starts helped, and P1 lists the whole inventory";
+    EXPECT_EQ(p1Ink(), 150) << "once a round, however often P1 is asked";
     EXPECT_EQ(syncModified(), -1) << "nothing new: the sync changes no item";
 
     httplib::Client c("localhost", port_);
     auto res = c.Post("/__control/friends/act", "", "application/json");
     ASSERT_TRUE(res);
-    EXPECT_EQ(syncModified(), 12) << "the next round's helpers pour theirs, and the sync names the item";
+    EXPECT_EQ(syncModified(), 300) << "the next round's helpers pour theirs, and the sync names the item";
     EXPECT_EQ(syncModified(), -1);
-    EXPECT_EQ(p1Ink(), 12);
+    EXPECT_EQ(p1Ink(), 300);
 }
 
 TEST_F(GameServerHub, EveryHubCallCanBeToldToFail) {

@@ -24,7 +24,8 @@ void addFriendHubs(std::vector<GeneratedFriend>& friends, const std::vector<std:
         // Levels 1 to 4, shifted by building: friends differ from each other and from a new player.
         for (std::size_t b = 0; b < hubBases.size(); ++b)
             f.hubLevels[hubBases[b]] = 1 + (n + static_cast<int>(b)) % 4;
-        f.socialInk = (n * 3) % 25;
+        // Anywhere on the meter (levels 50, 100 and 150), a full one now and then.
+        f.socialInk = (n * 13) % 151;
         if (n % FRIEND_WITHOUT_CRAFT_EVERY != FRIEND_WITHOUT_CRAFT_EVERY - 1) {
             f.craftRecipe = "recipe_general";
             f.craftType = "general";

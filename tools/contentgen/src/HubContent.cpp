@@ -30,6 +30,10 @@ std::string monthDayYear(std::int64_t days) {
     return text;
 }
 
+constexpr const char* SOCIAL_INK = "ink_social";
+// The social meter's last level: the ink a social scene asks.
+constexpr int METER_FULL = 150;
+
 } // namespace
 
 std::int64_t ContentGenerator::todayOfSystemClock() {
@@ -69,8 +73,10 @@ void ContentGenerator::addHubContent() {
                                               {"mastery_reward", S("xp*10")}}));
     }
     // The social building's scene chain: each scene names the next (`transition`), the later ones
-    // their chain's first (`root_scene`); each asks the social ink a full meter holds.
-    const std::vector<std::string> social = {"social_scene1", "social_scene2", "social_scene3"};
+    // their chain's first (`root_scene`); each asks the social ink a full meter holds. The bedroom
+    // ends the chain: the meter page shows it when the hub names no social scene.
+    const std::vector<std::string> social = {"social_scene1", "social_scene2", "social_scene3",
+                                             "ink_davaves_bdrm_lsd1"};
     for (std::size_t i = 0; i < social.size(); ++i) {
         const std::string& name = social[i];
         scenes_.push_back(name);
@@ -91,9 +97,12 @@ void ContentGenerator::addHubContent() {
                                           {"theme", S("")},
                                           {"hidden_items_amount", S("5")},
                                           {"reward_base_score", S("1000")},
-                                          {"requirements", S("ink_social*4")}}));
-        texts_en_["scene"][name + "_title"] = "Social scene " + std::to_string(i + 1);
-        texts_en_["scenes"][name + "_title"] = "Social scene " + std::to_string(i + 1);
+                                          {"requirements", S("ink_social*" + std::to_string(METER_FULL))}}));
+        // The bedroom's title comes with the hub pages' texts.
+        if (name.rfind("social_scene", 0) == 0) {
+            texts_en_["scene"][name + "_title"] = "Social scene " + std::to_string(i + 1);
+            texts_en_["scenes"][name + "_title"] = "Social scene " + std::to_string(i + 1);
+        }
         addSceneObjects(name, {"apple", "bell", "candle", "dice", "egg", "fan", "glove", "hat"});
     }
     addRow("LocationVO", obj("LocationVO", {{"name", S("davave_social")},
@@ -101,7 +110,31 @@ void ContentGenerator::addHubContent() {
                                             {"energy_cost", N(0)}}));
     texts_en_["location"]["davave_social_title"] = "The social meter";
 
-    // The social meter's levels as the local game server pays them (world.json's socialMeter).
+    // The social ink: friends fill it, the meter counts it, gold stands in for what is missing (a
+    // unit a gold piece); it is no collectible, so the inventory does not list it.
+    addRow("MaterialTypeVO", obj("MaterialTypeVO", {{"key", S(SOCIAL_INK)},
+                                                    {"image_path", S(SOCIAL_INK)},
+                                                    {"item_type", S("material")},
+                                                    {"inventory_sort", N(90)},
+                                                    {"is_viral", N(0)},
+                                                    {"is_gift", N(0)},
+                                                    {"soft_currency_sale_value", N(0)},
+                                                    {"hide_from_inventory", N(1)},
+                                                    {"is_consumable", N(0)},
+                                                    {"inventory_category", S("ink")},
+                                                    {"inventory_subcategory", S("")},
+                                                    {"sort", N(90)},
+                                                    {"giftable_item_key", S("")},
+                                                    {"ingame_cash_cost", N(100)},
+                                                    {"color_value", S("0xffffff")},
+                                                    {"real_cash_cost", S("1")},
+                                                    {"max_limit", N(999)}}));
+    addRow("TransactionItemTypeVO",
+           obj("TransactionItemTypeVO", {{"key", S(SOCIAL_INK)}, {"item_type", S("material")}}));
+    texts_en_["material"][std::string(SOCIAL_INK) + "_title"] = "Social ink";
+
+    // The social meter's levels, which the local game server pays (world.json's socialMeter is
+    // read from these rows); the last one fills the meter and opens the social scene.
     double id = 4690;
     auto ruleRow = [&](const std::string& key, const std::string& value) {
         addRow("RuleVO", obj("RuleVO", {{"id", N(id++)},
@@ -111,11 +144,11 @@ void ContentGenerator::addHubContent() {
                                         {"value", S(value)},
                                         {"boost_transform", S("")}}));
     };
-    ruleRow("meter_reward_levels", "1,2,4");
-    ruleRow("meter_level_reward_1", "silver*50");
-    ruleRow("meter_level_reward_2", materials_[0] + "*1");
-    ruleRow("meter_level_reward_4", "silver*200");
-    ruleRow("meter_play_requirement", "4");
+    ruleRow("meter_reward_levels", "50,100," + std::to_string(METER_FULL));
+    ruleRow("meter_level_reward_50", "silver*50");
+    ruleRow("meter_level_reward_100", materials_[0] + "*1");
+    ruleRow("meter_level_reward_" + std::to_string(METER_FULL), "silver*200");
+    ruleRow("meter_play_requirement", std::to_string(METER_FULL));
 }
 
 } // namespace contentgen

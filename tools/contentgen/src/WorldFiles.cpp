@@ -638,16 +638,25 @@ void ContentGenerator::write(const fs::path& out) {
         world["islands"].push_back({{"key", row.str("key")},
                                     {"unlock_requirements", row.str("unlock_requirements")},
                                     {"tier", row.num("tier")}});
-    // The hub's social ink meter: the ink of "ink_social" each level asks and what it pays.
     // The social scenes the hub offers in turn (each chain's first), a day each.
     world["socialScenes"] = nlohmann::json::array();
     for (const auto& row : tables_.at("SceneVO"))
         if (row.str("location") == "davave_social" && row.str("root_scene").empty())
             world["socialScenes"].push_back(row.str("name"));
     world["socialSceneSeconds"] = 86400;
-    world["socialMeter"] = {{{"ink", 1}, {"reward", "silver*50"}},
-                            {{"ink", 2}, {"reward", materials_[0] + "*1"}},
-                            {{"ink", 4}, {"reward", "silver*200"}}};
+    // The hub's social ink meter: the ink of "ink_social" each level asks and what it pays, as the
+    // rules of group "social" give them to the client.
+    {
+        std::map<std::string, std::string> social;
+        for (const auto& row : tables_.at("RuleVO"))
+            if (row.str("group") == "social")
+                social[row.str("key")] = row.str("value");
+        world["socialMeter"] = nlohmann::json::array();
+        std::stringstream levels(social["meter_reward_levels"]);
+        for (std::string level; std::getline(levels, level, ',');)
+            world["socialMeter"].push_back(
+                {{"ink", std::stoi(level)}, {"reward", social["meter_level_reward_" + level]}});
+    }
     // The theatre tiles' first-use rewards.
     world["t3Scenes"] = nlohmann::json::array();
     for (const auto& row : tables_.at("T3SceneVO"))

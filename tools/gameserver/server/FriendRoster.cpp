@@ -1,5 +1,6 @@
 #include "FriendRoster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -146,14 +147,15 @@ void FriendRoster::clearHelpers(std::int64_t player, bool meter) {
     (meter ? helpers.meter : helpers.craft).clear();
 }
 
-double FriendRoster::takeMeterInk(std::int64_t player) {
+double FriendRoster::takeMeterInk(std::int64_t player, double meterFull) {
     const auto& helpers = helpersOf(player);
     const auto given = inkRound_.find(player);
     if (given != inkRound_.end() && given->second == round_) {
         return 0;
     }
     inkRound_[player] = round_;
-    return static_cast<double>(helpers.meter.size()) * INK_PER_METER_HELPER;
+    const double share = std::ceil(std::max(0.0, meterFull) / METER_HELPERS_PER_ROUND);
+    return static_cast<double>(helpers.meter.size()) * share;
 }
 
 void FriendRoster::actRound(std::int64_t now) {

@@ -50,9 +50,6 @@ public:
     // Friends helping in each round, on the meter and on the craft.
     static constexpr int METER_HELPERS_PER_ROUND = 3;
     static constexpr int CRAFT_HELPERS_PER_ROUND = 2;
-    // What each of a round's meter helpers pours into the player's meter: three helpers fill the
-    // generated meter (levels 1, 2, 4), so a new player can play the social scene.
-    static constexpr double INK_PER_METER_HELPER = 2;
 
     // Reads the generated friends; a missing or malformed file leaves only the default friend.
     explicit FriendRoster(const std::filesystem::path& friendsJson);
@@ -81,9 +78,10 @@ public:
     // The player has taken the helps in (the helper resets): that list is empty until the next round.
     void clearHelpers(std::int64_t player, bool meter);
     // The "ink_social" the meter helpers of the player's current round brought and the player has
-    // not been given yet (once a round; a player not seen before is helped first). The caller puts
-    // it into the player's inventory.
-    [[nodiscard]] double takeMeterInk(std::int64_t player);
+    // not been given yet (once a round; a player not seen before is helped first). A full round
+    // fills a meter whose last level is `meterFull` (each helper brings a share, rounded up), so a
+    // new player can play the social scene. The caller puts it into the player's inventory.
+    [[nodiscard]] double takeMeterInk(std::int64_t player, double meterFull);
     // A forced round: every player seen so far is helped by the next friends, and a new period
     // begins, so every friend may be helped again.
     void actRound(std::int64_t now);

@@ -569,7 +569,8 @@ struct GameServer::Impl {
     // The ink the friends' round poured into the player's meter, into the inventory once a round;
     // listed among the modified items when the reply does not carry the whole inventory.
     void pourFriendsInk(CallContext& ctx, std::int64_t uid, bool listModified) {
-        const double ink = friends.takeMeterInk(uid);
+        const auto& levels = content.meterLevels();
+        const double ink = friends.takeMeterInk(uid, levels.empty() ? 0 : levels.back().ink);
         if (ink <= 0)
             return;
         InventoryItem item = store.inventoryItem(uid, "material", "ink_social")

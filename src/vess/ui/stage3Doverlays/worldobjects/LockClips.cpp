@@ -3,6 +3,7 @@
 #include "assets/data/AssetClip.h"
 #include "platform/core/Error.h"
 #include "platform/gpu/Sprite.h"
+#include "platform/gpu/events/Event.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/viz/VIZManager.h"
@@ -51,8 +52,26 @@ void LockClips::logMissingClip(bool symbolArrived) {
     viz::VIZManager::instance().logError(error.errorID(), &error, missingClipText(symbolArrived));
 }
 
-void LockClips::playOpenSound() {
+void LockClips::open(const std::shared_ptr<assets::data::AssetClip>& clip, platform::ScopedListener& complete,
+                     std::function<void()> onOpened) {
     audio::AudioManager::instance().CreateAndPlay(OPEN_SOUND, audio::AudioConstants::SOUND);
+    if (!clip) {
+        // No clip to wait for: the lock opens all the same.
+        if (onOpened) {
+            onOpened();
+        }
+        return;
+    }
+    complete = clip->addEventListener(platform::gpu::Event::COMPLETE,
+                                      [&complete, onOpened = std::move(onOpened)](platform::Event&) {
+                                          // The wait ends before the callback, which may dispose the lock.
+                                          auto done = onOpened;
+                                          complete = platform::ScopedListener();
+                                          if (done) {
+                                              done();
+                                          }
+                                      });
+    clip->gotoFrameAndPlay(UNLOCK, false, true);
 }
 
 } // namespace vess::ui::stage3Doverlays::worldobjects

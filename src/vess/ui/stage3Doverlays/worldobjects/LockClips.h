@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/core/EventDispatcher.h"
 
 namespace assets::data {
 class AssetClip;
@@ -38,7 +41,11 @@ public:
     // The logged text of a hint without its clip: "rootObj" or "amc", then "is null".
     [[nodiscard]] static std::string missingClipText(bool symbolArrived);
     static void logMissingClip(bool symbolArrived);
-    static void playOpenSound();
+    // The opening both locks play: the sound, then the clip's "unlock" stretch once; `onOpened`
+    // runs when it completes (at once without a clip). `complete` holds the wait, so that the
+    // lock's disposal drops it.
+    static void open(const std::shared_ptr<assets::data::AssetClip>& clip, platform::ScopedListener& complete,
+                     std::function<void()> onOpened);
 };
 
 } // namespace vess::ui::stage3Doverlays::worldobjects

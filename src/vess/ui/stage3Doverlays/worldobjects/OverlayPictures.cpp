@@ -1,6 +1,7 @@
 #include "vess/ui/stage3Doverlays/worldobjects/OverlayPictures.h"
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Texture.h"
 #include "r51core/assets/AssetsCatalog.h"
@@ -95,6 +96,30 @@ void OverlayPictures::load(const std::string& url, OnImage onImage, std::functio
                 onFailure();
             }
         });
+}
+
+void OverlayPictures::loadInto(const std::string& url, const std::shared_ptr<platform::Sprite>& into,
+                               double maxWidth, double maxHeight, std::function<void(double height)> onLoaded,
+                               std::function<void()> onFailure) {
+    if (!isAllowed(url)) {
+        if (onFailure) {
+            onFailure();
+        }
+        return;
+    }
+    (void)managers::util::LoadImageUtil::loadImage(
+        url, nullptr, into, maxWidth, maxHeight,
+        [onLoaded = std::move(onLoaded)](const std::shared_ptr<platform::Bitmap>& bitmap) {
+            if (onLoaded) {
+                onLoaded(bitmap ? bitmap->height() : 0);
+            }
+        },
+        [onFailure = std::move(onFailure)] {
+            if (onFailure) {
+                onFailure();
+            }
+        },
+        managers::util::LoadImageUtil::SHOW_ALL);
 }
 
 } // namespace vess::ui::stage3Doverlays::worldobjects

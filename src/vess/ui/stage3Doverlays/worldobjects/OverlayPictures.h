@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class Sprite;
+}
 namespace platform::gpu {
 class Image;
 }
@@ -22,6 +25,11 @@ public:
     [[nodiscard]] static bool isAllowed(const std::string& url);
     // The picture as a GPU image at its own size; `onFailure` for a refused address or a failed load.
     static void load(const std::string& url, OnImage onImage, std::function<void()> onFailure = nullptr);
+    // The picture on the display list, shown whole within `maxWidth` x `maxHeight` in `into`;
+    // `onLoaded` gets its height there. `onFailure` as for `load`.
+    static void loadInto(const std::string& url, const std::shared_ptr<platform::Sprite>& into,
+                         double maxWidth, double maxHeight, std::function<void(double height)> onLoaded,
+                         std::function<void()> onFailure);
 };
 
 } // namespace vess::ui::stage3Doverlays::worldobjects

@@ -1,7 +1,6 @@
 #include "vess/ui/stage3Doverlays/worldobjects/Stage3DBuildingLockOverlay.h"
 
 #include "assets/data/AssetClip.h"
-#include "platform/gpu/events/Event.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/ui/stage3Doverlays/worldobjects/LockClips.h"
 
@@ -30,25 +29,13 @@ void Stage3DBuildingLockOverlay::renderObject(
 
 void Stage3DBuildingLockOverlay::playUnlockAnimation(std::function<void()> onComplete) {
     onUnlocked_ = std::move(onComplete);
-    LockClips::playOpenSound();
-    if (!clip_) {
-        // No clip to wait for: the building opens all the same.
-        auto done = std::move(onUnlocked_);
-        onUnlocked_ = nullptr;
-        if (done) {
-            done();
-        }
-        return;
-    }
-    clipComplete_ = clip_->addEventListener(platform::gpu::Event::COMPLETE, [this](platform::Event&) {
-        clipComplete_ = platform::ScopedListener();
+    LockClips::open(clip_, clipComplete_, [this] {
         auto done = std::move(onUnlocked_);
         onUnlocked_ = nullptr;
         if (done) {
             done();
         }
     });
-    clip_->gotoFrameAndPlay(LockClips::UNLOCK, false, true);
 }
 
 void Stage3DBuildingLockOverlay::playHintAnimation() {

@@ -3,7 +3,6 @@
 #include "assets/data/AssetClip.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/MaterialTypeVO.h"
-#include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Juggler.h"
@@ -19,7 +18,6 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/IslandGameplayController.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
-#include "vess/managers/util/LoadImageUtil.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/components/hud/core/CraftButton.h"
 #include "vess/ui/components/hud/core/MenuComponent.h"
@@ -105,30 +103,22 @@ void Stage3DIslandLockOverlay::renderObject(
 
 // --- the hint --------------------------------------------------------------------------------
 
-std::string Stage3DIslandLockOverlay::requirementKey() const {
+std::shared_ptr<backend::VO::MaterialTypeVO> Stage3DIslandLockOverlay::requirement() const {
     const auto* controller = owner() != nullptr
                                  ? dynamic_cast<fsm::gameplaycontrollers::IslandGameplayController*>(
                                        owner()->gameplayController().get())
                                  : nullptr;
     if (controller == nullptr) {
-        return {};
+        return nullptr;
     }
     const auto island =
         managers::islands::UserIslandManager::instance().getIslandInfo(controller->islandKey());
-    return island && island->requirement ? backend::VO::textOf(island->requirement->key) : std::string();
+    return island ? island->requirement : nullptr;
 }
 
-std::string Stage3DIslandLockOverlay::requirementPicture() const {
-    const auto* controller = owner() != nullptr
-                                 ? dynamic_cast<fsm::gameplaycontrollers::IslandGameplayController*>(
-                                       owner()->gameplayController().get())
-                                 : nullptr;
-    if (controller == nullptr) {
-        return {};
-    }
-    const auto island =
-        managers::islands::UserIslandManager::instance().getIslandInfo(controller->islandKey());
-    return island && island->requirement ? island->requirement->imagePath() : std::string();
+std::string Stage3DIslandLockOverlay::requirementKey() const {
+    const auto material = requirement();
+    return material ? backend::VO::textOf(material->key) : std::string();
 }
 
 void Stage3DIslandLockOverlay::onStage() {
@@ -197,30 +187,29 @@ void Stage3DIslandLockOverlay::playAnimation(std::function<void()> onComplete) {
     opening_ = true;
     onUnlocked_ = std::move(onComplete);
     stageCleared_ = platform::ScopedListener();
-    const std::string url = requirementPicture();
-    if (url.empty() || !container_ || !OverlayPictures::isAllowed(url)) {
+    const auto material = requirement();
+    if (!material || !container_) {
         openLock();
         return;
     }
     std::weak_ptr<platform::gpu::DisplayObject> weak = shared_from_this();
     auto picture = std::make_shared<platform::Sprite>();
-    (void)managers::util::LoadImageUtil::loadImage(
-        url, nullptr, picture, container_->width(), container_->height(),
-        [weak, picture](const std::shared_ptr<platform::Bitmap>& bitmap) {
+    OverlayPictures::loadInto(
+        material->imagePath(), picture, container_->width(), container_->height(),
+        [weak, picture](double pictureHeight) {
             auto self = std::static_pointer_cast<Stage3DIslandLockOverlay>(weak.lock());
             if (!self || self->isDisposed()) {
                 return;
             }
-            self->flyItem(picture, bitmap ? bitmap->height() : 0);
+            self->flyItem(picture, pictureHeight);
         },
         [weak] {
-            // A picture that does not come: the lock opens without the flight.
+            // No picture (none, refused or failed): the lock opens without the flight.
             if (auto self = std::static_pointer_cast<Stage3DIslandLockOverlay>(weak.lock());
                 self && !self->isDisposed()) {
                 self->openLock();
             }
-        },
-        managers::util::LoadImageUtil::SHOW_ALL);
+        });
 }
 
 void Stage3DIslandLockOverlay::flyItem(const std::shared_ptr<platform::Sprite>& picture, double h) {
@@ -298,9 +287,7 @@ void Stage3DIslandLockOverlay::shrinkIntoLock() {
 
 void Stage3DIslandLockOverlay::openLock() {
     inventoryUpdate_ = platform::ScopedListener();
-    LockClips::playOpenSound();
-    const auto finish = [this] {
-        clipComplete_ = platform::ScopedListener();
+    LockClips::open(clip_, clipComplete_, [this] {
         if (clip_) {
             clip_->stop();
         }
@@ -312,14 +299,7 @@ void Stage3DIslandLockOverlay::openLock() {
         if (!isDisposed()) {
             performPostAnimationCompleteActions();
         }
-    };
-    if (!clip_) {
-        finish();
-        return;
-    }
-    clipComplete_ =
-        clip_->addEventListener(platform::gpu::Event::COMPLETE, [finish](platform::Event&) { finish(); });
-    clip_->gotoFrameAndPlay(LockClips::UNLOCK, false, true);
+    });
 }
 
 void Stage3DIslandLockOverlay::dispose() {

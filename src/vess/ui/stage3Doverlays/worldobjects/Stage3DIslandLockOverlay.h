@@ -11,6 +11,9 @@
 namespace assets::data {
 class AssetClip;
 }
+namespace backend::VO {
+class MaterialTypeVO;
+}
 namespace platform {
 class Sprite;
 }
@@ -51,9 +54,9 @@ protected:
     void onStage() override;
 
 private:
-    // The kingdom's unlock material key, "" for none.
+    // The kingdom's unlock material, none without one; its key, "" for none.
+    [[nodiscard]] std::shared_ptr<backend::VO::MaterialTypeVO> requirement() const;
     [[nodiscard]] std::string requirementKey() const;
-    [[nodiscard]] std::string requirementPicture() const;
     void checkRequirement();
     void hint();
     void flyItem(const std::shared_ptr<platform::Sprite>& picture, double pictureHeight);

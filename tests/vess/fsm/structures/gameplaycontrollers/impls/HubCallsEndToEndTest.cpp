@@ -95,8 +95,9 @@ protected:
 
 TEST_F(HubCallsEndToEnd, TheHelpsFillTheMeterThatPaysOutAndTheSpecialUpgradesRiseOnlyAsEarned) {
     ASSERT_NO_FATAL_FAILURE(run());
-    // The friends' first round filled the new player's meter: three helpers, two ink each.
-    ASSERT_EQ(6, ink());
+    // The friends' first round filled the new player's meter to its last level: three helpers,
+    // 50 ink each.
+    ASSERT_EQ(150, ink());
     // The hub manager starts with the game, once the rules and the start-up data are in.
     hub->start();
     hub->log.clear();
@@ -111,14 +112,14 @@ TEST_F(HubCallsEndToEnd, TheHelpsFillTheMeterThatPaysOutAndTheSpecialUpgradesRis
         ASSERT_TRUE(settle());
     }
     EXPECT_EQ(2, std::count(hub->log.begin(), hub->log.end(), "notify inkling_scene_ready"));
-    EXPECT_EQ(8, ink()) << "the server's inventory change reached the player";
+    EXPECT_EQ(152, ink()) << "the server's inventory change reached the player";
 
     // The hub's meter pays the levels the ink reached.
     auto meter = fromStartUp("davave_social_1");
     ASSERT_TRUE(meter);
     meter->controller->performActionOnClick();
     ASSERT_TRUE(settle());
-    EXPECT_EQ(8, hub->meter().initialInk());
+    EXPECT_EQ(152, hub->meter().initialInk());
     ASSERT_TRUE(runUntil([&] { return std::count(hub->log.begin(), hub->log.end(), "meter page") == 1; }));
 
     // The special upgrades: the server counts each score itself. A new player has played no scene,
