@@ -17,6 +17,7 @@
 #include "r51core/ui/managers/ViewManager.h"
 #include "support/net/LocalServerDataChain.h"
 #include "vess/UserState.h"
+#include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -146,11 +147,18 @@ TEST_F(IslandsRun, UnlockAnIslandUpgradeABuildingAndSwitchThereAndBack) {
     EXPECT_TRUE(islands.ifIslandUnlocked(locked)) << "through the reply's newUnlockedList";
     EXPECT_TRUE(buildings.getStructureByBaseId((*nothingOwned).begin()->first));
 
-    // An item upgrade of a building of the first kingdom, from level 0.
+    // An item upgrade of a building of the first kingdom, from level 0: the first whose items the
+    // player still holds after the unlock spent its own.
     std::uint32_t id = 0;
     for (const auto& row : world->tables().at("StructureBaseTypeVO")) {
-        if (row.str("island_key") == owned) {
-            id = buildings.getStructureByBaseId(row.str("key"))->structureVO()->structure_id;
+        if (row.str("island_key") != owned) {
+            continue;
+        }
+        const auto record = buildings.getStructureByBaseId(row.str("key"))->structureVO();
+        const auto& needs = vm::structures::StructureStaticDataManager::instance().requirementsOf(
+            textOf(record->structure_type_key));
+        if (vm::ItemTransactionManager::instance().hasEnoughRequirements(needs)) {
+            id = record->structure_id;
             break;
         }
     }
