@@ -1,5 +1,6 @@
 #include "vess/managers/StandInFriendCount.h"
 
+#include "r51core/social/MockNetwork.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/DavaveIslandManager.h"
 
@@ -31,6 +32,15 @@ void StandInFriendCount::report() {
     }
     friendCount_ = static_cast<std::int32_t>(seen_.size()) + DEFAULT_FRIENDS;
     hub.upgradeDavaveIslandStructure(SOCIAL_BUILDING, friendCount_);
+}
+
+std::vector<std::string> StandInFriendCount::friendUserIds() const {
+    if (friendCount_ == 0) {
+        return {};
+    }
+    std::vector<std::string> ids(seen_.begin(), seen_.end());
+    ids.emplace_back(r51core::social::MockNetwork::DEFAULT_NEIGHBOR_ID);
+    return ids;
 }
 
 void StandInFriendCount::reset() {

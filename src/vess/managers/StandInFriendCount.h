@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Singleton.h"
@@ -26,6 +27,9 @@ public:
     void start();
     // The friend count last reported; 0 before the first report.
     [[nodiscard]] std::int32_t friendCount() const { return friendCount_; }
+    // The user ids that count made: the helpers seen and, once reported, the default friend. The
+    // social building's upgrade names them, so the server counts what the client counted.
+    [[nodiscard]] std::vector<std::string> friendUserIds() const;
     void reset();
 
     StandInFriendCount(const StandInFriendCount&) = delete;
