@@ -454,6 +454,52 @@ protected:
         return err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
     }
 
+    // What the run's batches sent and what the server refused in them, by command.
+    struct BatchTally {
+        std::map<std::string, int> calls;
+        std::map<std::string, int> refusals;
+
+        [[nodiscard]] int sent(const std::string& command) const {
+            const auto it = calls.find(command);
+            return it == calls.end() ? 0 : it->second;
+        }
+        [[nodiscard]] int refused(const std::string& command) const {
+            const auto it = refusals.find(command);
+            return it == refusals.end() ? 0 : it->second;
+        }
+        [[nodiscard]] int refused() const {
+            int n = 0;
+            for (const auto& [command, count] : refusals) {
+                n += count;
+            }
+            return n;
+        }
+        [[nodiscard]] int refusedStartingWith(const std::string& prefix) const {
+            int n = 0;
+            for (const auto& [command, count] : refusals) {
+                n += command.rfind(prefix, 0) == 0 ? count : 0;
+            }
+            return n;
+        }
+    };
+    [[nodiscard]] BatchTally tallyBatches() const {
+        BatchTally tally;
+        for (const auto& r : server->records()) {
+            if (r.value("kind", "") != "batch") {
+                continue;
+            }
+            for (const auto& c : r.value("commands", nlohmann::json::array())) {
+                if (c.is_string()) {
+                    ++tally.calls[c.get<std::string>()];
+                }
+            }
+            for (const auto& e : r.value("errors", nlohmann::json::array())) {
+                ++tally.refusals[e.value("command", "")];
+            }
+        }
+        return tally;
+    }
+
     std::unique_ptr<LocalServer> server;
     testsupport::TempDir dir;
     std::string out, err;
@@ -589,18 +635,9 @@ TEST_F(ScriptOnServer, TheSkipScriptSkipsATaskForGoldOnTheServer) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "skip.script";
     EXPECT_EQ(run(script), 0) << errTail();
     EXPECT_NE(out.find("quest skipped: ashvale_quest2_task1\n"), std::string::npos) << out;
-    int skips = 0, refused = 0;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") != "batch") {
-            continue;
-        }
-        for (const auto& c : r.value("commands", nlohmann::json::array())) {
-            skips += c.is_string() && c.get<std::string>() == "quest.skipQuest" ? 1 : 0;
-        }
-        for (const auto& e : r.value("errors", nlohmann::json::array())) {
-            refused += e.value("command", "") == "quest.skipQuest" ? 1 : 0;
-        }
-    }
+    const auto tally = tallyBatches();
+    const int skips = tally.sent("quest.skipQuest");
+    const int refused = tally.refused("quest.skipQuest");
     EXPECT_EQ(skips, 1) << out;
     EXPECT_EQ(refused, 0);
 }
@@ -615,12 +652,7 @@ TEST_F(ScriptOnServer, TheCraftingScriptStartsFinishesNowCollectsAndBuysASlot) {
     EXPECT_NE(out.find("craft speedup 1: sent, 2 gems\n"), std::string::npos) << out;
     EXPECT_NE(out.find("craft buyslot: sent, 36 gems\n"), std::string::npos) << out;
     EXPECT_EQ(lastLineOf(out), "crafting: collected 2, gems spent 38") << out;
-    int refused = 0;
-    for (const auto& r : server->records()) {
-        for (const auto& e : r.value("errors", nlohmann::json::array())) {
-            refused += e.value("command", "").rfind("crafting.", 0) == 0 ? 1 : 0;
-        }
-    }
+    const int refused = tallyBatches().refusedStartingWith("crafting.");
     EXPECT_EQ(refused, 0) << out;
 }
 
@@ -636,18 +668,9 @@ TEST_F(ScriptOnServer, TheBookScriptLeadsFromTheHudsBookButtonToAQuestsDescripti
 TEST_F(ScriptOnServer, TheKingdomUnlockScriptUnlocksALockedKingdomFromTheWorldMap) {
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "unlocks" / "kingdom.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "kingdoms unlocked: 1") << out;
-    int unlocks = 0, refused = 0;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") != "batch") {
-            continue;
-        }
-        for (const auto& c : r.value("commands", nlohmann::json::array())) {
-            unlocks += c.is_string() && c.get<std::string>() == "island.unlock" ? 1 : 0;
-        }
-        for (const auto& e : r.value("errors", nlohmann::json::array())) {
-            refused += e.value("command", "") == "island.unlock" ? 1 : 0;
-        }
-    }
+    const auto tally = tallyBatches();
+    const int unlocks = tally.sent("island.unlock");
+    const int refused = tally.refused("island.unlock");
     EXPECT_EQ(unlocks, 1) << out;
     EXPECT_EQ(refused, 0);
 }
@@ -660,18 +683,9 @@ TEST_F(ScriptOnServer, TheKingdomForGoldScriptUnlocksFromAnIslandViewThroughTheS
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "unlocks" / "kingdom-for-gold.script"), 0)
         << errTail();
     EXPECT_EQ(lastLineOf(out), "kingdoms unlocked: 1") << out;
-    int paid = 0, refused = 0;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") != "batch") {
-            continue;
-        }
-        for (const auto& c : r.value("commands", nlohmann::json::array())) {
-            paid += c.is_string() && c.get<std::string>() == "island.unlockWithRealCash" ? 1 : 0;
-        }
-        for (const auto& e : r.value("errors", nlohmann::json::array())) {
-            refused += e.value("command", "") == "island.unlockWithRealCash" ? 1 : 0;
-        }
-    }
+    const auto tally = tallyBatches();
+    const int paid = tally.sent("island.unlockWithRealCash");
+    const int refused = tally.refused("island.unlockWithRealCash");
     EXPECT_EQ(paid, 1) << out;
     EXPECT_EQ(refused, 0) << "the price sent is the kingdom's";
 }
@@ -695,18 +709,9 @@ TEST_F(ScriptOnServer, TheShowMeScriptLeadsFromAPlaySceneTaskToItsBuilding) {
 // whose UNLOCK upgrades it on the server from its locked level, without an error.
 TEST_F(ScriptOnServer, TheBuildingUnlockScriptUnlocksTheHubsLockedBuildingByItsPopup) {
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "unlocks" / "building.script"), 0) << errTail();
-    int upgrades = 0, refused = 0;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") != "batch") {
-            continue;
-        }
-        for (const auto& c : r.value("commands", nlohmann::json::array())) {
-            upgrades += c.is_string() && c.get<std::string>() == "structure.upgrade" ? 1 : 0;
-        }
-        for (const auto& e : r.value("errors", nlohmann::json::array())) {
-            refused += e.value("command", "") == "structure.upgrade" ? 1 : 0;
-        }
-    }
+    const auto tally = tallyBatches();
+    const int upgrades = tally.sent("structure.upgrade");
+    const int refused = tally.refused("structure.upgrade");
     EXPECT_EQ(upgrades, 1) << out;
     EXPECT_EQ(refused, 0);
 }
@@ -721,21 +726,10 @@ TEST_F(ScriptOnServer, TheSlotsPopupScriptBuysASlotAndFinishesACraftFromItsTiles
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "crafting" / "slots-popup.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "slots popup: collected 1, owned 3, tile 2 in progress") << out;
-    int purchases = 0, finishes = 0, refused = 0;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") != "batch") {
-            continue;
-        }
-        for (const auto& c : r.value("commands", nlohmann::json::array())) {
-            const auto command = c.is_string() ? c.get<std::string>() : std::string();
-            purchases += command == "crafting.purchaseSlot" ? 1 : 0;
-            finishes += command == "crafting.speedupAndCollect" ? 1 : 0;
-        }
-        for (const auto& e : r.value("errors", nlohmann::json::array())) {
-            const auto command = e.value("command", "");
-            refused += command.rfind("crafting.", 0) == 0 ? 1 : 0;
-        }
-    }
+    const auto tally = tallyBatches();
+    const int purchases = tally.sent("crafting.purchaseSlot");
+    const int finishes = tally.sent("crafting.speedupAndCollect");
+    const int refused = tally.refusedStartingWith("crafting.");
     EXPECT_EQ(purchases, 1) << out;
     EXPECT_EQ(finishes, 1) << out;
     EXPECT_EQ(refused, 0) << out;
@@ -754,19 +748,9 @@ TEST_F(ScriptOnServer, TheDetailsScriptBuysTheMissingUnitCraftsAndFinishesNow) {
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "crafting" / "details-craft.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "crafting: collected 1, gems spent 5") << out;
-    std::map<std::string, int> calls;
-    int refused = 0;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") != "batch") {
-            continue;
-        }
-        for (const auto& c : r.value("commands", nlohmann::json::array())) {
-            if (c.is_string()) {
-                ++calls[c.get<std::string>()];
-            }
-        }
-        refused += static_cast<int>(r.value("errors", nlohmann::json::array()).size());
-    }
+    auto tally = tallyBatches();
+    auto& calls = tally.calls;
+    const int refused = tally.refused();
     EXPECT_EQ(calls["inventory.addItem"], 1) << out;
     EXPECT_EQ(calls["crafting.startCraft"], 1) << out;
     EXPECT_EQ(calls["crafting.startCraftWithGold"], 0) << out;
@@ -789,19 +773,9 @@ TEST_F(ScriptOnServer, TheKingdomPageScriptCraftsTheFirstLocationItemFromItsTile
         EXPECT_TRUE(testsupport::matchesPicture(image, tests / "crafting" / "golden" / "kingdom_page.png", 8,
                                                 image.width * image.height / 100));
     }
-    std::map<std::string, int> calls;
-    int refused = 0;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") != "batch") {
-            continue;
-        }
-        for (const auto& c : r.value("commands", nlohmann::json::array())) {
-            if (c.is_string()) {
-                ++calls[c.get<std::string>()];
-            }
-        }
-        refused += static_cast<int>(r.value("errors", nlohmann::json::array()).size());
-    }
+    auto tally = tallyBatches();
+    auto& calls = tally.calls;
+    const int refused = tally.refused();
     EXPECT_EQ(calls["crafting.startCraftWithGold"], 1) << out;
     EXPECT_EQ(calls["crafting.collectCraft"], 1) << out;
     EXPECT_EQ(refused, 0) << out;
@@ -822,21 +796,10 @@ TEST_F(ScriptOnServer, TheHubTourScriptVisitsAFriendHelpsItsMeterAndComesBack) {
         EXPECT_TRUE(testsupport::matchesPicture(image, tests / "hub" / "golden" / "world_hud.png", 8,
                                                 image.width * image.height / 100));
     }
-    int friendHubs = 0, helps = 0, refused = 0;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") != "batch") {
-            continue;
-        }
-        for (const auto& c : r.value("commands", nlohmann::json::array())) {
-            const auto command = c.is_string() ? c.get<std::string>() : std::string();
-            friendHubs += command == "davaveIsland.getFriendDetails" ? 1 : 0;
-            helps += command == "socialHelp.helpMeter" ? 1 : 0;
-        }
-        for (const auto& e : r.value("errors", nlohmann::json::array())) {
-            const auto command = e.value("command", "");
-            refused += command.rfind("davaveIsland.", 0) == 0 || command.rfind("socialHelp.", 0) == 0 ? 1 : 0;
-        }
-    }
+    const auto tally = tallyBatches();
+    const int friendHubs = tally.sent("davaveIsland.getFriendDetails");
+    const int helps = tally.sent("socialHelp.helpMeter");
+    const int refused = tally.refusedStartingWith("davaveIsland.") + tally.refusedStartingWith("socialHelp.");
     EXPECT_EQ(friendHubs, 1) << out;
     EXPECT_EQ(helps, 1) << out;
     EXPECT_EQ(refused, 0) << out;
@@ -863,20 +826,9 @@ TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomA
     }
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "arcs.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "arcs: t4 unlocked, scene unlocked, revisit collected, characters 1") << out;
-    std::map<std::string, int> calls, refusals;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") != "batch") {
-            continue;
-        }
-        for (const auto& c : r.value("commands", nlohmann::json::array())) {
-            if (c.is_string()) {
-                ++calls[c.get<std::string>()];
-            }
-        }
-        for (const auto& e : r.value("errors", nlohmann::json::array())) {
-            ++refusals[e.value("command", "")];
-        }
-    }
+    auto tally = tallyBatches();
+    auto& calls = tally.calls;
+    auto& refusals = tally.refusals;
     EXPECT_EQ(calls["crafting.startCraft"], 2) << out << "the cloth's craft and the character's unlock, once";
     EXPECT_EQ(calls["island.unlock"], 2) << out << "the last kingdom and the hidden one";
     EXPECT_EQ(calls["scene.unlock"], 1) << out;
@@ -898,18 +850,9 @@ TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomA
 TEST_F(ScriptOnServer, TheNewspaperScriptCollectsTodaysBonusOnce) {
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "hub" / "newspaper.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "newspaper: today 1 of 7, collected yes, redeem calls 1") << out;
-    int redeems = 0, refused = 0;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") != "batch") {
-            continue;
-        }
-        for (const auto& c : r.value("commands", nlohmann::json::array())) {
-            redeems += c.is_string() && c.get<std::string>() == "user.redeemDailyBonus" ? 1 : 0;
-        }
-        for (const auto& e : r.value("errors", nlohmann::json::array())) {
-            refused += e.value("command", "") == "user.redeemDailyBonus" ? 1 : 0;
-        }
-    }
+    const auto tally = tallyBatches();
+    const int redeems = tally.sent("user.redeemDailyBonus");
+    const int refused = tally.refused("user.redeemDailyBonus");
     EXPECT_EQ(redeems, 1) << out;
     EXPECT_EQ(refused, 0) << out;
 }
@@ -937,18 +880,9 @@ TEST_F(ScriptOnServer, TheNewspaperOpensOnANewDaysFirstStartAndCollectsThatDaysB
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "hubpages" / "newspaper-new-day.script"), 0)
         << errTail();
     EXPECT_EQ(lastLineOf(out), "newspaper: today 2 of 7, collected yes, redeem calls 1") << out;
-    int redeems = 0, refused = 0;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") != "batch") {
-            continue;
-        }
-        for (const auto& c : r.value("commands", nlohmann::json::array())) {
-            redeems += c.is_string() && c.get<std::string>() == "user.redeemDailyBonus" ? 1 : 0;
-        }
-        for (const auto& e : r.value("errors", nlohmann::json::array())) {
-            refused += e.value("command", "") == "user.redeemDailyBonus" ? 1 : 0;
-        }
-    }
+    const auto tally = tallyBatches();
+    const int redeems = tally.sent("user.redeemDailyBonus");
+    const int refused = tally.refused("user.redeemDailyBonus");
     EXPECT_EQ(redeems, 1) << out;
     EXPECT_EQ(refused, 0) << out;
 }
@@ -1035,19 +969,9 @@ TEST_F(ScriptOnServer, TheOutOfEnergyScriptBuysTheSmallPackAndThenPlaysTheCostly
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "scenes" / "out-of-energy.script"), 0) << errTail();
     EXPECT_EQ(finishLineOf(out).rfind("scene ashvale_well_location_bucket finished: total ", 0), 0u) << out;
-    int trades = 0;
-    int refusedStarts = 0;
-    for (const auto& r : server->records()) {
-        if (r.value("kind", "") != "batch") {
-            continue;
-        }
-        for (const auto& c : r.value("commands", nlohmann::json::array())) {
-            trades += c.get<std::string>() == "trading.makeTrade" ? 1 : 0;
-        }
-        for (const auto& e : r.value("errors", nlohmann::json::array())) {
-            refusedStarts += e.value("command", "") == "scene.start" ? 1 : 0;
-        }
-    }
+    const auto tally = tallyBatches();
+    const int trades = tally.sent("trading.makeTrade");
+    const int refusedStarts = tally.refused("scene.start");
     EXPECT_EQ(trades, 1) << "one pack bought";
     EXPECT_EQ(refusedStarts, 0) << "the client's own check opened the popup; the server never refused";
 }
