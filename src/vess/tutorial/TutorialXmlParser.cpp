@@ -42,8 +42,6 @@ std::string storedText(const platform::XmlNode& child) {
 StepsVO parseStep(const platform::XmlNode& stepNode, std::int32_t index) {
     StepsVO step;
     step.step_no = index;
-    step.action_type = stepNode.childText(TutorialXMLTagsEnum::TYPE);
-    step.device = stepNode.childText(TutorialXMLTagsEnum::DEVICE);
     step.label = stepNode.attribute("label");
     for (const auto* child : stepNode.elements()) {
         if (!TutorialXMLTagsEnum::isValidTag(child->name())) {
@@ -52,15 +50,10 @@ StepsVO parseStep(const platform::XmlNode& stepNode, std::int32_t index) {
         // A later child of the same tag wins.
         step.action_data[child->name()] = storedText(*child);
     }
-    // The record's own fields follow the same rule as the action data: the last child wins.
-    if (auto it = step.action_data.find(std::string(TutorialXMLTagsEnum::TYPE));
-        it != step.action_data.end()) {
-        step.action_type = it->second;
-    }
-    if (auto it = step.action_data.find(std::string(TutorialXMLTagsEnum::DEVICE));
-        it != step.action_data.end()) {
-        step.device = it->second;
-    }
+    // The record's own fields are read from the action data, so the last child wins there too; a
+    // step without them has the empty type and runs on every device.
+    step.action_type = step.data(std::string(TutorialXMLTagsEnum::TYPE));
+    step.device = step.data(std::string(TutorialXMLTagsEnum::DEVICE));
     return step;
 }
 
