@@ -43,6 +43,7 @@
 #include "r51core/assets/AssetDescriptorEnum.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/AssetsContentManager.h"
+#include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/backend/SocialNetworkEnum.h"
 #include "r51core/backend/managers/TrackerWrapper.h"
@@ -60,6 +61,7 @@
 #include "r51core/managers/ProcessManager.h"
 #include "r51core/managers/UserLoadProfileEnum.h"
 #include "r51core/popups/PopupManager.h"
+#include "r51core/social/FacebookMobile.h"
 #include "r51core/ui/core/View.h"
 #include "r51core/ui/layering/Layer.h"
 #include "r51core/ui/managers/ViewManager.h"
@@ -169,15 +171,14 @@
 #include "vess/ui/popups/OutOfEnergyPopup.h"
 #include "vess/ui/popups/VovidavuPopup.h"
 #include "vess/ui/popups/VovidavuPopupController.h"
-#include "vess/ui/popups/views/SocialMeterView.h"
-#include "vess/ui/popups/views/T3PopupView.h"
-#include "vess/ui/popups/views/base/ModifiedHeaderPageHolderView.h"
-#include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "vess/ui/popups/managers/GamePopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/views/DavaveHouseView.h"
 #include "vess/ui/popups/views/NewspaperView.h"
+#include "vess/ui/popups/views/SocialMeterView.h"
+#include "vess/ui/popups/views/T3PopupView.h"
 #include "vess/ui/popups/views/UnlockViewBase.h"
+#include "vess/ui/popups/views/base/ModifiedHeaderPageHolderView.h"
 #include "vess/ui/settings/SettingsPages.h"
 #include "vess/ui/stage3DEffects/KingdomArcs.h"
 #include "vess/ui/stage3DEffects/UpgradeEffects.h"
@@ -250,7 +251,8 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          [](VessSharedGame&) {
              seams().set<ISocialNetworks>(vm::makeSocialNetworksSeam());
              vm::UserSocialNetworksManager::instance().setPopups(vess::syncedgame::AccountPopups::make());
-             vm::UserSocialNetworksManager::instance().setLogins(std::make_shared<vm::SocialInterfacesLogins>());
+             vm::UserSocialNetworksManager::instance().setLogins(
+                 std::make_shared<vm::SocialInterfacesLogins>());
          },
          [](VessSharedGame&) {
              vm::UserSocialNetworksManager::instance().setPopups({});
@@ -977,6 +979,12 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          }},
         {"Profiler::enter App.startup",
          [](VessSharedGame&) { r51core::debug::Profiler::enter("App.startup"); }},
+        // The install is reported once per start by a network made for nothing else: the player's
+        // own Facebook network may never be created.
+        {"FacebookMobile::logMobileInstall",
+         [](VessSharedGame&) {
+             r51core::social::FacebookMobile().logMobileInstall(getFlashVars().get("fbAppId").asString());
+         }},
         {"UserIslandManager::initialize",
          [](VessSharedGame&) { vm::islands::UserIslandManager::instance().initialize(); }},
         {"HogStaticDataManager::initialize",

@@ -760,6 +760,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
     EXPECT_EQ(names(VessSharedGame::startupSteps()),
               (std::vector<std::string>{"Gantry::startup unless started",
                                         "Profiler::enter App.startup",
+                                        "FacebookMobile::logMobileInstall",
                                         "UserIslandManager::initialize",
                                         "HogStaticDataManager::initialize",
                                         "HogManager::initialize",

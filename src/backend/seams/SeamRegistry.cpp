@@ -182,6 +182,10 @@ public:
     void trackGameAction(const std::string& context, const std::string& action, const std::string&) override {
         dropped("ITracker", "trackGameAction " + context + " " + action);
     }
+    void trackNetworkMapping(const std::string& context, const std::string& action, std::int64_t,
+                             const std::string&, const std::string&) override {
+        dropped("ITracker", "trackNetworkMapping " + context + " " + action);
+    }
 };
 
 class LaunchParameterTutorialProbe final : public ITutorialProbe {

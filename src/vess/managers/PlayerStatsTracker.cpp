@@ -24,4 +24,13 @@ void PlayerStatsTracker::trackGameAction(const std::string& context, const std::
                                                                 false, std::nullopt, true, extra);
 }
 
+void PlayerStatsTracker::trackNetworkMapping(const std::string& context, const std::string& action,
+                                             std::int64_t userId, const std::string& networkInitial,
+                                             const std::string& networkId) {
+    const auto& user = UserState::instance();
+    TrackerWrapper::getTrackerWrapperInstance().trackSocialNetworkMappingInfo(
+        context, action, static_cast<std::int32_t>(userId), networkInitial, networkId, user.level(),
+        user.xp());
+}
+
 } // namespace vess::managers

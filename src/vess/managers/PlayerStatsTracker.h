@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "backend/seams/ITracker.h"
@@ -13,6 +14,8 @@ public:
     [[nodiscard]] bool isInitialized() const override;
     void trackGameAction(const std::string& context, const std::string& action,
                          const std::string& message) override;
+    void trackNetworkMapping(const std::string& context, const std::string& action, std::int64_t userId,
+                             const std::string& networkInitial, const std::string& networkId) override;
 };
 
 } // namespace vess::managers

@@ -1,5 +1,7 @@
 #include "vess/managers/UserSocialNetworksManager.h"
 
+#include <cstdint>
+#include <exception>
 #include <utility>
 
 #include "backend/VO/UserVO.h"
@@ -371,6 +373,7 @@ void UserSocialNetworksManager::onAddSucceeded(const TransportVOPtr& reply) {
     saved_[bit] = id;
     save();
     trackLogin(bit, id);
+    trackKeep(bit, id, textField(reply->payload, "snfType"));
     computeSynced();
     r51core::social::AccountEvent changed(SYNC_ACCOUNT_CHANGED, false);
     dispatchEvent(changed);
@@ -462,6 +465,7 @@ void UserSocialNetworksManager::onStayReply(const TransportVOPtr& reply, const s
     saved_[bit] = id;
     save();
     trackLogin(bit, id);
+    trackKeep(bit, id, textField(reply->payload, "snfType"));
     computeSynced();
     r51core::social::AccountEvent changed(SYNC_ACCOUNT_CHANGED, false);
     dispatchEvent(changed);
@@ -597,7 +601,39 @@ void UserSocialNetworksManager::trackLogin(std::uint32_t bit, const std::string&
         return;
     }
     const auto* n = nameOf(bit);
-    tracker.trackGameAction("login", "social", std::string(n ? n->initial : "") + ":" + id);
+    tracker.trackNetworkMapping("login", "social", playerUserId(), n ? n->initial : "", id);
+}
+
+void UserSocialNetworksManager::trackKeep(std::uint32_t bit, const std::string& id,
+                                          const std::string& snfType) {
+    auto& tracker = backend::seams::SeamRegistry::instance().get<backend::seams::ITracker>();
+    if (!tracker.isInitialized()) {
+        return;
+    }
+    const auto* n = nameOf(bit);
+    const std::string initial = n ? n->initial : "";
+    // Keeping the account is already done; a tracking line that fails must not undo it.
+    try {
+        if (snfType != "fb") {
+            tracker.trackNetworkMapping("keep_mobile", "", playerUserId(), initial, id);
+            tracker.trackGameAction("keep_mobile", "network_mapping_info", "");
+            return;
+        }
+        // A Facebook keep is told from both sides: this account's, then the other account's.
+        const std::int64_t mine = playerUserId();
+        const std::int64_t other = otherAccount_ ? static_cast<std::int64_t>(otherAccount_->user_id) : 0;
+        tracker.trackNetworkMapping("keep_facebook", "", mine, initial, id);
+        tracker.trackNetworkMapping("keep_facebook", "", other, initial, id);
+        tracker.trackGameAction("keep_facebook", "network_mapping_info", std::to_string(mine));
+        tracker.trackGameAction("keep_facebook", "network_mapping_info", std::to_string(other));
+    } catch (const std::exception& e) {
+        log(std::string("keep tracking failed: ") + e.what());
+    }
+}
+
+std::int64_t UserSocialNetworksManager::playerUserId() {
+    const auto& user = UserState::instance().userVO();
+    return user ? static_cast<std::int64_t>(user->user_id) : 0;
 }
 
 void UserSocialNetworksManager::requestRestart() {

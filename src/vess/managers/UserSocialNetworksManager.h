@@ -171,6 +171,10 @@ private:
     void onTimedOut(std::uint32_t bit);
     void cancelRetries();
     void trackLogin(std::uint32_t bit, const std::string& id);
+    // The decision to stay with this account when the network's id belonged to another one;
+    // `snfType` is the reply's network short name.
+    void trackKeep(std::uint32_t bit, const std::string& id, const std::string& snfType);
+    [[nodiscard]] static std::int64_t playerUserId();
     static void requestRestart();
     [[nodiscard]] Device device() const;
 

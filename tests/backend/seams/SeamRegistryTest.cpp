@@ -24,6 +24,8 @@ public:
     int actions = 0;
     [[nodiscard]] bool isInitialized() const override { return true; }
     void trackGameAction(const std::string&, const std::string&, const std::string&) override { ++actions; }
+    void trackNetworkMapping(const std::string&, const std::string&, std::int64_t, const std::string&,
+                             const std::string&) override {}
 };
 
 class SeamRegistryTest : public ::testing::Test {

@@ -16,6 +16,7 @@
 
 #include "backend/VO/UserVO.h"
 #include "backend/seams/IGameRoot.h"
+#include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
@@ -86,6 +87,21 @@ class Probe final : public backend::seams::ITutorialProbe {
 public:
     bool played = true;
     bool isFirstTutorialPlayed() const override { return played; }
+};
+
+class Tracking final : public backend::seams::ITracker {
+public:
+    std::vector<std::string> lines;
+    bool isInitialized() const override { return true; }
+    void trackGameAction(const std::string& context, const std::string& action,
+                         const std::string& message) override {
+        lines.push_back("action " + context + " " + action + " " + message);
+    }
+    void trackNetworkMapping(const std::string& context, const std::string& action, std::int64_t userId,
+                             const std::string& initial, const std::string& id) override {
+        lines.push_back("mapping " + context + " " + action + " " + std::to_string(userId) + " " + initial +
+                        " " + id);
+    }
 };
 
 class Root final : public backend::seams::IGameRoot {
@@ -354,6 +370,42 @@ TEST_F(UserSocialNetworksTest, AConflictSwitchesAtOnceBeforeTheFirstTutorialAndA
     EXPECT_EQ(syncChanges, (std::vector<bool>{false}));
     EXPECT_EQ(storeContent().at(1), "fb-1");
     EXPECT_EQ(root->restarts, 1) << "staying restarts nothing";
+}
+
+TEST_F(UserSocialNetworksTest, LoginsAndKeptAccountsAreTrackedAsNetworkMappings) {
+    auto tracking = std::make_shared<Tracking>();
+    auto previous = backend::seams::SeamRegistry::instance().set<backend::seams::ITracker>(tracking);
+    struct Case {
+        const char* keptType; // the stay reply's top-level network name
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"ios",
+         {"mapping login social 0 f fb-1", "mapping keep_mobile  0 f fb-1",
+          "action keep_mobile network_mapping_info "}},
+        // Told from both accounts: the player's own (no user record here: 0), then the other's.
+        {"fb",
+         {"mapping login social 0 f fb-1", "mapping keep_facebook  0 f fb-1",
+          "mapping keep_facebook  99 f fb-1", "action keep_facebook network_mapping_info 0",
+          "action keep_facebook network_mapping_info 99"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keptType);
+        manager().reset();
+        clearStore();
+        sent.clear();
+        conflicts.clear();
+        manager().initialize();
+        logins->logIn(1, "fb-1");
+        sent[0].fail(reply(conflictPayload("facebook"), 106));
+        ASSERT_EQ(conflicts.size(), 1U);
+        tracking->lines.clear();
+        conflicts[0].stayWithCurrent();
+        Value mapping = object({{"snf_type", Value("fb")}, {"snf_id", Value("fb-1")}});
+        sent.back().ok(reply(object({{"UserCommunityMapping", mapping}, {"snfType", Value(c.keptType)}})));
+        EXPECT_EQ(tracking->lines, c.lines);
+    }
+    backend::seams::SeamRegistry::instance().set<backend::seams::ITracker>(previous);
 }
 
 TEST_F(UserSocialNetworksTest, OnlyAPayloadNamingTheOtherAccountIsAConflict) {

@@ -12,21 +12,32 @@
 #include "../ui/popups/PopupArtFixture.h"
 #include "backend/VO/UserStatsVO.h"
 #include "backend/VO/UserVO.h"
+#include "backend/seams/IAdZones.h"
+#include "backend/seams/IGameRoot.h"
+#include "backend/seams/SeamRegistry.h"
+#include "platform/display/Capabilities.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/text/TextField.h"
 #include "r51core/Game.h"
+#include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/social/AccountEvent.h"
+#include "r51core/utils/SharedObjectUtils.h"
 #include "vess/UserState.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/syncedgame/AccountConflictPopup.h"
 #include "vess/syncedgame/MobileWelcomePopup.h"
 #include "vess/syncedgame/MobileWelcomePopupView.h"
 #include "vess/ui/LayerEnum.h"
+#include "vess/ui/buttons/GenericLabelButton.h"
+#include "vess/ui/popups/AlertView.h"
+#include "vess/ui/popups/RefreshAppPopup.h"
+#include "vess/ui/settings/UserSettingsView.h"
 
 namespace {
 
@@ -166,6 +177,67 @@ TEST_F(AccountPopupsTest, TheConflictShowsThisAccountOnTheFirstButtonAndTheOther
     EXPECT_EQ(stayed, 1);
 }
 
+// The ad zones as the conflict's first button reaches them: every zone shown, at its point.
+class Zones final : public backend::seams::IAdZones {
+public:
+    bool enabled = true;
+    std::vector<std::string> shown;
+    bool isBurstlyEnabled() const override { return enabled; }
+    void hideZone(const std::string&) override {}
+    bool hasZone(const std::string&) const override { return true; }
+    void showZone(const std::string& zone, double x, double y) override {
+        shown.push_back(zone + " " + std::to_string(static_cast<int>(x)) + "," +
+                        std::to_string(static_cast<int>(y)));
+    }
+    std::string getBundleID() const override { return {}; }
+};
+
+TEST_F(AccountPopupsTest, KeepingThisAccountFromTheSettingsShowsTheCrossPromotionZoneAgain) {
+    auto zones = std::make_shared<Zones>();
+    auto previous = backend::seams::SeamRegistry::instance().set<backend::seams::IAdZones>(zones);
+    auto& settings = vess::managers::UserSettingsManager::instance();
+    auto& device = r51core::managers::DeviceConfigManager::instance();
+    const std::string zone = vess::ui::settings::UserSettingsView::xPromoZone();
+    const std::string capabilities = platform::Capabilities::serverString();
+    struct Case {
+        const char* name;
+        bool ads, settingsOpen, tilePlaced;
+        const char* dpi;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"from the settings", true, true, true, "132", {zone + " 301,97"}},
+        // A dense screen's points are half its pixels, except on Android.
+        {"on a dense screen", true, true, true, "264", {zone + " 150,48"}},
+        {"no ads", false, true, true, "132", {}},
+        {"not from the settings", true, false, true, "132", {}},
+        {"no tile placed yet", true, true, false, "132", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zones->enabled = c.ads;
+        zones->shown.clear();
+        settings.isSettingsPopupOpen = c.settingsOpen;
+        settings.xpromoTilePoint =
+            c.tilePlaced ? std::optional<platform::Point>(platform::Point{301, 97}) : std::nullopt;
+        device.reset();
+        platform::Capabilities::setServerString(std::string("OS=Linux&DP=") + c.dpi);
+        const int before = stayed;
+        auto popup = AccountConflictPopup::show(
+            other("facebook"), [this] { ++switched; }, [this] { ++stayed; });
+        pump(500);
+        click(popup->currentButton());
+        EXPECT_EQ(stayed, before + 1) << "the player's choice is kept whatever the ads";
+        EXPECT_EQ(zones->shown, c.shown);
+        pump(500);
+    }
+    settings.isSettingsPopupOpen = false;
+    settings.xpromoTilePoint.reset();
+    platform::Capabilities::setServerString(capabilities);
+    device.reset();
+    backend::seams::SeamRegistry::instance().set<backend::seams::IAdZones>(previous);
+}
+
 TEST_F(AccountPopupsTest, TheCloseButtonOpensTheBlockingRefreshOnlyForAFacebookAccount) {
     // Another network's account: the close button does nothing at all.
     auto popup = AccountConflictPopup::show(
@@ -186,6 +258,62 @@ TEST_F(AccountPopupsTest, TheCloseButtonOpensTheBlockingRefreshOnlyForAFacebookA
     pump(500);
     EXPECT_TRUE(queue().paused()) << "the blocking refresh is up";
     EXPECT_EQ(switched + stayed, 0) << "neither choice was made";
+}
+
+// The game root, for the restart a refresh asks for.
+class Root final : public backend::seams::IGameRoot {
+public:
+    int restarts = 0;
+    bool isGameFullyLoaded() const override { return true; }
+    void forceGameRefresh() override { ++restarts; }
+    void hideLoadingOverlay() override {}
+};
+
+TEST_F(AccountPopupsTest, TheRefreshForgetsTheClosedNetworksLoginAndRestarts) {
+    auto root = std::make_shared<Root>();
+    auto previous = backend::seams::SeamRegistry::instance().set<backend::seams::IGameRoot>(root);
+    auto& networks = UserSocialNetworksManager::instance();
+    struct Case {
+        const char* network;
+        std::uint32_t bit;
+    };
+    for (const Case& c : {Case{"facebook", 1}, Case{"gamecenter", 2}}) {
+        SCOPED_TRACE(c.network);
+        platform::amf::Value saved = platform::amf::Value::object();
+        for (const char* bit : {"1", "2", "8"}) {
+            platform::amf::Value entry = platform::amf::Value::object();
+            entry.set("id", std::string("id-") + bit);
+            saved.set(bit, entry);
+        }
+        r51core::utils::SharedObjectUtils::setMultiSharedObject(UserSocialNetworksManager::STORE_KEY, saved,
+                                                                false);
+        networks.initialize();
+        const int before = root->restarts;
+        auto popup = AccountConflictPopup::show(
+            other(c.network), [] {}, [] {});
+        pump(500);
+        popup->closePopup();
+        pump(500);
+        auto refresh = std::dynamic_pointer_cast<vess::ui::popups::RefreshAppPopup>(
+            queue().getStagedPopupOfType<vess::ui::popups::RefreshAppPopup>());
+        ASSERT_TRUE(refresh) << "the blocking refresh is up";
+        auto view = std::dynamic_pointer_cast<vess::ui::popups::AlertView>(refresh->display());
+        ASSERT_TRUE(view && !view->buttons().empty());
+        view->buttons()[0]->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+        EXPECT_EQ(root->restarts, before + 1);
+        auto store =
+            r51core::utils::SharedObjectUtils::getSharedObject(UserSocialNetworksManager::STORE_KEY, false);
+        ASSERT_TRUE(store);
+        for (std::uint32_t bit : {1U, 2U, 8U}) {
+            EXPECT_EQ(store->data().get(std::to_string(bit)).isObject(), bit != c.bit)
+                << "only the closed network's login is forgotten, bit " << bit;
+        }
+        networks.reset();
+        queue().killAll();
+        queue().enable();
+        pump(200);
+    }
+    backend::seams::SeamRegistry::instance().set<backend::seams::IGameRoot>(previous);
 }
 
 TEST_F(AccountPopupsTest, TheWelcomeFillsTheVisibleHeightAtTwoHeights) {

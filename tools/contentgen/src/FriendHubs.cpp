@@ -19,7 +19,9 @@ void addFriendHubs(std::vector<GeneratedFriend>& friends, const std::vector<std:
         auto& f = friends[i];
         const int n = static_cast<int>(i);
         f.userId = f.serverId;
-        f.playId = "g" + std::to_string(700000 + n * 13);
+        // The last friend never chose a play id, as a real player may not have: it is named by its
+        // user id.
+        f.playId = i + 1 == friends.size() ? "" : "g" + std::to_string(700000 + n * 13);
         f.level = 3 + (n * 7) % 40;
         // Levels 1 to 4, shifted by building: friends differ from each other and from a new player.
         for (std::size_t b = 0; b < hubBases.size(); ++b)

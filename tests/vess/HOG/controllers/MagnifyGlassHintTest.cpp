@@ -52,6 +52,8 @@ struct Tracker : backend::seams::ITracker {
     void trackGameAction(const std::string&, const std::string& action, const std::string& message) override {
         log.push_back("track " + action + " " + message);
     }
+    void trackNetworkMapping(const std::string&, const std::string&, std::int64_t, const std::string&,
+                             const std::string&) override {}
 };
 
 // The magnifier with the scene flow's list and count of its own.

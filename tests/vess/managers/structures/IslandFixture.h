@@ -163,6 +163,8 @@ public:
     void trackGameAction(const std::string& c, const std::string& a, const std::string& m) override {
         actions.push_back(c + " " + a + " " + m);
     }
+    void trackNetworkMapping(const std::string&, const std::string&, std::int64_t, const std::string&,
+                             const std::string&) override {}
 };
 
 inline std::shared_ptr<backend::VO::StructureBaseTypeVO>

@@ -63,6 +63,8 @@ struct Tracker : backend::seams::ITracker {
                          const std::string& message) override {
         lines.push_back(context + " " + action + " " + message);
     }
+    void trackNetworkMapping(const std::string&, const std::string&, std::int64_t, const std::string&,
+                             const std::string&) override {}
 };
 
 // The friends' requests, the theatre and the workshop, in one log.
