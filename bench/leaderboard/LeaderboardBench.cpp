@@ -78,6 +78,7 @@ public:
                 return SocialUserVO{f.name, PHOTOS + std::to_string(f.serverId) + ".png"};
         return std::nullopt;
     }
+    [[nodiscard]] std::vector<std::string> allFriendUserIds() const override { return {}; }
 
 private:
     std::vector<contentgen::GeneratedFriend> friends_;

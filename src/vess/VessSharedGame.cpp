@@ -111,7 +111,6 @@
 #include "vess/managers/RateThisAppManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/SocialInterfacesLogins.h"
-#include "vess/managers/SocialNetworksSeam.h"
 #include "vess/managers/StandInFriendCount.h"
 #include "vess/managers/StaticDataABTestManager.h"
 #include "vess/managers/T3SceneManager.h"
@@ -245,11 +244,10 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  liveRoot() = nullptr;
              }
          }},
-        // The player's social networks: the switches and logout popups reach them, and they open
-        // the account popups, which sit above them.
-        {"ISocialNetworks: UserSocialNetworksManager",
+        // The player's social networks open the account popups, which sit above them, and log in
+        // through the framework's social interfaces.
+        {"UserSocialNetworksManager: account popups, social interfaces",
          [](VessSharedGame&) {
-             seams().set<ISocialNetworks>(vm::makeSocialNetworksSeam());
              vm::UserSocialNetworksManager::instance().setPopups(vess::syncedgame::AccountPopups::make());
              vm::UserSocialNetworksManager::instance().setLogins(
                  std::make_shared<vm::SocialInterfacesLogins>());
@@ -257,7 +255,6 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          [](VessSharedGame&) {
              vm::UserSocialNetworksManager::instance().setPopups({});
              vm::UserSocialNetworksManager::instance().setLogins(nullptr);
-             seams().set<ISocialNetworks>(nullptr);
          }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },

@@ -27,7 +27,6 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
-#include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITradingPost.h"
@@ -65,16 +64,14 @@ using Installed =
     SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue, IUpgradeEffects,
              ITutorialProbe, ICraftingBuildings, IWorkshop, ICraftSlots, IWorkshopHeader, IT4Scenes,
              // The kingdom revisits and effects.
-             IKingdomRevisits, IRevisitSceneStatus, IKingdomArcs,
-             // The player's social networks.
-             ISocialNetworks>;
+             IKingdomRevisits, IRevisitSceneStatus, IKingdomArcs>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
-using NotBuilt = SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, ITutorialArrow,
-                          ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IVazPosts, IMessageCenter,
-                          IFriendProfiles, IFriendsPanel,
-                          // The social SDK's Google Plus side: the native start-up wires it.
-                          IVxkManager>;
+using NotBuilt =
+    SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, ITutorialArrow, ICategoryTitles,
+             ILeaveAppGate, IRvtAnalytics, IVazPosts, IMessageCenter, IFriendProfiles, IFriendsPanel,
+             // The social SDK's Google Plus side: the native start-up wires it.
+             IVxkManager>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

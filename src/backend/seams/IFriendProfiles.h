@@ -8,7 +8,8 @@
 namespace backend::seams {
 
 // The player's friends and the social profiles behind them (the friends data of the social
-// networks manager and the social interfaces), as the scene-complete leaderboard reads them.
+// networks manager and the social interfaces), as the scene-complete leaderboard and the hub's
+// social building read them.
 // Networks are named by their bit (1 Facebook, 2 Game Center).
 class IFriendProfiles {
 public:
@@ -32,6 +33,8 @@ public:
     [[nodiscard]] virtual std::optional<SocialUserVO> getMe(std::uint32_t networkBit) const = 0;
     [[nodiscard]] virtual std::optional<SocialUserVO>
     getFriendSocialUserVOBySocialId(std::uint32_t networkBit, const std::string& socialId) const = 0;
+    // The user ids of every friend; none without friend data.
+    [[nodiscard]] virtual std::vector<std::string> allFriendUserIds() const = 0;
 };
 
 } // namespace backend::seams

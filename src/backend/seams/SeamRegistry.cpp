@@ -26,7 +26,6 @@
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IRevisitSceneStatus.h"
 #include "backend/seams/IRvtAnalytics.h"
-#include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITradingPost.h"
@@ -249,6 +248,7 @@ public:
     getFriendSocialUserVOBySocialId(std::uint32_t, const std::string&) const override {
         return std::nullopt;
     }
+    [[nodiscard]] std::vector<std::string> allFriendUserIds() const override { return {}; }
 };
 
 // No friends ladder: the map views show the world HUD alone.
@@ -392,23 +392,6 @@ public:
     [[nodiscard]] PageKind pageKind(const platform::DisplayObject&) const override { return {}; }
 };
 
-// No network is logged in and none can be: a log-in never ends, as the switch's own rule allows.
-class NullSocialNetworks final : public ISocialNetworks {
-public:
-    [[nodiscard]] bool isSocialInterfaceAuthenticated(int) const override { return false; }
-    void connectToSocialNetwork(int bit) override {
-        dropped("ISocialNetworks", "connectToSocialNetwork " + std::to_string(bit));
-    }
-    platform::EventDispatcher& interfaces() override { return events_; }
-    bool disconnectSocialNetwork(int bit, std::function<void(LogoutReply)>) override {
-        dropped("ISocialNetworks", "disconnectSocialNetwork " + std::to_string(bit) + " (not logged in)");
-        return false;
-    }
-
-private:
-    platform::EventDispatcher events_;
-};
-
 // An arrow-shaped triangle, so a highlight still points somewhere.
 class NullTutorialArrow final : public ITutorialArrow {
 public:
@@ -550,11 +533,10 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullTradingPost>(), std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
-                std::make_shared<NullKingdomRevisits>(), std::make_shared<NullSocialNetworks>(),
-                std::make_shared<NullTutorialArrow>(), std::make_shared<NullCategoryTitles>(),
-                std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
-                std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
-                std::make_shared<NullCraftingBuildings>(),
+                std::make_shared<NullKingdomRevisits>(), std::make_shared<NullTutorialArrow>(),
+                std::make_shared<NullCategoryTitles>(), std::make_shared<NullLeaveAppGate>(),
+                std::make_shared<NullRvtAnalytics>(), std::make_shared<NullVazPosts>(),
+                std::make_shared<NullUpgradeEffects>(), std::make_shared<NullCraftingBuildings>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NullMessageCenter>(), // The scene tiles' and effects' later subsystems.
                 std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),

@@ -65,6 +65,13 @@ public:
         }
         return std::nullopt;
     }
+    [[nodiscard]] std::vector<std::string> allFriendUserIds() const override {
+        std::vector<std::string> ids;
+        for (const auto& f : friends_) {
+            ids.push_back(std::to_string(f.userId));
+        }
+        return ids;
+    }
     [[nodiscard]] const std::vector<contentgen::GeneratedFriend>& friends() const { return friends_; }
 
 private:

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
@@ -16,6 +15,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/UserSettingsManager.h"
+#include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/buttons/VessButtonState.h"
 #include "vess/ui/settings/UserSettingsView.h"
@@ -29,9 +29,9 @@ namespace {
     return true;
 }();
 
-using backend::seams::ISocialNetworks;
 using backend::seams::SeamRegistry;
 using datatypes::VessAssetDescriptorEnum;
+using managers::UserSocialNetworksManager;
 
 std::string text(const char* key, const char* group) {
     return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
@@ -92,22 +92,23 @@ void FacebookLogoutPopup::onButton1Clicked(platform::Event*) {
         return;
     }
     std::weak_ptr<UIComponent> weak = weak_from_this();
-    const bool sent = SeamRegistry::instance().get<ISocialNetworks>().disconnectSocialNetwork(
-        r51core::backend::SocialNetworkEnum::FACEBOOK_TYPE, [this, weak](ISocialNetworks::LogoutReply reply) {
+    const bool sent = UserSocialNetworksManager::instance().disconnectSocialNetwork(
+        r51core::backend::SocialNetworkEnum::FACEBOOK_TYPE,
+        [this, weak](UserSocialNetworksManager::RemovalReply reply) {
             auto self = weak.lock();
             if (!self || isDisposed()) {
                 return;
             }
             switch (reply) {
-            case ISocialNetworks::LogoutReply::Restarting:
+            case UserSocialNetworksManager::RemovalReply::Restarting:
                 break;
-            case ISocialNetworks::LogoutReply::SucceededWithoutPayload:
+            case UserSocialNetworksManager::RemovalReply::SucceededWithoutPayload:
                 // Nothing restarts, and without a close button the player would be stuck.
                 korvex::KorvexHub::log().warn(
                     "FacebookLogoutPopup", "the logout succeeded without a payload; buttons enabled again");
                 enableButtons();
                 break;
-            case ISocialNetworks::LogoutReply::Failed:
+            case UserSocialNetworksManager::RemovalReply::Failed:
                 enableButtons();
                 break;
             }

@@ -2,14 +2,13 @@
 
 #include <utility>
 
-#include "backend/seams/ISocialNetworks.h"
-#include "backend/seams/SeamRegistry.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Sprite.h"
 #include "r51core/backend/SocialNetworkEnum.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/buttons/VessButtonState.h"
 
@@ -22,7 +21,7 @@ namespace {
     return true;
 }();
 
-using backend::seams::ISocialNetworks;
+using managers::UserSocialNetworksManager;
 
 std::string text(const char* key, const char* group) {
     return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
@@ -49,11 +48,12 @@ void GameCenterLogoutPopup::onButtonClicked(platform::Event*) {
         return;
     }
     std::weak_ptr<UIComponent> weak = weak_from_this();
-    const bool sent = backend::seams::SeamRegistry::instance().get<ISocialNetworks>().disconnectSocialNetwork(
+    const bool sent = UserSocialNetworksManager::instance().disconnectSocialNetwork(
         r51core::backend::SocialNetworkEnum::GAME_CENTER_TYPE,
-        [this, weak](ISocialNetworks::LogoutReply reply) {
+        [this, weak](UserSocialNetworksManager::RemovalReply reply) {
             auto self = weak.lock();
-            if (!self || isDisposed() || reply != ISocialNetworks::LogoutReply::SucceededWithoutPayload) {
+            if (!self || isDisposed() ||
+                reply != UserSocialNetworksManager::RemovalReply::SucceededWithoutPayload) {
                 // After a failure the button stays disabled; the close button still works.
                 return;
             }

@@ -143,6 +143,7 @@ struct FakeFriends : backend::seams::IFriendProfiles {
     getFriendSocialUserVOBySocialId(std::uint32_t, const std::string&) const override {
         return std::nullopt;
     }
+    [[nodiscard]] std::vector<std::string> allFriendUserIds() const override { return {"11", "12", "13"}; }
 };
 
 struct Tutorial : backend::seams::ITutorialProbe {

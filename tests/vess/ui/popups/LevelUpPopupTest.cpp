@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "../../managers/SocialNetworksDouble.h"
 #include "PngWriter.h"
 #include "PopupArtFixture.h"
 #include "backend/VO/LevelTypeVO.h"
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/TextLookup.h"
-#include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/IVazPosts.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Bitmap.h"
@@ -69,17 +69,9 @@ std::shared_ptr<backend::VO::LevelTypeVO> level(int number, const std::string& r
     return row;
 }
 
-// The Facebook sign-in and the story posts; the quest flow's steps are logged here too.
-struct Others : backend::seams::ISocialNetworks, backend::seams::IVazPosts {
+// The story posts; the quest flow's steps are logged here too.
+struct Others : backend::seams::IVazPosts {
     Lines log;
-    bool signedIn = false;
-    platform::EventDispatcher events;
-    [[nodiscard]] bool isSocialInterfaceAuthenticated(int networkBit) const override {
-        return networkBit == 1 && signedIn;
-    }
-    void connectToSocialNetwork(int) override {}
-    [[nodiscard]] platform::EventDispatcher& interfaces() override { return events; }
-    bool disconnectSocialNetwork(int, std::function<void(LogoutReply)>) override { return false; }
     void vazStructureUnlocked(const std::string&, const std::string&, const std::string&) override {}
     void vazStructureUpgraded(const std::string&, const std::string&, const std::string&) override {}
     void vazSceneUnlocked(const std::string&, const std::string&, const std::string&) override {}
@@ -117,7 +109,7 @@ protected:
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::levelUpView()));
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::levelupRewardTile()));
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ISocialNetworks>(others);
+        social = socialtest::SocialNetworksDouble::install();
         seams.set<backend::seams::IVazPosts>(others);
         // Records name themselves through the text store, as the game root wires it.
         previousTexts_ =
@@ -153,6 +145,7 @@ protected:
     void TearDown() override {
         backend::VO::TextLookup::setProvider(previousTexts_);
         queue().killAll();
+        socialtest::SocialNetworksDouble::uninstall();
         PopupArtFixture::TearDown();
     }
     void servePicture(const std::string& path) {
@@ -202,6 +195,7 @@ public:
 protected:
     backend::VO::TextLookup::Provider previousTexts_;
     std::shared_ptr<Others> others = std::make_shared<Others>();
+    std::shared_ptr<socialtest::SocialNetworksDouble> social;
     vess::quests::managers::QuestFlowUISequenceController* flow_ = nullptr;
     std::function<void()> step_;
     vess::ui::popups::GamePopupQueue popups_;
@@ -264,7 +258,10 @@ TEST_F(LevelUpPopupTest, TheRowShowsTheLevelsRewardsInOrderThenTheRefillWithoutA
 TEST_F(LevelUpPopupTest, TheShareLabelFollowsTheFacebookSignInAndBothPostTheStory) {
     for (const bool signedIn : {false, true}) {
         SCOPED_TRACE(signedIn);
-        others->signedIn = signedIn;
+        social->authenticated.clear();
+        if (signedIn) {
+            social->authenticated.insert(1);
+        }
         others->log.clear();
         vess::audio::AudioManager::instance().reset();
         auto view = open(level(5, "silver*10"));

@@ -1,5 +1,5 @@
-// The three logout confirmations on the generated popup art, with a fake social networks manager
-// whose logouts wait for the test to answer them, and the ads and account notices recorded.
+// The three logout confirmations on the generated popup art, with the social networks manager over
+// doubles whose logouts wait for the test to answer them, and the ads and account notices recorded.
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,12 +22,11 @@
 
 namespace {
 
-using backend::seams::ISocialNetworks;
 using vess::managers::UserSettingsManager;
 using vess::ui::popups::FacebookLogoutPopup;
 using vess::ui::popups::GameCenterLogoutPopup;
 using vess::ui::popups::GooglePlusLogoutPopup;
-using Reply = ISocialNetworks::LogoutReply;
+using Reply = socialtest::SocialNetworksDouble::Reply;
 
 class LogoutPopupsTest : public settingstest::SettingsArtFixture {
 protected:
@@ -66,10 +65,9 @@ protected:
     }
     // No logout asked yet, and the player logged in to network `bit` or to none.
     void startLoggedIn(int bit, bool loggedIn) {
-        social->authenticated.clear();
-        social->logouts.clear();
+        social->startOver();
         if (loggedIn) {
-            social->authenticated.insert(bit);
+            social->logIn(bit);
         }
     }
 };

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../managers/SocialNetworksDouble.h"
 #include "../popups/PopupArtFixture.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/VO/UserVO.h"
@@ -18,7 +19,6 @@
 #include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/IRvtAnalytics.h"
-#include "backend/seams/ISocialNetworks.h"
 #include "extensions/device/DeviceContext.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Capabilities.h"
@@ -53,27 +53,6 @@ public:
         return name == "isBrowserAvailable" ? platform::amf::Value(browser) : platform::amf::Value();
     }
     void attach(std::function<void(const std::string&, const std::string&)>) override {}
-};
-
-class FakeSocial : public backend::seams::ISocialNetworks {
-public:
-    std::set<int> authenticated;
-    std::vector<int> connects;
-    platform::EventDispatcher events;
-    [[nodiscard]] bool isSocialInterfaceAuthenticated(int bit) const override {
-        return authenticated.count(bit) > 0;
-    }
-    void connectToSocialNetwork(int bit) override { connects.push_back(bit); }
-    platform::EventDispatcher& interfaces() override { return events; }
-    // Sent only for a logged-in network; the replies wait in `logouts` until a test answers them.
-    std::vector<std::pair<int, std::function<void(LogoutReply)>>> logouts;
-    bool disconnectSocialNetwork(int bit, std::function<void(LogoutReply)> answered) override {
-        if (authenticated.count(bit) == 0) {
-            return false;
-        }
-        logouts.emplace_back(bit, std::move(answered));
-        return true;
-    }
 };
 
 class RecordingGate : public backend::seams::ILeaveAppGate {
@@ -117,7 +96,7 @@ protected:
         PopupArtFixture::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
         vess::managers::UserSettingsManager::instance().setSettingsPages(pages);
-        seams.set<backend::seams::ISocialNetworks>(social);
+        social = socialtest::SocialNetworksDouble::install();
         seams.set<backend::seams::ILeaveAppGate>(gate);
         seams.set<backend::seams::IRvtAnalytics>(analytics);
         seams.set<backend::seams::IAdZones>(ads);
@@ -138,6 +117,7 @@ protected:
         vess::UserState::instance().onUserMeta(user);
     }
     void TearDown() override {
+        socialtest::SocialNetworksDouble::uninstall();
         vess::managers::UserSettingsManager::instance().setSettingsPages(nullptr);
         vess::UserState::instance().reset();
         r51core::managers::DeviceConfigManager::instance().reset();
@@ -214,7 +194,7 @@ protected:
 
     std::shared_ptr<RecordingPages> pages = std::make_shared<RecordingPages>();
     std::shared_ptr<DeviceNative> device = std::make_shared<DeviceNative>();
-    std::shared_ptr<FakeSocial> social = std::make_shared<FakeSocial>();
+    std::shared_ptr<socialtest::SocialNetworksDouble> social;
     std::shared_ptr<RecordingGate> gate = std::make_shared<RecordingGate>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<RecordingAds> ads = std::make_shared<RecordingAds>();

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "backend/VO/LevelTypeVO.h"
-#include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
@@ -17,6 +16,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/layout/LayoutContainer.h"
@@ -57,9 +57,8 @@ util::common::ItemAmount::List LevelUpPopupView::rewardItemsOf(const backend::VO
 }
 
 const char* LevelUpPopupView::shareLabelKey() {
-    const bool signedIn = backend::seams::SeamRegistry::instance()
-                              .get<backend::seams::ISocialNetworks>()
-                              .isSocialInterfaceAuthenticated(FACEBOOK_NETWORK);
+    const bool signedIn =
+        managers::UserSocialNetworksManager::instance().isSocialInterfaceAuthenticated(FACEBOOK_NETWORK);
     return r51core::managers::DeviceConfigManager::instance().deviceIsMobile() && !signedIn
                ? "AWESOME"
                : "LEVEL_UP_POPUP3";

@@ -7,7 +7,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/ILeaveAppGate.h"
-#include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
@@ -25,6 +24,7 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/PlayerStatsTracker.h"
 #include "vess/managers/T3SceneManager.h"
+#include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/records/StructureRecordQueries.h"
 #include "vess/managers/util/LoadImageUtil.h"
@@ -460,8 +460,7 @@ void T3PopupView::onShareClicked() {
     if (!row_ || sharePending_) {
         return;
     }
-    auto& networks = SeamRegistry::instance().get<backend::seams::ISocialNetworks>();
-    if (!networks.isSocialInterfaceAuthenticated(FACEBOOK_NETWORK)) {
+    if (!managers::UserSocialNetworksManager::instance().isSocialInterfaceAuthenticated(FACEBOOK_NETWORK)) {
         auto popup = r51core::ui::UIComponent::create<T3SceneFBLoginPopup>();
         std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
         popup->setButtonClickedCallback([this, weak] {

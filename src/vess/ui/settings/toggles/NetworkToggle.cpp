@@ -1,7 +1,6 @@
 #include "vess/ui/settings/toggles/NetworkToggle.h"
 
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
@@ -9,6 +8,7 @@
 #include "r51core/social/SocialEvent.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/UserSettingsManager.h"
+#include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/popups/AccountNotices.h"
 
@@ -20,8 +20,8 @@ using backend::seams::SeamRegistry;
 
 NetworkToggle::NetworkToggle(ConstructionKey key, Kind kind)
     : ToggleIconComponent(key, kind.icon), kind_(kind) {
-    auto& social = SeamRegistry::instance().get<backend::seams::ISocialNetworks>();
-    setActive(social.isSocialInterfaceAuthenticated(kind_.networkBit));
+    auto& social = managers::UserSocialNetworksManager::instance();
+    setActive(social.isSocialInterfaceAuthenticated(static_cast<std::uint32_t>(kind_.networkBit)));
     auto onEvent = [this](platform::Event& e, bool connected) {
         const auto* social = dynamic_cast<const r51core::social::SocialEvent*>(&e);
         if (social != nullptr && social->sn == kind_.networkBit) {
@@ -53,7 +53,8 @@ void NetworkToggle::onClicked(platform::Event&) {
     if (switchArt()) {
         VessButton::disableButton(switchArt(), kind_.disableStyle);
     }
-    seams.get<backend::seams::ISocialNetworks>().connectToSocialNetwork(kind_.networkBit);
+    managers::UserSocialNetworksManager::instance().connectToSocialNetwork(
+        static_cast<std::uint32_t>(kind_.networkBit));
     if (kind_.spinner && switchArt() && !spinner_) {
         spinner_ = VessButton::showLoaderOnButton(switchArt());
     }

@@ -12,8 +12,8 @@
 #include "backend/VO/CraftingSlotVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/VessUserServerInfoForNeighborsVO.h"
+#include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IMessageCenter.h"
-#include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
@@ -322,15 +322,23 @@ public:
     [[nodiscard]] std::string activeT4IslandKey() const override { return t4; }
 };
 
-class FriendsData final : public backend::seams::ISocialNetworks {
+// The friends data as far as the social building reads it: the friends' user ids.
+class FriendsData final : public backend::seams::IFriendProfiles {
 public:
     std::vector<std::string> friends;
-    platform::EventDispatcher dispatcher;
-    [[nodiscard]] bool isSocialInterfaceAuthenticated(int) const override { return false; }
-    void connectToSocialNetwork(int) override {}
-    [[nodiscard]] platform::EventDispatcher& interfaces() override { return dispatcher; }
+    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::optional<FriendDetail> getFriendDetailUsingServerId(std::int32_t) const override {
+        return std::nullopt;
+    }
+    [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t) const override { return false; }
+    [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t) const override { return std::nullopt; }
+    [[nodiscard]] std::optional<SocialUserVO>
+    getFriendSocialUserVOBySocialId(std::uint32_t, const std::string&) const override {
+        return std::nullopt;
+    }
     [[nodiscard]] std::vector<std::string> allFriendUserIds() const override { return friends; }
-    bool disconnectSocialNetwork(int, std::function<void(LogoutReply)>) override { return false; }
 };
 
 // The HUD as the controllers reach it: the mode the managers gave the recording HUD, and a hub button.
@@ -389,7 +397,7 @@ protected:
         seams.set<backend::seams::IWorkshop>(workshop);
         seams.set<backend::seams::ICraftSlots>(slots);
         seams.set<backend::seams::IT4Scenes>(tiers);
-        seams.set<backend::seams::ISocialNetworks>(social);
+        seams.set<backend::seams::IFriendProfiles>(social);
         islandtest::flyDoobersTo(kingdomQuests);
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(buttonHud.get());
         // The unlock popups the buildings open wait in a paused queue, never staged.

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../../../managers/SocialNetworksDouble.h"
 #include "../PopupArtFixture.h"
 #include "backend/VO/T3SceneVO.h"
 #include "backend/seams/ILeaveAppGate.h"
-#include "backend/seams/ISocialNetworks.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -33,16 +33,6 @@ public:
     std::vector<std::string> asked;
 };
 
-class Networks final : public backend::seams::ISocialNetworks {
-public:
-    [[nodiscard]] bool isSocialInterfaceAuthenticated(int bit) const override { return facebook && bit == 1; }
-    void connectToSocialNetwork(int) override {}
-    platform::EventDispatcher& interfaces() override { return bus; }
-    bool disconnectSocialNetwork(int, std::function<void(LogoutReply)>) override { return false; }
-    bool facebook = false;
-    platform::EventDispatcher bus;
-};
-
 class T3PopupViewTest : public popuptest::PopupArtFixture {
 protected:
     void SetUp() override {
@@ -52,7 +42,7 @@ protected:
         ASSERT_TRUE(serveGeneratedLibrary(vess::datatypes::VessAssetDescriptorEnum::t3Popup()));
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::ILeaveAppGate>(gate);
-        seams.set<backend::seams::ISocialNetworks>(networks);
+        networks = socialtest::SocialNetworksDouble::install();
         r51core::managers::I18nManager::instance().parse(
             "<texts><generic><SHARE_IT>Share it</SHARE_IT><MORE>More</MORE><DAY_LEFT>day left</DAY_LEFT>"
             "</generic><theater><show_title>The show</show_title></theater></texts>");
@@ -75,6 +65,7 @@ protected:
         }
         queue().killAll();
         T3SceneManager::instance().reset();
+        socialtest::SocialNetworksDouble::uninstall();
         PopupArtFixture::TearDown();
     }
     std::shared_ptr<T3PopupView> open() {
@@ -112,7 +103,7 @@ protected:
 
     std::shared_ptr<backend::VO::T3SceneVO> row = std::make_shared<backend::VO::T3SceneVO>();
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
-    std::shared_ptr<Networks> networks = std::make_shared<Networks>();
+    std::shared_ptr<socialtest::SocialNetworksDouble> networks;
     std::shared_ptr<vess::ui::popups::PopupPageHolderView> holder_;
 };
 

@@ -7,8 +7,8 @@
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VessDataManager.h"
+#include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/ISocialNetworks.h"
 #include "backend/seams/IStructureEntity.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/SeamRegistry.h"
@@ -88,7 +88,7 @@ void DavaveIslandGameplayController::upgradeStructure(int targetLevel, const std
     if (baseKey == DAVAVE_SOCIAL) {
         // Until the friends data lists the friends, the building's score is the stand-in's count,
         // so the ids it counted are the ones to name.
-        auto userIds = SeamRegistry::instance().get<backend::seams::ISocialNetworks>().allFriendUserIds();
+        auto userIds = SeamRegistry::instance().get<backend::seams::IFriendProfiles>().allFriendUserIds();
         if (userIds.empty()) {
             userIds = managers::StandInFriendCount::instance().friendUserIds();
         }

@@ -31,7 +31,7 @@ protected:
         vess::fsm::StructuresFSMDescription::instance().initialize();
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IMessageCenter>(hub);
-        seams.set<backend::seams::ISocialNetworks>(social);
+        seams.set<backend::seams::IFriendProfiles>(social);
         seams.set<backend::seams::ITutorialProbe>(tutorial);
     }
     void TearDown() override {
