@@ -18,7 +18,7 @@ void SaveTutorialState::send() {
     const std::int32_t mask = datatypes::TutorialEnum::getTutorialMask(tutorial_.key);
     std::vector<platform::amf::Value> args{platform::amf::Value(static_cast<double>(tutorial_.tutorialType)),
                                            platform::amf::Value(static_cast<double>(mask))};
-    manager.saveSent();
+    startUp_ = manager.saveSent();
     auto self = shared_from_this();
     manager.sender()(
         TutorialManager::MARK_TUTORIAL_COMMAND, [self](const auto&) { self->onSuccess(); },
@@ -27,13 +27,17 @@ void SaveTutorialState::send() {
 
 void SaveTutorialState::onSuccess() {
     auto& manager = TutorialManager::instance();
-    manager.saveAnswered();
+    // The server has the bit even when the answer comes after a soft restart.
+    (void)manager.saveAnswered(startUp_);
     manager.saveTutorialState(datatypes::TutorialEnum::getTutorialMask(tutorial_.key), tutorial_);
 }
 
 void SaveTutorialState::onFailure() {
     auto& manager = TutorialManager::instance();
-    manager.saveAnswered();
+    if (!manager.saveAnswered(startUp_)) {
+        // Refused before a soft restart: the new start-up's fields decide.
+        return;
+    }
     if (failures_++ < TutorialManager::SAVE_RETRIES) {
         send();
         return;

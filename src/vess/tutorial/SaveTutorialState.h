@@ -26,6 +26,7 @@ private:
 
     datatypes::TutorialsVO tutorial_;
     int failures_ = 0;
+    std::uint64_t startUp_ = 0;
 };
 
 } // namespace vess::tutorial

@@ -159,6 +159,8 @@ void TutorialManager::reset() {
     currentAction_.reset();
     runId_ = 0;
     lastRun_ = {};
+    ++startUp_;
+    pendingSaves_ = 0;
     switchedView_.reset();
 }
 

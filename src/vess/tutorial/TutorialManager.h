@@ -212,8 +212,22 @@ private:
     void onCraftButtonClick(platform::Event& event);
     void onHintShown(platform::Event& event);
     void onParsed();
-    void saveSent() { ++pendingSaves_; }
-    void saveAnswered() { --pendingSaves_; }
+    // A save counts as pending from its call to its reply, within one start-up: the calls of an
+    // earlier one were dropped with the data manager's reset and answer nothing.
+    [[nodiscard]] std::uint64_t saveSent() {
+        ++pendingSaves_;
+        return startUp_;
+    }
+    // False for a reply to a call of an earlier start-up.
+    bool saveAnswered(std::uint64_t startUp) {
+        if (startUp != startUp_) {
+            return false;
+        }
+        if (pendingSaves_ > 0) {
+            --pendingSaves_;
+        }
+        return true;
+    }
     void saveFailed(const std::string& key);
 
     [[nodiscard]] Sender sender() const;
@@ -240,6 +254,7 @@ private:
     std::shared_ptr<tutorialActions::TutorialBaseAction> currentAction_;
     TutorialRunRecord lastRun_;
     int pendingSaves_ = 0;
+    std::uint64_t startUp_ = 0;
     bool craftTriggerArmed_ = false;
     bool hintTriggerArmed_ = false;
     bool listeningForSteps_ = false;
