@@ -112,6 +112,7 @@ void TutorialManager::initialize() {
     _tutorialPlayed.clear();
     _currtutorialVO.reset();
     currentAction_.reset();
+    runId_ = 0;
 
     _tutorialXmlParser = std::make_shared<TutorialXmlParser>();
     std::weak_ptr<TutorialXmlParser> parser = _tutorialXmlParser;
@@ -281,8 +282,9 @@ bool TutorialManager::startTutorial(const std::string& key) {
 }
 
 void TutorialManager::endTutorial() {
-    if (!_currtutorialVO) {
-        // Nothing runs: an end from a caller that missed the tutorial's own end.
+    if (!_tutorialPlaying || !_currtutorialVO) {
+        // Nothing runs (it ended, or a soft restart stopped it): an end from a caller that missed
+        // the tutorial's own end.
         return;
     }
     // An end while a step waits (the timed scene's controller ends it early) takes that step's
