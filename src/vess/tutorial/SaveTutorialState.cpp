@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/amf/Value.h"
+#include "platform/core/MainLoop.h"
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/datatypes/TutorialEnum.h"
 
@@ -10,17 +11,16 @@ namespace vess::tutorial {
 
 void SaveTutorialState::start(const datatypes::TutorialsVO& tutorial) {
     std::shared_ptr<SaveTutorialState> save(new SaveTutorialState(tutorial));
+    save->startUp_ = TutorialManager::instance().saveSent();
     save->send();
 }
 
 void SaveTutorialState::send() {
-    auto& manager = TutorialManager::instance();
     const std::int32_t mask = datatypes::TutorialEnum::getTutorialMask(tutorial_.key);
     std::vector<platform::amf::Value> args{platform::amf::Value(static_cast<double>(tutorial_.tutorialType)),
                                            platform::amf::Value(static_cast<double>(mask))};
-    startUp_ = manager.saveSent();
     auto self = shared_from_this();
-    manager.sender()(
+    TutorialManager::instance().sender()(
         TutorialManager::MARK_TUTORIAL_COMMAND, [self](const auto&) { self->onSuccess(); },
         [self](const auto&) { self->onFailure(); }, std::move(args));
 }
@@ -28,20 +28,27 @@ void SaveTutorialState::send() {
 void SaveTutorialState::onSuccess() {
     auto& manager = TutorialManager::instance();
     // The server has the bit even when the answer comes after a soft restart.
-    (void)manager.saveAnswered(startUp_);
+    manager.saveAnswered(startUp_);
     manager.saveTutorialState(datatypes::TutorialEnum::getTutorialMask(tutorial_.key), tutorial_);
 }
 
 void SaveTutorialState::onFailure() {
     auto& manager = TutorialManager::instance();
-    if (!manager.saveAnswered(startUp_)) {
+    if (!manager.isOfThisStartUp(startUp_)) {
         // Refused before a soft restart: the new start-up's fields decide.
         return;
     }
     if (failures_++ < TutorialManager::SAVE_RETRIES) {
-        send();
+        // Still pending. Sent again from the loop's next pass, not from inside the refused call's
+        // reply, which the data manager is still handling.
+        platform::MainLoop::instance().post([self = shared_from_this()] {
+            if (TutorialManager::instance().isOfThisStartUp(self->startUp_)) {
+                self->send();
+            }
+        });
         return;
     }
+    manager.saveAnswered(startUp_);
     manager.saveFailed(tutorial_.key);
 }
 

@@ -212,21 +212,17 @@ private:
     void onCraftButtonClick(platform::Event& event);
     void onHintShown(platform::Event& event);
     void onParsed();
-    // A save counts as pending from its call to its reply, within one start-up: the calls of an
-    // earlier one were dropped with the data manager's reset and answer nothing.
+    // A save counts as pending from its first call to its last reply, within one start-up: the
+    // calls of an earlier one were dropped with the data manager's reset and answer nothing.
     [[nodiscard]] std::uint64_t saveSent() {
         ++pendingSaves_;
         return startUp_;
     }
-    // False for a reply to a call of an earlier start-up.
-    bool saveAnswered(std::uint64_t startUp) {
-        if (startUp != startUp_) {
-            return false;
-        }
-        if (pendingSaves_ > 0) {
+    [[nodiscard]] bool isOfThisStartUp(std::uint64_t startUp) const { return startUp == startUp_; }
+    void saveAnswered(std::uint64_t startUp) {
+        if (isOfThisStartUp(startUp) && pendingSaves_ > 0) {
             --pendingSaves_;
         }
-        return true;
     }
     void saveFailed(const std::string& key);
 

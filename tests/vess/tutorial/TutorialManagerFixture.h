@@ -112,7 +112,11 @@ protected:
         return actions.empty() ? nullptr : actions.back();
     }
     void confirm(std::size_t i) { saves.at(i).onSuccess(nullptr); }
-    void refuse(std::size_t i) { saves.at(i).onFailure(nullptr); }
+    // A refusal; a retry goes out on the loop's next pass.
+    void refuse(std::size_t i) {
+        saves.at(i).onFailure(nullptr);
+        time.advance(0);
+    }
 
     std::vector<SentSave> saves;
     std::vector<std::shared_ptr<HoldAction>> actions;
