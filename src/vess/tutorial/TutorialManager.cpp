@@ -87,7 +87,6 @@ void TutorialManager::forgetProcessState() {
     utils::installTutorialStepRows(stepTable_);
     r51core::managers::GlobalEventManager::instance().removeEventListener(
         events::CraftButtonClickEvent::CRAFT_BUTTON_CLICK, this, &TutorialManager::onCraftButtonClick);
-    craftTriggerArmed_ = false;
 }
 
 // --- life cycle and progress
@@ -128,11 +127,9 @@ void TutorialManager::initialize() {
         // Registered by identity, so a second arming is the same registration.
         global.addEventListener(events::CraftButtonClickEvent::CRAFT_BUTTON_CLICK, this,
                                 &TutorialManager::onCraftButtonClick);
-        craftTriggerArmed_ = true;
     }
     if (!isTutorialPlayed(std::string(TutorialEnum::ACTIVATE_HINT_ARROW))) {
         addEventListener(hintShownType(), this, &TutorialManager::onHintShown);
-        hintTriggerArmed_ = true;
     }
     deviceWord_ = r51core::managers::DeviceConfigManager::instance().getDeviceTypeBI();
 }
@@ -153,9 +150,7 @@ void TutorialManager::reset() {
     _numberOfStepsRemaining = 0;
     _countOfSteps = 0;
     removeEventListener(stepCompletedType(), this, &TutorialManager::onStepCompleted);
-    listeningForSteps_ = false;
     removeEventListener(hintShownType(), this, &TutorialManager::onHintShown);
-    hintTriggerArmed_ = false;
     // Every action of the run heard the reset; whatever end one still sends belongs to no run.
     currentAction_.reset();
     runId_ = 0;
@@ -261,7 +256,6 @@ bool TutorialManager::startTutorial(const std::string& key) {
         return false;
     }
     addEventListener(stepCompletedType(), this, &TutorialManager::onStepCompleted);
-    listeningForSteps_ = true;
     if (key == NUF_START_KEY) {
         trackStepWithPlatform("nuf_start", "0.5-nufstart");
         _tutorialScenePlayed = false;
@@ -315,7 +309,6 @@ void TutorialManager::endTutorial() {
 void TutorialManager::leaveTutorialMode() {
     _tutorialPlaying = false;
     removeEventListener(stepCompletedType(), this, &TutorialManager::onStepCompleted);
-    listeningForSteps_ = false;
     _currtutorialVO.reset();
     _numberOfStepsCompleted = 0;
     _numberOfStepsRemaining = 0;
@@ -422,13 +415,11 @@ void TutorialManager::onCraftButtonClick(platform::Event& event) {
     // Disarmed whether or not the launch happens: a craft during another tutorial loses it.
     r51core::managers::GlobalEventManager::instance().removeEventListener(
         events::CraftButtonClickEvent::CRAFT_BUTTON_CLICK, this, &TutorialManager::onCraftButtonClick);
-    craftTriggerArmed_ = false;
     tryLaunchingTutorial(std::string(TutorialEnum::OSTREL_CART_CRAFT_TUTORIAL));
 }
 
 void TutorialManager::onHintShown(platform::Event& /*event*/) {
     removeEventListener(hintShownType(), this, &TutorialManager::onHintShown);
-    hintTriggerArmed_ = false;
     if (!_tutorailData) {
         fetchTable();
     }

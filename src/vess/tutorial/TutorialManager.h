@@ -251,9 +251,6 @@ private:
     TutorialRunRecord lastRun_;
     int pendingSaves_ = 0;
     std::uint64_t startUp_ = 0;
-    bool craftTriggerArmed_ = false;
-    bool hintTriggerArmed_ = false;
-    bool listeningForSteps_ = false;
     utils::TutorialStepTable stepTable_;
     Sender sender_;
     HintPopupMaker hintPopupMaker_;

@@ -21,15 +21,6 @@ const TutorialStepTable::Factory* TutorialStepTable::find(const std::string& typ
     return it == rows_.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> TutorialStepTable::types() const {
-    std::vector<std::string> out;
-    out.reserve(rows_.size());
-    for (const auto& [type, factory] : rows_) {
-        out.push_back(type);
-    }
-    return out;
-}
-
 void TutorialStepTable::completeAtOnce() {
     TutorialManager::instance().dispatchEvent(
         events::TutorialEvent(std::string(events::TutorialEvent::STEP_COMPLETED)));

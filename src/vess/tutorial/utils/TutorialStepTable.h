@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "vess/tutorial/datatypes/StepsVO.h"
 
@@ -21,12 +20,10 @@ public:
 
     // A later row for the same type replaces the earlier.
     void add(const std::string& type, Factory factory);
-    void remove(const std::string& type) { rows_.erase(type); }
     void clear() { rows_.clear(); }
     [[nodiscard]] bool contains(const std::string& type) const { return rows_.count(type) != 0; }
     // Null when the type has no row.
     [[nodiscard]] const Factory* find(const std::string& type) const;
-    [[nodiscard]] std::vector<std::string> types() const;
 
     // A plain "step_completed" on the tutorial bus: the current step is over.
     static void completeAtOnce();
