@@ -10,6 +10,7 @@
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/tutorial/datatypes/TutorialXMLTagsEnum.h"
+#include "vess/viz/VIZManager.h"
 
 namespace vess::tutorial {
 
@@ -91,6 +92,7 @@ void TutorialXmlParser::onLoaded() {
         // table is ready, so no tutorial starts on a half-read file's promise.
         lastError_ = e.message();
         platform::trace("TutorialXmlParser: " + lastError_);
+        viz::VIZManager::instance().logError(1, &e, lastError_);
         return;
     }
     if (onComplete_) {
@@ -102,6 +104,8 @@ void TutorialXmlParser::onLoaded() {
 void TutorialXmlParser::onLoadFailed() {
     lastError_ = LOAD_FAILURE_MESSAGE;
     platform::trace(std::string("TutorialXmlParser: ") + LOAD_FAILURE_MESSAGE);
+    const platform::Error error(LOAD_FAILURE_MESSAGE);
+    viz::VIZManager::instance().logError(1, &error, LOAD_FAILURE_MESSAGE);
 }
 
 void TutorialXmlParser::parse(const platform::XmlNode& root) {

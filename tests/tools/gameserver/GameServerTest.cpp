@@ -42,6 +42,7 @@ TEST_F(GameServerConfig, carriesEveryKeyAStartNeedsWithTheRightTypes) {
                                                {"appPlatform", T::string},
                                                {"bi_app_tag", T::string},
                                                {"tutorialNewUser", T::string},
+                                               {"tutorialInteractive", T::string},
                                                {"pingFrequency", T::number_integer},
                                                {"userId", T::number_integer},
                                                {"socialNetworkUserId", T::string}}) {
@@ -99,7 +100,9 @@ TEST_F(GameServerConfig, givesNewPlayersTheTutorialWhenAskedTo) {
     gameserver::ServerOptions opt;
     opt.newPlayersReturning = false;
     restartServer(opt);
-    EXPECT_EQ(Launch(port_, "dev-newbie").config["tutorialNewUser"], "0");
+    Launch newbie(port_, "dev-newbie");
+    EXPECT_EQ(newbie.config["tutorialNewUser"], "1");
+    EXPECT_EQ(newbie.config["tutorialInteractive"], "0");
 }
 
 // ---- meta data ---------------------------------------------------------------------------------

@@ -249,7 +249,12 @@ struct GameServer::Impl {
             if (!p) {
                 NewPlayerSeed seed = content.seed();
                 seed.stats.last_energy_regen_timestamp = static_cast<double>(nowWhole());
-                seed.tutorial_new_user = opt.newPlayersReturning ? 6 : 0;
+                // A new player owes the first tutorial (its field holds only bit 1) and every
+                // feature tutorial.
+                if (!opt.newPlayersReturning) {
+                    seed.tutorial_new_user = 1;
+                    seed.tutorial_interactive = 0;
+                }
                 p = store.createPlayer(device, seed, nowWhole());
             }
             // Another account only by an id this device registered or was offered and chose: a
@@ -294,7 +299,7 @@ struct GameServer::Impl {
             cfg["appPlatform"] = "desktop";
             cfg["bi_app_tag"] = "";
             cfg["tutorialNewUser"] = std::to_string(p->tutorial_new_user);
-            cfg["tutorialInteractive"] = p->tutorial_interactive;
+            cfg["tutorialInteractive"] = std::to_string(p->tutorial_interactive);
             cfg["pingFrequency"] = 120000;
             cfg["userId"] = p->user_id;
             cfg["socialNetworkUserId"] = std::to_string(p->user_id);
@@ -775,7 +780,6 @@ struct GameServer::Impl {
         } else {
             NewPlayerSeed seed = content.seed();
             seed.stats.last_energy_regen_timestamp = static_cast<double>(nowWhole());
-            seed.tutorial_new_user = 6;
             p = store.createPlayer("control-holder-" + std::to_string(++claimedAccounts), seed, nowWhole());
         }
         if (!p) {
@@ -1212,6 +1216,35 @@ struct GameServer::Impl {
             throw CallError{ERR_BAD_ARGUMENTS,
                             "bad arguments for user.setLocale: one of the ten game locales"};
         store.setAppLocale(ctx.player.user_id, a[0].asString());
+    }
+
+    // "user.markTutorial" (type, mask): a finished tutorial's bit, ORed into the new-user field for
+    // type 1 and into the interactive field for any other type. The client sends the mask as a
+    // signed 32-bit number (bit 31 as -2147483648, no mask as 0); the fields keep their 32 bits as an
+    // unsigned number, so any whole number is taken modulo 2^32 as the client's own rule reads it.
+    void markTutorial(CallContext& ctx, const std::vector<Value>& a) {
+        auto whole = [](const Value& v) {
+            return v.isNumber() && std::isfinite(v.asNumber()) && v.asNumber() == std::trunc(v.asNumber());
+        };
+        if (a.size() != 2 || !whole(a[0]) || !whole(a[1]))
+            throw CallError{
+                ERR_BAD_ARGUMENTS,
+                "bad arguments for user.markTutorial: the tutorial type and the mask, two whole numbers"};
+        constexpr double kTwo32 = 4294967296.0;
+        double wrapped = std::fmod(a[1].asNumber(), kTwo32);
+        if (wrapped < 0)
+            wrapped += kTwo32;
+        const auto mask = static_cast<std::int64_t>(wrapped);
+        std::int64_t newUser = ctx.player.tutorial_new_user;
+        std::int64_t interactive = ctx.player.tutorial_interactive;
+        if (a[0].asNumber() == 1)
+            newUser = (newUser | mask) & 0xFFFFFFFF;
+        else
+            interactive = (interactive | mask) & 0xFFFFFFFF;
+        store.setTutorialFields(ctx.player.user_id, newUser, interactive);
+        // A second save in the same batch ORs into the first one's result.
+        ctx.player.tutorial_new_user = newUser;
+        ctx.player.tutorial_interactive = interactive;
     }
 
     // ---- scenes -------------------------------------------------------------------------------
@@ -2082,6 +2115,8 @@ struct GameServer::Impl {
         } else if (saveProfileSwitch(ctx, cmd, a)) {
         } else if (cmd == "user.setLocale") {
             saveLocale(ctx, a);
+        } else if (cmd == "user.markTutorial") {
+            markTutorial(ctx, a);
         } else if (accountCall(ctx, payload, cmd, a)) {
         } else if (cmd == "scene.start" || cmd == "scene.startSocial" ||
                    cmd == "scene.startSocialWithRealCash") {

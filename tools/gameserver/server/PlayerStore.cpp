@@ -254,8 +254,13 @@ Player PlayerStore::createPlayer(const std::string& deviceId, const NewPlayerSee
     transaction([&] {
         {
             Stmt s(db_, "INSERT INTO players(device_id, play_id, create_timestamp, last_login_date, "
-                        "tutorial_new_user) VALUES(?, '', ?, ?, ?)");
-            s.bind(1, deviceId).bind(2, now).bind(3, now).bind(4, seed.tutorial_new_user).run();
+                        "tutorial_new_user, tutorial_interactive) VALUES(?, '', ?, ?, ?, ?)");
+            s.bind(1, deviceId)
+                .bind(2, now)
+                .bind(3, now)
+                .bind(4, seed.tutorial_new_user)
+                .bind(5, seed.tutorial_interactive)
+                .run();
             uid = sqlite3_last_insert_rowid(db_);
         }
         {
@@ -323,6 +328,11 @@ void PlayerStore::setProfileSwitch(std::int64_t userId, const std::string& colum
         throw StoreError("not a profile switch: " + column);
     Stmt s(db_, sql);
     s.bind(1, on != 0 ? 1 : 0).bind(2, userId).run();
+}
+
+void PlayerStore::setTutorialFields(std::int64_t userId, std::int64_t newUser, std::int64_t interactive) {
+    Stmt s(db_, "UPDATE players SET tutorial_new_user = ?, tutorial_interactive = ? WHERE user_id = ?");
+    s.bind(1, newUser).bind(2, interactive).bind(3, userId).run();
 }
 
 void PlayerStore::setAppLocale(std::int64_t userId, const std::string& locale) {
@@ -527,7 +537,8 @@ bool PlayerStore::theaterTileUsed(std::int64_t userId, const std::string& sceneK
     return s.step();
 }
 
-bool PlayerStore::markTheaterTileUsed(std::int64_t userId, const std::string& sceneKey, const std::string& tile) {
+bool PlayerStore::markTheaterTileUsed(std::int64_t userId, const std::string& sceneKey,
+                                      const std::string& tile) {
     Stmt s(db_, "INSERT OR IGNORE INTO theater_tiles(user_id, scene_key, tile) VALUES(?, ?, ?)");
     s.bind(1, userId).bind(2, sceneKey).bind(3, tile).run();
     return sqlite3_changes(db_) > 0;

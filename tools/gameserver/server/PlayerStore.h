@@ -117,7 +117,10 @@ struct NewPlayerSeed {
     std::vector<std::string> scenes;
     std::vector<QuestState> quests;
     int crafting_slots = 2;
+    // The two tutorial bitfields, each its 32 bits as an unsigned number: a returning player has
+    // played the first tutorial (bits 2 and 4) and every feature tutorial.
     std::int64_t tutorial_new_user = 6;
+    std::int64_t tutorial_interactive = 4294967295;
 };
 
 class PlayerStore {
@@ -141,6 +144,7 @@ public:
     // column is a StoreError.
     void setProfileSwitch(std::int64_t userId, const std::string& column, int on);
     void setAppLocale(std::int64_t userId, const std::string& locale);
+    void setTutorialFields(std::int64_t userId, std::int64_t newUser, std::int64_t interactive);
     void setPlayId(std::int64_t userId, const std::string& playId);
     [[nodiscard]] std::optional<Player> findByPlayId(const std::string& playId);
 
@@ -170,7 +174,8 @@ public:
     // Inserts or replaces the player's slot of `slot.city_id` and `slot.slot_id`.
     void setCraftingSlot(std::int64_t userId, const CraftingSlot& slot);
     // The theatre tiles a player has used, by scene key and tile ("sharebtn", "morebtn").
-    [[nodiscard]] bool theaterTileUsed(std::int64_t userId, const std::string& sceneKey, const std::string& tile);
+    [[nodiscard]] bool theaterTileUsed(std::int64_t userId, const std::string& sceneKey,
+                                       const std::string& tile);
     // True when this call marked it: false when it was marked already.
     bool markTheaterTileUsed(std::int64_t userId, const std::string& sceneKey, const std::string& tile);
 

@@ -19,6 +19,7 @@ void TutorialBaseAction::begin() {
     TutorialManager::instance().addEventListener(resetType(), shared_from_this(),
                                                  &TutorialBaseAction::onResetEvent);
     listening_ = true;
+    run_ = TutorialManager::instance().stepActionBegan(shared_from_this());
     startStep();
 }
 
@@ -26,7 +27,11 @@ void TutorialBaseAction::endStep(platform::Event* event) {
     // Dropping the reset registration may drop the last hold on this action.
     auto self = shared_from_this();
     onReset(event);
-    TutorialManager::instance().dispatchEvent(events::TutorialEvent::stepCompleted(stepNum));
+    auto& manager = TutorialManager::instance();
+    if (run_ != 0 && !manager.isCurrentRun(run_)) {
+        return;
+    }
+    manager.dispatchEvent(events::TutorialEvent::stepCompleted(stepNum));
 }
 
 void TutorialBaseAction::onReset(platform::Event* /*event*/) {

@@ -33,6 +33,10 @@ public:
 
     [[nodiscard]] const datatypes::StepsVO& step() const { return _stepsVO; }
 
+    // Takes the action down from outside, as "reset_tutorials" does: the runner's early end of a
+    // tutorial whose step still waits.
+    void resetAction() { onReset(nullptr); }
+
 protected:
     explicit TutorialBaseAction(datatypes::StepsVO step) : _stepsVO(std::move(step)) {}
 
@@ -51,6 +55,9 @@ private:
     void onResetEvent(platform::Event& event) { onReset(&event); }
 
     bool listening_ = false;
+    // The tutorial run whose step this action is (0: made outside the step runner). An end after
+    // that run is over completes nothing.
+    std::uint64_t run_ = 0;
 };
 
 } // namespace vess::tutorial::tutorialActions
