@@ -244,6 +244,8 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
         return faces;
     };
     ASSERT_TRUE(stepUntil([&] { return piles() == 5; })) << "every face has its picture";
+    // The HUD's quest icons have flown in.
+    ASSERT_TRUE(stepUntil([] { return questColumnIdle(); }));
     stepFor(500);
     // The badges bob: each starts again from its rest, so the picture holds them there.
     for (const auto& badge : badges()) {
