@@ -163,11 +163,12 @@ NodePtr solidGrid(int rows, int columns, int size) {
     return g;
 }
 
-// An island: its ground picture (KINGDOM_ISLAND_WIDTH x KINGDOM_ISLAND_HEIGHT, 320 x 256; the hub's
-// larger at its art scale `s`, see kingdomIslandHeight) with the three surfaces the world engine reads, side
-// by side over its whole height: grass over the first 96 x s, ground (dirt) over the next 128 x s, water over
-// the rest, in cells of 8 x s; and the name place "island_name", an empty node at the bottom middle (nothing
-// to draw, and no "center_point": the kingdom view shows no name).
+// An island: its ground picture (KINGDOM_ISLAND_WIDTH x KINGDOM_ISLAND_HEIGHT, 320 x 256; the
+// hub's larger at its art scale `s`, see kingdomIslandHeight) with the three surfaces the world
+// engine reads, side by side over its whole height: grass over the first 96 x s, ground (dirt) over
+// the next 128 x s, water over the rest, in cells of 8 x s; and the name place "island_name", an
+// empty node at the bottom middle (nothing to draw, and no "center_point": the kingdom view shows
+// no name).
 void islandBundle(const fs::path& folder, const std::string& kingdom, int s) {
     const std::string master = kingdom + "_ground";
     const int W = KINGDOM_ISLAND_WIDTH * s, H = kingdomIslandHeight(s);

@@ -24,11 +24,11 @@ namespace contentgen {
 // - ".../<base>/<key>_lights/web/1x" for levels 1 to 4: one 32 x 32 "glow" at (16, 16).
 // - hub buildings (the first kingdom's): ".../<key>_1/web/1x" (the body alone, no markers) and
 //   ".../<key>_1/web/thumb_1x" (a 32 x 32 body).
-// Every size and position above is multiplied by the island's art scale (kingdomArtScale below: the
-// hub's buildings are four times larger). Every position (parts, markers, focus area, profile,
-// glow) is moved by the building's place on its island (kingdomSlotX/kingdomSlotY below for its index on the
-// island; the alternate world-map look by worldSlotX/worldSlotY of BundleWriter.h), since nothing else places
-// a building in the kingdom view.
+// Every size and position above is multiplied by the island's art scale (kingdomArtScale below:
+// the hub's buildings are four times larger). Every position (parts, markers, focus area, profile,
+// glow) is moved by the building's place on its island (kingdomSlotX/kingdomSlotY below for its
+// index on the island; the alternate world-map look by worldSlotX/worldSlotY of BundleWriter.h),
+// since nothing else places a building in the kingdom view.
 inline const std::vector<int> INK_MARKERS_124 = {1, 2, 4};
 // Where smoke marker n stands from the building's place: 12 apart, five to a row from (8, 8), so
 // that even twenty puffs cover the 64 x 64 body and none strays over a neighbour.
