@@ -163,18 +163,19 @@ NodePtr solidGrid(int rows, int columns, int size) {
     return g;
 }
 
-// An island: its ground picture (KINGDOM_ISLAND_WIDTH x KINGDOM_ISLAND_HEIGHT, 320 x 256) with the
-// three surfaces the world engine reads, side by side over its whole height: grass over x 0 to 96,
-// ground (dirt) over 96 to 224, water over 224 to 320, in cells of 8; and the name place
-// "island_name", an empty node at the bottom middle (nothing to draw, and no "center_point": the
-// kingdom view shows no name).
-void islandBundle(const fs::path& folder, const std::string& kingdom) {
+// An island: its ground picture (KINGDOM_ISLAND_WIDTH x KINGDOM_ISLAND_HEIGHT, 320 x 256; the
+// hub's larger at its art scale `s`, see kingdomIslandHeight) with the three surfaces the world
+// engine reads, side by side over its whole height: grass over the first 96 x s, ground (dirt) over
+// the next 128 x s, water over the rest, in cells of 8 x s; and the name place "island_name", an
+// empty node at the bottom middle (nothing to draw, and no "center_point": the kingdom view shows
+// no name).
+void islandBundle(const fs::path& folder, const std::string& kingdom, int s) {
     const std::string master = kingdom + "_ground";
-    constexpr int W = KINGDOM_ISLAND_WIDTH, H = KINGDOM_ISLAND_HEIGHT;
+    const int W = KINGDOM_ISLAND_WIDTH * s, H = kingdomIslandHeight(s);
     Image art = drawPlaceholder(master, W, H);
     auto root = node(NODE, kingdom);
     auto namePlace = node(NODE, "island_name");
-    namePlace->set("_transformMatrix", matrix(W / 2.0, H - 16));
+    namePlace->set("_transformMatrix", matrix(W / 2.0, H - 16.0 * s));
     children(root) = {imageNode("ground", master, 0, 0), namePlace};
     auto collisions = dictionary();
     struct Band {
@@ -184,9 +185,9 @@ void islandBundle(const fs::path& folder, const std::string& kingdom) {
     for (const Band& b : {Band{"collision_grass", 0, 12}, Band{"collision_ground", 96, 16},
                           Band{"collision_water", 224, 12}}) {
         auto shape = object(SHAPE);
-        shape->set("_contourStartX", number(b.x));
+        shape->set("_contourStartX", number(b.x * s));
         shape->set("_contourStartY", number(0));
-        shape->set("_contourData", solidGrid(H / 8, b.columns, 8));
+        shape->set("_contourData", solidGrid(H / (8 * s), b.columns, 8 * s));
         collisions->set(b.surface, shape);
     }
     root->set("_collisionData", collisions);
@@ -589,7 +590,7 @@ void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
     std::size_t buildingIndex = 0;
     for (std::size_t ki = 0; ki < kingdoms.size(); ++ki) {
         const auto& k = kingdoms[ki];
-        islandBundle(assets / "islands" / k / "web/1x", k);
+        islandBundle(assets / "islands" / k / "web/1x", k, kingdomArtScale(ki));
         islandThumbBundle(assets / "islands" / k / "web/thumb_1x", k, ki);
         islandAnimationBundle(assets / "animations" / k / "web/1x", k);
         auto it = buildings.find(k);

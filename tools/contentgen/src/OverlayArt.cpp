@@ -129,13 +129,15 @@ void writeOverlayArt(const fs::path& out) {
     saveSymbols(
         symbols / "overlays_1/web/1x", "overlays_1_art",
         {{"info_badge", 56, 56, 0x3070D0FFu},
-         {"badge_bg", 100, 100, 0xF0E0B0FFu},
+         // The hub badges hold a 220-unit picture 21 units in from the left and 20 from the top.
+         {"badge_bg", 262, 260, 0xF0E0B0FFu},
          {"trade_upgrade", 72, 72, 0x50A050FFu},
          {"trade_icon", 32, 32, 0xD03030FFu},
          {"craft_progress", 64, 64, 0xD0A040FFu},
          {"craft_complete", 64, 64, 0x40C040FFu},
-         {"face_frame", 64, 64, 0xFFFFFFFFu},
-         {"face_holder", 56, 56, 0x808080FFu},
+         // Faces that read beside the 262-unit badge; the stack steps 18 units a face, so they overlap.
+         {"face_frame", 112, 112, 0xFFFFFFFFu},
+         {"face_holder", 104, 104, 0x808080FFu},
          {"lock_small", 40, 48, 0xC0A030FFu},
          {"lock_big", 75, 100, 0xC0A030FFu},
          // The scene location marker, its tier-4 icon holder, the island quest frame and the scene

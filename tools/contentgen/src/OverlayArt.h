@@ -8,8 +8,8 @@
 namespace contentgen {
 
 // Below `out`/catalog/assets/symbols/: "overlays_1" with "infoOverlay" (56 x 56), "overlayBG"
-// (100 x 100), "TradeOverlay" (its "upgrade" and "notification_icon"), "crafterOverlay" (its
-// "progress" and "complete"), "facePileHolder" (64 x 64 with its "holder") and the lock clips
+// (262 x 260), "TradeOverlay" (its "upgrade" and "notification_icon"), "crafterOverlay" (its
+// "progress" and "complete"), "facePileHolder" (112 x 112 with its "holder") and the lock clips
 // "LockSmall" and "LockBig" (frame labels "unlock", "laugh" and "shake"); "zeppelin" with its symbol.
 void writeOverlayArt(const std::filesystem::path& out);
 // The HUD's texts of the location buttons and of the web options' tooltips.

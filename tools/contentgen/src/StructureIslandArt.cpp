@@ -118,39 +118,43 @@ Texture texture(const std::string& name, int w, int h) {
     return {name, zlib(container(drawPlaceholder(name, w, h)))};
 }
 
-// The kingdom look of one building level (see the header), every part moved by (dx, dy) to the
-// building's place on its island: the renderer stands at the island's origin, and the smoke takes
-// its place from the markers' own positions.
+// The kingdom look of one building level (see the header), drawn `s` times the common size, every
+// part moved by (dx, dy) to the building's place on its island: the renderer stands at the island's
+// origin, and the smoke takes its place from the markers' own positions.
 void structureFullBundle(const fs::path& folder, const std::string& base, const std::string& key,
-                         const std::vector<int>& markers, bool focusArea, double dx, double dy) {
+                         const std::vector<int>& markers, bool focusArea, double dx, double dy, int s) {
     const std::string master = key + "_full";
     const std::string bodyKey = key + "_full_body";
     const std::string flagKey = key + "_full_flag";
+    const int body = 64 * s, flag = 16 * s;
     auto root = node(NODE, key);
     auto& kids = children(root);
     kids = {imageNode("body", bodyKey, dx, dy),
             frameClip("smoke", imageNode("puff", flagKey, 0, 0), 4, 12, {{"idle", 0}, {"click", 2}}),
             frameClip("flag", imageNode("cloth", flagKey, 0, 0), 4, 12, {{"idle", 0}, {"click", 2}})};
-    setMember(kids[1], "_transformMatrix", matrix(dx + 8, dy - 8));
-    setMember(kids[2], "_transformMatrix", matrix(dx + 70, dy));
+    setMember(kids[1], "_transformMatrix", matrix(dx + 8.0 * s, dy - 8.0 * s));
+    setMember(kids[2], "_transformMatrix", matrix(dx + 70.0 * s, dy));
     for (int n : markers)
-        kids.push_back(emptyNode("ink_" + std::to_string(n), dx + inkMarkerX(n), dy + inkMarkerY(n)));
+        kids.push_back(emptyNode("ink_" + std::to_string(n), dx + inkMarkerX(n) * s, dy + inkMarkerY(n) * s));
     if (focusArea)
-        kids.push_back(imageNode("upgrade_location", bodyKey, dx - 100, dy - 60, 400.0 / 64, 200.0 / 64));
+        kids.push_back(
+            imageNode("upgrade_location", bodyKey, dx - 100.0 * s, dy - 60.0 * s, 400.0 / 64, 200.0 / 64));
+    // The same 8 x 8 cells as the common size, each cell `s` times larger.
     auto shape = object(SHAPE);
     shape->set("_contourStartX", number(dx));
     shape->set("_contourStartY", number(dy));
-    shape->set("_contourData", ellipseGrid(8, 8, 8));
+    shape->set("_contourData", ellipseGrid(8, 8, 8 * s));
     auto collisions = dictionary();
     collisions->set("collision_" + base, shape);
     root->set("_collisionData", collisions);
     root->set("isDescandentAnimating", boolean(true));
     auto contours = dictionary();
-    contours->set(bodyKey, ellipseGrid(8, 8, 8));
-    contours->set(flagKey, ellipseGrid(2, 2, 8));
-    saveBundle(folder,
-               meta(root, {imageRecord(bodyKey, master, 64, 64), imageRecord(flagKey, master, 16, 16, 64, 0)},
-                    contours, {texture(master, 80, 64)}));
+    contours->set(bodyKey, ellipseGrid(8, 8, 8 * s));
+    contours->set(flagKey, ellipseGrid(2, 2, 8 * s));
+    saveBundle(folder, meta(root,
+                            {imageRecord(bodyKey, master, body, body),
+                             imageRecord(flagKey, master, flag, flag, body, 0)},
+                            contours, {texture(master, body + flag, body)}));
 }
 
 // One picture of `w` x `h` at (x, y) under the root `name`.
@@ -258,11 +262,12 @@ double inkMarkerY(int n) {
     return 8 + 12.0 * ((n - 1) / 5);
 }
 
-double kingdomSlotX(std::size_t slot) {
-    return static_cast<double>(slot % 3) * 112;
+double kingdomSlotX(std::size_t slot, int scale) {
+    return static_cast<double>(slot % 3) * 112 * scale;
 }
-double kingdomSlotY(std::size_t slot) {
-    return static_cast<double>(slot / 3) * 88;
+double kingdomSlotY(std::size_t slot, int scale) {
+    const double top = scale == 1 ? 0 : HUB_TOP_MARGIN * scale;
+    return top + static_cast<double>(slot / 3) * 88 * scale;
 }
 
 void writeStructureIslandArt(const fs::path& out, const std::vector<std::string>& islands,
@@ -271,6 +276,7 @@ void writeStructureIslandArt(const fs::path& out, const std::vector<std::string>
     std::size_t b = 0;
     for (std::size_t ki = 0; ki < islands.size(); ++ki) {
         const bool hub = ki == 0;
+        const int s = kingdomArtScale(ki);
         const auto& k = islands[ki];
         save(assets / "island_thumbs" / k / "thumb.jxr", encodePng(drawPlaceholder(k + "_thumb", 128, 96)));
         auto it = buildings.find(k);
@@ -278,7 +284,7 @@ void writeStructureIslandArt(const fs::path& out, const std::vector<std::string>
             continue;
         for (std::size_t slot = 0; slot < it->second.size(); ++slot) {
             const auto& base = it->second[slot];
-            const double dx = kingdomSlotX(slot), dy = kingdomSlotY(slot);
+            const double dx = kingdomSlotX(slot, s), dy = kingdomSlotY(slot, s);
             std::vector<int> markers;
             if (b % 3 == 0)
                 markers = INK_MARKERS_124;
@@ -293,12 +299,13 @@ void writeStructureIslandArt(const fs::path& out, const std::vector<std::string>
                     levelMarkers = markers;
                 else if (level == 1 && b % 3 == 0)
                     levelMarkers = {1, 2};
-                structureFullBundle(folder / key / "web/1x", base, key, levelMarkers, level >= 1, dx, dy);
+                structureFullBundle(folder / key / "web/1x", base, key, levelMarkers, level >= 1, dx, dy, s);
                 if (level >= 1)
-                    pictureBundle(folder / (key + "_lights") / "web/1x", key + "_lights", "glow", 32, 32,
-                                  dx + 16, dy + 16);
+                    pictureBundle(folder / (key + "_lights") / "web/1x", key + "_lights", "glow", 32 * s,
+                                  32 * s, dx + 16.0 * s, dy + 16.0 * s);
                 if (hub) {
-                    pictureBundle(folder / (key + "_1") / "web/1x", key + "_1", "body", 64, 64, dx, dy);
+                    pictureBundle(folder / (key + "_1") / "web/1x", key + "_1", "body", 64 * s, 64 * s, dx,
+                                  dy);
                     pictureBundle(folder / (key + "_1") / "web/thumb_1x", key + "_1_thumb", "body", 32, 32,
                                   worldSlotX(slot), worldSlotY(slot));
                 }

@@ -24,10 +24,11 @@ namespace contentgen {
 // - ".../<base>/<key>_lights/web/1x" for levels 1 to 4: one 32 x 32 "glow" at (16, 16).
 // - hub buildings (the first kingdom's): ".../<key>_1/web/1x" (the body alone, no markers) and
 //   ".../<key>_1/web/thumb_1x" (a 32 x 32 body).
-// Every position above (parts, markers, focus area, profile, glow) is moved by the building's place
-// on its island (kingdomSlotX/kingdomSlotY below for its index on the island; the alternate
-// world-map look by worldSlotX/worldSlotY of BundleWriter.h), since nothing else places a
-// building in the kingdom view.
+// Every size and position above is multiplied by the island's art scale (kingdomArtScale below:
+// the hub's buildings are four times larger). Every position (parts, markers, focus area, profile,
+// glow) is moved by the building's place on its island (kingdomSlotX/kingdomSlotY below for its
+// index on the island; the alternate world-map look by worldSlotX/worldSlotY of BundleWriter.h),
+// since nothing else places a building in the kingdom view.
 inline const std::vector<int> INK_MARKERS_124 = {1, 2, 4};
 // Where smoke marker n stands from the building's place: 12 apart, five to a row from (8, 8), so
 // that even twenty puffs cover the 64 x 64 body and none strays over a neighbour.
@@ -40,8 +41,25 @@ double inkMarkerY(int n);
 // stand apart on the ground.
 inline constexpr int KINGDOM_ISLAND_WIDTH = 320;
 inline constexpr int KINGDOM_ISLAND_HEIGHT = 256;
-double kingdomSlotX(std::size_t slot);
-double kingdomSlotY(std::size_t slot);
+// The hub's kingdom art (ground, buildings, their parts, places, markers, profiles and grids) is
+// drawn this many times larger: the hub's badges and faces have fixed sizes in map units (a
+// 220-unit picture on a 262 x 260 badge, faces 280 units above it), which fit only buildings of
+// about 256 units. Its ground is also HUB_TOP_MARGIN (times the scale) taller, above its first row
+// of buildings, so that the badges and faces of that row stand on the island. The hub's record
+// declares the larger island, so the view fits it to the screen like any kingdom; its world-map
+// look keeps the common size.
+inline constexpr int HUB_ART_SCALE = 4;
+inline constexpr int HUB_TOP_MARGIN = 128;
+// The scale of the `islandIndex`-th island's kingdom art (the hub comes first).
+[[nodiscard]] constexpr int kingdomArtScale(std::size_t islandIndex) {
+    return islandIndex == 0 ? HUB_ART_SCALE : 1;
+}
+// The kingdom ground's height at an art scale (only the hub's is larger, and taller by its margin).
+[[nodiscard]] constexpr int kingdomIslandHeight(int scale) {
+    return scale == 1 ? KINGDOM_ISLAND_HEIGHT : (KINGDOM_ISLAND_HEIGHT + HUB_TOP_MARGIN) * scale;
+}
+double kingdomSlotX(std::size_t slot, int scale = 1);
+double kingdomSlotY(std::size_t slot, int scale = 1);
 void writeStructureIslandArt(const std::filesystem::path& out, const std::vector<std::string>& islands,
                              const std::map<std::string, std::vector<std::string>>& buildings);
 

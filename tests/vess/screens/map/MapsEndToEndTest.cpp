@@ -55,6 +55,7 @@
 #include "vess/entities/entityTypes/islands/IslandNameRenderer.h"
 #include "vess/entities/entityTypes/islands/IslandRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureEntity.h"
+#include "vess/fsm/structures/gameplaycontrollers/BaseGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/NormalStructureGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/ResearchGameplayController.h"
 #include "vess/fsm/structures/gameplaycontrollers/impls/friends/SocialMeterGameplayController.h"
@@ -76,6 +77,8 @@
 #include "vess/ui/popups/T1UnlockPopup.h"
 #include "vess/ui/popups/T2UnlockPopup.h"
 #include "vess/ui/popups/UnlockPopupQueue.h"
+#include "vess/ui/stage3Doverlays/worldobjects/FacepileComponentBatch.h"
+#include "vess/ui/stage3Doverlays/worldobjects/Stage3DDavaveBuildingOverlay.h"
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 
@@ -83,9 +86,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using vess::entities::entityTypes::islands::IslandRenderer;
+using vess::fsm::gameplaycontrollers::BaseGameplayController;
 using vess::managers::islands::UserIslandManager;
 using vess::screens::map::IslandMap;
 using vess::screens::map::WorldMap;
+using vess::ui::stage3Doverlays::worldobjects::Stage3DDavaveBuildingOverlay;
 
 // The HUD's quest column flies its icons out before a switch and in after it, while the player has
 // quests where they leave or arrive; the clouds come once it is done.
@@ -206,6 +211,49 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
     vess::managers::DavaveIslandManager::instance().hideAllOverlays();
     matchesGolden("hub_island.png");
     vess::managers::DavaveIslandManager::instance().showAllOverlays();
+
+    // The badges with the faces of the friends who helped, as the friends' data will hand them
+    // (the generated friends' pictures on the catalogue): three over the social building, two over
+    // the theatre. The badges and faces stand over their buildings, on screen.
+    auto& hubManager = vess::managers::DavaveIslandManager::instance();
+    const auto face = [](int i) { return "$CATALOG$/img/friends/friend_" + std::to_string(i) + ".png"; };
+    hubManager.updateFacepileData({face(1), face(2), face(3)}, "davave_social");
+    hubManager.updateFacepileData({face(4), face(5)}, "davave_theater");
+    const auto badges = [&] {
+        std::vector<std::shared_ptr<Stage3DDavaveBuildingOverlay>> out;
+        for (const auto& building : hub->orderedStructures()) {
+            const auto controller = std::dynamic_pointer_cast<BaseGameplayController>(
+                building->entity() ? building->entity()->gameplayController() : nullptr);
+            if (auto badge = controller ? std::dynamic_pointer_cast<Stage3DDavaveBuildingOverlay>(
+                                              controller->overlay())
+                                        : nullptr) {
+                out.push_back(badge);
+            }
+        }
+        return out;
+    };
+    const auto piles = [&] {
+        std::size_t faces = 0;
+        for (const auto& badge : badges()) {
+            const auto& pile = badge->facepileBatch();
+            if (pile && !pile->checkIfReady()) {
+                return std::size_t{0};
+            }
+            faces += pile ? pile->count() : 0;
+        }
+        return faces;
+    };
+    ASSERT_TRUE(stepUntil([&] { return piles() == 5; })) << "every face has its picture";
+    // The HUD's quest icons have flown in.
+    ASSERT_TRUE(stepUntil([] { return questColumnIdle(); }));
+    stepFor(500);
+    // The badges bob: each starts again from its rest, so the picture holds them there.
+    for (const auto& badge : badges()) {
+        if (badge->lastState()) {
+            badge->onStateChange(*badge->lastState());
+        }
+    }
+    matchesGolden("hub_facepiles.png");
 
     // Back to the world: the hub's renderers go, the world's come again.
     ASSERT_TRUE(UserIslandManager::instance().switchToWorldView());

@@ -34,11 +34,12 @@ protected:
 };
 
 TEST_F(TestMapRouting, HoveringAnIslandShowsTheButtonAndATapReachesItsEntity) {
+    // The hub's kingdom ground: 1280 x 1536, grass on its left, water on its right.
     const std::string island = "$CATALOG$/assets/islands/davave/$OS$/$SCALE$/";
     map = std::make_shared<TestMapScreen>(
         std::vector<TestMapObject>{{island, 0, 0, WorldScreen::CONTENT_OBJECT, 1},
-                                   {worldart::FAILING, 0, 260, WorldScreen::CONTENT_OBJECT, 2}},
-        320, 320);
+                                   {worldart::FAILING, 0, 1552, WorldScreen::CONTENT_OBJECT, 2}},
+        1280, 1600);
     stage_->addChild(map);
     map->build();
     map->postSwitchTo(); // as the view switch does: the screen hears the stage's touches
@@ -55,8 +56,8 @@ TEST_F(TestMapRouting, HoveringAnIslandShowsTheButtonAndATapReachesItsEntity) {
         const char* shape;
     };
     for (const Case& c :
-         {Case{"over the grass", 20, 40, "button"}, Case{"the sea below the island", 20, 258, "arrow"},
-          Case{"over the water", 250, 10, "button"}, Case{"the failure quad", 20, 270, "arrow"}}) {
+         {Case{"over the grass", 20, 40, "button"}, Case{"the sea below the island", 20, 1545, "arrow"},
+          Case{"over the water", 1000, 10, "button"}, Case{"the failure quad", 20, 1562, "arrow"}}) {
         SCOPED_TRACE(c.what);
         stage_->hover(c.x, c.y);
         EXPECT_EQ(stage_->pointerShape(), c.shape);
@@ -67,8 +68,8 @@ TEST_F(TestMapRouting, HoveringAnIslandShowsTheButtonAndATapReachesItsEntity) {
     stage_->touchEnded(0, 60, 50);
     EXPECT_EQ(entity.taps(), 1);
     EXPECT_NE(std::find(traced.begin(), traced.end(), "test map tap on " + island), traced.end());
-    stage_->touchBegan(0, 20, 270);
-    stage_->touchEnded(0, 20, 270);
+    stage_->touchBegan(0, 20, 1562);
+    stage_->touchEnded(0, 20, 1562);
     EXPECT_EQ(map->entities()[1]->taps(), 0);
 }
 

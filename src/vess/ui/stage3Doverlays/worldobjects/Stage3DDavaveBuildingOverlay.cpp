@@ -163,6 +163,18 @@ void Stage3DDavaveBuildingOverlay::setVisible(bool visible) {
     Stage3DBaseWorldObjectOverlay::setVisible(visible && !forceHide_);
 }
 
+void Stage3DDavaveBuildingOverlay::setPosition(double x, double y) {
+    const bool wasBobbing = bobbing_;
+    removeTween();
+    Stage3DBaseWorldObjectOverlay::setPosition(x, y);
+    if (restY_ >= 0) {
+        restY_ = y;
+    }
+    if (wasBobbing) {
+        resetTween();
+    }
+}
+
 void Stage3DDavaveBuildingOverlay::onStage() {
     if (restY_ < 0) {
         restY_ = y();

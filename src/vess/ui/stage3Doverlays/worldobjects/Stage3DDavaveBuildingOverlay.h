@@ -48,6 +48,9 @@ public:
     void showRedeemAnimation() override {}
     void setOverlaysVisibility(bool visible) override;
     void setVisible(bool visible) override;
+    // The controller places the badge again whenever its building's bounds change: the bob then
+    // rests at the new place.
+    void setPosition(double x, double y) override;
 
     [[nodiscard]] const std::shared_ptr<FacepileComponentBatch>& facepileBatch() const { return batch_; }
     [[nodiscard]] bool holdsPictureList() const { return pictures_.has_value(); }

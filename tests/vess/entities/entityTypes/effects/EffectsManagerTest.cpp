@@ -259,8 +259,8 @@ TEST_F(EffectsOnAMap, ATapOnAnIslandsGrassPlaysItsSoundAndShowsAGrassEffect) {
     EXPECT_DOUBLE_EQ(island->effect->renderer()->y(), 50);
     ASSERT_TRUE(animateUntil([&] { return island->effect->isCompleted(); }));
 
-    // The water band: its own effect.
-    tap.globalX = 250;
+    // The water band (the hub's ground is 1280 wide, water over its last 384): its own effect.
+    tap.globalX = 1000;
     handler.handleTouch(tap);
     ASSERT_TRUE(island->effect);
     EXPECT_EQ(island->effect->effectName(), EffectEntity::EFFECT_WATER);

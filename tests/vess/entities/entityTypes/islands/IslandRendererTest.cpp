@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "StructureIslandArt.h"
 #include "assets/data/AssetObject.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Quad.h"
@@ -90,7 +91,11 @@ TEST_F(IslandRendererTest, EachLookLoadsItsFolderUnderTheIslandsName) {
     EXPECT_EQ(*world->islandNamePosition(), platform::Point(80, 152));
     EXPECT_FALSE(hasChild(*world->rootObj(), IslandRenderer::ISLAND_NAME));
     EXPECT_FALSE(hasChild(*world->rootObj(), IslandRenderer::CENTER_POINT));
-    EXPECT_EQ(*kingdom->islandNamePosition(), platform::Point(160, 240));
+    // The hub's kingdom art is drawn at its larger scale: the place is at the middle of its ground's
+    // width, 16 times the scale above its bottom.
+    constexpr int hub = contentgen::HUB_ART_SCALE;
+    EXPECT_EQ(*kingdom->islandNamePosition(),
+              platform::Point(160 * hub, contentgen::kingdomIslandHeight(hub) - 16 * hub));
     EXPECT_TRUE(hasChild(*kingdom->rootObj(), IslandRenderer::ISLAND_NAME));
     // A record change loads the new asset key, unless a load is running.
     world->changeVo(islandType("davave", NAMED));
@@ -261,6 +266,9 @@ TEST_F(IslandRendererTest, AThumbnailAnnouncesItselfWhetherItsPictureCameOrNot) 
 
 TEST_F(IslandRendererTest, BothLooksOnScreenLookAsRecorded) {
     auto kingdom = island("davave", true);
+    // The hub's kingdom look is drawn at its larger scale: shrunk back, it fits the frame.
+    kingdom->setScaleX(1.0 / contentgen::HUB_ART_SCALE);
+    kingdom->setScaleY(1.0 / contentgen::HUB_ART_SCALE);
     auto world = island("davave", false);
     world->setX(40);
     world->setY(80);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "StructureIslandArt.h"
 #include "assets/data/AssetClip.h"
 #include "assets/data/AssetObject.h"
 #include "backend/seams/IKingdomRevisits.h"
@@ -251,16 +252,18 @@ TEST_F(StructureEntityTest, AnOverlayTapIsABuildingTapAndAClickablePartOutsideTh
     EXPECT_FALSE(e->handleClick(std::string("smoke")));
     EXPECT_EQ(part(*e, "smoke")->currentLabel(), std::optional<std::string>("click"));
 
-    // "flag" stands at (70, 0), 16 x 16, outside the building's profile: its click plays and the tap
-    // goes on to what lies below.
+    // "flag" stands at (70, 0), 16 x 16, outside the building's profile (the hub's art at four times
+    // that): its click plays and the tap goes on to what lies below.
+    constexpr double hub = contentgen::HUB_ART_SCALE;
     auto flag = part(*e, "flag");
     ASSERT_TRUE(flag);
     flag->gotoFrameByLabel("idle");
-    const platform::Point onFlag{75, 5};
+    const double top = contentgen::kingdomSlotY(0, contentgen::HUB_ART_SCALE);
+    const platform::Point onFlag{75 * hub, top + 5 * hub};
     EXPECT_TRUE(e->handleClick(std::monostate{}, &onFlag));
     EXPECT_EQ(flag->currentLabel(), std::optional<std::string>("click"));
     flag->gotoFrameByLabel("idle");
-    const platform::Point beside{30, 30};
+    const platform::Point beside{30 * hub, top + 30 * hub};
     EXPECT_TRUE(e->handleClick(std::monostate{}, &beside));
     EXPECT_EQ(flag->currentLabel(), std::optional<std::string>("idle"))
         << "a point off the part plays nothing";
@@ -372,10 +375,12 @@ TEST_F(StructureEntityTest, TheUpgradeCloseUpFillsTheStageWidthWithTheFocusAreas
     EXPECT_DOUBLE_EQ(odd.x, 3) << "centres are cut to whole numbers";
 
     auto s = makeScreen();
-    auto e = building("davave_house", 1); // its art's focus area is 400 x 200
+    // Its art's focus area is 400 x 200 times the hub's art scale.
+    auto e = building("davave_house", 1);
     ASSERT_TRUE(showOn(*e, *s));
     e->showMeForUpgrade();
-    ASSERT_TRUE(playUntil([&] { return std::abs(s->scale() - 2.56) < 1e-6; }, 8000)) << s->scale();
+    const double closeUp = 1024 / (400.0 * contentgen::HUB_ART_SCALE);
+    ASSERT_TRUE(playUntil([&] { return std::abs(s->scale() - closeUp) < 1e-6; }, 8000)) << s->scale();
 
     // Not on an island map: nothing.
     auto world = makeScreen("world_map_screen");

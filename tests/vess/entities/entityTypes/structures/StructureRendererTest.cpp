@@ -26,6 +26,16 @@ using vess::entities::entityTypes::structures::StructureRenderer;
 using vess::worldengine::LoadStatusEnum;
 using vess::worldengine::WorldObjectRenderer;
 
+// The hub's buildings, which these cases load, are drawn this many times the common size, at their
+// places on the hub's ground.
+constexpr double HUB = contentgen::HUB_ART_SCALE;
+double slotX(std::size_t slot) {
+    return contentgen::kingdomSlotX(slot, contentgen::HUB_ART_SCALE);
+}
+double slotY(std::size_t slot) {
+    return contentgen::kingdomSlotY(slot, contentgen::HUB_ART_SCALE);
+}
+
 // The renderer's two announcements, in the order they came.
 struct Announcements {
     explicit Announcements(WorldObjectRenderer& r)
@@ -94,11 +104,11 @@ TEST_F(StructureRendererTest, SmokeMarkersAreReadFromOneUpToTheFirstMissingNumbe
     };
     const std::vector<Case> cases = {
         // ink_1, ink_2, ink_4: the search ends at the missing 3, so ink_4 stays in the art.
-        {"davave_house", 2, {"loaded", "full"}, {"ink_4"}, 0, 0},
+        {"davave_house", 2, {"loaded", "full"}, {"ink_4"}, slotX(0), slotY(0)},
         // ink_1 to ink_20: 19 smokes; ink_20 is never looked at.
-        {"davave_village", 19, {"loaded", "full"}, {"ink_20"}, 112, 0},
+        {"davave_village", 19, {"loaded", "full"}, {"ink_20"}, slotX(1), slotY(1)},
         // No markers: ready at once, before the art is announced.
-        {"davave_theater", 0, {"full", "loaded"}, {}, 224, 0},
+        {"davave_theater", 0, {"full", "loaded"}, {}, slotX(2), slotY(2)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.base);
@@ -123,16 +133,16 @@ TEST_F(StructureRendererTest, SmokeMarkersAreReadFromOneUpToTheFirstMissingNumbe
         }
         for (std::size_t i = 0; i < r->getSmokes().size(); ++i) {
             const auto& smoke = r->getSmokes()[i];
-            // Marker n sits where the generator put it from the building's place in the art; the
-            // renderer stands at (10, 20) at scale 1.
+            // Marker n sits where the generator put it from the building's place in the art (the
+            // hub's art at its larger scale); the renderer stands at (10, 20) at scale 1.
             const int n = static_cast<int>(i) + 1;
-            EXPECT_DOUBLE_EQ(smoke->x(), c.placeX + contentgen::inkMarkerX(n) + 10);
-            EXPECT_DOUBLE_EQ(smoke->y(), c.placeY + contentgen::inkMarkerY(n) + 20);
-            // Every puff stands over the 64 x 64 body, none in a row over the neighbours.
+            EXPECT_DOUBLE_EQ(smoke->x(), c.placeX + contentgen::inkMarkerX(n) * HUB + 10);
+            EXPECT_DOUBLE_EQ(smoke->y(), c.placeY + contentgen::inkMarkerY(n) * HUB + 20);
+            // Every puff stands over the body, none in a row over the neighbours.
             EXPECT_GE(smoke->x(), c.placeX + 10) << "marker " << n;
-            EXPECT_LE(smoke->x(), c.placeX + 10 + 64) << "marker " << n;
+            EXPECT_LE(smoke->x(), c.placeX + 10 + 64 * HUB) << "marker " << n;
             EXPECT_GE(smoke->y(), c.placeY + 20) << "marker " << n;
-            EXPECT_LE(smoke->y(), c.placeY + 20 + 64) << "marker " << n;
+            EXPECT_LE(smoke->y(), c.placeY + 20 + 64 * HUB) << "marker " << n;
             EXPECT_EQ(smoke->layerIndex(), SmokeRenderer::LAYER_INDEX);
             EXPECT_EQ(smoke->url(), StructureRenderer::SMOKE_FOLDER);
             EXPECT_EQ(smoke->parent(), nullptr) << "the entity puts the smoke on its screen";
@@ -260,7 +270,7 @@ TEST_F(StructureRendererTest, TheFocusAreaComesFromTheArtOrTheRenderersOwnBounds
     ASSERT_TRUE(withArea->getUpgradeFocusArea());
     const auto area = *withArea->getUpgradeFocusArea();
     EXPECT_EQ(std::vector<double>({area.x, area.y, area.width, area.height}),
-              std::vector<double>({-100, -60, 400, 200}));
+              std::vector<double>({-100 * HUB, slotY(0) - 60 * HUB, 400 * HUB, 200 * HUB}));
     EXPECT_FALSE(has(childNames(*withArea->rootObj()), StructureRenderer::UPGRADE_LOCATION));
     ASSERT_TRUE(without->getUpgradeFocusArea());
     const auto own = without->getBounds(without.get());
@@ -283,7 +293,7 @@ TEST_F(StructureRendererTest, TheFocusAreaComesFromTheArtOrTheRenderersOwnBounds
     ASSERT_TRUE(runUntil([&] { return withArea->isLoaded(); }));
     EXPECT_EQ(withArea->loadStatus(), LoadStatusEnum::LOAD_FAILED);
     ASSERT_TRUE(withArea->getUpgradeFocusArea());
-    EXPECT_EQ(withArea->getUpgradeFocusArea()->width, 400);
+    EXPECT_EQ(withArea->getUpgradeFocusArea()->width, 400 * HUB);
 }
 
 TEST_F(StructureRendererTest, EachLookLoadsItsFolderAndTheWorldMapLookStandsStill) {
@@ -343,6 +353,10 @@ TEST_F(StructureRendererTest, AnimationsPlayOnTheNamedClipAndIdleLoopsReachEvery
 
 TEST_F(StructureRendererTest, BothLooksOnScreenLookAsRecorded) {
     auto full = make("davave_house", 2, true);
+    // The hub's kingdom look is drawn at its larger scale: shrunk back, it fits the frame.
+    full->setScaleX(1 / HUB);
+    full->setScaleY(1 / HUB);
+    full->setY(-slotY(0) / HUB);
     auto thumb = make("davave_house", 2, false);
     thumb->setX(72);
     thumb->setY(72);

@@ -1,7 +1,9 @@
-// The theatre page on the art the content generator writes: the reward badges by the first reward
-// entry, the used marks hidden until the server says otherwise, the time left written once, and the
-// share and more tiles' taps that need no server reply (the log-in popup, the leave-app gate and its
-// address rule).
+// The theatre page on the art the content generator writes, its calls on a scripted gateway: the
+// reward badges by the first reward entry, the used marks hidden until the server says otherwise,
+// the time left written once, the mastered mark from level 3; the share tile (the log-in popup; a
+// signed-in first use asks the server and posts after its reply, later ones post at once), the more
+// tile (the server first, then the leave-app gate, or the restricted-profile alert, and its address
+// rule), a failed first use; the ad zone's rule and the theatre tutorial's launch.
 #include "vess/ui/popups/views/T3PopupView.h"
 
 #include <memory>
@@ -12,25 +14,100 @@
 
 #include "../../../managers/SocialNetworksDouble.h"
 #include "../PopupArtFixture.h"
+#include "backend/VO/LocationVO.h"
+#include "backend/VO/RuleVO.h"
+#include "backend/VO/SceneObjectVO.h"
+#include "backend/VO/SceneVO.h"
 #include "backend/VO/T3SceneVO.h"
+#include "backend/VessDataManager.h"
+#include "backend/seams/IAdZones.h"
 #include "backend/seams/ILeaveAppGate.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IVazPosts.h"
+#include "extensions/device/DeviceContext.h"
+#include "gallerysupport/QuestSeed.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/display/Capabilities.h"
 #include "platform/display/MovieClip.h"
+#include "platform/extensions/ExtensionContext.h"
 #include "platform/text/TextField.h"
+#include "r51core/backend/NetController.h"
+#include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/managers/I18nManager.h"
+#include "r51core/managers/ProcessManager.h"
+#include "support/net/FakeRemotingTransport.h"
+#include "vess/device/mobile/MobileDeviceInfo.h"
+#include "vess/managers/RuleManager.h"
 #include "vess/managers/T3SceneManager.h"
+#include "vess/managers/hog/HogMasteryManager.h"
+#include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/ui/popups/RestrictedAccessPopup.h"
 #include "vess/ui/popups/T3SceneFBLoginPopup.h"
 #include "vess/ui/popups/views/base/ModifiedHeaderPageHolderView.h"
 
 namespace {
 
+using platform::amf::Value;
+using platform::net::FakeRemotingReply;
+using r51core::backend::NetController;
 using vess::managers::T3SceneManager;
 using vess::ui::popups::T3PopupView;
+using Lines = std::vector<std::string>;
 
 class Gate final : public backend::seams::ILeaveAppGate {
 public:
     void showNavigateURLGate(const std::string& url) override { asked.push_back(url); }
     std::vector<std::string> asked;
+};
+
+// The news feed's posts, the ad zones and the tutorial, recorded.
+struct Doubles : backend::seams::IVazPosts, backend::seams::IAdZones, backend::seams::ITutorialProbe {
+    Lines posts, zones, launches;
+    bool adsEnabled = false;
+    bool theatreTutorialPlayed = true;
+    bool tutorialPlaying = false;
+    void vazStructureUnlocked(const std::string&, const std::string&, const std::string&) override {}
+    void vazStructureUpgraded(const std::string&, const std::string&, const std::string&) override {}
+    void vazSceneUnlocked(const std::string&, const std::string&, const std::string&) override {}
+    void levelup(std::int32_t, const std::string&) override {}
+    void shareT3SceneOnNewsfeed(const std::string& title, const std::string& name) override {
+        posts.push_back(title + "|" + name);
+    }
+    [[nodiscard]] bool isBurstlyEnabled() const override { return adsEnabled; }
+    void hideZone(const std::string& zone) override { zones.push_back("hide " + zone); }
+    [[nodiscard]] bool hasZone(const std::string&) const override { return true; }
+    void showZone(const std::string& zone, double x, double y) override {
+        zones.push_back("show " + zone + " at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+    }
+    [[nodiscard]] std::string getBundleID() const override { return {}; }
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+    [[nodiscard]] bool isTutorialPlaying() const override { return tutorialPlaying; }
+    [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
+        return name != T3PopupView::THEATER_TUTORIAL || theatreTutorialPlayed;
+    }
+    bool tryLaunchingTutorial(const std::string& name) override {
+        launches.push_back(name);
+        return true;
+    }
+};
+
+// The device extension's native side: a device without a browser is a restricted profile.
+class DeviceNative : public platform::NativeExtension {
+public:
+    bool browser = true;
+    Value call(const std::string& name, const std::vector<Value>&) override {
+        return name == "isBrowserAvailable" ? Value(browser) : Value();
+    }
+    void attach(std::function<void(const std::string&, const std::string&)>) override {}
+};
+
+// One call of a batch: its command and its arguments joined by ",".
+struct Call {
+    std::string command, args;
+    bool operator==(const Call&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Call& c) {
+        return out << c.command << "(" << c.args << ")";
+    }
 };
 
 class T3PopupViewTest : public popuptest::PopupArtFixture {
@@ -43,6 +120,10 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::ILeaveAppGate>(gate);
         networks = socialtest::SocialNetworksDouble::install();
+        seams.set<backend::seams::IVazPosts>(doubles);
+        seams.set<backend::seams::IAdZones>(doubles);
+        seams.set<backend::seams::ITutorialProbe>(doubles);
+        startGateway();
         r51core::managers::I18nManager::instance().parse(
             "<texts><generic><SHARE_IT>Share it</SHARE_IT><MORE>More</MORE><DAY_LEFT>day left</DAY_LEFT>"
             "</generic><theater><show_title>The show</show_title></theater></texts>");
@@ -66,7 +147,124 @@ protected:
         queue().killAll();
         T3SceneManager::instance().reset();
         socialtest::SocialNetworksDouble::uninstall();
+        vess::managers::hog::HogMasteryManager::instance().reset();
+        vess::managers::hog::HogStaticDataManager::instance().reset();
+        platform::Capabilities::setManufacturer(manufacturer_);
+        r51core::managers::DeviceConfigManager::instance().reset();
+        vess::device::mobile::MobileDeviceInfo::instance().reset();
         PopupArtFixture::TearDown();
+    }
+
+    // The data manager on a scripted gateway that holds every batch until the test answers it.
+    void startGateway() {
+        auto vars = r51core::Game::getFlashVars();
+        vars.set("baseUrl", Value("http://127.0.0.1:1/"));
+        vars.set("queryString", Value("session=abc"));
+        vars.set("socialNetwork", Value("mock"));
+        vars.set("gameVersion", Value("1.2.3"));
+        vars.set("clientSSTS", Value("77"));
+        vars.set("userId", Value("42"));
+        r51core::Game::setFlashVars(vars);
+        http->serve("http://127.0.0.1:1/files/ping.php", platform::net::FakeHttpResponse::ok("ok"));
+        (void)backend::VessDataManager::instance();
+        NetController::instance().setRemotingTransport(remote);
+        r51core::managers::ProcessManager::instance().init();
+        remote->replyTo(NetController::META_DATA_COMMAND,
+                        FakeRemotingReply::result(gatewaytest::metaReply(
+                            {{"feature.getT3SceneBtnsInfo"}, {"feature.updateT3SceneBtnsInfo"}})));
+        remote->replyTo("service_gateway.callServices", FakeRemotingReply::hold());
+        backend::VessDataManager::instance().initialize(NetController::instance());
+        pump(10);
+    }
+    // The calls of the batches not answered yet.
+    [[nodiscard]] std::vector<Call> pendingCalls() const {
+        std::vector<Call> out;
+        for (const auto& b : remote->requestsFor("service_gateway.callServices")) {
+            if (b.answered) {
+                continue;
+            }
+            const Value records = b.arg(1);
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                const Value record = records.at(i);
+                std::string args;
+                const Value list = record.get("args");
+                for (std::size_t a = 0; a < list.size(); ++a) {
+                    const Value v = list.at(a);
+                    args += (a ? "," : "") +
+                            (v.isBoolean() ? std::string(v.asBool() ? "true" : "false") : v.asString());
+                }
+                out.push_back(
+                    {record.get("service_name").asString() + "." + record.get("method_name").asString(),
+                     args});
+            }
+        }
+        return out;
+    }
+    // Answers every pending batch: each call with the payload `reply` gives it, or with an error
+    // record when it gives none.
+    void answer(const std::function<std::optional<Value>(const std::string& command)>& reply) {
+        for (const auto& b : remote->requestsFor("service_gateway.callServices")) {
+            if (b.answered) {
+                continue;
+            }
+            Value rets = Value::array();
+            for (const auto& c : gatewaytest::batchCommands(b)) {
+                const auto payload = reply(c);
+                rets.push(payload ? gatewaytest::transportVO(c, *payload)
+                                  : gatewaytest::transportVO(c, Value::object(), 10, "", "refused"));
+            }
+            Value body = Value::object();
+            body.set("rets", rets);
+            body.set("serverTime", Value(2000.0));
+            body.set("clientSSTS", Value("77"));
+            remote->respond(b.id, FakeRemotingReply::result(body));
+        }
+        pump(100);
+    }
+    static std::optional<Value> tileState(bool more, bool share) {
+        Value entity = Value::object();
+        entity.set("morebtnClicked", Value(more));
+        entity.set("sharebtnClicked", Value(share));
+        Value payload = Value::object();
+        payload.set("userT3SceneEntity", entity);
+        return payload;
+    }
+    static std::optional<Value> updated(bool value) {
+        Value payload = Value::object();
+        payload.set("updatedInfo", Value(value));
+        return payload;
+    }
+    // The opening's state query answered: neither tile used yet.
+    std::shared_ptr<T3PopupView> openAnswered() {
+        auto page = open();
+        pump(300);
+        EXPECT_EQ(pendingCalls(), (std::vector<Call>{{"feature.getT3SceneBtnsInfo", "show"}}));
+        answer([](const std::string&) { return tileState(false, false); });
+        return page;
+    }
+    // An Android device from now on, with a restricted profile or not.
+    void androidDevice(bool restricted) {
+        platform::Capabilities::setManufacturer("Android Linux");
+        r51core::managers::DeviceConfigManager::instance().reset();
+        device->browser = !restricted;
+        auto d = device;
+        platform::ExtensionContext::setNativeFactory(extensions::device::DeviceContext::EXTENSION_ID,
+                                                     [d](const std::string&) { return d; });
+        vess::device::mobile::MobileDeviceInfo::instance().reset();
+    }
+    static int restrictedNotices() {
+        int n = 0;
+        for (const auto& popup : queue().getStagedPopups()) {
+            n += std::dynamic_pointer_cast<vess::ui::popups::RestrictedAccessPopup>(popup) ? 1 : 0;
+        }
+        for (const auto& popup : queue().getQueuedPopups()) {
+            n += std::dynamic_pointer_cast<vess::ui::popups::RestrictedAccessPopup>(popup) ? 1 : 0;
+        }
+        return n;
+    }
+    [[nodiscard]] bool shown(const std::shared_ptr<T3PopupView>& page, const std::string& path) const {
+        auto node = at(page->clip(), path);
+        return node && node->visible();
     }
     std::shared_ptr<T3PopupView> open() {
         holder_ =
@@ -104,7 +302,12 @@ protected:
     std::shared_ptr<backend::VO::T3SceneVO> row = std::make_shared<backend::VO::T3SceneVO>();
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
     std::shared_ptr<socialtest::SocialNetworksDouble> networks;
+    std::shared_ptr<Doubles> doubles = std::make_shared<Doubles>();
+    std::shared_ptr<DeviceNative> device = std::make_shared<DeviceNative>();
+    std::shared_ptr<platform::net::FakeRemotingTransport> remote =
+        std::make_shared<platform::net::FakeRemotingTransport>();
     std::shared_ptr<vess::ui::popups::PopupPageHolderView> holder_;
+    std::string manufacturer_ = platform::Capabilities::manufacturer();
 };
 
 TEST_F(T3PopupViewTest, TheBadgesShowTheFirstRewardAndTheMarksWaitForTheServer) {
@@ -152,6 +355,194 @@ TEST_F(T3PopupViewTest, AUsedMoreTileOpensOnlyAnAbsoluteWebAddressThroughTheGate
     row->morebtn_click_url = "javascript:alert(1)";
     page->onMoreClicked();
     EXPECT_EQ(gate->asked.size(), 1U) << "another scheme opens nothing";
+}
+
+TEST_F(T3PopupViewTest, ASignedInFirstShareAsksTheServerAndPostsAfterItsReplyLaterSharesPostAtOnce) {
+    networks->authenticated.insert(1);
+    auto page = openAnswered();
+    ASSERT_TRUE(page);
+    page->onShareClicked();
+    page->onShareClicked();
+    pump(300);
+    EXPECT_EQ(pendingCalls(), (std::vector<Call>{{"feature.updateT3SceneBtnsInfo", "show,sharebtn,true"}}))
+        << "one call, a second tap while it is unanswered sends nothing";
+    EXPECT_TRUE(doubles->posts.empty()) << "nothing is posted before the reply";
+    EXPECT_FALSE(shown(page, "share_tile/share_tick"));
+
+    answer([](const std::string&) { return updated(true); });
+    EXPECT_TRUE(row->share_button_clicked);
+    EXPECT_TRUE(shown(page, "share_tile/share_tick"));
+    EXPECT_EQ(doubles->posts, (Lines{"The show|show"})) << "the title and the feed picture's key";
+
+    page->onShareClicked();
+    pump(300);
+    EXPECT_TRUE(pendingCalls().empty()) << "a later share asks nothing";
+    EXPECT_EQ(doubles->posts, (Lines{"The show|show", "The show|show"}));
+    EXPECT_FALSE(queue().getStagedPopupOfType<vess::ui::popups::T3SceneFBLoginPopup>());
+}
+
+TEST_F(T3PopupViewTest, TheFirstMoreAsksTheServerThenTheGateOrOnARestrictedProfileTheAlert) {
+    struct Case {
+        bool restricted;
+        Lines gate;
+        int notices;
+    };
+    for (const Case& c : {Case{false, {"https://www.example.com/show"}, 0}, Case{true, {}, 1}}) {
+        SCOPED_TRACE(c.restricted ? "restricted profile" : "plain device");
+        androidDevice(c.restricted);
+        row->more_button_clicked = false;
+        gate->asked.clear();
+        auto page = openAnswered();
+        ASSERT_TRUE(page);
+        page->onMoreClicked();
+        pump(300);
+        EXPECT_EQ(pendingCalls(),
+                  (std::vector<Call>{{"feature.updateT3SceneBtnsInfo", "show,morebtn,true"}}));
+        EXPECT_TRUE(gate->asked.empty()) << "the address waits for the reply";
+        answer([](const std::string&) { return updated(true); });
+        pump(300);
+        EXPECT_TRUE(row->more_button_clicked);
+        EXPECT_TRUE(shown(page, "more_tile/more_tick"));
+        EXPECT_EQ(gate->asked, c.gate);
+        EXPECT_EQ(restrictedNotices(), c.notices);
+        holder_->dispose();
+        holder_.reset();
+        queue().killAll();
+        pump(300);
+    }
+}
+
+TEST_F(T3PopupViewTest, AFailedFirstUseMarksPostsAndOpensNothingAndTheNextTapAsksAgain) {
+    struct Case {
+        const char* tile;
+        std::function<void(T3PopupView&)> tap;
+        const char* button;
+        const char* tick;
+        const char* line;
+    };
+    networks->authenticated.insert(1);
+    const Case cases[] = {
+        {"share", [](T3PopupView& p) { p.onShareClicked(); }, "sharebtn", "share_tile/share_tick",
+         "Share Btn Click : Failed to update gold"},
+        {"more", [](T3PopupView& p) { p.onMoreClicked(); }, "morebtn", "more_tile/more_tick",
+         "More Btn Click : Failed to update gold"},
+    };
+    auto page = openAnswered();
+    ASSERT_TRUE(page);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tile);
+        traces.clear();
+        c.tap(*page);
+        pump(300);
+        answer([](const std::string&) { return std::nullopt; });
+        EXPECT_TRUE(traced(c.line));
+        EXPECT_FALSE(row->share_button_clicked || row->more_button_clicked);
+        EXPECT_FALSE(shown(page, c.tick));
+        EXPECT_TRUE(doubles->posts.empty());
+        EXPECT_TRUE(gate->asked.empty());
+        c.tap(*page);
+        pump(300);
+        EXPECT_EQ(pendingCalls(), (std::vector<Call>{{"feature.updateT3SceneBtnsInfo",
+                                                      std::string("show,") + c.button + ",true"}}));
+        answer([](const std::string&) { return std::nullopt; });
+    }
+}
+
+TEST_F(T3PopupViewTest, TheMasteredMarkShowsFromMasteryLevelThree) {
+    // The scene's record and the theatre's mastery table: scores 450, 600 and 1500 are levels 2.5,
+    // 3 and (the cap) 3.
+    questtest::prepareStaticData();
+    auto& seams = backend::seams::SeamRegistry::instance();
+    seams.set<backend::seams::ITutorialProbe>(doubles);
+    std::vector<std::shared_ptr<backend::VO::RuleVO>> rules;
+    int step = 0;
+    for (const char* threshold : {"100", "300", "600", "1000", "1500"}) {
+        auto r = std::make_shared<backend::VO::RuleVO>();
+        r->group = "mastery_t3";
+        r->key = "level_" + std::to_string(++step);
+        r->value = threshold;
+        rules.push_back(r);
+    }
+    questtest::putTable("RuleVO", rules);
+    vess::managers::RuleManager::instance().initialize();
+    auto& scenes = vess::managers::hog::HogStaticDataManager::instance();
+    scenes.initialize();
+    questtest::putTable("LocationVO", std::vector<std::shared_ptr<backend::VO::LocationVO>>{});
+    questtest::putTable("SceneObjectVO", std::vector<std::shared_ptr<backend::VO::SceneObjectVO>>{});
+    auto scene = std::make_shared<backend::VO::SceneVO>();
+    scene->name = "show";
+    scene->location = "davave_theater";
+    questtest::putTable("SceneVO", std::vector<std::shared_ptr<backend::VO::SceneVO>>{scene});
+    ASSERT_TRUE(scenes.getSceneVO("show"));
+
+    struct Case {
+        double score;
+        bool mastered;
+    };
+    for (const Case& c : {Case{450, false}, Case{600, true}, Case{1500, true}}) {
+        SCOPED_TRACE(c.score);
+        Value record = Value::object();
+        record.set("sceneName", Value("show"));
+        record.set("totalScore", Value(c.score));
+        Value payload = Value::object();
+        payload.set("userSceneList", Value::array({record}));
+        vess::managers::hog::HogMasteryManager::instance().onUserScenes(payload);
+        auto page = open();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(shown(page, "scene_tile/reward_holder/tick_image"), c.mastered);
+        holder_->dispose();
+        holder_.reset();
+    }
+}
+
+TEST_F(T3PopupViewTest, TheAdZoneShowsOnlyWithAdsOnAndTheTheatreTutorialPlayedAndGoesWithThePage) {
+    struct Case {
+        const char* what;
+        bool ads, played, playing;
+        Lines zones;    // built, then played or closed, then disposed
+        Lines launches; // the theatre tutorial
+    };
+    const std::string zone = T3PopupView::promopageBannerZone();
+    const Case cases[] = {
+        {"ads on, tutorial played",
+         true,
+         true,
+         false,
+         {"show " + zone + " at 0,-1", "hide " + zone, "hide " + zone},
+         {}},
+        {"ads on, tutorial not played",
+         true,
+         false,
+         false,
+         {"hide " + zone, "hide " + zone},
+         {T3PopupView::THEATER_TUTORIAL}},
+        {"ads on, a tutorial playing", true, true, true, {"hide " + zone, "hide " + zone}, {}},
+        {"ads off", false, false, false, {}, {T3PopupView::THEATER_TUTORIAL}},
+    };
+    for (const auto& c : cases) {
+        for (const bool play : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (play ? ", then play" : ", then close"));
+            doubles->adsEnabled = c.ads;
+            doubles->theatreTutorialPlayed = c.played;
+            doubles->tutorialPlaying = c.playing;
+            doubles->zones.clear();
+            doubles->launches.clear();
+            traces.clear();
+            auto page = open();
+            ASSERT_TRUE(page);
+            if (play) {
+                page->onPlayClicked();
+            } else {
+                page->closeAction();
+            }
+            holder_->dispose();
+            holder_.reset();
+            queue().killAll();
+            EXPECT_EQ(doubles->zones, c.zones);
+            EXPECT_EQ(doubles->launches, c.launches);
+            EXPECT_EQ(traced("burstly has been disabled by AB tests"), !c.ads);
+        }
+    }
 }
 
 } // namespace

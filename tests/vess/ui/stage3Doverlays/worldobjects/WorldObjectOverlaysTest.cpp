@@ -135,6 +135,19 @@ TEST_F(WorldObjectOverlaysTest, TheBadgeRestsThenBobsFiftyUpAndBackAndStopsOffSc
     stage_->removeChild(badge.get());
     EXPECT_FALSE(badge->isBobbing());
     EXPECT_DOUBLE_EQ(badge->y(), 400) << "back at its rest";
+
+    // Placed again (its building's bounds changed) while it bobs: it rests and bobs at the new place.
+    stage_->addChild(badge);
+    frames(0.8);
+    ASSERT_TRUE(badge->isBobbing());
+    badge->setPosition(30, 700);
+    EXPECT_DOUBLE_EQ(badge->restY(), 700);
+    EXPECT_DOUBLE_EQ(badge->y(), 700);
+    EXPECT_TRUE(badge->isBobbing());
+    frames(1.05);
+    EXPECT_NEAR(badge->y(), 650, 5.01) << "50 up from the new place";
+    frames(0.5);
+    EXPECT_NEAR(badge->y(), 700, 5.01);
 }
 
 TEST_F(WorldObjectOverlaysTest, TheBuildingLockLaughsOnAskingAndOpensOnceWithItsCallback) {
