@@ -9,10 +9,12 @@
 #include "ContentGenerator.h"
 #include "backend/VO/CraftingRecipeGeneralVO.h"
 #include "backend/VO/MaterialTypeVO.h"
+#include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/VessDataManager.h"
 #include "gallerysupport/QuestSeed.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/crafts/ui/CraftTilesFixture.h"
+#include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
@@ -67,6 +69,15 @@ inline void seedSupplies() {
     }
     questtest::putTable("MaterialTypeVO", materials);
     vess::managers::MaterialManager::instance().initialize();
+    std::vector<std::shared_ptr<backend::VO::TransactionItemTypeVO>> items;
+    for (const auto& row : world().tables().at("TransactionItemTypeVO")) {
+        auto item = std::make_shared<backend::VO::TransactionItemTypeVO>();
+        item->key = row.str("key");
+        item->item_type = row.str("item_type");
+        items.push_back(item);
+    }
+    questtest::putTable("TransactionItemTypeVO", items);
+    vess::managers::ItemTransactionManager::instance().initialize();
     auto& recipes = vess::crafts::managers::CraftManager::instance();
     recipes.onCraftCharacterRecipesData(std::make_shared<Rows>());
     recipes.onCraftLocationRecipesData(std::make_shared<Rows>());
