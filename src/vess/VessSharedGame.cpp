@@ -77,11 +77,13 @@
 #include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/crafts/managers/CraftSlotsSeam.h"
 #include "vess/crafts/ui/CraftViewManager.h"
+#include "vess/crafts/ui/CraftViewTypeEnum.h"
 #include "vess/crafts/ui/CraftWorkshop.h"
 #include "vess/crafts/ui/popups/CraftSlotsCommands.h"
 #include "vess/crafts/ui/tiles/CraftOutputTileDrawer.h"
 #include "vess/crafts/ui/tiles/CraftUnlockTile.h"
 #include "vess/crafts/ui/views/CraftDetailsPages.h"
+#include "vess/crafts/ui/views/CraftGeneralRecipesView.h"
 #include "vess/crafts/ui/views/CraftSingleKingdomViewPages.h"
 #include "vess/datatypes/BadConnectionTextEnum.h"
 #include "vess/entities/WorldObjectEntity.h"
@@ -321,6 +323,18 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
          [](VessSharedGame&) {
              vess::crafts::ui::views::CraftSingleKingdomViewPages::removeSubcommands();
              vess::crafts::ui::views::CraftSingleKingdomViewPages::unregisterPages();
+         }},
+        // The supplies page in the workshop's registry.
+        {"the supplies page: CraftGeneralRecipesView",
+         [](VessSharedGame&) {
+             vess::crafts::ui::CraftViewManager::instance().registerPage(
+                 vess::crafts::ui::CraftViewTypeEnum::CRAFT_GENERAL_ITEMS_VIEW,
+                 vess::crafts::ui::CraftViewManager::SubviewClass::of<
+                     vess::crafts::ui::views::CraftGeneralRecipesView>());
+         },
+         [](VessSharedGame&) {
+             vess::crafts::ui::CraftViewManager::instance().registerPage(
+                 vess::crafts::ui::CraftViewTypeEnum::CRAFT_GENERAL_ITEMS_VIEW, {});
          }},
         // The managers and the transitions sit below the world engine, so its parts are handed in.
         {"the world engine handed to the islands, the buildings and the transitions: WorldEngineAdapter",
