@@ -10,7 +10,6 @@
 #include "DesktopGameRun.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
@@ -70,11 +69,11 @@ using Installed =
              ISocialNetworks>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
-using NotBuilt = SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, ITutorialArrow,
-                          ICategoryTitles, ILeaveAppGate, IRvtAnalytics, IVazPosts, IMessageCenter,
-                          IFriendProfiles, IFriendsPanel,
-                          // The social SDK's Google Plus side: the native start-up wires it.
-                          IVxkManager>;
+using NotBuilt =
+    SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, ITutorialArrow, ILeaveAppGate,
+             IRvtAnalytics, IVazPosts, IMessageCenter, IFriendProfiles, IFriendsPanel,
+             // The social SDK's Google Plus side: the native start-up wires it.
+             IVxkManager>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
 static_assert(Installed::size + NotBuilt::size == SeamRegistry::size());
 

@@ -9,7 +9,6 @@
 #include "backend/VO/UserProfileVO.h"
 #include "backend/seams/IAchievements.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/IConnectionTexts.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ICraftingBuildings.h"
@@ -421,17 +420,6 @@ public:
     }
 };
 
-// The label alone, so the credits keep their titles.
-class NullCategoryTitles final : public ICategoryTitles {
-public:
-    std::shared_ptr<platform::DisplayObject> makeCategoryTitle(const std::string& label) override {
-        auto field = std::make_shared<platform::TextField>();
-        field->setText(label);
-        field->setAutoSize("center");
-        return field;
-    }
-};
-
 class NullLeaveAppGate final : public ILeaveAppGate {
 public:
     void showNavigateURLGate(const std::string& url) override {
@@ -547,10 +535,9 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullTradingPost>(), std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
                 std::make_shared<NullKingdomRevisits>(), std::make_shared<NullSocialNetworks>(),
-                std::make_shared<NullTutorialArrow>(), std::make_shared<NullCategoryTitles>(),
-                std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),
-                std::make_shared<NullVazPosts>(), std::make_shared<NullUpgradeEffects>(),
-                std::make_shared<NullCraftingBuildings>(),
+                std::make_shared<NullTutorialArrow>(), std::make_shared<NullLeaveAppGate>(),
+                std::make_shared<NullRvtAnalytics>(), std::make_shared<NullVazPosts>(),
+                std::make_shared<NullUpgradeEffects>(), std::make_shared<NullCraftingBuildings>(),
                 // The HUD menu's later subsystems.
                 std::make_shared<NullMessageCenter>(), // The scene tiles' and effects' later subsystems.
                 std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),

@@ -10,7 +10,6 @@ namespace backend::seams {
 
 class IAchievements;
 class IAdZones;
-class ICategoryTitles;
 class IConnectionTexts;
 class ICraftSlots;
 class ICraftingBuildings;
@@ -85,8 +84,8 @@ private:
         // The islands, buildings and transitions reach these.
         std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,
         std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.
-        std::shared_ptr<ISocialNetworks>, std::shared_ptr<ITutorialArrow>, std::shared_ptr<ICategoryTitles>,
-        std::shared_ptr<ILeaveAppGate>, std::shared_ptr<IRvtAnalytics>,
+        std::shared_ptr<ISocialNetworks>, std::shared_ptr<ITutorialArrow>, std::shared_ptr<ILeaveAppGate>,
+        std::shared_ptr<IRvtAnalytics>,
         // The kingdom buildings' controllers reach these.
         std::shared_ptr<IVazPosts>, std::shared_ptr<IUpgradeEffects>, std::shared_ptr<ICraftingBuildings>,
         // The HUD menu's later subsystems.

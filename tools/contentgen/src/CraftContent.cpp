@@ -1,7 +1,8 @@
 // The workshop's generated recipes: one of each kind at the three crafting times a run can wait
 // for (2 s, 30 s, 600 s), the materials they make and take, the tools that give a recipe its form,
-// a material two recipes make, and a kingdom's chain of characters with a revisit character. The
-// keys are fixed (not drawn from the seed): scripts and the local server name them.
+// a material two recipes make, the supplies page's general recipes of seven categories, and a
+// kingdom's chain of characters with a revisit character. The keys are fixed (not drawn from the seed):
+// scripts and the local server name them.
 #include <string>
 #include <tuple>
 #include <utility>
@@ -15,6 +16,10 @@ using toolamf::N;
 using toolamf::S;
 using toolamf::Value;
 
+namespace {
+constexpr int SUPPLY_BUCKET_RECIPES = 61;
+} // namespace
+
 void ContentGenerator::addCraftContent() {
     auto& en = texts_en_;
     // Materials: key, item type, category, subcategory, gold price, title.
@@ -23,13 +28,21 @@ void ContentGenerator::addCraftContent() {
              {"craft_thread", "base", "collectible", "", 1, "Thread"},
              {"craft_wax", "base", "collectible", "", 2, "Wax"},
              {"craft_cloth", "craft", "collectible", "fabric", 3, "Cloth"},
-             {"craft_ribbon", "craft", "collectible", "fabric", 4, "Ribbon"},
+             // Glitter: the 600 s recipe is on the supplies page.
+             {"craft_ribbon", "craft", "collectible", "glitter", 4, "Ribbon"},
              {"craft_charm", "craft", "collectible", "trinket", 5, "Charm"},
              {"craft_seal", "craft", "collectible", "", 6, "Seal"},
              {"craft_map", "craft", "collectible", "", 8, "Map"},
              {"tool_dyecut", "base", "tools", "dyecut", 2, "Dye cutter"},
              {"tool_paper", "base", "tools", "paper", 2, "Paper form"},
-             {"tool_lantern", "base", "tools", "lantern", 2, "Lantern form"}}) {
+             {"tool_lantern", "base", "tools", "lantern", 2, "Lantern form"},
+             // The supplies page's materials, one per category that has recipes.
+             {"supply_energy", "craft", "supplies", "energy", 2, "Energy drop"},
+             {"supply_palette", "craft", "supplies", "palette", 2, "Palette"},
+             {"supply_bucket", "craft", "supplies", "bucket", 2, "Paint bucket"},
+             {"supply_paper", "craft", "supplies", "paper", 2, "Sketch paper"},
+             {"supply_metallic", "craft", "supplies", "metallic", 2, "Metallic ink"},
+             {"supply_glitter", "craft", "supplies", "glitter", 2, "Glitter"}}) {
         addRow("MaterialTypeVO", obj("MaterialTypeVO", {{"key", S(key)},
                                                         {"image_path", S(key)},
                                                         {"item_type", S(itemType)},
@@ -101,6 +114,36 @@ void ContentGenerator::addCraftContent() {
            {});
     recipe("CraftingRecipeGeneralVO", "craft_long", "craft_wax*1", "craft_ribbon*1", 600, 3, {});
     recipe("CraftingRecipeGeneralVO", "craft_cloth_bulk", "craft_wax*2", "craft_cloth*2", 30, 4, {});
+    // The supplies page's categories: glow has no recipe, buckets 61 (more than the two pages a
+    // sheet of 30 tiles builds at first), the others two each; glitter's are the 600 s ribbon and a
+    // quick one, and the two metallic ones share an order. A last recipe makes gold, which is no
+    // material, and so stands on no category.
+    for (const auto& [key, out, seconds, order] : std::vector<std::tuple<std::string, std::string, int, int>>{
+             {"supply_energy_small", "supply_energy*1", 2, 1},
+             {"supply_energy_large", "supply_energy*3", 30, 2},
+             {"supply_palette_plain", "supply_palette*1", 2, 2},
+             {"supply_palette_bright", "supply_palette*2", 30, 1},
+             {"supply_paper_sheet", "supply_paper*1", 2, 1},
+             {"supply_paper_stack", "supply_paper*4", 30, 2},
+             {"supply_metallic_silver", "supply_metallic*1", 2, 5},
+             {"supply_metallic_gold", "supply_metallic*1", 30, 5},
+             {"supply_glitter_pinch", "supply_glitter*1", 2, 1},
+             {"supply_gold_coins", "real_cash*1", 30, 1}})
+        recipe("CraftingRecipeGeneralVO", key, "craft_thread*1", out, seconds, order, {});
+    for (int i = 1; i <= SUPPLY_BUCKET_RECIPES; ++i) {
+        const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+        recipe("CraftingRecipeGeneralVO", "supply_bucket_" + n, "craft_thread*1", "supply_bucket*1", 2, i,
+               {});
+    }
+    for (const auto& [key, text] :
+         std::vector<std::pair<const char*, const char*>>{{"CATEGORY_ENERGY", "Energy"},
+                                                          {"CATEGORY_PALETTES", "Palettes"},
+                                                          {"CATEGORY_BUCKETS", "Buckets"},
+                                                          {"CATEGORY_PAPER", "Paper"},
+                                                          {"CATEGORY_METALLIC", "Metallic"},
+                                                          {"CATEGORY_GLITTER", "Glitter"},
+                                                          {"CATEGORY_GLOW", "Glow"}})
+        en["crafting"][key] = text;
     // A location recipe (the seal a building could ask for) and a kingdom recipe for the last kingdom.
     recipe("CraftingRecipeQuestVO", "craft_location_seal", "craft_ribbon*1,tool_dyecut*1", "craft_seal*1", 30,
            1, {{"crafter_displaying_recipe", S("")}});

@@ -15,6 +15,8 @@ namespace contentgen {
 namespace {
 
 constexpr std::uint32_t INK = 0x4A2E10;
+constexpr int CATEGORY_BAR_WIDTH = 600;
+constexpr std::uint32_t CATEGORY_RULE = 0xFF8A7A5A;
 
 std::vector<std::string> frames(const std::string& prefix, int count) {
     std::vector<std::string> labels;
@@ -310,6 +312,16 @@ std::optional<ClipSymbolSpec> tallyArtSymbol(const std::string& name) {
         s.nested = {{"iconHolder", "AskIconHolder", 50, 26}};
         return s;
     }
+    // The category title bar: a centred label between two rules. The right rule is drawn leftwards
+    // from its own origin, which stands at the bar's right end, so a rule as long as the room left
+    // of the label ends there.
+    if (name == "CategoryTitleBar") {
+        auto s = plain(name, CATEGORY_BAR_WIDTH, 36, 0x00000000);
+        s.boxes = {textBox("label_tf", 200, 4, CATEGORY_BAR_WIDTH - 400, 28, "Category", 22, INK, 1)};
+        s.nested = {{"leftBar_mc", "CategoryTitleBarLeft", 0, 16},
+                    {"rightBar_mc", "CategoryTitleBarRight", CATEGORY_BAR_WIDTH, 16}};
+        return s;
+    }
     if (name == "SceneCompleteView") {
         return tallyView(name, "");
     }
@@ -323,6 +335,12 @@ std::optional<ClipSymbolSpec> tallyArtSymbol(const std::string& name) {
 }
 
 void addTallyArtHelpers(ClipLibrarySpec& spec) {
+    {
+        auto left = plain("CategoryTitleBarLeft", 200, 4, CATEGORY_RULE);
+        auto right = plain("CategoryTitleBarRight", 1, 4, 0x00000000);
+        right.boxes = {shapeBox("rule", -200, 0, 200, 4, CATEGORY_RULE)};
+        addHelperSymbols(spec, {"CategoryTitleBar"}, {left, right});
+    }
     addHelperSymbols(spec,
                      {"SceneIntroBackground", "HogPlayReadyToStartPopup", "AskForItemTile",
                       "SceneCompleteView", "lsd_2_body"},

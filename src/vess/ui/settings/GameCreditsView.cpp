@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "backend/seams/ICategoryTitles.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
 #include "platform/display/Capabilities.h"
@@ -15,6 +13,7 @@
 #include "r51core/utils/UnicodeCase.h"
 #include "vess/datatypes/FontFamilyEnum.h"
 #include "vess/ui/base/text/GameText.h"
+#include "vess/ui/components/CategoryTitle.h"
 #include "vess/ui/layout/ColumnScrollContainer.h"
 #include "vess/ui/settings/CreditsParser.h"
 #include "vess/ui/settings/SettingsPageCleanup.h"
@@ -116,12 +115,12 @@ void GameCreditsView::fillList() {
     if (!list_ || !parser_) {
         return;
     }
-    auto& titles = backend::seams::SeamRegistry::instance().get<backend::seams::ICategoryTitles>();
     const auto& data = parser_->getCreditsData();
     for (const auto& key : parser_->getSortList()) {
         const auto& category = data.at(key);
         const std::string titleKey = r51core::utils::UnicodeCase::toUpperCase(key);
-        list_->addChild(titles.makeCategoryTitle(text(titleKey.c_str(), "Credits")));
+        list_->addChild(r51core::assets::WaitingForAssetsSprite::create<CategoryTitle>(
+            text(titleKey.c_str(), "Credits")));
         if (key == "About") {
             std::string block = aboutLines();
             for (const auto& entry : category.entries) {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "SettingsArtFixture.h"
-#include "backend/seams/ICategoryTitles.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/I18nManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/ui/components/CategoryTitle.h"
 #include "vess/ui/layout/ColumnScrollContainer.h"
 #include "vess/ui/settings/CreditsParser.h"
 #include "vess/viz/VIZManager.h"
@@ -22,21 +22,11 @@ using r51core::assets::WaitingForAssetsSprite;
 using vess::ui::settings::CreditsParser;
 using vess::ui::settings::GameCreditsView;
 
-// Titles as sprites named "title:<label>", so the list reads back as text.
-class NamedTitles : public backend::seams::ICategoryTitles {
-public:
-    std::shared_ptr<platform::DisplayObject> makeCategoryTitle(const std::string& label) override {
-        auto bar = std::make_shared<platform::Sprite>();
-        bar->setName("title:" + label);
-        return bar;
-    }
-};
-
 class GameCreditsViewTest : public settingstest::SettingsArtFixture {
 protected:
     void SetUp() override {
         SettingsArtFixture::SetUp();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ICategoryTitles>(titles);
+        ASSERT_TRUE(serveGeneratedLibrary(vess::datatypes::VessAssetDescriptorEnum::categoryTitleBar()));
         r51core::managers::I18nManager::instance().parse(
             "<texts><generic><CREDITS>Credits</CREDITS><SPLASH_GAME_SUBTITLE>Sub</SPLASH_GAME_SUBTITLE>"
             "<VERSION>Version</VERSION><PUBLISHED_BY>Pub</PUBLISHED_BY><COPY_RIGHT>Copy</COPY_RIGHT>"
@@ -73,7 +63,9 @@ protected:
         }
         for (int i = 0; i < list->numChildren(); ++i) {
             auto child = list->getChildAt(i);
-            if (auto field = std::dynamic_pointer_cast<platform::TextField>(child)) {
+            if (auto title = std::dynamic_pointer_cast<vess::ui::CategoryTitle>(child)) {
+                out.push_back("title:" + title->label());
+            } else if (auto field = std::dynamic_pointer_cast<platform::TextField>(child)) {
                 out.push_back(field->text());
             } else {
                 out.push_back(child->name());
@@ -81,7 +73,6 @@ protected:
         }
         return out;
     }
-    std::shared_ptr<NamedTitles> titles = std::make_shared<NamedTitles>();
 };
 
 TEST_F(GameCreditsViewTest, ListsTheAboutBlockThenEachCategoryInFileOrder) {

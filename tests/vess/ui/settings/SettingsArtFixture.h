@@ -15,7 +15,6 @@
 #include "backend/VO/UserProfileVO.h"
 #include "backend/VO/UserVO.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/ICategoryTitles.h"
 #include "backend/seams/ILeaveAppGate.h"
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/ISocialNetworks.h"

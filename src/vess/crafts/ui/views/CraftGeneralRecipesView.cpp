@@ -161,7 +161,12 @@ void CraftGeneralRecipesView::updateLayout() {
                                 r51core::ui::Align::TOP | r51core::ui::Align::CENTER_X);
     // The bounds are the holder's; the page itself stands at their top.
     scrollContainer_->setY(scrollContainer_->y() - viewBounds_.y);
-    const double widest = tileSheet_ ? tileSheet_->maxTileWidth() : 0;
+    // The widest tile measure of the last sheet with tiles: an empty last category must not leave
+    // the column as narrow as it first measured, which its clip window would keep.
+    double widest = 0;
+    for (auto it = tileSheets_.rbegin(); it != tileSheets_.rend() && !(widest > 0); ++it) {
+        widest = *it ? (*it)->maxTileWidth() : 0;
+    }
     if (widest > 0) {
         const double columnWidth = widest * TILES_PER_ROW;
         scrollContainer_->setExplicitWidth(columnWidth);
