@@ -781,6 +781,20 @@ TEST_F(ScriptOnServer, TheKingdomPageScriptCraftsTheFirstLocationItemFromItsTile
     EXPECT_EQ(refused, 0) << out;
 }
 
+// tests/crafting/supplies.script: the header's supplies button opens the supplies page, whose seven
+// categories have built all 71 tiles three seconds later (the 61 of the longest too); a 600 s craft
+// started there shows on the header's sign, whose tap opens the slots popup over the page. The
+// server answered the one start, refusing nothing.
+TEST_F(ScriptOnServer, TheSuppliesScriptOpensTheSuppliesPageByTheHeaderAndShowsTheCraftOnTheSign) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "crafting" / "supplies.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "supplies: 7 categories, 71 tiles, sign inProgress, inactive, locked, locked")
+        << out;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("crafting.startCraft") + tally.sent("crafting.startCraftWithGold"), 1) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
+}
+
 // tests/hub/hub-tour.script: the hub button enters the hub, a generated friend's hub is visited,
 // its social meter helped, the back button returns and the world button leaves for the world map.
 // A new player's badge counts three buildings ready (the village, the newspaper and the social

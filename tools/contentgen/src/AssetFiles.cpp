@@ -31,6 +31,7 @@
 #include "UnlockPopupArt.h"
 #include "VideoArt.h"
 #include "WorkshopArt.h"
+#include "WorkshopHeaderArt.h"
 #include "platform/gpu/ParticleDescription.h"
 
 namespace contentgen {
@@ -189,6 +190,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = kingdomPageArtSymbol(label);
             }
+            if (!designed) {
+                designed = workshopHeaderArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -215,6 +219,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addCraftDetailsItemsArtHelpers(out.spec);
         addAccountArtHelpers(out.spec);
         addKingdomPageArtHelpers(out.spec);
+        addWorkshopHeaderArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

@@ -83,6 +83,9 @@ void ContentGenerator::addCraftContent() {
              {"tooltip", "TOOLTIP_TEXT_COMPLETE_SLOT", "Your craft is ready to collect"},
              {"tooltip", "TOOLTIP_TEXT_ASK_ALL", "Ask your friends to speed up your crafts"}})
         en[group][key] = text;
+    // The workshop header's supplies button and slots sign.
+    en["crafting"]["CRAFT_SUPPLIES_BTN"] = "Supplies";
+    en["tooltip"]["TOOLTIP_TEXT_SLOTS"] = "Your crafting slots: tap to see them";
 
     const std::string& kingdom = kingdoms_[1];
     auto recipe = [&](const std::string& type, const std::string& key, const std::string& in,

@@ -5,7 +5,13 @@
 
 #include "vess/crafts/managers/CraftCommand.h"
 #include "vess/crafts/ui/CraftViewManager.h"
+#include "vess/crafts/ui/components/CraftSlotsSign.h"
+#include "vess/crafts/ui/views/CraftGeneralRecipesView.h"
+#include "vess/crafts/ui/views/GeneralRecipesTileSheet.h"
+#include "vess/ui/popups/FullScreenPopupPageHolder.h"
+#include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/views/base/PopupSubview.h"
+#include "vess/ui/popups/views/components/WorkshopPopupHeader.h"
 
 namespace vess::crafts::ui {
 
@@ -39,11 +45,41 @@ std::string CraftPageCommand::page(const std::vector<std::string>&) {
 }
 
 void CraftPageCommand::registerSubcommand() {
+    addAnswer(SUPPLIES_ANSWER, &CraftPageCommand::describeSupplies);
     managers::CraftCommand::addSubcommand(NAME, &CraftPageCommand::page);
 }
 
 void CraftPageCommand::removeSubcommand() {
+    removeAnswer(SUPPLIES_ANSWER);
     managers::CraftCommand::removeSubcommand(NAME);
+}
+
+std::optional<std::string> CraftPageCommand::describeSupplies(const vess::ui::popups::PopupSubview& page) {
+    const auto* supplies = dynamic_cast<const views::CraftGeneralRecipesView*>(&page);
+    if (supplies == nullptr) {
+        return std::nullopt;
+    }
+    int tiles = 0;
+    for (const auto& sheet : supplies->tileSheets()) {
+        tiles += sheet ? sheet->renderedTileCount() : 0;
+    }
+    std::string line = "supplies: " + std::to_string(supplies->tileSheets().size()) + " categories, " +
+                       std::to_string(tiles) + " tiles, sign ";
+    std::shared_ptr<components::CraftSlotsSign> sign;
+    if (const auto shell = CraftViewManager::instance().activePopup(); shell && shell->view()) {
+        if (const auto header =
+                std::dynamic_pointer_cast<vess::ui::popups::WorkshopPopupHeader>(shell->view()->header())) {
+            sign = std::dynamic_pointer_cast<components::CraftSlotsSign>(header->slotsSign());
+        }
+    }
+    if (!sign) {
+        return line + "none";
+    }
+    const auto frames = sign->frames();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        line += (i == 0 ? "" : ", ") + frames[i];
+    }
+    return line;
 }
 
 } // namespace vess::crafts::ui

@@ -16,6 +16,7 @@ namespace vess::crafts::ui {
 class CraftPageCommand {
 public:
     static constexpr const char* NAME = "page";
+    static constexpr const char* SUPPLIES_ANSWER = "supplies";
     // The page's line, or none when the page is not of the answer's kind.
     using Answer = std::function<std::optional<std::string>(const vess::ui::popups::PopupSubview& page)>;
 
@@ -24,8 +25,14 @@ public:
     // The line of the page shown; "page: no workshop page" without one, "page: not a recipe list"
     // for a page no answer knows.
     [[nodiscard]] static std::string page(const std::vector<std::string>& args);
+    // The subcommand with its own answer for the supplies page.
     static void registerSubcommand();
     static void removeSubcommand();
+    // "supplies: C categories, T tiles, sign S0, S1, S2, S3" for the supplies page: its category
+    // sheets, the tiles they have built, and the frame of each slot icon of the header's sign ("sign
+    // none" without one); none for another page.
+    [[nodiscard]] static std::optional<std::string>
+    describeSupplies(const vess::ui::popups::PopupSubview& page);
 
 private:
     struct Entry {

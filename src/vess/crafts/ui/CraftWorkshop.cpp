@@ -7,6 +7,8 @@
 #include "vess/crafts/ui/CraftPageRecord.h"
 #include "vess/crafts/ui/CraftViewManager.h"
 #include "vess/crafts/ui/CraftViewTypeEnum.h"
+#include "vess/crafts/ui/components/CraftSlotsSign.h"
+#include "vess/crafts/ui/components/CraftSuppliesButton.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/ui/popups/views/base/PopupViewData.h"
 
@@ -67,6 +69,14 @@ void CraftWorkshop::registerCraftHouse(std::uint32_t structureId) {
 void CraftWorkshop::showCraftingPopupForIsland(const std::optional<std::string>& viewType,
                                                const std::optional<std::string>& islandKey) {
     (void)CraftViewManager::instance().showCraftingPopup(viewType, islandKey.value_or(""));
+}
+
+std::shared_ptr<platform::DisplayObject> CraftWorkshopHeader::makeSuppliesButton() {
+    return r51core::assets::WaitingForAssetsSprite::create<components::CraftSuppliesButton>();
+}
+
+std::shared_ptr<platform::DisplayObject> CraftWorkshopHeader::makeSlotsSign() {
+    return r51core::assets::WaitingForAssetsSprite::create<components::CraftSlotsSign>();
 }
 
 backend::seams::IWorkshopHeader::PageKind

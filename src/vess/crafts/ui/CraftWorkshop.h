@@ -34,14 +34,14 @@ public:
                                     const std::optional<std::string>& islandKey) override;
 };
 
-// The workshop header's parts: every workshop page is a workshop page, the supplies request is the
-// supplies page; the buttons and the sign are not made here (the inventory and supplies pages bring
-// them), so the header shows none.
+// The workshop header's parts: the supplies button and the slots sign, new for each header; every
+// workshop page is a workshop page, the supplies request is the supplies page. The inventory button
+// comes with the inventory page, so until then the header shows none.
 class CraftWorkshopHeader final : public backend::seams::IWorkshopHeader {
 public:
-    [[nodiscard]] std::shared_ptr<platform::DisplayObject> makeSuppliesButton() override { return nullptr; }
+    [[nodiscard]] std::shared_ptr<platform::DisplayObject> makeSuppliesButton() override;
     [[nodiscard]] std::shared_ptr<platform::DisplayObject> makeInventoryButton() override { return nullptr; }
-    [[nodiscard]] std::shared_ptr<platform::DisplayObject> makeSlotsSign() override { return nullptr; }
+    [[nodiscard]] std::shared_ptr<platform::DisplayObject> makeSlotsSign() override;
     [[nodiscard]] PageKind pageKind(const platform::DisplayObject& page) const override;
 };
 
