@@ -585,7 +585,8 @@ void failingBundle(const fs::path& folder) {
 void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
                   const std::map<std::string, std::vector<std::string>>& buildings,
                   const std::vector<std::string>& scenes,
-                  const std::map<std::string, std::vector<std::string>>& sceneSymbols) {
+                  const std::map<std::string, std::vector<std::string>>& sceneSymbols,
+                  const std::map<std::string, std::vector<std::string>>& characters) {
     const fs::path assets = out / "catalog/assets";
     std::size_t buildingIndex = 0;
     for (std::size_t ki = 0; ki < kingdoms.size(); ++ki) {
@@ -604,6 +605,18 @@ void writeBundles(const fs::path& out, const std::vector<std::string>& kingdoms,
                                          buildingIndex, slot);
                 }
                 ++buildingIndex;
+            }
+        // Counted apart, so the buildings' looks stay as they were.
+        const std::size_t placed = it != buildings.end() ? it->second.size() : 0;
+        if (auto c = characters.find(k); c != characters.end())
+            for (std::size_t i = 0; i < c->second.size(); ++i) {
+                const auto& base = c->second[i];
+                structureBundle(assets / "structures" / base / "web/1x", base, placed + i);
+                for (int level = 0; level <= 1; ++level) {
+                    const std::string key = base + "_" + std::to_string(level);
+                    structureThumbBundle(assets / "structures" / base / key / "web/thumb_1x", base, key, 0,
+                                         placed + i);
+                }
             }
     }
     cloudBundle(assets / "world/background/clouds/web/1x");

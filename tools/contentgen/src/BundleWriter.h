@@ -15,11 +15,13 @@
 namespace contentgen {
 
 // Writes the bundles below `out`/catalog/assets/ (OS folder "web", scale folder "1x"); a scene's
-// objects are the root children named by `sceneSymbols` (scene name to symbol names).
+// objects are the root children named by `sceneSymbols` (scene name to symbol names). An island's
+// `characters` (levels 0 and 1) stand at the slots after its buildings, without smoke.
 void writeBundles(const std::filesystem::path& out, const std::vector<std::string>& kingdoms,
                   const std::map<std::string, std::vector<std::string>>& buildings,
                   const std::vector<std::string>& scenes,
-                  const std::map<std::string, std::vector<std::string>>& sceneSymbols = {});
+                  const std::map<std::string, std::vector<std::string>>& sceneSymbols = {},
+                  const std::map<std::string, std::vector<std::string>>& characters = {});
 
 // Where the `slot`-th building of an island stands in the plain building folders: three to a row,
 // 36 x 28 apart. The kingdom looks stand by kingdomSlotX/kingdomSlotY of StructureIslandArt.h and

@@ -271,7 +271,8 @@ double kingdomSlotY(std::size_t slot, int scale) {
 }
 
 void writeStructureIslandArt(const fs::path& out, const std::vector<std::string>& islands,
-                             const std::map<std::string, std::vector<std::string>>& buildings) {
+                             const std::map<std::string, std::vector<std::string>>& buildings,
+                             const std::map<std::string, std::vector<std::string>>& characters) {
     const fs::path assets = out / "catalog/assets";
     std::size_t b = 0;
     for (std::size_t ki = 0; ki < islands.size(); ++ki) {
@@ -280,6 +281,17 @@ void writeStructureIslandArt(const fs::path& out, const std::vector<std::string>
         const auto& k = islands[ki];
         save(assets / "island_thumbs" / k / "thumb.jxr", encodePng(drawPlaceholder(k + "_thumb", 128, 96)));
         auto it = buildings.find(k);
+        const std::size_t placed = it != buildings.end() ? it->second.size() : 0;
+        if (auto c = characters.find(k); c != characters.end())
+            for (std::size_t i = 0; i < c->second.size(); ++i) {
+                const auto& base = c->second[i];
+                for (int level = 0; level <= 1; ++level) {
+                    const std::string key = base + "_" + std::to_string(level);
+                    structureFullBundle(assets / "structures" / base / key / "web/1x", base, key, {},
+                                        level >= 1, kingdomSlotX(placed + i, s), kingdomSlotY(placed + i, s),
+                                        s);
+                }
+            }
         if (it == buildings.end())
             continue;
         for (std::size_t slot = 0; slot < it->second.size(); ++slot) {

@@ -60,8 +60,11 @@ inline constexpr int HUB_TOP_MARGIN = 128;
 }
 double kingdomSlotX(std::size_t slot, int scale = 1);
 double kingdomSlotY(std::size_t slot, int scale = 1);
+// An island's `characters` (levels 0 and 1) stand at the places after its buildings, without
+// smoke markers or lights, and leave the buildings' index b as it is.
 void writeStructureIslandArt(const std::filesystem::path& out, const std::vector<std::string>& islands,
-                             const std::map<std::string, std::vector<std::string>>& buildings);
+                             const std::map<std::string, std::vector<std::string>>& buildings,
+                             const std::map<std::string, std::vector<std::string>>& characters = {});
 
 // The test islands (asset keys) whose world pictures carry "island_name" (48 x 16 at (8, 8), so its
 // centre is (32, 16)); the second also "center_point". Both have a kingdom folder with the same parts.

@@ -408,8 +408,13 @@ void ContentGenerator::write(const fs::path& out) {
     }
 
     // GPU asset bundles of the kingdoms, buildings and scenes.
-    writeBundles(out, allIslands, buildings_, scenes_, sceneSymbols_);
-    writeStructureIslandArt(out, allIslands, buildings_);
+    // Every island's character buildings, in data order, drawn beside its buildings.
+    std::map<std::string, std::vector<std::string>> characters;
+    for (const auto& row : tables_.at("StructureBaseTypeVO"))
+        if (row.str("type") == "character" || row.str("type") == "character_revisit")
+            characters[row.str("island_key")].push_back(row.str("key"));
+    writeBundles(out, allIslands, buildings_, scenes_, sceneSymbols_, characters);
+    writeStructureIslandArt(out, allIslands, buildings_, characters);
     writeEffectArt(out);
     {
         // The first kingdom's character chain and every later kingdom's revisit character.

@@ -127,10 +127,14 @@ void WorldHudUISprite::addAssetsRequired() {
 void WorldHudUISprite::onAssetsArrived() {
     friendInfoBtn_ = getSpriteAsset(VessAssetDescriptorEnum::friendInfoBtn(), nullptr, false);
     gradient_ = getSpriteAsset(VessAssetDescriptorEnum::contextBkgGradient(), nullptr, false);
-    // The top column: the bar over the two quest columns.
+    // The top column: the bar over the two quest columns, each in its half.
     holder_->addChild(topBar_);
-    holder_->addChild(questColumn_);
-    holder_->addChild(t4Column_);
+    leftHalf_ = std::make_shared<platform::Sprite>();
+    rightHalf_ = std::make_shared<platform::Sprite>();
+    holder_->addChild(leftHalf_);
+    holder_->addChild(rightHalf_);
+    leftHalf_->addChild(questColumn_);
+    rightHalf_->addChild(t4Column_);
     if (friendInfoBtn_) {
         friendInfoBtn_->setVisible(false);
         addChild(friendInfoBtn_);
@@ -165,15 +169,19 @@ void WorldHudUISprite::placeParts() {
     topBar_->setX(0);
     topBar_->setY(0);
     const double barHeight = topBar_->height();
+    leftHalf_->setX(0);
+    leftHalf_->setY(barHeight);
+    rightHalf_->setX(w / 2);
+    rightHalf_->setY(barHeight);
     questColumn_->setX(0);
-    questColumn_->setY(barHeight);
+    questColumn_->setY(0);
     questColumn_->setHeight(h - barHeight);
     // The location buttons are measured by their inner buttons, which stand one width to the right
-    // while slid out.
+    // while slid out. Under the top bar the tier-4 column clears the world button beside it.
     if (t4Column_->y() == 0) {
         t4Column_->setY(worldButton_->buttonHeight() + 50);
     }
-    t4Column_->setX(w / 2);
+    t4Column_->setX(0);
     menu_->setSize(w, h);
     hubButton_->setX(w - hubButton_->buttonWidth());
     hubButton_->setY(110 * s);
@@ -323,6 +331,7 @@ void WorldHudUISprite::hide(bool animate) {
         VisibilityManager::hide(menu_, menu_->x() + menu_->width(), std::nullopt);
         VisibilityManager::hide(optionsButton_, w, std::nullopt);
         VisibilityManager::hide(questColumn_, -questColumn_->width(), std::nullopt);
+        // Off its half's right edge, which is the screen's.
         VisibilityManager::hide(t4Column_, w / 2, std::nullopt);
         VisibilityManager::hide(rightIcons_, w, std::nullopt);
         for (const auto& button : topRightNavButtons()) {

@@ -97,6 +97,9 @@ public:
         return optionsButton_;
     }
     [[nodiscard]] const std::shared_ptr<UIComponentSprite>& t4QuestColumn() const { return t4Column_; }
+    // The top column's halves under the top bar: the quest column's and the tier-4 column's.
+    [[nodiscard]] const std::shared_ptr<platform::Sprite>& leftHalf() const { return leftHalf_; }
+    [[nodiscard]] const std::shared_ptr<platform::Sprite>& rightHalf() const { return rightHalf_; }
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& contextGradient() const { return gradient_; }
     [[nodiscard]] const std::shared_ptr<RowContainer>& contextRow() const { return contextRow_; }
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& modalCatcher() const { return catcher_; }
@@ -132,8 +135,11 @@ private:
     std::shared_ptr<components::hud::BackFrmFriendDavaveButton> backButton_;
     std::shared_ptr<platform::Sprite> friendInfoBtn_;
     std::shared_ptr<platform::Sprite> gradient_;
-    // The untouchable holder of the top column: the top bar over the two quest columns.
+    // The untouchable holder of the top column: the top bar over a row of two equal halves, the
+    // quest column in the left one and the tier-4 column in the right one.
     std::shared_ptr<platform::Sprite> holder_;
+    std::shared_ptr<platform::Sprite> leftHalf_;
+    std::shared_ptr<platform::Sprite> rightHalf_;
     std::shared_ptr<RowContainer> contextRow_;
     std::shared_ptr<components::hud::ContextMenu> contextMenu_;
     std::shared_ptr<platform::Sprite> catcher_;

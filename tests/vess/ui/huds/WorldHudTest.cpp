@@ -11,6 +11,7 @@
 #include "platform/gpu/Juggler.h"
 #include "platform/gpu/TextField.h"
 #include "platform/text/TextField.h"
+#include "r51core/Game.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "vess/managers/RuleManager.h"
@@ -22,6 +23,7 @@
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/icons/KingdomEntryFixture.h"
 #include "vess/quests/ui/icons/QuestBookHUDIcon.h"
+#include "vess/t4/ui/T4QuestColumn.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/components/hud/BackFrmFriendDavaveButton.h"
@@ -279,6 +281,37 @@ TEST_F(WorldHudTest, SlidesRecordEachHomeOnceAndComeBackToIt) {
     EXPECT_DOUBLE_EQ(bar->x(), barX);
     EXPECT_TRUE(sprite.mouseChildren()) << "no home recorded: the slide completes at once";
     sprite.show(); // never hidden: nothing
+}
+
+// The tier-4 column stands in the right half under the top bar, so the world button beside it on an
+// island never covers its icon; it slides off the screen's right edge and back.
+TEST_F(WorldHudTest, TheTier4ColumnStandsUnderTheBarClearOfTheWorldButtonAndSlidesOffTheRight) {
+    auto& sprite = readyHud();
+    WorldHUD::instance()->setViewMode("game_island_view");
+    const double w = r51core::Game::appWidth();
+    auto column = sprite.t4QuestColumn();
+    auto half = sprite.rightHalf();
+    auto button = sprite.backToWorldButton();
+    ASSERT_TRUE(column && half && button);
+    ASSERT_EQ(column->parent(), half.get());
+    EXPECT_DOUBLE_EQ(half->x(), w / 2);
+    EXPECT_DOUBLE_EQ(half->y(), sprite.hudTopBar()->height());
+    EXPECT_DOUBLE_EQ(sprite.leftHalf()->y(), sprite.hudTopBar()->height());
+    EXPECT_DOUBLE_EQ(column->x(), 0);
+    EXPECT_GT(button->buttonHeight(), 0);
+    EXPECT_DOUBLE_EQ(column->y(), button->buttonHeight() + 50);
+    EXPECT_GT(half->y() + column->y() + vess::t4::ui::T4QuestColumn::THEME_SIZE / 2,
+              button->y() + button->buttonHeight())
+        << "the middle of the icon, where a tap lands, is below the world button";
+
+    sprite.hide();
+    run(600);
+    EXPECT_DOUBLE_EQ(half->x() + column->x(), w) << "off the screen's right edge";
+    EXPECT_FALSE(column->visible());
+    sprite.show();
+    run(600);
+    EXPECT_DOUBLE_EQ(column->x(), 0);
+    EXPECT_TRUE(column->visible());
 }
 
 TEST_F(WorldHudTest, ContextRowFadesDropsRequestsMeanwhileAndWaitsForTheSlideIn) {
