@@ -825,7 +825,7 @@ TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomA
         ASSERT_TRUE(server->placeAtQuest(quest)) << quest;
     }
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "arcs.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "arcs: t4 unlocked, scene unlocked, revisit collected, characters 1") << out;
+    EXPECT_EQ(lastLineOf(out), "arcs: t4 unlocked, scene unlocked, revisit collected, characters 2") << out;
     auto tally = tallyBatches();
     auto& calls = tally.calls;
     auto& refusals = tally.refusals;

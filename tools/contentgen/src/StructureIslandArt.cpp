@@ -317,6 +317,15 @@ void writeStructureIslandArt(const fs::path& out, const std::vector<std::string>
     }
 }
 
+void writeCharacterIslandArt(const fs::path& out, const std::string& base, std::size_t slot) {
+    const fs::path folder = out / "catalog/assets/structures" / base;
+    for (int level = 0; level <= 1; ++level) {
+        const std::string key = base + "_" + std::to_string(level);
+        structureFullBundle(folder / key / "web/1x", base, key, {}, level >= 1, kingdomSlotX(slot),
+                            kingdomSlotY(slot));
+    }
+}
+
 void addStructureIslandTexts(std::map<std::string, std::map<std::string, std::string>>& en,
                              const std::vector<std::string>& islands) {
     auto& generic = en["generic"];
