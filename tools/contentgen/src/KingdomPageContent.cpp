@@ -212,6 +212,14 @@ void ContentGenerator::writeKingdomPagePictures(const fs::path& out) const {
     // its title, so that a sixth of it peeks out from behind the tile or card in front.
     for (const char* folder : {"catalog/img/structures/1x/", "catalog/img/materials/1x/"})
         save(out / (std::string(folder) + "Hidden.jxr"), encodePng(drawPlaceholder("Hidden", 166, 213)));
+    // The first kingdom's characters as the workshop shows them, not crafted and crafted.
+    for (const auto& row : tables_.at("StructureBaseTypeVO")) {
+        if (row.str("island_key") != kingdoms_[1] || row.str("type").rfind("character", 0) != 0)
+            continue;
+        for (const char* level : {"_0", "_1"})
+            save(out / ("catalog/img/structures/1x/" + row.str("key") + level + ".jxr"),
+                 encodePng(drawPlaceholder(row.str("key") + level, 64, 64)));
+    }
 }
 
 } // namespace contentgen
