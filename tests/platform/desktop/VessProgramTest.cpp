@@ -795,6 +795,36 @@ TEST_F(ScriptOnServer, TheSuppliesScriptOpensTheSuppliesPageByTheHeaderAndShowsT
     EXPECT_EQ(tally.refused(), 0) << out;
 }
 
+// tests/crafting/character-lock.script: a first run makes the player; the server then puts the
+// player at the first kingdom's first revisit quest (its story done). The second run taps the
+// weaver's building, whose character the chain does not reach yet: the not-yet popup names the
+// smith, the next character, and its button leads to the smith's details page, whose craft,
+// finished now, builds the smith: started and finished once each, none refused. The popup against
+// its picture (VESS_UPDATE_GOLDEN=1 writes it again).
+TEST_F(ScriptOnServer, TheCharacterLockScriptLeadsFromALockedCharactersBuildingToTheNextCharacter) {
+    server = std::make_unique<LocalServer>(true);
+    ASSERT_FALSE(server->base().empty());
+    std::filesystem::remove_all(dir.path() / "app");
+    server->writeAppDir(dir.path() / "app");
+    const auto first = dir.path() / "first.script";
+    std::ofstream(first) << "wait 3000\n";
+    ASSERT_EQ(run(first), 0) << errTail();
+    ASSERT_TRUE(server->placeAtQuest("ashvale_revisit1"));
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "crafting" / "character-lock.script"), 0) << errTail();
+    EXPECT_EQ(lastLineOf(out), "arcs: t4 locked, scene locked, revisit open, characters 2") << out;
+    {
+        const auto image =
+            platform::render::PixelImage::loadPng((dir.path() / "character_lock.png").string());
+        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "crafting" / "golden" / "character_lock.png",
+                                                8, image.width * image.height / 100));
+    }
+    auto tally = tallyBatches();
+    EXPECT_EQ(tally.calls["crafting.startCraft"], 1) << out;
+    EXPECT_EQ(tally.calls["crafting.speedupAndCollect"], 1) << out;
+    EXPECT_EQ(tally.refused(), 0) << out;
+}
+
 // tests/hub/hub-tour.script: the hub button enters the hub, a generated friend's hub is visited,
 // its social meter helped, the back button returns and the world button leaves for the world map.
 // A new player's badge counts three buildings ready (the village, the newspaper and the social
@@ -839,7 +869,7 @@ TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomA
         ASSERT_TRUE(server->placeAtQuest(quest)) << quest;
     }
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "arcs.script"), 0) << errTail();
-    EXPECT_EQ(lastLineOf(out), "arcs: t4 unlocked, scene unlocked, revisit collected, characters 1") << out;
+    EXPECT_EQ(lastLineOf(out), "arcs: t4 unlocked, scene unlocked, revisit collected, characters 2") << out;
     auto tally = tallyBatches();
     auto& calls = tally.calls;
     auto& refusals = tally.refusals;

@@ -3,6 +3,7 @@
 // the slots their meta names, slot purchases, and the "craft_item" tasks a collect counts.
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -189,9 +190,16 @@ TEST_F(GameServerCrafting, ACollectCountsTheCraftItemTaskNamingItsOutput) {
 TEST_F(GameServerCrafting, ACharacterUnlockTakesItsIngredientsOnceAndIsRefusedWhenShort) {
     std::vector<std::pair<std::string, std::string>> recipes; // key, the character's level-0 type
     const auto world = worldJson();
-    for (const auto& r : world["crafting"]["recipes"])
-        if (r["type"] == "character_unlock" && r["ingredients_list"] == "craft_thread*1")
-            recipes.emplace_back(r["key"].get<std::string>(), r["character"].get<std::string>());
+    // A new player has crafted the chain's first character already: its building stands at level 1.
+    std::set<std::string> owned;
+    for (const auto& key : world["newPlayer"]["structures"])
+        owned.insert(key.get<std::string>());
+    for (const auto& r : world["crafting"]["recipes"]) {
+        const auto character = r["character"].get<std::string>();
+        if (r["type"] == "character_unlock" && r["ingredients_list"] == "craft_thread*1" &&
+            !owned.contains(character.substr(0, character.size() - 2) + "_1"))
+            recipes.emplace_back(r["key"].get<std::string>(), character);
+    }
     ASSERT_GE(recipes.size(), 2U) << "the generated character chain";
     Launch l(port_, "dev-craft-character");
     Caller c{l};

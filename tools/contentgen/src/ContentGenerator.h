@@ -148,6 +148,10 @@ private:
     // new player owns at level 1 so that their menus open at once.
     std::vector<std::string> newPlayerSceneUnlocks_;
     std::set<std::string> newPlayerOpenBuildings_;
+    // The first kingdom's open buildings that a new player owns above level 1, by base key, and the
+    // character buildings a new player owns (structure type keys, with their place on the island).
+    std::map<std::string, int> newPlayerLevels_;
+    std::vector<std::pair<std::string, std::size_t>> newPlayerCharacters_;
     // Amounts of items a new player holds that replace or add to the default ones.
     std::vector<std::pair<std::string, double>> newPlayerHeld_;
     // The symbol names of each scene's objects, the root children of its art.

@@ -150,15 +150,20 @@ void ContentGenerator::addCraftContent() {
     recipe("CraftingRecipeIslandVO", "craft_kingdom_map", "craft_charm*1,tool_lantern*1", "craft_map*1", 600,
            1, {{"island_type_key", S(kingdoms_.back())}});
 
-    // The character chain of the first kingdom: two characters and a revisit character, each a
-    // building at level 0 until crafted and level 1 after. No player owns them from the start, so
-    // the island's map is unchanged.
-    for (const auto& [suffix, type, seconds, order, title] :
-         std::vector<std::tuple<std::string, std::string, int, int, std::string>>{
-             {"char_baker", "character", 2, 1, "The baker"},
-             {"char_smith", "character", 30, 2, "The smith"},
-             {"char_ghost", "character_revisit", 600, 3, "The old ghost"}}) {
+    // The character chain of the first kingdom: three characters and a revisit character, each a
+    // building at level 0 until crafted and level 1 after. A new player has crafted the baker, so
+    // the smith is the next and the weaver locked; their buildings stand after the kingdom's own.
+    // The revisit character is built when its revisit collects it.
+    std::size_t place = buildings_.at(kingdom).size();
+    for (const auto& [suffix, type, seconds, order, title, owned] :
+         std::vector<std::tuple<std::string, std::string, int, int, std::string, int>>{
+             {"char_baker", "character", 2, 1, "The baker", 1},
+             {"char_smith", "character", 30, 2, "The smith", 0},
+             {"char_weaver", "character", 30, 3, "The weaver", 0},
+             {"char_ghost", "character_revisit", 600, 4, "The old ghost", -1}}) {
         const std::string base = kingdom + "_" + suffix;
+        if (owned >= 0)
+            newPlayerCharacters_.push_back({base + "_" + std::to_string(owned), place++});
         addRow("StructureBaseTypeVO", obj("StructureBaseTypeVO", {{"key", S(base)},
                                                                   {"type", S(type)},
                                                                   {"island_key", S(kingdom)},

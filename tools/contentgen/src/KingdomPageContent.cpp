@@ -2,9 +2,9 @@
 // materials that locked scenes of the locked mill ask for (one of them also a revisit scene's),
 // held 0, 1 and 2 times, whose recipes have the orders 5, 2 and 9, so that the page shows the
 // order-5 recipe with one card behind it; a hidden side line whose task crafts the order-5 item, so
-// that its tile is open; the page's row titles; and the face-down cards' pictures. The kingdom's
-// character chain (CraftContent.cpp) gives the character row its next and locked character. The keys are
-// fixed: the page's script names them.
+// that its tile is open; the open buildings at levels 1, 2 and 4; the page's row titles; and the
+// face-down cards' pictures. The kingdom's character chain (CraftContent.cpp) gives the character row
+// its redeemed, next and locked character. The keys are fixed: the page's script names them.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +104,11 @@ void ContentGenerator::addKingdomPageContent() {
         if (m.held > 0)
             newPlayerHeld_.push_back({m.key, m.held});
     }
+    // The upgrade row from the bottom to the top: the locked library and mill at level 0, the
+    // observatory at 1, the bakery at 2 and the well at its top level, 4.
+    newPlayerLevels_[kingdom + "_bakery"] = 2;
+    newPlayerLevels_[kingdom + "_well"] = 4;
+
     // The kingdom's own unlock item would otherwise stand for five more location tiles (the locked
     // library and four locked scenes ask for it): a new player holds it once, ready to use, and it
     // drops out of the list.
@@ -207,6 +212,14 @@ void ContentGenerator::writeKingdomPagePictures(const fs::path& out) const {
     // its title, so that a sixth of it peeks out from behind the tile or card in front.
     for (const char* folder : {"catalog/img/structures/1x/", "catalog/img/materials/1x/"})
         save(out / (std::string(folder) + "Hidden.jxr"), encodePng(drawPlaceholder("Hidden", 166, 213)));
+    // The first kingdom's characters as the workshop shows them, not crafted and crafted.
+    for (const auto& row : tables_.at("StructureBaseTypeVO")) {
+        if (row.str("island_key") != kingdoms_[1] || row.str("type").rfind("character", 0) != 0)
+            continue;
+        for (const char* level : {"_0", "_1"})
+            save(out / ("catalog/img/structures/1x/" + row.str("key") + level + ".jxr"),
+                 encodePng(drawPlaceholder(row.str("key") + level, 64, 64)));
+    }
 }
 
 } // namespace contentgen

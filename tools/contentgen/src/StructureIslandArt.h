@@ -68,6 +68,7 @@ void writeStructureIslandArt(const std::filesystem::path& out, const std::vector
 
 // The test islands (asset keys) whose world pictures carry "island_name" (48 x 16 at (8, 8), so its
 // centre is (32, 16)); the second also "center_point". Both have a kingdom folder with the same parts.
+
 inline const char* const NAMED_TEST_ISLAND = "test_named_island";
 inline const char* const CENTERED_TEST_ISLAND = "test_centered_island";
 

@@ -418,7 +418,8 @@ void ContentGenerator::write(const fs::path& out) {
     writeEffectArt(out);
     {
         // The first kingdom's character chain and every later kingdom's revisit character.
-        std::vector<std::string> characters = {kingdoms_[1] + "_char_baker", kingdoms_[1] + "_char_smith"};
+        std::vector<std::string> characters = {kingdoms_[1] + "_char_baker", kingdoms_[1] + "_char_smith",
+                                               kingdoms_[1] + "_char_weaver"};
         for (std::size_t ki = 1; ki < kingdoms_.size(); ++ki)
             characters.push_back(kingdoms_[ki] + "_char_ghost");
         writeKingdomArcsArt(out, characters);
@@ -543,8 +544,15 @@ void ContentGenerator::write(const fs::path& out) {
     np["structures"] = nlohmann::json::array();
     for (const auto& base : buildings_["davave"])
         np["structures"].push_back(base + (base == NEW_PLAYER_LOCKED_HUB_BUILDING ? "_0" : "_1"));
-    for (const auto& base : buildings_[kingdoms_[1]])
-        np["structures"].push_back(base + (newPlayerOpenBuildings_.count(base) ? "_1" : "_0"));
+    for (const auto& base : buildings_[kingdoms_[1]]) {
+        const auto raised = newPlayerLevels_.find(base);
+        const int level = !newPlayerOpenBuildings_.count(base) ? 0
+                          : raised != newPlayerLevels_.end()   ? raised->second
+                                                               : 1;
+        np["structures"].push_back(base + "_" + std::to_string(level));
+    }
+    for (const auto& [key, slot] : newPlayerCharacters_)
+        np["structures"].push_back(key);
     np["inventory"] = nlohmann::json::array();
     for (std::size_t i = 0; i < 2; ++i)
         np["inventory"].push_back(

@@ -16,6 +16,7 @@
 #include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
+#include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IStructureEntity.h"
@@ -381,8 +382,8 @@ TEST_F(ContextMenuEndToEnd, MenusOfThreeAndNineTilesAndAFlippedTileLookAsTheirPi
     tile->dispose();
 }
 
-// The generated menu buildings of the first kingdom, which a new player owns unlocked, each tapped
-// in the island view: their menus
+// The generated menu buildings of the first kingdom, which a new player owns unlocked (at levels 1,
+// 2 and 4), each tapped in the island view: their menus
 // hold nine, four and three scene tiles (later modules of a chain have none) beside the upgrade
 // tile; of the observatory's locked scenes only the one its kingdom's unlock quest targets shows its
 // lock, the other is hidden; the well's scene without a context thumbnail shows no picture while the
@@ -408,6 +409,7 @@ TEST_F(ContextMenuEndToEnd, TheGeneratedMenuBuildingsOpenMenusOfNineFourAndThree
         int scenes;
         std::vector<std::pair<std::string, State>> firstPage; // scene suffix, state
         std::string withoutThumbnail;
+        int level; // where a new player's building stands; at the top (4) it offers no upgrade
     };
     const std::vector<Case> cases = {
         {"observatory",
@@ -416,15 +418,18 @@ TEST_F(ContextMenuEndToEnd, TheGeneratedMenuBuildingsOpenMenusOfNineFourAndThree
           {"vault", State::Locked},
           {"cellar", State::Hidden},
           {"attic", State::Unlocked}},
-         ""},
+         "",
+         1},
         {"bakery",
          4,
          {{"ovens", State::Unlocked}, {"pantry", State::Unlocked}, {"rush1", State::Unlocked}},
-         ""},
+         "",
+         2},
         {"well",
          3,
          {{"bucket", State::Unlocked}, {"echo1", State::Unlocked}, {"depths", State::Unlocked}},
-         "depths"},
+         "depths",
+         4},
     };
     const auto& hud = vess::ui::huds::WorldHUD::instance()->worldHudSprite();
     for (const auto& c : cases) {
@@ -432,7 +437,9 @@ TEST_F(ContextMenuEndToEnd, TheGeneratedMenuBuildingsOpenMenusOfNineFourAndThree
         const std::string base = kingdom + "_" + c.building;
         auto building = buildings.getStructureByBaseId(base);
         ASSERT_TRUE(building && building->structureVO()) << "the new player owns " << base;
-        ASSERT_TRUE(buildings.isUnlockedByStructureBaseKey(base)) << "at level 1 from the start";
+        ASSERT_TRUE(buildings.isUnlockedByStructureBaseKey(base)) << "open from the start";
+        ASSERT_TRUE(building->structureTypeVO());
+        EXPECT_EQ(building->structureTypeVO()->level, static_cast<std::uint32_t>(c.level));
         auto* entity = dynamic_cast<vess::entities::WorldObjectEntity*>(building.get());
         ASSERT_NE(entity, nullptr);
         auto click =
@@ -443,7 +450,7 @@ TEST_F(ContextMenuEndToEnd, TheGeneratedMenuBuildingsOpenMenusOfNineFourAndThree
             runUntil([&] { return hud->getContextMenuComp() && hud->getContextMenuComp()->isReady(); }));
         auto menu = hud->getContextMenuComp();
         EXPECT_EQ(menu->sceneCount(), c.scenes);
-        EXPECT_TRUE(menu->upgradeTile()) << "level 1 of 4 can be upgraded";
+        EXPECT_EQ(static_cast<bool>(menu->upgradeTile()), c.level < 4) << "below the top it can be upgraded";
         EXPECT_EQ(menu->nextArrow() && menu->nextArrow()->visible(), c.scenes > 4);
         // Let the thumbnails arrive, or fail.
         runUntil([&] {

@@ -1,7 +1,8 @@
 // The workshop's preview tiles on the art the content generator writes, over the real recipe,
 // slot, quest and structure services: the locks by recipe kind and what a tap opens, the gold glow
 // of a location item a task asks for, an upgrade preview at level 0 and at the top, and the face-down
-// card's readiness and width.
+// card's readiness and width; a character's lock by its kingdom's completion, the glow during a
+// tutorial, and the collect animation each recipe kind plays.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,11 +11,14 @@
 
 #include "PngWriter.h"
 #include "backend/VO/CraftingRecipeCharacterVO.h"
+#include "backend/VO/CraftingRecipeGeneralVO.h"
 #include "backend/VO/CraftingRecipeQuestVO.h"
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
+#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/SeamRegistry.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/MouseEvent.h"
 #include "r51core/assets/AssetsCatalog.h"
@@ -29,7 +33,9 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
+#include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/ui/LayerEnum.h"
 #include "vess/ui/popups/PopupQueueArtFixture.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/views/base/PopupSubview.h"
@@ -75,8 +81,14 @@ protected:
         auto glass = std::make_shared<backend::VO::MaterialTypeVO>();
         glass->key = "glass";
         glass->item_type = "material";
+        // The paper form is a tool whose recipes make kingdom objects.
+        auto paper = std::make_shared<backend::VO::MaterialTypeVO>();
+        paper->key = "paper_form";
+        paper->item_type = "material";
+        paper->inventory_category = std::string(backend::VO::MaterialTypeVO::TOOL_CATEGORY);
+        paper->inventory_subcategory = "paper";
         questtest::putTable("MaterialTypeVO",
-                            std::vector<std::shared_ptr<backend::VO::MaterialTypeVO>>{glass});
+                            std::vector<std::shared_ptr<backend::VO::MaterialTypeVO>>{glass, paper});
         auto item = std::make_shared<backend::VO::TransactionItemTypeVO>();
         item->key = "glass";
         item->item_type = "material";
@@ -84,11 +96,12 @@ protected:
                             std::vector<std::shared_ptr<backend::VO::TransactionItemTypeVO>>{item});
         vess::managers::MaterialManager::instance().initialize();
         vess::managers::ItemTransactionManager::instance().initialize();
-        questtest::putTable("StructureBaseTypeVO",
-                            std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
-                                base("hero", "character"), base("mill", "normal")});
-        std::vector<std::shared_ptr<backend::VO::StructureTypeVO>> levels = {level("hero", 0),
-                                                                             level("hero", 1)};
+        questtest::putTable(
+            "StructureBaseTypeVO",
+            std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
+                base("hero", "character"), base("ghost", "character_revisit"), base("mill", "normal")});
+        std::vector<std::shared_ptr<backend::VO::StructureTypeVO>> levels = {
+            level("hero", 0), level("hero", 1), level("ghost", 0), level("ghost", 1)};
         for (int l = 0; l <= 4; ++l) {
             levels.push_back(level("mill", l));
         }
@@ -110,6 +123,12 @@ protected:
         heroRecipe->crafting_time = "30";
         heroRecipe->kingdom = "ashvale";
         characters->push_back(heroRecipe);
+        ghostRecipe = std::make_shared<backend::VO::CraftingRecipeCharacterVO>();
+        ghostRecipe->key = "r_ghost";
+        ghostRecipe->character = "ghost_0";
+        ghostRecipe->crafting_time = "30";
+        ghostRecipe->kingdom = "ashvale";
+        characters->push_back(ghostRecipe);
         auto& recipes = vess::crafts::managers::CraftManager::instance();
         recipes.onCraftLocationRecipesData(locations);
         recipes.onCraftCharacterRecipesData(characters);
@@ -117,6 +136,7 @@ protected:
         manager.setHubSyncGate({[] { return false; }, [] {}, [](std::function<void()>) {}});
     }
     void TearDown() override {
+        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(nullptr);
         manager.setHubSyncGate({});
         manager.reset();
         vess::ui::popups::PopupManagerBV::dispose();
@@ -155,6 +175,7 @@ protected:
     CraftViewManager& manager = CraftViewManager::instance();
     std::shared_ptr<backend::VO::CraftingRecipeQuestVO> glassRecipe;
     std::shared_ptr<backend::VO::CraftingRecipeCharacterVO> heroRecipe;
+    std::shared_ptr<backend::VO::CraftingRecipeCharacterVO> ghostRecipe;
 };
 
 TEST_F(PreviewTiles, AGeneralRecipeIsNeverLockedAndItsTapOpensItsDetailsPage) {
@@ -200,6 +221,8 @@ TEST_F(PreviewTiles, ALocationItemATaskAsksForGlowsOpensAndOpensItsDetailsPage) 
 class RecordingPreview : public CraftPreviewTile {
 public:
     using CraftPreviewTile::CraftPreviewTile;
+    // What the collect's success runs after the slot's reply.
+    using CraftPreviewTile::onCraftCollect;
     std::vector<std::string> lockPopups;
 
 protected:
@@ -214,6 +237,115 @@ TEST_F(PreviewTiles, ACharacterOfAKingdomNotCompletedAsksForTheKingdomLockedPopu
     tap(tile->borderMc());
     EXPECT_EQ(tile->lockPopups, (std::vector<std::string>{"ashvale", "ashvale"})) << "the recipe's kingdom";
     EXPECT_EQ(opened(), "") << "no details page";
+}
+
+// Characters and revisit characters alike are locked until their kingdom is completed; the lock
+// is decided when the tile is built, so only a tile built after the completion opens the details page.
+TEST_F(PreviewTiles, ACharactersLockFollowsItsKingdomsCompletionWhenTheTileIsBuilt) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<backend::VO::CraftingRecipeCharacterVO> recipe;
+        const char* type;
+        std::shared_ptr<RecordingPreview> before;
+    };
+    std::vector<Case> cases = {{"character", heroRecipe, "hero", nullptr},
+                               {"revisit character", ghostRecipe, "ghost", nullptr}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before = built<RecordingPreview>({c.recipe, level(c.type, 0), false});
+        EXPECT_TRUE(c.before->isCharacterCraftAndIsLocked());
+        EXPECT_TRUE(c.before->lockShown());
+    }
+    vess::managers::islands::UserIslandManager::instance().addIslandToCompletedList("ashvale");
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before->refresh();
+        EXPECT_TRUE(c.before->lockShown()) << "a built tile keeps its lock";
+        tap(c.before->borderMc());
+        EXPECT_EQ(c.before->lockPopups, std::vector<std::string>{"ashvale"});
+
+        auto after = built<RecordingPreview>({c.recipe, level(c.type, 0), false});
+        EXPECT_FALSE(after->isCharacterCraftAndIsLocked());
+        EXPECT_FALSE(after->lockShown());
+        tap(after->titleMc());
+        EXPECT_TRUE(after->lockPopups.empty());
+        EXPECT_EQ(opened(), "details_page_view character_unlock");
+        manager.hideCraftingPopup();
+        pump(500);
+        c.before->dispose();
+        after->dispose();
+    }
+    vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7);
+}
+
+// A tutorial that is playing takes over the glow: the tile glows only for a task of the tutorial's
+// own quest line, whatever the view.
+TEST_F(PreviewTiles, DuringATutorialOnlyTheTutorialsOwnTaskMakesTheTileGlow) {
+    class Tutorial final : public backend::seams::ITutorialProbe {
+    public:
+        explicit Tutorial(std::string key) : key_(std::move(key)) {}
+        [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
+        [[nodiscard]] bool isTutorialPlaying() const override { return true; }
+        [[nodiscard]] std::string getKey() const override { return key_; }
+
+    private:
+        std::string key_;
+    };
+    taskFor("glass");
+    auto tile = built({glassRecipe, nullptr, false});
+    ASSERT_FALSE(tile->filters().empty()) << "the world map's glow before any tutorial";
+    struct Case {
+        const char* tutorial;
+        bool glows;
+    };
+    for (const auto& c : {Case{"m_craft", true}, Case{"qel_car_quest_1", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.tutorial);
+        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(
+            std::make_shared<Tutorial>(c.tutorial));
+        tile->refresh();
+        EXPECT_EQ(!tile->filters().empty(), c.glows);
+    }
+}
+
+// Collecting from a preview: a character plays nothing, a recipe that takes a special tool plays
+// the kingdom-object effect (in its kingdom: from the world map the game goes there first), any
+// other recipe flies its picture from the open workshop to the inventory button.
+TEST_F(PreviewTiles, CollectingPlaysTheAnimationOfTheRecipesKind) {
+    vess::ui::LayerEnum::initialize(nullptr);
+    layerManager.addLayer(vess::ui::LayerEnum::popupTooltipLayer());
+    auto lantern = std::make_shared<backend::VO::CraftingRecipeGeneralVO>();
+    lantern->key = "r_lantern";
+    lantern->ingredients_list = "paper_form*1";
+    lantern->crafting_output = "glass*1";
+    lantern->crafting_time = "30";
+    lantern->kingdom = "ashvale";
+    struct Case {
+        const char* name;
+        std::shared_ptr<backend::VO::CraftingRecipeBaseVO> recipe;
+        std::shared_ptr<backend::VO::StructureTypeVO> character;
+        bool flies;
+        bool kingdomEffect;
+    };
+    for (const auto& c : {Case{"general", recipe(LONG), nullptr, true, false},
+                          Case{"character", heroRecipe, level("hero", 0), false, false},
+                          Case{"special tool", lantern, nullptr, false, true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(manager.showCraftingPopup(std::string("craft_general_items_view")));
+        for (int i = 0; i < 10; ++i) {
+            pump(50);
+        }
+        ASSERT_TRUE(manager.activePopup());
+        auto tile = built<RecordingPreview>({c.recipe, c.character, false});
+        tile->onCraftCollect();
+        EXPECT_EQ(manager.flyingCopy() != nullptr, c.flies);
+        EXPECT_EQ(manager.waitsForIslandView(), c.kingdomEffect) << "from the world map, after the switch";
+        manager.killInventoryButtonTween();
+        manager.reset();
+        manager.setHubSyncGate({[] { return false; }, [] {}, [](std::function<void()>) {}});
+        queue.killAll();
+        pump(500);
+        tile->dispose();
+    }
 }
 
 TEST_F(PreviewTiles, AnUpgradePreviewReadsItsLevelAndTakesInputOnlyBelowTheTop) {
