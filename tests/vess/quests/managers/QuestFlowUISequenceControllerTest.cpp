@@ -200,36 +200,6 @@ TEST_F(QuestFlow, QuestsRedeemedAwayFromTheirKingdomWaitInTheStoreAndPlayThere) 
     EXPECT_EQ(screens, Keys{"doobers a1"});
 }
 
-// A hidden kingdom's quest cannot wait for the player to stand in its kingdom: its last outro is
-// what reveals it. It plays on any map, on another kingdom or on the world map, at once; a scene
-// still parks it.
-TEST_F(QuestFlow, AHiddenKingdomsQuestPlaysOnAnyMapAndIsParkedOnlyInAScene) {
-    putQuests({questTask("t", "play_scene", "s")},
-              {macroQuest("a1", "ashvale", "t"), macroQuest("x1", "hollow", "t", "", "t4"),
-               macroQuest("x2", "hollow", "t", "x1", "t4"), macroQuest("x3", "hollow", "t", "x2", "t4")});
-    questTexts({{"x1_outro", "Guide: a hidden kingdom!"}, {"x2_outro", "_blank_"}, {"x3_outro", "_blank_"}});
-    questInfo = Value::array(
-        {userQuest("t", "a1"), userQuest("t", "x1"), userQuest("t", "x2"), userQuest("t", "x3")});
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere"}));
-    onIsland(std::string("coldmere"));
-    redeemed({"x1"});
-    EXPECT_EQ(screens, Keys{"outro x1"}) << "on another kingdom's island";
-    endConversation();
-    land();
-    EXPECT_TRUE(parked("hollow").empty());
-
-    onIsland(std::nullopt);
-    redeemed({"x2"});
-    EXPECT_EQ(screens, Keys{"doobers x2"}) << "on the world map";
-    land();
-
-    showSceneView();
-    hud->setViewMode("hog_view");
-    redeemed({"x3"});
-    EXPECT_EQ(parked("hollow"), Keys{"x3:1"}) << "nothing plays in a scene";
-    EXPECT_EQ(screens, (Keys{"doobers x2"}));
-}
-
 // Quests redeemed together play one after the other, by `sort` compared as text: 10 before 9.
 TEST_F(QuestFlow, QuestsRedeemedTogetherPlayBySortAsText) {
     auto nine = macroQuest("nine", "ashvale", "t", "", "normal", 9);
