@@ -241,6 +241,7 @@ void WorldHudUISprite::setViewMode(const std::optional<std::string>& mode) {
     if (!mode) {
         return;
     }
+    inConversation_ = *mode == CONVERSATION;
     auto icons = questColumn_ ? questColumn_->icons() : nullptr;
     const auto setIcons = [&](bool visible) {
         if (icons) {
@@ -283,11 +284,14 @@ void WorldHudUISprite::setViewMode(const std::optional<std::string>& mode) {
         setShown(hubButton_, false, std::nullopt);
         setShown(backButton_, false, false);
         setFriendInfo(false);
+        // A HUD slid out before the dialogue (a reveal, a transition) slides every part back in:
+        // what the dialogue needs clear of the HUD is hidden after the slide starts, or the menu
+        // would stand over the dialogue's next button.
+        show();
         setIcons(false);
         questColumn_->hideQuestBookIcon();
         menu_->setVisible(false);
         rightIcons_->setVisible(false);
-        show();
     }
 }
 
@@ -398,7 +402,7 @@ void WorldHudUISprite::show(bool animate) {
         icons->setVisible(false);
     }
     VisibilityManager::show(questColumn_, [alive, this] {
-        if (alive() && questColumn_) {
+        if (alive() && questColumn_ && !inConversation_) {
             questColumn_->showQuestOpeningFlowAnimation();
         }
     });

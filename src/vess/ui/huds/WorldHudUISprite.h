@@ -148,6 +148,8 @@ private:
     bool fadingIn_ = false;
     bool enabled_ = true;
     bool tutorialMode_ = false;
+    // While a dialogue holds the screen the quest icons stay hidden, also at the end of a slide-in.
+    bool inConversation_ = false;
     bool layoutSuspended_ = false;
     std::vector<platform::ScopedListener> panListeners_;
     platform::ScopedListener catcherPress_;

@@ -28,6 +28,7 @@
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/components/hud/BackFrmFriendDavaveButton.h"
 #include "vess/ui/components/hud/ContextMenu.h"
+#include "vess/ui/components/hud/MiscIconsColumn.h"
 #include "vess/ui/components/hud/QuestColumn.h"
 #include "vess/ui/components/hud/ToDavaveButton.h"
 #include "vess/ui/components/hud/WorldButton.h"
@@ -188,6 +189,28 @@ TEST_F(WorldHudTest, ViewModeTable) {
         EXPECT_EQ(sprite.menuComponent()->playBtn()->visible(), c.play);
         EXPECT_EQ(sprite.menuComponent()->craftButton()->visible(), c.craft);
         EXPECT_FALSE(sprite._hidden);
+    }
+}
+
+// A dialogue that starts while the HUD is slid out (the world map's reveal of a hidden kingdom
+// hides it) slides the HUD back in without the parts a dialogue keeps hidden: the menu would stand
+// over the dialogue's next button. Animated or not, and after the slide has ended.
+TEST_F(WorldHudTest, AConversationOverASlidOutHudKeepsTheMenuIconsAndRightColumnHidden) {
+    auto& sprite = readyHud();
+    for (const bool animate : {true, false}) {
+        SCOPED_TRACE(animate ? "slid out" : "hidden at once");
+        WorldHUD::instance()->setViewMode("world_view");
+        run(600);
+        sprite.hide(animate);
+        run(600);
+        ASSERT_TRUE(sprite._hidden);
+        WorldHUD::instance()->setViewMode("conversation_popup_view");
+        run(600);
+        EXPECT_FALSE(sprite._hidden);
+        EXPECT_TRUE(sprite.hudTopBar()->visible());
+        EXPECT_FALSE(sprite.menuComponent()->visible());
+        EXPECT_FALSE(sprite.questColumn()->icons()->visible());
+        EXPECT_FALSE(sprite.rightIconPanel()->visible());
     }
 }
 
