@@ -60,6 +60,7 @@ const std::vector<TradeRow> TRADE_ROWS = {
     {"energy_6", "Energy", "real_cash*6", "energy*25", "red_banner", "Best value"},
     {"energy_10", "ENERGY", "real_cash*25", "energy*10", "blue_banner", "New"},
     {"energy_20", "ENERGY", "real_cash*40", "energy*20", "", ""},
+    {"energy_40", "Energy", "real_cash*60", "energy*40", "", ""},
     // Hints, keyed like their output.
     {"hint_lens", "HINT", "sea_glass*2,tide_pearl*1", "hint_lens*1", "", ""},
     {"hint_quill", "HINT", "tide_pearl*5", "hint_quill*1", "", ""},
