@@ -118,6 +118,7 @@
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/T4KingdomManager.h"
 #include "vess/managers/T4ScenesSeam.h"
+#include "vess/managers/TradingPostManager.h"
 #include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/UserP0DataManager.h"
@@ -782,6 +783,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
          [](VessSharedGame&) { backend::VessDataManager::instance().clearClientSSTS(); }},
         {"I18nManager::reset", [](VessSharedGame&) { rm::I18nManager::instance().reset(); }},
         {"MaterialManager::reset", [](VessSharedGame&) { vm::MaterialManager::instance().reset(); }},
+        {"TradingPostManager::reset", [](VessSharedGame&) { vm::TradingPostManager::instance().reset(); }},
         // The scene flow, then its scene records and the scene bus.
         {"HogManager::reset", [](VessSharedGame&) { vess::HOG::managers::HogManager::instance().reset(); }},
         {"HogMasteryManager::reset", [](VessSharedGame&) { vm::hog::HogMasteryManager::instance().reset(); }},
@@ -936,6 +938,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
          [](VessSharedGame&) { vm::MaterialManager::instance().initialize(); }},
         {"ItemTransactionManager::initialize",
          [](VessSharedGame&) { vm::ItemTransactionManager::instance().initialize(); }},
+        {"TradingPostManager::initialize",
+         [](VessSharedGame&) { vm::TradingPostManager::instance().initialize(); }},
         {"UserUnlocksManager::initialize",
          [](VessSharedGame&) { vm::UserUnlocksManager::instance().initialize(); }},
         {"UserInventoryManager::initialize",

@@ -150,7 +150,7 @@ TEST_F(GameServerBatch, answersAMixedBatchInCallOrderWithTypedRecords) {
                               {"user.getP1Data", {}},
                               {"user.getP2Data", {}},
                               {"user.getUserStats", {}},
-                              {"trading.makeTradeWithGold", {S("some_recipe")}},
+                              {"pushnotifications.registerToken", {S("some_token")}},
                               {"nosuch.call", {}},
                               {"appRequest.getAllPendingRequests", {}}});
     ASSERT_FALSE(reply.has("sequenceBroken"));
@@ -162,7 +162,7 @@ TEST_F(GameServerBatch, answersAMixedBatchInCallOrderWithTypedRecords) {
                               "user.getP1Data",
                               "user.getP2Data",
                               "user.getUserStats",
-                              "trading.makeTradeWithGold",
+                              "pushnotifications.registerToken",
                               "nosuch.call",
                               "appRequest.getAllPendingRequests"};
     for (std::size_t i = 0; i < rets.size(); ++i) {
@@ -228,7 +228,8 @@ TEST_F(GameServerBatch, answersAMixedBatchInCallOrderWithTypedRecords) {
     // A call without a handler is a clear error, never a fake success.
     EXPECT_NE(errorCodeOf(rets[4]), 0);
     EXPECT_EQ(rets[4].get("errorVO")->str("action"), "ignore_and_continue");
-    EXPECT_NE(rets[4].get("errorVO")->str("message").find("trading.makeTradeWithGold"), std::string::npos);
+    EXPECT_NE(rets[4].get("errorVO")->str("message").find("pushnotifications.registerToken"),
+              std::string::npos);
     EXPECT_NE(errorCodeOf(rets[5]), 0);
     EXPECT_EQ(errorCodeOf(rets[6]), 0);
     for (const char* f : {"requestEntityList", "senderSnfDetailsList", "senderPlayerDetailsList"})

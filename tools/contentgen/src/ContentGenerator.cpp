@@ -615,24 +615,7 @@ void ContentGenerator::buildWorld() {
     addTierFourContent();
     addKingdomArcsContent();
     addKingdomPageContent();
-    for (const auto& [key, cat, in, out] :
-         std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
-             {"trade_energy", "energy", "real_cash*2", "energy*10"},
-             {"trade_silver", "real_cash", "real_cash*5", "silver*500"},
-             {"trade_hint", "hint", "silver*200", materials_[4] + "*1"},
-             // The out-of-energy popup's two packs.
-             {"energy_3", "Energy", "real_cash*3", "energy*10"},
-             {"energy_6", "Energy", "real_cash*6", "energy*25"}})
-        addRow("TradingRecipeVO",
-               obj("TradingRecipeVO",
-                   {{"key", S(key)},
-                    {"category", S(cat)},
-                    {"ingredients_list", S(in)},
-                    {"trade_output", S(out)},
-                    {"sale_type", S(key == "trade_energy" || key == "energy_3" ? "green_banner"
-                                    : key == "energy_6"                        ? "red_banner"
-                                                                               : "")},
-                    {"sale_text", S("")}}));
+    addTradingContent();
 
     // Rules, A/B tests and the small tables.
     int ruleId = 1;

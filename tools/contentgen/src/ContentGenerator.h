@@ -109,6 +109,8 @@ private:
     // task that crafts the first, the page's texts and what a new player holds
     // (KingdomPageContent.cpp).
     void addKingdomPageContent();
+    // The trading post's energy packs, hints and consumable energy items (TradingContent.cpp).
+    void addTradingContent();
     // The face-down cards' pictures.
     void writeKingdomPagePictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);

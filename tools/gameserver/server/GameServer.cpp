@@ -7,6 +7,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -741,8 +742,9 @@ struct GameServer::Impl {
         const std::int64_t uid = j.value("user_id", lastSessionUser);
         const auto level = j["level"].get<std::int64_t>();
         const auto& levels = content.levels();
-        const auto row = std::find_if(levels.begin(), levels.end(),
-                                      [&](const LevelRow& l) { return static_cast<std::int64_t>(l.level) == level; });
+        const auto row = std::find_if(levels.begin(), levels.end(), [&](const LevelRow& l) {
+            return static_cast<std::int64_t>(l.level) == level;
+        });
         if (row == levels.end() || uid == 0 || !store.player(uid)) {
             res.status = 400;
             res.set_content(row == levels.end() ? "no such level" : "no such player", "text/plain");
@@ -1350,36 +1352,124 @@ struct GameServer::Impl {
         return board;
     }
 
-    // "trading.makeTrade" (recipe key), for the energy packs: the first ingredient's gold is taken
-    // and the first output's energy added. Refused for other trades, short gold, and energy that
-    // would pass the content's most by an item.
-    void makeTrade(CallContext& ctx, const std::vector<Value>& a) {
-        const std::string cmd = "trading.makeTrade";
+    // The gold the last missing unit of `material` costs: the finish-now price of a slot already
+    // making it (nothing for a done one), else the material's own price, as the client's
+    // ingredient tile prices it.
+    double lastUnitPrice(std::int64_t uid, const std::string& material, double unit) {
+        for (const auto& slot : store.craftingSlots(uid)) {
+            if (slot.crafting_state == 0)
+                continue;
+            const CraftingRecipeRow* r =
+                craftingContent.recipe(slot.crafting_type_enum_key, slot.crafting_recipe_type_key);
+            if (!r)
+                continue;
+            const auto out = notationItems(r->crafting_output);
+            if (out.empty() || out.front().first != material)
+                continue;
+            const double left =
+                r->crafting_time - (nowSeconds() - static_cast<double>(slot.crafting_start_time));
+            return slot.crafting_state == 2 || left <= 0 ? 0 : craftingContent.speedupCost(left);
+        }
+        return unit;
+    }
+
+    // "trading.makeTrade" (recipe key) and "trading.makeTradeWithGold" (recipe key, gold): the
+    // recipe's ingredients are taken (gold and silver from the stats, materials from the
+    // inventory) and its outputs given. Short gold is refused with 211, short items with 213, an
+    // output material at its limit with 212, energy past the most an item may bring with 101003.
+    // With gold, the missing material units are bought at the price the client shows for them,
+    // and a trade costing more than the gold sent is refused. All or nothing.
+    void makeTrade(CallContext& ctx, const std::vector<Value>& a, bool withGold) {
+        const std::string cmd = withGold ? "trading.makeTradeWithGold" : "trading.makeTrade";
         const std::string key = argString(a, 0, cmd);
         const TradingRecipeRow* recipe = content.tradingRecipe(key);
-        std::string category = recipe ? recipe->category : std::string();
-        std::transform(category.begin(), category.end(), category.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        if (!recipe || category != "ENERGY")
-            throw CallError{ERR_NOT_IMPLEMENTED,
-                            "the local game server trades only energy packs, not " + key};
-        const auto price = notationItems(recipe->ingredients_list);
-        const auto output = notationItems(recipe->trade_output);
-        if (price.empty() || output.empty() || price.front().first != "real_cash" ||
-            output.front().first != "energy")
-            throw CallError{ERR_BAD_ARGUMENTS, "trade " + key + " is no energy pack for gold"};
+        if (!recipe)
+            throw CallError{ERR_BAD_ARGUMENTS, "unknown trade " + key};
+        double sent = 0;
+        if (withGold) {
+            if (a.size() < 2 || !a[1].isNumber() || !(a[1].asNumber() >= 0) ||
+                a[1].asNumber() != std::floor(a[1].asNumber()))
+                throw CallError{ERR_BAD_ARGUMENTS, "bad gold for " + cmd};
+            sent = a[1].asNumber();
+        }
         const auto uid = ctx.player.user_id;
         Stats st = store.stats(uid);
         regenerateEnergy(uid, st);
-        if (price.front().second > st.real_cash)
+        std::map<std::string, InventoryItem> changed;
+        auto itemOf = [&](const std::string& material) -> InventoryItem& {
+            auto it = changed.find(material);
+            if (it == changed.end())
+                it = changed
+                         .emplace(material, store.inventoryItem(uid, "material", material)
+                                                .value_or(InventoryItem{"material", material, 0, 0, "trade"}))
+                         .first;
+            return it->second;
+        };
+        double gold = 0;
+        double boughtGold = 0;
+        for (const auto& [item, amount] : notationItems(recipe->ingredients_list)) {
+            if (item == "real_cash") {
+                gold += amount;
+            } else if (item == "silver") {
+                if (st.ingame_cash < amount)
+                    throw CallError{ERR_NOT_ENOUGH_ITEMS, "not enough silver for " + key};
+                st.ingame_cash -= amount;
+            } else if (item == "energy") {
+                if (st.energy < amount)
+                    throw CallError{ERR_NOT_ENOUGH_ITEMS, "not enough energy for " + key};
+                st.energy -= amount;
+            } else if (const MaterialRow* m = content.material(item)) {
+                InventoryItem& held = itemOf(item);
+                const double have = std::min(held.amount, amount);
+                if (have < amount) {
+                    if (!withGold)
+                        throw CallError{ERR_NOT_ENOUGH_ITEMS, "not enough " + item + " for " + key};
+                    const double unit = std::max(1.0, std::ceil(m->real_cash_cost));
+                    boughtGold += (amount - have - 1) * unit + lastUnitPrice(uid, item, unit);
+                }
+                held.amount -= have;
+                held.unviewed_amount = std::min(held.unviewed_amount, held.amount);
+            } else {
+                throw CallError{ERR_BAD_ARGUMENTS, "trade " + key + " asks for unknown " + item};
+            }
+        }
+        gold += boughtGold;
+        if (withGold && gold > sent)
+            throw CallError{ERR_NOT_ENOUGH_GOLD,
+                            "trade " + key + " costs " + std::to_string(static_cast<std::int64_t>(gold)) +
+                                ", more than the " + std::to_string(static_cast<std::int64_t>(sent)) +
+                                " sent"};
+        if (gold > st.real_cash)
             throw CallError{ERR_NOT_ENOUGH_GOLD, "not enough gold for " + key};
+        st.real_cash -= gold;
+        double energy = 0;
+        for (const auto& [item, amount] : notationItems(recipe->trade_output)) {
+            if (item == "energy") {
+                energy += amount;
+            } else if (item == "silver") {
+                st.ingame_cash += amount;
+            } else if (item == "real_cash") {
+                st.real_cash += amount;
+            } else if (const MaterialRow* m = content.material(item)) {
+                InventoryItem& held = itemOf(item);
+                if (m->max_limit > 0 && held.amount + amount > m->max_limit)
+                    throw CallError{ERR_LIMIT, "inventory limit reached for " + item};
+                held.amount += amount;
+                held.unviewed_amount += amount;
+            } else {
+                throw CallError{ERR_BAD_ARGUMENTS, "trade " + key + " gives unknown " + item};
+            }
+        }
         const double maximum = content.energyByItemMax();
-        if (maximum > 0 && st.energy + output.front().second > maximum)
+        if (energy > 0 && maximum > 0 && st.energy + energy > maximum)
             throw CallError{ERR_ENERGY_BY_ITEM_MAX,
                             "the energy of " + key + " would pass the most by an item"};
-        st.real_cash -= price.front().second;
-        st.energy += output.front().second;
+        st.energy += energy;
         store.setStats(uid, st);
+        for (const auto& [material, item] : changed) {
+            store.setInventoryItem(uid, item);
+            addModified(ctx, item);
+        }
         ctx.topLevel.set("userStatsVO", statsVO(uid));
     }
 
@@ -2123,8 +2213,8 @@ struct GameServer::Impl {
             startScene(ctx, payload, cmd, a);
         } else if (cmd == "scene.finish" || cmd == "scene.finishSocial") {
             finishScene(ctx, payload, cmd, a);
-        } else if (cmd == "trading.makeTrade") {
-            makeTrade(ctx, a);
+        } else if (cmd == "trading.makeTrade" || cmd == "trading.makeTradeWithGold") {
+            makeTrade(ctx, a, cmd == "trading.makeTradeWithGold");
         } else if (cmd == "scene.abort") {
             abortScene(ctx, a);
         } else if (cmd == "quest.redeemMultipleMacroQuests") {
@@ -2278,7 +2368,8 @@ struct GameServer::Impl {
                 rets.push(t);
             } catch (const CallError& e) {
                 errors.push_back({{"command", cmd}, {"errorCode", e.code}});
-                rets.push(transportVO(nowSeconds(), cmd, e.payload ? *e.payload : Value::object(), e.code, e.message));
+                rets.push(transportVO(nowSeconds(), cmd, e.payload ? *e.payload : Value::object(), e.code,
+                                      e.message));
             } catch (const std::exception& e) {
                 errors.push_back({{"command", cmd}, {"errorCode", ERR_SERVER}});
                 rets.push(transportVO(nowSeconds(), cmd, Value::object(), ERR_SERVER,
