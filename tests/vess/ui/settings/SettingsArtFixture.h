@@ -13,6 +13,7 @@
 
 #include "../../managers/SocialNetworksDouble.h"
 #include "../popups/PopupArtFixture.h"
+#include "../popups/RestrictedDeviceDouble.h"
 #include "backend/VO/UserProfileVO.h"
 #include "backend/VO/UserVO.h"
 #include "backend/seams/IAdZones.h"
@@ -42,16 +43,6 @@ public:
     void showSettingsView() override { log.emplace_back("settings page"); }
     void showLanguageSelectionView() override { log.emplace_back("language page"); }
     void showCreditsView() override { log.emplace_back("credits page"); }
-};
-
-// The device extension's native side: a device without a browser is a restricted profile.
-class DeviceNative : public platform::NativeExtension {
-public:
-    bool browser = true;
-    platform::amf::Value call(const std::string& name, const std::vector<platform::amf::Value>&) override {
-        return name == "isBrowserAvailable" ? platform::amf::Value(browser) : platform::amf::Value();
-    }
-    void attach(std::function<void(const std::string&, const std::string&)>) override {}
 };
 
 class RecordingGate : public backend::seams::ILeaveAppGate {
@@ -168,31 +159,12 @@ protected:
         }
         return s;
     }
-    // An Android device from now on, with a restricted profile or not; the device services are
-    // made anew on it.
-    void androidDevice(bool restricted) {
-        platform::Capabilities::setManufacturer("Android Linux");
-        r51core::managers::DeviceConfigManager::instance().reset();
-        device->browser = !restricted;
-        auto d = device;
-        platform::ExtensionContext::setNativeFactory(extensions::device::DeviceContext::EXTENSION_ID,
-                                                     [d](const std::string&) { return d; });
-        vess::device::mobile::MobileDeviceInfo::instance().reset();
-    }
-    // The restricted-profile notices shown or waiting.
-    static int restrictedNotices() {
-        int n = 0;
-        for (const auto& popup : queue().getStagedPopups()) {
-            n += std::dynamic_pointer_cast<vess::ui::popups::RestrictedAccessPopup>(popup) ? 1 : 0;
-        }
-        for (const auto& popup : queue().getQueuedPopups()) {
-            n += std::dynamic_pointer_cast<vess::ui::popups::RestrictedAccessPopup>(popup) ? 1 : 0;
-        }
-        return n;
-    }
+    // An Android device from now on, with a restricted profile or not.
+    void androidDevice(bool restricted) { popuptest::becomeAndroidDevice(device, restricted); }
+    static int restrictedNotices() { return popuptest::restrictedNotices(); }
 
     std::shared_ptr<RecordingPages> pages = std::make_shared<RecordingPages>();
-    std::shared_ptr<DeviceNative> device = std::make_shared<DeviceNative>();
+    std::shared_ptr<popuptest::DeviceNative> device = std::make_shared<popuptest::DeviceNative>();
     std::shared_ptr<socialtest::SocialNetworksDouble> social;
     std::shared_ptr<RecordingGate> gate = std::make_shared<RecordingGate>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();

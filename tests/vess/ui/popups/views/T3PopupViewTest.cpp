@@ -14,6 +14,7 @@
 
 #include "../../../managers/SocialNetworksDouble.h"
 #include "../PopupArtFixture.h"
+#include "../RestrictedDeviceDouble.h"
 #include "backend/VO/LocationVO.h"
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/SceneObjectVO.h"
@@ -89,16 +90,6 @@ struct Doubles : backend::seams::IVazPosts, backend::seams::IAdZones, backend::s
         launches.push_back(name);
         return true;
     }
-};
-
-// The device extension's native side: a device without a browser is a restricted profile.
-class DeviceNative : public platform::NativeExtension {
-public:
-    bool browser = true;
-    Value call(const std::string& name, const std::vector<Value>&) override {
-        return name == "isBrowserAvailable" ? Value(browser) : Value();
-    }
-    void attach(std::function<void(const std::string&, const std::string&)>) override {}
 };
 
 // One call of a batch: its command and its arguments joined by ",".
@@ -243,25 +234,7 @@ protected:
         return page;
     }
     // An Android device from now on, with a restricted profile or not.
-    void androidDevice(bool restricted) {
-        platform::Capabilities::setManufacturer("Android Linux");
-        r51core::managers::DeviceConfigManager::instance().reset();
-        device->browser = !restricted;
-        auto d = device;
-        platform::ExtensionContext::setNativeFactory(extensions::device::DeviceContext::EXTENSION_ID,
-                                                     [d](const std::string&) { return d; });
-        vess::device::mobile::MobileDeviceInfo::instance().reset();
-    }
-    static int restrictedNotices() {
-        int n = 0;
-        for (const auto& popup : queue().getStagedPopups()) {
-            n += std::dynamic_pointer_cast<vess::ui::popups::RestrictedAccessPopup>(popup) ? 1 : 0;
-        }
-        for (const auto& popup : queue().getQueuedPopups()) {
-            n += std::dynamic_pointer_cast<vess::ui::popups::RestrictedAccessPopup>(popup) ? 1 : 0;
-        }
-        return n;
-    }
+    void androidDevice(bool restricted) { popuptest::becomeAndroidDevice(device, restricted); }
     [[nodiscard]] bool shown(const std::shared_ptr<T3PopupView>& page, const std::string& path) const {
         auto node = at(page->clip(), path);
         return node && node->visible();
@@ -303,7 +276,7 @@ protected:
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
     std::shared_ptr<socialtest::SocialNetworksDouble> networks;
     std::shared_ptr<Doubles> doubles = std::make_shared<Doubles>();
-    std::shared_ptr<DeviceNative> device = std::make_shared<DeviceNative>();
+    std::shared_ptr<popuptest::DeviceNative> device = std::make_shared<popuptest::DeviceNative>();
     std::shared_ptr<platform::net::FakeRemotingTransport> remote =
         std::make_shared<platform::net::FakeRemotingTransport>();
     std::shared_ptr<vess::ui::popups::PopupPageHolderView> holder_;
@@ -404,7 +377,7 @@ TEST_F(T3PopupViewTest, TheFirstMoreAsksTheServerThenTheGateOrOnARestrictedProfi
         EXPECT_TRUE(row->more_button_clicked);
         EXPECT_TRUE(shown(page, "more_tile/more_tick"));
         EXPECT_EQ(gate->asked, c.gate);
-        EXPECT_EQ(restrictedNotices(), c.notices);
+        EXPECT_EQ(popuptest::restrictedNotices(), c.notices);
         holder_->dispose();
         holder_.reset();
         queue().killAll();
