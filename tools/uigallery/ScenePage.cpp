@@ -26,7 +26,7 @@ namespace {
 using r51core::assets::WaitingForAssetsSprite;
 
 // A generated scene: "backdrop", two decorations, then apple0 ... hat7.
-constexpr const char* SCENE = "ashvale_library_location_silhouette";
+constexpr const char* SCENE = "qel_cottage_location_silhouette";
 const std::vector<std::string> OBJECTS = {"apple0", "bell1", "candle2", "dice3"};
 constexpr double ROW_HEIGHT = 60;
 

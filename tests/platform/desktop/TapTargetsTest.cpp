@@ -62,7 +62,7 @@ protected:
     }
     [[nodiscard]] TapTargets targets() const {
         return TapTargets(*stage, gpuStage, {}, [this](const platform::gpu::DisplayObject& o) {
-            return &o == isle1.get()   ? std::vector<std::string>{"ashvale", "ashvale_library"}
+            return &o == isle1.get()   ? std::vector<std::string>{"qel", "qel_cottage"}
                    : &o == isle2.get() ? std::vector<std::string>{"duskfen"}
                                        : std::vector<std::string>{};
         });
@@ -75,7 +75,7 @@ protected:
     std::shared_ptr<platform::Sprite> panel = box("panel", 0, 100, 200, 100);
     std::shared_ptr<platform::Sprite> okB = box("ok", 20, 20, 60, 40);
     std::shared_ptr<platform::gpu::Sprite> map = std::make_shared<platform::gpu::Sprite>();
-    std::shared_ptr<platform::gpu::Quad> isle1 = quad("islandRenderer-ashvale", 0, 300, 100, 50);
+    std::shared_ptr<platform::gpu::Quad> isle1 = quad("islandRenderer-qel", 0, 300, 100, 50);
     std::shared_ptr<platform::gpu::Quad> isle2 = quad("islandRenderer-duskfen", 300, 300, 100, 100);
 };
 
@@ -97,8 +97,8 @@ TEST_F(TapTargetsTest, FindsTheCentreOfWhatANameOrAKeyOrAPathNames) {
         // The ancestor need not be the parent; each earlier part is further up.
         {"popup/panel/ok", 150, 240},
         // On the GPU layer by record key, and by its own name.
-        {"ashvale", 50, 325},
-        {"ashvale_library", 50, 325},
+        {"qel", 50, 325},
+        {"qel_cottage", 50, 325},
         {"duskfen", 350, 350},
         {"islandRenderer-duskfen", 350, 350},
     };
@@ -109,7 +109,7 @@ TEST_F(TapTargetsTest, FindsTheCentreOfWhatANameOrAKeyOrAPathNames) {
         EXPECT_DOUBLE_EQ(at->x, c.x) << c.name;
         EXPECT_DOUBLE_EQ(at->y, c.y) << c.name;
     }
-    for (const char* missing : {"nothing", "panel/label", "ok/popup", "map/ashvale", "duskfen/ashvale"}) {
+    for (const char* missing : {"nothing", "panel/label", "ok/popup", "map/qel", "duskfen/qel"}) {
         EXPECT_FALSE(t.find(missing)) << missing;
     }
 }
@@ -126,7 +126,7 @@ TEST_F(TapTargetsTest, HiddenEmptyAndCoveredLayersAreSkippedAsTheyAreDrawn) {
     isle2->setVisible(false);
     EXPECT_FALSE(targets().find("duskfen"));
     isle1->setAlpha(0);
-    EXPECT_FALSE(targets().find("ashvale"));
+    EXPECT_FALSE(targets().find("qel"));
 
     // An object with nothing drawn has no centre to tap.
     stage->addChild(std::make_shared<platform::Sprite>())->setName("empty");
@@ -164,7 +164,7 @@ TEST(InputScriptTapOn, ReadsOneNameAndRefusesTheRest) {
     const Case cases[] = {
         {"tap_on playBtn", "playBtn", ""},
         {"tap_on popup/ok", "popup/ok", ""},
-        {"  tap_on   ashvale_library  ", "ashvale_library", ""},
+        {"  tap_on   qel_cottage  ", "qel_cottage", ""},
         {"tap_on", "", "s.script:1: bad line: tap_on"},
         {"tap_on a b", "", "s.script:1: bad line: tap_on a b"},
         {"tap_on a//b", "", "s.script:1: bad line: tap_on a//b"},

@@ -538,9 +538,9 @@ TEST_F(ScriptOnServer, ConsoleAnswersPrintAndTapOnEntersAKingdomByItsKey) {
     const auto script = dir.path() / "taps.script";
     std::ofstream(script) << "console scene_info theater_scene1\n"
                              "wait 2000\n"
-                             "tap_on ashvale\n"
+                             "tap_on qel\n"
                              "wait 5000\n"
-                             "tap_on ashvale_library\n"
+                             "tap_on qel_cottage\n"
                              "tap_on duskfen\n";
     EXPECT_EQ(run(script), 5) << errTail();
     EXPECT_EQ(out.rfind("scene theater_scene1: kind regular", 0), 0u) << out;
@@ -600,7 +600,7 @@ TEST_F(ScriptOnServer, ARefusedSceneStartEndsOnTheMapWithoutARefresh) {
 TEST_F(ScriptOnServer, TheRedeemScriptRedeemsTheFirstKingdomsQuestWhereItBelongs) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "redeem.script";
     EXPECT_EQ(run(script), 0) << errTail();
-    EXPECT_NE(out.find("quest_redeem: ashvale_quest1 parked"), std::string::npos) << out;
+    EXPECT_NE(out.find("quest_redeem: qel_quest1 parked"), std::string::npos) << out;
     const auto redeemed = out.rfind("quests redeemed: 1\n");
     ASSERT_NE(redeemed, std::string::npos) << out;
     EXPECT_EQ(out.substr(redeemed),
@@ -634,7 +634,7 @@ TEST_F(ScriptOnServer, TheFlowScriptPlaysTheOutroTheLevelUpAndTheNextIntro) {
 TEST_F(ScriptOnServer, TheSkipScriptSkipsATaskForGoldOnTheServer) {
     const auto script = std::filesystem::path(VESS_TESTS_DIR) / "quests" / "skip.script";
     EXPECT_EQ(run(script), 0) << errTail();
-    EXPECT_NE(out.find("quest skipped: ashvale_quest2_task1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("quest skipped: qel_quest2_task1\n"), std::string::npos) << out;
     const auto tally = tallyBatches();
     const int skips = tally.sent("quest.skipQuest");
     const int refused = tally.refused("quest.skipQuest");
@@ -809,7 +809,7 @@ TEST_F(ScriptOnServer, TheCharacterLockScriptLeadsFromALockedCharactersBuildingT
     const auto first = dir.path() / "first.script";
     std::ofstream(first) << "wait 3000\n";
     ASSERT_EQ(run(first), 0) << errTail();
-    ASSERT_TRUE(server->placeAtQuest("ashvale_revisit1"));
+    ASSERT_TRUE(server->placeAtQuest("qel_revisit1"));
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "crafting" / "character-lock.script"), 0) << errTail();
     EXPECT_EQ(lastLineOf(out), "arcs: t4 locked, scene locked, revisit open, characters 2") << out;
@@ -865,7 +865,7 @@ TEST_F(ScriptOnServer, TheArcsScriptCollectsTheCharacterRevealsTheHiddenKingdomA
     const auto first = dir.path() / "first.script";
     std::ofstream(first) << "wait 2000\ntap_on duskfen\nwait 2000\ntap_on startNow_btn\nwait 3000\n";
     ASSERT_EQ(run(first), 0) << errTail();
-    for (const char* quest : {"ashvale_revisit3", "hollowdeep_t4_3", "duskfen_revisit1"}) {
+    for (const char* quest : {"qel_revisit3", "hollowdeep_t4_3", "duskfen_revisit1"}) {
         ASSERT_TRUE(server->placeAtQuest(quest)) << quest;
     }
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "kingdoms" / "arcs.script"), 0) << errTail();
@@ -995,7 +995,7 @@ TEST_F(ScriptOnServer, AConflictAfterTheControlEndpointSwitchesIntoTheAccountTha
 TEST_F(ScriptOnServer, TheTallyScriptPlaysTheGardenByTapsToTheTallysFinalPage) {
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "scenes" / "tally.script"), 0) << errTail();
-    EXPECT_EQ(finishLineOf(out).rfind("scene ashvale_observatory_location_garden finished: total ", 0), 0u)
+    EXPECT_EQ(finishLineOf(out).rfind("scene qel_observatory_location_garden finished: total ", 0), 0u)
         << out;
     // The energy meter's countdown and the reward tiles' pops move on the frames: a few pixels may differ.
     for (const char* shot : {"intro.png", "final.png"}) {
@@ -1012,7 +1012,7 @@ TEST_F(ScriptOnServer, TheTallyScriptPlaysTheGardenByTapsToTheTallysFinalPage) {
 TEST_F(ScriptOnServer, TheOutOfEnergyScriptBuysTheSmallPackAndThenPlaysTheCostlyScene) {
     const auto tests = std::filesystem::path(VESS_TESTS_DIR);
     EXPECT_EQ(run(tests / "scenes" / "out-of-energy.script"), 0) << errTail();
-    EXPECT_EQ(finishLineOf(out).rfind("scene ashvale_well_location_bucket finished: total ", 0), 0u) << out;
+    EXPECT_EQ(finishLineOf(out).rfind("scene qel_well_location_bucket finished: total ", 0), 0u) << out;
     const auto tally = tallyBatches();
     const int trades = tally.sent("trading.makeTrade");
     const int refusedStarts = tally.refused("scene.start");

@@ -51,9 +51,9 @@ TEST(HubScores, ASceneFollowsTheMasteryRulesOfItsKindAndPlace) {
         const char* group;
     };
     for (const auto& c :
-         {Case{"regular", "ashvale_mill", "mastery"}, Case{"lsd_timed", "ashvale_mill", "mastery_lsd"},
-          Case{"lsd_keyword", "ashvale_mill", "mastery_lsd"},
-          Case{"lsd_combo_trigger", "ashvale_mill", "mastery_lsd"},
+         {Case{"regular", "qel_village", "mastery"}, Case{"lsd_timed", "qel_village", "mastery_lsd"},
+          Case{"lsd_keyword", "qel_village", "mastery_lsd"},
+          Case{"lsd_combo_trigger", "qel_village", "mastery_lsd"},
           Case{"regular", "davave_theater", "mastery_t3"},
           Case{"lsd_timed", "davave_social", "mastery_social"},
           Case{"regular", "davave_social", "mastery_social"}, Case{"", "", "mastery"}}) {

@@ -32,7 +32,7 @@ using platform::amf::Value;
 
 template <class T>
 std::shared_ptr<T> recipe(const std::string& key, const std::string& in, const std::string& out,
-                          int order = 1, const std::string& kingdom = "ashvale",
+                          int order = 1, const std::string& kingdom = "qel",
                           const std::string& seconds = "30") {
     auto r = std::make_shared<T>();
     r->key = key;
@@ -44,9 +44,10 @@ std::shared_ptr<T> recipe(const std::string& key, const std::string& in, const s
     return r;
 }
 
-inline std::shared_ptr<backend::VO::CraftingRecipeCharacterVO>
-character(const std::string& key, const std::string& characterType, int order,
-          const std::string& kingdom = "ashvale") {
+inline std::shared_ptr<backend::VO::CraftingRecipeCharacterVO> character(const std::string& key,
+                                                                         const std::string& characterType,
+                                                                         int order,
+                                                                         const std::string& kingdom = "qel") {
     auto r = recipe<backend::VO::CraftingRecipeCharacterVO>(key, "thread*1", "", order, kingdom);
     r->character = characterType;
     return r;
@@ -65,8 +66,8 @@ inline std::shared_ptr<backend::VO::MaterialTypeVO> material(const std::string& 
     return m;
 }
 
-// The islands of the structure fixture ("ashvale" with a mill, a barn and the character "hero",
-// "coldmere", the hub) and, on ashvale, the characters "sage", "bard" and "poet" and the revisit
+// The islands of the structure fixture ("qel" with a mill, a barn and the character "hero",
+// "coldmere", the hub) and, on qel, the characters "sage", "bard" and "poet" and the revisit
 // character "ghost", each a building of levels 0 and 1; the materials and tools the recipes take
 // and make; and the crafting rules. The recipe service is started on no tables: a test hands in the
 // tables it needs (`putRecipes`).
@@ -97,11 +98,11 @@ protected:
         using islandtest::level;
         putTable("StructureBaseTypeVO",
                  std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
-                     base("mill", "ashvale", "normal", 2), base("barn", "ashvale", "normal", 1),
+                     base("mill", "qel", "normal", 2), base("barn", "qel", "normal", 1),
                      base("tower", "coldmere", "normal", 1), base("gate", "coldmere", "normal", 2),
-                     base("hero", "ashvale", "character", 3), base("sage", "ashvale", "character", 4),
-                     base("bard", "ashvale", "character", 5), base("poet", "ashvale", "character", 6),
-                     base("ghost", "ashvale", "character_revisit", 7), base("davave_house", "davave")});
+                     base("hero", "qel", "character", 3), base("sage", "qel", "character", 4),
+                     base("bard", "qel", "character", 5), base("poet", "qel", "character", 6),
+                     base("ghost", "qel", "character_revisit", 7), base("davave_house", "davave")});
         auto levels = worldLevels();
         for (const char* b : {"sage", "bard", "poet", "ghost"}) {
             levels.push_back(level(b, 0, 1));
@@ -127,7 +128,7 @@ protected:
         for (const char* key : {"xp", "silver", "energy"}) {
             items.push_back(item(key, "server_stat"));
         }
-        items.push_back(item("ashvale", "island"));
+        items.push_back(item("qel", "island"));
         putTable("TransactionItemTypeVO", items);
         vess::managers::MaterialManager::instance().initialize();
         vess::managers::ItemTransactionManager::instance().initialize();
@@ -137,7 +138,7 @@ protected:
         r51core::managers::I18nManager::instance().parse(R"(<texts>
   <structure><hero_title>The hero</hero_title><ghost_title>The ghost</ghost_title></structure>
   <material><cloth_title>Cloth</cloth_title><charm_title>Charm</charm_title></material>
-  <island><ashvale_title>Ashvale</ashvale_title></island>
+  <island><qel_title>Qel</qel_title></island>
 </texts>)");
     }
 
@@ -168,7 +169,7 @@ protected:
         putTable("CraftingRecipeGeneralVO", generals);
     }
 
-    // The character chain of ashvale: hero 1, sage 2, bard 3, poet 5 (after a gap) and the revisit
+    // The character chain of qel: hero 1, sage 2, bard 3, poet 5 (after a gap) and the revisit
     // character ghost 4, listed out of order; and a character of a kingdom no building stands in.
     void putCharacterChain() {
         putRecipes({character("r_poet", "poet_0", 5), character("r_ghost", "ghost_0", 4),

@@ -260,7 +260,7 @@ TEST_F(NewspaperTest, BannerActionIsValidatedBeforePopupsClose) {
     // is there in this fixture, so the links carry none and do nothing.
     for (const auto& f : std::vector<Followed>{{"take_to_davave", "hub", "hub"},
                                                {"take_to_social_lobby", "gifts", "gifts"},
-                                               {"take_to_kingdom", "ashvale", "no kingdom"},
+                                               {"take_to_kingdom", "qel", "no kingdom"},
                                                {"take_to_location", "attic", "no building"}}) {
         SCOPED_TRACE(f.type);
         popupQueue->shown.clear();

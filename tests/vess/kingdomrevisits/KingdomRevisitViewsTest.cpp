@@ -46,7 +46,7 @@ using vess::kingdomrevisits::popup::KingdomRevisitProgressBar;
 using vess::kingdomrevisits::popup::KingdomRevisitQuestDescriptionTile;
 using Parts = std::vector<std::string>;
 
-// "ashvale"'s revisit chain: collect quests r1, r3, r4 and r5 (each playing a scene), the light
+// "qel"'s revisit chain: collect quests r1, r3, r4 and r5 (each playing a scene), the light
 // craft r2 between the first two, and r6 collecting the character "hero", whose recipe takes two
 // pearls.
 class RevisitViews : public popuptest::PopupArtFixture {
@@ -72,8 +72,8 @@ protected:
         startGateway();
         auto& islands = vess::managers::islands::UserIslandManager::instance();
         islands.setCurrentCityId(7);
-        (void)islands.switchToIslandView(std::string("ashvale"));
-        ASSERT_EQ(islands.getActiveIsland().value_or("(none)"), "ashvale");
+        (void)islands.switchToIslandView(std::string("qel"));
+        ASSERT_EQ(islands.getActiveIsland().value_or("(none)"), "qel");
     }
     void TearDown() override {
         KingdomRevisitsManager::instance().reset();
@@ -173,12 +173,12 @@ protected:
                                task("r4c", "collect_item", "shell"), task("r5p", "play_scene", "rs_five"),
                                task("r5c", "collect_item", "coin"),
                                task("r6u", "upgrade_location", "hero_1")},
-                              {questtest::macro("r1", "ashvale", "r1p,r1c", "", "revisit", 1),
-                               questtest::macro("r2", "ashvale", "r2l", "r1", "revisit", 2),
-                               questtest::macro("r3", "ashvale", "r3p,r3c", "r2", "revisit", 3),
-                               questtest::macro("r4", "ashvale", "r4p,r4c", "r3", "revisit", 4),
-                               questtest::macro("r5", "ashvale", "r5p,r5c", "r4", "revisit", 5),
-                               questtest::macro("r6", "ashvale", "r6u", "r5", "revisit", 6)},
+                              {questtest::macro("r1", "qel", "r1p,r1c", "", "revisit", 1),
+                               questtest::macro("r2", "qel", "r2l", "r1", "revisit", 2),
+                               questtest::macro("r3", "qel", "r3p,r3c", "r2", "revisit", 3),
+                               questtest::macro("r4", "qel", "r4p,r4c", "r3", "revisit", 4),
+                               questtest::macro("r5", "qel", "r5p,r5c", "r4", "revisit", 5),
+                               questtest::macro("r6", "qel", "r6u", "r5", "revisit", 6)},
                               std::move(player));
         // Answers are derived from the quests at each call; only the caches outlive a new stand.
         KingdomRevisitsManager::instance().reset();

@@ -1,4 +1,4 @@
-// The revisit answers derived from the real quest manager on the islands' fixture: "ashvale" is a
+// The revisit answers derived from the real quest manager on the islands' fixture: "qel" is a
 // completed kingdom revisited along the chain hub -> r1 -> r2 -> r3 -> r4 (r2 crafts the light, r4
 // collects the character "hero"), with revisit scenes in its mill and its barn. The island map and
 // the banner are a recording double.
@@ -81,16 +81,16 @@ protected:
     }
 
     void putChain() {
-        putQuests({questTask("th", "tapped", "ashvale"), questTask("t1a", "play_scene", "rs_mill"),
+        putQuests({questTask("th", "tapped", "qel"), questTask("t1a", "play_scene", "rs_mill"),
                    questTask("t1b", "collect_item", "feather"), questTask("t1c", "unlock_scene", "rs_barn"),
                    questTask("t2a", "play_scene", "rs_barn"), questTask("t2b", "craft_item", "lamp"),
                    questTask("t3a", "collect_item", "pearl"), questTask("t3b", "play_scene", "rs_mill"),
                    questTask("t4", "upgrade_location", "hero_1"), questTask("tc", "tapped", "coldmere")},
                   {macroQuest("hub", "davave", "th"),
-                   macroQuest("r1", "ashvale", "t1a,t1b,t1c", "hub", "revisit"),
-                   macroQuest("r2", "ashvale", "t2a,t2b", "r1", "revisit"),
-                   macroQuest("r3", "ashvale", "t3a,t3b", "r2", "revisit"),
-                   macroQuest("r4", "ashvale", "t4", "r3", "revisit"), macroQuest("c1", "coldmere", "tc")});
+                   macroQuest("r1", "qel", "t1a,t1b,t1c", "hub", "revisit"),
+                   macroQuest("r2", "qel", "t2a,t2b", "r1", "revisit"),
+                   macroQuest("r3", "qel", "t3a,t3b", "r2", "revisit"),
+                   macroQuest("r4", "qel", "t4", "r3", "revisit"), macroQuest("c1", "coldmere", "tc")});
         // The light craft's recipe, next to the rules the quests need.
         std::vector<std::shared_ptr<backend::VO::RuleVO>> rules;
         for (const auto& [group, key, value] : std::vector<std::tuple<std::string, std::string, std::string>>{
@@ -130,7 +130,7 @@ protected:
         vess::managers::hog::HogStaticDataManager::instance().initialize();
     }
 
-    // The player in ashvale with the chain standing at `active` ("" for every revisit redeemed);
+    // The player in qel with the chain standing at `active` ("" for every revisit redeemed);
     // the quests before it are redeemed, and with `barnUnlocked` the revisit scene of the barn is.
     void startAt(const std::string& active, bool barnUnlocked = false) {
         const std::vector<std::pair<std::string, Keys>> chain = {{"hub", {"th"}},
@@ -146,7 +146,7 @@ protected:
                 questInfo.push(userQuest(t, macro, 0, isActive ? 1 : reached && !active.empty() ? 4 : 3));
             }
         }
-        Value unlocks = unlocked({"davave", "ashvale", "coldmere"});
+        Value unlocks = unlocked({"davave", "qel", "coldmere"});
         if (barnUnlocked) {
             Value scene = Value::object();
             scene.set("item_type_enum_id", Value(2.0));
@@ -156,7 +156,7 @@ protected:
         startWith({islandtest::structure(1, "mill_1"), islandtest::structure(2, "barn_1"),
                    islandtest::structure(3, "hero_0"), islandtest::structure(4, "tower_1")},
                   unlocks);
-        showIsland("ashvale");
+        showIsland("qel");
     }
     [[nodiscard]] std::string statusOf(const std::string& sceneName) const {
         const auto scene = vess::managers::hog::HogStaticDataManager::instance().getSceneVO(sceneName);
@@ -184,18 +184,18 @@ class RevisitStages : public RevisitFixture, public ::testing::WithParamInterfac
 TEST_P(RevisitStages, AnswerForTheActiveQuest) {
     const Stage& s = GetParam();
     startAt(s.active, s.barnUnlocked);
-    EXPECT_EQ(revisits.isRevisitActive(std::string("ashvale")), s.running);
+    EXPECT_EQ(revisits.isRevisitActive(std::string("qel")), s.running);
     EXPECT_EQ(revisits.isRevisitActive(), s.running) << "the island on screen by default";
     EXPECT_FALSE(revisits.isRevisitActive(std::string("coldmere")));
     EXPECT_EQ(statusOf("rs_mill"), s.millScene);
     EXPECT_EQ(statusOf("rs_barn"), s.barnScene);
     EXPECT_EQ(statusOf("plain"), "(none)") << "not a revisit scene";
     const auto& info = revisits.activeRevisitIslandInfo();
-    EXPECT_EQ(info.count("ashvale") ? info.at("ashvale") : Keys{"(no night context)"}, s.lit);
-    EXPECT_EQ(revisits.canSetNightMode("ashvale"), s.night);
-    EXPECT_EQ(revisits.canSetNightMode("ashvale", "mill"),
+    EXPECT_EQ(info.count("qel") ? info.at("qel") : Keys{"(no night context)"}, s.lit);
+    EXPECT_EQ(revisits.canSetNightMode("qel"), s.night);
+    EXPECT_EQ(revisits.canSetNightMode("qel", "mill"),
               s.night && std::find(s.lit.begin(), s.lit.end(), "mill") != s.lit.end());
-    EXPECT_FALSE(revisits.canSetNightMode("ashvale", "hero")) << "a character never burns a light";
+    EXPECT_FALSE(revisits.canSetNightMode("qel", "hero")) << "a character never burns a light";
     EXPECT_EQ(revisits.getUnlockableCharacter().value_or("(none)"), s.character);
     EXPECT_EQ(revisits.getActiveQuestIndex(), s.questIndex);
     EXPECT_EQ(revisits.getActiveCraftQuestIndex(), s.craftIndex);
@@ -260,26 +260,26 @@ INSTANTIATE_TEST_SUITE_P(
 // The lights are set for the island on screen, and all go out while another map is shown.
 TEST_F(RevisitFixture, RefreshedQuestsLightTheIslandOnScreenAndDarkenItElsewhere) {
     startAt("r1");
-    screen.shown = "ashvale";
+    screen.shown = "qel";
     screen.log.clear();
     r51core::managers::GlobalEventManager::instance().dispatchEvent(QuestEvent(QuestEvent::QUESTS_REFRESHED));
     EXPECT_EQ(screen.log, Keys{"night"}) << "at once, no fade";
-    EXPECT_EQ(screen.lit["ashvale"], Keys{"mill"});
+    EXPECT_EQ(screen.lit["qel"], Keys{"mill"});
 
     screen.shown.reset();
     screen.log.clear();
-    revisits.initRevisitInfoForIsland("ashvale", true);
+    revisits.initRevisitInfoForIsland("qel", true);
     EXPECT_TRUE(screen.log.empty()) << "no map of the island to turn";
-    EXPECT_EQ(screen.lit["ashvale"], Keys{});
-    EXPECT_TRUE(revisits.canSetNightMode("ashvale")) << "the night context stays for the next visit";
+    EXPECT_EQ(screen.lit["qel"], Keys{});
+    EXPECT_TRUE(revisits.canSetNightMode("qel")) << "the night context stays for the next visit";
 }
 
 // A hub quest that leads into a kingdom's revisit lets its buildings prepare their lights.
 TEST_F(RevisitFixture, AHubQuestLeadingToARevisitIsItsPrerequisite) {
     startAt("hub");
-    EXPECT_TRUE(revisits.isRevisitPrereqActive("ashvale"));
+    EXPECT_TRUE(revisits.isRevisitPrereqActive("qel"));
     EXPECT_FALSE(revisits.isRevisitPrereqActive("coldmere"));
-    EXPECT_FALSE(revisits.isRevisitActive(std::string("ashvale")));
+    EXPECT_FALSE(revisits.isRevisitActive(std::string("qel")));
 }
 
 // The character stays cached until a redeem names a quest that collects it, wherever that key
@@ -305,13 +305,13 @@ TEST_F(RevisitFixture, TheCharacterIsCachedUntilAnyRedeemedKeyCollectsIt) {
 // the banner's end is the caller's.
 TEST_F(RevisitFixture, TheRevisitsCompletionBringsTheDaylightBackBeforeItsBanner) {
     startAt("r2", true);
-    screen.shown = "ashvale";
+    screen.shown = "qel";
     screen.log.clear();
     int ends = 0;
-    revisits.showRevisitCompleteEffect("ashvale", [&] { ++ends; });
+    revisits.showRevisitCompleteEffect("qel", [&] { ++ends; });
     EXPECT_EQ(screen.log, (Keys{"day fade", "zoom out", "banner"}));
-    EXPECT_EQ(screen.lit["ashvale"], Keys{});
-    EXPECT_FALSE(revisits.canSetNightMode("ashvale"));
+    EXPECT_EQ(screen.lit["qel"], Keys{});
+    EXPECT_FALSE(revisits.canSetNightMode("qel"));
     EXPECT_EQ(ends, 0);
     ASSERT_TRUE(screen.bannerEnd);
     screen.bannerEnd();
@@ -332,8 +332,8 @@ TEST_F(RevisitFixture, AChainThatLoopsEndsTheWalkInsteadOfHanging) {
     startAt("r1");
     // Walking back from r1 would reach r4, r3, r2 and r1 again.
     quests.questStaticData()->getMacroQuestTypeVOByKey("r1")->quest_prereq_keys = "r4";
-    revisits.initRevisitInfoForIsland("ashvale");
-    EXPECT_EQ(revisits.activeRevisitIslandInfo().at("ashvale"), (Keys{"mill", "barn"}));
+    revisits.initRevisitInfoForIsland("qel");
+    EXPECT_EQ(revisits.activeRevisitIslandInfo().at("qel"), (Keys{"mill", "barn"}));
 }
 
 } // namespace

@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         QuestFixture::SetUp();
         listen({"t4_quest_info_update"});
-        putWorld({islandtest::island("davave", 1, 5), islandtest::island("ashvale", 1, 1),
+        putWorld({islandtest::island("davave", 1, 5), islandtest::island("qel", 1, 1),
                   islandtest::island("coldmere", 1, 2), islandtest::island("tlater", 4, 3),
                   islandtest::island("tfour", 4, 4)});
         putQuests(
@@ -51,7 +51,7 @@ protected:
              questTask("a1", "play_scene", "garden")},
             {macroQuest("M0", "tfour", "c1,c2", "", "t4", 1), macroQuest("M1", "tfour", "p1", "M0", "t4", 2),
              macroQuest("M2", "tfour", "c3,u1", "M1", "t4", 3), macroQuest("L0", "tlater", "l1", "", "t4", 4),
-             macroQuest("A0", "ashvale", "a1", "", "normal", 5)});
+             macroQuest("A0", "qel", "a1", "", "normal", 5)});
     }
     void TearDown() override {
         t4.reset();
@@ -62,7 +62,7 @@ protected:
         for (const auto& [task, macro] : active) {
             questInfo.push(userQuest(task, macro));
         }
-        startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere"}));
+        startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel", "coldmere"}));
         t4.initialize();
     }
     static backend::VO::SceneVO themed(const std::string& theme) {
@@ -137,7 +137,7 @@ TEST_F(T4Kingdoms, ThemedScenesArePlayableForTheActiveHiddenKingdomAndForOpenKin
     startAt({{"c1", "M0"}});
     EXPECT_TRUE(t4.isT4ScenePlayable(themed("tfour"))) << "the active kingdom, before its unlock";
     EXPECT_FALSE(t4.isT4ScenePlayable(themed("tlater"))) << "another hidden kingdom";
-    EXPECT_TRUE(t4.isT4ScenePlayable(themed("ashvale"))) << "an unlocked kingdom";
+    EXPECT_TRUE(t4.isT4ScenePlayable(themed("qel"))) << "an unlocked kingdom";
     EXPECT_FALSE(t4.isT4ScenePlayable(themed(""))) << "no theme";
 }
 
@@ -162,14 +162,14 @@ TEST_F(T4Kingdoms, StartedBeforeTheQuestsTheManagerWaitsForThemThenWorksTheLineO
     questInfo.push(userQuest("u1", "M2"));
     t4.initialize();
     EXPECT_FALSE(t4.isReady()) << "neither the islands nor the quests are ready";
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel"}));
     EXPECT_TRUE(t4.isReady());
     EXPECT_EQ(t4.activeT4MacroQuestKey(), "M2");
 }
 
 TEST_F(T4Kingdoms, ARevealStartedOnAnIslandAsksTheServerOnlyOnceTheWorldIsShownAndOnlyOnce) {
     startAt({{"u1", "M2"}});
-    showIsland("ashvale");
+    showIsland("qel");
     forgetCalls();
     const std::size_t cloudsBefore = world->clouds.size();
     t4.onT4QuestSequenceComplete();

@@ -21,9 +21,8 @@ protected:
     void SetUp() override {
         QuestFixture::SetUp();
         putWorld();
-        putQuests({questtest::questTask("t", "tapped", "ashvale")},
-                  {questtest::macroQuest("q", "ashvale", "t")});
-        startWith({}, unlocked({"davave", "ashvale"}));
+        putQuests({questtest::questTask("t", "tapped", "qel")}, {questtest::macroQuest("q", "qel", "t")});
+        startWith({}, unlocked({"davave", "qel"}));
         hud->hubButton = std::make_shared<platform::Sprite>();
         TutorialManager::HubSteps steps;
         steps.setQuestGlow = [this] { hud->hubButton->setFilters({vess::ui::UIFilters::GLOW_LIGHT_GOLD()}); };
@@ -44,7 +43,7 @@ TEST_F(TutorialHubWay, TheHubButtonGlowsAtOnceOnTheWorldMapElseOnceTheWorldMapHa
     EXPECT_TRUE(glows()) << "on the world map";
 
     hud->hubButton->setFilters({});
-    showIsland(std::string("ashvale"));
+    showIsland(std::string("qel"));
     tutorial.showUserDavaveTutorial();
     EXPECT_FALSE(glows()) << "not before the world map shows";
     ASSERT_FALSE(world->worldMaps.empty());

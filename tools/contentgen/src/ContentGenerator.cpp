@@ -46,8 +46,11 @@ const std::vector<std::string> HUB_TYPES = {"trading_post", "crafter",  "theatre
 constexpr double ISLAND_WIDTH = 2 * KINGDOM_ISLAND_WIDTH;
 constexpr double ISLAND_HEIGHT = 2 * KINGDOM_ISLAND_HEIGHT;
 
-const std::vector<std::string> KINGDOM_POOL = {"ashvale", "briarholt", "coldmere",
-                                               "duskfen", "emberly",   "fernwick"};
+// The first kingdom after the hub is always "qel" with its cottage and village: the client and its
+// tutorials name them. The later kingdoms and buildings are drawn from the pools.
+constexpr const char* FIRST_KINGDOM = "qel";
+const std::vector<std::string> FIRST_KINGDOM_BUILDINGS = {"qel_cottage", "qel_village"};
+const std::vector<std::string> KINGDOM_POOL = {"briarholt", "coldmere", "duskfen", "emberly", "fernwick"};
 const std::vector<std::string> BUILDING_POOL = {"mill", "tower", "chapel", "forge", "library", "harbour"};
 const std::vector<std::string> MATERIAL_POOL = {"amber",   "quill",  "lantern", "compass",
                                                 "feather", "locket", "spindle", "thimble"};
@@ -283,11 +286,13 @@ void ContentGenerator::buildWorld() {
     en["scenes"].emplace("SCENE_LOADING_TEXT", "Loading the scene");
     en["scenes"].emplace("HINT_TEXT", "Hint");
 
-    // Kingdoms: the hub, then two picked by the seed, then (for a large world) the rest of the
-    // pool in the seed's order and numbered realms beyond it.
-    kingdoms_ = {"davave"};
+    // Kingdoms: the hub, the first kingdom, then one picked by the seed, then (for a large world)
+    // the rest of the pool in the seed's order and numbered realms beyond it. The first kingdom
+    // still takes its draw, so that a seed keeps its later kingdoms.
+    kingdoms_ = {"davave", FIRST_KINGDOM};
     std::vector<std::string> pool = KINGDOM_POOL;
-    for (int i = 0; i < kingdomCount_; ++i) {
+    next();
+    for (int i = 1; i < kingdomCount_; ++i) {
         if (pool.empty()) {
             kingdoms_.push_back("realm" + std::to_string(i));
             continue;
@@ -420,7 +425,8 @@ void ContentGenerator::buildWorld() {
             std::vector<std::string> bpool = BUILDING_POOL;
             for (int i = 0; i < 2; ++i) {
                 std::size_t b = next() % bpool.size();
-                bases.push_back(k + "_" + bpool[b]);
+                bases.push_back(ki == 1 ? FIRST_KINGDOM_BUILDINGS[static_cast<std::size_t>(i)]
+                                        : k + "_" + bpool[b]);
                 bpool.erase(bpool.begin() + static_cast<std::ptrdiff_t>(b));
             }
         }

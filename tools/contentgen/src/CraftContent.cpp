@@ -33,6 +33,7 @@ void ContentGenerator::addCraftContent() {
              {"craft_charm", "craft", "collectible", "trinket", 5, "Charm"},
              {"craft_seal", "craft", "collectible", "", 6, "Seal"},
              {"craft_map", "craft", "collectible", "", 8, "Map"},
+             {"quenna_basket", "craft", "collectible", "", 3, "Quenna's basket"},
              {"tool_dyecut", "base", "tools", "dyecut", 2, "Dye cutter"},
              {"tool_paper", "base", "tools", "paper", 2, "Paper form"},
              {"tool_lantern", "base", "tools", "lantern", 2, "Lantern form"},
@@ -147,6 +148,10 @@ void ContentGenerator::addCraftContent() {
     // A location recipe (the seal a building could ask for) and a kingdom recipe for the last kingdom.
     recipe("CraftingRecipeQuestVO", "craft_location_seal", "craft_ribbon*1,tool_dyecut*1", "craft_seal*1", 30,
            1, {{"crafter_displaying_recipe", S("")}});
+    // The first kingdom's basket, the recipe its first crafting tutorial opens. Nothing asks for the
+    // basket, so the kingdom's recipe page does not list it.
+    recipe("CraftingRecipeQuestVO", "qel_1_quenna_basket_recipe", "craft_thread*1", "quenna_basket*1", 2, 1,
+           {{"crafter_displaying_recipe", S("")}});
     recipe("CraftingRecipeIslandVO", "craft_kingdom_map", "craft_charm*1,tool_lantern*1", "craft_map*1", 600,
            1, {{"island_type_key", S(kingdoms_.back())}});
 

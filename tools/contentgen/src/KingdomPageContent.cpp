@@ -1,5 +1,5 @@
 // The first kingdom's recipe page in the workshop, as a new player finds it: three location
-// materials that locked scenes of the locked mill ask for (one of them also a revisit scene's),
+// materials that locked scenes of the locked village ask for (one of them also a revisit scene's),
 // held 0, 1 and 2 times, whose recipes have the orders 5, 2 and 9, so that the page shows the
 // order-5 recipe with one card behind it; a hidden side line whose task crafts the order-5 item, so
 // that its tile is open; the open buildings at levels 1, 2 and 4; the page's row titles; and the
@@ -104,27 +104,27 @@ void ContentGenerator::addKingdomPageContent() {
         if (m.held > 0)
             newPlayerHeld_.push_back({m.key, m.held});
     }
-    // The upgrade row from the bottom to the top: the locked library and mill at level 0, the
+    // The upgrade row from the bottom to the top: the locked cottage and village at level 0, the
     // observatory at 1, the bakery at 2 and the well at its top level, 4.
     newPlayerLevels_[kingdom + "_bakery"] = 2;
     newPlayerLevels_[kingdom + "_well"] = 4;
 
     // The kingdom's own unlock item would otherwise stand for five more location tiles (the locked
-    // library and four locked scenes ask for it): a new player holds it once, ready to use, and it
+    // cottage and four locked scenes ask for it): a new player holds it once, ready to use, and it
     // drops out of the list.
     newPlayerHeld_.push_back({materials_[0], 1});
 
-    // The locked scenes of the mill (locked itself) that ask for the materials, and a revisit scene.
-    const std::string& mill = bases.at(1);
+    // The locked scenes of the village (locked itself) that ask for the materials, and a revisit scene.
+    const std::string& village = bases.at(1);
     std::vector<toolamf::Value> sceneRows;
     std::size_t order = 700;
     auto scene = [&](const std::string& suffix, const std::string& title, const std::string& material,
                      const std::string& theme) {
-        const std::string name = mill + "_location_" + suffix;
+        const std::string name = village + "_location_" + suffix;
         scenes_.push_back(name);
         sceneRows.push_back(obj("SceneVO", {{"name", S(name)},
                                             {"kind", S("regular")},
-                                            {"location", S(mill)},
+                                            {"location", S(village)},
                                             {"transition", S("")},
                                             {"asset_path", S(name)},
                                             {"sound", S("")},
@@ -157,11 +157,11 @@ void ContentGenerator::addKingdomPageContent() {
     for (const auto& m : LOCATION_MATERIALS)
         scene(m.key.substr(3) + "_room", m.title + " Room", m.key, "");
     scene("glass_memories", "Glass Memories", REVISIT_MATERIAL, "revisit");
-    // Beside the mill's own scenes, ahead of the other buildings' and the mode scenes: readers that
+    // Beside the village's own scenes, ahead of the other buildings' and the mode scenes: readers that
     // take the last scene of a kind keep finding theirs.
     auto& table = tables_["SceneVO"];
     auto at = std::find_if(table.begin(), table.end(), [&](const toolamf::Value& row) {
-        return row.str("name") == mill + "_location_scene2";
+        return row.str("name") == village + "_location_scene2";
     });
     if (at != table.end())
         ++at;
@@ -198,7 +198,7 @@ void ContentGenerator::addKingdomPageContent() {
                                                                 {"trigger_type", S("")},
                                                                 {"trigger", S("")},
                                                                 {"type", S("side")}}));
-    en["macro_quest_type"][macro + "_title"] = "Stained glass for the mill";
+    en["macro_quest_type"][macro + "_title"] = "Stained glass for the village";
     en["macro_quest_type"][macro + "_hint"] = "_blank_";
     en["macro_quest_type"][macro + "_intro"] = "_blank_";
     en["macro_quest_type"][macro + "_outro"] = "_blank_";

@@ -23,7 +23,7 @@ using DisplayObjectPtr = std::shared_ptr<platform::gpu::DisplayObject>;
 // A generated scene (tools/contentgen BundleWriter): "backdrop" at (0, 0), "decoration_rug" at
 // (20, 70), "decoration_lamp" at (110, 8), then the objects apple0 ... hat7, four to a row 36 apart
 // from (10, 10), rows 50 apart.
-const std::string SCENE = "ashvale_library_location_silhouette";
+const std::string SCENE = "qel_cottage_location_silhouette";
 const std::vector<std::string> LOADED_ORDER = {
     "backdrop", "decoration_rug", "decoration_lamp", "apple0", "bell1", "candle2", "dice3",
     "egg4",     "fan5",           "glove6",          "hat7"};
@@ -182,7 +182,7 @@ TEST_F(HogSceneCacherTest, DisposeEmptiesTheCacheAndAFreshLoadFollows) {
     auto first = loaded();
     ASSERT_NE(first, nullptr);
     // A load in flight when the cache is emptied never calls back.
-    const std::string other = "ashvale_library_location_inkling";
+    const std::string other = "qel_cottage_location_inkling";
     Calls inFlight;
     cacher_.loadScene(sceneVO(other, other), inFlight.onReady(), inFlight.onFailed());
     cacher_.dispose();

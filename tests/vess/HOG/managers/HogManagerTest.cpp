@@ -110,7 +110,7 @@ protected:
         vess::managers::structures::PlayerStructureManager::instance().setEntityFactory(world_.get());
         auto base = std::make_shared<backend::VO::StructureBaseTypeVO>();
         base->key = "library_building";
-        base->island_key = "ashvale";
+        base->island_key = "qel";
         auto type = std::make_shared<backend::VO::StructureTypeVO>();
         type->key = "library_building_1";
         type->base_structure = "library_building";
@@ -211,7 +211,7 @@ TEST_F(HogManagerTest, EntryChecksRefuseWithoutAnyChange) {
         const char* expected; // the origin of the one out-of-energy popup, or "" for none
     };
     const Case cases[] = {
-        {"short of energy", "regular", "energy*5", true, "ashvale_library:library"},
+        {"short of energy", "regular", "energy*5", true, "qel_cottage:library"},
         {"no check asked", "regular", "energy*5", false, ""},
         {"a kind no scene plays", "arcade", "", true, ""},
     };
@@ -304,10 +304,10 @@ TEST_F(HogManagerTest, TheStartCallIsChosenByTheSceneAndThePlayersBuilding) {
         const char* command;
     };
     const Case cases[] = {
-        {"no building of the location", "ashvale_library", 0, false, "scene.start"},
+        {"no building of the location", "qel_cottage", 0, false, "scene.start"},
         {"social, with ink enough", "davave_social", 5, false, "scene.startSocial"},
         {"social, short of ink", "davave_social", 4, false, "scene.startSocialWithRealCash"},
-        {"the player's building of the location", "ashvale_library", 0, true, "scene.start"},
+        {"the player's building of the location", "qel_cottage", 0, true, "scene.start"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,15 +406,15 @@ TEST_F(HogManagerTest, TheModulesRewardsAreTheFixedDropsElseTheRepliesWithTheFir
         bool loot;
     };
     const Case cases[] = {
-        {"the reply's", false, "", "ashvale_library", {"ink_red*2"}, true},
-        {"fixed drops over the reply's", true, "", "ashvale_library", {"ink_blue*1"}, true},
+        {"the reply's", false, "", "qel_cottage", {"ink_red*2"}, true},
+        {"fixed drops over the reply's", true, "", "qel_cottage", {"ink_blue*1"}, true},
         {"only the quest's first ink_black",
          false,
          "silver*5,ink_black*3,ink_black*7",
-         "ashvale_library",
+         "qel_cottage",
          {"ink_red*2", "ink_black*3"},
          true},
-        {"a quest without ink_black", false, "silver*5", "ashvale_library", {"ink_red*2"}, true},
+        {"a quest without ink_black", false, "silver*5", "qel_cottage", {"ink_red*2"}, true},
         {"no loot for a tier-3 scene", false, "", "davave_theater", {"ink_red*2"}, false},
     };
     for (const auto& c : cases) {
@@ -427,7 +427,7 @@ TEST_F(HogManagerTest, TheModulesRewardsAreTheFixedDropsElseTheRepliesWithTheFir
         auto& questManager = vess::quests::managers::QuestManager::instance();
         questManager.reset();
         if (*c.questRewards) {
-            auto line = questtest::macro("q_library", "ashvale", "t_library");
+            auto line = questtest::macro("q_library", "qel", "t_library");
             line->reward_key = c.questRewards;
             questtest::seedQuests({questtest::task("t_library", "play_scene", "library")}, {line},
                                   {questtest::userQuest("t_library", "q_library")});

@@ -66,7 +66,7 @@ using platform::amf::Value;
 using Log = std::vector<std::string>;
 
 // A generated scene: "backdrop", two decorations, then the objects apple0 ... hat7.
-inline const std::string ART = "ashvale_library_location_silhouette";
+inline const std::string ART = "qel_cottage_location_silhouette";
 inline const std::vector<std::string> OBJECTS = {"apple0", "bell1", "candle2", "dice3",
                                                  "egg4",   "fan5",  "glove6",  "hat7"};
 
@@ -304,7 +304,7 @@ protected:
         auto s = std::make_shared<backend::VO::SceneVO>();
         s->name = name;
         s->kind = kind;
-        s->location = "ashvale_library";
+        s->location = "qel_cottage";
         s->asset_path = ART;
         s->hidden_items_amount = "4";
         s->width = 256;
@@ -326,7 +326,7 @@ protected:
         putTable("RuleVO", std::vector<std::shared_ptr<backend::VO::RuleVO>>{});
         vess::managers::RuleManager::instance().initialize();
         auto location = std::make_shared<backend::VO::LocationVO>();
-        location->name = "ashvale_library";
+        location->name = "qel_cottage";
         location->base_structure_key = "library_building"; // no building of the player's
         putTable("LocationVO", std::vector<std::shared_ptr<backend::VO::LocationVO>>{location});
         putTable("SceneVO", scenes);

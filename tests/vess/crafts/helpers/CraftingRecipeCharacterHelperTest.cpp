@@ -11,7 +11,7 @@ namespace {
 using backend::VO::textOf;
 using vess::crafts::helpers::CraftingRecipeCharacterHelper;
 
-// The player's character buildings on ashvale (none: the island has no entity map) and what the
+// The player's character buildings on qel (none: the island has no entity map) and what the
 // chain answers: each recipe's status (0 locked, 1 unlocked, 2 redeemed) and the next recipe.
 struct Chain {
     const char* name;
@@ -44,7 +44,7 @@ TEST_P(CharacterChain, StatusAndNextRecipe) {
     startWith(structures);
     putCharacterChain();
     EXPECT_EQ(c.statuses, statuses());
-    EXPECT_EQ(c.next, CraftingRecipeCharacterHelper::getNextUnlockedCharacterRecipeKey("ashvale"));
+    EXPECT_EQ(c.next, CraftingRecipeCharacterHelper::getNextUnlockedCharacterRecipeKey("qel"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

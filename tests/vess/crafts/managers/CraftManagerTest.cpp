@@ -56,7 +56,7 @@ TEST_F(Recipes, TablesAreAskedForOnceTheRulesAreInAndCompleteWithTheFourth) {
     EXPECT_EQ("r_loc", keyOf(crafts.getCraftForMaterial("amber")));
 
     putTable("CraftingRecipeIslandVO", std::vector<std::shared_ptr<CraftingRecipeIslandVO>>{
-                                           recipe<CraftingRecipeIslandVO>("r_isle", "thread*1", "ashvale")});
+                                           recipe<CraftingRecipeIslandVO>("r_isle", "thread*1", "qel")});
     EXPECT_FALSE(crafts.craftDataInited());
     putTable("CraftingRecipeGeneralVO", std::vector<std::shared_ptr<CraftingRecipeGeneralVO>>{
                                             recipe<CraftingRecipeGeneralVO>("r_gen", "thread*1", "cloth*1")});
@@ -77,7 +77,7 @@ TEST_F(Recipes, AResetForgetsEverythingAndTakesNoTableAskedForBeforeIt) {
     EXPECT_FALSE(crafts.craftDataInited());
     EXPECT_EQ(nullptr, crafts.getCraftRecipeVOByKey("r_gen"));
     EXPECT_EQ(nullptr, crafts.getCraftForMaterial("cloth"));
-    EXPECT_TRUE(crafts.getSortedCharacterRecipeListByKingdom("ashvale").empty());
+    EXPECT_TRUE(crafts.getSortedCharacterRecipeListByKingdom("qel").empty());
     EXPECT_FALSE(crafts.craftHouse());
 
     crafts.initialize();
@@ -90,7 +90,7 @@ TEST_F(Recipes, AResetForgetsEverythingAndTakesNoTableAskedForBeforeIt) {
 
 TEST_F(Recipes, LookUpsByKeyTypeMaterialAndKingdom) {
     putCraftWorld();
-    auto isle = recipe<CraftingRecipeIslandVO>("r_isle", "thread*1", "ashvale", 9, "stored");
+    auto isle = recipe<CraftingRecipeIslandVO>("r_isle", "thread*1", "qel", 9, "stored");
     isle->island_type_key = "coldmere";
     putRecipes({character("r_hero", "hero_0", 1)},
                {recipe<CraftingRecipeQuestVO>("both", "thread*1", "amber*1"),
@@ -122,8 +122,8 @@ TEST_F(Recipes, LookUpsByKeyTypeMaterialAndKingdom) {
     EXPECT_EQ(nullptr, crafts.getCraftRecipeObjectForGivenCharacter("sage_0"));
 
     EXPECT_EQ("coldmere", crafts.getIslandKeyByCraft(*isle)) << "the kingdom it unlocks";
-    EXPECT_EQ("ashvale", crafts.getIslandKeyByCraft(*crafts.getCraftRecipeVOByKey("r_loc")));
-    EXPECT_EQ("ashvale", crafts.getIslandKeyByCraft(*crafts.getCraftRecipeVOByKey("r_hero")));
+    EXPECT_EQ("qel", crafts.getIslandKeyByCraft(*crafts.getCraftRecipeVOByKey("r_loc")));
+    EXPECT_EQ("qel", crafts.getIslandKeyByCraft(*crafts.getCraftRecipeVOByKey("r_hero")));
     EXPECT_EQ("", crafts.getIslandKeyByCraft(*crafts.getCraftRecipeVOByKey("r_charm")));
 }
 
@@ -181,7 +181,7 @@ TEST_F(Recipes, AKingdomsCharacterListLosesItsRevisitCharactersAndSortsForGood) 
     putCharacterChain();
     auto keys = [&] {
         Keys out;
-        for (const auto& r : crafts.getSortedCharacterRecipeListByKingdom("ashvale")) {
+        for (const auto& r : crafts.getSortedCharacterRecipeListByKingdom("qel")) {
             out.push_back(textOf(r->key));
         }
         return out;
@@ -233,8 +233,8 @@ TEST_F(Recipes, TheSpecialFormIsTheFirstToolIngredientOfAForm) {
 TEST_F(Recipes, RecipeTitlesByCraftType) {
     putCraftWorld();
     startWith({islandtest::structure(1, "mill_1")});
-    auto isle = recipe<CraftingRecipeIslandVO>("r_isle", "thread*1", "ashvale");
-    isle->island_type_key = "ashvale";
+    auto isle = recipe<CraftingRecipeIslandVO>("r_isle", "thread*1", "qel");
+    isle->island_type_key = "qel";
     struct Case {
         std::shared_ptr<backend::VO::CraftingRecipeBaseVO> recipe;
         std::string_view type;
@@ -243,12 +243,11 @@ TEST_F(Recipes, RecipeTitlesByCraftType) {
         {character("r_hero", "hero_0", 1), CraftTypeEnum::CHARACTER_UNLOCK, "The hero"},
         // No structure type of that key: no title, and no error.
         {character("r_nobody", "nobody_0", 1), CraftTypeEnum::CHARACTER_UNLOCK, ""},
-        {isle, CraftTypeEnum::ISLAND_UNLOCK, "Ashvale"},
+        {isle, CraftTypeEnum::ISLAND_UNLOCK, "Qel"},
         {recipe<CraftingRecipeGeneralVO>("r_cloth", "thread*1", "cloth*1"), CraftTypeEnum::GENERAL, "Cloth"},
         {recipe<CraftingRecipeGeneralVO>("r_none", "thread*1", ""), CraftTypeEnum::GENERAL, ""},
         // An island as the first output: the item's title lookup refuses it.
-        {recipe<CraftingRecipeQuestVO>("r_isle_item", "thread*1", "ashvale"), CraftTypeEnum::LOCATION_UNLOCK,
-         ""},
+        {recipe<CraftingRecipeQuestVO>("r_isle_item", "thread*1", "qel"), CraftTypeEnum::LOCATION_UNLOCK, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(textOf(c.recipe->key));
@@ -273,7 +272,7 @@ class QuestRecipes : public CraftFixture {};
 TEST_F(QuestRecipes, ARecipeIsHeldBackWhileAnActiveTaskAsksToCraftOneOfItsMaterials) {
     putCraftWorld();
     putQuests({islandtest::questTask("t_cloth", "craft_item", "cloth")},
-              {islandtest::macroQuest("m_cloth", "ashvale", "t_cloth")});
+              {islandtest::macroQuest("m_cloth", "qel", "t_cloth")});
     putCraftRules({{{"speedup", "speedup_conversion_rate"}, "5"}});
     questInfo = Value::array({islandtest::userQuest("t_cloth", "m_cloth")});
     startWith({islandtest::structure(1, "mill_1")});

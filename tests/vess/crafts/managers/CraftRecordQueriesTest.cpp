@@ -18,8 +18,8 @@ protected:
     void putSlotWorld() {
         putCraftWorld();
         putRecipes({}, {}, {},
-                   {recipe<CraftingRecipeGeneralVO>("r_long", "thread*1", "cloth*1", 1, "ashvale", "600"),
-                    recipe<CraftingRecipeGeneralVO>("r_frac", "thread*1", "charm*1", 2, "ashvale", "90.2")});
+                   {recipe<CraftingRecipeGeneralVO>("r_long", "thread*1", "cloth*1", 1, "qel", "600"),
+                    recipe<CraftingRecipeGeneralVO>("r_frac", "thread*1", "charm*1", 2, "qel", "90.2")});
         backend::VessDataManager::instance().setServerTime(10100.5);
     }
 };

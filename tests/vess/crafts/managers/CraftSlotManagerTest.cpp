@@ -75,7 +75,7 @@ std::shared_ptr<T> recipe(const std::string& key, const std::string& in, const s
     r->ingredients_list = in;
     r->crafting_output = out;
     r->crafting_time = seconds;
-    r->kingdom = "ashvale";
+    r->kingdom = "qel";
     return r;
 }
 

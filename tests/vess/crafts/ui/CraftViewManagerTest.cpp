@@ -197,12 +197,12 @@ TEST_F(CraftViewManagerTest, TheHubRefreshGate) {
 
     // A request made while one waits is shown at once; the waiting one follows at the sync's end.
     hubSync->due = true;
-    (void)manager.showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW), "ashvale");
+    (void)manager.showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW), "qel");
     EXPECT_TRUE(manager.showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_GENERAL_ITEMS_VIEW)));
     EXPECT_EQ(standInText(), "craft_general_items_view");
     hubSync->end();
     // Without buildings, recipes or characters the kingdom has nothing left to craft.
-    EXPECT_EQ(standInText(), "crafted_everything_details_view ashvale");
+    EXPECT_EQ(standInText(), "crafted_everything_details_view qel");
 
     // A tutorial never waits for the hub.
     tutorial->playing = true;
@@ -233,13 +233,13 @@ TEST_F(CraftViewManagerTest, AKingdomWithABuildingBelowItsTopLevelKeepsItsRecipe
     buildings.setEntityFactory(world.get());
     questtest::prepareStaticData();
     std::vector<std::shared_ptr<backend::VO::StructureTypeVO>> levels;
-    for (const char* mill : {"ashvale_mill", "coldmere_mill"}) {
+    for (const char* mill : {"qel_village", "coldmere_mill"}) {
         for (int l = 1; l <= 4; ++l) {
             levels.push_back(islandtest::level(mill, l));
         }
     }
     questtest::putTable("StructureBaseTypeVO", std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
-                                                   islandtest::base("ashvale_mill", "ashvale"),
+                                                   islandtest::base("qel_village", "qel"),
                                                    islandtest::base("coldmere_mill", "coldmere")});
     questtest::putTable("StructureTypeVO", levels);
     vess::managers::structures::StructureStaticDataManager::instance().initialize();
@@ -249,8 +249,8 @@ TEST_F(CraftViewManagerTest, AKingdomWithABuildingBelowItsTopLevelKeepsItsRecipe
         record->structure_type_key = type;
         return record;
     };
-    buildings.addNewStructures({owned(5, "ashvale_mill_1"), owned(6, "coldmere_mill_4")});
-    for (const auto& [kingdom, page] : {std::pair{"ashvale", "craft_kingdom_items_view ashvale"},
+    buildings.addNewStructures({owned(5, "qel_village_1"), owned(6, "coldmere_mill_4")});
+    for (const auto& [kingdom, page] : {std::pair{"qel", "craft_kingdom_items_view qel"},
                                         std::pair{"coldmere", "crafted_everything_details_view coldmere"}}) {
         (void)manager.showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW), kingdom);
         EXPECT_EQ(standInText(), page);
@@ -281,8 +281,7 @@ TEST_F(CraftViewManagerTest, OnlyTutorialPagesAnnounceThemselvesAndGoWhenReplace
     const auto tutorialPage = manager.tutorialSubView();
     ASSERT_TRUE(tutorialPage);
     EXPECT_EQ(manager.activeSubView(), tutorialPage);
-    (void)manager.showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW_TUTORIAL),
-                                    "ashvale");
+    (void)manager.showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW_TUTORIAL), "qel");
     EXPECT_TRUE(tutorialPage->isDisposed());
     EXPECT_EQ(manager.tutorialSubView(), tutorialPage) << "the details page built last";
 }
@@ -463,7 +462,7 @@ protected:
         CraftViewManagerTest::SetUp();
         questtest::prepareStaticData();
         std::vector<std::shared_ptr<backend::VO::IslandTypeVO>> rows;
-        for (const char* key : {"davave", "ashvale", "coldmere"}) {
+        for (const char* key : {"davave", "qel", "coldmere"}) {
             auto island = std::make_shared<backend::VO::IslandTypeVO>();
             island->key = key;
             island->tier = 1;
@@ -507,8 +506,8 @@ protected:
 };
 
 TEST_F(KingdomObjectEffectTest, OnItsOwnIslandAtOnceFromAnotherAfterTheSwitchOnTheWorldMapNever) {
-    standOn("ashvale");
-    collect("ashvale");
+    standOn("qel");
+    collect("qel");
     EXPECT_TRUE(newEffect()) << "its own island: at once";
     EXPECT_FALSE(manager.waitsForIslandView());
 
@@ -541,7 +540,7 @@ TEST_F(KingdomObjectEffectTest, OnItsOwnIslandAtOnceFromAnotherAfterTheSwitchOnT
 }
 
 TEST_F(KingdomObjectEffectTest, AResetOrANewerCollectEndsTheWaitForTheIslandView) {
-    standOn("ashvale");
+    standOn("qel");
     collect("coldmere");
     ASSERT_TRUE(manager.waitsForIslandView());
     manager.reset();
@@ -549,9 +548,9 @@ TEST_F(KingdomObjectEffectTest, AResetOrANewerCollectEndsTheWaitForTheIslandView
     switched();
     EXPECT_FALSE(newEffect()) << "the wait was dropped";
 
-    // Waiting for ashvale from coldmere, then a collect on coldmere itself plays there at once and
+    // Waiting for qel from coldmere, then a collect on coldmere itself plays there at once and
     // the earlier wait is gone.
-    collect("ashvale");
+    collect("qel");
     ASSERT_TRUE(manager.waitsForIslandView());
     hud("transition_view");
     standOn("coldmere");

@@ -15,10 +15,9 @@ class StructureRecords : public IslandFixture {};
 
 TEST_F(StructureRecords, LevelsAnswerThroughTheStructureData) {
     putWorld();
-    auto revisit = base("ghost", "ashvale", "character_revisit");
-    putTable("StructureBaseTypeVO",
-             std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
-                 base("mill", "ashvale"), base("hero", "ashvale", "character"), revisit});
+    auto revisit = base("ghost", "qel", "character_revisit");
+    putTable("StructureBaseTypeVO", std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
+                                        base("mill", "qel"), base("hero", "qel", "character"), revisit});
     staticData.initialize();
     struct Case {
         std::shared_ptr<backend::VO::StructureTypeVO> level;
@@ -82,7 +81,7 @@ TEST_F(StructureRecords, CharacterQuestsEnergyAndKingdomRecipeOrder) {
 
     backend::VO::CraftingRecipeIslandVO recipe;
     recipe.order = 9;
-    recipe.island_type_key = "ashvale";
+    recipe.island_type_key = "qel";
     EXPECT_EQ(2, StructureRecordQueries::order(recipe)) << "the kingdom's sort, whatever is stored";
     recipe.island_type_key = "unknown";
     EXPECT_EQ(9, StructureRecordQueries::order(recipe));

@@ -34,7 +34,7 @@ protected:
         visits.setWorldHud(hud.get());
         visits.setTransitions(&islandClouds);
         putWorld();
-        startWith({}, unlocked({"davave", "ashvale"}), Value::array(), false);
+        startWith({}, unlocked({"davave", "qel"}), Value::array(), false);
         ASSERT_TRUE(islands.switchToWorldView() || currentView() == "world_view");
         hud->modes = {"world_view"};
         forgetCalls();
@@ -155,7 +155,7 @@ TEST_F(FriendVisits, AVisitHoldsTheIslandsOffAndReleasesTheInput1500msAfterTheOu
     EXPECT_EQ(1, blocker->count());
     clouds().emit("outro_complete");
     EXPECT_EQ(1, heardLoaded());
-    EXPECT_FALSE(islands.switchToIslandView(std::string("ashvale")));
+    EXPECT_FALSE(islands.switchToIslandView(std::string("qel")));
     EXPECT_FALSE(islands.switchToIslandView(std::string("davave")));
     time.advance(1499);
     EXPECT_EQ(1, blocker->count());
@@ -233,7 +233,7 @@ TEST_F(FriendVisits, AFailedVisitLeavesThePlayerWhereItBeganWithTheConnectionAle
         EXPECT_EQ((Keys{"small Restart to try again. [Okay]"}), popupQueue->shown);
         time.advance(1600);
         EXPECT_EQ(0, blocker->count());
-        EXPECT_TRUE(islands.switchToIslandView(std::string("ashvale"))) << "nothing is left refusing";
+        EXPECT_TRUE(islands.switchToIslandView(std::string("qel"))) << "nothing is left refusing";
         runClouds();
         ASSERT_TRUE(islands.switchToWorldView());
         runClouds();
@@ -243,7 +243,7 @@ TEST_F(FriendVisits, AFailedVisitLeavesThePlayerWhereItBeganWithTheConnectionAle
 }
 
 TEST_F(FriendVisits, AVisitIsRefusedWithNothingSentWhileAnotherTransitionRuns) {
-    ASSERT_TRUE(islands.switchToIslandView(std::string("ashvale")));
+    ASSERT_TRUE(islands.switchToIslandView(std::string("qel")));
     EXPECT_FALSE(visits.switchToIslandView(aFriend(5000)));
     EXPECT_FALSE(visits.switchToIslandView(nullptr));
     flush();

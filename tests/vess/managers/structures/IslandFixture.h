@@ -328,7 +328,7 @@ protected:
         return i;
     }
 
-    // Islands "ashvale" (a mill of five levels and a barn), "coldmere" (a tower and a gate) and the hub.
+    // Islands "qel" (a mill of five levels and a barn), "coldmere" (a tower and a gate) and the hub.
     void putWorld(std::vector<std::shared_ptr<backend::VO::IslandTypeVO>> islandRows = {}) {
         // The hub syncs at most every 300 s: no test enters the hub twice that far apart by chance.
         putRules({{"upgrade_reward", "silver*10"}}, {{"crafting", {{"craft_time_sync_interval", "300"}}}});
@@ -344,13 +344,12 @@ protected:
         vess::managers::ItemTransactionManager::instance().initialize();
         putTable("StructureBaseTypeVO",
                  std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
-                     base("mill", "ashvale", "normal", 2), base("barn", "ashvale", "normal", 1),
+                     base("mill", "qel", "normal", 2), base("barn", "qel", "normal", 1),
                      base("tower", "coldmere", "normal", 1), base("gate", "coldmere", "normal", 2),
-                     base("hero", "ashvale", "character", 3), base("davave_house", "davave")});
+                     base("hero", "qel", "character", 3), base("davave_house", "davave")});
         putTable("StructureTypeVO", worldLevels());
         if (islandRows.empty()) {
-            islandRows = {island("davave", 1, 0), island("ashvale", 1, 2),
-                          island("coldmere", 1, 1, "amber*3")};
+            islandRows = {island("davave", 1, 0), island("qel", 1, 2), island("coldmere", 1, 1, "amber*3")};
         }
         putTable("IslandTypeVO", islandRows);
         staticData.initialize();

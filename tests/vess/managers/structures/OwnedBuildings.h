@@ -52,7 +52,7 @@ public:
         row->base_structure_key = baseKey;
         auto base = std::make_shared<backend::VO::StructureBaseTypeVO>();
         base->key = baseKey;
-        base->island_key = "ashvale";
+        base->island_key = "qel";
         auto type = std::make_shared<backend::VO::StructureTypeVO>();
         type->key = baseKey + "_" + std::to_string(level);
         type->base_structure = baseKey;

@@ -16,7 +16,7 @@ TEST_F(PlayerStructures, PlaceholdersStandOnlyWhereThePlayerOwnsNothing) {
     world->entitiesReadyAtOnce = false;
     // Two records of one level: the second is a duplicate and gets no entity.
     startWith({structure(1, "mill_2"), structure(2, "mill_2"), structure(3, "davave_house_1")});
-    EXPECT_EQ((Keys{"mill=mill_2"}), onIsland("ashvale")) << "owned buildings only: no barn placeholder";
+    EXPECT_EQ((Keys{"mill=mill_2"}), onIsland("qel")) << "owned buildings only: no barn placeholder";
     EXPECT_EQ((Keys{"gate=gate_0", "tower=tower_0"}), onIsland("coldmere"));
     EXPECT_EQ(1U, world->at("mill_2").size());
     EXPECT_TRUE(buildings.getStructureById(2)) << "the duplicate record is held, without an entity";
@@ -166,13 +166,13 @@ TEST_F(PlayerStructures, LocksGoOnTheBuildingTheKingdomsQuestAsksFor) {
     putWorld();
     putQuests({questTask("t0", "play_scene", "s0"), questTask("t1", "upgrade_location", "mill_1"),
                questTask("t2", "unlock_scene", "vault"), questTask("t3", "upgrade_location", "nowhere_1")},
-              {macroQuest("q0", "ashvale", "t0"), macroQuest("q1", "ashvale", "t1", "q0"),
-               macroQuest("q2", "ashvale", "t2,t3", "q1")});
+              {macroQuest("q0", "qel", "t0"), macroQuest("q1", "qel", "t1", "q0"),
+               macroQuest("q2", "qel", "t2,t3", "q1")});
     questInfo = Value::array({userQuest("t0", "q0")});
     startWith({structure(1, "mill_0"), structure(2, "barn_0")});
     const auto mill = world->at("mill_0").front();
     mill->state = "locked";
-    buildings.updateLocksForKingdom("ashvale");
+    buildings.updateLocksForKingdom("qel");
     EXPECT_EQ(1, mill->locks);
     EXPECT_EQ(0, mill->hints);
     // "q1" the active story quest: its lock also hints.
@@ -182,19 +182,19 @@ TEST_F(PlayerStructures, LocksGoOnTheBuildingTheKingdomsQuestAsksFor) {
     Value batch = Value::object();
     batch.set("userQuestProgressVO", progress);
     pushBatchData(batch);
-    buildings.updateLocksForKingdom("ashvale");
+    buildings.updateLocksForKingdom("qel");
     EXPECT_EQ(2, mill->locks);
     EXPECT_EQ(1, mill->hints) << "the hint only when it is also the active story quest";
     // The next unlock is a scene's whose upgrade no building waits for: nothing, traced.
     progress.set("updatedUserQuestVOList",
                  Value::array({userQuest("t1", "q1", 1, 3), userQuest("t2", "q2"), userQuest("t3", "q2")}));
     pushBatchData(batch);
-    buildings.updateLocksForKingdom("ashvale");
+    buildings.updateLocksForKingdom("qel");
     EXPECT_EQ(2, mill->locks);
     EXPECT_TRUE(sawTrace("no building upgrades to \"nowhere_1\""));
     buildings.updateLocksForKingdom("davave");
     vess::quests::managers::QuestManager::instance().reset();
-    buildings.updateLocksForKingdom("ashvale");
+    buildings.updateLocksForKingdom("qel");
     EXPECT_EQ(2, mill->locks) << "nothing while the quests are not ready";
 }
 
@@ -209,15 +209,15 @@ TEST_F(PlayerStructures, LevelAndKindRules) {
     EXPECT_TRUE(buildings.exemptFromStructureRendering(nullptr));
     EXPECT_TRUE(buildings.exemptFromStructureRendering(buildings.getStructureEntityById(3)))
         << "a character on an island not completed";
-    islands.addIslandToCompletedList("ashvale");
+    islands.addIslandToCompletedList("qel");
     EXPECT_FALSE(buildings.exemptFromStructureRendering(buildings.getStructureEntityById(3)));
     EXPECT_FALSE(buildings.exemptFromStructureRendering(buildings.getStructureEntityById(2)));
     // The next building to unlock: kind "normal", lowest order first, locked.
     world->at("mill_0").front()->state = "locked";
     world->at("barn_1").front()->state = "locked";
-    EXPECT_EQ(buildings.getStructureEntityById(2), buildings.getNextStructureToUnlockForKingdom("ashvale"));
+    EXPECT_EQ(buildings.getStructureEntityById(2), buildings.getNextStructureToUnlockForKingdom("qel"));
     world->at("barn_1").front()->state = "work";
-    EXPECT_EQ(buildings.getStructureEntityById(1), buildings.getNextStructureToUnlockForKingdom("ashvale"));
+    EXPECT_EQ(buildings.getStructureEntityById(1), buildings.getNextStructureToUnlockForKingdom("qel"));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ protected:
         SeamRegistry::instance().set<backend::seams::IKingdomScenes>(
             vess::managers::structures::StructureSeams::kingdomScenes());
     }
-    // A room for each building of "ashvale" and "coldmere"; three scenes of "amber" at the mill and
+    // A room for each building of "qel" and "coldmere"; three scenes of "amber" at the mill and
     // the barn, one of them a revisit.
     void putLocations() {
         auto location = [](const char* name, const char* building) {
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(BuildingsAtLocations, TheKingdomScenesAnswerWithThePlayersBuildings) {
     putWorld();
-    startWith({structure(1, "mill_0"), structure(2, "barn_1")}, unlocked({"davave", "ashvale"}));
+    startWith({structure(1, "mill_0"), structure(2, "barn_1")}, unlocked({"davave", "qel"}));
     putLocations();
     const auto& scenes = SeamRegistry::instance().get<backend::seams::IKingdomScenes>();
     EXPECT_FALSE(scenes.isUnlockedByStructureBaseKey("mill"));
@@ -95,7 +95,7 @@ TEST_F(BuildingsAtLocations, ALocationsBuildingLowersTheEnergyItsScenesAskFor) {
                                           item("amber", "material"), item("energy", "server_stat")});
     vess::managers::ItemTransactionManager::instance().initialize();
     startWith({structure(1, "mill_3"), structure(2, "barn_1"), structure(3, "tower_0")},
-              unlocked({"davave", "ashvale", "coldmere"}), held("amber", 3));
+              unlocked({"davave", "qel", "coldmere"}), held("amber", 3));
     putLocations();
     vess::UserState::instance().energy(5);
     using vess::util::common::ItemAmount;
@@ -149,7 +149,7 @@ TEST_F(BuildingsAtLocations, AnIslandsMaterialsComeBuildingByBuildingWithItsScen
     Value sceneUnlock = Value::object();
     sceneUnlock.set("item_type_enum_id", Value(2.0));
     sceneUnlock.set("item_type_key", Value("open"));
-    Value unlocks = unlocked({"davave", "ashvale"});
+    Value unlocks = unlocked({"davave", "qel"});
     unlocks.push(sceneUnlock);
     startWith({structure(1, "mill_0"), structure(2, "barn_1")}, unlocks);
     putLocations();
@@ -168,9 +168,8 @@ TEST_F(BuildingsAtLocations, AnIslandsMaterialsComeBuildingByBuildingWithItsScen
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.ignoreUnlockedScenes << c.ignoreUnlockedStructures << c.includeRevisits);
-        EXPECT_EQ(c.keys,
-                  keysOf(materials.getLocationMaterials("ashvale", c.ignoreUnlockedScenes,
-                                                        c.ignoreUnlockedStructures, c.includeRevisits)));
+        EXPECT_EQ(c.keys, keysOf(materials.getLocationMaterials(
+                              "qel", c.ignoreUnlockedScenes, c.ignoreUnlockedStructures, c.includeRevisits)));
     }
     // The placeholders of a kingdom the player has not built on count at their first level.
     EXPECT_EQ((Keys{"amber"}), keysOf(materials.getLocationMaterials("coldmere")))

@@ -20,8 +20,8 @@ protected:
     void loadWorld() {
         load({{"RuleVO", {rule("game", "upgrade_reward", Value("silver*10"))}},
               {"StructureBaseTypeVO",
-               {baseType("mill", "ashvale", "normal", 2), baseType("hero", "ashvale", "character", 3),
-                baseType("shop", "ashvale", "crafter", 1), baseType("tower", "coldmere")}},
+               {baseType("mill", "qel", "normal", 2), baseType("hero", "qel", "character", 3),
+                baseType("shop", "qel", "crafter", 1), baseType("tower", "coldmere")}},
               {"StructureTypeVO",
                concat({{level("mill", 0, 4, "amber*1"), level("mill", 1, 4, "amber*2", "xp*25"),
                         level("mill", 2), level("mill", 3), level("mill", 4)},
@@ -84,27 +84,27 @@ TEST_F(StructureStaticData, GeneralRewardFollowsOrdinaryLevelsAboveZeroOnly) {
 
 TEST_F(StructureStaticData, KeyWithCharacterGetsNoGeneralReward) {
     load({{"RuleVO", {rule("game", "upgrade_reward", Value("silver*10"))}},
-          {"StructureBaseTypeVO", {baseType("character_anna", "ashvale", "normal")}},
+          {"StructureBaseTypeVO", {baseType("character_anna", "qel", "normal")}},
           {"StructureTypeVO", {level("character_anna", 1, 1, "", "xp*5")}}});
     EXPECT_EQ("xp*5;", keysOf(structures.rewardsOf("character_anna_1")));
 }
 
 TEST_F(StructureStaticData, IslandTablesAndALevelWithoutBase) {
     loadWorld();
-    EXPECT_EQ((Keys{"mill", "hero", "shop"}), structures.getStructureBaseKeyListByIslandKey("ashvale"));
+    EXPECT_EQ((Keys{"mill", "hero", "shop"}), structures.getStructureBaseKeyListByIslandKey("qel"));
     EXPECT_TRUE(structures.getStructureBaseKeyListByIslandKey("nowhere").empty());
-    const auto* ashvale = structures.getStructureTypeListByIslandKey("ashvale");
-    ASSERT_NE(nullptr, ashvale);
+    const auto* qel = structures.getStructureTypeListByIslandKey("qel");
+    ASSERT_NE(nullptr, qel);
     // The shop has no levels: its base key is listed, but the island table holds built kinds only.
-    EXPECT_EQ(2U, ashvale->size());
-    for (const auto& [key, base] : *ashvale) {
+    EXPECT_EQ(2U, qel->size());
+    for (const auto& [key, base] : *qel) {
         EXPECT_EQ(key, textOf(base->key));
     }
-    const auto normal = structures.getStructureTypeListByIslandKeyAndType("ashvale");
+    const auto normal = structures.getStructureTypeListByIslandKeyAndType("qel");
     ASSERT_EQ(1U, normal.size());
     EXPECT_EQ("mill", textOf(normal[0]->key));
-    EXPECT_EQ(1U, structures.getStructureTypeListByIslandKeyAndType("ashvale", "character").size());
-    EXPECT_TRUE(structures.getStructureTypeListByIslandKeyAndType("ashvale", "crafter").empty());
+    EXPECT_EQ(1U, structures.getStructureTypeListByIslandKeyAndType("qel", "character").size());
+    EXPECT_TRUE(structures.getStructureTypeListByIslandKeyAndType("qel", "crafter").empty());
     // Stored by key, listed nowhere.
     EXPECT_TRUE(structures.getStructureTypeByKey("ghost_1"));
     EXPECT_EQ(nullptr, structures.getStructureTypeListByBaseKey("ghost"));
@@ -131,12 +131,12 @@ TEST_F(StructureStaticData, ResetDropsTablesUntilInitializedAgain) {
     structures.reset();
     EXPECT_FALSE(structures.isReady());
     EXPECT_EQ(nullptr, structures.getStructureTypeByKey("mill_1"));
-    EXPECT_EQ(nullptr, structures.getStructureTypeListByIslandKey("ashvale"));
+    EXPECT_EQ(nullptr, structures.getStructureTypeListByIslandKey("qel"));
     EXPECT_EQ(nullptr, structures.getStructureTypeListByBaseKey("mill"));
     structures.initialize();
     EXPECT_TRUE(structures.isReady());
     EXPECT_TRUE(structures.getStructureTypeByKey("mill_1"));
-    EXPECT_EQ(3U, structures.getStructureBaseKeyListByIslandKey("ashvale").size()) << "no duplicates";
+    EXPECT_EQ(3U, structures.getStructureBaseKeyListByIslandKey("qel").size()) << "no duplicates";
 }
 
 } // namespace

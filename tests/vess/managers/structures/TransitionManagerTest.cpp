@@ -29,7 +29,7 @@ protected:
     }
     void start(bool into = true, std::shared_ptr<FakeMap> left = nullptr) {
         transitions.startTransition(
-            CloudsTransition::create(), [this] { steps.push_back("complete"); }, "world", "ashvale",
+            CloudsTransition::create(), [this] { steps.push_back("complete"); }, "world", "qel",
             [this] { steps.push_back("idle"); }, into, left);
     }
     [[nodiscard]] FakeClouds& clouds() const { return *world->clouds.back(); }

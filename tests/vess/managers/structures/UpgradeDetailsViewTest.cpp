@@ -107,7 +107,7 @@ TEST_F(UpgradePage, ABuildingAtLevelTwoReadsUpgradeLevelTwoToLevelThree) {
 TEST_F(UpgradePage, UpgradingOnTheBuildingsKingdomSendsTheUpgradeAtOnce) {
     putWorld();
     startWith({structure(1, "mill_2")}, Value::array(), Value::array(), false);
-    goTo("ashvale");
+    goTo("qel");
     forgetCalls();
     auto page = open("mill");
     EXPECT_TRUE(page->craftOutputTile()->performAction());
@@ -129,7 +129,7 @@ TEST_F(UpgradePage, FromAnotherKingdomTheUpgradeWaitsForThatKingdomsIslandView) 
     auto page = open("mill");
     EXPECT_TRUE(page->craftOutputTile()->performAction());
     EXPECT_TRUE(upgrades().empty()) << "nothing before the building's kingdom is up";
-    EXPECT_EQ(islands.getActiveIsland().value_or(""), "ashvale");
+    EXPECT_EQ(islands.getActiveIsland().value_or(""), "qel");
     EXPECT_TRUE(PendingStructureUpgrade::instance().isWaiting());
     // A switch announced in another view mode first keeps it waiting.
     hud->setViewMode("transition_view");
@@ -137,14 +137,14 @@ TEST_F(UpgradePage, FromAnotherKingdomTheUpgradeWaitsForThatKingdomsIslandView) 
     EXPECT_TRUE(upgrades().empty());
     EXPECT_TRUE(PendingStructureUpgrade::instance().isWaiting());
     runClouds();
-    ASSERT_EQ(upgrades().size(), 1U) << "sent once the island view of ashvale is up";
+    ASSERT_EQ(upgrades().size(), 1U) << "sent once the island view of qel is up";
     EXPECT_EQ(upgrades()[0].args.at(1).asNumber(), 1);
     EXPECT_FALSE(PendingStructureUpgrade::instance().isWaiting());
     // A later visit sends nothing more.
     time.advance(2000);
     goTo("coldmere");
     time.advance(2000);
-    goTo("ashvale");
+    goTo("qel");
     EXPECT_EQ(upgrades().size(), 1U);
     page->dispose();
 }
@@ -152,7 +152,7 @@ TEST_F(UpgradePage, FromAnotherKingdomTheUpgradeWaitsForThatKingdomsIslandView) 
 TEST_F(UpgradePage, ABuildingAtItsTopLevelSendsNothing) {
     putWorld();
     startWith({structure(3, "mill_4")}, Value::array(), Value::array(), false);
-    goTo("ashvale");
+    goTo("qel");
     forgetCalls();
     auto page = open("mill");
     ASSERT_TRUE(page->craftOutputTile());

@@ -27,10 +27,10 @@ protected:
     }
     // A "tapped" task for entering each place, active: entering reports it.
     void putTappedQuests() {
-        putQuests({questTask("t_ashvale", "tapped", "ashvale"), questTask("t_hub", "tapped", "user_davave"),
+        putQuests({questTask("t_qel", "tapped", "qel"), questTask("t_hub", "tapped", "user_davave"),
                    questTask("t_friend", "tapped", "friend_davave")},
-                  {macroQuest("q_places", "davave", "t_ashvale,t_hub,t_friend")});
-        questInfo = Value::array({userQuest("t_ashvale", "q_places"), userQuest("t_hub", "q_places"),
+                  {macroQuest("q_places", "davave", "t_qel,t_hub,t_friend")});
+        questInfo = Value::array({userQuest("t_qel", "q_places"), userQuest("t_hub", "q_places"),
                                   userQuest("t_friend", "q_places")});
     }
     [[nodiscard]] std::string storedLastIsland() const {
@@ -59,9 +59,9 @@ protected:
 
 TEST_F(Islands, LoadingAppliesRecordsAndAnnouncesReadiness) {
     auto timed = island("sunreach", 2, 5);
-    putWorld({island("davave", 1, 0), island("ashvale", 1, 2, "amber*2"), island("coldmere", 1, 1), timed,
+    putWorld({island("davave", 1, 0), island("qel", 1, 2, "amber*2"), island("coldmere", 1, 1), timed,
               island("hollow", 4, 6)});
-    startWith({structure(1, "mill_1")}, unlocked({"davave", "ashvale"}));
+    startWith({structure(1, "mill_1")}, unlocked({"davave", "qel"}));
     EXPECT_TRUE(islands.islandDataReady());
     ASSERT_GE(events.size(), 2U);
     EXPECT_EQ((Keys{"UserIslandManagerReady", "UserStructuresReady"}),
@@ -70,9 +70,9 @@ TEST_F(Islands, LoadingAppliesRecordsAndAnnouncesReadiness) {
     for (const auto& i : islands.getIslandTypeArray()) {
         sorted.push_back(backend::VO::textOf(i->key));
     }
-    EXPECT_EQ((Keys{"davave", "coldmere", "ashvale", "sunreach", "hollow"}), sorted);
-    ASSERT_TRUE(islands.getIslandInfo("ashvale")->requirement);
-    EXPECT_EQ("amber", backend::VO::textOf(islands.getIslandInfo("ashvale")->requirement->key));
+    EXPECT_EQ((Keys{"davave", "coldmere", "qel", "sunreach", "hollow"}), sorted);
+    ASSERT_TRUE(islands.getIslandInfo("qel")->requirement);
+    EXPECT_EQ("amber", backend::VO::textOf(islands.getIslandInfo("qel")->requirement->key));
     EXPECT_EQ(1U, islands.getIslandTypeVOListByTier(4).size());
     EXPECT_TRUE(islands.getIslandTypeVOListByTier(3).empty());
     EXPECT_FALSE(islands.canShowIsland("hollow")) << "a locked tier-4 island is not placed";
@@ -89,8 +89,8 @@ TEST_F(Islands, LoadingAppliesRecordsAndAnnouncesReadiness) {
     buildings.reset();
     vess::managers::UserUnlocksManager::instance().reset();
     hubIsland->scores.clear();
-    putWorld({island("davave", 1, 0), island("ashvale", 1, 2), island("hollow", 4, 6)});
-    startWith({}, unlocked({"davave", "ashvale"}));
+    putWorld({island("davave", 1, 0), island("qel", 1, 2), island("hollow", 4, 6)});
+    startWith({}, unlocked({"davave", "qel"}));
     EXPECT_EQ(1U, islands.getIslandTypeVOListByTier(4).size());
     EXPECT_EQ(1, islands.heldUnlockedIslandCount());
     EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"davave_messages", 0}}), hubIsland->scores);
@@ -99,50 +99,50 @@ TEST_F(Islands, LoadingAppliesRecordsAndAnnouncesReadiness) {
 // The scene selector's unlock button goes through the map the island manager holds (a handle, never
 // the map class itself) to the kingdom's own unlock popup.
 TEST_F(Islands, TheSceneSelectorsUnlockButtonAsksTheWorldMapForTheKingdomsPopup) {
-    putWorld({island("davave", 1, 0), island("ashvale", 1, 2)});
+    putWorld({island("davave", 1, 0), island("qel", 1, 2)});
     startWith({}, unlocked({"davave"}));
     ASSERT_FALSE(world->worldMaps.empty());
     ASSERT_EQ(islands.worldMap(), world->worldMaps.back());
-    vess::ui::popups::sceneSelector::SceneSelectorViewShared::fromGame().showUnlockPopup("ashvale");
-    EXPECT_EQ(world->worldMaps.back()->unlockPopups, Keys{"ashvale"});
+    vess::ui::popups::sceneSelector::SceneSelectorViewShared::fromGame().showUnlockPopup("qel");
+    EXPECT_EQ(world->worldMaps.back()->unlockPopups, Keys{"qel"});
 }
 
 TEST_F(Islands, SwitchesFromEachViewType) {
     putWorld();
     putTappedQuests();
-    startWith({structure(1, "mill_1")}, unlocked({"davave", "ashvale"}), Value::array(), false);
+    startWith({structure(1, "mill_1")}, unlocked({"davave", "qel"}), Value::array(), false);
     ASSERT_EQ("", currentView());
 
     // No view yet: clouds, no screen left.
-    EXPECT_TRUE(islands.switchToIslandView(std::string("ashvale")));
+    EXPECT_TRUE(islands.switchToIslandView(std::string("qel")));
     ASSERT_EQ(1U, world->clouds.size());
     EXPECT_EQ(1, blocker->count());
     runClouds();
     EXPECT_EQ("game_island_view", currentView());
     EXPECT_EQ((Keys{"zoomin_in", "zoomin_out"}), world->clouds.back()->played);
     EXPECT_EQ((Keys{"transition_view", "game_island_view"}), hud->modes);
-    EXPECT_EQ((Keys{"tapped:ashvale"}), achievements->reports);
-    EXPECT_EQ("ashvale", storedLastIsland());
+    EXPECT_EQ((Keys{"tapped:qel"}), achievements->reports);
+    EXPECT_EQ("qel", storedLastIsland());
     time.advance(1499);
     EXPECT_EQ(1, blocker->count()) << "the blocker stays 1500 ms after clear";
     time.advance(1);
     EXPECT_EQ(0, blocker->count());
-    EXPECT_EQ((Keys{"tapped:ashvale"}), questReports());
+    EXPECT_EQ((Keys{"tapped:qel"}), questReports());
 
     // The island shown: refused, nothing changes.
-    EXPECT_FALSE(islands.switchToIslandView(std::string("ashvale")));
+    EXPECT_FALSE(islands.switchToIslandView(std::string("qel")));
     EXPECT_EQ(1U, world->clouds.size());
     EXPECT_EQ(1U, questReports().size());
 
     // Another island: clouds, the island map left untouchable until the release.
-    const auto ashvaleMap = world->islandMaps.back();
+    const auto qelMap = world->islandMaps.back();
     EXPECT_TRUE(islands.switchToIslandView(std::string("coldmere")));
-    EXPECT_FALSE(ashvaleMap->touchable);
-    EXPECT_EQ(1, ashvaleMap->draggingStops);
+    EXPECT_FALSE(qelMap->touchable);
+    EXPECT_EQ(1, qelMap->draggingStops);
     runClouds();
     EXPECT_EQ("coldmere", *islands.getActiveIsland());
     time.advance(1500);
-    EXPECT_TRUE(ashvaleMap->touchable);
+    EXPECT_TRUE(qelMap->touchable);
 
     // To the world: clouds out of the island, the world map switched to at the idle point.
     EXPECT_TRUE(islands.switchToWorldView());
@@ -155,7 +155,7 @@ TEST_F(Islands, SwitchesFromEachViewType) {
     time.advance(1500);
 
     // From the scene view: at once, no clouds.
-    ASSERT_TRUE(islands.switchToIslandView(std::string("ashvale")));
+    ASSERT_TRUE(islands.switchToIslandView(std::string("qel")));
     runClouds();
     time.advance(1500);
     registerSceneView();
@@ -174,16 +174,16 @@ TEST_F(Islands, SwitchesFromEachViewType) {
 
 TEST_F(Islands, ASwitchDuringATransitionIsRefusedWithNothingChanged) {
     putWorld();
-    startWith({}, unlocked({"davave", "ashvale"}), Value::array(), false);
-    ASSERT_TRUE(islands.switchToIslandView(std::string("ashvale")));
+    startWith({}, unlocked({"davave", "qel"}), Value::array(), false);
+    ASSERT_TRUE(islands.switchToIslandView(std::string("qel")));
     // The first transition is still running (its clouds never loaded).
     EXPECT_FALSE(islands.switchToIslandView(std::string("coldmere")));
-    EXPECT_EQ("ashvale", *islands.getActiveIsland());
-    EXPECT_EQ("ashvale", *islands.getLastIslandVisited());
-    EXPECT_EQ("ashvale", storedLastIsland());
+    EXPECT_EQ("qel", *islands.getActiveIsland());
+    EXPECT_EQ("qel", *islands.getLastIslandVisited());
+    EXPECT_EQ("qel", storedLastIsland());
     EXPECT_EQ(1U, world->clouds.size());
     runClouds();
-    EXPECT_EQ("ashvale", world->islandMaps.back()->island);
+    EXPECT_EQ("qel", world->islandMaps.back()->island);
 }
 
 TEST_F(Islands, TheHubWaitsForItsSyncAlsoWhenItFails) {
@@ -208,7 +208,7 @@ TEST_F(Islands, AFriendsHubRefusesIslandsButNotTheWorld) {
     startWith({}, unlocked({"davave"}), Value::array(), false);
     auto& visits = vess::managers::islands::FriendIslandManager::instance();
     visits.visitMode = true;
-    EXPECT_FALSE(islands.switchToIslandView(std::string("ashvale")));
+    EXPECT_FALSE(islands.switchToIslandView(std::string("qel")));
     EXPECT_FALSE(islands.getActiveIsland());
     islands.returnToMyView();
     EXPECT_FALSE(visits.visitMode);
@@ -227,15 +227,15 @@ TEST_F(Islands, UnlockCostsAndCalls) {
         const char* action;
     } cases[] = {
         // One unit pays, whatever the notation asks.
-        {"ashvale", 1, 0, true, "island.unlock", 2, "ashvale kingdom_unlock unlock"},
-        {"ashvale", 0, 50, true, "island.unlockWithRealCash", 3, "ashvale kingdom_unlock unlock_now"},
+        {"qel", 1, 0, true, "island.unlock", 2, "qel kingdom_unlock unlock"},
+        {"qel", 0, 50, true, "island.unlockWithRealCash", 3, "qel kingdom_unlock unlock_now"},
         {"coldmere", 0, 50, true, "island.unlockWithRealCash", 3, "coldmere kingdom_unlock unlock_now"},
         {"coldmere", 0, 5, false, "", 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.island + std::to_string(c.amberHeld) + "/" + std::to_string(c.gold));
         nextCase();
-        putWorld({island("davave", 1, 0), island("ashvale", 1, 2, "amber*3"), island("coldmere", 1, 1)});
+        putWorld({island("davave", 1, 0), island("qel", 1, 2, "amber*3"), island("coldmere", 1, 1)});
         startWith({}, unlocked({"davave"}), c.amberHeld > 0 ? held("amber", c.amberHeld) : Value::array());
         vess::UserState::instance().gold(c.gold);
         actions->actions.clear();
@@ -251,7 +251,7 @@ TEST_F(Islands, UnlockCostsAndCalls) {
         ASSERT_EQ(c.args, sent().front().args.size());
         EXPECT_EQ(c.island, sent().front().args.at(1).asString());
         if (c.args == 3) {
-            EXPECT_EQ(std::string(c.island) == "ashvale" ? 3 : 10, sent().front().args.at(2).asNumber());
+            EXPECT_EQ(std::string(c.island) == "qel" ? 3 : 10, sent().front().args.at(2).asNumber());
         }
         EXPECT_EQ((Keys{c.action}), actions->actions);
         EXPECT_EQ(c.island, islands.recentIslandUnlocked());
@@ -296,7 +296,7 @@ TEST_F(Islands, ExpiryRemindersAtTheWindowEdges) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto record = islands.getIslandInfo("ashvale");
+        auto record = islands.getIslandInfo("qel");
         auto x = island("x", c.tier, 9);
         x->startTime = static_cast<std::int32_t>(c.start);
         x->endTime = static_cast<std::int32_t>(c.end);
@@ -315,12 +315,12 @@ TEST_F(Islands, ExpiryRemindersAtTheWindowEdges) {
 TEST_F(Islands, TheConsoleCommandsCallTheTwoSwitches) {
     using vess::managers::islands::IslandCommands;
     putWorld();
-    startWith({}, unlocked({"davave", "ashvale"}));
+    startWith({}, unlocked({"davave", "qel"}));
     world->worldMaps.back()->ready();
     ASSERT_EQ("world_view", currentView()) << "a returning player is switched to the world at its ready";
     EXPECT_EQ("usage: island KEY", IslandCommands::island({}));
     EXPECT_EQ("island: no island 'nowhere'", IslandCommands::island({"nowhere"}));
-    EXPECT_EQ("island: switching to ashvale", IslandCommands::island({"ashvale"}));
+    EXPECT_EQ("island: switching to qel", IslandCommands::island({"qel"}));
     EXPECT_EQ("island: not switched to coldmere", IslandCommands::island({"coldmere"}))
         << "a transition runs";
     runClouds();

@@ -100,7 +100,7 @@ protected:
         putWorld();
         // The hub's cottage, whose upgrade task points at the upgrade tutorial.
         auto bases = std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
-            islandtest::base("mill", "ashvale", "normal", 2), islandtest::base("tower", "coldmere"),
+            islandtest::base("mill", "qel", "normal", 2), islandtest::base("tower", "coldmere"),
             islandtest::base("qel_cottage", "davave")};
         putTable("StructureBaseTypeVO", bases);
         auto levels = worldLevels();
@@ -109,20 +109,20 @@ protected:
         putTable("StructureTypeVO", levels);
         staticData.initialize();
         putScenes();
-        putQuests({questTask("t", "tapped", "ashvale")}, {macroQuest("q", "ashvale", "t")});
+        putQuests({questTask("t", "tapped", "qel")}, {macroQuest("q", "qel", "t")});
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IWorkshop>(subsystems);
         seams.set<backend::seams::ICraftingBuildings>(subsystems);
         startWith({islandtest::structure(1, "mill_1"), islandtest::structure(2, "tower_1"),
                    islandtest::structure(3, "qel_cottage_1")},
-                  unlocked({"davave", "ashvale"}));
+                  unlocked({"davave", "qel"}));
         seams.set<backend::seams::ITutorialProbe>(subsystems);
         for (const char* type : {"mill_1", "tower_1", "qel_cottage_1"}) {
             auto entity = world->at(type).at(0);
             entity->baseType = staticData.getStructureBaseTypeByStructureTypeKey(type);
         }
         ASSERT_FALSE(world->worldMaps.empty());
-        for (const char* key : {"ashvale", "coldmere"}) {
+        for (const char* key : {"qel", "coldmere"}) {
             world->worldMaps.back()->kingdoms[key] = std::make_shared<Kingdom>(key, &log);
         }
         completeListener_ = r51core::managers::GlobalEventManager::instance().addEventListener(
@@ -200,13 +200,13 @@ TEST_F(QuestLinks, EachCategoryLeadsToItsTargetRecordsItsGlowAndAnnouncesTheMove
          "s_mill",
          "world",
          false,
-         {"ashvale entered", "ashvale selection effect"},
+         {"qel entered", "qel selection effect"},
          1,
          false},
         {"a kingdom quest's scene: its building with its menu",
          "play_scene",
          "s_mill",
-         "ashvale",
+         "qel",
          false,
          {"mill_1 click,effect"},
          1,
@@ -222,7 +222,7 @@ TEST_F(QuestLinks, EachCategoryLeadsToItsTargetRecordsItsGlowAndAnnouncesTheMove
         {"an item two scenes give: the first scene's building",
          "collect_item",
          "amber",
-         "ashvale",
+         "qel",
          false,
          {"tower_1 click,effect"},
          1,
@@ -230,7 +230,7 @@ TEST_F(QuestLinks, EachCategoryLeadsToItsTargetRecordsItsGlowAndAnnouncesTheMove
         {"a missing chain link: nothing moves, still announced",
          "unlock_scene",
          "s_lost",
-         "ashvale",
+         "qel",
          false,
          {},
          1,
@@ -238,23 +238,23 @@ TEST_F(QuestLinks, EachCategoryLeadsToItsTargetRecordsItsGlowAndAnnouncesTheMove
         {"a locked kingdom is shown on the world map",
          "unlock_kingdom",
          "coldmere",
-         "ashvale",
+         "qel",
          false,
          {"coldmere shown on the map", "coldmere selection effect"},
          1,
          false},
         {"an open kingdom is entered",
          "tapped",
-         "ashvale",
-         "ashvale",
+         "qel",
+         "qel",
          false,
-         {"ashvale entered", "ashvale selection effect"},
+         {"qel entered", "qel selection effect"},
          1,
          false},
         {"a kingdom without an island: nothing, still announced",
          "collect_dark_ink",
          "nowhere",
-         "ashvale",
+         "qel",
          false,
          {},
          1,
@@ -286,7 +286,7 @@ TEST_F(QuestLinks, EachCategoryLeadsToItsTargetRecordsItsGlowAndAnnouncesTheMove
         {"another building's upgrade: no tutorial",
          "upgrade_location",
          "mill_2",
-         "ashvale",
+         "qel",
          false,
          {"mill_1 click,effect"},
          1,
@@ -294,7 +294,7 @@ TEST_F(QuestLinks, EachCategoryLeadsToItsTargetRecordsItsGlowAndAnnouncesTheMove
         {"a recipe: the workshop, no announcement",
          "craft_item",
          "dye",
-         "ashvale",
+         "qel",
          false,
          {"workshop dye_recipe"},
          0,
@@ -302,13 +302,13 @@ TEST_F(QuestLinks, EachCategoryLeadsToItsTargetRecordsItsGlowAndAnnouncesTheMove
         {"a material without recipe: the workshop without one",
          "craft_item",
          "ash",
-         "ashvale",
+         "qel",
          false,
          {"workshop none"},
          0,
          true},
-        {"mastery_5 has no link", "mastery_5", "s_mill", "ashvale", false, {}, 0, false},
-        {"nor do the social tasks", "send_gift", "", "ashvale", false, {}, 0, false},
+        {"mastery_5 has no link", "mastery_5", "s_mill", "qel", false, {}, 0, false},
+        {"nor do the social tasks", "send_gift", "", "qel", false, {}, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -340,7 +340,7 @@ TEST_F(QuestLinks, TheReferenceBuildingFollowsItsChainAndAnyMissingLinkGivesNone
                                            {"upgrade_location", "no_type", ""},
                                            {"upgrade_location", "davave_house_1", ""},
                                            {"mastery_5", "s_mill", ""},
-                                           {"tapped", "ashvale", ""}}) {
+                                           {"tapped", "qel", ""}}) {
         SCOPED_TRACE(std::string(c.category) + " " + c.data);
         const auto found = QuestLinkHelper::getReferenceStructureEntity(*questTask("t", c.category, c.data));
         if (*c.building == '\0') {
@@ -362,7 +362,7 @@ TEST_F(QuestLinks, TheLinkEffectsGoFromTheBuildingOrTheKingdomTheLinkMarked) {
     for (const Case& c : std::vector<Case>{{"play_scene", "s_mill", {"mill_1 effect removed"}},
                                            {"upgrade_location", "mill_2", {"mill_1 effect removed"}},
                                            {"unlock_kingdom", "coldmere", {"coldmere effect removed"}},
-                                           {"tapped", "ashvale", {"ashvale effect removed"}},
+                                           {"tapped", "qel", {"qel effect removed"}},
                                            {"collect_item", "amber", {}},
                                            {"unlock_scene", "s_lost", {}},
                                            {"craft_item", "dye", {}}}) {

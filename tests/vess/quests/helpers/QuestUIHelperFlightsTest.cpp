@@ -66,8 +66,7 @@ protected:
         });
         onRefreshed =
             bus.addEventListener(QuestEvent::QUESTS_REFRESHED, [this](platform::Event&) { ++refreshed; });
-        questtest::seedQuests({questtest::task("t", "tapped", "")}, {questtest::macro("m", "ashvale", "t")},
-                              {});
+        questtest::seedQuests({questtest::task("t", "tapped", "")}, {questtest::macro("m", "qel", "t")}, {});
     }
     ~QuestUIHelperFlightsTest() override {
         DooberComponent::disposeAll();
@@ -92,7 +91,7 @@ protected:
 // the flying flag cleared before each; a missing picture lands at once.
 TEST_F(QuestUIHelperFlightsTest, EachRewardFliesOnceAndLandsOnce) {
     blocker.enableUIBlocker(true); // someone else's hold, which the flights must leave alone
-    QuestUIHelper::showQuestRewardDoobers(quest("q_ash", "ashvale", "xp*50,silver*100,ink_black*3"));
+    QuestUIHelper::showQuestRewardDoobers(quest("q_ash", "qel", "xp*50,silver*100,ink_black*3"));
     EXPECT_EQ(DooberComponent::inFlight(), 2U) << "no item for ink_black";
     EXPECT_EQ(blocker.enabledCount(), 3);
     EXPECT_TRUE(flowIsWaiting());
@@ -119,7 +118,7 @@ TEST_F(QuestUIHelperFlightsTest, AQuestOfInkOnlyFinishesAtOnceAndAWorldQuestUses
         int refreshes;
     };
     const std::vector<Case> cases = {
-        {"kingdom quest", quest("k", "ashvale", "ink_black*5"), 0},
+        {"kingdom quest", quest("k", "qel", "ink_black*5"), 0},
         {"world quest", quest("w", "world", "ink_black*5"), 1},
         {"hub story quest", quest("h", "davave", ""), 1},
         {"hub side quest", quest("s", "davave", "ink_black*1", "side"), 0},

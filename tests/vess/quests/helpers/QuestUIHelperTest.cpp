@@ -110,11 +110,11 @@ TEST_F(QuestUIHelperTest, TheGlowFollowsTheTutorialTheWorldViewAndTheIslandsGlow
     putScenes();
     putQuests({questTask("t_craft", "craft_item", "dye"), questTask("t_play", "play_scene", "s1"),
                questTask("t_collect", "collect_item", "amber"), questTask("t_tap", "tapped", "coldmere")},
-              {macroQuest("q_craft", "ashvale", "t_craft"), macroQuest("q_play", "ashvale", "t_play"),
-               macroQuest("q_collect", "ashvale", "t_collect"), macroQuest("q_tap", "coldmere", "t_tap")});
+              {macroQuest("q_craft", "qel", "t_craft"), macroQuest("q_play", "qel", "t_play"),
+               macroQuest("q_collect", "qel", "t_collect"), macroQuest("q_tap", "coldmere", "t_tap")});
     questInfo = Value::array({userQuest("t_craft", "q_craft"), userQuest("t_play", "q_play"),
                               userQuest("t_collect", "q_collect"), userQuest("t_tap", "q_tap")});
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere"}));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel", "coldmere"}));
     ASSERT_TRUE(vess::ui::UIFilters::GLOW_LIGHT_GOLD() == vess::ui::UIFilters::TUTORIAL_FILTER());
 
     struct Case {
@@ -130,32 +130,25 @@ TEST_F(QuestUIHelperTest, TheGlowFollowsTheTutorialTheWorldViewAndTheIslandsGlow
     const std::vector<Case> cases = {
         {"tutorial of the task's quest", "q_play", nullptr, nullptr, {"play_scene"}, "s1", true, false},
         {"tutorial of another quest", "q_craft", nullptr, nullptr, {"play_scene"}, "s1", false, false},
-        {"tutorial without a key", "", "ashvale", "t_play", {"play_scene"}, "s1", false, false},
+        {"tutorial without a key", "", "qel", "t_play", {"play_scene"}, "s1", false, false},
         {"world view, craft of another kingdom", nullptr, nullptr, nullptr, {"craft_item"}, "", true, false},
         {"world view, tap whatever the data", nullptr, nullptr, nullptr, {"tapped"}, "coldmere", true, false},
         {"world view, a scene", nullptr, nullptr, nullptr, {"play_scene"}, "s1", false, false},
         {"island glow task matching",
          nullptr,
-         "ashvale",
+         "qel",
          "t_play",
          {"play_scene", "mastery_2"},
          "s1",
          true,
          true},
-        {"island glow task, empty data", nullptr, "ashvale", "t_play", {"play_scene"}, "", true, true},
-        {"no active task of that data", nullptr, "ashvale", "t_play", {"play_scene"}, "s2", false, false},
-        {"island glow task of another category",
-         nullptr,
-         "ashvale",
-         "t_play",
-         {"craft_item"},
-         "",
-         false,
-         false},
-        {"island without a glow task", nullptr, "ashvale", nullptr, {"play_scene"}, "s1", false, false},
+        {"island glow task, empty data", nullptr, "qel", "t_play", {"play_scene"}, "", true, true},
+        {"no active task of that data", nullptr, "qel", "t_play", {"play_scene"}, "s2", false, false},
+        {"island glow task of another category", nullptr, "qel", "t_play", {"craft_item"}, "", false, false},
+        {"island without a glow task", nullptr, "qel", nullptr, {"play_scene"}, "s1", false, false},
         {"collected item, its root scene",
          nullptr,
-         "ashvale",
+         "qel",
          "t_collect",
          {"collect_item"},
          "s_root",
@@ -163,13 +156,13 @@ TEST_F(QuestUIHelperTest, TheGlowFollowsTheTutorialTheWorldViewAndTheIslandsGlow
          true},
         {"collected item, the scene with a root",
          nullptr,
-         "ashvale",
+         "qel",
          "t_collect",
          {"collect_item"},
          "s_child",
          false,
          false},
-        {"no categories", nullptr, "ashvale", "t_play", {}, "", false, false},
+        {"no categories", nullptr, "qel", "t_play", {}, "", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,13 +193,13 @@ TEST_F(QuestUIHelperTest, TheGlowFollowsTheTutorialTheWorldViewAndTheIslandsGlow
 TEST_F(QuestUIHelperTest, LinksTakeThePlayerToTheirTargets) {
     putWorld();
     startWith({islandtest::structure(1, "davave_house_1"), islandtest::structure(2, "mill_1")},
-              islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
-    showIsland(std::string("ashvale"));
+              islandtest::IslandFixture::unlocked({"davave", "qel"}));
+    showIsland(std::string("qel"));
     auto hubHouse =
         std::dynamic_pointer_cast<islandtest::FakeEntity>(buildings.getStructureByBaseId("davave_house"));
     auto mill = std::dynamic_pointer_cast<islandtest::FakeEntity>(buildings.getStructureByBaseId("mill"));
     ASSERT_TRUE(hubHouse && mill);
-    auto open = std::make_shared<Kingdom>("ashvale");
+    auto open = std::make_shared<Kingdom>("qel");
     auto locked = std::make_shared<Kingdom>("coldmere");
     auto recipe = std::make_shared<backend::VO::CraftingRecipeBaseVO>();
     recipe->key = "dye_recipe";
@@ -256,8 +249,8 @@ TEST_F(QuestUIHelperTest, LinksTakeThePlayerToTheirTargets) {
 TEST_F(QuestUIHelperTest, NewspaperBannersFollowTheirLinksThroughTheHandler) {
     putWorld();
     startWith({islandtest::structure(1, "davave_house_1"), islandtest::structure(2, "mill_1")},
-              islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
-    showIsland(std::string("ashvale"));
+              islandtest::IslandFixture::unlocked({"davave", "qel"}));
+    showIsland(std::string("qel"));
     auto& paper = vess::managers::NewspaperManager::instance();
     paper.setLinkOpener(&ClickLinkHandler::open);
     auto location = std::make_shared<backend::VO::LocationVO>();
@@ -280,7 +273,7 @@ TEST_F(QuestUIHelperTest, NewspaperBannersFollowTheirLinksThroughTheHandler) {
     banner("take_to_location", "mill_location");
     EXPECT_EQ(mill->shown, std::vector<std::string>{"no click,effect"});
     // The fake world map shows no island entities: the kingdom link carries none and does nothing.
-    EXPECT_NO_THROW(banner("take_to_kingdom", "ashvale"));
+    EXPECT_NO_THROW(banner("take_to_kingdom", "qel"));
     banner("take_to_davave", "davave_house");
     EXPECT_EQ(hubHouse->shown, std::vector<std::string>{"no click,no effect"});
     paper.setLinkOpener(nullptr);

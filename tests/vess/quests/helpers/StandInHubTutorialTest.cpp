@@ -28,8 +28,8 @@ protected:
     void SetUp() override {
         QuestFixture::SetUp();
         putWorld();
-        putQuests({questTask("t", "tapped", "ashvale")}, {macroQuest("q", "ashvale", "t")});
-        startWith({}, unlocked({"davave", "ashvale"}));
+        putQuests({questTask("t", "tapped", "qel")}, {macroQuest("q", "qel", "t")});
+        startWith({}, unlocked({"davave", "qel"}));
         hud->hubButton = std::make_shared<platform::Sprite>();
     }
     [[nodiscard]] bool glows() const {
@@ -62,7 +62,7 @@ TEST_F(HubTutorial, TheHubButtonGlowsAtOnceOnTheWorldMapElseOnceTheWorldMapHasSh
     EXPECT_TRUE(glows()) << "on the world map";
 
     hud->hubButton->setFilters({});
-    showIsland(std::string("ashvale"));
+    showIsland(std::string("qel"));
     probe.showUserDavaveTutorial();
     EXPECT_FALSE(glows()) << "not before the world map shows";
     ASSERT_FALSE(world->worldMaps.empty());

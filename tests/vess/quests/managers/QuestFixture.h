@@ -23,7 +23,7 @@ using vess::quests::events::QuestEvent;
 using vess::quests::managers::QuestManager;
 
 // The quest manager on the real gateway over the fake transport, with the islands of the islands'
-// fixture ("ashvale", "coldmere" and the hub), the quest flow as the recording double of the game
+// fixture ("qel", "coldmere" and the hub), the quest flow as the recording double of the game
 // data fixture, and the quest events of the global bus recorded in `events`.
 class QuestFixture : public islandtest::IslandFixture {
 protected:

@@ -115,11 +115,11 @@ protected:
         return std::count(events.begin(), events.end(), "QUESTS_REFRESHED");
     }
 
-    // "ashvale": a1 (with an outro) -> a2 (with an intro), its last quest a3 beside; the hub's story
+    // "qel": a1 (with an outro) -> a2 (with an intro), its last quest a3 beside; the hub's story
     // quest h; coldmere's c1; a normal world quest w; the player's a1, a2, h, c1 and w active.
     void putLines() {
         putQuests({questTask("t", "play_scene", "s")},
-                  {macroQuest("a1", "ashvale", "t"), macroQuest("a2", "ashvale", "t", "a1"),
+                  {macroQuest("a1", "qel", "t"), macroQuest("a2", "qel", "t", "a1"),
                    macroQuest("h", "davave", "t"), macroQuest("c1", "coldmere", "t"),
                    macroQuest("w", "world", "t")});
         questTexts({{"a1_outro", "Guide: well done."},
@@ -151,8 +151,8 @@ protected:
 // description. The conversations go through the popup queue.
 TEST_F(QuestFlow, ARedeemOnTheIslandPlaysOutroRewardsThenTheNextIntroAndItsDescription) {
     putLines();
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere"}));
-    onIsland(std::string("ashvale"));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel", "coldmere"}));
+    onIsland(std::string("qel"));
     redeemed({"a1"}, {"a2"});
     EXPECT_EQ(screens, Keys{"outro a1"});
     EXPECT_TRUE(quests.getUserMacroQuestVOByMacroQuestTypeKey("a1")->outro_shown());
@@ -177,7 +177,7 @@ TEST_F(QuestFlow, ARedeemOnTheIslandPlaysOutroRewardsThenTheNextIntroAndItsDescr
 // plays it and takes its entry out. A normal world quest plays on any island's map at once.
 TEST_F(QuestFlow, QuestsRedeemedAwayFromTheirKingdomWaitInTheStoreAndPlayThere) {
     putLines();
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere"}));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel", "coldmere"}));
     showSceneView();
     hud->setViewMode("hog_view");
     redeemed({"a1"});
@@ -185,16 +185,16 @@ TEST_F(QuestFlow, QuestsRedeemedAwayFromTheirKingdomWaitInTheStoreAndPlayThere) 
     redeemed({"c1"});
     EXPECT_EQ(screens, Keys{"doobers c1"}) << "coldmere's own quest plays there";
     land();
-    EXPECT_EQ(parked("ashvale"), Keys{"a1:1"}) << "not on coldmere";
+    EXPECT_EQ(parked("qel"), Keys{"a1:1"}) << "not on coldmere";
     screens.clear();
     redeemed({"w"});
     EXPECT_EQ(screens, Keys{"outro w"});
     endConversation();
     land();
 
-    onIsland(std::string("ashvale"));
+    onIsland(std::string("qel"));
     // onIsland cleared what the switch showed: look again from the store and the conversations.
-    EXPECT_TRUE(parked("ashvale").empty()) << "the entry goes when its outro plays";
+    EXPECT_TRUE(parked("qel").empty()) << "the entry goes when its outro plays";
     ASSERT_EQ(conversations.size(), 1U);
     endConversation();
     EXPECT_EQ(screens, Keys{"doobers a1"});
@@ -202,14 +202,14 @@ TEST_F(QuestFlow, QuestsRedeemedAwayFromTheirKingdomWaitInTheStoreAndPlayThere) 
 
 // Quests redeemed together play one after the other, by `sort` compared as text: 10 before 9.
 TEST_F(QuestFlow, QuestsRedeemedTogetherPlayBySortAsText) {
-    auto nine = macroQuest("nine", "ashvale", "t", "", "normal", 9);
-    auto ten = macroQuest("ten", "ashvale", "t", "", "normal", 10);
+    auto nine = macroQuest("nine", "qel", "t", "", "normal", 9);
+    auto ten = macroQuest("ten", "qel", "t", "", "normal", 10);
     // A third quest keeps the kingdom unfinished.
-    putQuests({questTask("t", "play_scene", "s")}, {nine, ten, macroQuest("later", "ashvale", "t")});
+    putQuests({questTask("t", "play_scene", "s")}, {nine, ten, macroQuest("later", "qel", "t")});
     questTexts({{"nine_outro", "_blank_"}, {"ten_outro", "_blank_"}});
     questInfo = Value::array({userQuest("t", "nine"), userQuest("t", "ten"), userQuest("t", "later")});
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
-    onIsland(std::string("ashvale"));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel"}));
+    onIsland(std::string("qel"));
     redeemed({"nine", "ten"});
     EXPECT_EQ(screens, Keys{"doobers ten"});
     land();
@@ -223,15 +223,15 @@ TEST_F(QuestFlow, QuestsRedeemedTogetherPlayBySortAsText) {
 // quest gets its flying rewards; so does one whose icon the HUD column lacked (it gets one first).
 TEST_F(QuestFlow, AParkedHubQuestOnAKingdomShowsOnlyItsBannerAndCompletesTwoSecondsLater) {
     putLines();
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel"}));
     // The kingdom's list is made on the first visit; only then are the hub's entries offered there.
-    onIsland(std::string("ashvale"));
+    onIsland(std::string("qel"));
     auto parkInScene = [this] {
         showSceneView();
         hud->setViewMode("hog_view");
         redeemed({"h"});
         ASSERT_EQ(parked("davave"), Keys{"h:1"});
-        showIsland(std::string("ashvale"));
+        showIsland(std::string("qel"));
         screens.clear();
         hudSwitchesTo("game_island_view");
     };
@@ -263,12 +263,12 @@ TEST_F(QuestFlow, AParkedHubQuestOnAKingdomShowsOnlyItsBannerAndCompletesTwoSeco
 // to run against a dropped controller.
 TEST_F(QuestFlow, TheBannerTimerEndsWithTheQuestManagersReset) {
     putLines();
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
-    onIsland(std::string("ashvale"));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel"}));
+    onIsland(std::string("qel"));
     showSceneView();
     hud->setViewMode("hog_view");
     redeemed({"h"});
-    showIsland(std::string("ashvale"));
+    showIsland(std::string("qel"));
     hudSwitchesTo("game_island_view");
     endConversation();
     ASSERT_EQ(screens.back(), "banner h");
@@ -282,8 +282,8 @@ TEST_F(QuestFlow, TheBannerTimerEndsWithTheQuestManagersReset) {
 // conversation, no flying rewards. The hold makes the outro a pending step until it is released.
 TEST_F(QuestFlow, AHeldOutroWaitsAndAnOutroShownAlreadyGoesStraightToCompletion) {
     putLines();
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
-    onIsland(std::string("ashvale"));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel"}));
+    onIsland(std::string("qel"));
     flow().holdQuestDialogues();
     redeemed({"a1"}, {"a2"});
     EXPECT_TRUE(screens.empty()) << "held";
@@ -299,16 +299,16 @@ TEST_F(QuestFlow, AHeldOutroWaitsAndAnOutroShownAlreadyGoesStraightToCompletion)
 // A quest rewarded with "ink_black" alone flies nothing: the real reward flight announces the
 // landing at once and the completion step runs.
 TEST_F(QuestFlow, AnInkOnlyRewardCompletesAtOnce) {
-    auto ink = macroQuest("ink", "ashvale", "t");
+    auto ink = macroQuest("ink", "qel", "t");
     ink->reward_key = "ink_black*3";
     putQuests({questTask("t", "play_scene", "s")}, {ink});
     questTexts({{"ink_outro", "_blank_"}});
     questInfo = Value::array({userQuest("t", "ink")});
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel"}));
     auto real = parts();
     real.showQuestRewardDoobers = &vess::quests::helpers::QuestUIHelper::showQuestRewardDoobers;
     quests.setQuestFlowUIParts(real);
-    onIsland(std::string("ashvale"));
+    onIsland(std::string("qel"));
     const long before = refreshes();
     redeemed({"ink"});
     EXPECT_EQ(refreshes(), before + 1);
@@ -320,7 +320,7 @@ TEST_F(QuestFlow, AnInkOnlyRewardCompletesAtOnce) {
 // popup's close.
 TEST_F(QuestFlow, ALevelUpOpensAtOnceWhenIdleAndAfterTheRewardsOtherwise) {
     putLines();
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel"}));
     auto levelUps = [this] {
         return std::count(popupQueue->shown.begin(), popupQueue->shown.end(), "level up");
     };
@@ -331,7 +331,7 @@ TEST_F(QuestFlow, ALevelUpOpensAtOnceWhenIdleAndAfterTheRewardsOtherwise) {
     flow().callNextFunction(); // the popup closes
     EXPECT_FALSE(flow().shouldHoldQuestDialogues());
 
-    onIsland(std::string("ashvale"));
+    onIsland(std::string("qel"));
     redeemed({"a1"}, {"a2"});
     flow().setShowLevelup(true);
     EXPECT_EQ(levelUps(), 1) << "a quest plays: owed";
@@ -346,13 +346,13 @@ TEST_F(QuestFlow, ALevelUpOpensAtOnceWhenIdleAndAfterTheRewardsOtherwise) {
 // The last quest of a kingdom finishes it: with the island map shown its kingdom-complete sequence
 // starts (once per quest) and the next steps wait for its end.
 TEST_F(QuestFlow, AFinishedKingdomShowsItsSequenceOnlyWithAMap) {
-    putQuests({questTask("t", "play_scene", "s")},
-              {macroQuest("a1", "ashvale", "t"), macroQuest("c1", "coldmere", "t"),
-               macroQuest("w2", "world", "t")});
+    putQuests(
+        {questTask("t", "play_scene", "s")},
+        {macroQuest("a1", "qel", "t"), macroQuest("c1", "coldmere", "t"), macroQuest("w2", "world", "t")});
     questTexts({{"a1_outro", "_blank_"}, {"w2_intro", "Guide: onwards."}});
     questInfo = Value::array({userQuest("t", "a1"), userQuest("t", "c1")});
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere"}));
-    onIsland(std::string("ashvale"));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel", "coldmere"}));
+    onIsland(std::string("qel"));
     ASSERT_FALSE(world->islandMaps.empty());
     auto map = world->islandMaps.back();
     redeemed({"a1"}, {"w2"});
@@ -373,8 +373,8 @@ TEST_F(QuestFlow, AFinishedKingdomShowsItsSequenceOnlyWithAMap) {
 // rewards, and the quest that waited never plays.
 TEST_F(QuestFlow, AnIslandSwitchDropsTheWaitingSequences) {
     putLines();
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere"}));
-    onIsland(std::string("ashvale"));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel", "coldmere"}));
+    onIsland(std::string("qel"));
     redeemed({"a1", "w"});
     ASSERT_EQ(screens.size(), 1U);
     ASSERT_EQ(flow().currentActiveMacroVos().size(), 1U);
@@ -388,10 +388,9 @@ TEST_F(QuestFlow, AnIslandSwitchDropsTheWaitingSequences) {
 // Progress banners show on a map only, for active quests that are no world quests.
 TEST_F(QuestFlow, ProgressBannersShowOnAMapForActiveKingdomQuests) {
     putQuests({questTask("t", "play_scene", "s", 3)},
-              {macroQuest("a", "ashvale", "t"), macroQuest("done", "ashvale", "t"),
-               macroQuest("w", "davave", "t")});
+              {macroQuest("a", "qel", "t"), macroQuest("done", "qel", "t"), macroQuest("w", "davave", "t")});
     questInfo = Value::array({userQuest("t", "a"), userQuest("t", "done", 1, 2), userQuest("t", "w")});
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel"}));
     const Keys updated = {"a", "done", "w", "unknown"};
     hud->setViewMode("hog_view");
     flow().checkQuestProgressFlow(updated, quests.userMacroQuestsByKey());
@@ -405,8 +404,8 @@ TEST_F(QuestFlow, ProgressBannersShowOnAMapForActiveKingdomQuests) {
 // a quest queued meanwhile plays then.
 TEST_F(QuestFlow, TheNextIntroWaitsForTheDescriptionToCloseOrShowMe) {
     putLines();
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
-    onIsland(std::string("ashvale"));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel"}));
+    onIsland(std::string("qel"));
     quests.queueQuestIntro(quests.getUserMacroQuestVOByMacroQuestTypeKey("w"));
     flow().showNextIntro();
     endConversation();
@@ -423,8 +422,8 @@ TEST_F(QuestFlow, TheNextIntroWaitsForTheDescriptionToCloseOrShowMe) {
 // itself: the flow goes on as if it had been skipped, and the callback runs once.
 TEST_F(QuestFlow, AConversationThePopupQueueDropsCountsAsSkipped) {
     putLines();
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
-    onIsland(std::string("ashvale"));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel"}));
+    onIsland(std::string("qel"));
     PopupManager::instance().suppressCategory(r51core::popups::PopupCategoriesEnum::CONVERSATION);
     int closes = 0;
     auto a1 = quests.questStaticData()->getMacroQuestTypeVOByKey("a1");

@@ -23,12 +23,12 @@ protected:
         QuestFixture::SetUp();
         putWorld();
     }
-    // A kingdom line a1 -> a2 of "ashvale", a hub quest, a coldmere quest and a world quest.
+    // A kingdom line a1 -> a2 of "qel", a hub quest, a coldmere quest and a world quest.
     void putLines() {
-        putQuests({questTask("ta1", "tapped", "ashvale"), questTask("ta2", "play_scene", "s2"),
+        putQuests({questTask("ta1", "tapped", "qel"), questTask("ta2", "play_scene", "s2"),
                    questTask("tb", "play_scene", "s3"), questTask("th", "play_scene", "h"),
                    questTask("tc", "play_scene", "c"), questTask("tw", "play_scene", "w")},
-                  {macroQuest("a1", "ashvale", "ta1"), macroQuest("a2", "ashvale", "ta2,tb", "a1"),
+                  {macroQuest("a1", "qel", "ta1"), macroQuest("a2", "qel", "ta2,tb", "a1"),
                    macroQuest("hub", "davave", "th"), macroQuest("c1", "coldmere", "tc"),
                    macroQuest("world_quest_1", "davave", "tw")});
     }
@@ -94,7 +94,7 @@ TEST_F(Quests, TheStartUpInfoBuildsTheQuestsAndAnnouncesThemAroundIsReady) {
     EXPECT_TRUE(quests.questIntrosQueue().empty()) << "the flow went on to the first intro and took it";
     EXPECT_TRUE(quests.getUserMacroQuestVOByMacroQuestTypeKey("world_quest_1")->intro_shown());
     EXPECT_TRUE(quests.questStaticData()->getMacroQuestTypeVOByKey("a1")->isIntroShown);
-    EXPECT_EQ(keysOf(quests.getActiveUserMacroQuestsForKingdom(std::string("ashvale"))), (Keys{"a1", "a2"}));
+    EXPECT_EQ(keysOf(quests.getActiveUserMacroQuestsForKingdom(std::string("qel"))), (Keys{"a1", "a2"}));
     EXPECT_EQ(keysOf(quests.getActiveUserMacroQuestsForKingdom(std::string("world"))),
               (Keys{"world_quest_1"}));
 }
@@ -124,11 +124,11 @@ TEST_F(Quests, ANewPlayersQuestsWaitForTheTutorial) {
 // record while the game is not fully loaded is dropped.
 TEST_F(Quests, AProgressRecordIsAppliedInItsSteps) {
     putLines();
-    auto hidden = macroQuest("hidden", "ashvale", "th");
+    auto hidden = macroQuest("hidden", "qel", "th");
     hidden->invisible = 1;
     putTable("VessMacroQuestTypeVO",
              std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>>{
-                 macroQuest("a1", "ashvale", "ta1"), macroQuest("a2", "ashvale", "ta2,tb", "a1"),
+                 macroQuest("a1", "qel", "ta1"), macroQuest("a2", "qel", "ta2,tb", "a1"),
                  macroQuest("hub", "davave", "th"), macroQuest("c1", "coldmere", "tc"), hidden});
     questInfo = Value::array({userQuest("ta1", "a1")});
     startWith({});
@@ -158,11 +158,10 @@ TEST_F(Quests, AProgressRecordIsAppliedInItsSteps) {
 // quest is sent from any map view; nothing is sent from a scene.
 TEST_F(Quests, QuestsAreRedeemedOnTheirKingdomsMapOrParkedForIt) {
     putQuests({questTask("t", "play_scene", "s")},
-              {macroQuest("a", "ashvale", "t"), macroQuest("b", "ashvale", "t"),
-               macroQuest("c", "ashvale", "t"), macroQuest("h", "davave", "t"),
-               macroQuest("k", "coldmere", "t")});
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
-    showIsland(std::string("ashvale"));
+              {macroQuest("a", "qel", "t"), macroQuest("b", "qel", "t"), macroQuest("c", "qel", "t"),
+               macroQuest("h", "davave", "t"), macroQuest("k", "coldmere", "t")});
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel"}));
+    showIsland(std::string("qel"));
     forgetCalls();
     Keys keys = {"a", "a", "b", "ghost", "c"};
     quests.redeemMacroQuests(keys);
@@ -176,7 +175,7 @@ TEST_F(Quests, QuestsAreRedeemedOnTheirKingdomsMapOrParkedForIt) {
     Keys fromWorld = {"a", "h"};
     quests.redeemMacroQuests(fromWorld);
     EXPECT_EQ(redeemCalls(), Keys{"h"});
-    EXPECT_EQ(parked("ashvale"), Keys{"a:0"});
+    EXPECT_EQ(parked("qel"), Keys{"a:0"});
     showSceneView();
     forgetCalls();
     Keys fromScene = {"h"};
@@ -193,16 +192,16 @@ TEST_F(Quests, QuestsAreRedeemedOnTheirKingdomsMapOrParkedForIt) {
 TEST_F(Quests, AViewSwitchRedeemsTheParkedQuestsAndAFailureGivesBackItsMarks) {
     putQuests(
         {questTask("t", "play_scene", "s")},
-        {macroQuest("a", "ashvale", "t"), macroQuest("h", "davave", "t"), macroQuest("k", "coldmere", "t")});
+        {macroQuest("a", "qel", "t"), macroQuest("h", "davave", "t"), macroQuest("k", "coldmere", "t")});
     questInfo =
         Value::array({userQuest("t", "a", 1, 2), userQuest("t", "h", 1, 2), userQuest("t", "k", 1, 2)});
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel"}));
     // Held, the flow plays no stored quest: only the view-switch redeem changes the store.
     quests.questFlowUIController()->holdQuestDialogues();
     Keys all = {"a", "h", "k"};
     quests.redeemMacroQuests(all);
-    ASSERT_EQ(parked("ashvale"), Keys{"a:0"});
-    showIsland(std::string("ashvale"));
+    ASSERT_EQ(parked("qel"), Keys{"a:0"});
+    showIsland(std::string("qel"));
     forgetCalls();
     events.clear();
     hudSwitchesTo("conversation_popup_view");
@@ -213,16 +212,16 @@ TEST_F(Quests, AViewSwitchRedeemsTheParkedQuestsAndAFailureGivesBackItsMarks) {
     hudSwitchesTo("world_view");
     hudSwitchesTo("game_island_view");
     EXPECT_EQ(redeemCalls(), Keys{"a,h"}) << "gathered from the last record to the first, then sent reversed";
-    EXPECT_EQ(parked("ashvale"), Keys{"a:1"});
+    EXPECT_EQ(parked("qel"), Keys{"a:1"});
     EXPECT_EQ(parked("davave"), Keys{"h:1"});
     EXPECT_EQ(parked("coldmere"), Keys{"k:0"}) << "another kingdom's quest waits";
     // The same key parked again beside the marked one, then the call fails.
     Keys again = {"a"};
     showSceneView();
     quests.redeemMacroQuests(again);
-    ASSERT_EQ(parked("ashvale"), (Keys{"a:1", "a:0"}));
+    ASSERT_EQ(parked("qel"), (Keys{"a:1", "a:0"}));
     answerFailure(sent().front());
-    EXPECT_EQ(parked("ashvale"), (Keys{"a:0", "a:0"}));
+    EXPECT_EQ(parked("qel"), (Keys{"a:0", "a:0"}));
     EXPECT_EQ(parked("davave"), Keys{"h:0"});
 }
 
@@ -232,8 +231,8 @@ TEST_F(Quests, AViewSwitchRedeemsTheParkedQuestsAndAFailureGivesBackItsMarks) {
 TEST_F(Quests, ARedeemReplysRecordComesBeforeTheBatchsAndAnnouncesTheRedeemedQuests) {
     putLines();
     questInfo = Value::array({userQuest("ta1", "a1", 1, 2)});
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
-    showIsland(std::string("ashvale"));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel"}));
+    showIsland(std::string("qel"));
     forgetCalls();
     // Held, the flow takes the redeemed quest without running its completion (which would take the
     // unlocked keys).
@@ -283,20 +282,19 @@ TEST_F(Quests, PassiveQuestsRedeemThemselves) {
 // A client action is reported for the first active task of that category and data, when the rule
 // lists the category; a missing rule reports nothing.
 TEST_F(Quests, ClientActionsAreReportedByTheRule) {
-    putQuests({questTask("t1", "tapped", "ashvale"), questTask("t2", "tapped", "ashvale"),
+    putQuests({questTask("t1", "tapped", "qel"), questTask("t2", "tapped", "qel"),
                questTask("t3", "craft_item", "x")},
-              {macroQuest("q1", "ashvale", "t1"), macroQuest("q2", "ashvale", "t2"),
-               macroQuest("q3", "ashvale", "t3")},
+              {macroQuest("q1", "qel", "t1"), macroQuest("q2", "qel", "t2"), macroQuest("q3", "qel", "t3")},
               "ask_gift,tapped");
     questInfo = Value::array({userQuest("t1", "q1"), userQuest("t2", "q2"), userQuest("t3", "q3")});
     startWith({});
-    quests.checkAnyQuestToUpdate("tapped", "ashvale");
+    quests.checkAnyQuestToUpdate("tapped", "qel");
     quests.checkAnyQuestToUpdate("tapped", "coldmere");
     quests.checkAnyQuestToUpdate("craft_item", "x");
-    EXPECT_EQ(questReports(), Keys{"tapped:ashvale"}) << "one report, the rule's categories only";
+    EXPECT_EQ(questReports(), Keys{"tapped:qel"}) << "one report, the rule's categories only";
     putRules({});
     forgetCalls();
-    quests.checkAnyQuestToUpdate("tapped", "ashvale");
+    quests.checkAnyQuestToUpdate("tapped", "qel");
     EXPECT_TRUE(questReports().empty()) << "no rule reads \"null\"";
 }
 
@@ -305,7 +303,7 @@ TEST_F(Quests, ClientActionsAreReportedByTheRule) {
 TEST_F(Quests, IntrosQueueKingdomQuestsFirstAndComeOutWhereTheyMayBeShown) {
     putLines();
     questTexts(
-        {{"world_quest_1_intro", "Guide: hello"}, {"a1_intro", "Guide: ashvale"}, {"c1_intro", "_blank_"}});
+        {{"world_quest_1_intro", "Guide: hello"}, {"a1_intro", "Guide: qel"}, {"c1_intro", "_blank_"}});
     questInfo =
         Value::array({userQuest("tw", "world_quest_1"), userQuest("ta1", "a1"), userQuest("tc", "c1")});
     for (double id : {11.0, 12.0}) {
@@ -344,19 +342,19 @@ TEST_F(Quests, KingdomListsEndWithTheStoredQuestsAndTheWorldIsTheHub) {
     putLines();
     questInfo = Value::array({userQuest("ta1", "a1", 1, 2), userQuest("ta2", "a2"), userQuest("tb", "a2"),
                               userQuest("tc", "c1", 1, 2), userQuest("th", "hub")});
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel"}));
     Keys parkedKeys = {"a1", "c1"};
     quests.redeemMacroQuests(parkedKeys);
-    EXPECT_EQ(keysOf(quests.getActiveUserMacroQuestsForKingdom(std::string("ashvale"))), (Keys{"a2", "a1"}));
+    EXPECT_EQ(keysOf(quests.getActiveUserMacroQuestsForKingdom(std::string("qel"))), (Keys{"a2", "a1"}));
     EXPECT_EQ(keysOf(quests.getActiveUserMacroQuestsForKingdom(std::string("world"))), Keys{"hub"});
     EXPECT_TRUE(quests.getActiveUserMacroQuestsForKingdom(std::nullopt).empty());
     EXPECT_TRUE(quests.ifQuestsActiveForIsland("coldmere"));
     Value store = quests.completedQuestsStore();
-    store.set("ashvale", Value::array());
+    store.set("qel", Value::array());
     store.set("coldmere", Value::array());
     quests.saveCompletedQuestsStore(store);
     EXPECT_FALSE(quests.ifQuestsActiveForIsland("coldmere"));
-    EXPECT_EQ(quests.getActiveIslandKeyByUserQuests(), std::optional<std::string>("ashvale"));
+    EXPECT_EQ(quests.getActiveIslandKeyByUserQuests(), std::optional<std::string>("qel"));
     EXPECT_TRUE(quests.hasAnyActiveQuests());
     // The store lives on the device, under the player's id; a soft restart empties it.
     EXPECT_EQ(quests.getSharedObjectKey(),
@@ -371,23 +369,23 @@ TEST_F(Quests, KingdomListsEndWithTheStoredQuestsAndTheWorldIsTheHub) {
 TEST_F(Quests, QueriesOverTheWorldQuestTheChainAndTheUnlockedIslands) {
     putQuests({questTask("t", "play_scene", "s"), questTask("tu", "unlock_scene", "vault")},
               {macroQuest("w_first", "davave", "t"), macroQuest("w_second", "davave", "t"),
-               macroQuest("a1", "ashvale", "t", "w_second"), macroQuest("a2", "ashvale", "tu", "a1"),
+               macroQuest("a1", "qel", "t", "w_second"), macroQuest("a2", "qel", "tu", "a1"),
                macroQuest("c1", "coldmere", "t", "w_first")});
     questInfo = Value::array({userQuest("t", "w_second"), userQuest("t", "w_first"), userQuest("t", "a1")});
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere"}));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel", "coldmere"}));
     EXPECT_TRUE(quests.doesCurrentWorldQuestTriggerAnyKingdomQuest("coldmere"))
         << "the first world quest by row order";
-    EXPECT_FALSE(quests.doesCurrentWorldQuestTriggerAnyKingdomQuest("ashvale"));
-    EXPECT_TRUE(quests.isAnyKingdomQuestActive("ashvale"));
+    EXPECT_FALSE(quests.doesCurrentWorldQuestTriggerAnyKingdomQuest("qel"));
+    EXPECT_TRUE(quests.isAnyKingdomQuestActive("qel"));
     EXPECT_FALSE(quests.isAnyKingdomQuestActive("coldmere"));
     EXPECT_FALSE(islands.isIslandCompleted("coldmere")) << "the world quest still leads there";
-    const auto next = quests.getNextSceneOrLocationUnlockQuestForKingdom("ashvale");
+    const auto next = quests.getNextSceneOrLocationUnlockQuestForKingdom("qel");
     ASSERT_TRUE(next) << "the chain past the story quest";
     EXPECT_EQ(backend::VO::textOf(next->key), "a2");
     EXPECT_FALSE(quests.getNextSceneOrLocationUnlockQuestForKingdom("coldmere"));
     EXPECT_TRUE(quests.isWorldMainQuest("w_first"));
     EXPECT_FALSE(quests.isWorldMainQuest("a1"));
-    EXPECT_EQ(quests.getUnlockedIslandKeyWithReward("amber"), std::optional<std::string>("ashvale"))
+    EXPECT_EQ(quests.getUnlockedIslandKeyWithReward("amber"), std::optional<std::string>("qel"))
         << "no scene gives it: the island examined last, the first of the sorted list";
     showIsland(std::string("coldmere"));
     EXPECT_EQ(quests.getUnlockedIslandKeyWithReward("amber"), std::optional<std::string>("coldmere"));
@@ -455,10 +453,10 @@ TEST_F(Quests, TheTimedKingdomEndingFirstIsTheOneWithTheLowestTime) {
         i->endTime = static_cast<std::int32_t>(now + endOffset);
         return i;
     };
-    putWorld({islandtest::island("davave", 1, 0), islandtest::island("ashvale", 1, 2), timed("late", 9000),
+    putWorld({islandtest::island("davave", 1, 0), islandtest::island("qel", 1, 2), timed("late", 9000),
               timed("soon", 600), timed("over", -10), timed("idle", 60)});
     putQuests({questTask("t", "play_scene", "s")},
-              {macroQuest("qa", "ashvale", "t"), macroQuest("ql", "late", "t"), macroQuest("qs", "soon", "t"),
+              {macroQuest("qa", "qel", "t"), macroQuest("ql", "late", "t"), macroQuest("qs", "soon", "t"),
                macroQuest("qo", "over", "t"), macroQuest("world_quest_1", "davave", "t")});
     questInfo = Value::array({userQuest("t", "qa"), userQuest("t", "ql"), userQuest("t", "qs"),
                               userQuest("t", "qo"), userQuest("t", "world_quest_1")});
@@ -486,15 +484,15 @@ TEST_F(Quests, TheStorysSceneUnlockIsAnnouncedReadyWhenItsMaterialsAreHeld) {
                      std::to_string(c.held));
         putQuests({questTask("tp", "play_scene", "s"), questTask("tu1", "unlock_scene", "cellar"),
                    questTask("tu2", "unlock_scene", "vault")},
-                  {macroQuest("a1", "ashvale", "tp,tu1,tu2")});
+                  {macroQuest("a1", "qel", "tp,tu1,tu2")});
         putScenes({scene("cellar"), scene("vault", "", c.requirements)});
         questInfo = Value::array({userQuest("tp", "a1"), userQuest("tu1", "a1"), userQuest("tu2", "a1")});
         Value inventory = islandtest::IslandFixture::held("gem", 1);
         if (c.held > 0) {
             inventory.push(islandtest::IslandFixture::held("amber", c.held).at(0));
         }
-        startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale"}), inventory);
-        showIsland(std::string("ashvale"));
+        startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel"}), inventory);
+        showIsland(std::string("qel"));
         std::vector<std::pair<std::string, bool>> announced;
         auto listener = r51core::managers::GlobalEventManager::instance().addEventListener(
             vess::events::SceneUnlockReadyEvent::SHOW_SCENE_UNLOCK_READY, [&announced](platform::Event& e) {
@@ -516,7 +514,7 @@ TEST_F(Quests, TheStorysSceneUnlockIsAnnouncedReadyWhenItsMaterialsAreHeld) {
 // task of a type the tables lack matches nothing.
 TEST_F(Quests, ACollectTaskMatchesTheRootSceneOfTheFirstSceneGivingItsItem) {
     putQuests({questTask("tf", "collect_item", "feather"), questTask("tx", "collect_item", "nowhere")},
-              {macroQuest("a1", "ashvale", "tf"), macroQuest("a2", "ashvale", "tx")});
+              {macroQuest("a1", "qel", "tf"), macroQuest("a2", "qel", "tx")});
     putScenes({scene("attic"), scene("attic2", "attic"), scene("barn")},
               {{"attic2", "feather"}, {"barn", "feather"}});
     // A task the tables do not know, as a server may send one, matches nothing.

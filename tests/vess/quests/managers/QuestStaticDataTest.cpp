@@ -13,7 +13,7 @@ class QuestTables : public QuestFixture {
 protected:
     void SetUp() override {
         QuestFixture::SetUp();
-        putWorld({islandtest::island("davave", 1, 0), islandtest::island("ashvale", 1, 2),
+        putWorld({islandtest::island("davave", 1, 0), islandtest::island("qel", 1, 2),
                   islandtest::island("coldmere", 1, 1), islandtest::island("briar", 1, 3),
                   islandtest::island("fen", 1, 4), islandtest::island("vault", 4, 5),
                   islandtest::island("moor", 1, 6)});
@@ -37,8 +37,8 @@ protected:
 // the console and the build goes on.
 TEST_F(QuestTables, EachKingdomsChainRunsFromItsFirstQuestToItsLastUnnamedOne) {
     putQuests({questTask("t", "play_scene", "s")},
-              {macroQuest("world_a", "davave", "t"), macroQuest("A", "ashvale", "t", "world_a"),
-               macroQuest("B", "ashvale", "t", "A"), macroQuest("C", "ashvale", "t", "B"),
+              {macroQuest("world_a", "davave", "t"), macroQuest("A", "qel", "t", "world_a"),
+               macroQuest("B", "qel", "t", "A"), macroQuest("C", "qel", "t", "B"),
                macroQuest("D", "coldmere", "t"), macroQuest("E", "coldmere", "t", "D"),
                macroQuest("F", "coldmere", "t", "D"), macroQuest("G", "briar", "t"),
                macroQuest("H", "briar", "t", "I"), macroQuest("I", "briar", "t", "H"),
@@ -49,8 +49,8 @@ TEST_F(QuestTables, EachKingdomsChainRunsFromItsFirstQuestToItsLastUnnamedOne) {
     const auto* tables = quests.questStaticData();
     ASSERT_TRUE(tables && tables->tablesBuilt());
 
-    EXPECT_EQ(chainOf("ashvale"), (std::vector<std::string>{"A=1", "B=2", "C=3"}));
-    EXPECT_EQ(tables->getLastMacroQuestKeyFromIsland("ashvale"), std::optional<std::string>("C"));
+    EXPECT_EQ(chainOf("qel"), (std::vector<std::string>{"A=1", "B=2", "C=3"}));
+    EXPECT_EQ(tables->getLastMacroQuestKeyFromIsland("qel"), std::optional<std::string>("C"));
     EXPECT_EQ(chainOf("coldmere"), (std::vector<std::string>{"D=1", "F=2"})) << "the later of the two";
     EXPECT_EQ(priorityOf("E"), -1);
     EXPECT_EQ(chainOf("briar"), (std::vector<std::string>{"I=1", "H=2", "J=3"}));
@@ -65,7 +65,7 @@ TEST_F(QuestTables, EachKingdomsChainRunsFromItsFirstQuestToItsLastUnnamedOne) {
     EXPECT_FALSE(tables->getLastMacroQuestKeyFromIsland("davave"));
     EXPECT_FALSE(tables->getNormalMacroQuestsByKingdom()) << "there is never a list for the world";
     EXPECT_FALSE(tables->getNormalMacroQuestsByKingdom("vault"));
-    EXPECT_FALSE(tables->getKingdomRevisitMacroQuestsByKingdom("ashvale"))
+    EXPECT_FALSE(tables->getKingdomRevisitMacroQuestsByKingdom("qel"))
         << "no revisit while the tables were built";
     EXPECT_FALSE(tables->getMacroQuestTypeVOByKey("no_tasks")) << "a quest line without tasks is left out";
 
@@ -86,18 +86,16 @@ TEST_F(QuestTables, PassiveQuestsDisplayOrderAndPicturePaths) {
     pictured->image_url = "chest";
     auto unsafe = questTask("tbad", "play_scene", "s");
     unsafe->image_url = "../../secret";
-    auto withIcon = macroQuest("icon_q", "ashvale", "tpic");
+    auto withIcon = macroQuest("icon_q", "qel", "tpic");
     withIcon->image_url = "banner_1";
     putQuests(
         {questTask("t", "play_scene", "s"), passive, pictured, unsafe, questTask("tm", "mastery_2", "s"),
          questTask("tc", "upgrade_location", "hero_1"), questTask("tu", "upgrade_location", "mill_1")},
-        {macroQuest("p", "ashvale", "t,tp"), macroQuest("holed", "ashvale", "missing,tp"), withIcon,
-         macroQuest("rest2", "ashvale", "t", "", "side", 2),
-         macroQuest("rest1", "ashvale", "t", "", "side", 1), macroQuest("upg", "ashvale", "tu", "", "side"),
-         macroQuest("mast", "ashvale", "tm", "", "side"), macroQuest("char", "ashvale", "tc", "", "side"),
-         macroQuest("rev", "ashvale", "t", "", "revisit"),
-         macroQuest("norm2", "ashvale", "t", "", "normal", 2),
-         macroQuest("norm1", "ashvale", "t", "", "normal", 1)});
+        {macroQuest("p", "qel", "t,tp"), macroQuest("holed", "qel", "missing,tp"), withIcon,
+         macroQuest("rest2", "qel", "t", "", "side", 2), macroQuest("rest1", "qel", "t", "", "side", 1),
+         macroQuest("upg", "qel", "tu", "", "side"), macroQuest("mast", "qel", "tm", "", "side"),
+         macroQuest("char", "qel", "tc", "", "side"), macroQuest("rev", "qel", "t", "", "revisit"),
+         macroQuest("norm2", "qel", "t", "", "normal", 2), macroQuest("norm1", "qel", "t", "", "normal", 1)});
     startWith({});
     const auto* tables = quests.questStaticData();
     EXPECT_TRUE(tables->hasPassiveQuest("p"));
@@ -120,8 +118,8 @@ TEST_F(QuestTables, PassiveQuestsDisplayOrderAndPicturePaths) {
     EXPECT_FALSE(tables->getIconUrlForQuestTask("tbad")) << "a name that leaves the folder";
     EXPECT_EQ(tables->getIconUrlForMacroQuest("icon_q"), "$CATALOG$/img/quests/$UISCALE$/banner_1.jxr");
     EXPECT_FALSE(tables->getIconUrlForMacroQuest("nothing"));
-    EXPECT_EQ(tables->getQuestBookIconUrlForKingdom("ashvale"),
-              "$CATALOG$/img/quests/questBook/$UISCALE$/ashvale.jxr");
+    EXPECT_EQ(tables->getQuestBookIconUrlForKingdom("qel"),
+              "$CATALOG$/img/quests/questBook/$UISCALE$/qel.jxr");
     EXPECT_FALSE(tables->getQuestBookIconUrlForKingdom("a/b"));
     EXPECT_FALSE(tables->getQuestOverlayIcon(""));
     EXPECT_EQ(tables->getQuestOverlayIcon("banner_1"), "$CATALOG$/img/quests/$SCALE$/banner_1.jxr");

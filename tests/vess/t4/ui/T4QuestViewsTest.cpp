@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::progressBarUI()));
         questtest::prepareStaticData();
         questtest::putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{
-                                                islandRow("ashvale", 1), islandRow("tfour", 4)});
+                                                islandRow("qel", 1), islandRow("tfour", 4)});
         vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7);
     }
     void TearDown() override {

@@ -436,7 +436,7 @@ TEST_F(WorldHudTest, AnOpeningRequestDuringTheClosingFlowEndsItAndCallsBack) {
 TEST_F(WorldHudTest, AWorldQuestWithoutIconPlaysItsBannerOnTheQuestBook) {
     auto& sprite = readyHud();
     questtest::seedQuests({questtest::task("t", "play_scene", "s")},
-                          {questtest::macro("wq", "world", "t"), questtest::macro("kq", "ashvale", "t")},
+                          {questtest::macro("wq", "world", "t"), questtest::macro("kq", "qel", "t")},
                           {questtest::userQuest("t", "wq"), questtest::userQuest("t", "kq")});
     auto book = sprite.questColumn()->questBook();
     ASSERT_TRUE(book && book->banner());
@@ -642,13 +642,13 @@ TEST_F(HudMenuRulesTest, AFlagVisibleAtTheBuildBouncesOneShownLaterDoesNot) {
 TEST_F(HudMenuRulesTest, TheCraftButtonGlowsForAnActiveCraftingTaskAndLooksAgainOnARefresh) {
     auto& quests = vess::quests::managers::QuestManager::instance();
     questtest::seedQuests({questtest::task("tc", "craft_item", "plank")},
-                          {questtest::macro("m", "ashvale", "tc")}, {questtest::userQuest("tc", "m")});
+                          {questtest::macro("m", "qel", "tc")}, {questtest::userQuest("tc", "m")});
     auto craft = readyHud().menuComponent()->craftButton();
     ASSERT_TRUE(craft->buttonClip());
     EXPECT_EQ(craft->buttonClip()->filters().size(), 1U) << "no kingdom is shown: the world map";
     quests.reset();
-    questtest::seedQuests({questtest::task("tt", "tapped", "ashvale")},
-                          {questtest::macro("m2", "ashvale", "tt")}, {questtest::userQuest("tt", "m2")});
+    questtest::seedQuests({questtest::task("tt", "tapped", "qel")}, {questtest::macro("m2", "qel", "tt")},
+                          {questtest::userQuest("tt", "m2")});
     r51core::managers::GlobalEventManager::instance().dispatchEvent(
         platform::Event(vess::quests::events::QuestEvent::QUESTS_REFRESHED));
     EXPECT_TRUE(craft->buttonClip()->filters().empty()) << "no crafting task is active any more";

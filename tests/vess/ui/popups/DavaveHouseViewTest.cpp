@@ -69,7 +69,7 @@ TEST(DavaveHouseOrder, BuildingsGoByRankAndUnlockedKingdomsComeFirstKeepingTheir
 
     std::vector<KingdomProgressData> kingdoms;
     for (const auto& [key, locked] : std::vector<std::pair<std::string, bool>>{
-             {"ashvale", true}, {"brim", false}, {"cairn", true}, {"dunmere", false}}) {
+             {"qel", true}, {"brim", false}, {"cairn", true}, {"dunmere", false}}) {
         KingdomProgressData k;
         k.kingdomKey = key;
         k.locked = locked;
@@ -79,7 +79,7 @@ TEST(DavaveHouseOrder, BuildingsGoByRankAndUnlockedKingdomsComeFirstKeepingTheir
     for (const auto& k : DavaveHouseViewShared::orderKingdoms(kingdoms)) {
         keys.push_back(k.kingdomKey);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"brim", "dunmere", "ashvale", "cairn"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"brim", "dunmere", "qel", "cairn"}));
 }
 
 class DavaveHouseTilesTest : public popuptest::PopupArtFixture {
@@ -148,7 +148,7 @@ TEST_F(DavaveHouseTilesTest, AKingdomTileShowsItsFiguresAndALockedOneLiesUnderTh
         SCOPED_TRACE(c.key);
         KingdomProgressData data;
         data.kingdomKey = c.key;
-        data.kingdomName = "Ashvale";
+        data.kingdomName = "Qel";
         data.kingdomImageUrl =
             "$CATALOG$/img/kingdom/craftingThumbs/$UISCALE$/" + std::string(c.key) + ".jpg";
         data.kingdomProgressPercent = c.locked ? 0 : 150;
@@ -165,7 +165,7 @@ TEST_F(DavaveHouseTilesTest, AKingdomTileShowsItsFiguresAndALockedOneLiesUnderTh
         waitFor(tile);
         ASSERT_TRUE(pumpUntil([&] { return tile->pictureSettled(); }, 5000)) << "loaded or failed, it ends";
         const auto* art = tile->art().get();
-        EXPECT_EQ(textIn(art, "kingdom_name"), "Ashvale");
+        EXPECT_EQ(textIn(art, "kingdom_name"), "Qel");
         EXPECT_EQ(textIn(art, "kingdom_progress_txt"), "Kingdom progress");
         EXPECT_EQ(textIn(art, "tf_progressbar"), c.locked ? "0%" : "150%");
         EXPECT_EQ(textIn(art, "tf_quest"), c.locked ? "0%" : "42%");

@@ -80,16 +80,16 @@ protected:
                 return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
             });
         backend::seams::SeamRegistry::instance().set<backend::seams::IVazPosts>(posts);
-        auto ashvale = std::make_shared<backend::VO::IslandTypeVO>();
-        ashvale->key = "ashvale";
-        ashvale->tier = 1;
+        auto qel = std::make_shared<backend::VO::IslandTypeVO>();
+        qel->key = "qel";
+        qel->tier = 1;
         questtest::prepareStaticData();
-        questtest::putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{ashvale});
+        questtest::putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{qel});
         vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7, true);
         // The kingdom's picture: 128 x 96 into a holder of 200 x 150.
         const auto url = r51core::assets::AssetsCatalog::instance().getAssetURL(
-            *VessAssetDescriptorEnum::makeDescriptorForImageLoad(ashvale->imagePath(), true));
-        const auto png = contentgen::encodePng(contentgen::drawPlaceholder("ashvale", 128, 96));
+            *VessAssetDescriptorEnum::makeDescriptorForImageLoad(qel->imagePath(), true));
+        const auto png = contentgen::encodePng(contentgen::drawPlaceholder("qel", 128, 96));
         http->serve(url, platform::net::FakeHttpResponse::ok(std::string(png.begin(), png.end())));
         clicked_ = r51core::managers::GlobalEventManager::instance().addEventListener(
             vess::ui::popups::PopupViewBase::POPUP_CLOSE_BUTTON_CLICKED,
@@ -104,9 +104,9 @@ protected:
         r51core::managers::I18nManager::instance().parse(
             "<texts><generic><CONGRATS>Well done!</CONGRATS>"
             "<YOU_FINISHED>You finished the story of %title%.</YOU_FINISHED><AWESOME>" +
-            awesome + "</AWESOME></generic><island><ashvale_title>Ashvale</ashvale_title></island></texts>");
+            awesome + "</AWESOME></generic><island><qel_title>Qel</qel_title></island></texts>");
     }
-    std::shared_ptr<KingdomCompletePopup> open(const std::string& kingdom = "ashvale") {
+    std::shared_ptr<KingdomCompletePopup> open(const std::string& kingdom = "qel") {
         auto popup = r51core::ui::UIComponent::create<KingdomCompletePopup>(kingdom);
         popup->onCloseCallback = [this] { ++closed; };
         queue().displayPopup(popup);
@@ -144,7 +144,7 @@ TEST_F(KingdomCompletePopupTest, TheMessageNamesTheKingdomAndItsPictureCoversThe
         const char* info;
         bool picture;
     };
-    for (const Case c : {Case{"ashvale", "Ashvale", "You finished the story of Ashvale.", true},
+    for (const Case c : {Case{"qel", "Qel", "You finished the story of Qel.", true},
                          // A key that names no kingdom still congratulates, without a name or picture.
                          Case{"nowhere", "", "You finished the story of .", false}}) {
         SCOPED_TRACE(c.key);

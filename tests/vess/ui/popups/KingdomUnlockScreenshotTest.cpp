@@ -61,7 +61,7 @@ protected:
             });
         questtest::seedQuests({}, {}, {});
         questtest::putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{
-                                                kingdom("ashvale", 1), kingdom("sunreach", 2)});
+                                                kingdom("qel", 1), kingdom("sunreach", 2)});
         vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7);
         vess::managers::UserInventoryManager::instance().initialize();
     }
@@ -95,7 +95,7 @@ TEST_F(KingdomUnlockScreenshotTest, TierOneWithTheItemHeldOffersUnlock) {
     item.set("item_type_key", "amber");
     item.set("amount", 1);
     vess::managers::UserInventoryManager::instance().addInventory(platform::amf::Value::array({item}));
-    shoot(WaitingForAssetsSprite::create<vess::ui::popups::T1UnlockView>("ashvale"), "t1_unlock.png");
+    shoot(WaitingForAssetsSprite::create<vess::ui::popups::T1UnlockView>("qel"), "t1_unlock.png");
 }
 
 TEST_F(KingdomUnlockScreenshotTest, TierTwoWithoutTheItemOffersUnlockNowForItsPrice) {

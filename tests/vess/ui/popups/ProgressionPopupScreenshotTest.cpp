@@ -167,14 +167,14 @@ TEST_F(ProgressionPopupScreenshotTest, TheLevelUpPopupWithTwoRewardsAndTheRefill
 }
 
 TEST_F(ProgressionPopupScreenshotTest, TheKingdomCompletePopupOfTheFirstKingdom) {
-    auto ashvale = std::make_shared<backend::VO::IslandTypeVO>();
-    ashvale->key = "ashvale";
-    ashvale->tier = 1;
+    auto qel = std::make_shared<backend::VO::IslandTypeVO>();
+    qel->key = "qel";
+    qel->tier = 1;
     questtest::prepareStaticData();
-    questtest::putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{ashvale});
+    questtest::putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{qel});
     vess::managers::islands::UserIslandManager::instance().setCurrentCityId(7, true);
 
-    auto popup = r51core::ui::UIComponent::create<vess::ui::popups::KingdomCompletePopup>("ashvale");
+    auto popup = r51core::ui::UIComponent::create<vess::ui::popups::KingdomCompletePopup>("qel");
     queue.displayPopup(popup);
     const auto shot = shoot([&] {
         auto view = std::dynamic_pointer_cast<vess::ui::popups::KingdomCompletePopupView>(popup->display());

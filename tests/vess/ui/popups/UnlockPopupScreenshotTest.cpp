@@ -37,12 +37,12 @@ protected:
         BuildingUnlockView::Building b;
         b.id = 1;
         b.type = std::make_shared<backend::VO::StructureTypeVO>();
-        b.type->key = "ashvale_library_0";
-        b.type->base_structure = "ashvale_library";
-        b.type->upgrade_to = "ashvale_library_1";
+        b.type->key = "qel_cottage_0";
+        b.type->base_structure = "qel_cottage";
+        b.type->upgrade_to = "qel_cottage_1";
         b.base = std::make_shared<backend::VO::StructureBaseTypeVO>();
-        b.base->key = "ashvale_library";
-        b.base->island_key = "ashvale";
+        b.base->key = "qel_cottage";
+        b.base->island_key = "qel";
         return b;
     }
 };
@@ -110,7 +110,7 @@ TEST_F(UnlockPopupScreenshotTest, APreviewWhosePictureFailsDropsItsSpinnerAndNev
     EXPECT_FALSE(preview->imageLoaded());
 
     auto there = std::make_shared<backend::VO::SceneVO>();
-    there->name = "ashvale_bakery_location_loft";
+    there->name = "qel_bakery_location_loft";
     auto found = WaitingForAssetsSprite::create<vess::ui::popups::ScenePreview>(
         there, [&](BasePreview&) { ++loaded; });
     ASSERT_TRUE(runUntil([&] { return found->imageLoaded(); })) << "the scene's unlock picture never came";

@@ -122,16 +122,15 @@ protected:
                                               item("amber", "material"), item("silver", "server_stat")});
         vess::managers::MaterialManager::instance().initialize();
         vess::managers::ItemTransactionManager::instance().initialize();
-        putTable("StructureBaseTypeVO", std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
-                                            base("mill", "ashvale", "normal", 2), base("barn", "ashvale"),
-                                            base("tower", "coldmere")});
+        putTable("StructureBaseTypeVO",
+                 std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>>{
+                     base("mill", "qel", "normal", 2), base("barn", "qel"), base("tower", "coldmere")});
         putTable("StructureTypeVO", std::vector<std::shared_ptr<backend::VO::StructureTypeVO>>{
                                         level("mill", 0, 1, "amber*3,silver*10"), level("mill", 1, 1),
                                         level("barn", 0, 1, "silver*10"), level("barn", 1, 1),
                                         level("tower", 0, 1, "amber*1"), level("tower", 1, 1)});
-        putTable("IslandTypeVO",
-                 std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{
-                     island("davave", 1, 0), island("ashvale", 1, 2), island("coldmere", 1, 1)});
+        putTable("IslandTypeVO", std::vector<std::shared_ptr<backend::VO::IslandTypeVO>>{
+                                     island("davave", 1, 0), island("qel", 1, 2), island("coldmere", 1, 1)});
         staticData.initialize();
         auto location = std::make_shared<backend::VO::LocationVO>();
         location->name = "mill";
@@ -147,7 +146,7 @@ protected:
     }
     void startHolding(int amber) {
         startWith({structure(3, "mill_0"), structure(4, "tower_0"), structure(5, "barn_0")},
-                  unlocked({"davave", "ashvale", "coldmere"}), held("amber", amber));
+                  unlocked({"davave", "qel", "coldmere"}), held("amber", amber));
     }
     std::shared_ptr<BuildingUnlockView> buildingView(const std::string& baseKey) {
         BuildingUnlockView::Building b;
@@ -332,8 +331,8 @@ TEST_F(UnlockViews, ASceneUnlockAnnouncesTheSceneAfterTheReplyAndAFailureLeavesT
 TEST_F(UnlockViews, TheBodyNamesTheFirstStoryQuestSkippingSideAndWorldQuests) {
     putQuests({questTask("t_side", "tapped", "x"), questTask("t_story", "tapped", "y"),
                questTask("t_hub", "tapped", "z")},
-              {macroQuest("q_side", "ashvale", "t_side", "", "side", 1),
-               macroQuest("q_story", "ashvale", "t_story", "", "normal", 2),
+              {macroQuest("q_side", "qel", "t_side", "", "side", 1),
+               macroQuest("q_story", "qel", "t_story", "", "normal", 2),
                macroQuest("q_hub", "davave", "t_hub", "", "normal", 3)});
     questInfo = Value::array(
         {userQuest("t_side", "q_side"), userQuest("t_story", "q_story"), userQuest("t_hub", "q_hub")});
@@ -342,9 +341,9 @@ TEST_F(UnlockViews, TheBodyNamesTheFirstStoryQuestSkippingSideAndWorldQuests) {
         const char* kingdom;
         std::string body;
     };
-    for (const Case& c : {Case{"ashvale", "finish The Story"},
-                          Case{"davave", CompleteMoreQuestsToUnlockPopup::NO_STORY_QUESTS},
-                          Case{"coldmere", CompleteMoreQuestsToUnlockPopup::NO_STORY_QUESTS}}) {
+    for (const Case& c :
+         {Case{"qel", "finish The Story"}, Case{"davave", CompleteMoreQuestsToUnlockPopup::NO_STORY_QUESTS},
+          Case{"coldmere", CompleteMoreQuestsToUnlockPopup::NO_STORY_QUESTS}}) {
         SCOPED_TRACE(c.kingdom);
         EXPECT_EQ(c.body, CompleteMoreQuestsToUnlockPopup::bodyFor(c.kingdom));
     }
@@ -359,7 +358,7 @@ TEST_F(UnlockViews, ShowMeSwitchesToTheKingdomFirstFromElsewhereAndPointsAtOnceI
     time.advance(1500);
     ASSERT_EQ("coldmere", islands.getActiveIsland().value_or(""));
     const auto before = world->clouds.size();
-    auto fromWorld = r51core::ui::UIComponent::create<CompleteMoreQuestsToUnlockPopup>("ashvale");
+    auto fromWorld = r51core::ui::UIComponent::create<CompleteMoreQuestsToUnlockPopup>("qel");
     fromWorld->pressShowMe();
     ASSERT_EQ(before + 1, world->clouds.size()) << "a switch to the kingdom";
     EXPECT_EQ(0, arrows) << "the arrow waits for the kingdom's quest icons";
@@ -372,7 +371,7 @@ TEST_F(UnlockViews, ShowMeSwitchesToTheKingdomFirstFromElsewhereAndPointsAtOnceI
     EXPECT_EQ(1, arrows) << "at the first icons only";
 
     const auto switches = world->clouds.size();
-    auto inside = r51core::ui::UIComponent::create<CompleteMoreQuestsToUnlockPopup>("ashvale");
+    auto inside = r51core::ui::UIComponent::create<CompleteMoreQuestsToUnlockPopup>("qel");
     inside->pressShowMe();
     EXPECT_EQ(2, arrows) << "inside the kingdom: at once";
     EXPECT_EQ(switches, world->clouds.size()) << "without a switch";

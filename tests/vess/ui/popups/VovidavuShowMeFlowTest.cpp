@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         IslandFixture::SetUp();
         putWorld();
-        startWith({}, unlocked({"davave", "ashvale"}), platform::amf::Value::array(), false);
+        startWith({}, unlocked({"davave", "qel"}), platform::amf::Value::array(), false);
         flow().setSceneExit([this] {
             ++sceneExits;
             // As the scene flow does: the scene view is left for the island's.
@@ -96,7 +96,7 @@ TEST_F(VovidavuShowMeFlow, TheHintIsOfferedOnTheMapsButNeverOnTheHubOrInAScene) 
     auto& hud = *vess::ui::huds::WorldHUD::instance();
     hub.setVisitedDavave(false);
     EXPECT_TRUE(vess::ui::popups::VovidavuPopup::canShowPopup()) << "on the world map";
-    enterIsland("ashvale");
+    enterIsland("qel");
     hub.setVisitedDavave(false);
     EXPECT_TRUE(vess::ui::popups::VovidavuPopup::canShowPopup()) << "on a kingdom";
     hud.setViewMode("hog_view");
@@ -130,7 +130,7 @@ TEST_F(VovidavuShowMeFlow, OnTheWorldMapTheHubButtonIsHighlightedAtOnceAndItsTap
 }
 
 TEST_F(VovidavuShowMeFlow, OnAKingdomTheFlowGoesToTheWorldMapAndWaitsForTheMapAndThenTheButton) {
-    enterIsland("ashvale");
+    enterIsland("qel");
     const auto cloudsBefore = world->clouds.size();
     flow().onShowMeClicked();
     EXPECT_TRUE(locked());
@@ -159,7 +159,7 @@ TEST_F(VovidavuShowMeFlow, OnAKingdomTheFlowGoesToTheWorldMapAndWaitsForTheMapAn
 }
 
 TEST_F(VovidavuShowMeFlow, AButtonAlreadyInPlaceIsHighlightedAsSoonAsTheWorldMapShows) {
-    enterIsland("ashvale");
+    enterIsland("qel");
     button->btnReady = true;
     flow().onShowMeClicked();
     runClouds();
@@ -168,7 +168,7 @@ TEST_F(VovidavuShowMeFlow, AButtonAlreadyInPlaceIsHighlightedAsSoonAsTheWorldMap
 }
 
 TEST_F(VovidavuShowMeFlow, InASceneTheFlowLeavesTheSceneAndDoesNotWaitForTheButton) {
-    enterIsland("ashvale");
+    enterIsland("qel");
     vess::ui::huds::WorldHUD::instance()->setViewMode("hog_view");
     flow().onShowMeClicked();
     EXPECT_EQ(sceneExits, 1);

@@ -64,7 +64,7 @@ public:
 
 class Night : public vess::kingdomrevisits::IRevisitIslandScreen {
 public:
-    std::optional<std::string> shown = std::string("ashvale");
+    std::optional<std::string> shown = std::string("qel");
     Keys log;
     Callback fadeEnd;
     [[nodiscard]] std::optional<std::string> islandOnScreen() const override { return shown; }
@@ -333,7 +333,8 @@ class RevealTest : public KingdomEffectsTest {
 protected:
     Keys log;
     std::function<void()> bannerEnd;
-    std::string island = "ashvale";
+    // A later kingdom: the first one runs its character tutorial first.
+    std::string island = "duskfen";
 
     UnhideChacaterBuildingSequence::Building building(int order) {
         const std::string n = std::to_string(order);

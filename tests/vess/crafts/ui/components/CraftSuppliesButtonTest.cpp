@@ -84,7 +84,7 @@ TEST_F(CraftSuppliesButtonTest, TheHeaderTakesTheButtonAwayOnTheSuppliesPageOnly
     EXPECT_FALSE(inHeader(*bar, button));
     EXPECT_TRUE(inHeader(*bar, sign));
 
-    ASSERT_TRUE(views.showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW), "ashvale"));
+    ASSERT_TRUE(views.showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW), "qel"));
     validate();
     EXPECT_EQ(bar->leftButton(), button);
     EXPECT_EQ(bar->slotsSign(), sign);

@@ -1,4 +1,4 @@
-// The character lock popup over the real recipe service and the player's buildings on ashvale
+// The character lock popup over the real recipe service and the player's buildings on qel
 // (hero, sage, bard, poet and the revisit character ghost): each variant's texts, the next
 // character the not-yet variant names, and where its button leads.
 #include "vess/crafts/ui/popups/CraftingCharacterLockPopup.h"
@@ -67,7 +67,7 @@ protected:
         vess::ui::popups::PopupManagerBV::dispose();
         CraftFixture::TearDown();
     }
-    // The player's character buildings on ashvale, with the mill.
+    // The player's character buildings on qel, with the mill.
     void build(const std::vector<const char*>& characters) {
         std::vector<Value> structures = {islandtest::structure(1, "mill_1")};
         std::uint32_t id = 2;
@@ -92,7 +92,7 @@ protected:
     std::optional<unlocktest::PopupQueueOnLayer> queue;
 };
 
-// One popup for the player's buildings on ashvale: what it reads and where its button leads.
+// One popup for the player's buildings on qel: what it reads and where its button leads.
 struct Case {
     const char* name;
     std::vector<const char*> buildings;
@@ -109,7 +109,7 @@ class CharacterLockPopupCase : public CharacterLockPopup, public ::testing::With
 TEST_P(CharacterLockPopupCase, TextsAndButton) {
     const auto& c = GetParam();
     build(c.buildings);
-    auto popup = r51core::ui::UIComponent::create<ReadablePopup>("ashvale", c.kingdomLocked);
+    auto popup = r51core::ui::UIComponent::create<ReadablePopup>("qel", c.kingdomLocked);
     EXPECT_EQ(c.kingdomLocked, popup->isKingdomLocked());
     EXPECT_EQ(c.next, popup->nextCharacterRecipeKey());
     EXPECT_EQ(c.title, popup->getTitleText().value_or("(none)"));

@@ -99,12 +99,12 @@ protected:
         BuildingUnlockView::Building b;
         b.id = 1;
         b.type = std::make_shared<backend::VO::StructureTypeVO>();
-        b.type->key = "ashvale_library_0";
-        b.type->base_structure = "ashvale_library";
-        b.type->upgrade_to = "ashvale_library_1";
+        b.type->key = "qel_cottage_0";
+        b.type->base_structure = "qel_cottage";
+        b.type->upgrade_to = "qel_cottage_1";
         b.base = std::make_shared<backend::VO::StructureBaseTypeVO>();
-        b.base->key = "ashvale_library";
-        b.base->island_key = "ashvale";
+        b.base->key = "qel_cottage";
+        b.base->island_key = "qel";
         return b;
     }
     void compare(platform::Sprite& root, const char* picture, std::uint32_t background) {
@@ -168,7 +168,7 @@ TEST_F(UnlockTileScreenshotTest, TheKingdomLockedCharacterPopupReadsItsTexts) {
     auto& queue = r51core::popups::PopupManager::instance();
     queue.initialize(layer, std::make_shared<r51core::popups::Transition>());
     auto popup = r51core::ui::UIComponent::create<vess::crafts::ui::popups::CraftingCharacterLockPopup>(
-        std::string("ashvale"), true);
+        std::string("qel"), true);
     queue.displayIndependantPopup(popup);
     // The small template's art and its texts, laid out.
     for (int i = 0; i < 150; ++i) {

@@ -89,7 +89,7 @@ protected:
             r->crafting_time = seconds;
             r->ingredients_list = in;
             r->crafting_output = out;
-            r->kingdom = "ashvale";
+            r->kingdom = "qel";
             general->push_back(r);
         }
         vess::crafts::managers::CraftManager::instance().onCraftGeneralRecipesData(general);
@@ -174,7 +174,7 @@ TEST_F(DetailsPageCalls, APageOpenedFirstGetsOneBackEntryByItsKingdom) {
     views.registerPage(CraftViewTypeEnum::CRAFT_KINGDOM_PAGE_VIEW,
                        SubviewClass::of<vess::crafts::ui::views::CraftStandInPage>());
     std::vector<std::shared_ptr<backend::VO::IslandTypeVO>> islands;
-    for (const char* key : {"ashvale", "coldmere"}) {
+    for (const char* key : {"qel", "coldmere"}) {
         auto island = std::make_shared<backend::VO::IslandTypeVO>();
         island->key = key;
         island->tier = 1;
@@ -182,7 +182,7 @@ TEST_F(DetailsPageCalls, APageOpenedFirstGetsOneBackEntryByItsKingdom) {
     }
     putTable("IslandTypeVO", islands);
     Value unlocks = Value::array();
-    for (const char* key : {"ashvale", "nowhere"}) {
+    for (const char* key : {"qel", "nowhere"}) {
         Value v = Value::object();
         v.set("item_type_enum_id", 1.0);
         v.set("item_type_key", key);
@@ -200,10 +200,10 @@ TEST_F(DetailsPageCalls, APageOpenedFirstGetsOneBackEntryByItsKingdom) {
         std::string frontKingdom;
     };
     const std::vector<Case> cases = {
-        {"an unlocked kingdom", "ashvale", 1, CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW, "ashvale"},
+        {"an unlocked kingdom", "qel", 1, CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW, "qel"},
         {"a locked kingdom", "coldmere", 1, CraftViewTypeEnum::CRAFT_KINGDOM_PAGE_VIEW, ""},
         {"an unlocked key no kingdom has", "nowhere", 1, CraftViewTypeEnum::CRAFT_KINGDOM_PAGE_VIEW, ""},
-        {"reached from another page", "ashvale", 2, std::nullopt, ""},
+        {"reached from another page", "qel", 2, std::nullopt, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -54,7 +54,7 @@ protected:
         for (const auto& [key, tier, sort, open] :
              std::vector<std::tuple<const char*, int, int, bool>>{{"davave", 1, 0, true},
                                                                   {"sunreach", 2, 10, false},
-                                                                  {"ashvale", 1, 1, true},
+                                                                  {"qel", 1, 1, true},
                                                                   {"hollowdeep", 1, 9, false},
                                                                   {"duskfen", 1, 2, true}}) {
             auto island = std::make_shared<backend::VO::IslandTypeVO>();

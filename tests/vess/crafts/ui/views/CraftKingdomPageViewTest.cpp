@@ -150,15 +150,14 @@ protected:
 };
 
 TEST_F(CraftKingdomPageTest, FiveKingdomsFillOnePageOfFourAndASecondOfOneBySortAsNumbers) {
-    world({{"ashvale", 1, 10, true},
+    world({{"qel", 1, 10, true},
            {"briarholt", 1, 2, true},
            {"coldmere", 1, 9, true},
            {"duskfen", 2, 1, false},
            {"emberly", 1, 4, false}});
     auto page = open();
     ASSERT_TRUE(page);
-    EXPECT_EQ(listed(*page),
-              (std::vector<std::string>{"duskfen", "briarholt", "emberly", "coldmere", "ashvale"}))
+    EXPECT_EQ(listed(*page), (std::vector<std::string>{"duskfen", "briarholt", "emberly", "coldmere", "qel"}))
         << "the hub left out; 9 before 10";
     EXPECT_EQ(page->getTitle(), "") << "the header shows no title on this page";
     EXPECT_FALSE(page->descriptionField()->text().empty());
@@ -205,7 +204,7 @@ TEST_F(CraftKingdomPageTest, FiveKingdomsFillOnePageOfFourAndASecondOfOneBySortA
 }
 
 TEST_F(CraftKingdomPageTest, ATapOpensAnUnlockedKingdomsRecipesAndALockedOnesUnlockPopupByTier) {
-    world({{"ashvale", 1, 1, true},
+    world({{"qel", 1, 1, true},
            {"sunreach", 2, 2, false},
            {"coldmere", 1, 3, false},
            {"deepmere", 4, 4, false}});
@@ -216,7 +215,7 @@ TEST_F(CraftKingdomPageTest, ATapOpensAnUnlockedKingdomsRecipesAndALockedOnesUnl
     const std::vector<Case> cases = {
         // No recipe or building is left in the kingdom: its recipe page gives way to the
         // crafted-everything page, through the same request.
-        {0, "page crafted_everything_details_view ashvale"},
+        {0, "page crafted_everything_details_view qel"},
         {1, "T2 sunreach"},
         {2, "T1 coldmere"},
         {3, "T1 deepmere"},
@@ -255,7 +254,7 @@ TEST_F(CraftKingdomPageTest, ATapOpensAnUnlockedKingdomsRecipesAndALockedOnesUnl
 }
 
 TEST_F(CraftKingdomPageTest, ATileWhosePictureIsMissingStillShowsItsNameAndLockWithoutTheSpinner) {
-    world({{"ashvale", 1, 1, true}, {"sunreach", 2, 2, false}}, "sunreach");
+    world({{"qel", 1, 1, true}, {"sunreach", 2, 2, false}}, "sunreach");
     auto page = open();
     ASSERT_TRUE(page);
     const auto withPicture = tile(*page, 0);

@@ -61,7 +61,7 @@ std::string words(const std::vector<vess::ui::TileCreationData>& row) {
     return out;
 }
 
-// Ashvale's locked mill (its level 0 asks for amber) holds a location whose locked scenes ask for
+// Qel's locked mill (its level 0 asks for amber) holds a location whose locked scenes ask for
 // cloth and charm, and a revisit scene that asks for amber; the open barn's location holds a locked
 // scene that asks for amber when `barnScene`. Amber, cloth and charm are made by location recipes of
 // the orders 5, 2 and 9.
@@ -103,9 +103,9 @@ protected:
                     recipe<backend::VO::CraftingRecipeQuestVO>("r_cloth", "thread*1", "cloth*1", 2),
                     recipe<backend::VO::CraftingRecipeQuestVO>("r_charm", "thread*1", "charm*1", 9)},
                    {}, {});
-        startWith(std::move(structures), unlocked({"davave", "ashvale"}), std::move(inventory));
+        startWith(std::move(structures), unlocked({"davave", "qel"}), std::move(inventory));
     }
-    std::shared_ptr<CraftSingleKingdomViewShared> page(const std::string& kingdom = "ashvale") {
+    std::shared_ptr<CraftSingleKingdomViewShared> page(const std::string& kingdom = "qel") {
         return r51core::assets::WaitingForAssetsSprite::create<CraftSingleKingdomViewShared>(kingdom);
     }
 };

@@ -61,7 +61,7 @@ protected:
         auto hero = std::make_shared<backend::VO::CraftingRecipeCharacterVO>();
         hero->key = "r_hero";
         hero->character = "hero_0";
-        hero->kingdom = "ashvale";
+        hero->kingdom = "qel";
         characters->push_back(hero);
         vess::crafts::managers::CraftManager::instance().onCraftCharacterRecipesData(characters);
         r51core::managers::I18nManager::instance().parse(
@@ -78,7 +78,7 @@ protected:
         PopupQueueArtFixture::TearDown();
     }
     template <class Page> std::shared_ptr<Page> open(const char* viewType) {
-        (void)manager.showCraftingPopup(std::string(viewType), "ashvale");
+        (void)manager.showCraftingPopup(std::string(viewType), "qel");
         std::shared_ptr<Page> page;
         for (int i = 0; i < 200; ++i) {
             pump(50);
@@ -102,7 +102,7 @@ protected:
 TEST_F(KingdomPage, OpenedFromTheHudItsBackLeadsToTheKingdomPage) {
     auto page = open<CraftSingleKingdomView>(CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW);
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->kingdomKey(), "ashvale") << "the request's type";
+    EXPECT_EQ(page->kingdomKey(), "qel") << "the request's type";
     EXPECT_EQ(page->getTitle(), "");
     ASSERT_TRUE(page->upgradeTitle());
     auto view = holder();

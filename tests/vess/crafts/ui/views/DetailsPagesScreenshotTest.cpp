@@ -227,11 +227,11 @@ TEST_F(DetailsPagesScreenshotTest, TheUpgradePageShowsTheLevelChangeTheBannerAnd
            {{"speedup", "zero_cost_barrier"}, "1"},
            {{"speedup", "speedup_conversion_rate"}, "5"},
            {{"game", "upgrade_energy_reduction"}, "2"}});
-    const std::string base = "ashvale_bakery";
+    const std::string base = "qel_bakery";
     auto baseType = std::make_shared<backend::VO::StructureBaseTypeVO>();
     baseType->key = base;
     baseType->type = "normal";
-    baseType->island_key = "ashvale";
+    baseType->island_key = "qel";
     Rows levels;
     for (std::uint32_t level = 0; level <= 4; ++level) {
         auto t = std::make_shared<backend::VO::StructureTypeVO>();

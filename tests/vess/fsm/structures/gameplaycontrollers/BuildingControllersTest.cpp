@@ -249,7 +249,7 @@ TEST_F(BuildingControllersTest, WhatATapOnACharacterBuildingDecides) {
          true,
          -1,
          0,
-         {"CraftingCharacterLockPopup ashvale not yet"}},
+         {"CraftingCharacterLockPopup qel not yet"}},
         {"craftable",
          "game_island_view",
          true,
@@ -279,7 +279,7 @@ TEST_F(BuildingControllersTest, WhatATapOnACharacterBuildingDecides) {
         subsystems.characterRecipe = nullptr;
         if (row.recipe) {
             subsystems.characterRecipe = std::make_shared<backend::VO::CraftingRecipeBaseVO>();
-            subsystems.characterRecipe->kingdom = "ashvale";
+            subsystems.characterRecipe->kingdom = "qel";
         }
         subsystems.characterSlot = row.slot;
         subsystems.characterStatus = row.status;

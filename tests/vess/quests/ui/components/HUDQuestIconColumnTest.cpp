@@ -37,7 +37,7 @@ public:
     }
 };
 
-// The HUD's quest column over the real quest manager and islands ("ashvale", "coldmere", the hub),
+// The HUD's quest column over the real quest manager and islands ("qel", "coldmere", the hub),
 // on the virtual clock.
 class HudQuestColumn : public QuestFixture {
 protected:
@@ -68,7 +68,7 @@ protected:
             questInfo.push(userQuest("t", *m->key));
         }
         column = r51core::assets::WaitingForAssetsSprite::create<HUDQuestIconColumn>();
-        startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere"}));
+        startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel", "coldmere"}));
     }
     void setIdleRule(const std::string& value) {
         std::vector<std::shared_ptr<backend::VO::RuleVO>> rules;
@@ -125,15 +125,15 @@ protected:
 struct FillCase {
     const char* name;
     std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>> macros;
-    Keys ashvale;
+    Keys qel;
 };
 
 class HudQuestColumnFilling : public HudQuestColumn, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(HudQuestColumnFilling, TheFirstThreeActiveQuestsOfThePlaceGetIconsInFillingOrder) {
     start(GetParam().macros);
-    enter(std::string("ashvale"));
-    const auto& want = GetParam().ashvale;
+    enter(std::string("qel"));
+    const auto& want = GetParam().qel;
     EXPECT_EQ(icons(), want);
     for (std::size_t i = 0; i < want.size(); ++i) {
         EXPECT_DOUBLE_EQ(icon(want[i])->y(), 120.0 * static_cast<double>(i)) << want[i];
@@ -142,16 +142,16 @@ TEST_P(HudQuestColumnFilling, TheFirstThreeActiveQuestsOfThePlaceGetIconsInFilli
 
 INSTANTIATE_TEST_SUITE_P(Cases, HudQuestColumnFilling,
                          ::testing::Values(FillCase{"FourQuestsThreeIcons",
-                                                    {macroQuest("a1", "ashvale", "t", "", "normal", 1),
-                                                     macroQuest("a2", "ashvale", "t", "", "normal", 2),
-                                                     macroQuest("a3", "ashvale", "t", "", "normal", 3),
-                                                     macroQuest("a4", "ashvale", "t", "", "normal", 4)},
+                                                    {macroQuest("a1", "qel", "t", "", "normal", 1),
+                                                     macroQuest("a2", "qel", "t", "", "normal", 2),
+                                                     macroQuest("a3", "qel", "t", "", "normal", 3),
+                                                     macroQuest("a4", "qel", "t", "", "normal", 4)},
                                                     {"a1", "a2", "a3"}},
                                            FillCase{"ATier4QuestTakesAPlaceWithoutIcon",
-                                                    {macroQuest("a1", "ashvale", "t", "", "normal", 1),
-                                                     macroQuest("t4", "ashvale", "t", "", "t4", 2),
-                                                     macroQuest("a3", "ashvale", "t", "", "normal", 3),
-                                                     macroQuest("a4", "ashvale", "t", "", "side", 4)},
+                                                    {macroQuest("a1", "qel", "t", "", "normal", 1),
+                                                     macroQuest("t4", "qel", "t", "", "t4", 2),
+                                                     macroQuest("a3", "qel", "t", "", "normal", 3),
+                                                     macroQuest("a4", "qel", "t", "", "side", 4)},
                                                     {"a1", "a3"}}),
                          [](const ::testing::TestParamInfo<FillCase>& info) {
                              return std::string(info.param.name);
@@ -160,10 +160,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, HudQuestColumnFilling,
 // A quest waits off display while its prerequisite's icon stands, and shows at the next layout
 // once that icon has gone; a field of two prerequisites never matches one icon.
 TEST_F(HudQuestColumn, APrerequisitesIconHidesItsFollowerUntilItLeaves) {
-    start({macroQuest("a1", "ashvale", "t", "", "normal", 1),
-           macroQuest("a2", "ashvale", "t", "a1", "normal", 2),
-           macroQuest("a3", "ashvale", "t", "a1,a2", "side", 3)});
-    enter(std::string("ashvale"));
+    start({macroQuest("a1", "qel", "t", "", "normal", 1),
+           macroQuest("a2", "qel", "t", "a1", "normal", 2),
+           macroQuest("a3", "qel", "t", "a1,a2", "side", 3)});
+    enter(std::string("qel"));
     EXPECT_EQ(icons(), (Keys{"a1", "(a2)", "a3"}));
     EXPECT_DOUBLE_EQ(icon("a3")->y(), 120.0) << "the hidden icon takes no place";
     EXPECT_TRUE(column->isContainQuest("a2"));
@@ -175,8 +175,8 @@ TEST_F(HudQuestColumn, APrerequisitesIconHidesItsFollowerUntilItLeaves) {
 }
 
 TEST_F(HudQuestColumn, EveryQuestRefreshRefillsTheColumnWithNewIcons) {
-    start({macroQuest("a1", "ashvale", "t"), macroQuest("c1", "coldmere", "t")});
-    enter(std::string("ashvale"));
+    start({macroQuest("a1", "qel", "t"), macroQuest("c1", "coldmere", "t")});
+    enter(std::string("qel"));
     auto before = icon("a1");
     ASSERT_TRUE(before);
     send("QUESTS_REFRESHED");
@@ -197,10 +197,10 @@ TEST_F(HudQuestColumn, EveryQuestRefreshRefillsTheColumnWithNewIcons) {
 // The first visit of a kingdom waits the idle interval, a return points at once; side quests and
 // other kingdoms' quests never get the arrow.
 TEST_F(HudQuestColumn, TheArrowPointsAtTheStoryQuestAfterTheIdleIntervalOrAtOnceOnReturn) {
-    start({macroQuest("s1", "ashvale", "t", "", "side", 1), macroQuest("a1", "ashvale", "t", "", "normal", 2),
+    start({macroQuest("s1", "qel", "t", "", "side", 1), macroQuest("a1", "qel", "t", "", "normal", 2),
            macroQuest("h1", "davave", "t")});
-    enter(std::string("ashvale"));
-    EXPECT_EQ(column->visitCount("ashvale"), 1);
+    enter(std::string("qel"));
+    EXPECT_EQ(column->visitCount("qel"), 1);
     EXPECT_EQ(icons(), (Keys{"a1", "s1"})) << "the story quest first";
     EXPECT_EQ(arrowAt(), "");
     time.advance(2900); // the map switch waited 2000 already
@@ -214,14 +214,14 @@ TEST_F(HudQuestColumn, TheArrowPointsAtTheStoryQuestAfterTheIdleIntervalOrAtOnce
     time.advance(10000);
     EXPECT_EQ(arrowAt(), "");
 
-    enter(std::string("ashvale"));
-    EXPECT_EQ(column->visitCount("ashvale"), 2);
+    enter(std::string("qel"));
+    EXPECT_EQ(column->visitCount("qel"), 2);
     EXPECT_EQ(arrowAt(), "a1") << "a return visit: at once";
 }
 
 TEST_F(HudQuestColumn, PopupsAndConversationsHoldTheAlertAndRestartItForAFullDelay) {
-    start({macroQuest("a1", "ashvale", "t")});
-    enter(std::string("ashvale")); // 2000 of 5000 gone
+    start({macroQuest("a1", "qel", "t")});
+    enter(std::string("qel")); // 2000 of 5000 gone
     for (const auto& [hold, release] : std::vector<std::pair<std::string, std::string>>{
              {r51core::popups::PopupEvent::POPUP_SHOWN, r51core::popups::PopupEvent::POPUP_REMOVED},
              {"Event_Quest_Converstation_View_Shown", "Event_Quest_Converstation_View_Hidden"}}) {
@@ -245,8 +245,8 @@ TEST_F(HudQuestColumn, PopupsAndConversationsHoldTheAlertAndRestartItForAFullDel
 TEST_F(HudQuestColumn, NoArrowWhileATutorialPlaysOrWithOnlySideQuests) {
     auto tutorial = std::make_shared<PlayingTutorial>();
     backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
-    start({macroQuest("s1", "ashvale", "t", "", "side"), macroQuest("a1", "ashvale", "t")});
-    enter(std::string("ashvale"));
+    start({macroQuest("s1", "qel", "t", "", "side"), macroQuest("a1", "qel", "t")});
+    enter(std::string("qel"));
     EXPECT_NE(std::find(tutorial->tried.begin(), tutorial->tried.end(), "a1"), tutorial->tried.end())
         << "each quest's own tutorial is tried on a map";
     tutorial->playing = true;
@@ -259,10 +259,10 @@ TEST_F(HudQuestColumn, NoArrowWhileATutorialPlaysOrWithOnlySideQuests) {
 }
 
 TEST_F(HudQuestColumn, SideAndWorldQuestsNeverGetTheArrow) {
-    start({macroQuest("s1", "ashvale", "t", "", "side"), macroQuest("w1", "davave", "t")});
-    enter(std::string("ashvale"));
+    start({macroQuest("s1", "qel", "t", "", "side"), macroQuest("w1", "davave", "t")});
+    enter(std::string("qel"));
     enter(std::nullopt);
-    enter(std::string("ashvale"));
+    enter(std::string("qel"));
     time.advance(10000);
     send(HUDQuestIconColumn::EVENT_SHOW_QUEST_ARROW);
     EXPECT_EQ(icons(), Keys{"s1"});
@@ -270,23 +270,23 @@ TEST_F(HudQuestColumn, SideAndWorldQuestsNeverGetTheArrow) {
 }
 
 TEST_F(HudQuestColumn, TheHubStartsNoAlertAndTheIdleRuleIsReadOnce) {
-    start({macroQuest("h1", "davave", "t"), macroQuest("a1", "ashvale", "t")}, "8000");
+    start({macroQuest("h1", "davave", "t"), macroQuest("a1", "qel", "t")}, "8000");
     enter(std::string("davave"));
     EXPECT_EQ(column->alertTimer(), nullptr);
     EXPECT_EQ(column->visitCount("davave"), 0);
 
-    enter(std::string("ashvale"));
+    enter(std::string("qel"));
     ASSERT_NE(column->alertTimer(), nullptr);
     EXPECT_DOUBLE_EQ(column->alertTimer()->delay(), 8000);
     setIdleRule("1000");
     enter(std::nullopt);
-    enter(std::string("ashvale"));
+    enter(std::string("qel"));
     EXPECT_DOUBLE_EQ(column->alertTimer()->delay(), 8000) << "the rule as it stood at the timer's creation";
 }
 
 TEST_F(HudQuestColumn, TappingAnIconRedeemsACompletedQuestOrPassesOverAnUnseenIntro) {
-    start({macroQuest("a1", "ashvale", "t"), macroQuest("a2", "ashvale", "t")});
-    enter(std::string("ashvale"));
+    start({macroQuest("a1", "qel", "t"), macroQuest("a2", "qel", "t")});
+    enter(std::string("qel"));
     forgetCalls();
     // Completed by a progress record after the icon was made: the record the icon holds is stale.
     progress({userQuest("t", "a1", 1, 2)}, {"a1"});
@@ -310,8 +310,8 @@ TEST_F(HudQuestColumn, TappingAnIconRedeemsACompletedQuestOrPassesOverAnUnseenIn
 }
 
 TEST_F(HudQuestColumn, DisposalEndsTimerArrowIconsAndListeners) {
-    start({macroQuest("a1", "ashvale", "t")});
-    enter(std::string("ashvale"));
+    start({macroQuest("a1", "qel", "t")});
+    enter(std::string("qel"));
     auto a1 = icon("a1");
     auto arrow = column->questArrow();
     column->dispose();

@@ -81,7 +81,7 @@ protected:
         task->show_link = static_cast<std::uint32_t>(t.showLink);
         task->real_cash_cost = t.price;
         task->quest_skipped = t.skipped;
-        questtest::seedQuests({task}, {questtest::macro("m", "ashvale", "t")},
+        questtest::seedQuests({task}, {questtest::macro("m", "qel", "t")},
                               {questtest::userQuest("t", "m", t.count)});
         auto made =
             r51core::assets::WaitingForAssetsSprite::create<QuestActionTile>(container.get(), "t", "m");
@@ -223,7 +223,7 @@ protected:
         putWorld();
         auto task = questTask("t", "play_scene", "s1", 3);
         task->real_cash_cost = "2";
-        putQuests({task}, {macroQuest("m", "ashvale", "t")});
+        putQuests({task}, {macroQuest("m", "qel", "t")});
         questInfo = Value::array({userQuest("t", "m", 1)});
         startWith({});
         vess::UserState::instance().changeRealCash(5);

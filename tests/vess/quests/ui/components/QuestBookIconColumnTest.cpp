@@ -39,7 +39,7 @@ public:
     void showT4QuestDescription(const std::string& key) override { described.push_back(key); }
 };
 
-// Kingdoms "coldmere" (sort 1), "ashvale" (sort 2), "brook" (sort 2), the hub (sort 5), the tier-4
+// Kingdoms "coldmere" (sort 1), "qel" (sort 2), "brook" (sort 2), the hub (sort 5), the tier-4
 // "tfour" (sort 3) and the tier-2 "frostfen" (sort 4): their keys' order is not their `sort` order.
 class QuestBook : public QuestFixture {
 protected:
@@ -54,7 +54,7 @@ protected:
         backend::seams::SeamRegistry::instance().set<backend::seams::IT4Scenes>(tiers);
         auto timed = islandtest::island("frostfen", 2, 4);
         timed->endTime = 2000000000;
-        putWorld({islandtest::island("davave", 1, 5), islandtest::island("ashvale", 1, 2),
+        putWorld({islandtest::island("davave", 1, 5), islandtest::island("qel", 1, 2),
                   islandtest::island("coldmere", 1, 1), islandtest::island("brook", 1, 2),
                   islandtest::island("tfour", 4, 3), timed});
         r51core::popups::PopupManager::instance().initialize(popupLayer,
@@ -74,8 +74,7 @@ protected:
         for (const auto& m : macros) {
             questInfo.push(userQuest("t", *m->key));
         }
-        startWith({},
-                  islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere", "brook", "tfour"}));
+        startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel", "coldmere", "brook", "tfour"}));
         column = r51core::assets::WaitingForAssetsSprite::create<QuestBookIconColumn>();
         list = r51core::assets::WaitingForAssetsSprite::create<QuestTileList>();
     }
@@ -103,7 +102,7 @@ protected:
     }
     static std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>> everyKingdom() {
         return {macroQuest("h1", "davave", "t", "", "normal", 1),
-                macroQuest("a1", "ashvale", "t", "", "normal", 1),
+                macroQuest("a1", "qel", "t", "", "normal", 1),
                 macroQuest("b1", "brook", "t", "", "side", 1),
                 macroQuest("c1", "coldmere", "t", "", "normal", 1),
                 macroQuest("f1", "frostfen", "t", "", "normal", 1),
@@ -114,13 +113,13 @@ protected:
 TEST_F(QuestBook, KingdomsStandBySortThenKeyOneHundredPointsApart) {
     start(everyKingdom());
     openAt(std::nullopt);
-    EXPECT_EQ(column->order(), (Keys{"coldmere", "ashvale", "brook", "frostfen", "davave"}))
+    EXPECT_EQ(column->order(), (Keys{"coldmere", "qel", "brook", "frostfen", "davave"}))
         << "no entry of its own for \"world\", which repeats the hub's list";
     for (std::size_t i = 0; i < column->iconHolders().size(); ++i) {
         EXPECT_DOUBLE_EQ(column->iconHolders()[i]->y(), 100.0 * static_cast<double>(i) * 1.0);
     }
     EXPECT_EQ(entry("frostfen")->priority(), 2000000000U) << "a tier-2 kingdom carries its end time";
-    EXPECT_EQ(entry("ashvale")->priority(), 0U);
+    EXPECT_EQ(entry("qel")->priority(), 0U);
 }
 
 struct SelectionCase {
@@ -147,18 +146,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, QuestBookSelection,
     ::testing::Values(SelectionCase{"WorldMapTakesTheFirstEntry", {std::nullopt}, "coldmere"},
                       SelectionCase{"WorldMapAfterAKingdomTakesTheFirstEntry",
-                                    {std::string("ashvale"), std::nullopt},
+                                    {std::string("qel"), std::nullopt},
                                     "coldmere"},
-                      SelectionCase{"AKingdomTakesItsOwn", {std::string("ashvale")}, "ashvale"},
+                      SelectionCase{"AKingdomTakesItsOwn", {std::string("qel")}, "qel"},
                       SelectionCase{"TheHubTakesItsOwn", {std::string("davave")}, "davave"},
                       SelectionCase{"AKingdomWithoutEntryTakesTheFirst", {std::string("tfour")}, "coldmere"}),
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QuestBook, AKingdomWhoseOnlyQuestsAreTier4HasNoEntryAndTheTier4EntryComesLast) {
     tiers->active = "tfour";
-    start({macroQuest("a1", "ashvale", "t", "", "normal", 1), macroQuest("q4", "tfour", "t", "", "t4", 1)});
+    start({macroQuest("a1", "qel", "t", "", "normal", 1), macroQuest("q4", "tfour", "t", "", "t4", 1)});
     openAt(std::string("tfour"));
-    EXPECT_EQ(column->order(), (Keys{"ashvale", "tfour"}));
+    EXPECT_EQ(column->order(), (Keys{"qel", "tfour"}));
     auto t4 = entry("tfour");
     ASSERT_TRUE(t4);
     EXPECT_TRUE(t4->isT4Entry());
@@ -187,9 +186,9 @@ TEST_F(QuestBook, OnATier4KingdomWithNormalQuestsTheTier4EntryTakesItsKeyAndEach
 
 TEST_F(QuestBook, AnActiveTier4KingdomWithoutListedQuestsStillGetsItsEntryWithAnEmptyList) {
     tiers->active = "tfour";
-    start({macroQuest("a1", "ashvale", "t", "", "normal", 1)});
+    start({macroQuest("a1", "qel", "t", "", "normal", 1)});
     openAt(std::nullopt);
-    EXPECT_EQ(column->order(), (Keys{"ashvale", "tfour"}));
+    EXPECT_EQ(column->order(), (Keys{"qel", "tfour"}));
     EXPECT_EQ(entry("tfour")->labelText(), r51core::managers::I18nManager::instance().getTextByKeyAndGroup(
                                                "T4_INKLING_QUESTS", "quest_text"));
     EXPECT_TRUE(listed(entry("tfour")->islandTypeVO()).empty());
@@ -198,10 +197,10 @@ TEST_F(QuestBook, AnActiveTier4KingdomWithoutListedQuestsStillGetsItsEntryWithAn
 }
 
 TEST_F(QuestBook, AKingdomWithoutRecordIsTheWorldsEntryAndListsNothing) {
-    start({macroQuest("a1", "ashvale", "t", "", "normal", 1),
-           macroQuest("g1", "ghostland", "t", "", "normal", 1)});
+    start(
+        {macroQuest("a1", "qel", "t", "", "normal", 1), macroQuest("g1", "ghostland", "t", "", "normal", 1)});
     openAt(std::nullopt);
-    EXPECT_EQ(column->order(), (Keys{"world", "ashvale"})) << "no record, so no sort: 0";
+    EXPECT_EQ(column->order(), (Keys{"world", "qel"})) << "no record, so no sort: 0";
     EXPECT_EQ(entry("world")->islandTypeVO(), nullptr);
     EXPECT_TRUE(listed(nullptr).empty());
     auto unknown = std::make_shared<backend::VO::IslandTypeVO>();
@@ -212,7 +211,7 @@ TEST_F(QuestBook, AKingdomWithoutRecordIsTheWorldsEntryAndListsNothing) {
 TEST_F(QuestBook, RefillingReplacesTheEntriesAndATapSelectsOnce) {
     start(everyKingdom());
     openAt(std::nullopt);
-    auto before = entry("ashvale");
+    auto before = entry("qel");
     int changes = 0;
     auto watch =
         column->addEventListener(platform::Event::CHANGE, [&changes](platform::Event&) { ++changes; });
@@ -220,7 +219,7 @@ TEST_F(QuestBook, RefillingReplacesTheEntriesAndATapSelectsOnce) {
     changes = 0;
     platform::MouseEvent tap(platform::MouseEvent::CLICK);
     before->dispatchEvent(tap);
-    EXPECT_EQ(selected(), "ashvale");
+    EXPECT_EQ(selected(), "qel");
     EXPECT_EQ(changes, 0) << "\"change\" follows on a later frame";
     time.advance(100);
     EXPECT_EQ(changes, 1);
@@ -230,7 +229,7 @@ TEST_F(QuestBook, RefillingReplacesTheEntriesAndATapSelectsOnce) {
 
     column->populateIcons(nullptr);
     EXPECT_TRUE(before->isDisposed());
-    EXPECT_NE(entry("ashvale"), before);
+    EXPECT_NE(entry("qel"), before);
     EXPECT_EQ(selected(), "coldmere");
     EXPECT_EQ(column->iconHolders().size(), 5U);
 }
@@ -241,14 +240,14 @@ TEST_F(QuestBook, ATier2KingdomsListWaitsForItsPictureAndOthersMakeNone) {
     ASSERT_TRUE(list->preview());
     EXPECT_EQ(list->preview()->islandTypeVO(), islands.getIslandInfo("frostfen"));
     auto preview = list->preview();
-    EXPECT_EQ(listed(islands.getIslandInfo("ashvale")), Keys{"a1"});
+    EXPECT_EQ(listed(islands.getIslandInfo("qel")), Keys{"a1"});
     EXPECT_EQ(list->preview(), nullptr);
     EXPECT_TRUE(preview->isDisposed()) << "the last kingdom's picture goes with its list";
 }
 
 TEST_F(QuestBook, ViewClosesTheBookAndOpensTheDescriptionOfItsKind) {
     tiers->active = "tfour";
-    start({macroQuest("a1", "ashvale", "t", "", "normal", 1), macroQuest("q4", "tfour", "t", "", "t4", 1)});
+    start({macroQuest("a1", "qel", "t", "", "normal", 1), macroQuest("q4", "tfour", "t", "", "t4", 1)});
     auto& queue = r51core::popups::PopupManager::instance();
     auto openBook = [&queue] {
         (void)queue.displayPopup(
@@ -268,7 +267,7 @@ TEST_F(QuestBook, ViewClosesTheBookAndOpensTheDescriptionOfItsKind) {
 
     time.advance(1000);
     openBook();
-    (void)listed(islands.getIslandInfo("ashvale"));
+    (void)listed(islands.getIslandInfo("qel"));
     list->tiles()[0]->onView();
     EXPECT_FALSE(queue.isTypeActive<vess::quests::ui::popups::QuestBookPopup>(false, false));
     EXPECT_TRUE(queue.isTypeActive<vess::quests::ui::popups::QuestDescriptionPopup>(true));

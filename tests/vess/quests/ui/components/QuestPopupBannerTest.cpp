@@ -44,9 +44,9 @@ protected:
     void SetUp() override {
         QuestFixture::SetUp();
         auto timed = islandtest::island("sunreach", 2, 3);
-        putWorld({islandtest::island("davave", 1, 0), islandtest::island("ashvale", 1, 2),
+        putWorld({islandtest::island("davave", 1, 0), islandtest::island("qel", 1, 2),
                   islandtest::island("coldmere", 1, 1), timed});
-        // Ten story quests of ashvale, the fourth of them under way; a side quest, a world quest, a
+        // Ten story quests of qel, the fourth of them under way; a side quest, a world quest, a
         // revisit quest and a quest of the timed kingdom.
         std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>> macros;
         std::vector<std::shared_ptr<backend::VO::QuestTypeVO>> tasks = {questTask("t", "play_scene", "s")};
@@ -54,16 +54,15 @@ protected:
             const std::string key = "a" + std::to_string(i);
             tasks.push_back(questTask(key + "_t", "play_scene", "s"));
             // A chain: each after the one before, so that the fourth has priority 4.
-            macros.push_back(
-                macroQuest(key, "ashvale", key + "_t", i == 1 ? "" : "a" + std::to_string(i - 1)));
+            macros.push_back(macroQuest(key, "qel", key + "_t", i == 1 ? "" : "a" + std::to_string(i - 1)));
         }
-        macros.push_back(macroQuest("side", "ashvale", "t", "", "side"));
+        macros.push_back(macroQuest("side", "qel", "t", "", "side"));
         macros.push_back(macroQuest("world_quest_1", "davave", "t"));
-        macros.push_back(macroQuest("rev", "ashvale", "t", "", "revisit"));
+        macros.push_back(macroQuest("rev", "qel", "t", "", "revisit"));
         macros.push_back(macroQuest("timed", "sunreach", "t"));
         putQuests(tasks, macros);
         questInfo = Value::array({userQuest("a4_t", "a4")});
-        startWith({}, unlocked({"davave", "ashvale", "coldmere", "sunreach"}));
+        startWith({}, unlocked({"davave", "qel", "coldmere", "sunreach"}));
         backend::seams::SeamRegistry::instance().set<backend::seams::IKingdomRevisits>(revisits);
     }
 
@@ -117,8 +116,8 @@ TEST_F(StoryBanner, TheChainsProgressIsDoneOfTotalByTheListedQuestsAndTheRevisit
         {"a side quest: hidden", "side", "", false, 5, false, -1, -1, "", false},
         {"priority 4 active of 10: 3 of 10", "a4", "", false, 5, true, 3, 10, "30%", false},
         {"a tier-2 kingdom's backdrop", "timed", "", false, 5, true, 1, 1, "100%", true},
-        {"the revisit's index on its island", "rev", "ashvale", true, 5, true, 2, 5, "40%", false},
-        {"a revisit chain of 0: the bar stays", "rev", "ashvale", false, 0, true, -1, -1, "", false},
+        {"the revisit's index on its island", "rev", "qel", true, 5, true, 2, 5, "40%", false},
+        {"a revisit chain of 0: the bar stays", "rev", "qel", false, 0, true, -1, -1, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

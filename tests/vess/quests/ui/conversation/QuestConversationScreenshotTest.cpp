@@ -131,7 +131,7 @@ TEST_F(QuestConversationScreenshotTest, TheDisplayListViewShowsTheSpeakerBesideT
     run(3000, [&ready] { return ready; });
     ASSERT_TRUE(ready);
     native->showView();
-    native->showDialog("Guide", "Welcome to <b>Ashvale</b>, traveller.");
+    native->showDialog("Guide", "Welcome to <b>Qel</b>, traveller.");
     run(50, [] { return false; });
     display->renderStage(*displayStage);
     const auto image = renderer->readFrame();

@@ -26,7 +26,7 @@ using vess::quests::ui::components::HUDQuestIconColumn;
 using vess::quests::ui::icons::HUDQuestIcon;
 using Status = vess::quests::ui::icons::QuestArrowStatusEnum;
 
-// Four quests of "ashvale" with pictures, in a HUD column on the stage.
+// Four quests of "qel" with pictures, in a HUD column on the stage.
 class HudQuestIcon : public QuestIconArtFixture {
 protected:
     std::shared_ptr<HUDQuestIconColumn> column;
@@ -41,7 +41,7 @@ protected:
         questTexts({{"a1_title", "The First Bell"}, {"a2_intro", "Guide: hello."}, {"a3_intro", "_blank_"}});
         std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>> macros;
         for (const char* key : {"a1", "a2", "a3", "a4"}) {
-            auto m = macroQuest(key, "ashvale", "t", "", "normal", static_cast<int>(macros.size()) + 1);
+            auto m = macroQuest(key, "qel", "t", "", "normal", static_cast<int>(macros.size()) + 1);
             m->image_url = std::string("pic_") + key;
             servePicture(questPicture(std::string("pic_") + key + ".jxr"));
             macros.push_back(m);
@@ -51,8 +51,8 @@ protected:
         putIconRules(std::string("quest_default.jxr"), std::string("8000"));
         column = r51core::assets::WaitingForAssetsSprite::create<HUDQuestIconColumn>();
         stage->addChild(column);
-        startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere"}));
-        showIsland(std::string("ashvale"));
+        startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel", "coldmere"}));
+        showIsland(std::string("qel"));
         send("QUESTS_REFRESHED");
         run(500);
         ASSERT_EQ(column->iconHolders().size(), 3U);

@@ -65,7 +65,7 @@ TEST_F(IslandListIconTest, BothLabelsShowTheTextOfTheRecordsKind) {
         std::string key;
     };
     const std::vector<Case> cases = {
-        {"a kingdom: its title", record("ashvale"), "Ashvale", "ashvale"},
+        {"a kingdom: its title", record("qel"), "Qel", "qel"},
         {"the tier-4 entry", record("inkling"), "Inkling quests", "inkling"},
         {"no record: the world", nullptr, "World", "world"},
         {"a record without key: the world", island(""), "World", "world"},
@@ -85,8 +85,8 @@ TEST_F(IslandListIconTest, BothLabelsShowTheTextOfTheRecordsKind) {
 
 TEST_F(IslandListIconTest, TheTileIsTheNarrowOrTheWideLocationTileAndItsSelectedFaceReplacesTheBase) {
     seedKingdoms();
-    auto narrow = entry(record("ashvale"));
-    auto wide = entry(record("ashvale"), true);
+    auto narrow = entry(record("qel"));
+    auto wide = entry(record("qel"), true);
     ASSERT_TRUE(narrow->tile());
     ASSERT_TRUE(wide->tile());
     EXPECT_LT(narrow->tile()->width(), wide->tile()->width());
@@ -103,7 +103,7 @@ TEST_F(IslandListIconTest, TheTileIsTheNarrowOrTheWideLocationTileAndItsSelected
 // first (de)selection takes the lock away for good.
 TEST_F(IslandListIconTest, ALockedKingdomLosesItsLockForGoodOnItsFirstSelection) {
     seedKingdoms();
-    auto open = entry(record("ashvale"));
+    auto open = entry(record("qel"));
     EXPECT_FALSE(open->locked());
     EXPECT_FALSE(darkened(*open));
     EXPECT_FALSE(lockShown(*open));

@@ -68,7 +68,7 @@ protected:
             "<texts><generic><WORLD_TITLE>World</WORLD_TITLE><HUD_ALL_QUESTS>All quests</HUD_ALL_QUESTS>"
             "</generic><quest_text><T4_INKLING_QUESTS>Inkling quests</T4_INKLING_QUESTS></quest_text>"
             "<tooltip><TOOLTIP_TEXT_QUEST_UNLOCK>Unlock %kingdom% first</TOOLTIP_TEXT_QUEST_UNLOCK></tooltip>"
-            "<island><ashvale_title>Ashvale</ashvale_title><coldmere_title>Coldmere</coldmere_title>"
+            "<island><qel_title>Qel</qel_title><coldmere_title>Coldmere</coldmere_title>"
             "<frostfen_title>The frozen fens of the far north</frostfen_title></island>"
             "<macro_quest_type><open_title>The open quest</open_title></macro_quest_type></texts>");
         using vess::datatypes::VessAssetDescriptorEnum;
@@ -79,7 +79,7 @@ protected:
             ASSERT_TRUE(serveGeneratedLibrary(ad)) << ad->assetID();
         }
         // The kingdoms' book pictures: an entry places its picture by the picture's size.
-        for (const char* key : {"world", "davave", "ashvale", "coldmere", "frostfen"}) {
+        for (const char* key : {"world", "davave", "qel", "coldmere", "frostfen"}) {
             const auto png = contentgen::encodePng(contentgen::drawPlaceholder(key, 84, 84));
             const auto ad = VessAssetDescriptorEnum::makeDescriptorForImageLoad(
                 std::string("$CATALOG$/img/quests/questBook/$UISCALE$/") + key + ".jxr", true);
@@ -93,12 +93,12 @@ protected:
         PopupArtFixture::TearDown();
     }
 
-    // "ashvale" (unlocked) and "coldmere" (locked) with an active quest each, "frostfen" (locked)
+    // "qel" (unlocked) and "coldmere" (locked) with an active quest each, "frostfen" (locked)
     // without one, the hub, and the given extra records; then the player's quests of `macros`.
     void seedKingdoms(std::vector<Island> extra = {},
                       std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>> macros = {}) {
         if (macros.empty()) {
-            macros = {questtest::macro("qa", "ashvale", "t"), questtest::macro("qc", "coldmere", "t")};
+            macros = {questtest::macro("qa", "qel", "t"), questtest::macro("qc", "coldmere", "t")};
         }
         std::vector<platform::amf::Value> player;
         for (const auto& m : macros) {
@@ -107,7 +107,7 @@ protected:
         questtest::seedQuests({questtest::task("t", "play_scene", "s")}, macros, std::move(player));
         auto& registry = vess::managers::VessXmlStaticDataManager::instance();
         auto rows = std::make_shared<vess::managers::VessXmlStaticDataManager::RecordList>();
-        for (const auto& i : {island("davave"), island("ashvale"), island("coldmere"), island("frostfen")}) {
+        for (const auto& i : {island("davave"), island("qel"), island("coldmere"), island("frostfen")}) {
             rows->push_back(i);
         }
         for (const auto& i : extra) {
@@ -119,7 +119,7 @@ protected:
         auto& unlocks = vess::managers::UserUnlocksManager::instance();
         unlocks.initialize();
         unlocks.reset();
-        for (const char* key : {"davave", "ashvale"}) {
+        for (const char* key : {"davave", "qel"}) {
             auto r = std::make_shared<backend::VO::UnlockedItemVO>();
             r->item_type_enum_id = 1;
             r->item_type_key = key;

@@ -30,16 +30,16 @@ protected:
         auto timed = islandtest::island("frostfen", 2, 3);
         timed->startTime = 0;
         timed->endTime = static_cast<std::int32_t>(now + 5 * 3600 + 30 * 60);
-        putWorld({islandtest::island("davave", 1, 0), islandtest::island("ashvale", 1, 2), timed});
-        auto a1 = macroQuest("a1", "ashvale", "t");
+        putWorld({islandtest::island("davave", 1, 0), islandtest::island("qel", 1, 2), timed});
+        auto a1 = macroQuest("a1", "qel", "t");
         a1->image_url = "pic_a";
-        auto a2 = macroQuest("a2", "ashvale", "t");
+        auto a2 = macroQuest("a2", "qel", "t");
         a2->image_url = "pic_gone";
-        putQuests({questTask("t", "play_scene", "s")}, {a1, a2, macroQuest("a3", "ashvale", "t")});
-        startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "frostfen"}));
+        putQuests({questTask("t", "play_scene", "s")}, {a1, a2, macroQuest("a3", "qel", "t")});
+        startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel", "frostfen"}));
         servePicture(questPicture("pic_a.jxr"));
         servePicture(questPicture("pic_gone.jxr"), 0);
-        servePicture("$CATALOG$/img/quests/questBook/$UISCALE$/ashvale.jxr", 64, 48);
+        servePicture("$CATALOG$/img/quests/questBook/$UISCALE$/qel.jxr", 64, 48);
     }
     void TearDown() override {
         backend::VO::ServerClock::setProvider(previousClock);
@@ -98,10 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, QuestIconPictures,
     ::testing::Values(
         PictureCase{"OwnPicture", "a1", "", std::string("quest_default.jxr"), 1, 0, 84, false},
-        PictureCase{"BothKeysTheQuestWins", "a1", "ashvale", std::string("quest_default.jxr"), 1, 0, 84,
-                    false},
-        PictureCase{"TheKingdomsBookPicture", "", "ashvale", std::string("quest_default.jxr"), 1, 0, 64,
-                    false},
+        PictureCase{"BothKeysTheQuestWins", "a1", "qel", std::string("quest_default.jxr"), 1, 0, 84, false},
+        PictureCase{"TheKingdomsBookPicture", "", "qel", std::string("quest_default.jxr"), 1, 0, 64, false},
         PictureCase{"MissingFallsBackToTheDefault", "a2", "", std::string("quest_default.jxr"), 1, 0, 40,
                     true},
         PictureCase{"DefaultFailingToo", "a2", "", std::string("missing_default.jxr"), 0, 1, 0, true},

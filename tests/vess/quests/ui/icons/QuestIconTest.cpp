@@ -20,12 +20,11 @@ protected:
         QuestFixture::SetUp();
         auto timed = islandtest::island("frostfen", 2, 3);
         timed->endTime = 777;
-        putWorld({islandtest::island("davave", 1, 0), islandtest::island("ashvale", 1, 2), timed});
-        putQuests({questTask("t", "play_scene", "s")},
-                  {macroQuest("a1", "ashvale", "t", "", "normal", 4),
-                   macroQuest("a2", "ashvale", "t", "a1,a0", "side", 9)});
+        putWorld({islandtest::island("davave", 1, 0), islandtest::island("qel", 1, 2), timed});
+        putQuests({questTask("t", "play_scene", "s")}, {macroQuest("a1", "qel", "t", "", "normal", 4),
+                                                        macroQuest("a2", "qel", "t", "a1,a0", "side", 9)});
         questInfo = Value::array({userQuest("t", "a1"), userQuest("t", "a2")});
-        startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "frostfen"}));
+        startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel", "frostfen"}));
     }
     QuestIcon::MacroQuest quest(const std::string& key) {
         return quests.getUserMacroQuestVOByMacroQuestTypeKey(key);

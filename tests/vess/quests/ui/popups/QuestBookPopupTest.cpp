@@ -59,7 +59,7 @@ struct NoExitAlert : vess::device::IExitAlert {
     void close() override {}
 };
 
-// Kingdoms "ashvale" (sort 2) and "coldmere" (sort 1) with a quest each, the tier-2 "frostfen"
+// Kingdoms "qel" (sort 2) and "coldmere" (sort 1) with a quest each, the tier-2 "frostfen"
 // with one; the player on the world map.
 class QuestBookPopupTest : public popuptest::PopupArtFixture {
 protected:
@@ -87,8 +87,7 @@ protected:
     }
     void seed() {
         questtest::seedQuests({questtest::task("t", "play_scene", "s")},
-                              {questtest::macro("a1", "ashvale", "t"),
-                               questtest::macro("c1", "coldmere", "t"),
+                              {questtest::macro("a1", "qel", "t"), questtest::macro("c1", "coldmere", "t"),
                                questtest::macro("f1", "frostfen", "t")},
                               {questtest::userQuest("t", "a1"), questtest::userQuest("t", "c1"),
                                questtest::userQuest("t", "f1")});
@@ -100,7 +99,7 @@ protected:
             i->sort = sort;
             return i;
         };
-        for (const auto& i : {island("ashvale", 1, 2), island("coldmere", 1, 1), island("frostfen", 2, 3)}) {
+        for (const auto& i : {island("qel", 1, 2), island("coldmere", 1, 1), island("frostfen", 2, 3)}) {
             list->push_back(i);
         }
         auto& registry = vess::managers::VessXmlStaticDataManager::instance();
@@ -156,7 +155,7 @@ TEST_F(QuestBookPopupTest, TheBookOpensOnTheFirstKingdomListsItsQuestsAndItsButt
     auto popup = open();
     const auto& view = *popup->view();
     ASSERT_TRUE(view.bookArt());
-    EXPECT_EQ(view.iconColumn()->order(), (Keys{"coldmere", "ashvale", "frostfen"}));
+    EXPECT_EQ(view.iconColumn()->order(), (Keys{"coldmere", "qel", "frostfen"}));
     EXPECT_EQ(view.iconColumn()->parent(), view.bookArt()->getChildByName("leftColumn_mc").get());
     EXPECT_EQ(view.questList()->parent(), view.bookArt()->getChildByName("listbg_mc").get());
     EXPECT_EQ(listed(view), Keys{"c1"});
@@ -178,23 +177,23 @@ TEST_F(QuestBookPopupTest, TheBookOpensOnTheFirstKingdomListsItsQuestsAndItsButt
         return std::dynamic_pointer_cast<vess::quests::ui::icons::QuestBookIcon>(
             view.iconColumn()->getIcon(key));
     };
-    for (const char* key : {"coldmere", "ashvale", "frostfen"}) {
+    for (const char* key : {"coldmere", "qel", "frostfen"}) {
         ASSERT_TRUE(entry(key)) << key;
         EXPECT_TRUE(entry(key)->locked()) << key;
         EXPECT_TRUE(entry(key)->lockSymbol() && entry(key)->lockSymbol()->parent()) << key;
     }
 
     platform::MouseEvent tap(platform::MouseEvent::CLICK);
-    entry("ashvale")->dispatchEvent(tap);
+    entry("qel")->dispatchEvent(tap);
     pump(100, 10);
     EXPECT_EQ(listed(*popup->view()), Keys{"a1"}) << "the list follows the selection";
-    EXPECT_FALSE(entry("ashvale")->locked()) << "selected";
+    EXPECT_FALSE(entry("qel")->locked()) << "selected";
     EXPECT_FALSE(entry("coldmere")->locked()) << "deselected";
     EXPECT_TRUE(entry("frostfen")->locked()) << "untouched";
     entry("coldmere")->dispatchEvent(tap);
     pump(100, 10);
-    EXPECT_FALSE(entry("ashvale")->locked()) << "the lock does not come back";
-    EXPECT_EQ(entry("ashvale")->lockSymbol()->parent(), nullptr);
+    EXPECT_FALSE(entry("qel")->locked()) << "the lock does not come back";
+    EXPECT_EQ(entry("qel")->lockSymbol()->parent(), nullptr);
 
     ASSERT_TRUE(view.bookCloseButton());
     view.bookCloseButton()->sprite()->dispatchEvent(tap);

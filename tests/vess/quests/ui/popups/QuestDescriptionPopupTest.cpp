@@ -86,7 +86,7 @@ protected:
         PopupArtFixture::TearDown();
     }
 
-    // "m" of ashvale: a play_scene task done, a collect_item task at 1 of 3, a video task;
+    // "m" of qel: a play_scene task done, a collect_item task at 1 of 3, a video task;
     // rewards XP, silver and black ink. "video" is the video quest; "other" a second quest.
     void seed(int collected = 1) {
         auto linked = questtest::task("m_t2", "collect_item", "wood", 3);
@@ -94,11 +94,10 @@ protected:
         questtest::seedQuests(
             {questtest::task("m_t1", "play_scene", "s1"), linked,
              questtest::task("m_t3", "play_video", "k1_qel_mid"),
-             questtest::task("v_t1", "play_video", "k1_qel_mid"),
-             questtest::task("o_t1", "tapped", "ashvale")},
-            {withReward(questtest::macro("m", "ashvale", "m_t1,m_t2"), "xp*50,silver*100,ink_black*2"),
-             questtest::macro(QuestDescriptionView::VIDEO_QUEST, "ashvale", "v_t1"),
-             questtest::macro("m_video", "ashvale", "m_t3"), questtest::macro("other", "ashvale", "o_t1"),
+             questtest::task("v_t1", "play_video", "k1_qel_mid"), questtest::task("o_t1", "tapped", "qel")},
+            {withReward(questtest::macro("m", "qel", "m_t1,m_t2"), "xp*50,silver*100,ink_black*2"),
+             questtest::macro(QuestDescriptionView::VIDEO_QUEST, "qel", "v_t1"),
+             questtest::macro("m_video", "qel", "m_t3"), questtest::macro("other", "qel", "o_t1"),
              questtest::macro(QuestDescriptionPopup::VRO_QUEST_TRIGGER, "vro", "o_t1")},
             {questtest::userQuest("m_t1", "m", 1, 2), questtest::userQuest("m_t2", "m", collected)});
     }
@@ -227,7 +226,7 @@ TEST_F(QuestDescriptionPopupTest, TheCompletionTestCountsATaskWithoutProgressRec
     const auto* data = QuestManager::instance().questStaticData();
     auto record = [&](const std::string& key) { return data->getMacroQuestTypeVOByKey(key); };
     EXPECT_FALSE(QuestDescriptionPopup::isQuestComplete(nullptr)) << "no static record";
-    auto empty = questtest::macro("empty", "ashvale", "");
+    auto empty = questtest::macro("empty", "qel", "");
     EXPECT_FALSE(QuestDescriptionPopup::isQuestComplete(empty)) << "no task list";
     EXPECT_FALSE(QuestDescriptionPopup::isQuestComplete(record("m"))) << "m_t2 at 1 of 3";
     EXPECT_FALSE(QuestDescriptionPopup::isQuestComplete(record("other"))) << "o_t1 without a record";

@@ -97,7 +97,7 @@ protected:
 
 TEST_F(QuestDescriptionScreenshotTest, TheFirstKingdomsSecondQuestWithItsTasksAndRewards) {
     // The first kingdom's second quest: its scene played, one of two items collected.
-    const std::string macro = "ashvale_quest2";
+    const std::string macro = "qel_quest2";
     std::string keys;
     for (const auto& q : QuestManager::instance().questStaticData()->getMacroQuestsInRowOrder()) {
         keys += backend::VO::textOf(q->key) + " ";

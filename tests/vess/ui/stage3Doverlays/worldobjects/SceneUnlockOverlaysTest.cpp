@@ -150,9 +150,9 @@ TEST_F(SceneUnlockOverlays, AnEmptyPictureCountsAsReadyAndTheSceneGivenBeforeThe
 }
 
 TEST_F(SceneUnlockOverlays, ASecondQuestBeforeTheSymbolIsIgnoredAndTheFirstOneIsKept) {
-    questtest::seedQuests(
-        {questtest::task("t", "play_scene", "s")},
-        {questtest::macro("first", "ashvale", "t"), questtest::macro("second", "ashvale", "t")}, {});
+    questtest::seedQuests({questtest::task("t", "play_scene", "s")},
+                          {questtest::macro("first", "qel", "t"), questtest::macro("second", "qel", "t")},
+                          {});
     auto* tables = vess::quests::managers::QuestManager::instance().questStaticData();
     ASSERT_NE(tables, nullptr);
     auto overlay = Stage3DBaseWorldObjectOverlay::make<Stage3DQuestOverlay>(nullptr);

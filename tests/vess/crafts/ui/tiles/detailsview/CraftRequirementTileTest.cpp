@@ -524,7 +524,7 @@ TEST_F(RequirementTiles, PlayOpensTheSceneSelectorOnThePagesKingdomElseOnTheQues
         const char* islandKey;
         const char* opensOn;
     };
-    for (const auto& c : {Case{"ashvale", "ashvale"}, Case{"", "coldmere"}}) {
+    for (const auto& c : {Case{"qel", "qel"}, Case{"", "coldmere"}}) {
         SCOPED_TRACE(c.islandKey);
         popups.killAll();
         (void)popups.displayPopup(r51core::ui::UIComponent::create<PlainPopup>());

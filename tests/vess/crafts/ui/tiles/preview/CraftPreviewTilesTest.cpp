@@ -65,7 +65,7 @@ std::shared_ptr<backend::VO::StructureBaseTypeVO> base(const std::string& key, c
     auto b = std::make_shared<backend::VO::StructureBaseTypeVO>();
     b->key = key;
     b->type = type;
-    b->island_key = "ashvale";
+    b->island_key = "qel";
     return b;
 }
 
@@ -114,20 +114,20 @@ protected:
         glassRecipe->key = "r_glass";
         glassRecipe->crafting_output = "glass*1";
         glassRecipe->crafting_time = "30";
-        glassRecipe->kingdom = "ashvale";
+        glassRecipe->kingdom = "qel";
         locations->push_back(glassRecipe);
         auto characters = std::make_shared<Rows>();
         heroRecipe = std::make_shared<backend::VO::CraftingRecipeCharacterVO>();
         heroRecipe->key = "r_hero";
         heroRecipe->character = "hero_0";
         heroRecipe->crafting_time = "30";
-        heroRecipe->kingdom = "ashvale";
+        heroRecipe->kingdom = "qel";
         characters->push_back(heroRecipe);
         ghostRecipe = std::make_shared<backend::VO::CraftingRecipeCharacterVO>();
         ghostRecipe->key = "r_ghost";
         ghostRecipe->character = "ghost_0";
         ghostRecipe->crafting_time = "30";
-        ghostRecipe->kingdom = "ashvale";
+        ghostRecipe->kingdom = "qel";
         characters->push_back(ghostRecipe);
         auto& recipes = vess::crafts::managers::CraftManager::instance();
         recipes.onCraftLocationRecipesData(locations);
@@ -144,7 +144,7 @@ protected:
     }
     void taskFor(const std::string& material) {
         questtest::seedQuests({questtest::task("t_craft", "craft_item", material)},
-                              {questtest::macro("m_craft", "ashvale", "t_craft")},
+                              {questtest::macro("m_craft", "qel", "t_craft")},
                               {questtest::userQuest("t_craft", "m_craft")});
     }
     template <class T = CraftPreviewTile> std::shared_ptr<T> built(CraftPreviewTileData data) {
@@ -235,7 +235,7 @@ TEST_F(PreviewTiles, ACharacterOfAKingdomNotCompletedAsksForTheKingdomLockedPopu
     EXPECT_TRUE(tile->lockShown());
     tap(tile->lockMc());
     tap(tile->borderMc());
-    EXPECT_EQ(tile->lockPopups, (std::vector<std::string>{"ashvale", "ashvale"})) << "the recipe's kingdom";
+    EXPECT_EQ(tile->lockPopups, (std::vector<std::string>{"qel", "qel"})) << "the recipe's kingdom";
     EXPECT_EQ(opened(), "") << "no details page";
 }
 
@@ -256,13 +256,13 @@ TEST_F(PreviewTiles, ACharactersLockFollowsItsKingdomsCompletionWhenTheTileIsBui
         EXPECT_TRUE(c.before->isCharacterCraftAndIsLocked());
         EXPECT_TRUE(c.before->lockShown());
     }
-    vess::managers::islands::UserIslandManager::instance().addIslandToCompletedList("ashvale");
+    vess::managers::islands::UserIslandManager::instance().addIslandToCompletedList("qel");
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.before->refresh();
         EXPECT_TRUE(c.before->lockShown()) << "a built tile keeps its lock";
         tap(c.before->borderMc());
-        EXPECT_EQ(c.before->lockPopups, std::vector<std::string>{"ashvale"});
+        EXPECT_EQ(c.before->lockPopups, std::vector<std::string>{"qel"});
 
         auto after = built<RecordingPreview>({c.recipe, level(c.type, 0), false});
         EXPECT_FALSE(after->isCharacterCraftAndIsLocked());
@@ -318,7 +318,7 @@ TEST_F(PreviewTiles, CollectingPlaysTheAnimationOfTheRecipesKind) {
     lantern->ingredients_list = "paper_form*1";
     lantern->crafting_output = "glass*1";
     lantern->crafting_time = "30";
-    lantern->kingdom = "ashvale";
+    lantern->kingdom = "qel";
     struct Case {
         const char* name;
         std::shared_ptr<backend::VO::CraftingRecipeBaseVO> recipe;

@@ -31,11 +31,10 @@ protected:
     void putHub(const std::vector<std::pair<std::string, std::string>>& ranges) {
         putWorld();
         std::vector<std::shared_ptr<backend::VO::StructureBaseTypeVO>> bases = {
-            islandtest::base("mill", "ashvale", "normal", 2),
-            islandtest::base("barn", "ashvale", "normal", 1),
+            islandtest::base("mill", "qel", "normal", 2), islandtest::base("barn", "qel", "normal", 1),
             islandtest::base("tower", "coldmere", "normal", 1),
             islandtest::base("gate", "coldmere", "normal", 2),
-            islandtest::base("hero", "ashvale", "character", 3)};
+            islandtest::base("hero", "qel", "character", 3)};
         auto levels = worldLevels();
         for (const auto& [key, range] : ranges) {
             bases.push_back(islandtest::base(key, "davave"));
@@ -51,7 +50,7 @@ protected:
         for (const auto& [key, range] : ranges) {
             structures.push_back(islandtest::structure(id++, key + "_1"));
         }
-        startWith(structures, unlocked({"davave", "ashvale", "coldmere"}));
+        startWith(structures, unlocked({"davave", "qel", "coldmere"}));
         std::vector<std::shared_ptr<backend::VO::DavaveBuildingVO>> rows;
         for (const auto& [key, range] : ranges) {
             auto row = std::make_shared<backend::VO::DavaveBuildingVO>();

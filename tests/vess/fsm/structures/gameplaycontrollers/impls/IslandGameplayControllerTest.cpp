@@ -27,16 +27,16 @@ protected:
         // No kingdom visited yet, whatever an earlier test of the process stored.
         r51core::utils::SharedObjectUtils::setSharedObject(
             std::string(vess::datatypes::VessSharedObjectEnum::LAST_VISITED_ISLAND), "kingdom", Value(""));
-        putWorld({islandtest::island("davave", 1, 0), islandtest::island("ashvale", 1, 2),
+        putWorld({islandtest::island("davave", 1, 0), islandtest::island("qel", 1, 2),
                   islandtest::island("coldmere", 1, 1, "amber*3"), islandtest::island("sunreach", 2, 3),
                   islandtest::island("mistral", 3, 4), islandtest::island("hollow", 4, 5)});
         putQuests({islandtest::questTask("t1", "play_scene", "s1"),
                    islandtest::questTask("t2", "play_scene", "s2"),
                    islandtest::questTask("t3", "play_scene", "s3")},
-                  {islandtest::macroQuest("first_quest", "ashvale", "t1", "", "normal", 1),
-                   islandtest::macroQuest("second_quest", "ashvale", "t2", "first_quest", "normal", 2),
+                  {islandtest::macroQuest("first_quest", "qel", "t1", "", "normal", 1),
+                   islandtest::macroQuest("second_quest", "qel", "t2", "first_quest", "normal", 2),
                    islandtest::macroQuest("cold_quest", "coldmere", "t3")});
-        startWith({}, unlocked({"davave", "ashvale"}), Value::array(), false);
+        startWith({}, unlocked({"davave", "qel"}), Value::array(), false);
     }
     void TearDown() override {
         for (const auto& i : islandsMade) {
@@ -127,7 +127,7 @@ TEST_F(IslandController, ATapOpensAnUnlockedKingdomOrTheUnlockPopupOfItsTier) {
         {"sunreach", "t2 sunreach"},
         {"mistral", "t1 mistral"},
         {"hollow", "t1 hollow"},
-        {"ashvale", ""},
+        {"qel", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -139,14 +139,14 @@ TEST_F(IslandController, ATapOpensAnUnlockedKingdomOrTheUnlockPopupOfItsTier) {
         } else {
             EXPECT_TRUE(hubtest::takeUnlockPopups().empty());
             ASSERT_TRUE(islands.getActiveIsland());
-            EXPECT_EQ("ashvale", *islands.getActiveIsland());
+            EXPECT_EQ("qel", *islands.getActiveIsland());
         }
     }
 }
 
 TEST_F(IslandController, TheFirstActiveMacroQuestStandsInFrontUntilNoneIsLeft) {
-    auto ashvale = islandEntity("ashvale");
-    auto& controller = of(ashvale);
+    auto qel = islandEntity("qel");
+    auto& controller = of(qel);
     auto& bus = r51core::managers::GlobalEventManager::instance();
     auto& quests = vess::quests::managers::QuestManager::instance();
 
@@ -178,36 +178,36 @@ TEST_F(IslandController, TheFirstActiveMacroQuestStandsInFrontUntilNoneIsLeft) {
 }
 
 TEST_F(IslandController, TheZeppelinMarksTheLastKingdomVisitedOrTheHubButton) {
-    auto ashvale = islandEntity("ashvale");
+    auto qel = islandEntity("qel");
     auto davave = islandEntity("davave");
     IslandGameplayController::setZeppelinOnDavaveAdded(false);
 
     // No kingdom visited yet: nothing.
-    of(ashvale).addZeppelinToWorldView();
-    EXPECT_TRUE(of(ashvale).overlays().empty());
+    of(qel).addZeppelinToWorldView();
+    EXPECT_TRUE(of(qel).overlays().empty());
     EXPECT_FALSE(IslandGameplayController::zeppelinOnDavaveAdded());
 
-    ASSERT_TRUE(islands.switchToIslandView(std::string("ashvale")));
+    ASSERT_TRUE(islands.switchToIslandView(std::string("qel")));
     runClouds();
     buttonHud->button->addChild(std::make_shared<platform::Sprite>());
     auto icon = std::make_shared<platform::Sprite>();
     icon->setName(IslandGameplayController::ZEPPELIN_ICON);
     buttonHud->button->addChild(icon);
     IslandGameplayController::setZeppelinOnDavaveAdded(true);
-    of(ashvale).addZeppelinToWorldView();
+    of(qel).addZeppelinToWorldView();
     of(davave).addZeppelinToWorldView();
     EXPECT_EQ(nullptr, buttonHud->button->getChildByName(IslandGameplayController::ZEPPELIN_ICON))
         << "the picture leaves the hub button";
     EXPECT_EQ(1, buttonHud->button->numChildren());
     EXPECT_FALSE(IslandGameplayController::zeppelinOnDavaveAdded());
-    ASSERT_EQ(1U, of(ashvale).overlays().size()) << "multi mode";
-    EXPECT_EQ(of(ashvale).zeppelinOverlay(), of(ashvale).overlays().front());
+    ASSERT_EQ(1U, of(qel).overlays().size()) << "multi mode";
+    EXPECT_EQ(of(qel).zeppelinOverlay(), of(qel).overlays().front());
     EXPECT_TRUE(of(davave).overlays().empty());
 
     // The hub visited last: the picture is asked for once, however many islands run the rule.
     ASSERT_TRUE(islands.switchToIslandView(std::string("davave")));
     runClouds();
-    of(ashvale).addZeppelinToWorldView();
+    of(qel).addZeppelinToWorldView();
     EXPECT_TRUE(IslandGameplayController::zeppelinOnDavaveAdded());
     of(davave).addZeppelinToWorldView();
     EXPECT_TRUE(IslandGameplayController::zeppelinOnDavaveAdded());
@@ -215,24 +215,24 @@ TEST_F(IslandController, TheZeppelinMarksTheLastKingdomVisitedOrTheHubButton) {
 
 TEST_F(IslandController, TheWorldMapRunsTheZeppelinRuleOfTheIslandEntityAndItsResetAsksForThePictureAgain) {
     auto source = vess::screens::map::WorldEngineAdapter::gameEntitySource();
-    auto ashvale = source->createIslandEntity(islands.getIslandInfo("ashvale"));
-    ASSERT_TRUE(ashvale);
-    auto& controller = dynamic_cast<IslandGameplayController&>(*ashvale->entity()->gameplayController());
-    ASSERT_TRUE(islands.switchToIslandView(std::string("ashvale")));
+    auto qel = source->createIslandEntity(islands.getIslandInfo("qel"));
+    ASSERT_TRUE(qel);
+    auto& controller = dynamic_cast<IslandGameplayController&>(*qel->entity()->gameplayController());
+    ASSERT_TRUE(islands.switchToIslandView(std::string("qel")));
     runClouds();
-    ashvale->addZeppelinToWorldView();
+    qel->addZeppelinToWorldView();
     ASSERT_EQ(1U, controller.overlays().size()) << "the island's own controller took the marker";
     EXPECT_EQ(controller.zeppelinOverlay(), controller.overlays().front());
 
     IslandGameplayController::setZeppelinOnDavaveAdded(true);
     source->onWorldMapReset();
     EXPECT_FALSE(IslandGameplayController::zeppelinOnDavaveAdded());
-    ashvale->destroy();
+    qel->destroy();
 }
 
 TEST_F(IslandController, NothingReachesADisposedIsland) {
-    auto ashvale = islandEntity("ashvale");
-    auto& controller = of(ashvale);
+    auto qel = islandEntity("qel");
+    auto& controller = of(qel);
     controller.dispose();
     progress({islandtest::userQuest("t1", "first_quest")});
     r51core::managers::GlobalEventManager::instance().dispatchEvent(
