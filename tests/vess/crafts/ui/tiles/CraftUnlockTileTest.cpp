@@ -14,9 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/MouseEvent.h"
-#include "platform/display/Sprite.h"
 #include "platform/storage/FileStore.h"
-#include "platform/text/TextField.h"
 #include "r51core/assets/UnreachableCdn.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/text/CustomTextField.h"
@@ -27,6 +25,7 @@
 #include "vess/crafts/ui/components/CraftCollectButton.h"
 #include "vess/crafts/ui/components/CraftingTileEvent.h"
 #include "vess/crafts/ui/components/SpeedUpButton.h"
+#include "vess/crafts/ui/tiles/HandMadeTileArt.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/ui/popups/UnlockPopupQueue.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
@@ -39,61 +38,7 @@ namespace {
 using r51core::assets::WaitingForAssetsSprite;
 using vess::crafts::ui::tiles::CraftUnlockTile;
 
-std::shared_ptr<platform::Sprite> box(const char* name, double w = 20, double h = 20) {
-    auto s = std::make_shared<platform::Sprite>();
-    s->setName(name);
-    s->graphics()->beginFill(0x808080, 1);
-    s->graphics()->drawRect(0, 0, w, h);
-    s->graphics()->endFill();
-    return s;
-}
-
-std::shared_ptr<platform::TextField> field(const char* name, double w = 120) {
-    auto tf = std::make_shared<platform::TextField>();
-    tf->setName(name);
-    tf->setWidth(w);
-    tf->setHeight(20);
-    return tf;
-}
-
-// The crafting tile's authored names, nothing more.
-std::shared_ptr<platform::Sprite> tileArt() {
-    auto art = box("ActiveCraftTile", 166, 230);
-    for (const char* name : {"border_mc", "bg_mc", "locked_mc", "level_mc", "clock_mc", "discount_mc"}) {
-        art->addChild(box(name));
-    }
-    art->addChild(box("image_holder", 80, 80));
-    auto title = box("title_mc", 150, 26);
-    title->addChild(field("title_tf", 150));
-    art->addChild(title);
-    for (const char* name : {"buy_btn", "collect_btn", "finishNow_btn"}) {
-        auto button = box(name, 130, 30);
-        button->addChild(field("label_tf"));
-        if (std::string(name) == "finishNow_btn") {
-            button->addChild(field("value_tf", 30));
-        }
-        art->addChild(button);
-    }
-    auto bar = box("progress_mc", 130, 18);
-    bar->addChild(box("bar_mc", 130, 18));
-    bar->addChild(field("time_tf"));
-    art->addChild(bar);
-    return art;
-}
-
-// The tile given its art without the pipeline.
-class ArtUnlockTile : public CraftUnlockTile {
-public:
-    using CraftUnlockTile::CraftUnlockTile;
-
-protected:
-    void addAssetsRequired() override {}
-    std::shared_ptr<platform::Sprite> getSpriteAsset(const r51core::assets::AssetDescriptorPtr&,
-                                                     r51core::assets::IAssetsContentRequester*,
-                                                     bool) override {
-        return tileArt();
-    }
-};
+using ArtUnlockTile = HandMadeArtTile<CraftUnlockTile>;
 
 void click(const std::shared_ptr<platform::DisplayObject>& art) {
     art->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
