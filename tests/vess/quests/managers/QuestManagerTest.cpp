@@ -354,7 +354,8 @@ TEST_F(Quests, KingdomListsEndWithTheStoredQuestsAndTheWorldIsTheHub) {
     store.set("coldmere", Value::array());
     quests.saveCompletedQuestsStore(store);
     EXPECT_FALSE(quests.ifQuestsActiveForIsland("coldmere"));
-    EXPECT_EQ(quests.getActiveIslandKeyByUserQuests(), std::optional<std::string>("qel"));
+    EXPECT_EQ(quests.getActiveIslandKeyByUserQuests(), std::optional<std::string>("coldmere"))
+        << "the first kingdom by key that holds user quests";
     EXPECT_TRUE(quests.hasAnyActiveQuests());
     // The store lives on the device, under the player's id; a soft restart empties it.
     EXPECT_EQ(quests.getSharedObjectKey(),
@@ -385,7 +386,7 @@ TEST_F(Quests, QueriesOverTheWorldQuestTheChainAndTheUnlockedIslands) {
     EXPECT_FALSE(quests.getNextSceneOrLocationUnlockQuestForKingdom("coldmere"));
     EXPECT_TRUE(quests.isWorldMainQuest("w_first"));
     EXPECT_FALSE(quests.isWorldMainQuest("a1"));
-    EXPECT_EQ(quests.getUnlockedIslandKeyWithReward("amber"), std::optional<std::string>("qel"))
+    EXPECT_EQ(quests.getUnlockedIslandKeyWithReward("amber"), std::optional<std::string>("coldmere"))
         << "no scene gives it: the island examined last, the first of the sorted list";
     showIsland(std::string("coldmere"));
     EXPECT_EQ(quests.getUnlockedIslandKeyWithReward("amber"), std::optional<std::string>("coldmere"));

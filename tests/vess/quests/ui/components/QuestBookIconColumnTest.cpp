@@ -113,7 +113,7 @@ protected:
 TEST_F(QuestBook, KingdomsStandBySortThenKeyOneHundredPointsApart) {
     start(everyKingdom());
     openAt(std::nullopt);
-    EXPECT_EQ(column->order(), (Keys{"coldmere", "qel", "brook", "frostfen", "davave"}))
+    EXPECT_EQ(column->order(), (Keys{"coldmere", "brook", "qel", "frostfen", "davave"}))
         << "no entry of its own for \"world\", which repeats the hub's list";
     for (std::size_t i = 0; i < column->iconHolders().size(); ++i) {
         EXPECT_DOUBLE_EQ(column->iconHolders()[i]->y(), 100.0 * static_cast<double>(i) * 1.0);

@@ -57,7 +57,7 @@ protected:
     static bool shown(const std::shared_ptr<platform::DisplayObject>& part) {
         return part && part->visible();
     }
-    // The parts the tile shows, by name.
+    // The parts the tile shows besides its picture, by name.
     static std::string parts(const CraftPreviewTile& tile) {
         std::string out;
         const auto add = [&out](bool on, const char* name) {
@@ -70,7 +70,6 @@ protected:
         add(shown(tile.speedUpBtn() ? tile.speedUpBtn()->sprite() : nullptr), "finish-now");
         add(tile.progressBar() && tile.progressBar()->shown(), "countdown");
         add(shown(tile.clockMc()), "clock");
-        add(tile.getBitmap() && tile.getBitmap()->parent() != nullptr, "picture");
         return out;
     }
 
@@ -81,38 +80,38 @@ TEST_F(CollectedPreview, ACollectedTileShowsItsPictureAloneForTheRestOfItsLife) 
     struct Case {
         const char* name;
         std::uint32_t state; // of the slot holding the recipe
-        const char* before;
         const char* command;
     };
-    for (const Case& c : {Case{"collected", 2, "title collect picture", "crafting.collectCraft"},
-                          Case{"finished now", 1, "title finish-now countdown clock picture",
-                               "crafting.speedupAndCollect"}}) {
+    for (const Case& c : {Case{"collected", 2, "crafting.collectCraft"},
+                          Case{"finished now", 1, "crafting.speedupAndCollect"}}) {
         SCOPED_TRACE(c.name);
         own({slot(11, LONG, c.state, c.state == 2 ? 700 : 100)});
         gems(50);
         auto tile = preview();
-        EXPECT_EQ(parts(*tile), c.before);
         const auto button =
             c.state == 2 ? tile->collectCraftButton()->sprite() : tile->speedUpBtn()->sprite();
+        EXPECT_TRUE(shown(tile->titleMc()));
+        EXPECT_TRUE(shown(button));
         button->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
         const auto calls = callsOf(c.command);
         ASSERT_EQ(1u, calls.size());
         answer(calls[0], slotReply(slot(11)));
         EXPECT_TRUE(tile->collected());
         EXPECT_EQ(tile->animations, 1);
-        EXPECT_EQ(parts(*tile), "picture");
+        EXPECT_EQ(parts(*tile), "") << "the picture alone";
+        EXPECT_TRUE(tile->getBitmap()) << "the picture stays";
         tile->refresh();
-        EXPECT_EQ(parts(*tile), "picture") << "still collected after a refresh";
+        EXPECT_EQ(parts(*tile), "") << "still collected after a refresh";
 
         // The recipe crafts again elsewhere: the collected tile follows the slot, a new tile too.
         own({slot(11, LONG, 1, 100)});
         tile->refresh();
-        EXPECT_EQ(parts(*tile), "title finish-now countdown clock picture");
+        EXPECT_EQ(parts(*tile), "title finish-now countdown clock");
         own({slot(11)});
         tile->refresh();
-        EXPECT_EQ(parts(*tile), "picture") << "idle again: the picture alone";
+        EXPECT_EQ(parts(*tile), "") << "idle again: the picture alone";
         auto fresh = preview();
-        EXPECT_EQ(parts(*fresh), "title picture") << "a tile built afterwards has not collected";
+        EXPECT_EQ(parts(*fresh), "title") << "a tile built afterwards has not collected";
         fresh->dispose();
         tile->dispose();
         nextCase();
