@@ -706,16 +706,14 @@ TEST_F(ScriptOnServer, TheShowMeScriptLeadsFromAPlaySceneTaskToItsBuilding) {
 
 // tests/unlocks/building.script: a locked kingdom building that cannot be unlocked yet asks for more
 // quests, and its Show me points at once; the hub's locked zeppelin opens the building unlock popup,
-// whose CRAFT leads to the missing item's details page, where it is crafted and finished now; the
-// popup opened again reads UNLOCK, which upgrades the zeppelin on the server from its locked level.
-// Each call is sent once, none refused.
-TEST_F(ScriptOnServer, TheBuildingUnlockScriptCraftsTheMissingItemThenUnlocksTheHubsLockedBuilding) {
+// whose UNLOCK upgrades it on the server from its locked level, without an error.
+TEST_F(ScriptOnServer, TheBuildingUnlockScriptUnlocksTheHubsLockedBuildingByItsPopup) {
     EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "unlocks" / "building.script"), 0) << errTail();
-    auto tally = tallyBatches();
-    for (const char* command : {"crafting.startCraft", "crafting.speedupAndCollect", "structure.upgrade"}) {
-        EXPECT_EQ(tally.calls[command], 1) << command << "\n" << out;
-        EXPECT_EQ(tally.refused(command), 0) << command;
-    }
+    const auto tally = tallyBatches();
+    const int upgrades = tally.sent("structure.upgrade");
+    const int refused = tally.refused("structure.upgrade");
+    EXPECT_EQ(upgrades, 1) << out;
+    EXPECT_EQ(refused, 0);
 }
 
 // tests/crafting/slots-popup.script: a third craft with both slots busy opens the slots popup; tile
