@@ -616,6 +616,7 @@ void ContentGenerator::buildWorld() {
     addKingdomArcsContent();
     addKingdomPageContent();
     addTradingContent();
+    addInventoryContent();
 
     // Rules, A/B tests and the small tables.
     int ruleId = 1;
