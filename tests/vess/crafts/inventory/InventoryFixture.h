@@ -12,6 +12,7 @@
 
 #include "backend/VO/InventoryVO.h"
 #include "backend/VO/MaterialTypeVO.h"
+#include "backend/VO/TextLookup.h"
 #include "backend/VO/TradingRecipeVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/VessDataManager.h"
@@ -86,6 +87,10 @@ protected:
             "%TITLE%</BUY_MATERIAL>"
             "</crafting><generic><BUY_ENERGY>Buy energy</BUY_ENERGY></generic>"
             "<material><vial_title>Vial</vial_title><pebble_title>Pebble</pebble_title></material></texts>");
+        previousTexts_ =
+            backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
+                return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
+            });
         startGateway();
         seedMaterials();
         auto recipe = [](const char* key, const char* in, const char* out) {
@@ -107,6 +112,7 @@ protected:
         queue().killAll();
         vess::managers::TradingPostManager::instance().reset();
         vess::managers::UserInventoryManager::instance().reset();
+        backend::VO::TextLookup::setProvider(previousTexts_);
         PopupArtFixture::TearDown();
     }
 
@@ -240,6 +246,7 @@ protected:
         return field ? field->text() : "(none)";
     }
 
+    backend::VO::TextLookup::Provider previousTexts_;
     std::shared_ptr<platform::net::FakeRemotingTransport> remote =
         std::make_shared<platform::net::FakeRemotingTransport>();
 };

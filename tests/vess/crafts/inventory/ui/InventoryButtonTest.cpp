@@ -107,16 +107,17 @@ TEST_F(InventoryButtonTest, ACollectedCraftFliesIntoTheButtonWhichBouncesAndADis
     views.showCollectCraftAnimation(thumb, "", "", false);
     const auto copy = views.flyingCopy();
     ASSERT_TRUE(copy);
+    platform::DisplayObjectContainer* layerOfCopy = copy->parent();
+    ASSERT_TRUE(layerOfCopy);
     turn(vess::crafts::ui::CraftViewManager::POP_TIME);
     turn(vess::crafts::ui::CraftViewManager::SHRINK_TIME);
     EXPECT_FALSE(inventory->isBouncing());
     pump(600);
     EXPECT_TRUE(inventory->isBouncing()) << "half a second into the flight";
     turn(vess::crafts::ui::CraftViewManager::FLY_TIME);
-    const auto target = inventory->localToGlobal(platform::Point(20, 50));
-    const auto landed = copy->localToGlobal(platform::Point(0, 0));
-    EXPECT_NEAR(landed.x, target.x, 0.5);
-    EXPECT_NEAR(landed.y, target.y, 0.5);
+    const auto target = layerOfCopy->globalToLocal(inventory->localToGlobal(platform::Point(20, 50)));
+    EXPECT_NEAR(copy->x(), target.x, 0.5);
+    EXPECT_NEAR(copy->y(), target.y, 0.5);
     EXPECT_EQ(views.flyingCopy(), nullptr);
 
     views.showCollectCraftAnimation(thumb, "", "", false);

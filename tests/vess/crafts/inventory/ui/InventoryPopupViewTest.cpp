@@ -44,10 +44,14 @@ protected:
         auto page = [this] { return std::dynamic_pointer_cast<InventoryPopupView>(holder_->subView()); };
         EXPECT_TRUE(pumpUntil([&] {
             validate();
-            return page() && page()->isAllReady() && !page()->activeTab().empty() && tilesReady(*page());
+            return page() && page()->isAllReady() && !page()->activeTab().empty();
         })) << "the page was never built";
+        // The tab row reports the first selection a frame later; the tiles follow.
         pump(100);
-        validate();
+        EXPECT_TRUE(pumpUntil([&] {
+            validate();
+            return tilesReady(*page());
+        }));
         return page();
     }
     static bool tilesReady(const InventoryPopupView& page) {

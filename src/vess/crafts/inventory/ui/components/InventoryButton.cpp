@@ -50,6 +50,8 @@ void InventoryButton::onClicked(platform::Event&) {
     if (isDisposed()) {
         return;
     }
+    // The inventory page brings its own header, which takes this button away during the tap.
+    auto self = shared_from_this();
     audio::AudioManager::instance().Play(SOUND);
     showNewPopup();
 }

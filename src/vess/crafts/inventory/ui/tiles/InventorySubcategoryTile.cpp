@@ -16,6 +16,11 @@ InventorySubcategoryTile::InventorySubcategoryTile(ConstructionKey key, std::opt
     : UITile(key), heading_(std::move(heading)), sheet_(std::move(sheet)) {
     setMouseChildren(true);
     mouseChildrenBubble = true;
+    setData(
+        platform::amf::Value::array({platform::amf::Value(heading_.value_or("")), platform::amf::Value()}));
+}
+
+void InventorySubcategoryTile::createUI() {
     if (heading_) {
         title_ = WaitingForAssetsSprite::create<vess::ui::CategoryTitle>(heading_);
         addChild(title_);
@@ -23,11 +28,6 @@ InventorySubcategoryTile::InventorySubcategoryTile(ConstructionKey key, std::opt
     if (sheet_) {
         addChild(sheet_);
     }
-    setData(
-        platform::amf::Value::array({platform::amf::Value(heading_.value_or("")), platform::amf::Value()}));
-}
-
-void InventorySubcategoryTile::createUI() {
     UITile::createUI();
     invalidate();
 }

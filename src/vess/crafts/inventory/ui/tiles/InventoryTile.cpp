@@ -117,7 +117,7 @@ void InventoryTile::refreshUI() {
 void InventoryTile::onIconLoaded(const std::shared_ptr<platform::Bitmap>&) {}
 
 void InventoryTile::refresh() {
-    if (!uiCreated() || !material_ || !hasRecords_ || isDisposed()) {
+    if (!uiCreated() || !art_ || !material_ || !hasRecords_ || isDisposed()) {
         return;
     }
     const std::int64_t count = updateAmount();
