@@ -66,8 +66,10 @@ protected:
             });
         // The generated world's packs and a few of its other items.
         const std::vector<Held> held = {
-            {"fuel_flask", "other", "energy", 10, 1, 10, 3}, {"fuel_vial", "other", "energy", 9, 1, 5, 1},
-            {"sea_glass", "other", "", 3, 0, 99, 5},         {"tide_pearl", "other", "", 4, 0, 99, 2},
+            {"fuel_flask", "other", "energy", 10, 1, 10, 3},
+            {"fuel_vial", "other", "energy", 9, 1, 5, 1},
+            {"sea_glass", "other", "", 3, 0, 99, 5},
+            {"tide_pearl", "other", "", 4, 0, 99, 2},
         };
         Rows materials;
         Rows types;
@@ -149,7 +151,8 @@ TEST_F(InventoryScreenshotTest, TheInventoryListsThePacksFirstWithTheirCountsAnd
     platform::render::DisplayRenderer display(*renderer_);
     display.renderFrame(*root, 0xFFFFFF);
     auto shot = renderer_->readFrame();
-    const auto golden = std::filesystem::path(VESS_TESTS_DIR) / "vess/crafts/inventory/ui/golden/inventory.png";
+    const auto golden =
+        std::filesystem::path(VESS_TESTS_DIR) / "vess/crafts/inventory/ui/golden/inventory.png";
     EXPECT_TRUE(testsupport::matchesPicture(shot, golden, 8, shot.width * shot.height / 100));
     holder->dispose();
 }

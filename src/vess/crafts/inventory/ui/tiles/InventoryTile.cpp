@@ -73,7 +73,9 @@ void InventoryTile::createUI() {
     art_->setMouseEnabled(false);
     addChild(art_);
     tileWidth_ = art_->width() / scaleFactor;
-    tileHeight_ = art_->height() / scaleFactor;
+    // A consumable's Use button hangs below the art: the sheet keeps its row that much taller.
+    tileHeight_ =
+        art_->height() / scaleFactor + (material_ && material_->is_consumable != 0 ? USE_BUTTON_ROOM : 0);
     // An item of another type, or one whose records are gone, shows its background only.
     if (material_ && hasRecords_) {
         refreshUI();

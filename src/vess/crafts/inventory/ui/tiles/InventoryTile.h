@@ -34,6 +34,8 @@ public:
     static constexpr const char* MATERIAL = "material";
     static constexpr double TITLE_WIDTH = 60;
     static constexpr std::int32_t TITLE_FONT_SIZE = 15;
+    // The room below the art that a Use button takes, in points.
+    static constexpr double USE_BUTTON_ROOM = 40;
 
     explicit InventoryTile(ConstructionKey key);
 
