@@ -3,7 +3,8 @@
 // trading post services, its trade calls on a scripted gateway that holds every batch until the
 // test answers it. The items: two energy packs of "other" that energy recipes use ("vial", sorted
 // 9, the last one held; "flask", sorted 10, at its limit), a third without a recipe ("spare"), a
-// plain "other" item, an ink and an energy item filed under "ink", a hidden item and one held 0.
+// plain "other" item, an ink and an energy item filed under "ink", two hidden items (one a
+// consumable) and one held 0.
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/managers/ProcessManager.h"
 #include "support/net/FakeRemotingTransport.h"
+#include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/TradingPostManager.h"
@@ -51,6 +53,7 @@ inline const std::vector<Item>& items() {
         {"spare", "other", "energy", 11, 1, 0, 9, 2},   {"pebble", "other", "stones", 1, 0, 0, 99, 3},
         {"token", "other", "stones", 2, 0, 1, 99, 3},   {"nothing", "other", "empty", 1, 0, 0, 9, 0},
         {"blue_ink", "ink", "blue", 1, 0, 0, 20, 4},    {"ink_tonic", "ink", "energy", 1, 1, 0, 9, 2},
+        {"dye_pot", "ink", "blue", 2, 1, 1, 9, 1},
     };
     return list;
 }
@@ -86,7 +89,11 @@ protected:
             "<MAX_ITEM_ALERT_MESSAGE>No more %key%</MAX_ITEM_ALERT_MESSAGE><BUY_MATERIAL>Buy "
             "%TITLE%</BUY_MATERIAL>"
             "</crafting><generic><BUY_ENERGY>Buy energy</BUY_ENERGY></generic>"
-            "<material><vial_title>Vial</vial_title><pebble_title>Pebble</pebble_title></material></texts>");
+            "<material><vial_title>Vial</vial_title><pebble_title>Pebble</pebble_title><flask_title>Flask</"
+            "flask_title>"
+            "<spare_title>Spare</spare_title><ink_tonic_title>Ink tonic</ink_tonic_title><dye_pot_title>Dye "
+            "pot</dye_pot_title>"
+            "<blue_ink_title>Blue ink</blue_ink_title></material></texts>");
         previousTexts_ =
             backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
                 return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
@@ -133,6 +140,11 @@ protected:
 
     static void seedMaterials() {
         auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+        // The art tests start no game data: the registry is made here, its files never read.
+        if (!registry.staticData()) {
+            registry.setLoader(std::make_shared<gamedata2::SilentLoader>());
+            registry.initialize([] {});
+        }
         using Rows = vess::managers::VessXmlStaticDataManager::RecordList;
         auto materials = std::make_shared<Rows>();
         auto types = std::make_shared<Rows>();

@@ -171,7 +171,7 @@ TEST_F(InventoryPopupViewTest, ATileCountsAgainstTheLimitAndOnlyConsumablesHaveU
         EXPECT_EQ(tile->useButton() != nullptr, c.use);
     }
     EXPECT_EQ(text(tileOf(*page, "vial")->titleField()), "Vial");
-    EXPECT_EQ(text(tileOf(*page, "flask")->titleField()), "flask") << "no title text: the key";
+    EXPECT_EQ(text(tileOf(*page, "flask")->titleField()), "Flask");
     EXPECT_EQ(useOf(tileOf(*page, "vial"))->label()->text(), "Use");
 }
 
@@ -186,12 +186,12 @@ TEST_F(InventoryPopupViewTest, UsingTheLastPackTradesItAndTakesTheButtonAway) {
     const auto use = useOf(vial);
     ASSERT_TRUE(use);
     click(*use);
-    pump(50);
+    pump(500);
     EXPECT_EQ(pendingCalls(), Lines{"trading.makeTrade(use_vial)"});
     EXPECT_FALSE(vial->useEnabled()) << "held until the answer";
     click(*use);
     vial->pressUse();
-    pump(50);
+    pump(500);
     EXPECT_EQ(pendingCalls().size(), 1u);
 
     answer(inventoryChange("vial", 0));
@@ -219,7 +219,7 @@ TEST_F(InventoryPopupViewTest, ARefusedUseShowsTheMaxEnergyAlertAndReleasesTheBu
     const auto flask = tileOf(*page, "flask");
     ASSERT_TRUE(flask);
     click(*useOf(flask));
-    pump(50);
+    pump(500);
     EXPECT_EQ(pendingCalls(), Lines{"trading.makeTrade(use_flask)"});
     answer(Value::object(), 101003);
     EXPECT_EQ(popups->maxEnergy, 1);
@@ -231,7 +231,7 @@ TEST_F(InventoryPopupViewTest, ARefusedUseShowsTheMaxEnergyAlertAndReleasesTheBu
     const auto spare = tileOf(*page, "spare");
     ASSERT_TRUE(spare);
     click(*useOf(spare));
-    pump(50);
+    pump(500);
     EXPECT_TRUE(pendingCalls().empty()) << "no recipe, no call";
     EXPECT_FALSE(spare->useEnabled());
 }

@@ -21,12 +21,14 @@
 #include "vess/crafts/inventory/ui/tiles/InventorySubcategoryTile.h"
 #include "vess/crafts/inventory/ui/tiles/InventoryTile.h"
 #include "vess/crafts/inventory/ui/views/InventoryPopupView.h"
+#include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/TradingPostManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/ui/base/VTileSheet.h"
+#include "vess/ui/buttons/GenericLabelButton.h"
 #include "vess/ui/popups/PopupScreenshotFixture.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 
@@ -37,6 +39,10 @@ using platform::amf::Value;
 
 void table(const std::string& type, Rows rows) {
     auto& registry = vess::managers::VessXmlStaticDataManager::instance();
+    if (!registry.staticData()) {
+        registry.setLoader(std::make_shared<gamedata2::SilentLoader>());
+        registry.initialize([] {});
+    }
     (*registry.staticData())[type] = std::make_shared<Rows>(std::move(rows));
     registry.callListeners(type);
 }

@@ -48,7 +48,9 @@ TEST_F(ItemLimitPopupTest, TheAlertFollowsTheItemAndOnlyAnEnergyPackLeadsToTheEn
     };
     const std::vector<Case> cases = {
         {"vial", "No room", "No more Vial", "Buy energy", true, {"list_page_view Energy"}},
-        {"ink_tonic", "No room", "No more ink_tonic", "Buy ink_tonic", true, {}},
+        // An energy item buys energy in whatever category it is filed.
+        {"ink_tonic", "No room", "No more Ink tonic", "Buy energy", true, {"list_page_view Energy"}},
+        {"dye_pot", "No room", "No more Dye pot", "Buy Dye pot", true, {}},
         {"pebble", "No room", "No more Pebble", "Close", true, {}},
         {"no_such", "Unknown Item", "Could not find item: no_such", "Close", false, {}},
     };
