@@ -76,11 +76,19 @@ void InventoryTile::createUI() {
     // A consumable's Use button hangs below the art: the sheet keeps its row that much taller.
     tileHeight_ =
         art_->height() / scaleFactor + (material_ && material_->is_consumable != 0 ? USE_BUTTON_ROOM : 0);
+    // The tile's whole cell, Use button included, counts in its bounds: the list stacks the blocks
+    // by them.
+    graphics()->clear();
+    graphics()->beginFill(0xFFFFFF, 0);
+    graphics()->drawRect(0, 0, tileWidth(), tileHeight());
+    graphics()->endFill();
     // An item of another type, or one whose records are gone, shows its background only.
     if (material_ && hasRecords_) {
         refreshUI();
     }
     UITile::createUI();
+    // The sheet measured the tile before its art came: it lays its rows out again.
+    (void)dispatchResize();
 }
 
 void InventoryTile::refreshUI() {
