@@ -76,6 +76,7 @@
 #include "vess/crafts/managers/CraftCommand.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/crafts/managers/CraftSeams.h"
+#include "vess/crafts/inventory/ui/popups/ItemLimitPopup.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/crafts/managers/CraftSlotsSeam.h"
 #include "vess/crafts/ui/CraftViewManager.h"
@@ -286,6 +287,13 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IWorkshopHeader>(std::make_shared<vess::crafts::ui::CraftWorkshopHeader>());
          },
          [](VessSharedGame&) { seams().set<IWorkshopHeader>(nullptr); }},
+        // The refused craft's alert, which only the inventory's screens can draw.
+        {"CraftSlotManager: ItemLimitPopup",
+         [](VessSharedGame&) {
+             vess::crafts::managers::CraftSlotManager::instance().setItemLimitPopupOpener(
+                 &vess::crafts::inventory::ui::ItemLimitPopup::show);
+         },
+         [](VessSharedGame&) { vess::crafts::managers::CraftSlotManager::instance().setItemLimitPopupOpener(nullptr); }},
         {"IKingdomScenes: StructureSeams",
          [](VessSharedGame&) {
              seams().set<IKingdomScenes>(vm::structures::StructureSeams::kingdomScenes());

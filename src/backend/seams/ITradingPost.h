@@ -28,9 +28,6 @@ public:
     // the page's data.
     virtual void showTradingPostPopup(const std::string& viewType, const std::string& tradeType,
                                       const std::string& pageData) = 0;
-    // The inventory's item-limit popup for that item, as an independent popup: a craft of it would
-    // not fit.
-    virtual void showItemLimitPopup(const std::string& itemKey) = 0;
 };
 
 } // namespace backend::seams

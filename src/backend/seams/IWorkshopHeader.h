@@ -25,9 +25,6 @@ public:
     [[nodiscard]] virtual std::shared_ptr<platform::DisplayObject> makeInventoryButton() = 0;
     [[nodiscard]] virtual std::shared_ptr<platform::DisplayObject> makeSlotsSign() = 0;
     [[nodiscard]] virtual PageKind pageKind(const platform::DisplayObject& page) const = 0;
-    // The inventory button's bounce when a collected item lands on it. Until the inventory is
-    // built there is no such button, which is why this has its body here.
-    virtual void animateInventoryButton(platform::DisplayObject& button) { static_cast<void>(button); }
 };
 
 } // namespace backend::seams

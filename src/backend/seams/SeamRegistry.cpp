@@ -94,9 +94,6 @@ public:
         dropped("ITradingPost", "getTradeRecipeListByTradeType " + tradeType + " (static data's rows stand)");
         return std::nullopt;
     }
-    void showItemLimitPopup(const std::string& itemKey) override {
-        dropped("ITradingPost", "showItemLimitPopup " + itemKey);
-    }
 };
 
 // Hidden, locked and unplayable: offering a scene nobody decided on would open a scene the player

@@ -11,6 +11,7 @@
 #include "CraftSlotArt.h"
 #include "HubPageArt.h"
 #include "HudArt.h"
+#include "InventoryArt.h"
 #include "KingdomPageArt.h"
 #include "KingdomUnlockArt.h"
 #include "NavButtonArt.h"
@@ -193,6 +194,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = workshopHeaderArtSymbol(label);
             }
+            if (!designed) {
+                designed = inventoryArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -220,6 +224,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addAccountArtHelpers(out.spec);
         addKingdomPageArtHelpers(out.spec);
         addWorkshopHeaderArtHelpers(out.spec);
+        addInventoryArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

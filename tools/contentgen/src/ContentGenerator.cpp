@@ -622,6 +622,7 @@ void ContentGenerator::buildWorld() {
     addKingdomArcsContent();
     addKingdomPageContent();
     addTradingContent();
+    addInventoryContent();
 
     // Rules, A/B tests and the small tables.
     int ruleId = 1;

@@ -113,6 +113,11 @@ private:
     void addTradingContent();
     // The face-down cards' pictures.
     void writeKingdomPagePictures(const std::filesystem::path& out) const;
+    // The inventory's energy packs of "other" with the recipes that use them, its tabs', headings'
+    // and alerts' texts (InventoryContent.cpp).
+    void addInventoryContent();
+    // The energy packs' pictures.
+    void writeInventoryPictures(const std::filesystem::path& out) const;
     [[nodiscard]] static std::string hubBuildingRanges(const std::string& base);
     [[nodiscard]] static std::int64_t todayOfSystemClock();
     // A structure base and its five levels (0 to 4), each upgrade costing `silverStep` silver more

@@ -425,6 +425,7 @@ void ContentGenerator::write(const fs::path& out) {
         writeKingdomArcsArt(out, characters);
     }
     writeKingdomPagePictures(out);
+    writeInventoryPictures(out);
     writeOverlayArt(out);
     writeConversationArt(out);
     writeSceneTileArt(out);

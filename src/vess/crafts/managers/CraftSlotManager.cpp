@@ -13,7 +13,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/ITradingPost.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
@@ -574,7 +573,11 @@ bool CraftSlotManager::isCraftingAllowed(const std::string& craft_recipe_key, bo
             outputs.empty() || !outputs.front() ? std::string() : outputs.front()->itemKey;
         if (!first.empty() && !vess::managers::UserInventoryManager::instance().hasRoomForItem(first)) {
             if (showAlert) {
-                seams().get<backend::seams::ITradingPost>().showItemLimitPopup(first);
+                if (itemLimitPopup_) {
+                    itemLimitPopup_(first);
+                } else {
+                    platform::trace("CraftSlotManager: no item-limit popup to show for " + first);
+                }
             }
             return false;
         }

@@ -68,6 +68,10 @@ public:
     // player's craft at its old price).
     void reset();
     bool isInited = false;
+    // Shows the inventory's item-limit alert for an item, which only the screens above can draw;
+    // the game root hands it in, and a restart keeps it. Without one a refusal is only logged.
+    using ItemLimitPopupOpener = std::function<void(const std::string& itemKey)>;
+    void setItemLimitPopupOpener(ItemLimitPopupOpener opener) { itemLimitPopup_ = std::move(opener); }
 
     [[nodiscard]] SlotList getAvailableCraftSlotList() const;
     [[nodiscard]] SlotList getAllSlots() const { return getAvailableCraftSlotList(); }
@@ -158,6 +162,7 @@ public:
     ~CraftSlotManager();
 
 private:
+    ItemLimitPopupOpener itemLimitPopup_;
     CraftSlotManager();
 
     void onUserCraftingSlotsData(const platform::amf::Value& data);

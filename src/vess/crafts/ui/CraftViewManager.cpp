@@ -6,7 +6,6 @@
 
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Event.h"
@@ -23,6 +22,7 @@
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
 #include "vess/crafts/helpers/CraftKingdomRecipeHelper.h"
+#include "vess/crafts/inventory/ui/components/InventoryButton.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/crafts/ui/CraftPageRecord.h"
@@ -422,16 +422,16 @@ void CraftViewManager::fly(bool killPopup) {
     if (auto* parent = flyingCopy_->parent()) {
         auto shell = activePopup();
         const auto& header = shell && shell->view() ? shell->view()->header() : nullptr;
-        const auto& button = header ? header->rightButton() : nullptr;
+        const auto button = header ? std::dynamic_pointer_cast<inventory::ui::InventoryButton>(header->rightButton())
+                                   : nullptr;
         if (button && button->stage() != nullptr) {
             target = parent->globalToLocal(button->localToGlobal(platform::Point(20 * s, 50 * s)));
-            std::weak_ptr<platform::DisplayObject> weakButton = button;
+            std::weak_ptr<inventory::ui::InventoryButton> weakButton = button;
             bounceTask_ = platform::MainLoop::instance().callAfter(BOUNCE_DELAY_MS, [weakButton] {
                 auto& self = CraftViewManager::instance();
                 self.bounceTask_ = 0;
                 if (auto b = weakButton.lock()) {
-                    SeamRegistry::instance().get<backend::seams::IWorkshopHeader>().animateInventoryButton(
-                        *b);
+                    b->animate();
                 }
             });
         } else {

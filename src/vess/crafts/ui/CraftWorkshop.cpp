@@ -2,6 +2,8 @@
 
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/StructureBaseTypeVO.h"
+#include "vess/crafts/inventory/ui/components/InventoryButton.h"
+#include "vess/crafts/inventory/ui/views/InventoryPopupViewShared.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/crafts/ui/CraftBaseView.h"
 #include "vess/crafts/ui/CraftPageRecord.h"
@@ -75,6 +77,10 @@ std::shared_ptr<platform::DisplayObject> CraftWorkshopHeader::makeSuppliesButton
     return r51core::assets::WaitingForAssetsSprite::create<components::CraftSuppliesButton>();
 }
 
+std::shared_ptr<platform::DisplayObject> CraftWorkshopHeader::makeInventoryButton() {
+    return r51core::assets::WaitingForAssetsSprite::create<inventory::ui::InventoryButton>();
+}
+
 std::shared_ptr<platform::DisplayObject> CraftWorkshopHeader::makeSlotsSign() {
     return r51core::assets::WaitingForAssetsSprite::create<components::CraftSlotsSign>();
 }
@@ -82,6 +88,10 @@ std::shared_ptr<platform::DisplayObject> CraftWorkshopHeader::makeSlotsSign() {
 backend::seams::IWorkshopHeader::PageKind
 CraftWorkshopHeader::pageKind(const platform::DisplayObject& page) const {
     PageKind kind;
+    if (dynamic_cast<const inventory::ui::InventoryPopupViewShared*>(&page) != nullptr) {
+        kind.inventory = true;
+        return kind;
+    }
     const auto* view = dynamic_cast<const CraftBaseView*>(&page);
     if (view == nullptr) {
         return kind;

@@ -34,13 +34,13 @@ public:
                                     const std::optional<std::string>& islandKey) override;
 };
 
-// The workshop header's parts: the supplies button and the slots sign, new for each header; every
-// workshop page is a workshop page, the supplies request is the supplies page. The inventory button
-// comes with the inventory page, so until then the header shows none.
+// The workshop header's parts: the supplies button, the inventory button and the slots sign, new
+// for each header; every workshop page is a workshop page, the supplies request is the supplies
+// page, and the inventory page is the inventory.
 class CraftWorkshopHeader final : public backend::seams::IWorkshopHeader {
 public:
     [[nodiscard]] std::shared_ptr<platform::DisplayObject> makeSuppliesButton() override;
-    [[nodiscard]] std::shared_ptr<platform::DisplayObject> makeInventoryButton() override { return nullptr; }
+    [[nodiscard]] std::shared_ptr<platform::DisplayObject> makeInventoryButton() override;
     [[nodiscard]] std::shared_ptr<platform::DisplayObject> makeSlotsSign() override;
     [[nodiscard]] PageKind pageKind(const platform::DisplayObject& page) const override;
 };

@@ -17,7 +17,6 @@
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/seams/ILocalNotifications.h"
-#include "backend/seams/ITradingPost.h"
 #include "backend/seams/IWorkshop.h"
 #include "vess/UserState.h"
 #include "vess/crafts/managers/CraftManager.h"
@@ -58,13 +57,6 @@ public:
     void showCraftingPopup(const std::optional<std::string>&, const std::string&,
                            const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) override {}
     void showActiveCraftPopup() override { ++slotsPopups; }
-};
-
-class TradingPost final : public backend::seams::ITradingPost {
-public:
-    Lines limits;
-    void showTradingPostPopup(const std::string&, const std::string&, const std::string&) override {}
-    void showItemLimitPopup(const std::string& key) override { limits.push_back(key); }
 };
 
 template <class T>
@@ -109,7 +101,8 @@ protected:
     CraftSlotManager& slots = CraftSlotManager::instance();
     std::shared_ptr<Notifications> notifications = std::make_shared<Notifications>();
     std::shared_ptr<Workshop> workshop = std::make_shared<Workshop>();
-    std::shared_ptr<TradingPost> tradingPost = std::make_shared<TradingPost>();
+    // The item-limit alerts the game root's opener was asked for.
+    Lines limits;
     Lines callbacks;
 
     void SetUp() override {
@@ -117,7 +110,7 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::ILocalNotifications>(notifications);
         seams.set<backend::seams::IWorkshop>(workshop);
-        seams.set<backend::seams::ITradingPost>(tradingPost);
+        slots.setItemLimitPopupOpener([this](const std::string& key) { limits.push_back(key); });
         std::vector<std::shared_ptr<backend::VO::MaterialTypeVO>> materials;
         std::vector<std::shared_ptr<backend::VO::TransactionItemTypeVO>> items;
         for (const char* key : {"thread", "wax", "cloth", "ribbon", "charm", "cape", "map", "boulder"}) {
@@ -171,6 +164,7 @@ protected:
                 "craft_button_click"});
     }
     void TearDown() override {
+        slots.setItemLimitPopupOpener(nullptr);
         slots.reset();
         GameDataFixture::TearDown();
     }
@@ -432,7 +426,7 @@ TEST_F(CraftSlots, RefusedStartsSendNothing) {
         SCOPED_TRACE(c.name);
         popupQueue->shown.clear();
         workshop->slotsPopups = 0;
-        tradingPost->limits.clear();
+        limits.clear();
         callbacks.clear();
         startWith(c.slots, c.inventory);
         const bool went =
@@ -443,7 +437,7 @@ TEST_F(CraftSlots, RefusedStartsSendNothing) {
         EXPECT_EQ(sent().size(), 0U);
         EXPECT_EQ(popupQueue->shown, c.popups);
         EXPECT_EQ(workshop->slotsPopups, c.slotsPopups);
-        EXPECT_EQ(tradingPost->limits, c.limits);
+        EXPECT_EQ(limits, c.limits);
         EXPECT_EQ(callbacks, Lines{}) << "neither callback";
         slots.reset();
     }

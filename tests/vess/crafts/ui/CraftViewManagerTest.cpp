@@ -305,6 +305,22 @@ TEST_F(CraftViewManagerTest, TheHeaderKnowsTheWorkshopPages) {
     EXPECT_FALSE(kind.generalRecipes);
 }
 
+// The workshop's header parts but the inventory button, which the inventory's tests fly into.
+class NoInventoryButton final : public backend::seams::IWorkshopHeader {
+public:
+    std::shared_ptr<platform::DisplayObject> makeSuppliesButton() override {
+        return parts.makeSuppliesButton();
+    }
+    std::shared_ptr<platform::DisplayObject> makeInventoryButton() override { return nullptr; }
+    std::shared_ptr<platform::DisplayObject> makeSlotsSign() override { return parts.makeSlotsSign(); }
+    [[nodiscard]] PageKind pageKind(const platform::DisplayObject& page) const override {
+        return parts.pageKind(page);
+    }
+
+private:
+    vess::crafts::ui::CraftWorkshopHeader parts;
+};
+
 // The collect flight over the popups' overlay: a thumbnail on the stage, a stand-in slots popup, the
 // tweens turned by hand.
 class CollectFlightTest : public CraftViewManagerTest {
@@ -315,7 +331,7 @@ protected:
             popuptest::HostPopup::QUALIFIED_NAME, {});
         // A header without an inventory button: the copy flies to the corner.
         backend::seams::SeamRegistry::instance().set<backend::seams::IWorkshopHeader>(
-            std::make_shared<vess::crafts::ui::CraftWorkshopHeader>());
+            std::make_shared<NoInventoryButton>());
         vess::ui::LayerEnum::initialize(nullptr);
         layerManager.addLayer(vess::ui::LayerEnum::popupTooltipLayer());
         thumb->setX(100);

@@ -49,7 +49,6 @@ struct TradingPost : backend::seams::ITradingPost {
                               const std::string& pageData) override {
         opened.push_back(viewType + " " + tradeType + " " + pageData);
     }
-    void showItemLimitPopup(const std::string& key) override { opened.push_back("item limit " + key); }
     [[nodiscard]] std::optional<RecipeMap>
     getTradeRecipeListByTradeType(const std::string& type) const override {
         return type == "ENERGY" ? std::optional<RecipeMap>(recipes) : std::nullopt;

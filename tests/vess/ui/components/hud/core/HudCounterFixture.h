@@ -46,7 +46,6 @@ public:
                               const std::string& data) override {
         opened.push_back(view + " " + tradeType + " " + data);
     }
-    void showItemLimitPopup(const std::string& key) override { opened.push_back("item limit " + key); }
 };
 
 // A counter given its art directly instead of through the asset pipeline.
