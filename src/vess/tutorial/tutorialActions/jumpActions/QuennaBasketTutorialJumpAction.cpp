@@ -1,0 +1,32 @@
+#include "vess/tutorial/tutorialActions/jumpActions/QuennaBasketTutorialJumpAction.h"
+
+#include <string>
+
+#include "backend/seams/IWorkshop.h"
+#include "backend/seams/SeamRegistry.h"
+#include "vess/crafts/managers/CraftManager.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/tutorial/datatypes/TutorialXMLTagsEnum.h"
+
+namespace vess::tutorial::tutorialActions::jumpActions {
+
+namespace {
+// The workshop's tutorial variant of the recipe details page.
+constexpr const char* DETAILS_PAGE_VIEW_TUTORIAL = "details_page_view_tutorial";
+} // namespace
+
+void QuennaBasketTutorialJumpAction::setLabelToJump() {
+    // Running, or finished and not collected yet.
+    if (crafts::managers::CraftSlotManager::instance().getSlotsUsedCount() == 0) {
+        return;
+    }
+    const auto& crafts = crafts::managers::CraftManager::instance();
+    const std::string craftType = crafts.getCraftTypeByCraftRecipeKey(RECIPE_KEY);
+    const auto recipe = crafts.getCraftRecipeVOByTypeAndKey(craftType, RECIPE_KEY);
+    // The workshop sits above the tutorial: it is reached through the game's install table.
+    backend::seams::SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
+        std::string(DETAILS_PAGE_VIEW_TUTORIAL), craftType, recipe);
+    jumpToLabel = _stepsVO.data(std::string(datatypes::TutorialXMLTagsEnum::STEP_LABEL));
+}
+
+} // namespace vess::tutorial::tutorialActions::jumpActions
