@@ -4,6 +4,7 @@
 
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/core/DebugOutput.h"
 #include "vess/crafts/managers/CraftManager.h"
 #include "vess/crafts/managers/CraftSlotManager.h"
 #include "vess/tutorial/datatypes/TutorialXMLTagsEnum.h"
@@ -26,7 +27,14 @@ void QuennaBasketTutorialJumpAction::setLabelToJump() {
     // The workshop sits above the tutorial: it is reached through the game's install table.
     backend::seams::SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
         std::string(DETAILS_PAGE_VIEW_TUTORIAL), craftType, recipe);
-    jumpToLabel = _stepsVO.data(std::string(datatypes::TutorialXMLTagsEnum::STEP_LABEL));
+    const std::string tag(datatypes::TutorialXMLTagsEnum::STEP_LABEL);
+    if (_stepsVO.action_data.count(tag) == 0) {
+        // A fault of the definition file, told as a label that is not found is; no jump.
+        platform::trace("QuennaBasketTutorialJumpAction: step " + std::to_string(_stepsVO.step_no) +
+                        " has no stepLabel; no jump");
+        return;
+    }
+    jumpToLabel = _stepsVO.data(tag);
 }
 
 } // namespace vess::tutorial::tutorialActions::jumpActions
