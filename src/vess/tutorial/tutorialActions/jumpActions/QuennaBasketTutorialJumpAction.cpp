@@ -21,9 +21,9 @@ void QuennaBasketTutorialJumpAction::setLabelToJump() {
     if (crafts::managers::CraftSlotManager::instance().getSlotsUsedCount() == 0) {
         return;
     }
-    const auto& crafts = crafts::managers::CraftManager::instance();
-    const std::string craftType = crafts.getCraftTypeByCraftRecipeKey(RECIPE_KEY);
-    const auto recipe = crafts.getCraftRecipeVOByTypeAndKey(craftType, RECIPE_KEY);
+    const auto& recipes = crafts::managers::CraftManager::instance();
+    const std::string craftType = recipes.getCraftTypeByCraftRecipeKey(RECIPE_KEY);
+    const auto recipe = recipes.getCraftRecipeVOByTypeAndKey(craftType, RECIPE_KEY);
     // The workshop sits above the tutorial: it is reached through the game's install table.
     backend::seams::SeamRegistry::instance().get<backend::seams::IWorkshop>().showCraftingPopup(
         std::string(DETAILS_PAGE_VIEW_TUTORIAL), craftType, recipe);
