@@ -17,7 +17,7 @@ struct Keyed {
     int type; // 1: the new-user flow's field
 };
 
-// Each key with a bit, in the order of the bits.
+// Each key with a bit, in the order of the bits; the hint arrow's (bit 28) has a step of its own, below.
 const std::vector<Keyed> MASKED = {
     {"revisit_lantern_tutorial", 0},
     {"nuf_part_1", 1},
