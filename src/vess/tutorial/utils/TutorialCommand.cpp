@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
 #include "r51core/debug/LogReporter.h"
 #include "r51core/debug/Logger.h"
 #include "r51core/ui/managers/ViewManager.h"
@@ -74,6 +75,10 @@ std::string step() {
 
 TutorialCommand::InputProbe& TutorialCommand::inputProbe() {
     static InputProbe probe;
+    // The probe reaches into the game that handed it in; each start hands it in again, so no run
+    // after the game is gone asks a game that is no more.
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::tutorial::utils::TutorialCommand", [] { probe = nullptr; });
     return probe;
 }
 
