@@ -25,7 +25,10 @@
 #include "vess/entities/entityTypes/islands/IslandRenderer.h"
 #include "vess/entities/entityTypes/structures/StructureRenderer.h"
 #include "vess/events/KingdomEvent.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/quests/events/QuestEvent.h"
+#include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/utils/TutorialCommand.h"
 #include "vess/ui/popups/GamePopupFront.h"
 #include "vess/ui/tiles/PlaySceneTileShared.h"
 
@@ -154,6 +157,10 @@ ScriptMode::ScriptMode(vess::VessSharedGame& game)
             std::printf("quest dialogues ended: %zu\n", ++dialoguesEnded_);
             std::fflush(stdout);
         });
+    // A tutorial started during the run (a chained one included): its state closes the output.
+    tutorialStarted_ = vess::tutorial::TutorialManager::instance().addEventListener(
+        std::string(vess::events::TutorialEvent::TUTORIAL_START_EVENT),
+        [this](platform::Event&) { tutorialPlayed_ = true; });
 }
 
 ScriptMode::~ScriptMode() {
@@ -164,7 +171,7 @@ platform::desktop::ScriptRun::Hooks ScriptMode::hooks() {
     platform::desktop::ScriptRun::Hooks h;
     h.ready = [this] { return ready(); };
     h.text = [this](const platform::desktop::ScriptStep& step) { return console(step.text); };
-    h.done = [] { return done(); };
+    h.done = [this] { return finished(); };
     h.stop = [this] { return stop(); };
     h.keys = [](const platform::DisplayObject& o) { return recordKeys(o); };
     h.gpuKeys = [](const platform::gpu::DisplayObject& o) { return recordKeys(o); };
@@ -210,6 +217,23 @@ bool ScriptMode::done() {
     const auto& flow = HogManager::instance();
     const auto& view = r51core::ui::ViewManager::instance().currentViewType();
     return !flow.isSceneActive() && !flow.isSceneEnding() && !(view && *view == HogManager::HOG_VIEW);
+}
+
+bool ScriptMode::finished() const {
+    // A tutorial still running, or a save of one the server has not answered, is part of the run.
+    const auto& tutorials = vess::tutorial::TutorialManager::instance();
+    if (tutorials.isTutorialPlaying() || tutorials.pendingSaves() > 0) {
+        return false;
+    }
+    if (!done()) {
+        return false;
+    }
+    if (tutorialPlayed_) {
+        const std::string status = vess::tutorial::utils::TutorialCommand::status();
+        std::printf("%s\n", status.c_str());
+        std::fflush(stdout);
+    }
+    return true;
 }
 
 int ScriptMode::stop() const {

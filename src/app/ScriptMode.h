@@ -23,7 +23,9 @@ class ConsoleAnswers;
 // "scene NAME finished: total N", and each redeem the server reports "quests redeemed: N" (the keys
 // gathered for the quest flow), each Show me that moved the view "show me complete" and each task
 // skipped from its row "quest skipped: KEY";
-// after the last line the run goes on until no scene runs and the scene view has been left. A
+// after the last line the run goes on until no scene runs, the scene view has been left, no
+// tutorial plays and no tutorial save waits for its reply; when a tutorial played, the run's last
+// line is the `tutorial status` answer. A
 // blocking popup ends the run with BLOCKING_POPUP, as it ends --exit-after-startup.
 class ScriptMode {
 public:
@@ -48,6 +50,9 @@ private:
     [[nodiscard]] bool ready() const;
     [[nodiscard]] std::optional<std::string> console(const std::string& line);
     [[nodiscard]] static bool done();
+    // `done`, once no tutorial plays and no save of one waits for its reply; prints the tutorial
+    // status last when a tutorial played in the run.
+    [[nodiscard]] bool finished() const;
     [[nodiscard]] int stop() const;
 
     vess::VessSharedGame& game_;
@@ -61,6 +66,8 @@ private:
     std::size_t kingdomsUnlocked_ = 0;
     platform::ScopedListener dialogueEnded_;
     std::size_t dialoguesEnded_ = 0;
+    platform::ScopedListener tutorialStarted_;
+    bool tutorialPlayed_ = false;
 };
 
 } // namespace vessapp

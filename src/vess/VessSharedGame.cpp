@@ -32,6 +32,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/IntConversion.h"
 #include "platform/core/ProcessReset.h"
+#include "platform/display/Multitouch.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Sprite.h"
@@ -156,6 +157,7 @@
 #include "vess/screens/map/WorldMap.h"
 #include "vess/syncedgame/AccountPopups.h"
 #include "vess/t4/ui/popup/T4QuestDescriptionPopup.h"
+#include "vess/tutorial/utils/TutorialCommand.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -1047,6 +1049,17 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vess::crafts::managers::CraftCommand::registerCommand(); }},
         {"CraftSlotsCommands::registerSubcommands",
          [](VessSharedGame&) { vess::crafts::ui::popups::CraftSlotsCommands::registerSubcommands(); }},
+        // The tutorial's status names what holds the player's taps back, which the root owns.
+        {"TutorialCommand::registerCommand",
+         [](VessSharedGame& g) {
+             vess::tutorial::utils::TutorialCommand::registerCommand([&g] {
+                 vess::tutorial::utils::TutorialCommand::Input input;
+                 input.gpuStageTouchable = !g.gpuStage() || g.gpuStage()->touchable();
+                 input.gestureMode = platform::Multitouch::inputMode() == platform::Multitouch::GESTURE;
+                 input.blockerUp = vess::ui::VessUIManager::instance().enabledCount() > 0;
+                 return input;
+             });
+         }},
         {"stage scale mode noScale, quality high",
          [](VessSharedGame& g) {
              g.stage_.setScaleMode("noScale");

@@ -1082,3 +1082,18 @@ TEST_F(ScriptOnServer, TheConsolesVideoCommandPlaysAStoryVideoToItsEndAndReturns
     EXPECT_FALSE(testsupport::pixelNear(ended, 60, 290, videoBlue, 40)) << "the map is back";
     EXPECT_FALSE(testsupport::pixelNear(ended, 240, 40, videoBlue, 40));
 }
+
+// tests/tutorial/engine.script: the engine's own tutorial launched from the console after a craft
+// has taken a slot: two steps passed over for this screen, two jumped over for the craft, a save in
+// its middle and at its end, both confirmed before the run ends, and the status line last.
+TEST_F(ScriptOnServer, TheEngineScriptRunsJumpsAndSavesTheEnginesTutorial) {
+    const auto script = std::filesystem::path(VESS_TESTS_DIR) / "tutorial" / "engine.script";
+    EXPECT_EQ(run(script), 0) << errTail();
+    EXPECT_NE(out.find("tutorial launch test_engine: started and ended"), std::string::npos) << out;
+    EXPECT_EQ(lastLineOf(out), "tutorial: none playing; test_engine ended with 3 steps run, 4 skipped, 2 saves "
+                               "confirmed; new-user field 6; input on; view world_view")
+        << out;
+    const auto tally = tallyBatches();
+    EXPECT_EQ(tally.sent("user.markTutorial"), 2) << out;
+    EXPECT_EQ(tally.refused("user.markTutorial"), 0);
+}

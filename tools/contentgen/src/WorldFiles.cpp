@@ -31,6 +31,7 @@
 #include "T4Content.h"
 #include "TallyArt.h"
 #include "ToneWav.h"
+#include "TutorialContent.h"
 #include "VideoArt.h"
 #include "WidgetArt.h"
 #include "WorldLayout.h"
@@ -436,6 +437,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeBackdrops(out, seed_);
     writeBenchmarkBundles(out, seed_);
     writeFile(out / "catalog/assets/world/world_layout_v2.fla.xml", worldLayoutXml(allIslands));
+    writeFile(out / "catalog/xml/tutorial/tutorial_v2.xml", tutorialDefinitionsXml());
     // The zeppelin on the hub button: a fixed platform folder, not the one of the device.
     writeFile(out / "catalog/assets/symbols/zeppelin/iOS/1x/bitmap1.jxr",
               encodePng(drawPlaceholder("zeppelin", 48, 32)));

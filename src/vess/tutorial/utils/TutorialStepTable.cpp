@@ -9,6 +9,7 @@
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/datatypes/TutorialActionTypeEnum.h"
 #include "vess/tutorial/tutorialActions/MarkTutorialAction.h"
+#include "vess/tutorial/tutorialActions/jumpActions/JumpToStepActionFactory.h"
 
 namespace vess::tutorial::utils {
 
@@ -74,6 +75,11 @@ void installTutorialStepRows(TutorialStepTable& table) {
         }
     });
     row(T::MARK_TUTORIAL, makes<tutorialActions::MarkTutorialAction>);
+    row(T::CHECK_STATE_AND_JUMP_STEPS, [](const datatypes::StepsVO& step, std::int32_t) {
+        if (!tutorialActions::jumpActions::JumpToStepActionFactory::generateJumpAction(step)) {
+            TutorialStepTable::completeUnhandled(step, "no jump for the item \"" + step.data("item") + "\"");
+        }
+    });
 }
 
 } // namespace vess::tutorial::utils

@@ -1,0 +1,144 @@
+#include "vess/tutorial/utils/TutorialCommand.h"
+
+#include <utility>
+
+#include "platform/core/Error.h"
+#include "platform/core/ProcessReset.h"
+#include "r51core/debug/LogReporter.h"
+#include "r51core/debug/Logger.h"
+#include "r51core/ui/managers/ViewManager.h"
+#include "vess/events/TutorialEvent.h"
+#include "vess/tutorial/TutorialManager.h"
+#include "vess/viz/VIZManager.h"
+
+namespace vess::tutorial::utils {
+
+namespace {
+
+constexpr const char* USAGE = "usage: tutorial launch KEY | step | status";
+
+std::string playingText(const TutorialManager& manager) {
+    const auto* tutorial = manager.getCurrentTutorialVO();
+    const std::string key = tutorial ? tutorial->key : manager.getKey();
+    std::string text = key + " playing step " + std::to_string(manager.numberOfStepsCompleted()) + " of " +
+                       std::to_string(manager.countOfSteps());
+    if (tutorial) {
+        const auto step = tutorial->steps.find(manager.numberOfStepsCompleted());
+        if (step != tutorial->steps.end()) {
+            text += " (" + step->second.action_type.value_or(std::string()) + ")";
+        }
+    }
+    return text;
+}
+
+std::string runText(const TutorialRunRecord& run) {
+    return std::to_string(run.stepsRun) + " steps run, " + std::to_string(run.stepsSkipped) + " skipped, " +
+           std::to_string(run.savesConfirmed) + " saves confirmed";
+}
+
+std::string launch(const std::string& key) {
+    auto& manager = TutorialManager::instance();
+    const std::string head = "tutorial launch " + key + ": ";
+    if (manager.isTutorialPlaying()) {
+        return head + "not started, " + playingText(manager);
+    }
+    bool played = false;
+    try {
+        played = manager.isTutorialPlayed(key);
+    } catch (const platform::Error& e) {
+        return head + e.message();
+    }
+    if (manager.tryLaunchingTutorial(key)) {
+        return head + (manager.isTutorialPlaying() ? "started, " + playingText(manager)
+                                                   : "started and ended, " + runText(manager.lastRun()));
+    }
+    if (played) {
+        return head + "not started, already played";
+    }
+    const std::string fault = manager.definitionsError();
+    return head + "not started, not in the definitions" + (fault.empty() ? "" : " (" + fault + ")");
+}
+
+std::string step() {
+    auto& manager = TutorialManager::instance();
+    if (!manager.isTutorialPlaying()) {
+        return "tutorial step: none playing";
+    }
+    const std::string was = playingText(manager);
+    // A plain end completes whatever step is current, as a step action without a number does.
+    manager.dispatchEvent(events::TutorialEvent(std::string(events::TutorialEvent::STEP_COMPLETED)));
+    return "tutorial step: " + was + " ended; " +
+           (manager.isTutorialPlaying() ? "now " + playingText(manager) : "none playing");
+}
+
+} // namespace
+
+TutorialCommand::InputProbe& TutorialCommand::inputProbe() {
+    static InputProbe probe;
+    // The probe reaches into the game that handed it in; each start hands it in again, so no run
+    // after the game is gone asks a game that is no more.
+    [[maybe_unused]] static const bool tracked =
+        platform::ProcessReset::track("vess::tutorial::utils::TutorialCommand", [] { probe = nullptr; });
+    return probe;
+}
+
+std::string TutorialCommand::inputText(const Input& input) {
+    std::string off;
+    auto add = [&off](const char* what) { off += (off.empty() ? "" : ", ") + std::string(what); };
+    if (!input.gpuStageTouchable) {
+        add("GPU stage touches off");
+    }
+    if (!input.gestureMode) {
+        add("gesture mode off");
+    }
+    if (input.blockerUp) {
+        add("input blocker up");
+    }
+    return off.empty() ? "input on" : "input off: " + off;
+}
+
+std::string TutorialCommand::status() {
+    const auto& manager = TutorialManager::instance();
+    std::string line = "tutorial: ";
+    if (manager.isTutorialPlaying()) {
+        line += playingText(manager) + "; " + runText(manager.lastRun());
+    } else if (manager.lastRun().key.empty()) {
+        line += "none playing; none run";
+    } else {
+        line += "none playing; " + manager.lastRun().key + " ended with " + runText(manager.lastRun());
+    }
+    line += "; new-user field " + std::to_string(manager.newUserField());
+    const auto& probe = inputProbe();
+    line += "; " + inputText(probe ? probe() : Input{});
+    const auto& view = r51core::ui::ViewManager::instance().currentViewType();
+    line += "; view " + (view ? *view : std::string("none"));
+    return line;
+}
+
+std::string TutorialCommand::run(const std::vector<std::string>& words) {
+    if (words.empty()) {
+        return USAGE;
+    }
+    if (words[0] == "launch" && words.size() == 2) {
+        return launch(words[1]);
+    }
+    if (words[0] == "step" && words.size() == 1) {
+        return step();
+    }
+    if (words[0] == "status" && words.size() == 1) {
+        return status();
+    }
+    return USAGE;
+}
+
+void TutorialCommand::registerCommand(InputProbe input) {
+    inputProbe() = std::move(input);
+    viz::VIZManager::instance().registerGameCommand(
+        NAME, "launch KEY | step | status - Starts a tutorial, ends its current step, or tells its state.", 2,
+        [](const std::vector<std::string>& words) { return run(words); },
+        [](const std::string& line) {
+            r51core::debug::Logger::print(r51core::debug::LogReporter::ofClass<TutorialCommand>(), line);
+        });
+}
+
+} // namespace vess::tutorial::utils

@@ -1,0 +1,166 @@
+// The generated world's tutorial definitions, handed to the manager as the catalogue serves them:
+// they parse whole (readiness is announced), every key with a bit is there to start and end at once
+// and be saved in its own field, and the engine's and the chain's tutorials run as the scripts
+// expect.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TutorialContent.h"
+#include "backend/VO/CraftingSlotVO.h"
+#include "backend/seams/IWorkshop.h"
+#include "backend/seams/SeamRegistry.h"
+#include "vess/crafts/managers/CraftSlotManager.h"
+#include "vess/tutorial/TutorialManagerFixture.h"
+#include "vess/tutorial/datatypes/TutorialEnum.h"
+
+namespace {
+
+using tutorialtest::TutorialManagerFixture;
+using vess::tutorial::datatypes::TutorialEnum;
+
+class CountingWorkshop final : public backend::seams::IWorkshop {
+public:
+    [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
+    getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
+        return nullptr;
+    }
+    void showCraftingPopup(const std::optional<std::string>& viewType, const std::string&,
+                           const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&) override {
+        views.push_back(viewType.value_or(""));
+    }
+    std::vector<std::string> views;
+};
+
+class GeneratedTutorialDefinitionsTest : public TutorialManagerFixture {
+protected:
+    void SetUp() override {
+        TutorialManagerFixture::SetUp();
+        backend::seams::SeamRegistry::instance().set<backend::seams::IWorkshop>(workshop);
+    }
+    void TearDown() override {
+        backend::seams::SeamRegistry::instance().set<backend::seams::IWorkshop>(nullptr);
+        TutorialManagerFixture::TearDown();
+    }
+    // A start-up on the generated file as it stands, for a player who has played nothing.
+    void startUpOnTheGeneratedFile() {
+        serveDefinitions(contentgen::tutorialDefinitionsXml());
+        manager().setTutorialStatus("", "");
+        manager().initialize();
+        pump(200);
+    }
+    static void keepASlotGoing() {
+        auto slot = std::make_shared<backend::VO::CraftingSlotVO>();
+        slot->slot_id = 1;
+        slot->crafting_recipe_type_key = "craft_long";
+        slot->crafting_state = backend::VO::CraftingSlotVO::STATE_CRAFTING;
+        vess::crafts::managers::CraftSlotManager::instance().setCraftSlotVOByKey(slot);
+    }
+
+    std::shared_ptr<CountingWorkshop> workshop = std::make_shared<CountingWorkshop>();
+};
+
+TEST_F(GeneratedTutorialDefinitionsTest, EveryKeyWithABitStartsEndsAndIsSavedInItsField) {
+    startUpOnTheGeneratedFile();
+    ASSERT_EQ(manager().definitionsError(), "");
+    ASSERT_EQ(heard, (std::vector<std::string>{"tutorial_manager_ready:"}));
+    const char* keys[] = {"revisit_lantern_tutorial",
+                          "nuf_part_1",
+                          "nuf_part_2",
+                          "qel_kingdom_quest_2",
+                          "qel_kingdom_quest_3",
+                          "black_ink_tutorial_key",
+                          "upgrade_btn_highlight",
+                          "social_meter_tutorial1",
+                          "revisit_first_quest_object",
+                          "lsd_scene_tutorial",
+                          "character_tutorial",
+                          "std_scene_tutorial",
+                          "social_meter",
+                          "upgrade_building_tutorial",
+                          "crafting_slot_tutorial",
+                          "davave_island_achievements",
+                          "davave_island_movie_theater",
+                          "davave_island_crafting",
+                          "davave_house",
+                          "paper_house_tutorial",
+                          "complex_crafting_tutorial",
+                          "play_button_tutorial",
+                          "davave_island_tutorial",
+                          "ostrel_cart_craft",
+                          "davave_island_newspaper",
+                          "lsd_scene_end_tutorial",
+                          "rate_this_app",
+                          "fb_connect"};
+    std::uint32_t bits = 0;
+    for (const char* key : keys) {
+        SCOPED_TRACE(key);
+        saves.clear();
+        ASSERT_TRUE(manager().tryLaunchingTutorial(key));
+        EXPECT_FALSE(manager().isTutorialPlaying()) << "no steps yet: it ends within the launch";
+        ASSERT_EQ(saves.size(), 1U);
+        const bool newUserFlow = std::string(key).rfind("nuf_part_", 0) == 0;
+        EXPECT_EQ(saves[0].type(), newUserFlow ? 1 : 0);
+        EXPECT_EQ(saves[0].mask(), TutorialEnum::getTutorialMask(key));
+        EXPECT_NE(saves[0].mask(), 0);
+        bits |= static_cast<std::uint32_t>(saves[0].mask());
+    }
+    // The 28 keys above and "activate_hint_arrow" hold the 29 bits, each once.
+    EXPECT_EQ(bits | static_cast<std::uint32_t>(TutorialEnum::getTutorialMask("activate_hint_arrow")),
+              0xFFFFFFFFu & ~((1u << 9) | (1u << 13) | (1u << 14)));
+}
+
+TEST_F(GeneratedTutorialDefinitionsTest, TheFirstKingdomsHighlightHasNoBitAndTheChainEndsOnAMissingKey) {
+    startUpOnTheGeneratedFile();
+    ASSERT_TRUE(manager().tryLaunchingTutorial("highlight_qel_key"));
+    ASSERT_EQ(saves.size(), 1U);
+    EXPECT_EQ(saves[0].mask(), 0);
+    EXPECT_TRUE(manager().isTutorialPlayed("highlight_qel_key"));
+
+    heard.clear();
+    ASSERT_TRUE(manager().tryLaunchingTutorial("test_chain"));
+    EXPECT_FALSE(manager().isTutorialPlaying());
+    EXPECT_EQ(manager().getCurrentTutorialVO(), nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"tutorial_start:test_chain"}));
+    EXPECT_TRUE(traced("tutorial doesn't exist---test_chain_gone"));
+    EXPECT_EQ(saves.size(), 2U);
+}
+
+TEST_F(GeneratedTutorialDefinitionsTest, TheEngineTutorialJumpsOnlyWhileACraftIsGoing) {
+    struct Case {
+        bool craftGoing;
+        int run, skipped;
+        std::size_t pagesOpened;
+    };
+    // A big screen: the small and the web steps are passed over either way.
+    const Case cases[] = {{false, 5, 2, 0}, {true, 3, 4, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.craftGoing ? "a craft going" : "every slot idle");
+        vess::crafts::managers::CraftSlotManager::instance().reset();
+        if (c.craftGoing) {
+            keepASlotGoing();
+        }
+        workshop->views.clear();
+        saves.clear();
+        startUpOnTheGeneratedFile();
+        ASSERT_TRUE(manager().tryLaunchingTutorial("test_engine"));
+        EXPECT_FALSE(manager().isTutorialPlaying());
+        ASSERT_EQ(saves.size(), 2U) << "the mark step's save and the end's";
+        confirm(0);
+        confirm(1);
+        const auto& run = manager().lastRun();
+        EXPECT_EQ(run.stepsRun, c.run);
+        EXPECT_EQ(run.stepsSkipped, c.skipped);
+        EXPECT_EQ(run.savesConfirmed, 2);
+        EXPECT_EQ(workshop->views.size(), c.pagesOpened);
+        if (c.pagesOpened != 0) {
+            EXPECT_EQ(workshop->views[0], "details_page_view_tutorial");
+        }
+        manager().reset();
+    }
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// The tutorial definitions of the generated world. Every key with a progress bit is here, without
+// steps until its feature's flow is built: such a tutorial starts and ends at once when its feature
+// launches it, and is saved as played, so a new player meets each one once. Beside them: the first
+// kingdom's highlight (no bit), the hint-arrow tutorial whose first step carries the hint's
+// dialogue, and two tutorials that only the console launches, to check the engine itself. The keys
+// are fixed: the game and the scripts name them.
+#include "TutorialContent.h"
+
+#include <vector>
+
+namespace contentgen {
+
+namespace {
+
+struct Keyed {
+    const char* key;
+    int type; // 1: the new-user flow's field
+};
+
+// Each key with a bit, in the order of the bits; the hint arrow's (bit 28) has a step of its own, below.
+const std::vector<Keyed> MASKED = {
+    {"revisit_lantern_tutorial", 0},
+    {"nuf_part_1", 1},
+    {"nuf_part_2", 1},
+    {"qel_kingdom_quest_2", 0},
+    {"qel_kingdom_quest_3", 0},
+    {"black_ink_tutorial_key", 0},
+    {"upgrade_btn_highlight", 0},
+    {"social_meter_tutorial1", 0},
+    {"revisit_first_quest_object", 0},
+    {"lsd_scene_tutorial", 0},
+    {"character_tutorial", 0},
+    {"std_scene_tutorial", 0},
+    {"social_meter", 0},
+    {"upgrade_building_tutorial", 0},
+    {"crafting_slot_tutorial", 0},
+    {"davave_island_achievements", 0},
+    {"davave_island_movie_theater", 0},
+    {"davave_island_crafting", 0},
+    {"davave_house", 0},
+    {"paper_house_tutorial", 0},
+    {"complex_crafting_tutorial", 0},
+    {"play_button_tutorial", 0},
+    {"davave_island_tutorial", 0},
+    {"ostrel_cart_craft", 0},
+    {"davave_island_newspaper", 0},
+    {"lsd_scene_end_tutorial", 0},
+    {"rate_this_app", 0},
+    {"fb_connect", 0},
+};
+
+std::string step(const std::string& children, const std::string& label = {}) {
+    return "    <step" + (label.empty() ? std::string() : " label=\"" + label + "\"") + ">" + children +
+           "</step>\n";
+}
+
+std::string type(const std::string& t) {
+    return "<type>" + t + "</type>";
+}
+
+} // namespace
+
+std::string tutorialDefinitionsXml() {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tutorials>\n";
+    for (const auto& k : MASKED) {
+        xml += "  <tutorial key=\"" + std::string(k.key) + "\" saveState=\"1\" tutorialType=\"" +
+               std::to_string(k.type) + "\"/>\n";
+    }
+    // The world map's highlight of the first kingdom: no bit, played for the rest of the run once saved.
+    xml += "  <tutorial key=\"highlight_qel_key\" saveState=\"1\" tutorialType=\"0\"/>\n";
+    // The hint trigger shows step 0's dialogue outside the step runner and saves the tutorial at once.
+    xml += "  <tutorial key=\"activate_hint_arrow\" saveState=\"1\" tutorialType=\"0\">\n" +
+           step(type("show_conversation_popup") + "<Dialogue>tutorial_hint_arrow</Dialogue>") +
+           "  </tutorial>\n";
+    // A chain to a key no tutorial has: the tutorial mode ends as if none were named.
+    xml += "  <tutorial key=\"test_chain\" saveState=\"1\" tutorialType=\"0\" "
+           "nextTutorial=\"test_chain_gone\">\n" +
+           step(type("show_popup")) + "  </tutorial>\n";
+    // The engine's check: a save in the middle and one at the end; a step for small screens and
+    // one for the web build, neither of which a desktop runs; the basket jump, which passes over the
+    // two steps after it while a craft is going; a last step of a type nothing starts yet.
+    xml += "  <tutorial key=\"test_engine\" saveState=\"1\" tutorialType=\"0\">\n" +
+           step(type("mark_tutorial")) + step(type("show_popup") + "<device>small</device>") +
+           step(type("show_popup") + "<device>web</device>") +
+           step(type("check_state_and_jump_steps") +
+                "<item>quenna_basket</item><stepLabel>after_basket</stepLabel>") +
+           step(type("show_popup")) + step(type("zoom")) + step(type("engine_check_end"), "after_basket") +
+           "  </tutorial>\n";
+    xml += "</tutorials>\n";
+    return xml;
+}
+
+} // namespace contentgen
