@@ -122,7 +122,12 @@ TEST_F(GameServerFriends, StatusesFollowTheHelpsAndTheHelpsListWhoTheyCouldNotHe
     const Value again =
         payloadOf(firstRet(l.batch(seq++, {{"socialHelp.helpCraft", {ids({N(5000), N(4242), N(5001)})}}})));
     EXPECT_EQ(notHelped(again), (std::vector<double>{5000, 4242}));
-    EXPECT_FALSE(again.get("friendCraftingSlotVO")) << "only for one friend helped";
+    ASSERT_TRUE(again.get("friendCraftingSlotVO")) << "one friend helped";
+    EXPECT_EQ(again.get("friendCraftingSlotVO")->str("user_id"), "5001");
+    const Value two =
+        payloadOf(firstRet(l.batch(seq++, {{"socialHelp.helpCraft", {ids({N(5002), N(5003)})}}})));
+    EXPECT_EQ(notHelped(two), std::vector<double>{});
+    EXPECT_FALSE(two.get("friendCraftingSlotVO")) << "only when one friend was helped";
     const Value meter =
         payloadOf(firstRet(l.batch(seq++, {{"socialHelp.helpMeter", {ids({N(5000), S("2"), N(4242)})}}})));
     EXPECT_EQ(notHelped(meter), std::vector<double>{4242});
