@@ -1,7 +1,7 @@
 // The friends' game details and help statuses over a recording server and fake networks in the
 // framework's social interfaces manager: the friends list and its maps, the friend count the
-// social building is given, picture look-ups, the facepiles' wait for the structures, and the
-// help statuses' reuse on the virtual clock with the four help calls.
+// social building is given, picture look-ups, and the help statuses' reuse on the virtual clock
+// with the four help calls.
 #include "vess/managers/FriendsData.h"
 
 #include <memory>
