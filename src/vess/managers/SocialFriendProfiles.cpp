@@ -40,7 +40,20 @@ std::optional<std::vector<std::int32_t>> SocialFriendProfiles::getAllFriends() c
 std::optional<backend::seams::IFriendProfiles::FriendDetail>
 SocialFriendProfiles::getFriendDetailUsingServerId(std::int32_t serverId) const {
     const auto* data = friendsData();
-    const auto record = data ? data->getFriendDetailUsingServerId(serverId) : nullptr;
+    if (!data) {
+        return std::nullopt;
+    }
+    auto record = data->getFriendDetailUsingServerId(serverId);
+    if (!record) {
+        // The default friend is in no id map, yet it is listed: its own record names its network,
+        // so that nobody sends its server id for a community friend.
+        for (const auto& listed : data->getAllFriends()) {
+            if (listed->serverId == serverId) {
+                record = listed;
+                break;
+            }
+        }
+    }
     if (!record) {
         return std::nullopt;
     }
