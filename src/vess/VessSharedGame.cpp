@@ -115,7 +115,7 @@
 #include "vess/managers/RateThisAppManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/SocialInterfacesLogins.h"
-#include "vess/managers/StandInFriendCount.h"
+#include "vess/managers/SocialFriendProfiles.h"
 #include "vess/managers/StaticDataABTestManager.h"
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/T4KingdomManager.h"
@@ -262,6 +262,11 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              vm::UserSocialNetworksManager::instance().setPopups({});
              vm::UserSocialNetworksManager::instance().setLogins(nullptr);
          }},
+        // The scene run, the scene-complete board and the hub's social building read the friends'
+        // details and profiles through the player's social networks.
+        {"IFriendProfiles: SocialFriendProfiles",
+         [](VessSharedGame&) { seams().set<IFriendProfiles>(std::make_shared<vm::SocialFriendProfiles>()); },
+         [](VessSharedGame&) { seams().set<IFriendProfiles>(nullptr); }},
         {"ITracker: PlayerStatsTracker",
          [](VessSharedGame&) { seams().set<ITracker>(std::make_shared<vm::PlayerStatsTracker>()); },
          [](VessSharedGame&) { seams().set<ITracker>(nullptr); }},
@@ -1021,7 +1026,6 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vm::DavaveIslandManager::instance().initialize(); }},
         // The social building's score from the helpers the hub record named, until the friends
         // data reports the friend count: after the hub manager has the start-up data's helpers.
-        {"StandInFriendCount::start", [](VessSharedGame&) { vm::StandInFriendCount::instance().start(); }},
         {"T3SceneManager::initialize", [](VessSharedGame&) { vm::T3SceneManager::instance().initialize(); }},
         {"KingdomRevisitsManager::initialize",
          [](VessSharedGame&) { vess::kingdomrevisits::KingdomRevisitsManager::instance().initialize(); }},

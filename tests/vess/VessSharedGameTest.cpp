@@ -767,7 +767,6 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "HogStaticDataManager::initialize",
                                         "HogManager::initialize",
                                         "DavaveIslandManager::initialize",
-                                        "StandInFriendCount::start",
                                         "T3SceneManager::initialize",
                                         "KingdomRevisitsManager::initialize",
                                         "SceneInfoCommand::registerCommand",

@@ -1,6 +1,7 @@
 #include "backend/seams/SeamRegistry.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/LevelTypeVO.h"
@@ -227,24 +228,26 @@ public:
     [[nodiscard]] std::string getSceneStatus(const std::string&) const override { return {}; }
 };
 
-// No friends data and no social network: the scene-complete board shows the player alone.
-class NullFriendProfiles final : public IFriendProfiles {
+// The friends' profiles are the player's social networks': the game root installs them before
+// anything reads them, so a read before that is a wiring fault, not "no friends".
+class NotInstalledFriendProfiles final : public IFriendProfiles {
 public:
-    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override {
-        return std::nullopt;
+    [[nodiscard]] std::optional<std::vector<std::int32_t>> getAllFriends() const override { fail(); }
+    [[nodiscard]] std::optional<FriendDetail> getFriendDetailUsingServerId(std::int32_t) const override {
+        fail();
     }
-    [[nodiscard]] std::optional<FriendDetail>
-    getFriendDetailUsingServerId(std::int32_t serverId) const override {
-        dropped("IFriendProfiles", "getFriendDetailUsingServerId " + std::to_string(serverId));
-        return std::nullopt;
-    }
-    [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t) const override { return false; }
-    [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t) const override { return std::nullopt; }
+    [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t) const override { fail(); }
+    [[nodiscard]] std::optional<SocialUserVO> getMe(std::uint32_t) const override { fail(); }
     [[nodiscard]] std::optional<SocialUserVO>
     getFriendSocialUserVOBySocialId(std::uint32_t, const std::string&) const override {
-        return std::nullopt;
+        fail();
     }
-    [[nodiscard]] std::vector<std::string> allFriendUserIds() const override { return {}; }
+    [[nodiscard]] std::vector<std::string> allFriendUserIds() const override { fail(); }
+
+private:
+    [[noreturn]] static void fail() {
+        throw std::logic_error("IFriendProfiles: the friends' profiles are read before the game installs them");
+    }
 };
 
 // No friends ladder: the map views show the world HUD alone.
@@ -525,8 +528,8 @@ SeamRegistry::SeamRegistry()
                 // The HUD menu's later subsystems.
                 std::make_shared<NullMessageCenter>(), // The scene tiles' and effects' later subsystems.
                 std::make_shared<NullT4Scenes>(), std::make_shared<NullRevisitSceneStatus>(),
-                // The scene-complete leaderboard's later subsystem.
-                std::make_shared<NullFriendProfiles>(),
+                // The friends' profiles: installed by the game root, nothing stands in.
+                std::make_shared<NotInstalledFriendProfiles>(),
                 // The UI shell's friends ladder.
                 std::make_shared<NullFriendsPanel>(),
                 // The conversations' and the kingdom-complete sequence's effects.

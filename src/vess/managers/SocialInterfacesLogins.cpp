@@ -75,6 +75,12 @@ void SocialInterfacesLogins::removeAndDispose(std::uint32_t bit) {
     network->dispose();
 }
 
+void SocialInterfacesLogins::updateFriendsData(std::uint32_t bit, const platform::amf::Value& details) {
+    if (const auto network = interfaces().getSocialInterface(bit)) {
+        network->updateFriendsData(details);
+    }
+}
+
 void SocialInterfacesLogins::listen(Handler handler) {
     listeners_.clear();
     if (!handler) {

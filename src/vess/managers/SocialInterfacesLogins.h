@@ -19,6 +19,7 @@ public:
     [[nodiscard]] std::optional<UserSocialNetworksManager::Me> getMe(std::uint32_t bit) const override;
     void removeAndDispose(std::uint32_t bit) override;
     void listen(Handler handler) override;
+    void updateFriendsData(std::uint32_t bit, const platform::amf::Value& details) override;
     [[nodiscard]] std::unique_ptr<platform::Event> makeEvent(const std::string& type,
                                                              std::uint32_t bit) const override;
     [[nodiscard]] platform::EventDispatcher& dispatcher() override;

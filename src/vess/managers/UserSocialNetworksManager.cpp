@@ -23,6 +23,8 @@
 #include "r51core/utils/SharedObjectUtils.h"
 #include "vess/UserState.h"
 #include "vess/events/UserStateEvent.h"
+#include "vess/managers/FriendStatusHelper.h"
+#include "vess/managers/FriendsData.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::managers {
@@ -128,6 +130,14 @@ void UserSocialNetworksManager::initialize() {
     known_.clear();
     otherAccount_.reset();
     ++run_;
+    friendStatusHelper_.reset();
+    // The friends' calls go where this manager's go, so a test's sender hears them too.
+    auto send = [](const std::string& command, r51core::backend::VO::ReplyCallback onSuccess,
+                   r51core::backend::VO::ReplyCallback onFailure, std::vector<Value> args) {
+        instance().send(command, std::move(onSuccess), std::move(onFailure), std::move(args));
+    };
+    friendsData_ = std::make_shared<FriendsData>(send);
+    friendStatusHelper_ = std::make_shared<FriendStatusHelper>(*friendsData_, send);
     if (logins_ && !listening_) {
         logins_->listen([this](const std::string& type, std::uint32_t bit, platform::Event& event) {
             onSocialEvent(type, bit, event);
@@ -164,6 +174,54 @@ void UserSocialNetworksManager::reset() {
     fbParams_ = Value();
     otherAccount_.reset();
     afterTimeOut_ = nullptr;
+    friendStatusHelper_.reset();
+    friendsData_.reset();
+}
+
+std::vector<std::string> UserSocialNetworksManager::allFriendUserIds() const {
+    std::vector<std::string> ids;
+    if (friendsData_) {
+        for (const auto& record : friendsData_->getAllFriends()) {
+            ids.push_back(std::to_string(record->userId));
+        }
+    }
+    return ids;
+}
+
+void UserSocialNetworksManager::updateFriendsData(const Value& neighbours, const Value& playerDetails) {
+    std::map<std::string, Value> detailsByUser;
+    if (playerDetails.isArray()) {
+        for (std::size_t i = 0; i < playerDetails.size(); ++i) {
+            const Value detail = playerDetails.at(i);
+            const std::string userId = textField(detail, "user_id");
+            if (!userId.empty()) {
+                detailsByUser[userId] = detail;
+            }
+        }
+    }
+    std::vector<FriendsData::Record> records;
+    std::map<std::string, std::vector<Value>> groups;
+    if (neighbours.isArray()) {
+        for (std::size_t i = 0; i < neighbours.size(); ++i) {
+            auto record = backend::VO::VessUserServerInfoForNeighborsVO::from(neighbours.at(i));
+            if (!record) {
+                continue;
+            }
+            auto& group = groups[backend::VO::textOf(record->snfType)];
+            if (auto it = detailsByUser.find(std::to_string(record->userId)); it != detailsByUser.end()) {
+                group.push_back(it->second);
+            }
+            records.push_back(std::move(record));
+        }
+    }
+    if (logins_) {
+        for (auto& [name, group] : groups) {
+            logins_->updateFriendsData(bitOfName(name), Value::array(std::move(group)));
+        }
+    }
+    if (friendsData_) {
+        friendsData_->addFriendDetails(records);
+    }
 }
 
 void UserSocialNetworksManager::cancelRetries() {
@@ -288,8 +346,9 @@ void UserSocialNetworksManager::onSocialEvent(const std::string& type, std::uint
         setUpAccount(bit);
     } else if (type == IS_READY) {
         dispatchEvent(event);
-        // The friends' details follow with the friends' data (not built yet).
-        log("friends set-up of network " + std::to_string(bit) + " waits for the friends' data");
+        if (friendsData_) {
+            friendsData_->setupFriendsFor(bit);
+        }
     } else if (type == SN_AUTHENTICATION_FAILED) {
         known_.erase(bit);
     } else if (type == SN_DISCONNECTED) {

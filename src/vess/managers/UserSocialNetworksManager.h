@@ -21,6 +21,9 @@ class UserVO;
 
 namespace vess::managers {
 
+class FriendsData;
+class FriendStatusHelper;
+
 // The player's social networks on this device: the id on each connected network, saved in the
 // store "socialnetworks" (not namespaced per user, rewritten whole on each save), connected at every
 // start, registered with the server on a first login, conflicts with another game account resolved,
@@ -68,6 +71,9 @@ public:
         // A social event of `type` with the network bit, for the global bus.
         [[nodiscard]] virtual std::unique_ptr<platform::Event> makeEvent(const std::string& type,
                                                                          std::uint32_t bit) const = 0;
+        // Player detail records (`user_id`, `play_id`) merged into the friends of the bit's network;
+        // nothing for a bit without one.
+        virtual void updateFriendsData(std::uint32_t /*bit*/, const platform::amf::Value& /*details*/) {}
         // Where "snauthenticationfailed" is dispatched (the social interfaces manager).
         [[nodiscard]] virtual platform::EventDispatcher& dispatcher() = 0;
     };
@@ -134,7 +140,18 @@ public:
     void changePlayId(const std::string& playId);
     [[nodiscard]] bool isSocialInterfaceAuthenticated(std::uint32_t bit) const;
     [[nodiscard]] platform::EventDispatcher& interfaces();
-    [[nodiscard]] std::vector<std::string> allFriendUserIds() const { return {}; }
+    // The user ids of the friends list (the default friend's among them); none before the first
+    // start.
+    [[nodiscard]] std::vector<std::string> allFriendUserIds() const;
+    // The friends' game details and help statuses: made anew by every `initialize`, dropped by
+    // `reset`; null outside a run.
+    [[nodiscard]] const std::shared_ptr<FriendsData>& friendsData() const { return friendsData_; }
+    [[nodiscard]] const std::shared_ptr<FriendStatusHelper>& friendStatusHelper() const {
+        return friendStatusHelper_;
+    }
+    // New friends from an accepted request: their player details go to their networks, their game
+    // details to the friends data.
+    void updateFriendsData(const platform::amf::Value& neighbours, const platform::amf::Value& playerDetails);
 
     // The saved map, by bit (what the store holds after the last save).
     [[nodiscard]] const std::map<std::uint32_t, std::string>& savedNetworks() const { return saved_; }
@@ -197,6 +214,10 @@ private:
     // Replies that arrive after a reset belong to a run that is gone.
     std::uint64_t run_ = 0;
     platform::EventDispatcher noLogins_;
+    // The status helper holds a reference to the friends data: it is made after it and dropped
+    // before it.
+    std::shared_ptr<FriendsData> friendsData_;
+    std::shared_ptr<FriendStatusHelper> friendStatusHelper_;
 };
 
 } // namespace vess::managers

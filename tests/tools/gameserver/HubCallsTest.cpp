@@ -170,9 +170,8 @@ TEST_F(GameServerHub, HelpCallsNameOneFriendAndResetsTakeNothing) {
     } refused[] = {
         {"no argument", {}},
         {"a bare id", {N(5001)}},
-        {"not a friend", {Value::array({N(4242)})}},
+        {"an empty list", {Value::array()}},
         {"not a number", {Value::array({S("50x")})}},
-        {"two friends", {Value::array({N(1), N(2)})}},
         {"an empty id", {Value::array({S("")})}},
     };
     for (const char* call : {"socialHelp.helpCraft", "socialHelp.helpMeter"}) {
@@ -263,8 +262,12 @@ TEST_F(GameServerHub, EachHelpIsOpenOnceAPeriodAndTheFriendsHelpTheirPlayerInRou
     auto details = [&](double friendId) {
         return payloadOf(firstRet(l.batch(seq++, {{"davaveIsland.getFriendDetails", {N(friendId)}}})));
     };
+    // 0 for a friend helped, 1 for one listed as not helped.
     auto help = [&](const char* call, double friendId) {
-        return errorCodeOf(firstRet(l.batch(seq++, {{call, {Value::array({N(friendId)})}}})));
+        const Value ret = firstRet(l.batch(seq++, {{call, {Value::array({N(friendId)})}}}));
+        EXPECT_EQ(errorCodeOf(ret), 0);
+        const Value* notHelped = payloadOf(ret).get("notHelpedList");
+        return notHelped && notHelped->isArray() ? static_cast<int>(notHelped->items().size()) : -1;
     };
     auto helpers = [&] {
         const Value p1 = payloadOf(firstRet(l.batch(seq++, {{"user.getP1Data", {}}})));
@@ -288,9 +291,10 @@ TEST_F(GameServerHub, EachHelpIsOpenOnceAPeriodAndTheFriendsHelpTheirPlayerInRou
     EXPECT_FALSE(details(5002).get("canAssistMeter")->asBool());
     EXPECT_FALSE(details(5002).get("canAssistCraft")->asBool());
     EXPECT_TRUE(details(5003).get("canAssistMeter")->asBool()) << "another friend is still open";
-    EXPECT_EQ(help("socialHelp.helpMeter", 5002), 400) << "once a period";
-    EXPECT_EQ(help("socialHelp.helpCraft", 5002), 400);
-    EXPECT_EQ(help("socialHelp.helpCraft", 5004), 400) << "a friend without a craft";
+    EXPECT_EQ(help("socialHelp.helpMeter", 5002), 1) << "once a period";
+    EXPECT_EQ(help("socialHelp.helpCraft", 5002), 1);
+    EXPECT_EQ(help("socialHelp.helpCraft", 5004), 1) << "a friend without a craft";
+    EXPECT_EQ(help("socialHelp.helpMeter", 4242), 1) << "not a friend";
     EXPECT_EQ(help("socialHelp.helpMeter", 2), 0) << "the default friend is a friend";
 
     // The helper resets empty the player's lists until the next round.

@@ -21,7 +21,6 @@
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/SocialMeterController.h"
-#include "vess/managers/StandInFriendCount.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 
@@ -408,46 +407,6 @@ TEST_F(HubManagers, TheStartingInkComesFromTheSyncOnlyOnceTheHubIsReady) {
     record.set("lastMeterPercentLevel", Value(0.0));
     sync.applyHubRecord(record);
     EXPECT_EQ(hub.socialMeterController()->initialInk(), 12) << "0 is not applied";
-}
-
-TEST_F(HubManagers, TheSocialBuildingCountsEveryFriendWhoHelpedAndTheDefaultFriend) {
-    hub.initialize();
-    auto& count = vess::managers::StandInFriendCount::instance();
-    std::vector<std::int32_t> announced;
-    const platform::ScopedListener heard = r51core::managers::GlobalEventManager::instance().addEventListener(
-        DavaveIslandManager::UPGRADE_EVENT,
-        [&](platform::Event&) { announced.push_back(hub.score("davave_social").value_or(-1)); });
-    auto helpers = [](Levels craft, Levels meter) {
-        auto list = [](const Levels& ids) {
-            std::vector<Value> out;
-            for (const auto& id : ids) {
-                out.emplace_back(id);
-            }
-            return Value::array(std::move(out));
-        };
-        Value help = Value::object();
-        help.set("craft", list(craft));
-        help.set("meter", list(meter));
-        Value record = Value::object();
-        record.set("social_help", help);
-        return record;
-    };
-    count.start();
-    EXPECT_EQ(announced, (std::vector<std::int32_t>{1})) << "no helper yet: the default friend alone";
-
-    sync.applyHubRecord(helpers({"7", "8"}, {"8", "9", ""}));
-    EXPECT_EQ(count.friendCount(), 4) << "7, 8 and 9 once each, and the default friend";
-    // The helper lists empty once their facepiles were tapped: the friends are still friends.
-    sync.applyHubRecord(helpers({}, {}));
-    sync.applyHubRecord(helpers({}, {"10"}));
-    EXPECT_EQ(announced, (std::vector<std::int32_t>{1, 4, 4, 5}));
-
-    // A soft restart counts again from what the hub manager holds now.
-    count.start();
-    EXPECT_EQ(hub.score("davave_social"), 2);
-    count.reset();
-    sync.applyHubRecord(helpers({"11", "12"}, {}));
-    EXPECT_EQ(hub.score("davave_social"), 2) << "stopped: the sync no longer reports";
 }
 
 } // namespace

@@ -56,6 +56,15 @@ public:
     }
     void removeAndDispose(std::uint32_t bit) override { removed.push_back(bit); }
     void listen(Handler h) override { handler = std::move(h); }
+    // "bit: user ids" of each merge of player details into a network's friends.
+    std::vector<std::string> merged;
+    void updateFriendsData(std::uint32_t bit, const Value& details) override {
+        std::string line = std::to_string(bit) + ":";
+        for (std::size_t i = 0; i < details.size(); ++i) {
+            line += " " + details.at(i).get("user_id").asString();
+        }
+        merged.push_back(line);
+    }
     std::unique_ptr<platform::Event> makeEvent(const std::string& type, std::uint32_t) const override {
         return std::make_unique<platform::Event>(type);
     }
@@ -312,6 +321,42 @@ TEST_F(UserSocialNetworksTest, ANetworkFirstLoggedInThisRunIsRegisteredOnceAndSa
     EXPECT_EQ(manager().getSyncedSNType(), 1U);
     EXPECT_EQ(syncChanges, (std::vector<bool>{false}));
     EXPECT_EQ(root->restarts, 0);
+}
+
+// The friends' data comes with every start: a network's "isready" asks for its friends' details,
+// and an accepted request's new friends go to their networks and to the friends data.
+TEST_F(UserSocialNetworksTest, EachStartHasNewFriendsDataThatReadyNetworksAndNewFriendsFill) {
+    auto& m = manager();
+    EXPECT_FALSE(m.friendsData()) << "none outside a run";
+    m.initialize();
+    ASSERT_TRUE(m.friendsData());
+    ASSERT_TRUE(m.friendStatusHelper());
+    EXPECT_EQ(m.allFriendUserIds(), std::vector<std::string>{"2"}) << "the default friend";
+    logins->fire(UserSocialNetworksManager::IS_READY, 8);
+    ASSERT_EQ(commands(), std::vector<std::string>{"friends.getFriendsDetails"});
+    EXPECT_EQ(sent[0].args.at(0).asString(), "mock");
+
+    auto neighbour = [](const char* type, double userId) {
+        return object({{"snfType", Value(type)},
+                       {"snfId", Value(std::to_string(static_cast<int>(userId)))},
+                       {"userId", Value(userId)},
+                       {"serverId", Value(userId)}});
+    };
+    auto detail = [](const char* userId) {
+        return object({{"user_id", Value(userId)}, {"play_id", Value("p")}});
+    };
+    m.updateFriendsData(Value::array({neighbour("mock", 31), neighbour("fb", 32), neighbour("mock", 33)}),
+                        Value::array({detail("31"), detail("32"), detail("99")}));
+    EXPECT_EQ(logins->merged, (std::vector<std::string>{"1: 32", "8: 31"}))
+        << "grouped by network; a detail of nobody's record is dropped, a record without one is kept";
+    EXPECT_EQ(m.allFriendUserIds(), (std::vector<std::string>{"2", "31", "32", "33"}));
+
+    const auto first = m.friendsData();
+    m.reset();
+    EXPECT_FALSE(m.friendsData()) << "dropped by the reset";
+    m.initialize();
+    EXPECT_NE(m.friendsData(), first);
+    EXPECT_EQ(m.allFriendUserIds(), std::vector<std::string>{"2"}) << "a new run starts anew";
 }
 
 TEST_F(UserSocialNetworksTest, TheSetUpWaitsForTheNetworksDataAndAResetCancelsTheWait) {

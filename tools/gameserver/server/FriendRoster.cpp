@@ -202,52 +202,65 @@ FriendRoster::FriendHub FriendRoster::friendDetails(std::int64_t player,
         throw FriendCallError{400, std::to_string(id) + " is not a friend of the player"};
     FriendHub hub;
     hub.structures = hubOf(*f, content);
-    // The longest running craft is the running slot started first.
-    const toolamf::Value record = hubRecordOf(*f, now);
+    hub.longestCraft = longestCraftOf(*f, now);
+    hub.canAssistMeter = canHelpMeter(player, id, now);
+    hub.canAssistCraft = !hub.longestCraft.isNull() && canHelpCraft(player, id, now);
+    return hub;
+}
+
+bool FriendRoster::canAssistCraft(std::int64_t player, const RosterFriend& f, std::int64_t now) const {
+    return (f.userId == DEFAULT_FRIEND || !f.craftRecipe.empty()) && canHelpCraft(player, f.userId, now);
+}
+
+toolamf::Value FriendRoster::longestCraftOf(const RosterFriend& f, std::int64_t now) const {
+    const toolamf::Value record = hubRecordOf(f, now);
     const toolamf::Value* slots = record.get("craftingSlotVOList");
+    toolamf::Value longest;
     double started = 0;
     if (slots && slots->isArray()) {
         for (const auto& slot : slots->items()) {
             const toolamf::Value* state = slot.get("crafting_state");
             const toolamf::Value* at = slot.get("crafting_start_time");
             if (state && state->isNumber() && state->asNumber() == 1 && at && at->isNumber() &&
-                (hub.longestCraft.isNull() || at->asNumber() < started)) {
-                hub.longestCraft = slot;
+                (longest.isNull() || at->asNumber() < started)) {
+                longest = slot;
                 started = at->asNumber();
             }
         }
     }
-    hub.canAssistMeter = canHelpMeter(player, id, now);
-    hub.canAssistCraft = !hub.longestCraft.isNull() && canHelpCraft(player, id, now);
-    return hub;
+    return longest;
 }
 
-const RosterFriend& FriendRoster::help(std::int64_t player, const std::string& cmd,
-                                       const std::vector<toolamf::Value>& args, std::int64_t now) {
-    if (args.size() != 1 || !args[0].isArray() || args[0].items().size() != 1)
-        throw FriendCallError{400, "bad arguments for " + cmd + ": a list of one friend user id"};
-    const toolamf::Value& value = args[0].items()[0];
-    std::int64_t id = 0;
-    if (value.isNumber() && std::isfinite(value.asNumber()) &&
-        value.asNumber() == std::trunc(value.asNumber())) {
-        id = static_cast<std::int64_t>(value.asNumber());
-    } else if (value.isString() && !value.asString().empty() &&
-               value.asString().find_first_not_of("0123456789") == std::string::npos &&
-               value.asString().size() < 16) {
-        id = std::stoll(value.asString());
-    } else {
-        throw FriendCallError{400, "bad friend user id for " + cmd};
+FriendRoster::HelpOutcome FriendRoster::help(std::int64_t player, const std::string& cmd,
+                                             const std::vector<toolamf::Value>& args, std::int64_t now) {
+    if (args.size() != 1 || !args[0].isArray() || args[0].items().empty())
+        throw FriendCallError{400, "bad arguments for " + cmd + ": a list of friend user ids"};
+    std::vector<std::int64_t> ids;
+    for (const toolamf::Value& value : args[0].items()) {
+        if (value.isNumber() && std::isfinite(value.asNumber()) &&
+            value.asNumber() == std::trunc(value.asNumber()) && std::fabs(value.asNumber()) < 1e15) {
+            ids.push_back(static_cast<std::int64_t>(value.asNumber()));
+        } else if (value.isString() && !value.asString().empty() &&
+                   value.asString().find_first_not_of("0123456789") == std::string::npos &&
+                   value.asString().size() < 16) {
+            ids.push_back(std::stoll(value.asString()));
+        } else {
+            throw FriendCallError{400, "bad friend user id for " + cmd};
+        }
     }
-    const RosterFriend* f = find(id);
-    if (!f)
-        throw FriendCallError{400, std::to_string(id) + " is not a friend of the player"};
     const bool meter = cmd == "socialHelp.helpMeter";
-    if (!(meter ? canHelpMeter(player, id, now) : canHelpCraft(player, id, now)))
-        throw FriendCallError{400, cmd + ": " + std::to_string(id) + " was helped already this period"};
-    if (!meter && f->craftRecipe.empty())
-        throw FriendCallError{400, cmd + ": " + std::to_string(id) + " has no running craft"};
-    (meter ? meterHelps_ : craftHelps_)[player][id] = now;
-    return *f;
+    HelpOutcome outcome;
+    for (const auto id : ids) {
+        const RosterFriend* f = find(id);
+        const bool open = f && (meter ? canHelpMeter(player, id, now) : canAssistCraft(player, *f, now));
+        if (!open) {
+            outcome.notHelped.push_back(id);
+            continue;
+        }
+        (meter ? meterHelps_ : craftHelps_)[player][id] = now;
+        outcome.helped.push_back(f);
+    }
+    return outcome;
 }
 
 } // namespace gameserver

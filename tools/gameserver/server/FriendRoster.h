@@ -98,11 +98,21 @@ public:
     };
     [[nodiscard]] FriendHub friendDetails(std::int64_t player, const std::vector<toolamf::Value>& args,
                                           const ContentIndex& content, std::int64_t now) const;
-    // "socialHelp.helpMeter" and "socialHelp.helpCraft" (a list of one friend user id): notes the
-    // help and gives the friend helped. Throws FriendCallError for anyone but a friend and for a
-    // help given already this period.
-    const RosterFriend& help(std::int64_t player, const std::string& cmd,
-                             const std::vector<toolamf::Value>& args, std::int64_t now);
+    // "socialHelp.helpMeter" and "socialHelp.helpCraft" (a list of friend user ids): helps every
+    // friend who may be helped now (once a period; a craft only while one runs, the default
+    // friend's always) and notes it; the other ids are not helped. Throws FriendCallError for a
+    // list that is empty or holds anything but user ids.
+    struct HelpOutcome {
+        std::vector<const RosterFriend*> helped;
+        std::vector<std::int64_t> notHelped;
+    };
+    HelpOutcome help(std::int64_t player, const std::string& cmd, const std::vector<toolamf::Value>& args,
+                     std::int64_t now);
+    // The player may speed this friend's craft now: the default friend's always once a period,
+    // another friend's while a craft runs.
+    [[nodiscard]] bool canAssistCraft(std::int64_t player, const RosterFriend& f, std::int64_t now) const;
+    // The friend's running craft that started first, as a CraftingSlotVO; null without one.
+    [[nodiscard]] toolamf::Value longestCraftOf(const RosterFriend& f, std::int64_t now) const;
     // The friend's hub record (the "davaveIsland" record the player's own hub has), built by the
     // same builder from the friend's stored state.
     [[nodiscard]] toolamf::Value hubRecordOf(const RosterFriend& f, std::int64_t now) const;

@@ -25,6 +25,7 @@
 #include "CraftingCalls.h"
 #include "DailyBonusCalls.h"
 #include "FriendRoster.h"
+#include "FriendsCalls.h"
 #include "HubRecord.h"
 #include "HubScores.h"
 #include "ItemNotation.h"
@@ -1124,30 +1125,38 @@ struct GameServer::Impl {
                 meterPaid[uid] = ink;
             }
         } else if (cmd == "socialHelp.helpCraft" || cmd == "socialHelp.helpMeter") {
-            const RosterFriend* helped = nullptr;
+            FriendRoster::HelpOutcome outcome;
             try {
-                helped = &friends.help(uid, cmd, a, nowWhole());
+                outcome = friends.help(uid, cmd, a, nowWhole());
             } catch (const FriendCallError& e) {
                 throw CallError{e.code, e.message};
             }
+            Value notHelped = Value::array();
+            for (const auto id : outcome.notHelped)
+                notHelped.push(N(static_cast<double>(id)));
+            payload.set("notHelpedList", notHelped);
             if (cmd == "socialHelp.helpCraft") {
-                // The help takes a minute off the friend's craft.
-                const Value record = friends.hubRecordOf(*helped, nowWhole() - 60);
-                const Value* slots = record.get("craftingSlotVOList");
-                payload.set("friendCraftingSlotVO", slots && slots->isArray() && !slots->items().empty()
-                                                        ? slots->items()[0]
-                                                        : Value());
+                // The help takes a minute off the friend's craft; one friend helped alone hears
+                // where that craft stands now.
+                if (outcome.helped.size() == 1)
+                    payload.set("friendCraftingSlotVO",
+                                friends.longestCraftOf(*outcome.helped.front(), nowWhole() - 60));
                 payload.set("userCraftList", craftingSlotList(uid));
                 return;
             }
-            // Filling a friend's meter gives the helper one ink of their own.
-            InventoryItem item = store.inventoryItem(uid, "material", "ink_social")
-                                     .value_or(InventoryItem{"material", "ink_social", 0, 0, "social_help"});
-            item.amount += 1;
-            item.unviewed_amount += 1;
-            store.setInventoryItem(uid, item);
-            addModified(ctx, item);
-            payload.set("userInventoryVOList", Value::array({inventoryVO(item)}));
+            // Filling a friend's meter gives the helper one ink of their own, each friend helped.
+            Value changed = Value::array();
+            if (!outcome.helped.empty()) {
+                InventoryItem item =
+                    store.inventoryItem(uid, "material", "ink_social")
+                        .value_or(InventoryItem{"material", "ink_social", 0, 0, "social_help"});
+                item.amount += static_cast<double>(outcome.helped.size());
+                item.unviewed_amount += static_cast<double>(outcome.helped.size());
+                store.setInventoryItem(uid, item);
+                addModified(ctx, item);
+                changed.push(inventoryVO(item));
+            }
+            payload.set("userInventoryVOList", changed);
         } else {
             throw CallError{ERR_NOT_IMPLEMENTED, "the local game server does not implement " + cmd + " yet"};
         }
@@ -2200,6 +2209,15 @@ struct GameServer::Impl {
                 payload.set(key, value);
         } else if (cmd == "davaveIsland.getFriendDetails") {
             friendDetails(ctx, payload, a);
+        } else if (cmd == "friends.getFriendsDetails" || cmd == "friends.fetchHelpStatus") {
+            try {
+                if (cmd == "friends.getFriendsDetails")
+                    payload.set("friends", friendsDetails(friends, a, nowWhole()));
+                else
+                    payload.set("friendStatusList", friendsHelpStatus(friends, uid, a, nowWhole()));
+            } catch (const FriendCallError& e) {
+                throw CallError{e.code, e.message};
+            }
         } else if (cmd.rfind("socialHelp.", 0) == 0) {
             socialHelp(ctx, payload, cmd, a);
         } else if (saveProfileSwitch(ctx, cmd, a)) {

@@ -212,9 +212,11 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
     matchesGolden("hub_island.png");
     vess::managers::DavaveIslandManager::instance().showAllOverlays();
 
-    // The badges with the faces of the friends who helped, as the friends' data will hand them
-    // (the generated friends' pictures on the catalogue): three over the social building, two over
-    // the theatre. The badges and faces stand over their buildings, on screen.
+    // The badges with the faces of the friends who helped: the friends' data gave the village its
+    // two craft helpers (community friends, the anonymous picture) when their details came; here
+    // the generated friends' pictures on the catalogue go over the social building (three, in
+    // place of its meter helpers) and the theatre (two). The badges and faces stand over their
+    // buildings, on screen.
     auto& hubManager = vess::managers::DavaveIslandManager::instance();
     const auto face = [](int i) { return "$CATALOG$/img/friends/friend_" + std::to_string(i) + ".png"; };
     hubManager.updateFacepileData({face(1), face(2), face(3)}, "davave_social");
@@ -243,7 +245,7 @@ TEST_F(MapsEndToEnd, TheStartEndsOnTheWorldMapAndTheConsoleOpensTheHubUnderTheCl
         }
         return faces;
     };
-    ASSERT_TRUE(stepUntil([&] { return piles() == 5; })) << "every face has its picture";
+    ASSERT_TRUE(stepUntil([&] { return piles() == 7; })) << "every face has its picture";
     // The HUD's quest icons have flown in.
     ASSERT_TRUE(stepUntil([] { return questColumnIdle(); }));
     stepFor(500);

@@ -21,7 +21,6 @@
 #include "vess/entities/WorldObjectEntity.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/IDavaveBuildingOverlay.h"
 #include "vess/managers/DavaveIslandManager.h"
-#include "vess/managers/StandInFriendCount.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/screens/WorldScreen.h"
@@ -86,12 +85,9 @@ void DavaveIslandGameplayController::upgradeStructure(int targetLevel, const std
     const std::uint32_t id = structureEntity->structureId();
     std::vector<Value> args = {Value(UserState::instance().curCityID), Value(static_cast<double>(id))};
     if (baseKey == DAVAVE_SOCIAL) {
-        // Until the friends data lists the friends, the building's score is the stand-in's count,
-        // so the ids it counted are the ones to name.
-        auto userIds = SeamRegistry::instance().get<backend::seams::IFriendProfiles>().allFriendUserIds();
-        if (userIds.empty()) {
-            userIds = managers::StandInFriendCount::instance().friendUserIds();
-        }
+        // The friends the building's score counted, so that the server counts the same ones.
+        const auto userIds =
+            SeamRegistry::instance().get<backend::seams::IFriendProfiles>().allFriendUserIds();
         std::vector<Value> friends;
         for (const auto& userId : userIds) {
             friends.emplace_back(userId);

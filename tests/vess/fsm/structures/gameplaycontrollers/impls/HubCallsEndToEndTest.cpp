@@ -13,7 +13,6 @@
 #include "support/net/LocalServerDataChain.h"
 #include "vess/fsm/structures/gameplaycontrollers/HubFixture.h"
 #include "vess/managers/UserInitialDataManager.h"
-#include "vess/managers/StandInFriendCount.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 
@@ -133,15 +132,12 @@ TEST_F(HubCallsEndToEnd, TheHelpsFillTheMeterThatPaysOutAndTheSpecialUpgradesRis
     ASSERT_TRUE(settle());
     EXPECT_EQ("davave_house_1", backend::VO::textOf(house->record->structure_type_key));
     EXPECT_EQ("davave_social_1", backend::VO::textOf(meter->record->structure_type_key));
-    // Until the friends data lists friends, the building names the ids its stand-in score counted:
-    // the first round's helpers and the default friend, whom the server counts as well.
-    social->friends = {};
-    vm::StandInFriendCount::instance().start();
-    ASSERT_EQ(3, vm::StandInFriendCount::instance().friendCount());
+    // The building names the friends its score counted: the server counts the same ones, the
+    // default friend among them.
+    social->friends = {"5000", "5001", "2"};
     meter->controller->upgradeStructure(2, "davave_social");
     ASSERT_TRUE(settle());
     EXPECT_EQ("davave_social_2", backend::VO::textOf(meter->record->structure_type_key));
-    vm::StandInFriendCount::instance().reset();
 }
 
 } // namespace
