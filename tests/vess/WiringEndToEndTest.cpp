@@ -63,12 +63,14 @@ using Installed =
     SeamList<IPopupFront, IGameRoot, ITracker, IConnectionTexts, IKingdomScenes, IPopupQueue, IUpgradeEffects,
              ITutorialProbe, ICraftingBuildings, IWorkshop, ICraftSlots, IWorkshopHeader, IT4Scenes,
              // The kingdom revisits and effects.
-             IKingdomRevisits, IRevisitSceneStatus, IKingdomArcs>;
+             IKingdomRevisits, IRevisitSceneStatus, IKingdomArcs,
+             // The story posts and newsfeed shares.
+             IVazPosts>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
 using NotBuilt =
     SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, ITutorialArrow, ILeaveAppGate,
-             IRvtAnalytics, IVazPosts, IMessageCenter, IFriendProfiles, IFriendsPanel,
+             IRvtAnalytics, IMessageCenter, IFriendProfiles, IFriendsPanel,
              // The social SDK's Google Plus side: the native start-up wires it.
              IVxkManager>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.
