@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 void ContentGenerator::writeVazViralPictures(const fs::path& out) const {
     auto picture = [&](const std::string& key) {
-        save(out / "vrl" / (key + ".png"), encodePng(drawPlaceholder("vrl_" + key, 90, 90)));
+        bundle::save(out / "vrl" / (key + ".png"), encodePng(drawPlaceholder("vrl_" + key, 90, 90)));
     };
     for (const auto& row : tables_.at("LevelTypeVO"))
         picture("level_" + std::to_string(static_cast<int>(row.num("level"))));
