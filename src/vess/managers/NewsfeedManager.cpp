@@ -29,7 +29,6 @@ void NewsfeedManager::reset() {
 }
 
 void NewsfeedManager::levelup(std::int32_t level) {
-    (void)firstName();
     backend::virals::ViralInterfaceController::instance().levelUp(
         static_cast<std::uint32_t>(level < 0 ? 0 : level), "", getImageUrl("level_" + std::to_string(level)));
 }

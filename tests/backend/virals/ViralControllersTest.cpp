@@ -190,6 +190,7 @@ TEST_F(Virals, WithoutTheViralsKeyTheStartGoesOnAndStoriesAreDropped) {
 
 TEST_F(Virals, ALevelUpReachesTheNetworksWithTheNameLeftForTheManagerToFill) {
     auto network = facebook();
+    network->setReady(true); // its data is in: it takes virals
     virals().levelUp(7, "", "http://h/vrl/level_7.png");
     ASSERT_EQ(network->sent.size(), 1u);
     // The store's message is "%playerName% (key)": the manager filled the empty name from the record.
@@ -253,7 +254,7 @@ TEST_F(Virals, TheServiceAddressFallsBackToTheDefaultEndpoint) {
     EXPECT_EQ(MobileSocialNetworksViralController().requestUrl(),
               MobileSocialNetworksViralController::defaultViralsUrl + "receiver.php?");
     const std::string def = MobileSocialNetworksViralController::defaultViralsUrl;
-    EXPECT_EQ(def.substr(def.size() - 11), "viralsapi/");
+    EXPECT_EQ(def.substr(def.size() - 10), "viralsapi/");
 }
 
 } // namespace
