@@ -1,5 +1,3 @@
-#include "backend/virals/ViralInterfaceController.h"
-
 #include <map>
 #include <memory>
 #include <string>
@@ -9,13 +7,14 @@
 
 #include "backend/virals/FacebookViralController.h"
 #include "backend/virals/MobileSocialNetworksViralController.h"
+#include "backend/virals/ViralInterfaceController.h"
 #include "platform/net/HttpClient.h"
 #include "r51core/Game.h"
 #include "r51core/backend/Communication/ExternalInterfaceController.h"
 #include "r51core/social/SocialTestDoubles.h"
+#include "server/ViralsReceiver.h"
 #include "support/VirtualTime.h"
 #include "support/net/FakeHttpTransport.h"
-#include "server/ViralsReceiver.h"
 
 namespace viraltest {
 namespace {
@@ -86,7 +85,8 @@ protected:
     static ViralInterfaceController& virals() { return ViralInterfaceController::instance(); }
 
     testsupport::VirtualTime time;
-    std::shared_ptr<platform::net::FakeHttpTransport> http = std::make_shared<platform::net::FakeHttpTransport>();
+    std::shared_ptr<platform::net::FakeHttpTransport> http =
+        std::make_shared<platform::net::FakeHttpTransport>();
 };
 
 TEST_F(Virals, TheLaunchNetworkChoosesTheController) {
@@ -94,15 +94,15 @@ TEST_F(Virals, TheLaunchNetworkChoosesTheController) {
         const char* network;
         const char* kind; // "device", "web" or "none"
     };
-    for (const Case& c : {Case{"facebook", "web"}, Case{"tovrin", "web"}, Case{"mock", "web"},
-                          Case{"iOS", "device"}, Case{"android", "device"}, Case{"googleplus", "none"},
-                          Case{"twitter", "none"}}) {
+    for (const Case& c :
+         {Case{"facebook", "web"}, Case{"tovrin", "web"}, Case{"mock", "web"}, Case{"iOS", "device"},
+          Case{"android", "device"}, Case{"googleplus", "none"}, Case{"twitter", "none"}}) {
         SCOPED_TRACE(c.network);
         launch(c.network, "en_us");
         auto* controller = virals().controller();
         const std::string kind = dynamic_cast<MobileSocialNetworksViralController*>(controller) ? "device"
-                                 : dynamic_cast<FacebookViralController*>(controller)         ? "web"
-                                                                                              : "none";
+                                 : dynamic_cast<FacebookViralController*>(controller)           ? "web"
+                                                                                                : "none";
         EXPECT_EQ(kind, c.kind);
     }
     // A network without a controller drops every call.
@@ -139,14 +139,11 @@ TEST_F(Virals, EachStoryNamesItsFieldsInOrderAndTheSceneUnlockSendsNoKingdom) {
     const auto bodies = posted();
     ASSERT_EQ(bodies.size(), 3u) << "one request per post: none cancels the one in flight";
     EXPECT_EQ(http->cancelledCount(), 0u);
-    const nlohmann::json unlock = {{"sceneName", "Garden"},
-                                   {"image", "http://h/vrl/garden.png"},
-                                   {"firstName", "Ada"},
-                                   {"params_list", "sceneName,image,firstName"},
-                                   {"event_type", "scene_unlock"},
-                                   {"user_id", "fb_me"},
-                                   {"tovrin_call", "true"},
-                                   {"tovrin_key", "<redacted>"}};
+    const nlohmann::json unlock = {
+        {"sceneName", "Garden"},        {"image", "http://h/vrl/garden.png"},
+        {"firstName", "Ada"},           {"params_list", "sceneName,image,firstName"},
+        {"event_type", "scene_unlock"}, {"user_id", "fb_me"},
+        {"tovrin_call", "true"},        {"tovrin_key", "<redacted>"}};
     EXPECT_EQ(bodies[0], unlock);
     EXPECT_EQ(bodies[1]["params_list"], "locationName,image,kingdomName,firstName");
     EXPECT_EQ(bodies[1]["locationName"], "Cottage");

@@ -15,7 +15,8 @@ TEST_F(GameServerVirals, TheDeviceNetworksConfigurationNamesTheServiceAndItsKey)
         const char* network;
         bool named;
     };
-    for (const Case& c : {Case{"iOS", true}, Case{"android", true}, Case{"mock", false}, Case{"facebook", false}}) {
+    for (const Case& c :
+         {Case{"iOS", true}, Case{"android", true}, Case{"mock", false}, Case{"facebook", false}}) {
         SCOPED_TRACE(c.network);
         gameserver::ServerOptions opt;
         opt.socialNetwork = c.network;
@@ -39,7 +40,8 @@ TEST_F(GameServerVirals, APostedFormIsRecordedDecodedWithItsKeyHidden) {
     auto res = c.Post("/virals/receiver.php", body, "application/x-www-form-urlencoded");
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200);
-    (void)c.Post("/virals/receiver.php", "event_type=play_scene&tovrin_key=wrong", "application/x-www-form-urlencoded");
+    (void)c.Post("/virals/receiver.php", "event_type=play_scene&tovrin_key=wrong",
+                 "application/x-www-form-urlencoded");
 
     std::vector<nlohmann::json> virals;
     for (const auto& r : server_->records()) {

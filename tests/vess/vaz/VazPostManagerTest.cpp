@@ -85,7 +85,8 @@ protected:
     }
 
     testsupport::VirtualTime time;
-    std::shared_ptr<platform::net::FakeHttpTransport> http = std::make_shared<platform::net::FakeHttpTransport>();
+    std::shared_ptr<platform::net::FakeHttpTransport> http =
+        std::make_shared<platform::net::FakeHttpTransport>();
     VazPostManager& posts = VazPostManager::instance();
 };
 
