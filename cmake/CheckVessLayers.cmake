@@ -29,7 +29,7 @@ set(layers
     audio
     viz
     util
-    "managers|UserState|quests|crafts/managers|crafts/util|crafts/helpers|crafts/datatypes|kingdomrevisits|tutorial"
+    "managers|UserState|quests|crafts/managers|crafts/util|crafts/helpers|crafts/datatypes|kingdomrevisits|tutorial|vaz"
     "ui|crafts/history|quests/ui|quests/helpers|crafts/ui/components/rewards|t4|kingdomrevisits/popup|syncedgame"
     crafts
     "worldengine|worldengine/collision/rtree"

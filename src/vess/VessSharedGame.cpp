@@ -24,8 +24,10 @@
 #include "backend/seams/ITracker.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
+#include "backend/seams/IVazPosts.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
+#include "backend/virals/ViralInterfaceController.h"
 #include "gantry/engine/Gantry.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/core/Error.h"
@@ -102,6 +104,7 @@
 #include "vess/managers/ConsoleCommandManager.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/DavaveIslandManager.h"
+#include "vess/managers/FriendsInfoCommand.h"
 #include "vess/managers/GamePausedPopupManager.h"
 #include "vess/managers/IdlePopupManager.h"
 #include "vess/managers/ItemTransactionManager.h"
@@ -127,6 +130,7 @@
 #include "vess/managers/UserSettingsManager.h"
 #include "vess/managers/UserSocialNetworksManager.h"
 #include "vess/managers/UserUnlocksManager.h"
+#include "vess/managers/VazViralManager.h"
 #include "vess/managers/VessAssetsDownloadManager.h"
 #include "vess/managers/VessPopupPriorityManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
@@ -191,6 +195,7 @@
 #include "vess/ui/tooltip/VessTooltipFunction.h"
 #include "vess/ui/transitions/CloudIslandTransitions.h"
 #include "vess/ui/transitions/TransitionManager.h"
+#include "vess/vaz/VazPostManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess {
@@ -665,6 +670,13 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IRevisitSceneStatus>(vess::kingdomrevisits::KingdomRevisitsSeams::sceneStatus());
          },
          [](VessSharedGame&) { seams().set<IRevisitSceneStatus>(nullptr); }},
+        // The manager lives for the process: the registry holds it without owning it.
+        {"IVazPosts: VazPostManager",
+         [](VessSharedGame&) {
+             seams().set<IVazPosts>(
+                 std::shared_ptr<IVazPosts>(std::shared_ptr<void>(), &vess::vaz::VazPostManager::instance()));
+         },
+         [](VessSharedGame&) { seams().set<IVazPosts>(nullptr); }},
         {"IKingdomArcs: KingdomArcs",
          [](VessSharedGame&) {
              seams().set<IKingdomArcs>(std::make_shared<vess::ui::stage3DEffects::KingdomArcs>());
@@ -988,6 +1000,13 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         // The device's managers, once the texts and the rules are in.
         {"RateThisAppManager::initialize",
          [](VessSharedGame&) { vm::RateThisAppManager::instance().initialize(); }},
+        {"VazViralManager::initialize", [](VessSharedGame&) { vm::VazViralManager::instance().initialize(); }},
+        // Before the networks connect: a login may be followed by a post at once.
+        {"ViralInterfaceController::initialize",
+         [](VessSharedGame&) {
+             backend::virals::ViralInterfaceController::instance().initialize(
+                 getFlashVars().get("socialNetwork").asString());
+         }},
         // The saved networks log in once the main managers are up (the message centre follows).
         {"UserSocialNetworksManager::connect",
          [](VessSharedGame&) {
@@ -1038,6 +1057,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) { vm::islands::VisitCommands::registerCommands(); }},
         {"NewspaperCommand::registerCommand",
          [](VessSharedGame&) { vm::NewspaperCommand::registerCommand(); }},
+        {"FriendsInfoCommand::registerCommand",
+         [](VessSharedGame&) { vm::FriendsInfoCommand::registerCommand(); }},
         {"UserSocialNetworksManager::registerCommands",
          [](VessSharedGame&) {
              vm::UserSocialNetworksManager::registerCommands();

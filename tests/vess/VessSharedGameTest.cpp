@@ -758,6 +758,9 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "NewspaperManager::initialize",
                                         "IdlePopupManager::intialize",
                                         "RateThisAppManager::initialize",
+                                        // The story templates, then the viral facade before the logins.
+                                        "VazViralManager::initialize",
+                                        "ViralInterfaceController::initialize",
                                         "UserSocialNetworksManager::connect"}));
     EXPECT_EQ(names(VessSharedGame::startupSteps()),
               (std::vector<std::string>{"Gantry::startup unless started",
@@ -773,6 +776,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "IslandCommands::registerCommands",
                                         "VisitCommands::registerCommands",
                                         "NewspaperCommand::registerCommand",
+                                        "FriendsInfoCommand::registerCommand",
                                         "UserSocialNetworksManager::registerCommands",
                                         "SceneCommands::registerCommands",
                                         "QuestCommands::registerCommands",

@@ -65,12 +65,14 @@ using Installed =
              // The kingdom revisits and effects.
              IKingdomRevisits, IRevisitSceneStatus, IKingdomArcs,
              // The friends' details and profiles.
-             IFriendProfiles>;
+             IFriendProfiles,
+             // The story posts and newsfeed shares.
+             IVazPosts>;
 // The subsystems not built yet: their seams hold the null object until the change that builds each
 // installs it.
 using NotBuilt =
     SeamList<IAdZones, ITradingPost, IAchievements, ILocalNotifications, ITutorialArrow, ILeaveAppGate,
-             IRvtAnalytics, IVazPosts, IMessageCenter, IFriendsPanel,
+             IRvtAnalytics, IMessageCenter, IFriendsPanel,
              // The social SDK's Google Plus side: the native start-up wires it.
              IVxkManager>;
 // Every slot of the registry is in exactly one list: a new seam must say which kind it is.

@@ -5,7 +5,9 @@
 
 namespace backend::seams {
 
-// The social feed's posts of the player's progress.
+// The story posts of the player's progress and the newsfeed shares, as the buildings, scenes,
+// crafts and popups name them: titles and the keys of their pictures. The game's implementation
+// answers every one; the posts with a body here are those a caller's test double may leave out.
 class IVazPosts {
 public:
     virtual ~IVazPosts() = default;
@@ -15,32 +17,31 @@ public:
                                       const std::string& islandTitle) = 0;
     virtual void vazSceneUnlocked(const std::string& title, const std::string& name,
                                   const std::string& islandTitle) = 0;
-    // The level-up story: the level reached and the key of its picture ("level_" and the level).
+    // The level-up share: the level reached and the key of its picture ("level_" and the level).
     virtual void levelup(std::int32_t level, const std::string& imageKey) = 0;
-    // A finished craft: the recipe's title and key. Until the feed takes them, nothing is posted.
+    // A collected craft: the recipe's title and key.
     virtual void vazCraftCompleted(const std::string& title, const std::string& key) {
         static_cast<void>(title);
         static_cast<void>(key);
     }
-    // A crafted character: the recipe's title, its key and its kingdom's key; as above.
+    // A crafted character: the recipe's title, its key and its kingdom's key.
     virtual void vazCharacterComplete(const std::string& title, const std::string& key,
                                       const std::string& kingdomKey) {
         static_cast<void>(title);
         static_cast<void>(key);
         static_cast<void>(kingdomKey);
     }
-    // The theatre scene's feed post: its localised title and the key of the feed picture. Until the
-    // social feed is built nothing is posted.
+    // The theatre scene's share: its localised title and the key of its picture.
     virtual void shareT3SceneOnNewsfeed(const std::string& title, const std::string& name) {
         static_cast<void>(title);
         static_cast<void>(name);
     }
-    // The kingdom-completed story: the kingdom's title and key; as above.
+    // A first completion of a kingdom: its title and key.
     virtual void vazKingdomCompleted(const std::string& title, const std::string& key) {
         static_cast<void>(title);
         static_cast<void>(key);
     }
-    // The scene-finished story. Until the social feed is built nothing is posted.
+    // The end of a scene's module: the first module's title and name.
     virtual void vazFinishScene(const std::string& title, const std::string& sceneName) {
         static_cast<void>(title);
         static_cast<void>(sceneName);

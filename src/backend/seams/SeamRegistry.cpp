@@ -451,6 +451,12 @@ public:
     void vazFinishScene(const std::string&, const std::string& sceneName) override {
         dropped("IVazPosts", "vazFinishScene " + sceneName);
     }
+    void shareT3SceneOnNewsfeed(const std::string&, const std::string& name) override {
+        dropped("IVazPosts", "shareT3SceneOnNewsfeed " + name);
+    }
+    void vazKingdomCompleted(const std::string&, const std::string& key) override {
+        dropped("IVazPosts", "vazKingdomCompleted " + key);
+    }
 };
 
 // Nothing to show: each show ends at once, so that what follows it is not held up.

@@ -968,6 +968,26 @@ TEST_F(ScriptOnServer, TheAccountsScriptConnectsFacebookAndTheNextStartSyncsByIt
     EXPECT_TRUE(synced) << "the second launch request named facebook and was taken";
 }
 
+// tests/social/friends-posts.script: Facebook connected from the welcome popup, a scene played by
+// taps and a craft collected by taps post their stories to the local virals service, each body
+// carrying the player's Facebook id and the key the configuration handed out; the friends' state
+// closes the output.
+TEST_F(ScriptOnServer, TheFriendsPostsScriptPostsAStoryForTheSceneAndTheCollectedCraft) {
+    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "social" / "friends-posts.script"), 0) << errTail();
+    const std::string last = lastLineOf(out);
+    EXPECT_EQ(last.rfind("friends: ", 0), 0u) << out;
+    EXPECT_EQ(last.substr(last.rfind(", posts ")), ", posts 2") << out;
+    std::vector<std::string> events;
+    for (const auto& r : server->records()) {
+        if (r.value("kind", "") == "virals") {
+            events.push_back(r["fields"].value("event_type", ""));
+            EXPECT_TRUE(r.value("keyMatches", false)) << r.dump();
+            EXPECT_FALSE(r["fields"].value("user_id", "").empty()) << r.dump();
+        }
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"play_scene", "crafting_complete"})) << out;
+}
+
 // With the built-in Facebook id given to another account, the welcome's Facebook login meets the
 // conflict: the popup shows both accounts, its second button switches, and the game restarts into
 // the account that holds the id.

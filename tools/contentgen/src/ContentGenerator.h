@@ -131,6 +131,8 @@ private:
     };
     void addBuildingRecords(const std::string& base, const std::string& island, const BuildingRecord& b);
     void writeSceneTileArt(const std::filesystem::path& out) const;
+    // The story posts' pictures under "vrl/".
+    void writeVazViralPictures(const std::filesystem::path& out) const;
     // The details pages' materials: scene drops and basic forms, viral or not, each with its price.
     void addCraftDetailsItems();
     // The viral templates of the requests, replies and feed posts, with their texts (ViralTemplates.cpp).

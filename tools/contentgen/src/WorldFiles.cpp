@@ -430,6 +430,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeOverlayArt(out);
     writeConversationArt(out);
     writeSceneTileArt(out);
+    writeVazViralPictures(out);
     writeSceneLoopFiles(out);
     writeProgressionPopupFiles(out);
     writeHubPageFiles(out, buildings_.at("davave"));

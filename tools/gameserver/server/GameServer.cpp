@@ -32,6 +32,7 @@
 #include "PlayerStore.h"
 #include "ServiceTable.h"
 #include "TheaterCalls.h"
+#include "ViralsReceiver.h"
 #include "WireJson.h"
 #include "r51core/backend/BuildSecrets.h"
 
@@ -311,6 +312,11 @@ struct GameServer::Impl {
             cfg["init_mode"] = "";
             cfg["showExceptions"] = false;
             cfg["runningLocal"] = "Y";
+            // Story posts leave only a device build, for the virals service here.
+            if (opt.socialNetwork == "iOS" || opt.socialNetwork == "android") {
+                cfg["virals_url"] = base() + "virals/";
+                cfg["hash_user_complete"] = VIRALS_TEST_KEY;
+            }
             cfg["isPayer"] = false;
             cfg["level"] = store.stats(p->user_id).level;
             // The version gate and update prompts of the desktop build (keys prefixed by appPlatform).
@@ -2677,6 +2683,23 @@ struct GameServer::Impl {
             ss << f.rdbuf();
             std::string type = file->extension() == ".xml" ? "text/xml" : "application/octet-stream";
             r.set_content(ss.str(), type);
+        });
+        // The virals service: the reply is never read, so it says only that the post arrived.
+        http.Post("/virals/receiver.php", [this](const httplib::Request& q, httplib::Response& r) {
+            std::lock_guard lock(mu);
+            record(viralsRecord(q.body));
+            r.set_content("ok", "text/plain");
+        });
+        // The story posts' pictures ("/vrl/<key>.png" beside the CDN's folder).
+        http.Get(R"(/vrl/([A-Za-z0-9_]{1,80})\.png)", [this](const httplib::Request& q, httplib::Response& r) {
+            std::ifstream f(content.root() / "vrl" / (q.matches[1].str() + ".png"), std::ios::binary);
+            if (!f) {
+                r.status = 404;
+                return;
+            }
+            std::ostringstream ss;
+            ss << f.rdbuf();
+            r.set_content(ss.str(), "image/png");
         });
         http.Get("/__control/records", [this](const httplib::Request&, httplib::Response& r) {
             r.set_content(recordsJson().dump(), "application/json");

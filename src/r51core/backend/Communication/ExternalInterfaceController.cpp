@@ -87,6 +87,12 @@ void ExternalInterfaceController::sendSocialAction(const std::string& viralCode,
                           "sendSocialAction " + viralCode + ": " + e.what(), "sendSocialAction");
         return;
     }
+    // What the page would have been told, in the page's own order: code, values, the three flags.
+    calls_.push_back(
+        {"sendSocialAction",
+         platform::amf::Value::array(
+             {platform::amf::Value::string(localeCode), templateData, platform::amf::Value(switchBack),
+              platform::amf::Value(canShowNewsfeedNotification), platform::amf::Value(isVAZ)})});
     if (!available()) {
         return;
     }

@@ -97,8 +97,9 @@ public:
         (void)score;
     }
 
-    // A newsfeed post of the web viral controller. Without a page nothing is posted; a launch
-    // locale without a country part is logged, as the phone it stands for would do nothing.
+    // A newsfeed post of the web viral controller. Without a page nothing is posted (the call is
+    // recorded, its code with the locale suffix, the values and the three flags); a launch locale
+    // without a country part is logged and nothing is recorded.
     void sendSocialAction(const std::string& viralCode, const platform::amf::Value& templateData,
                           bool switchBack = false, bool canShowNewsfeedNotification = true,
                           bool isVAZ = false);
