@@ -8,7 +8,7 @@
 #include "r51core/debug/LogReporter.h"
 #include "r51core/debug/Logger.h"
 #include "vess/managers/DavaveIslandManager.h"
-#include "vess/managers/StandInFriendCount.h"
+#include "vess/managers/FriendsData.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::managers {
@@ -16,7 +16,7 @@ namespace vess::managers {
 std::string FriendsInfoCommand::status() {
     const auto friends =
         backend::seams::SeamRegistry::instance().get<backend::seams::IFriendProfiles>().allFriendUserIds();
-    const auto score = DavaveIslandManager::instance().score(StandInFriendCount::SOCIAL_BUILDING);
+    const auto score = DavaveIslandManager::instance().score(FriendsData::SOCIAL_BUILDING);
     return "friends: " + std::to_string(friends.size()) + ", social score " +
            std::to_string(score.value_or(0)) + ", posts " +
            std::to_string(backend::virals::ViralInterfaceController::instance().storyPostsSent());
