@@ -85,15 +85,6 @@ public:
 
 class NullTradingPost final : public ITradingPost {
 public:
-    void showTradingPostPopup(const std::string& viewType, const std::string& tradeType,
-                              const std::string&) override {
-        dropped("ITradingPost", "showTradingPostPopup " + viewType + " " + tradeType);
-    }
-    [[nodiscard]] std::optional<RecipeMap>
-    getTradeRecipeListByTradeType(const std::string& tradeType) const override {
-        dropped("ITradingPost", "getTradeRecipeListByTradeType " + tradeType + " (static data's rows stand)");
-        return std::nullopt;
-    }
     void showItemLimitPopup(const std::string& itemKey) override {
         dropped("ITradingPost", "showItemLimitPopup " + itemKey);
     }

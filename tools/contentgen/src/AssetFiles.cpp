@@ -28,6 +28,7 @@
 #include "SettingsArt.h"
 #include "SheetArt.h"
 #include "TallyArt.h"
+#include "TradingPostArt.h"
 #include "UnlockPopupArt.h"
 #include "VideoArt.h"
 #include "WorkshopArt.h"
@@ -193,6 +194,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = workshopHeaderArtSymbol(label);
             }
+            if (!designed && out.spec.file.find("/TradingPost.clip") != std::string::npos) {
+                designed = tradingPostArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -220,6 +224,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addAccountArtHelpers(out.spec);
         addKingdomPageArtHelpers(out.spec);
         addWorkshopHeaderArtHelpers(out.spec);
+        addTradingPostArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

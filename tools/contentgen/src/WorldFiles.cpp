@@ -31,6 +31,7 @@
 #include "T4Content.h"
 #include "TallyArt.h"
 #include "ToneWav.h"
+#include "TradingPostArt.h"
 #include "VideoArt.h"
 #include "WidgetArt.h"
 #include "WorldLayout.h"
@@ -429,6 +430,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeConversationArt(out);
     writeSceneTileArt(out);
     writeSceneLoopFiles(out);
+    writeTradingPostFiles(out);
     writeProgressionPopupFiles(out);
     writeHubPageFiles(out, buildings_.at("davave"));
     // The map screens' backdrops and the benchmark world.

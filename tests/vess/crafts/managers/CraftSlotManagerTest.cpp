@@ -63,7 +63,6 @@ public:
 class TradingPost final : public backend::seams::ITradingPost {
 public:
     Lines limits;
-    void showTradingPostPopup(const std::string&, const std::string&, const std::string&) override {}
     void showItemLimitPopup(const std::string& key) override { limits.push_back(key); }
 };
 
