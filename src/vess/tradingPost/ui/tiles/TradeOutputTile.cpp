@@ -63,8 +63,15 @@ double TradeOutputTile::tileHeight() const {
 }
 
 bool TradeOutputTile::tradable() const {
-    return _transactionItemTypeVO != nullptr &&
-           vess::managers::MaterialManager::instance().getMaterialTypeVOByKey(_materialKey) != nullptr;
+    return vess::managers::ItemTransactionManager::instance().getTransactionItemTypeVOByKey(_materialKey) &&
+           vess::managers::MaterialManager::instance().getMaterialTypeVOByKey(_materialKey);
+}
+
+std::string TradeOutputTile::modeText() const {
+    if (!tradable()) {
+        return {};
+    }
+    return purchaseFlag ? "BUY FOR " + std::to_string(purchaseAmount) + " GOLD" : std::string(TRADE_TEXT);
 }
 
 void TradeOutputTile::addAssetsRequired() {
@@ -165,8 +172,7 @@ void TradeOutputTile::update() {
     if (off->parent() == tradeBtn_.get()) {
         (void)tradeBtn_->removeChild(off);
     }
-    on->setText(purchaseFlag ? "BUY FOR " + std::to_string(purchaseAmount) + " GOLD"
-                             : std::string(TRADE_TEXT));
+    on->setText(modeText());
     if (on->parent() != tradeBtn_.get()) {
         tradeBtn_->addChild(on);
     }

@@ -39,6 +39,8 @@ public:
     [[nodiscard]] bool tradePending() const { return pending_; }
     // Whether the key names an item the tile can trade for.
     [[nodiscard]] bool tradable() const;
+    // The text of the current mode: "Trade", "BUY FOR n GOLD"; empty for a key without an item.
+    [[nodiscard]] std::string modeText() const;
     // The text on the button now (empty before the tile is built or for a key without an item).
     [[nodiscard]] std::string buttonText() const;
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& tradeButton() const { return tradeBtn_; }
