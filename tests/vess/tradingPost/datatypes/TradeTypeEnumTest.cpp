@@ -19,8 +19,9 @@ TEST(TradeTypeEnumTest, PackPicturesHaveTwoDigitsBelowTen) {
         long long amount;
         const char* name;
     };
-    for (const Case& c : {Case{0, "energy_pack_00"}, Case{3, "energy_pack_03"}, Case{9, "energy_pack_09"},
-                          Case{10, "energy_pack_10"}, Case{25, "energy_pack_25"}, Case{100, "energy_pack_100"}}) {
+    for (const Case& c :
+         {Case{0, "energy_pack_00"}, Case{3, "energy_pack_03"}, Case{9, "energy_pack_09"},
+          Case{10, "energy_pack_10"}, Case{25, "energy_pack_25"}, Case{100, "energy_pack_100"}}) {
         SCOPED_TRACE(c.amount);
         EXPECT_EQ(TradeTypeEnum::getEnergyImageType(c.amount), c.name);
     }
@@ -35,8 +36,9 @@ TEST(TradeTypeEnumTest, TitlesFollowTheTypeAsWrittenAndAnyOtherIsUndefined) {
         const char* type;
         const char* title;
     };
-    for (const Case& c : {Case{"Hint", "Hints"}, Case{"Energy", "ENERGY"}, Case{"HINT", "Undefined"},
-                          Case{"ENERGY", "Undefined"}, Case{"Real_cash", "Undefined"}, Case{"", "Undefined"}}) {
+    for (const Case& c :
+         {Case{"Hint", "Hints"}, Case{"Energy", "ENERGY"}, Case{"HINT", "Undefined"},
+          Case{"ENERGY", "Undefined"}, Case{"Real_cash", "Undefined"}, Case{"", "Undefined"}}) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(TradeTypeEnum::getTitleByTradeType(c.type), c.title);
     }

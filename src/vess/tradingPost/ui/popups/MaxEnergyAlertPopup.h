@@ -16,6 +16,8 @@ public:
 
     // Through the popup queue.
     static void show();
+    // The button's tap.
+    void pressBuyEnergy() { onButtonClicked(0); }
 
 protected:
     void onButtonClicked(int index) override;

@@ -20,6 +20,8 @@ public:
                      bool tradeFailed = false);
 
     [[nodiscard]] const std::string& textKey() const { return textKey_; }
+    // The OKAY button's tap.
+    void pressOkay() { onButtonClicked(nullptr); }
     // Shown as an independent popup, over whatever is open.
     static void show(const std::string& textKey, bool closesTradingPost = false, bool tradeFailed = false);
 

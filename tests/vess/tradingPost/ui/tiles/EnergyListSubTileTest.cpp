@@ -26,7 +26,8 @@ using vess::tradingPost::ui::tiles::EnergyListSubTile;
 // fields, the three banners and the lock.
 std::shared_ptr<platform::Sprite> layout() {
     auto art = std::make_shared<platform::Sprite>();
-    auto add = [&](const std::shared_ptr<platform::DisplayObject>& child, const char* name, double w, double h) {
+    auto add = [&](const std::shared_ptr<platform::DisplayObject>& child, const char* name, double w,
+                   double h) {
         child->setName(name);
         child->setWidth(w);
         child->setHeight(h);
@@ -60,7 +61,8 @@ protected:
 };
 
 std::shared_ptr<backend::VO::TradingRecipeVO> pack(const std::string& key, const std::string& sale,
-                                                   const char* in = "real_cash*25", const char* out = "energy*10") {
+                                                   const char* in = "real_cash*25",
+                                                   const char* out = "energy*10") {
     auto r = std::make_shared<backend::VO::TradingRecipeVO>();
     r->key = key;
     r->category = "ENERGY";
@@ -132,7 +134,8 @@ TEST_F(EnergyListSubTileTest, TheTileShowsTheEnergyThePriceThePackPictureAndOnly
         EXPECT_EQ(text(*t, "costValue_Tf"), "25");
         EXPECT_EQ(t->imagePath(), "$CATALOG$/img/materials/$UISCALE$/energy_pack_10.jxr");
         for (const char* banner : {"red_banner", "green_banner", "blue_banner"}) {
-            EXPECT_EQ(t->layout()->getChildByName(banner)->visible(), std::string(banner) == c.shown) << banner;
+            EXPECT_EQ(t->layout()->getChildByName(banner)->visible(), std::string(banner) == c.shown)
+                << banner;
         }
         EXPECT_EQ(t->saleTextField() != nullptr, *c.shown != '\0');
         EXPECT_FALSE(t->layout()->getChildByName("locked")->visible());
@@ -159,12 +162,12 @@ TEST_F(EnergyListSubTileTest, OneTradeAtATimeAndEveryReplyReleasesTheTile) {
     gems(100);
     const auto t = tile(pack("energy_10", ""));
     std::vector<std::string> bought;
-    platform::ScopedListener heard = t->addEventListener(vess::events::SubTileEvent::ENERGY_PURCHASE_SUCCESS,
-                                                        [&](platform::Event& e) {
-                                                            const auto& event = static_cast<vess::events::SubTileEvent&>(e);
-                                                            bought.push_back(event.item);
-                                                            EXPECT_TRUE(event.bubbles());
-                                                        });
+    platform::ScopedListener heard =
+        t->addEventListener(vess::events::SubTileEvent::ENERGY_PURCHASE_SUCCESS, [&](platform::Event& e) {
+            const auto& event = static_cast<vess::events::SubTileEvent&>(e);
+            bought.push_back(event.item);
+            EXPECT_TRUE(event.bubbles());
+        });
     tap(*t);
     tap(*t);
     EXPECT_EQ(trades().size(), 1u) << "a double tap buys once";

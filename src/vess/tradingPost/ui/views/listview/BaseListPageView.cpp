@@ -82,6 +82,7 @@ void BaseListPageView::createTileSheet() {
     _tileSheet->padding().left = TILE_PADDING_LEFT * s;
     _tileSheet->setShowPageIndicators(false);
     _tileSheet->enableSwipeAction();
+    _tileSheet->flipTileFillSequence = flipTileFillSequence_;
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
     pageChange_ = _tileSheet->addEventListener(platform::Event::CHANGE, [this, weak](platform::Event&) {
         if (auto self = weak.lock(); self && !isDisposed()) {

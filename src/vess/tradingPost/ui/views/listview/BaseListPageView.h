@@ -64,6 +64,8 @@ protected:
     unsigned TILE_SHIFT = 0;
     double TILE_PADDING = 40;
     double TILE_PADDING_LEFT = 0;
+    // The sheet fills its slots in reverse sequence.
+    bool flipTileFillSequence_ = false;
 
     std::shared_ptr<vess::ui::HTileSheet> _tileSheet;
     std::shared_ptr<platform::Sprite> paperOverlay_;

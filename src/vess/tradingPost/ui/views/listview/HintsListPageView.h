@@ -10,9 +10,6 @@ public:
     HintsListPageView(ConstructionKey key, std::string tradeType);
 
     [[nodiscard]] vess::ui::TileCreationData::TileClass tileClass() const override;
-
-protected:
-    void createTileSheet() override;
 };
 
 } // namespace vess::tradingPost::ui::views::listview

@@ -47,9 +47,9 @@ protected:
             [](const r51core::assets::IAssetDescriptor&) { return std::string("http://127.0.0.1:1/none"); });
         std::vector<std::shared_ptr<backend::VO::MaterialTypeVO>> materials;
         std::vector<std::shared_ptr<backend::VO::TransactionItemTypeVO>> items;
-        for (const Material& m : {Material{"shell", "2", "99"}, Material{"pearl", "4", "99"},
-                                  Material{"kelp", "5", "99"}, Material{"hint_lens", "9", "3"},
-                                  Material{"hint_unlimited", "9", "0"}}) {
+        for (const Material& m :
+             {Material{"shell", "2", "99"}, Material{"pearl", "4", "99"}, Material{"kelp", "5", "99"},
+              Material{"hint_lens", "9", "3"}, Material{"hint_unlimited", "9", "0"}}) {
             auto row = std::make_shared<backend::VO::MaterialTypeVO>();
             row->key = m.key;
             row->item_type = "basic";
@@ -98,8 +98,10 @@ protected:
             const auto child = container->getChildAt(i);
             if (dynamic_cast<vess::crafts::ui::tiles::detailsview::CraftRequirementTile*>(child.get())) {
                 out.push_back("tile");
-            } else if (const auto* icon = dynamic_cast<vess::crafts::ui::components::IconPlusEquals*>(child.get())) {
-                out.push_back(icon->type() == vess::crafts::ui::components::IconPlusEquals::TYPE_PLUS ? "+" : "=");
+            } else if (const auto* icon =
+                           dynamic_cast<vess::crafts::ui::components::IconPlusEquals*>(child.get())) {
+                out.push_back(icon->type() == vess::crafts::ui::components::IconPlusEquals::TYPE_PLUS ? "+"
+                                                                                                      : "=");
             } else if (dynamic_cast<vess::tradingPost::ui::tiles::TradeOutputTile*>(child.get())) {
                 out.push_back("output");
             }
@@ -188,7 +190,8 @@ TEST_F(TradingPostDetailPageTest, APressTradesBuysForTheGemsOrRefusesAtTheLimitW
 
     hold("shell", 0);
     page->outputTile()->onTradeClicked();
-    EXPECT_EQ(trades(), (std::vector<std::string>{"trading.makeTrade hint_lens", "trading.makeTradeWithGold hint_lens 6"}));
+    EXPECT_EQ(trades(), (std::vector<std::string>{"trading.makeTrade hint_lens",
+                                                  "trading.makeTradeWithGold hint_lens 6"}));
     answerFailure(callsOf("trading.makeTradeWithGold").back(), 213);
     EXPECT_EQ(results(), (std::vector<std::string>{"TRADE_SUCCESSFUL", "TRADE_FAILED"}));
 
@@ -206,8 +209,8 @@ TEST_F(TradingPostDetailPageTest, APressTradesBuysForTheGemsOrRefusesAtTheLimitW
     page->outputTile()->onTradeClicked();
     open("hint_unlimited", "")->outputTile()->onTradeClicked();
     EXPECT_EQ(trades().size(), 2u);
-    EXPECT_EQ(results(), (std::vector<std::string>{"TRADE_SUCCESSFUL", "TRADE_FAILED", "ALREADY_FULL", "ALREADY_FULL",
-                                                   "ALREADY_FULL"}));
+    EXPECT_EQ(results(), (std::vector<std::string>{"TRADE_SUCCESSFUL", "TRADE_FAILED", "ALREADY_FULL",
+                                                   "ALREADY_FULL", "ALREADY_FULL"}));
 }
 
 TEST_F(TradingPostDetailPageTest, AKeyThatNamesNoMaterialShowsNoPriceAndNeitherTradesNorFails) {

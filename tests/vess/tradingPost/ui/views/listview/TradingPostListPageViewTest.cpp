@@ -65,7 +65,8 @@ TEST_F(TradingPostListPageViewTest, EverySpellingOfTheCategoryListsInKeyOrderAsT
           // A later row of a key replaces the earlier.
           row("energy_6", "ENERGY")});
     auto energy = r51core::assets::WaitingForAssetsSprite::create<EnergyListPageView>("Energy");
-    EXPECT_EQ(keys(*energy), (std::vector<std::string>{"energy_10#0", "energy_3#1", "energy_6#2", "trade_energy#3"}));
+    EXPECT_EQ(keys(*energy),
+              (std::vector<std::string>{"energy_10#0", "energy_3#1", "energy_6#2", "trade_energy#3"}));
     auto hints = r51core::assets::WaitingForAssetsSprite::create<HintsListPageView>("Hint");
     EXPECT_EQ(keys(*hints), std::vector<std::string>{"hint_lens#0"});
 
@@ -81,8 +82,8 @@ TEST_F(TradingPostListPageViewTest, AtMostFiveTilesShowAndTheSpacingSharesWhatIs
         int recipes;
         double padding; // at a page 960 points wide
     };
-    for (const Case& c : {Case{6, (960 + 83 - 5 * 166) / 6.0}, Case{5, 35.5}, Case{2, (960 + 83 - 2 * 166) / 3.0},
-                          Case{1, (960 + 83 - 166) / 2.0}}) {
+    for (const Case& c : {Case{6, (960 + 83 - 5 * 166) / 6.0}, Case{5, 35.5},
+                          Case{2, (960 + 83 - 2 * 166) / 3.0}, Case{1, (960 + 83 - 166) / 2.0}}) {
         SCOPED_TRACE(c.recipes);
         std::vector<std::shared_ptr<backend::VO::TradingRecipeVO>> rows;
         for (int i = 0; i < c.recipes; ++i) {
@@ -98,8 +99,8 @@ TEST_F(TradingPostListPageViewTest, AtMostFiveTilesShowAndTheSpacingSharesWhatIs
         EXPECT_DOUBLE_EQ(page->tileSheetWidth(), 960);
     }
     // The energy list's wider tiles.
-    load({row("energy_1", "ENERGY"), row("energy_2", "ENERGY"), row("energy_3", "ENERGY"), row("energy_4", "ENERGY"),
-          row("energy_5", "ENERGY"), row("energy_6", "ENERGY")});
+    load({row("energy_1", "ENERGY"), row("energy_2", "ENERGY"), row("energy_3", "ENERGY"),
+          row("energy_4", "ENERGY"), row("energy_5", "ENERGY"), row("energy_6", "ENERGY")});
     auto energy = r51core::assets::WaitingForAssetsSprite::create<Measured<EnergyListPageView>>("Energy");
     energy->measure(960);
     EXPECT_DOUBLE_EQ(energy->tilePadding(), (960 + 100.5 - 5 * 201) / 6.0);
