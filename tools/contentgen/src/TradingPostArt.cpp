@@ -77,10 +77,14 @@ void addTradingPostArtHelpers(ClipLibrarySpec& spec) {
 void writeTradingPostFiles(const std::filesystem::path& out) {
     // Every pack amount the generated energy recipes give (the tally's own packs are written there).
     for (const char* picture : {"energy_pack_20", "energy_pack_40", "fuel_pack_lg"})
-        save(out / "catalog/img/materials/1x" / (std::string(picture) + ".jxr"),
+        bundle::save(out / "catalog/img/materials/1x" / (std::string(picture) + ".jxr"),
              encodePng(drawPlaceholder(picture, 60, 60)));
+    // The hints and their ingredients.
+    for (const char* picture : {"hint_lens", "hint_quill", "sea_glass", "tide_pearl", "trade_token"})
+        bundle::save(out / "catalog/img/materials/1x" / (std::string(picture) + ".jxr"),
+                     encodePng(drawPlaceholder(picture, 48, 48)));
     for (const char* type : {"Hint", "Energy"})
-        save(out / "catalog/img/trade/TradeTypeIcons/1x" / (std::string(type) + ".jxr"),
+        bundle::save(out / "catalog/img/trade/TradeTypeIcons/1x" / (std::string(type) + ".jxr"),
              encodePng(drawPlaceholder(type, 120, 120)));
 }
 

@@ -66,6 +66,8 @@ std::shared_ptr<platform::Sprite> EnergyListSubTile::makeLayout() {
     auto layout =
         getSpriteBitmapCached(vess::datatypes::VessAssetDescriptorEnum::TPOBuySilverTile(), nullptr, false);
     if (layout) {
+        // The cached copy keeps the export's name, which the player's taps find it by.
+        layout->setName("BuySilverTile");
         imageHolder_ = std::dynamic_pointer_cast<platform::Sprite>(layout->getChildByName("ImageHolder"));
     }
     return layout;

@@ -33,6 +33,8 @@ std::shared_ptr<platform::Sprite> HintsListSubTile::makeLayout() {
     auto layout =
         getSpriteBitmapCached(vess::datatypes::VessAssetDescriptorEnum::craftItemTile(), nullptr, false);
     if (layout) {
+        // The cached copy keeps the export's name, which the player's taps find it by.
+        layout->setName("craftItemTile");
         imageHolder_ = std::dynamic_pointer_cast<platform::Sprite>(layout->getChildByName("imageHolder"));
         titleTf_ = vess::ui::GameText::createFromChild(layout.get(), "titleText", title());
         if (titleTf_) {

@@ -43,11 +43,9 @@ double TradeBaseListSubTile::tileHeight() const {
 
 void TradeBaseListSubTile::onAssetsArrived() {
     if (!layout_) {
+        // The layout's parts answer no tap of their own: the tile, which takes its children's
+        // pointer input, is the one button.
         layout_ = makeLayout();
-        if (layout_) {
-            layout_->setMouseEnabled(false);
-            layout_->setMouseChildren(false);
-        }
     }
     UITile::onAssetsArrived();
 }
@@ -55,6 +53,10 @@ void TradeBaseListSubTile::onAssetsArrived() {
 void TradeBaseListSubTile::init() {
     const auto& d = data();
     recipe_ = d.isObject() && d.has("VO") ? backend::VO::TradingRecipeVO::from(d.get("VO")) : nullptr;
+    // The player taps a tile by its trade.
+    if (recipe_ && name().empty()) {
+        setName(backend::VO::textOf(recipe_->key));
+    }
 }
 
 void TradeBaseListSubTile::createUI() {

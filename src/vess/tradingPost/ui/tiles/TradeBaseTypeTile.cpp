@@ -47,8 +47,6 @@ void TradeBaseTypeTile::createUI() {
     container_ = getSpriteAsset(VessAssetDescriptorEnum::craftTypeTile(), nullptr, false);
     iconHolder_ = getSpriteAsset(VessAssetDescriptorEnum::craftTypeImageHolder(), nullptr, false);
     if (container_) {
-        container_->setMouseEnabled(false);
-        container_->setMouseChildren(false);
         addChild(container_);
     }
     setButtonMode(true);
