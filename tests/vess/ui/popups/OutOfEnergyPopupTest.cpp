@@ -86,6 +86,7 @@ protected:
         startQueue();
         serveArt();
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::askForItemTile()));
+        ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::TPOBuySilverTile()));
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::ITracker>(tracker);
         seams.set<backend::seams::IMessageCenter>(others);
@@ -146,6 +147,11 @@ TEST_F(OutOfEnergyPopupTest, APurchaseIsTrackedTwiceAndNoCloseLineFollows) {
     const auto pack = std::dynamic_pointer_cast<vess::tradingPost::ui::tiles::EnergyListSubTile>(
         view->row()->getChildAt(2));
     ASSERT_TRUE(pack);
+    // The trading post's tile comes with its own art, after the popup's.
+    for (int i = 0; i < 300 && !pack->uiCreated(); ++i) {
+        pump(10, 10);
+    }
+    ASSERT_TRUE(pack->uiCreated());
     EXPECT_EQ(pack->energyAmount(), 25);
     EXPECT_EQ(pack->cost(), 6);
     vess::events::SubTileEvent bought(vess::events::SubTileEvent::ENERGY_PURCHASE_SUCCESS, "energy_6",

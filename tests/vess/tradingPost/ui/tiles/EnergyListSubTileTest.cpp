@@ -24,7 +24,7 @@ using vess::tradingPost::ui::tiles::EnergyListSubTile;
 
 // The tile's layout as the trading post's library lays it out: the picture holder, the four text
 // fields, the three banners and the lock.
-std::shared_ptr<platform::Sprite> layout() {
+std::shared_ptr<platform::Sprite> handLaidLayout() {
     auto art = std::make_shared<platform::Sprite>();
     auto add = [&](const std::shared_ptr<platform::DisplayObject>& child, const char* name, double w,
                    double h) {
@@ -54,7 +54,7 @@ public:
 protected:
     void addAssetsRequired() override {}
     std::shared_ptr<platform::Sprite> makeLayout() override {
-        auto art = layout();
+        auto art = handLaidLayout();
         imageHolder_ = std::dynamic_pointer_cast<platform::Sprite>(art->getChildByName("ImageHolder"));
         return art;
     }
@@ -75,6 +75,11 @@ std::shared_ptr<backend::VO::TradingRecipeVO> pack(const std::string& key, const
 
 class EnergyListSubTileTest : public GameDataFixture {
 protected:
+    void SetUp() override {
+        GameDataFixture::SetUp();
+        // No popup layer here: the queue holds what is shown, for the test to read.
+        r51core::popups::PopupManager::instance().disable();
+    }
     void TearDown() override {
         r51core::popups::PopupManager::instance().reset();
         GameDataFixture::TearDown();
@@ -97,7 +102,7 @@ protected:
         std::vector<std::string> out;
         for (const auto& call : sent()) {
             if (call.command.rfind("trading.", 0) == 0) {
-                out.push_back(call.command + " " + (call.args.empty() ? "" : call.args.at(0).asString()));
+                out.push_back(call.command + " " + (call.args.size() == 0 ? "" : call.args.at(0).asString()));
             }
         }
         return out;

@@ -24,7 +24,7 @@
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/tradingPost/ui/popups/TradeResultPopup.h"
 #include "vess/tradingPost/ui/tiles/TradeOutputTile.h"
-#include "vess/ui/layout/RowContainer.h"
+#include "vess/ui/layout/LayoutContainer.h"
 
 namespace crafttilestest {
 namespace {
@@ -42,6 +42,8 @@ class TradingPostDetailPageTest : public CraftTilesFixture {
 protected:
     void SetUp() override {
         CraftTilesFixture::SetUp();
+        // No popup layer here: the queue holds what is shown, for the test to read.
+        r51core::popups::PopupManager::instance().disable();
         r51core::assets::AssetsCatalog::instance().initialize();
         r51core::assets::AssetsLoaderManager::instance().initialize(
             [](const r51core::assets::IAssetDescriptor&) { return std::string("http://127.0.0.1:1/none"); });

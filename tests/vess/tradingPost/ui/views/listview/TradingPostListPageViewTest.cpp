@@ -8,6 +8,8 @@
 
 #include "backend/VO/TradingRecipeVO.h"
 #include "platform/display/Rectangle.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "vess/gamedata2/GameDataFixture.h"
 #include "vess/managers/TradingPostManager.h"
 #include "vess/tradingPost/ui/views/listview/EnergyListPageView.h"
@@ -40,6 +42,13 @@ public:
 
 class TradingPostListPageViewTest : public GameDataFixture {
 protected:
+    void SetUp() override {
+        GameDataFixture::SetUp();
+        // The pages ask for their art, which never comes here.
+        r51core::assets::AssetsCatalog::instance().initialize();
+        r51core::assets::AssetsLoaderManager::instance().initialize(
+            [](const r51core::assets::IAssetDescriptor&) { return std::string("http://127.0.0.1:1/none"); });
+    }
     void TearDown() override {
         vess::managers::TradingPostManager::instance().reset();
         GameDataFixture::TearDown();

@@ -6,6 +6,9 @@
 #include "HudCounterFixture.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Timer.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "r51core/popups/PopupManager.h"
 #include "vess/tradingPost/ui/views/listview/EnergyListPageView.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
@@ -196,6 +199,11 @@ TEST_F(EnergyComponentTest, AServerChangeOfEnergyRestartsTheCountFromTheNewStamp
 
 TEST_F(EnergyComponentTest, TapOpensTheEnergyPageAndDisposalStopsTheTimer) {
     build(10, 1000, 1299);
+    // The page asks for its art, which never comes here; no popup layer: the shell waits queued.
+    r51core::popups::PopupManager::instance().disable();
+    r51core::assets::AssetsCatalog::instance().initialize();
+    r51core::assets::AssetsLoaderManager::instance().initialize(
+        [](const r51core::assets::IAssetDescriptor&) { return std::string("http://127.0.0.1:1/none"); });
     click(meter->addButton());
     const auto& shell = vess::ui::popups::PopupManagerBV::instance().activePopup();
     ASSERT_TRUE(shell && shell->view());
