@@ -780,6 +780,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "KingdomArcsCommand::registerCommand",
                                         "CraftCommand::registerCommand",
                                         "CraftSlotsCommands::registerSubcommands",
+                                        "TradeCommand::registerCommand",
                                         "stage scale mode noScale, quality high",
                                         "ABTestManager::initialize",
                                         "GameStatus GameLoaded",
