@@ -30,8 +30,8 @@ set(layers
     viz
     util
     "managers|UserState|quests|crafts/managers|crafts/util|crafts/helpers|crafts/datatypes|kingdomrevisits|tutorial|vaz"
-    "ui|crafts/history|quests/ui|quests/helpers|crafts/ui/components/rewards|t4|kingdomrevisits/popup|syncedgame"
-    crafts
+    "ui|crafts/history|quests/ui|quests/helpers|crafts/ui/components/rewards|t4|kingdomrevisits/popup|syncedgame|tradingPost"
+    "crafts|tradingPost/ui/views/details"
     "worldengine|worldengine/collision/rtree"
     quests/ui/conversation
     screens/base

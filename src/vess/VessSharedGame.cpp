@@ -162,6 +162,9 @@
 #include "vess/syncedgame/AccountPopups.h"
 #include "vess/t4/ui/popup/T4QuestDescriptionPopup.h"
 #include "vess/tutorial/utils/TutorialCommand.h"
+#include "vess/tradingPost/TradeCommand.h"
+#include "vess/tradingPost/ui/TradingPostUIHelper.h"
+#include "vess/tradingPost/ui/views/details/TradingPostDetailPageView.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -682,6 +685,19 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              seams().set<IKingdomArcs>(std::make_shared<vess::ui::stage3DEffects::KingdomArcs>());
          },
          [](VessSharedGame&) { seams().set<IKingdomArcs>(nullptr); }},
+        // The trading post's opener sits below its detail page, a workshop details page; the
+        // trading post manager's success alert is the trading post's.
+        {"the trading post's detail page and success alert: TradingPostDetailPageView",
+         [](VessSharedGame&) {
+             using vess::tradingPost::ui::TradingPostUIHelper;
+             TradingPostUIHelper::setDetailsPageMaker(
+                 &vess::tradingPost::ui::views::details::TradingPostDetailPageView::make);
+             vm::TradingPostManager::instance().succeedAlert = &TradingPostUIHelper::showTradeSucceededAlert;
+         },
+         [](VessSharedGame&) {
+             vm::TradingPostManager::instance().succeedAlert = nullptr;
+             vess::tradingPost::ui::TradingPostUIHelper::setDetailsPageMaker(nullptr);
+         }},
         // The revisits sit below the island map and the banner, so they are handed in; stateless.
         {"the island map and the revisit banner handed to the revisits: RevisitIslandScreen",
          [](VessSharedGame&) {
@@ -1085,6 +1101,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
                  return input;
              });
          }},
+        {"TradeCommand::registerCommand",
+         [](VessSharedGame&) { vess::tradingPost::TradeCommand::registerCommand(); }},
         {"stage scale mode noScale, quality high",
          [](VessSharedGame& g) {
              g.stage_.setScaleMode("noScale");

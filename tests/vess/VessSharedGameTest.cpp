@@ -784,6 +784,7 @@ TEST(VessSharedGameTables, HoldTheBuiltStepsInTheStartsOrder) {
                                         "CraftCommand::registerCommand",
                                         "CraftSlotsCommands::registerSubcommands",
                                         "TutorialCommand::registerCommand",
+                                        "TradeCommand::registerCommand",
                                         "stage scale mode noScale, quality high",
                                         "ABTestManager::initialize",
                                         "GameStatus GameLoaded",

@@ -28,7 +28,6 @@
 #include "backend/seams/IRvtAnalytics.h"
 #include "backend/seams/IT4Scenes.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/ITradingPost.h"
 #include "backend/seams/ITutorialArrow.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
@@ -82,19 +81,6 @@ public:
     void forceGameRefresh() override { dropped("IGameRoot", "forceGameRefresh"); }
     void hideLoadingOverlay() override { dropped("IGameRoot", "hideLoadingOverlay"); }
     void worldLoaded() override { dropped("IGameRoot", "worldLoaded"); }
-};
-
-class NullTradingPost final : public ITradingPost {
-public:
-    void showTradingPostPopup(const std::string& viewType, const std::string& tradeType,
-                              const std::string&) override {
-        dropped("ITradingPost", "showTradingPostPopup " + viewType + " " + tradeType);
-    }
-    [[nodiscard]] std::optional<RecipeMap>
-    getTradeRecipeListByTradeType(const std::string& tradeType) const override {
-        dropped("ITradingPost", "getTradeRecipeListByTradeType " + tradeType + " (static data's rows stand)");
-        return std::nullopt;
-    }
 };
 
 // Hidden, locked and unplayable: offering a scene nobody decided on would open a scene the player
@@ -525,7 +511,7 @@ SeamRegistry::SeamRegistry()
                 std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
                 std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
-                std::make_shared<NullTradingPost>(), std::make_shared<NullCraftSlots>(),
+                std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),
                 std::make_shared<NullKingdomRevisits>(), std::make_shared<NullTutorialArrow>(),
                 std::make_shared<NullLeaveAppGate>(), std::make_shared<NullRvtAnalytics>(),

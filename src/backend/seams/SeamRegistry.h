@@ -30,7 +30,6 @@ class IUpgradeEffects;
 class IVazPosts;
 class IWorkshop;
 class IWorkshopHeader;
-class ITradingPost;
 class IT4Scenes;
 class IRevisitSceneStatus;
 class IFriendProfiles;
@@ -79,7 +78,7 @@ private:
         std::shared_ptr<IAdZones>, std::shared_ptr<IConnectionTexts>, std::shared_ptr<IGameRoot>,
         std::shared_ptr<IKingdomScenes>, std::shared_ptr<IPopupFront>, std::shared_ptr<IPopupQueue>,
         std::shared_ptr<ITracker>, std::shared_ptr<ITutorialProbe>, std::shared_ptr<IWorkshop>,
-        std::shared_ptr<IWorkshopHeader>, std::shared_ptr<ITradingPost>,
+        std::shared_ptr<IWorkshopHeader>,
         // The islands, buildings and transitions reach these.
         std::shared_ptr<ICraftSlots>, std::shared_ptr<IAchievements>, std::shared_ptr<ILocalNotifications>,
         std::shared_ptr<IKingdomRevisits>, // The settings pages' later subsystems.

@@ -758,6 +758,39 @@ TEST_F(ScriptOnServer, TheDetailsScriptBuysTheMissingUnitCraftsAndFinishesNow) {
     EXPECT_EQ(refused, 0) << out;
 }
 
+// tests/trading/energy-hint-inventory.script: the energy meter's add button opens the energy list,
+// whose top pack is bought for gems; a hint one ingredient short is bought for the missing units'
+// 6 gems on its detail page; an energy pack is used in the inventory. The last line reports the
+// energy, gems and packs at the first report and at the end: the energy up by what both trades
+// gave, the gems down by both prices, one pack fewer. The server answered the three trades,
+// refusing none. The energy list and the detail page against their pictures (VESS_UPDATE_GOLDEN=1
+// writes them again; look at them before committing them).
+TEST_F(ScriptOnServer, TheTradingScriptBuysEnergyAHintForGemsAndUsesAPack) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "trading" / "energy-hint-inventory.script"), 0) << errTail();
+    const std::string last = lastLineOf(out);
+    long long a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+    ASSERT_EQ(std::sscanf(last.c_str(), "trading: energy %lld -> %lld, gems %lld -> %lld, packs %lld -> %lld", &a,
+                          &b, &c, &d, &e, &f),
+              6)
+        << out;
+    EXPECT_GT(b, a) << last;
+    EXPECT_GT(c - d, 6) << "a pack's price and the hint's 6 gems: " << last;
+    EXPECT_EQ(e - f, 1) << last;
+    auto tally = tallyBatches();
+    auto& calls = tally.calls;
+    const int refused = tally.refusedStartingWith("trading.");
+    EXPECT_EQ(calls["trading.makeTrade"], 2) << out;
+    EXPECT_EQ(calls["trading.makeTradeWithGold"], 1) << out;
+    EXPECT_EQ(refused, 0) << out;
+    for (const char* shot : {"energy_list.png", "hint_details.png"}) {
+        SCOPED_TRACE(shot);
+        const auto image = platform::render::PixelImage::loadPng((dir.path() / shot).string());
+        EXPECT_TRUE(testsupport::matchesPicture(image, tests / "trading" / "golden" / shot, 8,
+                                                image.width * image.height / 100));
+    }
+}
+
 // tests/crafting/kingdom-page.script: the HUD's craft button on the generated kingdom opens its
 // recipe page; its location tile (open: a hidden task asks for the glass) opens the details page,
 // whose Craft now buys the missing seal and starts the craft; back on the kingdom page the tile

@@ -29,6 +29,7 @@
 #include "SettingsArt.h"
 #include "SheetArt.h"
 #include "TallyArt.h"
+#include "TradingPostArt.h"
 #include "UnlockPopupArt.h"
 #include "VideoArt.h"
 #include "WorkshopArt.h"
@@ -197,6 +198,9 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
             if (!designed) {
                 designed = inventoryArtSymbol(label);
             }
+            if (!designed && out.spec.file.find("/TradingPost.clip") != std::string::npos) {
+                designed = tradingPostArtSymbol(label);
+            }
             out.spec.symbols.push_back(designed ? *designed : ClipSymbolSpec{label, {}, false});
         }
         addPopupArtHelpers(out.spec);
@@ -225,6 +229,7 @@ AssetFiles assetFilesOf(const vess::datatypes::VessAssetManifest& manifest) {
         addKingdomPageArtHelpers(out.spec);
         addWorkshopHeaderArtHelpers(out.spec);
         addInventoryArtHelpers(out.spec);
+        addTradingPostArtHelpers(out.spec);
         out.packaged = lib.packaged;
         dressSheetArt(out.spec);
         // The tooltip file carries the art its widget stretches and turns, at both UI scales.

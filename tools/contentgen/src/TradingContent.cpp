@@ -101,6 +101,23 @@ void ContentGenerator::addTradingContent() {
         if (m.held > 0)
             newPlayerHeld_.push_back({m.key, m.held});
     }
+    // The trading post's pages, tiles and alerts; a text another part already gives stays.
+    for (const auto& [group, key, text] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"generic", "TRADE_SUCCESSFUL", "Trade successful!"},
+             {"generic", "TRADE_FAILED", "The trade did not go through."},
+             {"generic", "ALREADY_FULL", "You already hold as many as you can."},
+             {"generic", "HINTS", "Hints"},
+             {"generic", "ENERGY_CAPS", "ENERGY"},
+             {"generic", "ENERGY", "Energy"},
+             {"generic", "UNDEFINED_TRADE_TYPE", "Undefined"},
+             {"generic", "BUY_ENERGY", "Buy energy"},
+             {"generic", "OKAY", "Okay"},
+             {"trading", "TRADING_POST_TITLE", "Trading post"},
+             {"trading", "CURRENT_FUEL", "Current energy: %energy%"},
+             {"trading", "MAX_ENERGY_USED", "Energy at its maximum"},
+             {"trading", "MAX_ENERGY_USED_MSG",
+              "Items can bring at most %maxItemEnergy% energy. Buy energy instead?"}})
+        en[group].emplace(key, text);
     for (const auto& r : TRADE_ROWS) {
         const std::string key = r.key;
         const std::string output = key == "trade_hint" ? materials_[4] + "*1" : std::string(r.output);

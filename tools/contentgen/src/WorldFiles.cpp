@@ -32,6 +32,7 @@
 #include "TallyArt.h"
 #include "ToneWav.h"
 #include "TutorialContent.h"
+#include "TradingPostArt.h"
 #include "VideoArt.h"
 #include "WidgetArt.h"
 #include "WorldLayout.h"
@@ -432,6 +433,7 @@ void ContentGenerator::write(const fs::path& out) {
     writeSceneTileArt(out);
     writeVazViralPictures(out);
     writeSceneLoopFiles(out);
+    writeTradingPostFiles(out);
     writeProgressionPopupFiles(out);
     writeHubPageFiles(out, buildings_.at("davave"));
     // The map screens' backdrops and the benchmark world.

@@ -2,11 +2,14 @@
 
 #include <utility>
 
-#include "backend/seams/ITradingPost.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/DebugOutput.h"
 #include "r51core/managers/I18nManager.h"
+#include "vess/tradingPost/datatypes/TradeTypeEnum.h"
+#include "vess/tradingPost/datatypes/TradeViewTypeEnum.h"
+#include "vess/tradingPost/ui/TradingPostUIHelper.h"
 
 namespace vess::ui::popups {
 
@@ -41,8 +44,13 @@ void BuyMoreGoldPopup::onButtonClicked(platform::Event* e) {
     OneButtonPopupBase::onButtonClicked(e);
     auto& seams = backend::seams::SeamRegistry::instance();
     seams.get<backend::seams::IWorkshop>().closeCraftSlotsPopup();
-    // The page's data names the popup that sent the player, without its package.
-    seams.get<backend::seams::ITradingPost>().showTradingPostPopup(LIST_PAGE, TRADE_TYPE, "BuyMoreGoldPopup");
+    // The trading post sells no gems: the type is unknown to it, so nothing opens.
+    try {
+        (void)tradingPost::ui::TradingPostUIHelper::showTradingPostPopup(LIST_PAGE, TRADE_TYPE);
+    } catch (const tradingPost::datatypes::UnknownTradeType& e) {
+        platform::DebugOutput::write(platform::TraceLevel::Warning,
+                                     std::string("BuyMoreGoldPopup: ") + e.what());
+    }
 }
 
 } // namespace vess::ui::popups

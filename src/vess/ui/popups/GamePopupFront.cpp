@@ -9,6 +9,7 @@
 #include "r51core/R51LogLevel.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
 #include "r51core/popups/PopupManager.h"
+#include "vess/tradingPost/ui/popups/MaxEnergyAlertPopup.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/popups/AndroidSplashScreenPopup.h"
 #include "vess/ui/popups/GameUpdatePopup.h"
@@ -94,6 +95,7 @@ bool GamePopupFront::isUpdatePopupActiveOrQueued() const {
 
 void GamePopupFront::showMaxEnergyAlert() {
     log("max energy alert");
+    (void)onQueue("showMaxEnergyAlert", [] { tradingPost::ui::popups::MaxEnergyAlertPopup::show(); });
 }
 
 bool GamePopupFront::isSlowConnectionPopupShownOrQueued() const {

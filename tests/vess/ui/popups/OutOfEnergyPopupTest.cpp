@@ -13,17 +13,18 @@
 #include "backend/VO/TradingRecipeVO.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/ITradingPost.h"
 #include "backend/seams/IWorkshop.h"
 #include "platform/display/MouseEvent.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/SubTileEvent.h"
 #include "vess/managers/IdlePopupRegistry.h"
 #include "vess/managers/T3SceneManager.h"
+#include "vess/managers/TradingPostManager.h"
+#include "vess/tradingPost/ui/tiles/EnergyListSubTile.h"
 #include "vess/ui/layout/LayoutContainer.h"
 #include "vess/ui/popups/BuyMoreGoldPopup.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
 #include "vess/ui/popups/views/OutOfEnergyPopupView.h"
-#include "vess/ui/tiles/EnergyPackStandInTile.h"
 #include "vess/ui/tiles/EnergyRequestTile.h"
 
 namespace {
@@ -42,18 +43,12 @@ std::shared_ptr<backend::VO::TradingRecipeVO> recipe(const std::string& key, int
     return r;
 }
 
-struct TradingPost : backend::seams::ITradingPost {
-    RecipeMap recipes;
-    Lines opened;
-    void showTradingPostPopup(const std::string& viewType, const std::string& tradeType,
-                              const std::string& pageData) override {
-        opened.push_back(viewType + " " + tradeType + " " + pageData);
-    }
-    [[nodiscard]] std::optional<RecipeMap>
-    getTradeRecipeListByTradeType(const std::string& type) const override {
-        return type == "ENERGY" ? std::optional<RecipeMap>(recipes) : std::nullopt;
-    }
-};
+// The trading post's energy trades, as its manager loads them from static data.
+void loadTrades(const std::vector<std::shared_ptr<backend::VO::TradingRecipeVO>>& rows) {
+    auto& post = vess::managers::TradingPostManager::instance();
+    post.reset();
+    post.onTradingRecipesData(rows);
+}
 
 struct Tracker : backend::seams::ITracker {
     Lines lines;
@@ -91,14 +86,12 @@ protected:
         startQueue();
         serveArt();
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::askForItemTile()));
+        ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::TPOBuySilverTile()));
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ITradingPost>(post);
         seams.set<backend::seams::ITracker>(tracker);
         seams.set<backend::seams::IMessageCenter>(others);
         seams.set<backend::seams::IWorkshop>(others);
-        post->recipes = {{"energy_3", recipe("energy_3", 3, 10)},
-                         {"energy_6", recipe("energy_6", 6, 25)},
-                         {"energy_9", recipe("energy_9", 9, 40)}};
+        loadTrades({recipe("energy_3", 3, 10), recipe("energy_6", 6, 25), recipe("energy_9", 9, 40)});
     }
     void TearDown() override {
         vess::managers::IdlePopupRegistry::instance().reset();
@@ -131,7 +124,6 @@ protected:
         return names;
     }
 
-    std::shared_ptr<TradingPost> post = std::make_shared<TradingPost>();
     std::shared_ptr<Tracker> tracker = std::make_shared<Tracker>();
     std::shared_ptr<Others> others = std::make_shared<Others>();
 };
@@ -145,17 +137,23 @@ TEST_F(OutOfEnergyPopupTest, TheRowAsksFriendsAndOffersTheRulesPacksOrTheirDefau
     queue().killAll();
     pump(200, 10);
     // A pack whose trade the trading post does not know is left out.
-    post->recipes.erase("energy_6");
+    loadTrades({recipe("energy_3", 3, 10), recipe("energy_9", 9, 40)});
     view = open();
     EXPECT_EQ(tiles(*view), (Lines{"ask", "energy_3"}));
 }
 
 TEST_F(OutOfEnergyPopupTest, APurchaseIsTrackedTwiceAndNoCloseLineFollows) {
     auto view = open();
-    const auto pack = std::dynamic_pointer_cast<vess::ui::EnergyPackStandInTile>(view->row()->getChildAt(2));
+    const auto pack = std::dynamic_pointer_cast<vess::tradingPost::ui::tiles::EnergyListSubTile>(
+        view->row()->getChildAt(2));
     ASSERT_TRUE(pack);
+    // The trading post's tile comes with its own art, after the popup's.
+    for (int i = 0; i < 300 && !pack->uiCreated(); ++i) {
+        pump(10, 10);
+    }
+    ASSERT_TRUE(pack->uiCreated());
     EXPECT_EQ(pack->energyAmount(), 25);
-    EXPECT_EQ(pack->price(), 6);
+    EXPECT_EQ(pack->cost(), 6);
     vess::events::SubTileEvent bought(vess::events::SubTileEvent::ENERGY_PURCHASE_SUCCESS, "energy_6",
                                       pack->data());
     pack->dispatchEvent(bought);
@@ -223,7 +221,8 @@ TEST_F(OutOfEnergyPopupTest, TheAskTileAsksFriendsForTheEnergyGiftAndTracksOnlyW
     }
 }
 
-TEST_F(OutOfEnergyPopupTest, TheNeedMoreGoldButtonClosesTheSlotsAndOpensTheGoldTrades) {
+// The trading post sells no gems: the button closes the slots and opens nothing.
+TEST_F(OutOfEnergyPopupTest, TheNeedMoreGoldButtonClosesTheSlotsAndOpensNoGoldTrades) {
     auto popup = r51core::ui::UIComponent::create<vess::ui::popups::BuyMoreGoldPopup>();
     queue().displayIndependantPopup(popup);
     for (int i = 0; i < 300 && !popup->built(); ++i) {
@@ -235,7 +234,7 @@ TEST_F(OutOfEnergyPopupTest, TheNeedMoreGoldButtonClosesTheSlotsAndOpensTheGoldT
     pump(500, 10);
     EXPECT_FALSE(queue().isStaged(popup));
     EXPECT_EQ(others->log, (Lines{"closeCraftSlotsPopup"}));
-    EXPECT_EQ(post->opened, (Lines{"list_page_view Real_cash BuyMoreGoldPopup"}));
+    EXPECT_EQ(vess::ui::popups::PopupManagerBV::instance().activePopup(), nullptr);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include "backend/VO/TradingRecipeVO.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/ITradingPost.h"
 #include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
@@ -20,12 +19,12 @@
 #include "vess/managers/IdlePopupRegistry.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/T3SceneManager.h"
-#include "vess/managers/TradingRecipeRows.h"
+#include "vess/managers/TradingPostManager.h"
+#include "vess/tradingPost/ui/tiles/EnergyListSubTile.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/layout/LayoutContainer.h"
 #include "vess/ui/popups/VessPopup.h"
-#include "vess/ui/tiles/EnergyPackStandInTile.h"
 #include "vess/ui/tiles/EnergyRequestTile.h"
 #include "vess/util/common/ItemNotationParser.h"
 
@@ -139,21 +138,20 @@ void OutOfEnergyPopupView::onAssetsArrived() {
 }
 
 void OutOfEnergyPopupView::addPack(int id, const std::string& key) {
-    // The trading post's energy trades; while it is not there to answer, static data's.
-    auto recipes = backend::seams::SeamRegistry::instance()
-                       .get<backend::seams::ITradingPost>()
-                       .getTradeRecipeListByTradeType(ENERGY_TRADE_TYPE)
-                       .value_or(managers::TradingRecipeRows::byTradeType(ENERGY_TRADE_TYPE));
+    const auto recipes = managers::TradingPostManager::instance()
+                             .getTradeRecipeListByTradeType(ENERGY_TRADE_TYPE)
+                             .value_or(managers::TradingPostManager::RecipeMap{});
     const auto it = recipes.find(key);
     if (it == recipes.end() || !it->second) {
         // A tile cannot draw a pack without its trade: the popup offers the others.
         platform::trace("OutOfEnergyPopupView: no energy trade \"" + key + "\"; its pack is left out");
         return;
     }
-    auto tile = r51core::assets::WaitingForAssetsSprite::create<EnergyPackStandInTile>();
+    using tradingPost::ui::tiles::EnergyListSubTile;
+    auto tile = r51core::assets::WaitingForAssetsSprite::create<EnergyListSubTile>();
     // The player taps the pack by its trade.
     tile->setName(key);
-    tile->render(EnergyPackStandInTile::tileData(id, *it->second));
+    tile->render(EnergyListSubTile::tileData(id, *it->second));
     row_->addChild(tile);
 }
 

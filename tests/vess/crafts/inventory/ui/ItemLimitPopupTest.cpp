@@ -11,31 +11,28 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/ITradingPost.h"
 #include "backend/seams/SeamRegistry.h"
 #include "vess/crafts/inventory/InventoryFixture.h"
+#include "vess/tradingPost/ui/views/listview/EnergyListPageView.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
 
 namespace inventorytest {
 namespace {
 
 using vess::crafts::inventory::ui::ItemLimitPopup;
 
-class TradingPost final : public backend::seams::ITradingPost {
-public:
-    std::vector<std::string> opened;
-    void showTradingPostPopup(const std::string& view, const std::string& type, const std::string&) override {
-        opened.push_back(view + " " + type);
+// The trading post's page that is up, as "list_page_view TYPE" for a list page.
+std::vector<std::string> openedTradingPost() {
+    const auto& shell = vess::ui::popups::PopupManagerBV::instance().activePopup();
+    if (!shell || !shell->view()) {
+        return {};
     }
-};
+    const auto page = std::dynamic_pointer_cast<vess::tradingPost::ui::views::listview::EnergyListPageView>(
+        shell->view()->subView());
+    return page ? std::vector<std::string>{"list_page_view " + page->tradeType()} : std::vector<std::string>{};
+}
 
-class ItemLimitPopupTest : public InventoryFixture {
-protected:
-    void SetUp() override {
-        InventoryFixture::SetUp();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITradingPost>(post);
-    }
-    std::shared_ptr<TradingPost> post = std::make_shared<TradingPost>();
-};
+using ItemLimitPopupTest = InventoryFixture;
 
 TEST_F(ItemLimitPopupTest, TheAlertFollowsTheItemAndOnlyAnEnergyPackLeadsToTheEnergyList) {
     struct Case {
@@ -56,14 +53,14 @@ TEST_F(ItemLimitPopupTest, TheAlertFollowsTheItemAndOnlyAnEnergyPackLeadsToTheEn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        post->opened.clear();
+        vess::ui::popups::PopupManagerBV::instance().reset();
         auto popup = r51core::ui::UIComponent::create<ItemLimitPopup>(c.key);
         EXPECT_EQ(popup->title(), std::optional<std::string>(c.title));
         EXPECT_EQ(popup->message(), std::optional<std::string>(c.message));
         EXPECT_EQ(popup->buttonLabels(), std::vector<std::string>{c.button});
         EXPECT_EQ(!popup->iconURL().empty(), c.icon);
         popup->pressButton();
-        EXPECT_EQ(post->opened, c.opens);
+        EXPECT_EQ(openedTradingPost(), c.opens);
         popup->dispose();
     }
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "backend/VO/MaterialTypeVO.h"
-#include "backend/seams/ITradingPost.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "platform/core/ClassRegistry.h"
@@ -13,6 +12,7 @@
 #include "r51core/managers/I18nManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "vess/managers/MaterialManager.h"
+#include "vess/tradingPost/ui/TradingPostUIHelper.h"
 
 namespace vess::crafts::inventory::ui {
 
@@ -88,8 +88,7 @@ void ItemLimitPopup::show(const std::string& materialKey) {
 void ItemLimitPopup::onButtonClicked(int index) {
     auto self = shared_from_this();
     if (index == 0 && isEnergyPack(material_)) {
-        backend::seams::SeamRegistry::instance().get<backend::seams::ITradingPost>().showTradingPostPopup(
-            "list_page_view", "Energy", "");
+        (void)vess::tradingPost::ui::TradingPostUIHelper::showTradingPostPopup("list_page_view", "Energy");
     }
     AlertPopup::onButtonClicked(index);
 }

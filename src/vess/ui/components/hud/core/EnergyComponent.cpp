@@ -6,7 +6,6 @@
 
 #include "backend/VessDataManager.h"
 #include "backend/seams/ILocalNotifications.h"
-#include "backend/seams/ITradingPost.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "platform/core/IntConversion.h"
@@ -27,6 +26,9 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/UserStateEvent.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/tradingPost/datatypes/TradeTypeEnum.h"
+#include "vess/tradingPost/datatypes/TradeViewTypeEnum.h"
+#include "vess/tradingPost/ui/TradingPostUIHelper.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/buttons/VessButtonState.h"
@@ -217,8 +219,9 @@ std::string EnergyComponent::timerText() const {
 
 void EnergyComponent::onTap() {
     audio::AudioManager::instance().CreateAndPlay(TAP_SOUND, audio::AudioConstants::SOUND);
-    backend::seams::SeamRegistry::instance().get<backend::seams::ITradingPost>().showTradingPostPopup(
-        "list_page_view", "Energy", "");
+    (void)tradingPost::ui::TradingPostUIHelper::showTradingPostPopup(
+        tradingPost::datatypes::TradeViewTypeEnum::TRADE_TYPE_LIST_PAGE_VIEW,
+        tradingPost::datatypes::TradeTypeEnum::ENERGY);
 }
 
 void EnergyComponent::dispose() {

@@ -1,7 +1,7 @@
 #include "vess/ui/components/hud/core/GoldComponent.h"
 
-#include "backend/seams/ITradingPost.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/core/DebugOutput.h"
 #include "platform/display/Sprite.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/I18nManager.h"
@@ -10,6 +10,9 @@
 #include "vess/audio/AudioManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/UserStateEvent.h"
+#include "vess/tradingPost/datatypes/TradeTypeEnum.h"
+#include "vess/tradingPost/datatypes/TradeViewTypeEnum.h"
+#include "vess/tradingPost/ui/TradingPostUIHelper.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/buttons/VessButtonState.h"
 
@@ -55,8 +58,14 @@ platform::Point GoldComponent::getGlobalCoords() const {
 
 void GoldComponent::onTap() {
     audio::AudioManager::instance().CreateAndPlay(TAP_SOUND, audio::AudioConstants::SOUND);
-    backend::seams::SeamRegistry::instance().get<backend::seams::ITradingPost>().showTradingPostPopup(
-        "list_page_view", "Real_cash", "GoldComponent");
+    // The trading post sells no gems: the type is unknown to it, so nothing opens.
+    try {
+        (void)tradingPost::ui::TradingPostUIHelper::showTradingPostPopup(
+            tradingPost::datatypes::TradeViewTypeEnum::TRADE_TYPE_LIST_PAGE_VIEW, "Real_cash");
+    } catch (const tradingPost::datatypes::UnknownTradeType& e) {
+        platform::DebugOutput::write(platform::TraceLevel::Warning,
+                                     std::string("GoldComponent: ") + e.what());
+    }
 }
 
 void GoldComponent::dispose() {

@@ -6,7 +6,14 @@
 #include "HudCounterFixture.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Timer.h"
+#include "r51core/assets/AssetsCatalog.h"
+#include "r51core/assets/loading/AssetsLoaderManager.h"
+#include "r51core/popups/PopupManager.h"
+#include "vess/tradingPost/ui/views/listview/EnergyListPageView.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
+#include "vess/ui/popups/FullScreenPopupPageHolder.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/ui/popups/views/base/PopupPageHolderView.h"
 
 namespace hudtest {
 namespace {
@@ -192,8 +199,18 @@ TEST_F(EnergyComponentTest, AServerChangeOfEnergyRestartsTheCountFromTheNewStamp
 
 TEST_F(EnergyComponentTest, TapOpensTheEnergyPageAndDisposalStopsTheTimer) {
     build(10, 1000, 1299);
+    // The page asks for its art, which never comes here; no popup layer: the shell waits queued.
+    r51core::popups::PopupManager::instance().disable();
+    r51core::assets::AssetsCatalog::instance().initialize();
+    r51core::assets::AssetsLoaderManager::instance().initialize(
+        [](const r51core::assets::IAssetDescriptor&) { return std::string("http://127.0.0.1:1/none"); });
     click(meter->addButton());
-    EXPECT_EQ(tradingPost->opened, std::vector<std::string>({"list_page_view Energy "}));
+    const auto& shell = vess::ui::popups::PopupManagerBV::instance().activePopup();
+    ASSERT_TRUE(shell && shell->view());
+    const auto page = std::dynamic_pointer_cast<vess::tradingPost::ui::views::listview::EnergyListPageView>(
+        shell->view()->subView());
+    ASSERT_TRUE(page) << "the trading post's energy list";
+    EXPECT_EQ(page->tradeType(), "Energy");
     meter->dispose();
     time.advance(5000);
     EXPECT_EQ(state.energy(), 10) << "a disposed meter regenerates nothing";

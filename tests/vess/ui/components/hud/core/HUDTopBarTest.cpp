@@ -10,6 +10,7 @@
 #include "vess/ui/components/hud/core/ExperienceComponent.h"
 #include "vess/ui/components/hud/core/GoldComponent.h"
 #include "vess/ui/components/hud/core/IHudMenuTargets.h"
+#include "vess/ui/popups/managers/PopupManagerBV.h"
 
 namespace hudtest {
 namespace {
@@ -159,7 +160,8 @@ TEST_F(HUDTopBarTest, XpWaitsForThePlayerState) {
     EXPECT_EQ(xp->tooltipText(), "150 XP to go");
 }
 
-TEST_F(HUDTopBarTest, GemCounterFollowsGoldAndBothHitAreasOpenTheGemPage) {
+// The trading post sells no gems: "Real_cash" is no trade type of it, and the taps open nothing.
+TEST_F(HUDTopBarTest, GemCounterFollowsGoldAndItsTapsOpenNothing) {
     loadPlayer(0, 20);
     makeBar();
     const auto& gold = bar->goldComponent();
@@ -168,7 +170,7 @@ TEST_F(HUDTopBarTest, GemCounterFollowsGoldAndBothHitAreasOpenTheGemPage) {
     EXPECT_EQ(gold->valueText()->text(), "25");
     click(gold->addButton());
     click(gold->phoneHitButton());
-    EXPECT_EQ(tradingPost->opened, std::vector<std::string>(2, "list_page_view Real_cash GoldComponent"));
+    EXPECT_EQ(vess::ui::popups::PopupManagerBV::instance().activePopup(), nullptr);
 }
 
 TEST_F(HUDTopBarTest, ThePlayerStateRestartsTheMeterUntilTheBarGoes) {

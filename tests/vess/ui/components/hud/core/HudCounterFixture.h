@@ -7,7 +7,6 @@
 
 #include "backend/VessDataManager.h"
 #include "backend/seams/ILocalNotifications.h"
-#include "backend/seams/ITradingPost.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
@@ -37,15 +36,6 @@ public:
         scheduled.push_back({code, type, fireTime});
     }
     void cancelLocalNotification(const std::string&) override {}
-};
-
-class RecordingTradingPost : public backend::seams::ITradingPost {
-public:
-    std::vector<std::string> opened; // "view tradeType data"
-    void showTradingPostPopup(const std::string& view, const std::string& tradeType,
-                              const std::string& data) override {
-        opened.push_back(view + " " + tradeType + " " + data);
-    }
 };
 
 // A counter given its art directly instead of through the asset pipeline.
@@ -131,7 +121,6 @@ inline const char* const HUD_TEXTS = R"(<texts>
 class HudCounterFixture : public gamedata2::GameDataFixture {
 protected:
     std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
-    std::shared_ptr<RecordingTradingPost> tradingPost = std::make_shared<RecordingTradingPost>();
     vess::UserState& state = vess::UserState::instance();
 
     void SetUp() override {
@@ -140,7 +129,6 @@ protected:
         r51core::managers::I18nManager::instance().parse(HUD_TEXTS);
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::ILocalNotifications>(notifications);
-        seams.set<backend::seams::ITradingPost>(tradingPost);
     }
 
     void energyRules(const std::string& maximum, const std::string& amount, const std::string& interval) {
