@@ -14,22 +14,29 @@
 #include "backend/seams/SeamRegistry.h"
 #include "vess/crafts/inventory/InventoryFixture.h"
 #include "vess/tradingPost/ui/views/listview/EnergyListPageView.h"
+#include "vess/ui/popups/FullScreenPopupPageHolder.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
+#include "vess/ui/popups/views/base/PopupPageHolderView.h"
 
 namespace inventorytest {
 namespace {
 
 using vess::crafts::inventory::ui::ItemLimitPopup;
 
-// The trading post's page that is up, as "list_page_view TYPE" for a list page.
-std::vector<std::string> openedTradingPost() {
+// The trading post's page that is up, null when none is.
+std::shared_ptr<vess::ui::popups::PopupSubview> pageUp() {
     const auto& shell = vess::ui::popups::PopupManagerBV::instance().activePopup();
-    if (!shell || !shell->view()) {
+    return shell && shell->view() ? shell->view()->subView() : nullptr;
+}
+
+// What a press opened: "list_page_view TYPE" for a new list page.
+std::vector<std::string> opened(const std::shared_ptr<vess::ui::popups::PopupSubview>& before) {
+    const auto page = pageUp();
+    const auto list = std::dynamic_pointer_cast<vess::tradingPost::ui::views::listview::EnergyListPageView>(page);
+    if (!list || page == before) {
         return {};
     }
-    const auto page = std::dynamic_pointer_cast<vess::tradingPost::ui::views::listview::EnergyListPageView>(
-        shell->view()->subView());
-    return page ? std::vector<std::string>{"list_page_view " + page->tradeType()} : std::vector<std::string>{};
+    return {"list_page_view " + list->tradeType()};
 }
 
 using ItemLimitPopupTest = InventoryFixture;
@@ -53,14 +60,14 @@ TEST_F(ItemLimitPopupTest, TheAlertFollowsTheItemAndOnlyAnEnergyPackLeadsToTheEn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        vess::ui::popups::PopupManagerBV::instance().reset();
+        const auto before = pageUp();
         auto popup = r51core::ui::UIComponent::create<ItemLimitPopup>(c.key);
         EXPECT_EQ(popup->title(), std::optional<std::string>(c.title));
         EXPECT_EQ(popup->message(), std::optional<std::string>(c.message));
         EXPECT_EQ(popup->buttonLabels(), std::vector<std::string>{c.button});
         EXPECT_EQ(!popup->iconURL().empty(), c.icon);
         popup->pressButton();
-        EXPECT_EQ(openedTradingPost(), c.opens);
+        EXPECT_EQ(opened(before), c.opens);
         popup->dispose();
     }
 }
