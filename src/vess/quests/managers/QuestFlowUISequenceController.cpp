@@ -151,10 +151,7 @@ void QuestFlowUISequenceController::performRedeemQuestActions(const KeyList& red
         }
         track(key, "quest_complete", textOf(quest->quest_type_keys));
         const std::string kingdom = textOf(quest->kingdom);
-        // A hidden kingdom cannot be stood in before its own outro reveals it: its quests play
-        // wherever the player is, as the intros of tier-4 quests already do.
-        if (mayPlay &&
-            (kingdom == here || (quest->isWorldQuest() && quest->isNormalQuest()) || quest->isT4Quest())) {
+        if (mayPlay && (kingdom == here || (quest->isWorldQuest() && quest->isNormalQuest()))) {
             userMacroQuestsByKey[key] = std::make_shared<backend::VO::UserMacroQuestVO>(
                 key, datatypes::UserMacroQuestStatusEnum::REDEEMED);
             addCurrentActiveMacroQuestKey(key);
