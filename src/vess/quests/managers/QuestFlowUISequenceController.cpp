@@ -9,6 +9,7 @@
 #include "platform/amf/Value.h"
 #include "platform/core/DebugOutput.h"
 #include "r51core/managers/GlobalEventManager.h"
+#include "r51core/popups/Popup.h"
 #include "r51core/popups/PopupCategory.h"
 #include "r51core/popups/PopupManager.h"
 #include "vess/UserState.h"
@@ -177,7 +178,7 @@ void QuestFlowUISequenceController::performRedeemQuestActions(const KeyList& red
             quests.refreshQuestAfterFinishingOutros();
         }
     } else if (!nextFunctioninFlow_) {
-        nextFunctioninFlow_ = [this] { startQuestFlow(); };
+        pend([this] { startQuestFlow(); }, true);
     }
 }
 
@@ -220,6 +221,18 @@ void QuestFlowUISequenceController::startQuestFlow() {
             waitOnce(startWait_, events::QuestEvent::QUEST_DOOBER_FINISHED, [this] { startQuestFlow(); });
         return;
     }
+    if (isConversationUp()) {
+        // An effect inside the conversation let the flow go on (the unlock effect of a hidden
+        // kingdom's outro): taking the next quest now would rob the conversation's own end of its
+        // quest. That end goes on to the waiting quests by itself.
+        return;
+    }
+    if (deferredStart_) {
+        // A start put off while away from the maps is served by this one; left pending, the next
+        // effect's release would start the flow again in the middle of a conversation.
+        nextFunctioninFlow_ = nullptr;
+        deferredStart_ = false;
+    }
     if (auto* hud = QuestManager::instance().worldHud()) {
         hud->hideContextOptions();
     }
@@ -237,7 +250,7 @@ void QuestFlowUISequenceController::startQuestFlow() {
         currentActiveMacroQuestKey_ = textOf(currentmacroQuestTypeVO_->key);
     }
     if (holdQuestDialogues_) {
-        nextFunctioninFlow_ = [this] { showQuestOutro(); };
+        pend([this] { showQuestOutro(); });
     } else {
         showQuestOutro();
     }
@@ -395,7 +408,7 @@ void QuestFlowUISequenceController::onQuestDooberComplete() {
         // sequence may still come for this quest on the map.
         if (const auto& map = islands.activeIslandMap()) {
             questCheckKey_ = first;
-            nextFunctioninFlow_ = [this] { continueAfterKingdomCompleteFlow(); };
+            pend([this] { continueAfterKingdomCompleteFlow(); });
             map->tryShowingKingdomCompleteSeq();
             return;
         }
@@ -411,7 +424,7 @@ void QuestFlowUISequenceController::continueAfterKingdomCompleteFlow() {
 
 void QuestFlowUISequenceController::levelUpOrNextIntro() {
     if (showLevelupPopup_) {
-        nextFunctioninFlow_ = [this] { showNextIntro(); };
+        pend([this] { showNextIntro(); });
         // Cleared where it is shown: an owed level-up is never dropped unseen.
         showLevelupPopup_ = false;
         vess::UserState::instance().showLevelUpPopup();
@@ -481,6 +494,17 @@ void QuestFlowUISequenceController::onQuestDescriptionDone() {
     showNextIntro();
 }
 
+void QuestFlowUISequenceController::pend(Step step, bool deferredStart) {
+    nextFunctioninFlow_ = std::move(step);
+    deferredStart_ = deferredStart;
+}
+
+bool QuestFlowUISequenceController::isConversationUp() const {
+    // Its close callback forgets it; a host dropped without closing expires with its last owner.
+    const auto host = conversation_.lock();
+    return host && !host->markedForKill();
+}
+
 void QuestFlowUISequenceController::callNextFunction() {
     if (isWaitingAnimation_) {
         pendingStepWait_ = waitOnce(pendingStepWait_, events::QuestEvent::QUEST_DOOBER_FINISHED,
@@ -493,6 +517,7 @@ void QuestFlowUISequenceController::callNextFunction() {
         // Emptied first: the step may leave a new one.
         auto step = std::move(nextFunctioninFlow_);
         nextFunctioninFlow_ = nullptr;
+        deferredStart_ = false;
         step();
     }
 }
@@ -514,10 +539,11 @@ QuestFlowUISequenceController::showConversationPopup(const Macro& macroQuestVO, 
     // The host may outlive the controller (a soft restart drops it), and must call back only once.
     auto once = std::make_shared<Step>(std::move(callback));
     std::weak_ptr<int> alive = lifeToken_;
-    auto onClose = [once, alive] {
+    auto onClose = [this, once, alive] {
         if (alive.expired() || !*once) {
             return;
         }
+        conversation_.reset();
         auto run = std::move(*once);
         *once = nullptr;
         run();
@@ -533,6 +559,7 @@ QuestFlowUISequenceController::showConversationPopup(const Macro& macroQuestVO, 
         onClose();
         return nullptr;
     }
+    conversation_ = popup;
     const std::string answer = PopupManager::instance().displayPopup(popup, true, bypassActive);
     // Dropped, or parked in a category that never shows later (a conversation that comes due while
     // rewards fly): it would never close, so the flow goes on as if it had been skipped.
@@ -551,6 +578,7 @@ void QuestFlowUISequenceController::disposeDialogues() {
     currentmacroQuestTypeVO_ = nullptr;
     currentActiveMacroQuestKey_.clear();
     nextFunctioninFlow_ = nullptr;
+    deferredStart_ = false;
 }
 
 void QuestFlowUISequenceController::cleanUp() {

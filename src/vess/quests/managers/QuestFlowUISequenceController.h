@@ -93,9 +93,13 @@ public:
     }
     [[nodiscard]] bool hasPendingStep() const { return static_cast<bool>(nextFunctioninFlow_); }
     // Replaces the pending step; the flow's own steps set it, and a test arms one to see a release.
-    void setNextFunctioninFlow(Step step) { nextFunctioninFlow_ = std::move(step); }
+    void setNextFunctioninFlow(Step step) { pend(std::move(step)); }
 
 private:
+    // The pending step; `deferredStart` marks the start put off while away from the maps.
+    void pend(Step step, bool deferredStart = false);
+    // A conversation the flow showed has not closed yet.
+    [[nodiscard]] bool isConversationUp() const;
     void showQuestOutro();
     void showQuestDoobers();
     void flyQuestDoobers();
@@ -116,6 +120,8 @@ private:
     Macro currentmacroQuestTypeVO_;
     std::string currentActiveMacroQuestKey_;
     Step nextFunctioninFlow_;
+    bool deferredStart_ = false;
+    std::weak_ptr<r51core::popups::Popup> conversation_;
     bool holdQuestDialogues_ = false;
     bool isWaitingAnimation_ = false;
     bool showLevelupPopup_ = false;

@@ -200,6 +200,47 @@ TEST_F(QuestFlow, QuestsRedeemedAwayFromTheirKingdomWaitInTheStoreAndPlayThere) 
     EXPECT_EQ(screens, Keys{"doobers a1"});
 }
 
+// A kingdom's last outro holds its unlock effect, which lets the flow go on while the conversation
+// is still up. Neither a start put off in a scene long before nor a quest redeemed during the
+// conversation may start then: the outro keeps its quest, its rewards fly when it ends, and only
+// then does the next quest play.
+TEST_F(QuestFlow, AnEffectsReleaseInsideAnOutroStartsNothingUntilTheOutroEnds) {
+    putQuests({questTask("t", "play_scene", "s")},
+              {macroQuest("a1", "ashvale", "t"), macroQuest("a2", "ashvale", "t"),
+               macroQuest("c1", "coldmere", "t"), macroQuest("c2", "coldmere", "t"),
+               macroQuest("c3", "coldmere", "t")});
+    questTexts(
+        {{"c1_outro", "@@kingdom_unlock_effect@coldmere@@###Guide: a new land!"}, {"c2_outro", "_blank_"}});
+    questInfo = Value::array({userQuest("t", "a1"), userQuest("t", "a2"), userQuest("t", "c1"),
+                              userQuest("t", "c2"), userQuest("t", "c3")});
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere"}));
+    // A redeem in a scene puts the flow's start off.
+    showSceneView();
+    hud->setViewMode("hog_view");
+    redeemed({"a1"});
+    ASSERT_TRUE(flow().hasPendingStep());
+
+    onIsland(std::string("coldmere"));
+    EXPECT_FALSE(flow().hasPendingStep()) << "the start put off is served once the flow starts on a map";
+    redeemed({"c1"});
+    ASSERT_EQ(screens, Keys{"outro c1"});
+    hud->setViewMode("conversation_popup_view");
+    redeemed({"c2"});
+    // The unlock effect holds the flow, then lets it go on while the conversation is up.
+    flow().holdQuestDialogues();
+    flow().callNextFunction();
+    EXPECT_EQ(screens, Keys{"outro c1"});
+    EXPECT_EQ(flow().currentActiveMacroQuestKey(), "c1");
+
+    hud->setViewMode("game_island_view");
+    endConversation();
+    EXPECT_EQ(screens, (Keys{"outro c1", "doobers c1"})) << "the outro's own rewards";
+    land();
+    EXPECT_EQ(screens, (Keys{"outro c1", "doobers c1", "doobers c2"}));
+    land();
+    EXPECT_FALSE(flow().hasPendingStep());
+}
+
 // Quests redeemed together play one after the other, by `sort` compared as text: 10 before 9.
 TEST_F(QuestFlow, QuestsRedeemedTogetherPlayBySortAsText) {
     auto nine = macroQuest("nine", "qel", "t", "", "normal", 9);
