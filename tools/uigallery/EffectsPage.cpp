@@ -10,8 +10,8 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/TextLookup.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
+#include "gallerysupport/TutorialProgress.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Random.h"
 #include "platform/display/BitmapData.h"
@@ -39,12 +39,7 @@ using vess::ui::stage3DEffects::SceneUnlockGlowAnimation;
 
 // The page's tiles glow as the quests make them: a tutorial plays for the quest whose two tasks
 // point at the gold and the tutorial tile (the two filters are one), none at the third.
-class PageQuests final : public backend::seams::ITutorialProbe {
-public:
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return true; }
-    [[nodiscard]] std::string getKey() const override { return QUEST; }
-
+struct PageQuests {
     static constexpr const char* GOLD = "gallery_gold_scene";
     static constexpr const char* TUTORIAL = "gallery_tutorial_scene";
     static constexpr const char* QUEST = "gallery_glow_quest";
@@ -100,7 +95,6 @@ void seedPageQuests() {
 }
 
 struct State {
-    std::shared_ptr<PageQuests> quests = std::make_shared<PageQuests>();
     std::vector<std::shared_ptr<vess::ui::PlaySceneTile>> tiles;
     std::shared_ptr<CraftKingdomObjectEffect> craft;
     std::vector<std::shared_ptr<SceneUnlockGlowAnimation>> glows;
@@ -194,7 +188,7 @@ void buildEffectsPage(const std::string& page, const std::shared_ptr<platform::S
         platform::Random::instance().seed(46);
         state->craft = CraftKingdomObjectEffect::create(itemPicture(), "dyecut");
     } else if (page == "glows") {
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(state->quests);
+        gallerysupport::setReturningPlayersTutorialProgress();
         seedPageQuests();
         state->seededQuests = true;
         state->previousTexts =
@@ -245,7 +239,6 @@ void disposeEffectsPage() {
         state->intro->dispose();
     if (state->seededQuests) {
         vess::quests::managers::QuestManager::instance().reset();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(nullptr);
     }
     if (state->previousTexts)
         backend::VO::TextLookup::setProvider(*state->previousTexts);

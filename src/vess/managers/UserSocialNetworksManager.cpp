@@ -8,7 +8,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
@@ -23,6 +22,7 @@
 #include "r51core/utils/SharedObjectUtils.h"
 #include "vess/UserState.h"
 #include "vess/events/UserStateEvent.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::managers {
@@ -434,7 +434,7 @@ void UserSocialNetworksManager::onConflict(const Value& payload) {
                         },
                         nullptr, {Value(snfId), Value(snfType)});
     };
-    auto& probe = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& probe = vess::tutorial::TutorialManager::instance();
     if (!probe.isFirstTutorialPlayed()) {
         switchAccount();
         return;
