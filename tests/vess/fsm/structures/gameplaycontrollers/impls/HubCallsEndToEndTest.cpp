@@ -12,8 +12,8 @@
 #include "r51core/backend/NetController.h"
 #include "support/net/LocalServerDataChain.h"
 #include "vess/fsm/structures/gameplaycontrollers/HubFixture.h"
-#include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/StandInFriendCount.h"
+#include "vess/managers/UserInitialDataManager.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 
@@ -32,7 +32,6 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IMessageCenter>(hub);
         seams.set<backend::seams::IFriendProfiles>(social);
-        seams.set<backend::seams::ITutorialProbe>(tutorial);
     }
     void TearDown() override {
         for (const auto& b : made) {
