@@ -237,7 +237,6 @@ protected:
         // 6.4 inches high: the camera of large screens.
         platform::Capabilities::setScreenResolution(W, H);
         platform::Capabilities::setScreenDPI(100);
-        auto& seams = backend::seams::SeamRegistry::instance();
         tutorialtest::setReturningPlayersTutorialProgress();
         vess::managers::hog::HOGEventManager::instance().reset();
         vess::ui::UILayoutManager::instance().reset();

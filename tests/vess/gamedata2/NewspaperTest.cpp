@@ -80,7 +80,6 @@ protected:
         r51core::utils::SharedObjectUtils::setServerTimeSource(serverTime);
         platform::Capabilities::setApplicationVersion("1.2.3", "1.2.3");
         r51core::managers::DeviceConfigManager::instance().reset();
-        auto& seams = backend::seams::SeamRegistry::instance();
         paper.setPageOpener([view = view] { ++view->opened; });
         tutorialtest::setReturningPlayersTutorialProgress();
         // The hub's first update has come (the start-up data's hub record).

@@ -68,7 +68,6 @@ protected:
         r51core::R51::setLogger(logger);
         layerManager.addLayer(layer);
         queue.initialize(layer, std::make_shared<r51core::popups::Transition>());
-        auto& seams = backend::seams::SeamRegistry::instance();
         tutorialtest::setReturningPlayersTutorialProgress();
         platform::Random::instance().seed(7);
         IdlePopupManager::reset();

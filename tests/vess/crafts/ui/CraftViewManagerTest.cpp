@@ -74,7 +74,6 @@ protected:
     void SetUp() override {
         PopupQueueArtFixture::SetUp();
         serveArt();
-        auto& seams = backend::seams::SeamRegistry::instance();
         manager.setHubSyncGate(hubSync->gate());
         tutorialtest::setReturningPlayersTutorialProgress();
         // The upgrade page's tutorial waits in the table; what the workshop tells the tutorial is

@@ -358,7 +358,6 @@ protected:
     };
     void SetUp() override {
         PopupArtFixture::SetUp();
-        auto& seams = backend::seams::SeamRegistry::instance();
         vess::HOG::managers::HogManager::instance().scenePlay().hints()->releaseIdleTimer();
         tutorialtest::setReturningPlayersTutorialProgress();
         serveArt();

@@ -50,7 +50,6 @@ class HogExitConfirmationPopupTest : public popuptest::PopupArtFixture {
 protected:
     void SetUp() override {
         PopupArtFixture::SetUp();
-        auto& seams = backend::seams::SeamRegistry::instance();
         vess::HOG::managers::HogManager::instance().scenePlay().hints()->releaseIdleTimer();
         tutorialtest::setReturningPlayersTutorialProgress();
         r51core::managers::I18nManager::instance().parse(
