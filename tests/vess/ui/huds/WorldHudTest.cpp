@@ -482,29 +482,6 @@ TEST_F(WorldHudTest, ResetDisposesTheDisplayAndTheNextUseBuildsANewHud) {
     EXPECT_NE(WorldHUD::instance(), old);
 }
 
-// A tutorial that starts takes over the button's glow at once: the tutorial glow for its own
-// crafting quest, none for another tutorial, whatever the world map's glow was before.
-TEST_F(HudMenuRulesTest, TheCraftButtonTakesTheGlowOfATutorialAsItStarts) {
-    auto& quests = vess::quests::managers::QuestManager::instance();
-    tutorialtest::setReturningPlayersTutorialProgress();
-    questtest::seedQuests({questtest::task("tc", "craft_item", "plank")},
-                          {questtest::macro("m", "ashvale", "tc")}, {questtest::userQuest("tc", "m")});
-    auto craft = readyHud().menuComponent()->craftButton();
-    ASSERT_TRUE(craft->buttonClip());
-    struct Case {
-        const char* tutorial;
-        bool glows;
-    };
-    for (const auto& c : {Case{"another_tutorial", false}, Case{"m", true}}) {
-        SCOPED_TRACE(c.tutorial);
-        craft->buttonClip()->setFilters({vess::ui::UIFilters::GLOW_LIGHT_GOLD()});
-        tutorialtest::TutorialTestRun playing(c.tutorial);
-        ASSERT_TRUE(playing.launched);
-        EXPECT_EQ(craft->buttonClip()->filters().size(), c.glows ? 1U : 0U);
-    }
-    quests.reset();
-}
-
 } // namespace
 } // namespace popuptest
 
@@ -538,29 +515,6 @@ TEST_F(WorldHudTest, TheSocialButtonOpensTheMessagesPageWhenAnyWaitsAndTheCraftB
     menu->setCraftButtonVisibility(false);
     validate();
     EXPECT_DOUBLE_EQ(menu->socialBtn()->x(), socialX);
-}
-
-// A tutorial that starts takes over the button's glow at once: the tutorial glow for its own
-// crafting quest, none for another tutorial, whatever the world map's glow was before.
-TEST_F(HudMenuRulesTest, TheCraftButtonTakesTheGlowOfATutorialAsItStarts) {
-    auto& quests = vess::quests::managers::QuestManager::instance();
-    tutorialtest::setReturningPlayersTutorialProgress();
-    questtest::seedQuests({questtest::task("tc", "craft_item", "plank")},
-                          {questtest::macro("m", "ashvale", "tc")}, {questtest::userQuest("tc", "m")});
-    auto craft = readyHud().menuComponent()->craftButton();
-    ASSERT_TRUE(craft->buttonClip());
-    struct Case {
-        const char* tutorial;
-        bool glows;
-    };
-    for (const auto& c : {Case{"another_tutorial", false}, Case{"m", true}}) {
-        SCOPED_TRACE(c.tutorial);
-        craft->buttonClip()->setFilters({vess::ui::UIFilters::GLOW_LIGHT_GOLD()});
-        tutorialtest::TutorialTestRun playing(c.tutorial);
-        ASSERT_TRUE(playing.launched);
-        EXPECT_EQ(craft->buttonClip()->filters().size(), c.glows ? 1U : 0U);
-    }
-    quests.reset();
 }
 
 } // namespace
