@@ -12,6 +12,8 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gallerysupport/TutorialProgress.h"
+#include "platform/codec/Xml.h"
+#include "platform/codec/XmlNode.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Random.h"
 #include "platform/display/BitmapData.h"
@@ -23,6 +25,9 @@
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/util/IStaticDataFileLoader.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/TutorialXmlParser.h"
+#include "vess/tutorial/datatypes/StepsVO.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/stage3DEffects/CraftKingdomObjectEffect.h"
 #include "vess/ui/stage3DEffects/InklingIntroEffect.h"
@@ -191,6 +196,15 @@ void buildEffectsPage(const std::string& page, const std::shared_ptr<platform::S
         gallerysupport::setReturningPlayersTutorialProgress();
         seedPageQuests();
         state->seededQuests = true;
+        // The page's quest has its tutorial playing: one step that waits until the page goes.
+        auto& tutorial = vess::tutorial::TutorialManager::instance();
+        tutorial.stepTable().add("gallery_wait",
+                                 [](const vess::tutorial::datatypes::StepsVO&, std::int32_t) {});
+        auto definitions = std::make_shared<vess::tutorial::TutorialXmlParser>();
+        definitions->parse(platform::Xml::parse(std::string("<tutorials><t key=\"") + PageQuests::QUEST +
+                                                "\"><s><type>gallery_wait</type></s></t></tutorials>"));
+        tutorial.takeDefinitions(definitions);
+        (void)tutorial.tryLaunchingTutorial(PageQuests::QUEST);
         state->previousTexts =
             backend::VO::TextLookup::setProvider([](const std::string& key, const std::string&) {
                 static const std::map<std::string, std::string> titles = {
@@ -238,6 +252,7 @@ void disposeEffectsPage() {
     if (state->intro)
         state->intro->dispose();
     if (state->seededQuests) {
+        vess::tutorial::TutorialManager::instance().endTutorial();
         vess::quests::managers::QuestManager::instance().reset();
     }
     if (state->previousTexts)
