@@ -137,9 +137,9 @@ TEST_F(BackKeyHandlerTest, TheBackKeyTable) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
+        context = FakeContext{};
         context.tutorialPlaying = r.tutorialPlaying;
         context.firstTutorialPlayed = r.firstTutorialPlayed;
-        context = FakeContext{};
         context.overlayHidden = r.overlayHidden;
         context.kind = r.kind;
         context.hasView = r.hasView;

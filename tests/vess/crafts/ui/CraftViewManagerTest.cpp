@@ -7,8 +7,6 @@
 
 #include "backend/VO/CraftingRecipeGeneralVO.h"
 #include "backend/VO/IslandTypeVO.h"
-#include "vess/events/TutorialEvent.h"
-#include "vess/tutorial/TutorialTestRun.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -23,11 +21,13 @@
 #include "vess/crafts/ui/views/CraftKingdomPageViewShared.h"
 #include "vess/crafts/ui/views/CraftStandInPage.h"
 #include "vess/events/CraftSwitchPageEvent.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/IslandFixture.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/huds/WorldHUD.h"
@@ -68,14 +68,13 @@ public:
     }
 };
 
-
 class CraftViewManagerTest : public popuptest::PopupQueueArtFixture {
 protected:
     void SetUp() override {
         PopupQueueArtFixture::SetUp();
         serveArt();
         manager.setHubSyncGate(hubSync->gate());
-        tutorialtest::setReturningPlayersTutorialProgress();
+        tutorialtest::setReturningPlayerWithout({"upgrade_building_tutorial"});
         // The upgrade page's tutorial waits in the table; what the workshop tells the tutorial is
         // heard on its bus.
         auto& tutorials = vess::tutorial::TutorialManager::instance();
@@ -87,7 +86,8 @@ protected:
         for (const char* type : {"tutorial_start", "craft_close_button_clicked"}) {
             tutorialHeard.emplace_back(tutorials.addEventListener(type, [this, type](platform::Event& e) {
                 const auto& event = static_cast<vess::events::TutorialEvent&>(e);
-                tutorialEvents.push_back(std::string(type) + (event.tutorialKey ? " " + *event.tutorialKey : ""));
+                tutorialEvents.push_back(std::string(type) +
+                                         (event.tutorialKey ? " " + *event.tutorialKey : ""));
             }));
         }
         activated = r51core::managers::GlobalEventManager::instance().addEventListener(

@@ -81,7 +81,8 @@ class QuestLinks : public QuestFixture {
 protected:
     Log log;
     std::shared_ptr<Subsystems> subsystems = std::make_shared<Subsystems>(&log);
-    tutorialtest::LaunchAsks launches{[this](const std::string& key) { log.push_back("launch " + key); }};
+    // Made once the fixture's own trace sink is in, so that it hears the lines first.
+    std::unique_ptr<tutorialtest::LaunchAsks> launches;
     int completes = 0;
     platform::ScopedListener completeListener_;
 
@@ -112,6 +113,8 @@ protected:
         vess::tutorial::TutorialManager::HubSteps steps;
         steps.setQuestGlow = [this] { log.push_back("hub button tutorial"); };
         vess::tutorial::TutorialManager::instance().setHubSteps(steps);
+        launches = std::make_unique<tutorialtest::LaunchAsks>(
+            [this](const std::string& key) { log.push_back("launch " + key); });
         for (const char* type : {"mill_1", "tower_1", "qel_cottage_1"}) {
             auto entity = world->at(type).at(0);
             entity->baseType = staticData.getStructureBaseTypeByStructureTypeKey(type);
@@ -124,6 +127,7 @@ protected:
             QuestEvent::SHOW_ME_COMPLETE, [this](platform::Event&) { ++completes; });
     }
     void TearDown() override {
+        launches.reset();
         completeListener_ = {};
         vess::tutorial::TutorialManager::instance().setHubSteps({});
         vess::managers::hog::HogStaticDataManager::instance().reset();

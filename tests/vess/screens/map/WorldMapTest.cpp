@@ -17,6 +17,7 @@
 #include "vess/tutorial/TutorialManager.h"
 #include "vess/tutorial/TutorialTestRun.h"
 #include "vess/tutorial/TutorialXmlParser.h"
+#include "vess/tutorial/datatypes/TutorialEnum.h"
 #include "vess/worldengine/display/WorldBackgroundTiles.h"
 
 namespace {
@@ -34,7 +35,10 @@ protected:
     void firstKingdomTutorial(const char* newUser) {
         auto& tutorial = vess::tutorial::TutorialManager::instance();
         tutorial.forgetProcessState();
-        tutorial.setTutorialStatus(tutorialtest::RETURNING_PLAYER_INTERACTIVE, newUser);
+        // Every feature tutorial played but the first kingdom's last quest tutorial.
+        const auto owed = static_cast<std::uint32_t>(
+            vess::tutorial::datatypes::TutorialEnum::getTutorialMask("qel_kingdom_quest_3"));
+        tutorial.setTutorialStatus(std::to_string(0xFFFFFFFFu & ~owed), newUser);
         tutorial.stepTable().add("wait", [](const vess::tutorial::datatypes::StepsVO&, std::int32_t) {});
         definitions = std::make_shared<vess::tutorial::TutorialXmlParser>();
         definitions->parse(platform::Xml::parse(
@@ -116,6 +120,14 @@ TEST_F(WorldMapTest, TheLoadedMapStartsTheFirstKingdomsTutorialOnceTheTutorialIs
     EXPECT_TRUE(launched.empty()) << "not before the definitions are in";
     vess::tutorial::TutorialManager::instance().takeDefinitions(definitions);
     EXPECT_EQ(launched, std::vector<std::string>{"highlight_qel_key"});
+}
+
+TEST_F(WorldMapTest, APlayerPastTheFirstKingdomsTutorialIsNotPointedAtTheKingdom) {
+    firstKingdomTutorial(tutorialtest::RETURNING_PLAYER_NEW_USER);
+    tutorialtest::setReturningPlayersTutorialProgress();
+    vess::tutorial::TutorialManager::instance().takeDefinitions(definitions);
+    auto map = loadedMap();
+    EXPECT_TRUE(launched.empty());
 }
 
 TEST_F(WorldMapTest, ANewPlayerIsNotPointedAtTheFirstKingdomByTheMap) {

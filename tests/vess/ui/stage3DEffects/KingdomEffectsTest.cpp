@@ -423,6 +423,7 @@ TEST_F(RevealTest, NoneOrOneCharacterNeedsNoPause) {
 // kingdoms' way.
 TEST_F(RevealTest, TheFirstKingdomWaitsForTheCharacterTutorialWhenItStarts) {
     island = "qel";
+    tutorialtest::setReturningPlayerWithout({"character_tutorial"});
     auto sequence = reveal({1});
     bannerEnd();
     cameraArrives();
