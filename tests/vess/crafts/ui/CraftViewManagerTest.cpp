@@ -74,7 +74,7 @@ protected:
         PopupQueueArtFixture::SetUp();
         serveArt();
         manager.setHubSyncGate(hubSync->gate());
-        tutorialtest::setReturningPlayerWithout({"upgrade_building_tutorial"});
+        tutorialtest::setReturningPlayersTutorialProgress();
         // The upgrade page's tutorial waits in the table; what the workshop tells the tutorial is
         // heard on its bus.
         auto& tutorials = vess::tutorial::TutorialManager::instance();
@@ -267,6 +267,7 @@ TEST_F(CraftViewManagerTest, AKingdomWithABuildingBelowItsTopLevelKeepsItsRecipe
 // Only the three tutorial pages announce themselves, and a tutorial page that is replaced goes:
 // it is disposed, not kept in the history.
 TEST_F(CraftViewManagerTest, OnlyTutorialPagesAnnounceThemselvesAndGoWhenReplaced) {
+    tutorialtest::setReturningPlayerWithout({"upgrade_building_tutorial"});
     const std::vector<std::pair<const char*, int>> table = {
         {CraftViewTypeEnum::CRAFT_KINGDOM_PAGE_VIEW, 0},
         {CraftViewTypeEnum::CRAFT_DETAILS_PAGE_VIEW, 0},

@@ -436,17 +436,18 @@ TEST_F(RevealTest, TheFirstKingdomWaitsForTheCharacterTutorialWhenItStarts) {
     manager.dispatchEvent(platform::Event("step_completed"));
     EXPECT_EQ(blockers(), 0) << "released once";
     manager.dispatchEvent(platform::Event("step_completed"));
-    EXPECT_EQ(quests->releases(), 0) << "not before the server has the tutorial";
+    // The tutorial's own end lets a held quest flow go on; the show goes on once the server has it.
+    EXPECT_EQ(quests->releases(), 1) << "the tutorial's end";
     ASSERT_TRUE(confirmSave);
     confirmSave(nullptr);
-    EXPECT_EQ(quests->releases(), 1);
+    EXPECT_EQ(quests->releases(), 2) << "the show's end";
     EXPECT_EQ(blockers(), 0);
 
     // Played now: it does not start again.
     auto again = reveal({1});
     bannerEnd();
     cameraArrives();
-    EXPECT_EQ(quests->releases(), 2) << "nothing would have ended the tutorial's branch";
+    EXPECT_EQ(quests->releases(), 3) << "nothing would have ended the tutorial's branch";
     EXPECT_EQ(blockers(), 0);
 }
 

@@ -358,18 +358,11 @@ TEST_F(SceneCompletePopupViewTest, DoneShowsThePostGameAdByTheAbTestAndTheTutori
         auto ads = std::make_shared<Ads>();
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IAdZones>(ads);
-        // A returning player, who has or has not been through the first kingdom's tutorial in
-        // this run (the key has no progress bit: only a save of this run counts).
-        auto& tutorial = vess::tutorial::TutorialManager::instance();
-        tutorial.reset();
-        tutorialtest::setReturningPlayersTutorialProgress();
+        // A returning player, who has or has not played the first kingdom's last quest tutorial.
         if (c.tutorialPlayed) {
-            tutorial.setSender([](const std::string&, auto, auto, auto) {}); // the save is never answered
-            auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
-            parser->parse(platform::Xml::parse(R"(<tutorials><t key="qel_kingdom_quest_3"/></tutorials>)"));
-            tutorial.takeDefinitions(parser);
-            tutorial.forceMarkTutorialPlayed("qel_kingdom_quest_3");
-            tutorial.setSender(nullptr);
+            tutorialtest::setReturningPlayersTutorialProgress();
+        } else {
+            tutorialtest::setReturningPlayerWithout({"qel_kingdom_quest_3"});
         }
         platform::amf::Value shards = platform::amf::Value::object();
         if (c.abTest) {
