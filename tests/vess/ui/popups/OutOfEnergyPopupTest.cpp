@@ -20,6 +20,7 @@
 #include "vess/events/SubTileEvent.h"
 #include "vess/managers/IdlePopupRegistry.h"
 #include "vess/managers/T3SceneManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/layout/LayoutContainer.h"
 #include "vess/ui/popups/BuyMoreGoldPopup.h"
 #include "vess/ui/popups/views/OutOfEnergyPopupView.h"
@@ -89,6 +90,8 @@ class OutOfEnergyPopupTest : public popuptest::PopupArtFixture {
 protected:
     void SetUp() override {
         PopupArtFixture::SetUp();
+        // A returning player: the cart craft's tutorial, after which the idle hint may show, is played.
+        tutorialtest::setReturningPlayersTutorialProgress();
         startQueue();
         serveArt();
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::askForItemTile()));

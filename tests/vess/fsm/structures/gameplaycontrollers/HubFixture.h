@@ -266,10 +266,16 @@ public:
         }
     }
 
-    tutorialtest::LaunchAsks asks;
-    Keys& launched = asks.keys;
+    // Listens once the fixture's own trace sink is in, so that the lines reach both.
+    void listen() {
+        asks_ = std::make_unique<tutorialtest::LaunchAsks>(
+            [this](const std::string& key) { launched.push_back(key); });
+    }
+
+    Keys launched;
 
 private:
+    std::unique_ptr<tutorialtest::LaunchAsks> asks_;
     std::unique_ptr<tutorialtest::TutorialTestRun> playing_;
 };
 
@@ -410,6 +416,9 @@ protected:
         r51core::popups::PopupManager::instance().initialize(popupLayer,
                                                              std::make_shared<r51core::popups::Transition>());
         r51core::popups::PopupManager::instance().disable();
+        // A returning player, set again after the fixture's resets; the launches heard from here.
+        tutorialtest::setReturningPlayersTutorialProgress();
+        tutorial->listen();
     }
     // The building unlock popups the buildings queued, as "building unlock <id>".
     // The feature popups in the queue: "coming soon FEATURE" and "t3 intro SCENE".

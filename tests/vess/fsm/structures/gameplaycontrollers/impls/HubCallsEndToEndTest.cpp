@@ -32,6 +32,8 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IMessageCenter>(hub);
         seams.set<backend::seams::IFriendProfiles>(social);
+        tutorialtest::setReturningPlayersTutorialProgress();
+        tutorial->listen();
     }
     void TearDown() override {
         for (const auto& b : made) {
