@@ -18,6 +18,7 @@
 #include "vess/device/mobile/MobileDeviceAudio.h"
 #include "vess/managers/GamePausedPopupManager.h"
 #include "vess/managers/MobileBackendConfigManager.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 #include "vess/ui/popups/managers/PopupBackKeyContext.h"
 
@@ -43,6 +44,13 @@ public:
     [[nodiscard]] bool isLoadingOverlayHidden() const override {
         return installed ? installed->isLoadingOverlayHidden()
                          : ui::overlays::SplashOverlayComponent::_isHide();
+    }
+    // The tutorial answers for itself, whatever context is installed.
+    [[nodiscard]] bool isTutorialPlaying() const override {
+        return tutorial::TutorialManager::instance().isTutorialPlaying();
+    }
+    [[nodiscard]] bool isFirstTutorialPlayed() const override {
+        return tutorial::TutorialManager::instance().isFirstTutorialPlayed();
     }
     [[nodiscard]] device::StagedPopupKind kindOf(const PopupPtr& p) const override {
         return popups.kindOf(p);
@@ -203,6 +211,14 @@ void VessMobile::setNotificationsEnabled(bool enabled) {
 
 void VessMobile::forceGameClose() {
     device::ExitConfirmation::forceGameClose();
+}
+
+bool VessMobile::isTutorialPlaying() const {
+    return tutorial::TutorialManager::instance().isTutorialPlaying();
+}
+
+bool VessMobile::isFirstTutorialPlayed() const {
+    return tutorial::TutorialManager::instance().isFirstTutorialPlayed();
 }
 
 void VessMobile::prepareForUpdatePopup(bool forced) {

@@ -74,6 +74,8 @@ private:
     void onConsentsSettled() override;
     // device::IUpdatePromptHost
     void prepareForUpdatePopup(bool forced) override;
+    [[nodiscard]] bool isTutorialPlaying() const override;
+    [[nodiscard]] bool isFirstTutorialPlayed() const override;
     // device::IDeviceLifecycleHost
     void setGamePlaying(bool playing) override;
     void hidePausePopup() override;

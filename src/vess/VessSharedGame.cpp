@@ -148,7 +148,6 @@
 #include "vess/managers/util/AssetStaticDataFileLoader.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
-#include "vess/quests/helpers/StandInHubTutorial.h"
 #include "vess/quests/managers/QuestCommands.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/managers/VideoInstance.h"
@@ -165,6 +164,8 @@
 #include "vess/tradingPost/TradeCommand.h"
 #include "vess/tradingPost/ui/TradingPostUIHelper.h"
 #include "vess/tradingPost/ui/views/details/TradingPostDetailPageView.h"
+#include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/TutorialManagerProbe.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -497,13 +498,11 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
              quests.setQuestFlowUIParts({});
              quests.setWorldHud(nullptr);
          }},
-        // A quest's "tapped" link on the hub glows the HUD's hub button; the tutorial will do it once built.
-        {"ITutorialProbe: StandInHubTutorial over the launch parameters' probe",
+        // The code below the game asks the tutorial manager through the probe; the tutorial's steps
+        // reach the hub button and the hub's overlays through the parts handed to the manager.
+        {"ITutorialProbe: TutorialManagerProbe, and the hub steps handed to TutorialManager",
          [](VessSharedGame&) {
-             auto earlier = seams().set<ITutorialProbe>(nullptr);
-             auto probe = std::make_shared<vess::quests::helpers::StandInHubTutorial>(std::move(earlier));
-             // The hub button and the hub's overlays, as the tutorial's steps reach them.
-             ITutorialProbe::HubSteps steps;
+             vess::tutorial::TutorialManager::HubSteps steps;
              steps.setQuestGlow = [] {
                  using vess::ui::huds::WorldHUD;
                  const auto sprite =
@@ -516,10 +515,13 @@ const std::vector<VessSharedGame::Wire>& VessSharedGame::installTable() {
                  auto& hub = vm::DavaveIslandManager::instance();
                  visible ? hub.showAllOverlays() : hub.hideAllOverlays();
              };
-             probe->setHubSteps(std::move(steps));
-             seams().set<ITutorialProbe>(std::move(probe));
+             vess::tutorial::TutorialManager::instance().setHubSteps(std::move(steps));
+             seams().set<ITutorialProbe>(std::make_shared<vess::tutorial::TutorialManagerProbe>());
          },
-         [](VessSharedGame&) { seams().set<ITutorialProbe>(nullptr); }},
+         [](VessSharedGame&) {
+             seams().set<ITutorialProbe>(nullptr);
+             vess::tutorial::TutorialManager::instance().setHubSteps({});
+         }},
         // The quest manager sits below the scene's video player, so the root hands the player in.
         {"the quest videos handed to the quests: VideoInstance on VideoUI",
          [](VessSharedGame&) {
@@ -872,6 +874,8 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::restartSteps() {
         {"IdlePopupManager::reset", [](VessSharedGame&) { vm::IdlePopupManager::reset(); }},
         {"PopupManagerBV::dispose", [](VessSharedGame&) { vess::ui::popups::PopupManagerBV::dispose(); }},
         {"ProcessManager::reset", [](VessSharedGame&) { rm::ProcessManager::instance().reset(); }},
+        {"TutorialManager::reset",
+         [](VessSharedGame&) { vess::tutorial::TutorialManager::instance().reset(); }},
         {"MasterTextureManager::reset",
          [](VessSharedGame&) { assets::textures::MasterTextureManager::instance().reset(); }},
         {"PromotionalEventDataManager::reset",
@@ -957,6 +961,9 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::mainManagerSteps() {
         {"VessPopupPriorityManager", [](VessSharedGame&) { vm::VessPopupPriorityManager priorities; }},
         // Only the first activation of a process takes effect: a soft restart keeps the tooltips.
         {"TooltipManager::activate", [](VessSharedGame&) { vess::ui::VessTooltipFunction::activate(); }},
+        // After the load profile's progress fields: its triggers are armed by what was played.
+        {"TutorialManager::initialize",
+         [](VessSharedGame&) { vess::tutorial::TutorialManager::instance().initialize(); }},
         {"PromotionalEventDataManager::initialize",
          [](VessSharedGame&) { vm::PromotionalEventDataManager::instance().initialize(); }},
         {"RuleManager::initialize", [](VessSharedGame&) { vm::RuleManager::instance().initialize(); }},
@@ -1127,9 +1134,7 @@ const std::vector<VessSharedGame::Step>& VessSharedGame::startupSteps() {
          [](VessSharedGame&) {
              vm::islands::UserIslandManager::instance().setCurrentCityId(
                  static_cast<std::int32_t>(vess::UserState::instance().curCityID),
-                 backend::seams::SeamRegistry::instance()
-                     .get<backend::seams::ITutorialProbe>()
-                     .isFirstTutorialPlayed());
+                 vess::tutorial::TutorialManager::instance().isFirstTutorialPlayed());
          }},
         // Once the views are in and the city is set: progress records are accepted from here on.
         {"QuestManager::initialize",
@@ -1485,6 +1490,10 @@ void VessSharedGame::onPreInitialize() {
 
 void VessSharedGame::pushProfiles() {
     backend::VessUserLoadProfileEnum::pushProfiles();
+    // The player's tutorial progress, text or number as the configuration gives it.
+    const auto& vars = getFlashVars();
+    vess::tutorial::TutorialManager::instance().setTutorialStatusFromProfile(vars.get("tutorialInteractive"),
+                                                                             vars.get("tutorialNewUser"));
     auto& decider = rm::DecideLoadingSequenceManager::instance();
     decider.reset();
     const std::string name = getFlashVars().get("userLoadProfile").asString();

@@ -11,6 +11,7 @@
 #include "backend/IdlePopupFront.h"
 #include "backend/VessClientErrorReportManager.h"
 #include "backend/VessDataManager.h"
+#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/Value.h"
 #include "platform/codec/Json.h"
@@ -34,6 +35,13 @@ using platform::net::CapturedRemotingRequest;
 using platform::net::FakeRemotingReply;
 using r51core::backend::NetController;
 using r51core::backend::VO::TransportVOPtr;
+
+// The tutorial's answer below the game: the first tutorial played unless a test says otherwise.
+class FirstTutorial : public backend::seams::ITutorialProbe {
+public:
+    bool played = true;
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return played; }
+};
 
 // Records what the game asked the popup subsystem for.
 class RecordingPopups : public backend::seams::IdlePopupFront {
@@ -156,6 +164,7 @@ protected:
     std::shared_ptr<platform::net::FakeHttpTransport> http =
         std::make_shared<platform::net::FakeHttpTransport>();
     std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
+    std::shared_ptr<FirstTutorial> tutorial = std::make_shared<FirstTutorial>();
     std::vector<std::string> traced;
     platform::DebugOutput::Sink oldSink;
 
@@ -167,6 +176,8 @@ protected:
         traced.clear();
         oldSink = platform::DebugOutput::setSink([this](std::string_view l) { traced.emplace_back(l); });
         backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
+        tutorial = std::make_shared<FirstTutorial>();
+        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
         // Made now: it links itself to the net controller and installs the game's error reporter.
         (void)backend::VessDataManager::instance();
         NetController::instance().setRemotingTransport(remote);

@@ -567,7 +567,7 @@ TEST_F(GatewayTest, ForceRefreshSkipsTheFailureCallbackAndMaxEnergyShowsItsAlert
 }
 
 TEST_F(GatewayTest, CriticalWhileTheFirstTutorialIsUnplayed) {
-    setFlashVars({{"tutorialNewUser", Value(2)}}); // bit 4 missing: tutorial unplayed
+    tutorial->played = false;
     remote->on("service_gateway.callServices", [](const CapturedRemotingRequest&) {
         Value reply = Value::object();
         reply.set("rets", Value::array({transportVO("user.getUserStats", Value::object(), 105,

@@ -46,6 +46,7 @@
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/transitions/TransitionManager.h"
 
@@ -114,6 +115,12 @@ TEST_F(Wiring, AfterStartupEveryInstalledSeamIsRealAndOnlyTheUnbuiltOnesAreAtThe
     EXPECT_TRUE(vess::managers::DavaveIslandManager::instance().isReady());
     EXPECT_NE(vess::managers::DavaveIslandManager::instance().socialMeterController(), nullptr);
     EXPECT_TRUE(vess::managers::T3SceneManager::instance().initDone());
+    // The tutorial took the served progress of a returning player from the configuration's texts:
+    // both parts of the new-user flow, and every bit of the interactive field (past bit 31).
+    const auto& tutorial = vess::tutorial::TutorialManager::instance();
+    EXPECT_EQ(tutorial.newUserField(), 6);
+    EXPECT_EQ(tutorial.interactiveField(), -1);
+    EXPECT_FALSE(tutorial.isTutorialPlaying());
 
     // The game goes: every row is taken back, and nothing points at the dead root.
     game.reset();

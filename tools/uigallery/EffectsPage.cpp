@@ -10,8 +10,10 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/TextLookup.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
+#include "gallerysupport/TutorialProgress.h"
+#include "platform/codec/Xml.h"
+#include "platform/codec/XmlNode.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Random.h"
 #include "platform/display/BitmapData.h"
@@ -23,6 +25,9 @@
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/util/IStaticDataFileLoader.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/TutorialXmlParser.h"
+#include "vess/tutorial/datatypes/StepsVO.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/stage3DEffects/CraftKingdomObjectEffect.h"
 #include "vess/ui/stage3DEffects/InklingIntroEffect.h"
@@ -39,12 +44,7 @@ using vess::ui::stage3DEffects::SceneUnlockGlowAnimation;
 
 // The page's tiles glow as the quests make them: a tutorial plays for the quest whose two tasks
 // point at the gold and the tutorial tile (the two filters are one), none at the third.
-class PageQuests final : public backend::seams::ITutorialProbe {
-public:
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return true; }
-    [[nodiscard]] std::string getKey() const override { return QUEST; }
-
+struct PageQuests {
     static constexpr const char* GOLD = "gallery_gold_scene";
     static constexpr const char* TUTORIAL = "gallery_tutorial_scene";
     static constexpr const char* QUEST = "gallery_glow_quest";
@@ -100,7 +100,6 @@ void seedPageQuests() {
 }
 
 struct State {
-    std::shared_ptr<PageQuests> quests = std::make_shared<PageQuests>();
     std::vector<std::shared_ptr<vess::ui::PlaySceneTile>> tiles;
     std::shared_ptr<CraftKingdomObjectEffect> craft;
     std::vector<std::shared_ptr<SceneUnlockGlowAnimation>> glows;
@@ -194,9 +193,18 @@ void buildEffectsPage(const std::string& page, const std::shared_ptr<platform::S
         platform::Random::instance().seed(46);
         state->craft = CraftKingdomObjectEffect::create(itemPicture(), "dyecut");
     } else if (page == "glows") {
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(state->quests);
+        gallerysupport::setReturningPlayersTutorialProgress();
         seedPageQuests();
         state->seededQuests = true;
+        // The page's quest has its tutorial playing: one step that waits until the page goes.
+        auto& tutorial = vess::tutorial::TutorialManager::instance();
+        tutorial.stepTable().add("gallery_wait",
+                                 [](const vess::tutorial::datatypes::StepsVO&, std::int32_t) {});
+        auto definitions = std::make_shared<vess::tutorial::TutorialXmlParser>();
+        definitions->parse(platform::Xml::parse(std::string("<tutorials><t key=\"") + PageQuests::QUEST +
+                                                "\"><s><type>gallery_wait</type></s></t></tutorials>"));
+        tutorial.takeDefinitions(definitions);
+        (void)tutorial.tryLaunchingTutorial(PageQuests::QUEST);
         state->previousTexts =
             backend::VO::TextLookup::setProvider([](const std::string& key, const std::string&) {
                 static const std::map<std::string, std::string> titles = {
@@ -244,8 +252,8 @@ void disposeEffectsPage() {
     if (state->intro)
         state->intro->dispose();
     if (state->seededQuests) {
+        vess::tutorial::TutorialManager::instance().endTutorial();
         vess::quests::managers::QuestManager::instance().reset();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(nullptr);
     }
     if (state->previousTexts)
         backend::VO::TextLookup::setProvider(*state->previousTexts);

@@ -14,9 +14,9 @@
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/T3SceneVO.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gallerysupport/QuestSeed.h"
+#include "gallerysupport/TutorialProgress.h"
 #include "platform/amf/Value.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/MouseEvent.h"
@@ -125,13 +125,6 @@ public:
     }
 };
 
-// Ads off and every tutorial played.
-class PlayedTutorials : public backend::seams::ITutorialProbe {
-public:
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlayed(const std::string&) const override { return true; }
-};
-
 std::shared_ptr<backend::VO::RuleVO> rule(const std::string& key, const std::string& value) {
     auto r = std::make_shared<backend::VO::RuleVO>();
     r->group = "game";
@@ -144,7 +137,7 @@ std::shared_ptr<backend::VO::RuleVO> rule(const std::string& key, const std::str
 // (the first unlocked, the second locked).
 void seed() {
     auto& seams = backend::seams::SeamRegistry::instance();
-    seams.set<backend::seams::ITutorialProbe>(std::make_shared<PlayedTutorials>());
+    gallerysupport::setReturningPlayersTutorialProgress();
     seams.set<backend::seams::IPopupQueue>(std::make_shared<NextPageQueue>());
     questtest::prepareStaticData();
     // The generated world's own rows: its banners, the newspaper's rules and the materials.

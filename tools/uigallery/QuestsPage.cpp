@@ -8,9 +8,9 @@
 #include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/RuleVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gallerysupport/QuestSeed.h"
+#include "gallerysupport/TutorialProgress.h"
 #include "platform/amf/Value.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Sprite.h"
@@ -88,9 +88,8 @@ std::shared_ptr<backend::VO::RuleVO> rule(const std::string& key, const std::str
 // The quest double: three world quests of the hub, two of them complete; the active one's picture
 // is missing on the content server, so it shows the default picture.
 void seedQuests() {
-    // The page's own probe, whatever the gallery's start left there.
-    backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(
-        std::make_shared<questtest::PlayedFirstTutorial>());
+    // The page's own progress, whatever the gallery's start left there.
+    gallerysupport::setReturningPlayersTutorialProgress();
     questtest::prepareStaticData();
     questtest::putTable("RuleVO",
                         std::vector<std::shared_ptr<backend::VO::RuleVO>>{

@@ -42,7 +42,6 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
-#include "r51core/Game.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 
 namespace backend::seams {
@@ -170,15 +169,10 @@ public:
     }
 };
 
-class LaunchParameterTutorialProbe final : public ITutorialProbe {
+// No game: nobody's progress is known, so the new player's answer: the first tutorial is owed.
+class NullTutorialProbe final : public ITutorialProbe {
 public:
-    [[nodiscard]] bool isFirstTutorialPlayed() const override {
-        if (!r51core::Game::flashVarsInited()) {
-            return false;
-        }
-        const int mask = r51core::Game::getFlashVars().get("tutorialNewUser").asInt(0);
-        return (mask & 2) != 0 && (mask & 4) != 0;
-    }
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return false; }
 };
 
 // No message centre: nothing waits, nobody is a friend, nothing opens.
@@ -509,7 +503,7 @@ SeamRegistry::SeamRegistry()
     : defaults_(std::make_shared<NullAdZones>(), std::make_shared<NullConnectionTexts>(),
                 std::make_shared<NullGameRoot>(), std::make_shared<NullKingdomScenes>(),
                 std::make_shared<NullPopupFront>(), std::make_shared<NullPopupQueue>(),
-                std::make_shared<NullTracker>(), std::make_shared<LaunchParameterTutorialProbe>(),
+                std::make_shared<NullTracker>(), std::make_shared<NullTutorialProbe>(),
                 std::make_shared<NullWorkshop>(), std::make_shared<NullWorkshopHeader>(),
                 std::make_shared<NullCraftSlots>(),
                 std::make_shared<NullAchievements>(), std::make_shared<NullLocalNotifications>(),

@@ -1,7 +1,5 @@
 #include "vess/device/BackKeyHandler.h"
 
-#include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
@@ -29,7 +27,7 @@ void BackKeyHandler::onKeyDown(platform::KeyboardEvent& e) {
 }
 
 void BackKeyHandler::handleBackKey() {
-    if (backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlaying()) {
+    if (context_.isTutorialPlaying()) {
         return;
     }
     if (!context_.isLoadingOverlayHidden()) {
@@ -62,10 +60,7 @@ void BackKeyHandler::handleBackKey() {
         }
         return;
     }
-    if (backend::seams::SeamRegistry::instance()
-            .get<backend::seams::ITutorialProbe>()
-            .isFirstTutorialPlayed() &&
-        context_.exitSceneAndroid()) {
+    if (context_.isFirstTutorialPlayed() && context_.exitSceneAndroid()) {
         return;
     }
     exit_.toggle();

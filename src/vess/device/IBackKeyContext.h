@@ -25,6 +25,10 @@ public:
 
     // The loading overlay has been hidden at least once; until then the back key does nothing.
     [[nodiscard]] virtual bool isLoadingOverlayHidden() const = 0;
+    // The tutorial, which sits above the device: while one plays the back key does nothing, and
+    // only once the first one is played may a running scene take the exit.
+    [[nodiscard]] virtual bool isTutorialPlaying() const = 0;
+    [[nodiscard]] virtual bool isFirstTutorialPlayed() const = 0;
 
     [[nodiscard]] virtual StagedPopupKind kindOf(const PopupPtr& popup) const = 0;
     // A paged popup: whether it shows a view at all, and how many pages its back history holds.
@@ -47,6 +51,8 @@ public:
 class NoBackKeyContext : public IBackKeyContext {
 public:
     [[nodiscard]] bool isLoadingOverlayHidden() const override { return false; }
+    [[nodiscard]] bool isTutorialPlaying() const override { return false; }
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return false; }
     [[nodiscard]] StagedPopupKind kindOf(const PopupPtr&) const override { return StagedPopupKind::Other; }
     [[nodiscard]] bool pagedPopupHasView(const PopupPtr&) const override { return false; }
     [[nodiscard]] int pagedPopupHistoryLength(const PopupPtr&) const override { return 0; }

@@ -5,8 +5,6 @@
 
 #include "backend/VessClientErrorReportManager.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
 #include "r51core/Game.h"
 #include "r51core/managers/DeviceConfigManager.h"
@@ -98,8 +96,7 @@ bool UpdatePrompts::showLatestPopupIfNeeded(const std::optional<std::string>& ve
     if (!version) {
         return false;
     }
-    const auto& tutorial = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
-    if (tutorial.isTutorialPlaying() || !tutorial.isFirstTutorialPlayed()) {
+    if (host_.isTutorialPlaying() || !host_.isFirstTutorialPlayed()) {
         return false;
     }
     // The popup writes this store, and the check reads it, without the player's namespace: one

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "backend/VO/IdlePopupVO.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Random.h"
@@ -19,6 +18,7 @@
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/WorldHudAccess.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::managers {
 
@@ -128,7 +128,7 @@ void IdlePopupManager::onTimer() {
         startIdleTimer();
         return;
     }
-    const auto& tutorial = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    const auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (tutorial.isTutorialPlaying() || r51core::popups::PopupManager::instance().isPopupStagedOrQueued()) {
         return; // until the next touch
     }

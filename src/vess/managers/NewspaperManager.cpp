@@ -4,7 +4,6 @@
 
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
@@ -25,6 +24,7 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::managers {
 
@@ -176,7 +176,7 @@ void NewspaperManager::onP1DataArrived() {
 }
 
 void NewspaperManager::launchNewspaperPopup() {
-    if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isFirstTutorialPlayed()) {
+    if (!vess::tutorial::TutorialManager::instance().isFirstTutorialPlayed()) {
         return;
     }
     if (pageOpener_) {

@@ -8,7 +8,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
@@ -25,6 +24,7 @@
 #include "vess/events/UserStateEvent.h"
 #include "vess/managers/FriendStatusHelper.h"
 #include "vess/managers/FriendsData.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::managers {
@@ -493,7 +493,7 @@ void UserSocialNetworksManager::onConflict(const Value& payload) {
                         },
                         nullptr, {Value(snfId), Value(snfType)});
     };
-    auto& probe = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& probe = vess::tutorial::TutorialManager::instance();
     if (!probe.isFirstTutorialPlayed()) {
         switchAccount();
         return;

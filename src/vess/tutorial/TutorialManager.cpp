@@ -134,6 +134,12 @@ void TutorialManager::initialize() {
     deviceWord_ = r51core::managers::DeviceConfigManager::instance().getDeviceTypeBI();
 }
 
+void TutorialManager::takeDefinitions(std::shared_ptr<TutorialXmlParser> parser) {
+    _tutorialXmlParser = std::move(parser);
+    _tutorailData.reset();
+    onParsed();
+}
+
 void TutorialManager::onParsed() {
     ready_ = true;
     dispatchEvent(TutorialEvent(std::string(TutorialEvent::TUTORIAL_MANAGER_READY)));

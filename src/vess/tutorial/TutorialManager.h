@@ -104,6 +104,9 @@ public:
     [[nodiscard]] bool isReady() const override { return ready_; }
     // A new process: not ready, and the progress fields of no player.
     void forgetProcessState();
+    // Definitions a parser already holds (a document its owner parsed) in place of this start-up's
+    // load: they are the table from now on, and readiness is announced as after a load.
+    void takeDefinitions(std::shared_ptr<TutorialXmlParser> parser);
 
     // --- questions
     [[nodiscard]] bool isTutorialPlaying() const { return _tutorialPlaying; }

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/VO/TextLookup.h"
-#include "backend/seams/ITutorialProbe.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Capabilities.h"
 #include "platform/display/Multitouch.h"
@@ -73,9 +73,6 @@ struct WorldHud : vess::managers::WorldHudAccess {
     }
 };
 
-struct Tutorials : backend::seams::ITutorialProbe {
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-};
 
 // What the camera follows, as the scene play answers it: the fixture's top HUD; the cull of the
 // list is written down.
@@ -240,8 +237,7 @@ protected:
         // 6.4 inches high: the camera of large screens.
         platform::Capabilities::setScreenResolution(W, H);
         platform::Capabilities::setScreenDPI(100);
-        auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ITutorialProbe>(tutorials);
+        tutorialtest::setReturningPlayersTutorialProgress();
         vess::managers::hog::HOGEventManager::instance().reset();
         vess::ui::UILayoutManager::instance().reset();
         previousTexts =
@@ -374,7 +370,6 @@ protected:
     std::shared_ptr<WorldHud> worldHud = std::make_shared<WorldHud>();
     std::shared_ptr<hogtest::SceneFlowDouble> run = std::make_shared<hogtest::SceneFlowDouble>();
     HudSurround surround;
-    std::shared_ptr<Tutorials> tutorials = std::make_shared<Tutorials>();
     std::shared_ptr<RecordingHints> hints;
     std::shared_ptr<hudtest::TestHud> hud;
     std::shared_ptr<PlayedList> list;

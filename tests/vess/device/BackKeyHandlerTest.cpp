@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "../../r51core/popups/PopupTestSupport.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/KeyboardEvent.h"
@@ -21,16 +20,11 @@ using vess::device::StagedPopupKind;
 
 namespace {
 
-struct FakeTutorial : backend::seams::ITutorialProbe {
-    bool playing = false;
-    bool firstPlayed = true;
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return firstPlayed; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
-};
-
-// The answers of the overlay, the popup classes and the scene HUD, and what was asked of them.
+// The answers of the overlay, the tutorial, the popup classes and the scene HUD, and what was asked of them.
 struct FakeContext : vess::device::IBackKeyContext {
     bool overlayHidden = true;
+    bool tutorialPlaying = false;
+    bool firstTutorialPlayed = true;
     StagedPopupKind kind = StagedPopupKind::GamePopup;
     bool hasView = true;
     int history = 1;
@@ -40,6 +34,8 @@ struct FakeContext : vess::device::IBackKeyContext {
     std::vector<std::string> calls;
 
     [[nodiscard]] bool isLoadingOverlayHidden() const override { return overlayHidden; }
+    [[nodiscard]] bool isTutorialPlaying() const override { return tutorialPlaying; }
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return firstTutorialPlayed; }
     [[nodiscard]] StagedPopupKind kindOf(const PopupPtr&) const override { return kind; }
     [[nodiscard]] bool pagedPopupHasView(const PopupPtr&) const override { return hasView; }
     [[nodiscard]] int pagedPopupHistoryLength(const PopupPtr&) const override { return history; }
@@ -67,15 +63,11 @@ struct FakeAlert : vess::device::IExitAlert {
 class BackKeyHandlerTest : public ::testing::Test, public popuptest::PopupFixture {
 protected:
     void SetUp() override {
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
         Value texts = Value::object();
         texts.set(ExitConfirmation::TITLE_KEY, Value::string("Leave?"));
         texts.set(ExitConfirmation::YES_KEY, Value::string("Oui"));
         texts.set(ExitConfirmation::NO_KEY, Value::string("Non"));
         r51core::Game::setFlashVars(texts);
-    }
-    void TearDown() override {
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(nullptr);
     }
     using Value = platform::amf::Value;
 
@@ -100,7 +92,6 @@ protected:
         return out.empty() ? "nothing" : out;
     }
 
-    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
     FakeContext context;
     FakeAlert alert;
     ExitConfirmation exit{*stage, alert};
@@ -146,9 +137,9 @@ TEST_F(BackKeyHandlerTest, TheBackKeyTable) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        tutorial->playing = r.tutorialPlaying;
-        tutorial->firstPlayed = r.firstTutorialPlayed;
         context = FakeContext{};
+        context.tutorialPlaying = r.tutorialPlaying;
+        context.firstTutorialPlayed = r.firstTutorialPlayed;
         context.overlayHidden = r.overlayHidden;
         context.kind = r.kind;
         context.hasView = r.hasView;

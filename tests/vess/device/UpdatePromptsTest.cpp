@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "backend/IdlePopupFront.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Capabilities.h"
 #include "platform/storage/FileStore.h"
@@ -46,16 +45,13 @@ struct RecordingUpdatePopups : backend::seams::IdlePopupFront {
     }
 };
 
-struct FakeTutorial : backend::seams::ITutorialProbe {
-    bool playing = false;
-    bool firstPlayed = true;
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return firstPlayed; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
-};
-
 struct RecordingHost : vess::device::IUpdatePromptHost {
     std::vector<bool> prepared;
+    bool playing = false;
+    bool firstPlayed = true;
     void prepareForUpdatePopup(bool forced) override { prepared.push_back(forced); }
+    [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return firstPlayed; }
 };
 
 // The local server's configuration reply on desktop, as far as the prompts read it.
@@ -81,11 +77,9 @@ protected:
         platform::FileStore::instance().setRoot(platform::FileRoot::Storage, dir.path());
         platform::Capabilities::setApplicationVersion("1.5.2", "1.5.2");
         backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(popups);
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
     }
     void TearDown() override {
         backend::seams::SeamRegistry::instance().set<backend::seams::IPopupFront>(nullptr);
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(nullptr);
     }
     void launch(const Value& p) { r51core::Game::setFlashVars(p); }
     void lastShownDaysAgo(double days) {
@@ -97,7 +91,6 @@ protected:
     testsupport::TempDir dir;
     testsupport::VirtualTime time;
     std::shared_ptr<RecordingUpdatePopups> popups = std::make_shared<RecordingUpdatePopups>();
-    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
     RecordingHost host;
     UpdatePrompts prompts{host};
 };
@@ -129,12 +122,12 @@ TEST_F(UpdatePromptsTest, TheOptionalOfferWaitsSevenDaysAndForTheFirstTutorial) 
     const auto latest = UpdatePrompts::latestVersion(r51core::Game::getFlashVars());
     ASSERT_EQ(latest, "1.7");
 
-    tutorial->firstPlayed = false;
+    host.firstPlayed = false;
     EXPECT_FALSE(prompts.showLatestPopupIfNeeded(latest));
-    tutorial->firstPlayed = true;
-    tutorial->playing = true;
+    host.firstPlayed = true;
+    host.playing = true;
     EXPECT_FALSE(prompts.showLatestPopupIfNeeded(latest));
-    tutorial->playing = false;
+    host.playing = false;
 
     lastShownDaysAgo(6);
     EXPECT_FALSE(prompts.showLatestPopupIfNeeded(latest));

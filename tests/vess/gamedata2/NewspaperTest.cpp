@@ -1,6 +1,5 @@
 #include "GameDataFixture.h"
 #include "backend/VO/LocationVO.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/display/Capabilities.h"
 #include "platform/storage/FileStore.h"
@@ -13,6 +12,7 @@
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/PromotionalEventDataManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
 
 namespace gamedata2 {
 namespace {
@@ -46,12 +46,6 @@ struct RecordingNewspaperView {
     int opened = 0;
 };
 
-class FakeTutorial : public backend::seams::ITutorialProbe {
-public:
-    bool played = true;
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return played; }
-};
-
 // The links the newspaper follows, by action and the kind of target it built.
 class RecordingLinks {
 public:
@@ -77,7 +71,6 @@ protected:
     testsupport::TempDir storage;
     std::shared_ptr<FakeServerTime> serverTime = std::make_shared<FakeServerTime>();
     std::shared_ptr<RecordingNewspaperView> view = std::make_shared<RecordingNewspaperView>();
-    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
     std::shared_ptr<RecordingLinks> links = std::make_shared<RecordingLinks>();
 
     void SetUp() override {
@@ -87,9 +80,8 @@ protected:
         r51core::utils::SharedObjectUtils::setServerTimeSource(serverTime);
         platform::Capabilities::setApplicationVersion("1.2.3", "1.2.3");
         r51core::managers::DeviceConfigManager::instance().reset();
-        auto& seams = backend::seams::SeamRegistry::instance();
         paper.setPageOpener([view = view] { ++view->opened; });
-        seams.set<backend::seams::ITutorialProbe>(tutorial);
+        tutorialtest::setReturningPlayersTutorialProgress();
         // The hub's first update has come (the start-up data's hub record).
         vess::managers::DavaveInfoSyncManager::instance().applyHubRecord(Value::object());
         paper.setLinkOpener(
@@ -232,7 +224,7 @@ TEST_F(NewspaperTest, BelowTheMinimumLevelTheDayIsUsedUp) {
     EXPECT_EQ(view->opened, 0);
     paper.launchNewspaperPopup(); // tapping the building still opens it
     EXPECT_EQ(view->opened, 1);
-    tutorial->played = false;
+    vess::tutorial::TutorialManager::instance().setTutorialStatus("", "1");
     paper.launchNewspaperPopup();
     EXPECT_EQ(view->opened, 1);
 }

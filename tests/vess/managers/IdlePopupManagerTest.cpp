@@ -11,7 +11,6 @@
 #include "ContentGenerator.h"
 #include "backend/VO/IdlePopupVO.h"
 #include "backend/VO/VessValueObjects.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/core/Random.h"
@@ -33,6 +32,7 @@
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/util/FileStaticDataLoader.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/popups/VessPopup.h"
 
 namespace {
@@ -57,13 +57,6 @@ public:
     std::string mode = "world_view";
 };
 
-class Tutorial : public backend::seams::ITutorialProbe {
-public:
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
-    bool playing = false;
-};
-
 // Without the rule the idle time is 0 s, so each advance of the clock is a firing.
 class IdlePopupManagerTest : public ::testing::Test {
 protected:
@@ -75,8 +68,7 @@ protected:
         r51core::R51::setLogger(logger);
         layerManager.addLayer(layer);
         queue.initialize(layer, std::make_shared<r51core::popups::Transition>());
-        auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ITutorialProbe>(tutorial);
+        tutorialtest::setReturningPlayersTutorialProgress();
         platform::Random::instance().seed(7);
         IdlePopupManager::reset();
     }
@@ -139,7 +131,6 @@ protected:
     r51core::popups::PopupManager& queue = r51core::popups::PopupManager::instance();
     std::shared_ptr<assettest::CapturingLogger> logger = std::make_shared<assettest::CapturingLogger>();
     std::shared_ptr<ViewMode> view = std::make_shared<ViewMode>();
-    std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>();
     platform::EventDispatcher touches;
     std::map<std::string, bool> allowed;
     std::vector<std::string> shown;
@@ -215,11 +206,11 @@ TEST_F(IdlePopupManagerTest, WrongViewsTheLockATutorialOrAPopupShowNothing) {
     touch();
     EXPECT_TRUE(manager().isTimerRunning());
 
-    tutorial->playing = true;
+    auto playing = std::make_unique<tutorialtest::TutorialTestRun>("idle_test_tutorial");
     time.advance(1);
     EXPECT_TRUE(shown.empty());
     EXPECT_FALSE(manager().isTimerRunning());
-    tutorial->playing = false;
+    playing.reset();
 
     auto other = r51core::ui::UIComponent::create<vess::ui::popups::VessPopup>(
         std::nullopt, std::make_shared<platform::Sprite>());

@@ -17,7 +17,6 @@
 #include "backend/VO/UserVO.h"
 #include "backend/seams/IGameRoot.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
 #include "platform/storage/FileStore.h"
@@ -28,6 +27,7 @@
 #include "support/TempDir.h"
 #include "support/VirtualTime.h"
 #include "vess/managers/MobileBackendConfigManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
 
 namespace {
 
@@ -92,12 +92,6 @@ struct Sent {
     r51core::backend::VO::ReplyCallback ok, fail;
 };
 
-class Probe final : public backend::seams::ITutorialProbe {
-public:
-    bool played = true;
-    bool isFirstTutorialPlayed() const override { return played; }
-};
-
 class Tracking final : public backend::seams::ITracker {
 public:
     std::vector<std::string> lines;
@@ -155,7 +149,6 @@ protected:
     testsupport::VirtualTime time;
     testsupport::TempDir app;
     std::shared_ptr<FakeLogins> logins = std::make_shared<FakeLogins>();
-    std::shared_ptr<Probe> probe = std::make_shared<Probe>();
     std::shared_ptr<Root> root = std::make_shared<Root>();
     UserSocialNetworksManager::Device device{false, false, "dev-7"};
     std::vector<Sent> sent;
@@ -171,7 +164,7 @@ protected:
         std::ofstream(app.path() / "base_config_url.txt") << "http://pages.test/\n";
         platform::FileStore::instance().setRoot(platform::FileRoot::Application, app.path());
         clearStore();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(probe);
+        tutorialtest::setReturningPlayersTutorialProgress();
         backend::seams::SeamRegistry::instance().set<backend::seams::IGameRoot>(root);
         auto& m = manager();
         m.setLogins(logins);
@@ -384,7 +377,7 @@ TEST_F(UserSocialNetworksTest, AConflictSwitchesAtOnceBeforeTheFirstTutorialAndA
     manager().initialize();
     logins->logIn(1, "fb-1");
 
-    probe->played = false;
+    vess::tutorial::TutorialManager::instance().setTutorialStatus("", "1");
     sent[0].fail(reply(conflictPayload("facebook"), 106));
     EXPECT_TRUE(conflicts.empty()) << "no popup before the first tutorial";
     EXPECT_EQ(manager().getSyncedSNType(), 1U);
@@ -400,7 +393,7 @@ TEST_F(UserSocialNetworksTest, AConflictSwitchesAtOnceBeforeTheFirstTutorialAndA
     ASSERT_TRUE(manager().otherAccount());
     EXPECT_EQ(manager().otherAccount()->user_id, 99);
 
-    probe->played = true;
+    tutorialtest::setReturningPlayersTutorialProgress();
     syncChanges.clear();
     sent[0].fail(reply(conflictPayload("facebook"), 106));
     ASSERT_EQ(conflicts.size(), 1U);

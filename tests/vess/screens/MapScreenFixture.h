@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -27,6 +26,7 @@
 #include "support/TempDir.h"
 #include "support/VirtualTime.h"
 #include "vess/VessSharedGame.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/transitions/CloudsTransition.h"
@@ -36,16 +36,6 @@ namespace mapscreentest {
 
 constexpr int W = 960;
 constexpr int H = 640;
-
-// Every call a map screen makes into the subsystems that are not built, in one log.
-struct Recorder : backend::seams::ITutorialProbe {
-    std::vector<std::string>* log;
-    bool tutorialPlaying = false;
-    explicit Recorder(std::vector<std::string>* l) : log(l) {}
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return tutorialPlaying; }
-    void dispatchTutorialEvent(const std::string& type) override { log->push_back("tutorial " + type); }
-};
 
 // The runtime stage and the GPU stage on virtual time, pointer input routed from the one to the
 // other, the game's layer stacks on a GPU root, and the seams recorded. Pointer helpers act on the
@@ -75,9 +65,12 @@ protected:
             files.setRoot(root, folders.path());
         }
         assettest::startPipelineOnUnreachableCdn(folders.path());
-        recorder = std::make_shared<Recorder>(&log);
-        auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ITutorialProbe>(recorder);
+        // A returning player; what the maps tell a playing tutorial goes into the log.
+        tutorialtest::setReturningPlayersTutorialProgress();
+        for (const char* type : {"strucuture_transition_complete", "island_transition_complete"}) {
+            tutorialHandles.emplace_back(vess::tutorial::TutorialManager::instance().addEventListener(
+                type, [this, type](platform::Event&) { log.push_back(std::string("tutorial ") + type); }));
+        }
         for (const char* type : {"pan_started", "pan_ended"}) {
             busHandles.push_back(r51core::managers::GlobalEventManager::instance().addEventListener(
                 type, [this, type](platform::Event&) { log.push_back(type); }));
@@ -92,6 +85,8 @@ protected:
             r51core::managers::GlobalEventManager::instance().removeEventListener(h);
         }
         gpuBusHandle.remove();
+        playing.reset();
+        tutorialHandles.clear();
         vess::ui::transitions::TransitionManager::instance().reset();
         if (!hudHandles.empty()) {
             hudHandles.clear();
@@ -172,7 +167,9 @@ protected:
     std::unique_ptr<platform::gpu::FrameDriver> driver;
     std::shared_ptr<platform::gpu::Sprite> gpuRoot;
     std::shared_ptr<platform::Sprite> displayRoot;
-    std::shared_ptr<Recorder> recorder;
+    std::vector<platform::ScopedListener> tutorialHandles;
+    // A tutorial the test makes play.
+    std::unique_ptr<tutorialtest::TutorialTestRun> playing;
     std::vector<std::string> log;
     std::vector<platform::ListenerHandle> busHandles;
     std::vector<platform::ScopedListener> hudHandles;

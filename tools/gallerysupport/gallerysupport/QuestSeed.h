@@ -6,8 +6,7 @@
 
 #include "backend/VO/QuestTypeVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/SeamRegistry.h"
+#include "gallerysupport/TutorialProgress.h"
 #include "platform/amf/Value.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/util/IStaticDataFileLoader.h"
@@ -51,22 +50,17 @@ inline Value userQuest(const std::string& taskKey, const std::string& macroKey, 
     return v;
 }
 
-class PlayedFirstTutorial : public backend::seams::ITutorialProbe {
-public:
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-};
-
 class NoFiles : public vess::managers::util::IStaticDataFileLoader {
 public:
     void load(const std::string&, int, Loaded, Failed) override {}
 };
 
 // The static data registry with no files behind it, so that tables can be put in by hand; a
-// first tutorial that counts as played, since the quest manager holds its quests until then.
+// returning player's tutorial progress unless the first tutorial is played already, since the quest
+// manager holds its quests until then.
 inline void prepareStaticData() {
-    auto& seams = backend::seams::SeamRegistry::instance();
-    if (!seams.get<backend::seams::ITutorialProbe>().isFirstTutorialPlayed()) {
-        seams.set<backend::seams::ITutorialProbe>(std::make_shared<PlayedFirstTutorial>());
+    if (!vess::tutorial::TutorialManager::instance().isFirstTutorialPlayed()) {
+        gallerysupport::setReturningPlayersTutorialProgress();
     }
     auto& registry = vess::managers::VessXmlStaticDataManager::instance();
     if (registry.staticData() == nullptr) {

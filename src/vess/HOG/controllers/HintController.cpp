@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "backend/VO/SceneVO.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Timer.h"
 #include "platform/display/MovieClip.h"
@@ -11,16 +10,18 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/popups/PopupManager.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::HOG::controllers {
 
 namespace {
 const char* const HINT_ARROW_TUTORIAL = "activate_hint_arrow";
 
-backend::seams::ITutorialProbe& tutorial() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+vess::tutorial::TutorialManager& tutorial() {
+    return vess::tutorial::TutorialManager::instance();
 }
 
 // A missing rule reads as 0 (a hint that ends at once, a cool-down without ticks).
@@ -244,7 +245,7 @@ void HintController::showIdleArrow() {
         return;
     }
     if (_firstTimeShowHint) {
-        tutorial().dispatchTutorialEvent("hint_shown");
+        tutorial().dispatchEvent(vess::events::TutorialEvent(std::string("hint_shown")));
     }
     for (const auto& hint : _hintInstances) {
         if (dynamic_cast<MagnifyGlassHint*>(hint.get())) {

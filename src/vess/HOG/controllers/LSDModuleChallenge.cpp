@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/Random.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/gpu/DisplayObject.h"
 #include "r51core/R51.h"
 #include "r51core/R51LogLevel.h"
 #include "vess/datatypes/hog/SceneTypeEnum.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/RandomObjectSelector.h"
 #include "vess/managers/hog/triggers/ComboTrigger.h"
 #include "vess/managers/hog/triggers/SpecialObjectTrigger.h"
 #include "vess/managers/hog/triggers/TimedSpecialObjectTrigger.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::HOG::controllers {
 
@@ -31,8 +31,8 @@ void warn(const std::string& method, const std::string& message) {
                                method);
 }
 
-backend::seams::ITutorialProbe& tutorial() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+vess::tutorial::TutorialManager& tutorial() {
+    return vess::tutorial::TutorialManager::instance();
 }
 
 } // namespace
@@ -145,7 +145,7 @@ void LSDModuleChallenge::beforeFind(const platform::gpu::DisplayObject& object,
     auto& t = tutorial();
     if (t.isTutorialPlaying() && specialTileFirstName) {
         const auto first = specialTileFirstName();
-        if (first && *first == object.name() && t.lsdTutorialState() != TRIGGERED) {
+        if (first && *first == object.name() && t.lsdTutorialState != TRIGGERED) {
             t.endTutorial();
         }
     }
@@ -202,49 +202,49 @@ void LSDModuleChallenge::runEnd() {
     auto& t = tutorial();
     if (t.isTutorialPlaying() && t.getKey() == LSD_SCENE_TUTORIAL && blockFinish_) {
         blockFinish_ = false;
-        if (listenForTutorialEnd(LSD_SCENE_TUTORIAL)) {
-            return;
-        }
+        listenForTutorialEnd();
+        return;
     }
     if (!t.isTutorialPlayed(LSD_SCENE_END_TUTORIAL)) {
         blockFinish_ = false;
-        if (listenForTutorialEnd(LSD_SCENE_END_TUTORIAL)) {
-            std::weak_ptr<int> alive = alive_;
-            const bool launched = t.tryLaunchingTutorial(LSD_SCENE_END_TUTORIAL);
-            if (alive.expired() || ended_) {
-                return;
-            }
-            if (launched) {
-                return;
-            }
-            // A tutorial that is not launched never sends its end, so waiting would hold the scene
-            // for good.
-            endTutorial_.reset();
-            warn("endModule",
-                 std::string(LSD_SCENE_END_TUTORIAL) + " could not be launched: the module ends now");
+        listenForTutorialEnd();
+        std::weak_ptr<int> alive = alive_;
+        const bool launched = t.tryLaunchingTutorial(LSD_SCENE_END_TUTORIAL);
+        if (alive.expired() || ended_) {
+            return;
         }
+        if (launched) {
+            return;
+        }
+        // A tutorial that is not launched never sends its end, so waiting would hold the scene
+        // for good.
+        endTutorial_.reset();
+        saveFailed_.reset();
+        warn("endModule",
+             std::string(LSD_SCENE_END_TUTORIAL) + " could not be launched: the module ends now");
     }
     finish();
 }
 
-bool LSDModuleChallenge::listenForTutorialEnd(const char* waitingFor) {
-    auto* bus = tutorial().tutorialBus();
-    if (bus == nullptr) {
-        warn("endModule",
-             std::string("no tutorial bus to hear the end of ") + waitingFor + ": the module ends now");
-        return false;
-    }
-    endTutorial_ =
-        bus->addEventListener(backend::seams::ITutorialProbe::END_TUTORIAL, [this](platform::Event&) {
-            endTutorial_.reset();
-            runEnd();
-        });
-    return true;
+void LSDModuleChallenge::listenForTutorialEnd() {
+    auto& bus = tutorial();
+    endTutorial_ = bus.addEventListener(std::string(vess::events::TutorialEvent::TUTORIAL_END_EVENT),
+                                        [this](platform::Event&) {
+                                            endTutorial_.reset();
+                                            saveFailed_.reset();
+                                            runEnd();
+                                        });
+    // A save the server refused sends no end, which would hold the scene for good: the module ends.
+    saveFailed_ = bus.addSaveFailedHook([this] {
+        warn("endModule", "the tutorial's save failed: the module ends now");
+        finish();
+    });
 }
 
 void LSDModuleChallenge::finish() {
     ended_ = true;
     endTutorial_.reset();
+    saveFailed_.reset();
     events::hog::HogEvent ended(events::hog::HogEvent::MODULE_ENDED);
     vess::managers::hog::HOGEventManager::instance().dispatchEvent(ended);
     // `onEnd` starts the next module or ends the scene, which may drop this challenge: what is

@@ -102,8 +102,8 @@ private:
     void roll(const ObjectsToFind& objectsToFind);
     void chooseSpecialObjects(const ObjectsToFind& objectsToFind, std::int32_t count);
     void runEnd();
-    // Listens for the tutorial's end; false (logged) when there is no tutorial bus to hear it on.
-    bool listenForTutorialEnd(const char* waitingFor);
+    // Waits for the tutorial's confirmed save, or for its refusal, which ends the module.
+    void listenForTutorialEnd();
     void finish();
 
     std::string lsdType_;
@@ -123,6 +123,7 @@ private:
     OnModuleEnd onEnd_;
     platform::ScopedListener triggerComplete_;
     platform::ScopedListener endTutorial_;
+    platform::ScopedListener saveFailed_;
     // Tells a call that may have dropped this object that it did.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/Error.h"
 #include "platform/display/TransformGestureEvent.h"
 #include "platform/gpu/Sprite.h"
@@ -14,14 +12,9 @@
 #include "vess/common/GpuAppSize.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::HOG::helper {
-
-namespace {
-backend::seams::SeamRegistry& seams() {
-    return backend::seams::SeamRegistry::instance();
-}
-} // namespace
 
 MobilePinchZoomHelper::MobilePinchZoomHelper(std::shared_ptr<platform::gpu::Sprite> scene, double sceneWidth,
                                              double sceneHeight, ICameraSurround* surround)
@@ -130,7 +123,7 @@ void MobilePinchZoomHelper::onTouchPhaseMoved(const platform::gpu::Touch& touch)
     _deltaY += touch.globalY - touch.previousGlobalY;
     if (std::abs(_deltaX) > DELTA_CONST || std::abs(_deltaY) > DELTA_CONST) {
         shiftQuad(_deltaX, _deltaY);
-        if (!seams().get<backend::seams::ITutorialProbe>().isFirstTutorialPlayed()) {
+        if (!vess::tutorial::TutorialManager::instance().isFirstTutorialPlayed()) {
             events::hog::HogEvent event(events::hog::HogEvent::SWIPE_ACTION_END_EVENT);
             ::vess::managers::hog::HOGEventManager::instance().dispatchEvent(event);
         }

@@ -66,6 +66,7 @@
 #include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/VessPopupTemplateSmall.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
 #include "vess/ui/hog/SceneObjectTile.h"
@@ -285,7 +286,7 @@ void HogManager::startScene(SceneList sceneVOList, bool switchView, bool checkRe
 
     _extraParams = std::move(extraParams);
     const std::string kind = textOf(module0->kind);
-    auto& tutorial = SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
     if ((kind == "lsd_timed" && !tutorial.isTutorialPlayed("lsd_scene_tutorial")) ||
         (kind == "std" && !tutorial.isTutorialPlayed("std_scene_tutorial"))) {
         if (!_extraParams || !_extraParams->isObject()) {
@@ -662,7 +663,7 @@ void HogManager::playScene() {
             "special_tile_appeared", [this](platform::Event& e) { onSpecialTileAppeared(e); });
         _lastSpecialObjectTileName = scenePlay_->getSpecialObjectName();
     }
-    auto& tutorial = SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (kind == "std" && !tutorial.isTutorialPlayed("std_scene_tutorial")) {
         tutorial.tryLaunchingTutorial("std_scene_tutorial");
     }
@@ -707,7 +708,7 @@ void HogManager::startPlay() {
         return;
     }
     started_ = true;
-    if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlaying()) {
+    if (!vess::tutorial::TutorialManager::instance().isTutorialPlaying()) {
         scenePlay_->userReadyToStartScene();
     }
     stopListening(popupRemoved_);
@@ -734,8 +735,8 @@ void HogManager::onSpecialTileAppeared(platform::Event& event) {
     using ::vess::ui::hog::BaseObjectListLayOut;
     if (list->tutorialState == BaseObjectListLayOut::CAN_START) {
         list->tutorialState = BaseObjectListLayOut::STARTED;
-        auto& tutorial = SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
-        tutorial.setLsdTutorialState("NOT_TRIGGERED");
+        auto& tutorial = vess::tutorial::TutorialManager::instance();
+        tutorial.lsdTutorialState = vess::tutorial::TutorialManager::LSD_NOT_TRIGGERED;
         tutorial.tryLaunchingTutorial("lsd_scene_tutorial");
     } else {
         list->tutorialState = BaseObjectListLayOut::READY;

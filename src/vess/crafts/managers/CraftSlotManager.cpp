@@ -13,7 +13,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -32,6 +31,7 @@
 #include "vess/events/CraftButtonClickEvent.h"
 #include "vess/events/CraftTimerUpdateEvent.h"
 #include "vess/events/CraftingEvent.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/managers/ItemTransactionManager.h"
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/RuleManager.h"
@@ -40,6 +40,7 @@
 #include "vess/managers/records/RecordItemLists.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::crafts::managers {
 
@@ -413,7 +414,7 @@ int CraftSlotManager::getSpeedupCostByGameSlotID(std::uint32_t slotID) const {
 }
 
 bool CraftSlotManager::isFreeSpeedUp() const {
-    if (!seams().get<backend::seams::ITutorialProbe>().isTutorialPlaying()) {
+    if (!vess::tutorial::TutorialManager::instance().isTutorialPlaying()) {
         return false;
     }
     const auto quest = vess::managers::RuleManager::instance().getFreeSpeedupQuest();
@@ -836,7 +837,8 @@ void CraftSlotManager::sendCollect(const std::string& command, int gameSlotId,
             if (onPass) {
                 onPass(reply);
             }
-            seams().get<backend::seams::ITutorialProbe>().dispatchTutorialEvent("collect_craft");
+            vess::tutorial::TutorialManager::instance().dispatchEvent(
+                vess::events::TutorialEvent(std::string("collect_craft")));
         },
         [this, generation, onFail](const Reply& reply) {
             if (generation != generation_) {
@@ -878,7 +880,8 @@ void CraftSlotManager::purchaseSlot(ReplyCallback passCallback, ReplyCallback fa
                 return;
             }
             audio::AudioManager::instance().CreateAndPlay(PURCHASE_SLOT_SOUND, "sound");
-            seams().get<backend::seams::ITutorialProbe>().dispatchTutorialEvent("buy_craft_slot");
+            vess::tutorial::TutorialManager::instance().dispatchEvent(
+                vess::events::TutorialEvent(std::string("buy_craft_slot")));
             report_.gemsSpent += price;
             const auto payload = reply ? reply->payload : platform::amf::Value();
             for (const auto& record :

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "backend/VO/CraftingRecipeBaseVO.h"
-#include "backend/seams/ITutorialProbe.h"
+#include "backend/seams/IWorkshopHeader.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Event.h"
@@ -31,9 +31,11 @@
 #include "vess/crafts/ui/views/CraftKingdomPageViewShared.h"
 #include "vess/crafts/ui/views/CraftStandInPage.h"
 #include "vess/events/CraftSwitchPageEvent.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/managers/DavaveInfoSyncManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/huds/CurrentWorldHud.h"
@@ -169,8 +171,7 @@ CraftViewManager::ShellPtr CraftViewManager::showCraftingPopup(const std::option
                                                                history::PageData data) {
     Request request{viewType && !viewType->empty() ? *viewType : CraftViewTypeEnum::CRAFT_KINGDOM_PAGE_VIEW,
                     craftType, std::move(data)};
-    auto& seams = SeamRegistry::instance();
-    if (!seams.get<backend::seams::ITutorialProbe>().isTutorialPlaying()) {
+    if (!vess::tutorial::TutorialManager::instance().isTutorialPlaying()) {
         const auto& sync = hubSync_;
         if (sync.checkForSyncCall()) {
             // One slot: an earlier request still waiting is replaced by this one.
@@ -243,8 +244,7 @@ void CraftViewManager::runTutorialTriggers(const std::string& viewType) {
     // manager's own.
     static_cast<void>(CRAFT_ITEM_CATEGORY);
     if (viewType == CraftViewTypeEnum::UPGRADE_DETAILS_PAGE_VIEW) {
-        (void)SeamRegistry::instance().get<backend::seams::ITutorialProbe>().tryLaunchingTutorial(
-            UPGRADE_BUILDING_TUTORIAL);
+        (void)vess::tutorial::TutorialManager::instance().tryLaunchingTutorial(UPGRADE_BUILDING_TUTORIAL);
     }
 }
 
@@ -496,8 +496,8 @@ void CraftViewManager::reset() {
 }
 
 void CraftViewManager::cleanup() {
-    SeamRegistry::instance().get<backend::seams::ITutorialProbe>().dispatchTutorialEvent(
-        CRAFT_CLOSE_BUTTON_CLICKED);
+    vess::tutorial::TutorialManager::instance().dispatchEvent(
+        vess::events::TutorialEvent(std::string(CRAFT_CLOSE_BUTTON_CLICKED)));
 }
 
 } // namespace vess::crafts::ui

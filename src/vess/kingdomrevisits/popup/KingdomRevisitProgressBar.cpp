@@ -7,7 +7,6 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureVO.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
@@ -17,6 +16,7 @@
 #include "r51core/ui/base/text/CustomTextField.h"
 #include "vess/UserState.h"
 #include "vess/crafts/managers/CraftManager.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/kingdomrevisits/popup/KingdomRevisitQuestDescriptionTile.h"
 #include "vess/managers/UserInventoryManager.h"
@@ -24,6 +24,7 @@
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/ITile.h"
 #include "vess/util/common/ItemNotationParser.h"
 
@@ -137,8 +138,8 @@ void KingdomRevisitProgressBar::onCollect() {
 
 // What the reply changes outlives the footer: the building and the tutorial hear of it either way.
 void KingdomRevisitProgressBar::onCollectReply(const platform::amf::Value& payload) {
-    backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>().dispatchTutorialEvent(
-        COLLECT_CRAFT);
+    vess::tutorial::TutorialManager::instance().dispatchEvent(
+        vess::events::TutorialEvent(std::string(COLLECT_CRAFT)));
     const auto upgraded = payload.isObject() ? payload.get("upgradedStructureVO") : platform::amf::Value();
     if (!upgraded.isObject()) {
         return;

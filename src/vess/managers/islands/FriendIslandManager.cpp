@@ -11,7 +11,6 @@
 #include "backend/VO/VessUserServerInfoForNeighborsVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "r51core/backend/VO/TransportVO.h"
@@ -20,9 +19,11 @@
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::managers::islands {
 
@@ -250,9 +251,9 @@ void FriendIslandManager::showFriendIslandHud() {
         if (hud_ != nullptr) {
             hud_->setViewMode(FRIEND_ISLAND_VIEW);
         }
-        auto& tutorial = SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+        auto& tutorial = vess::tutorial::TutorialManager::instance();
         if (tutorial.isTutorialPlaying()) {
-            tutorial.dispatchTutorialEvent(FRIEND_VIEW_LOADED);
+            tutorial.dispatchEvent(vess::events::TutorialEvent(std::string(FRIEND_VIEW_LOADED)));
         }
     } else {
         // The friend mode's back button would find nothing to return from: the player stays where

@@ -10,7 +10,6 @@
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/datatypes/ClickLinkTypeEnum.h"
@@ -23,6 +22,7 @@
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::quests::helpers {
 
@@ -88,7 +88,7 @@ void QuestLinkHelper::onShowLink(const std::shared_ptr<backend::VO::QuestTypeVO>
         showStructureForQuest(qTypeVO, *macroQuestVO);
         const auto building = getReferenceStructureEntity(*qTypeVO);
         const auto base = building ? building->structureBaseTypeVO() : nullptr;
-        auto& tutorial = SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+        auto& tutorial = vess::tutorial::TutorialManager::instance();
         if (base && textOf(base->key) == UPGRADE_TUTORIAL_BUILDING &&
             !tutorial.isTutorialPlayed(UPGRADE_TUTORIAL)) {
             static_cast<void>(tutorial.tryLaunchingTutorial(UPGRADE_TUTORIAL));
@@ -130,7 +130,7 @@ void QuestLinkHelper::showKingdomForWorldQuest(const backend::VO::QuestTypeVO& q
 }
 
 void QuestLinkHelper::showUserDavave() {
-    SeamRegistry::instance().get<backend::seams::ITutorialProbe>().showUserDavaveTutorial();
+    vess::tutorial::TutorialManager::instance().showUserDavaveTutorial();
     dispatchShowMeComplete();
 }
 

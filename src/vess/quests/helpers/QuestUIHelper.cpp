@@ -8,7 +8,6 @@
 #include "backend/VO/UserQuestVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
 #include "backend/seams/IT4Scenes.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/IntConversion.h"
@@ -31,6 +30,7 @@
 #include "vess/quests/ui/components/HUDQuestIconColumn.h"
 #include "vess/quests/ui/icons/HUDQuestIcon.h"
 #include "vess/quests/ui/popups/QuestDescriptionPopup.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/components/hud/QuestColumn.h"
@@ -93,8 +93,7 @@ vess::ui::UIFilters::FilterList QuestUIHelper::getGlowFilter(const std::vector<s
     if (tasks.empty()) {
         return {};
     }
-    auto& seams = SeamRegistry::instance();
-    const auto& tutorial = seams.get<backend::seams::ITutorialProbe>();
+    const auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (tutorial.isTutorialPlaying()) {
         const std::string tutorialKey = tutorial.getKey();
         const bool own =

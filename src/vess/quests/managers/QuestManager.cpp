@@ -6,7 +6,6 @@
 
 #include "backend/VO/MacroQuestLookup.h"
 #include "backend/seams/IGameRoot.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "r51core/backend/NetController.h"
@@ -27,6 +26,7 @@
 #include "vess/quests/datatypes/UserMacroQuestStatusEnum.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestKeys.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/util/common/ItemNotationParser.h"
 
 namespace vess::quests::managers {

@@ -7,7 +7,6 @@
 
 #include "backend/ServiceEnum.h"
 #include "backend/VessDataManager.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
@@ -25,6 +24,7 @@
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestKeys.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::quests::managers {
@@ -434,10 +434,8 @@ void QuestManager::queueQuestIntro(const UserMacroQuest& userMacroQuestVO) {
                          const auto sb = getStaticQuestData(*b);
                          return (sa && !sa->isWorldQuest()) && (sb && sb->isWorldQuest());
                      });
-    if (auto* bus = SeamRegistry::instance().get<backend::seams::ITutorialProbe>().tutorialBus()) {
-        vess::events::TutorialEvent event(QUEST_INTRO_STARTED, textOf(staticQuest->key));
-        bus->dispatchEvent(event);
-    }
+    vess::events::TutorialEvent event(QUEST_INTRO_STARTED, textOf(staticQuest->key));
+    vess::tutorial::TutorialManager::instance().dispatchEvent(event);
 }
 
 QuestManager::UserMacroQuest QuestManager::NextQuestIntro() {

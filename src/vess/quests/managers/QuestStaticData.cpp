@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "backend/seams/IKingdomRevisits.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Error.h"
@@ -17,6 +16,7 @@
 #include "vess/managers/util/AssetPreloader.h"
 #include "vess/quests/datatypes/QuestCategoryTypeEnum.h"
 #include "vess/quests/managers/QuestKeys.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/viz/VIZManager.h"
 
 namespace vess::quests::managers {
@@ -112,18 +112,16 @@ void QuestStaticData::onMacroQuestTypes(const vess::managers::StaticDataRequests
     r51core::debug::Profiler::exit("initMacroQuestTypes");
     r51core::debug::Profiler::report();
 
-    auto& tutorial = SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (tutorial.isFirstTutorialPlayed()) {
         callReady();
         return;
     }
     // A new player's quests start when the tutorial says so; until then its first kingdom loads.
-    if (auto* bus = tutorial.tutorialBus()) {
-        initQuests_ = bus->addEventListener(INIT_QUESTS, [this](platform::Event&) {
-            initQuests_.remove();
-            callReady();
-        });
-    }
+    initQuests_ = tutorial.addEventListener(INIT_QUESTS, [this](platform::Event&) {
+        initQuests_.remove();
+        callReady();
+    });
     vess::managers::util::AssetPreloader::instance().preloadKingdom(FIRST_KINGDOM);
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/MouseEvent.h"
@@ -21,6 +20,8 @@
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "vess/common/GpuAppSize.h"
+#include "vess/events/TutorialEvent.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::screens {
 
@@ -42,9 +43,10 @@ std::optional<platform::gpu::Touch> firstInPhase(const platform::gpu::TouchEvent
 void announceTransitionEnd() {
     r51core::managers::GlobalGpuEventManager::instance().dispatchEventWith(
         ZoomDragStage3DScreen::STRUCTURE_TRANSITION_COMPLETED);
-    auto& tutorial = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (tutorial.isTutorialPlaying()) {
-        tutorial.dispatchTutorialEvent(ZoomDragStage3DScreen::STRUCTURE_TRANSITION_COMPLETE_TUTORIAL);
+        tutorial.dispatchEvent(vess::events::TutorialEvent(
+            std::string(ZoomDragStage3DScreen::STRUCTURE_TRANSITION_COMPLETE_TUTORIAL)));
     }
 }
 

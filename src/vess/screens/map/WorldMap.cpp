@@ -5,7 +5,6 @@
 
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VessClientErrorReportManager.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/IntConversion.h"
@@ -15,6 +14,10 @@
 #include "vess/common/GpuAppSize.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/entities/WorldObjectEntity.h"
+#include "vess/events/TutorialEvent.h"
+#include "vess/quests/managers/QuestManager.h"
+#include "vess/quests/managers/QuestStaticData.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 #include "vess/worldengine/collision/HitTestHandler.h"
 #include "vess/worldengine/display/WorldBackgroundTiles.h"
@@ -31,6 +34,10 @@ std::shared_ptr<IMapEntitySource>& source() {
 }
 
 constexpr const char* FIRST_KINGDOM_TUTORIAL = "qel_kingdom_quest_3";
+constexpr const char* FIRST_KINGDOM_QUEST_1 = "qel_kingdom_quest_1";
+constexpr const char* FIRST_KINGDOM_QUEST_2 = "qel_kingdom_quest_2";
+// Points the player at the first kingdom on the map.
+constexpr const char* FIRST_KINGDOM_HIGHLIGHT = "highlight_qel_key";
 
 } // namespace
 
@@ -360,10 +367,35 @@ void WorldMap::markLoaded() {
     }
     setIsLoaded(true);
     calculateScale();
-    const auto& tutorial = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
-    if (!tutorial.isTutorialPlayed(FIRST_KINGDOM_TUTORIAL) && tutorial.isFirstTutorialPlayed()) {
-        platform::trace("WorldMap: the first kingdom's tutorial is owed; the tutorial starts it");
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    if (tutorial.isTutorialPlayed(FIRST_KINGDOM_TUTORIAL) || !tutorial.isFirstTutorialPlayed()) {
+        return;
     }
+    if (tutorial.isReady()) {
+        startFirstKingdomTutorial();
+        return;
+    }
+    // Held by the map: a map that goes before the definitions are in starts nothing.
+    tutorialReady_ = tutorial.addEventListener(
+        std::string(vess::events::TutorialEvent::TUTORIAL_MANAGER_READY), [this](platform::Event&) {
+            tutorialReady_.reset();
+            startFirstKingdomTutorial();
+        });
+}
+
+void WorldMap::startFirstKingdomTutorial() {
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
+    const auto story = quests::managers::QuestManager::instance().getActiveStoryQuestForKingdom(
+        quests::managers::QuestStaticData::FIRST_KINGDOM, {"normal"});
+    const std::string storyKey = story ? backend::VO::textOf(story->key) : std::string();
+    // A player whose story is past the tutorial's three quests has nothing left to be shown there.
+    if (story && storyKey != FIRST_KINGDOM_QUEST_1 && storyKey != FIRST_KINGDOM_QUEST_2 &&
+        storyKey != FIRST_KINGDOM_TUTORIAL) {
+        tutorial.forceMarkTutorialPlayed(FIRST_KINGDOM_TUTORIAL);
+        tutorial.forceMarkTutorialPlayed(FIRST_KINGDOM_QUEST_2);
+        return;
+    }
+    (void)tutorial.tryLaunchingTutorial(FIRST_KINGDOM_HIGHLIGHT);
 }
 
 void WorldMap::calculateScale() {

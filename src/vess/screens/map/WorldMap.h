@@ -89,6 +89,7 @@ public:
     [[nodiscard]] const WorldLayoutElement* getHiddenIslandElementInfoByKey(const std::string& key) const;
     [[nodiscard]] bool waitingToBeLoaded() const { return !pending_.empty(); }
     [[nodiscard]] std::size_t pendingLoads() const { return pending_.size(); }
+    // The map is ready: also where the first kingdom's tutorial starts, once the tutorial is ready.
     void markLoaded();
     void calculateScale();
     void flattenContent(bool on);
@@ -134,6 +135,8 @@ private:
     // One pending load done: its listener goes, and at 0 the map completes.
     void loadDone(const void* key);
     void dropPendingLoads();
+    // Marks the tutorial quests played for a story past them, else points the player at the kingdom.
+    void startFirstKingdomTutorial();
 
     std::shared_ptr<IMapEntitySource> source_;
     double scaleFactor_ = 1;
@@ -153,6 +156,8 @@ private:
     int islandMinLayerIndex_ = INT_MAX;
     // The pending loads by what they wait for (backdrop, island entity, building renderer).
     std::map<const void*, platform::ScopedListener> pending_;
+    // Waits for the tutorial's definitions when the map is ready before them.
+    platform::ScopedListener tutorialReady_;
     bool displayStillLoaded_ = false;
     bool callbackOnDisplayLoads_ = false;
     bool shownCallbackAdded_ = false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
@@ -13,6 +12,7 @@
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/ISceneFlow.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::ui::hog {
 
@@ -198,8 +198,7 @@ bool BaseObjectListLayOut::createSpecialTiles(bool timed) {
         auto& record = it->second;
         tile->makeObjectTileSpecial(timed, record.interval, record.interval_ini);
         record.state = S::TILE_VISIBLE;
-        if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(
-                LSD_SCENE_TUTORIAL) &&
+        if (!vess::tutorial::TutorialManager::instance().isTutorialPlayed(LSD_SCENE_TUTORIAL) &&
             tutorialState == NOT_STARTED) {
             tutorialState = CAN_START;
         }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
@@ -17,8 +16,10 @@
 #include "r51core/managers/I18nManager.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/hog/triggers/ISpecialObjectHud.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
@@ -29,8 +30,8 @@ namespace {
 constexpr double BAR_ANIMATION_MS = 1000;
 constexpr double TUTORIAL_FILL = 0.25;
 
-backend::seams::ITutorialProbe& tutorial() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+vess::tutorial::TutorialManager& tutorial() {
+    return vess::tutorial::TutorialManager::instance();
 }
 } // namespace
 
@@ -472,9 +473,9 @@ void BaseSceneObjectTile::refreshBar() {
     _specialSlotBar1->setProgress(elapsed, specialSlotInterval_);
     auto& probe = tutorial();
     if (shownBefore < TUTORIAL_FILL && probe.isTutorialPlaying() &&
-        probe.lsdTutorialState() != LSD_TUTORIAL_TRIGGERED) {
-        probe.dispatchTutorialEvent("step_completed");
-        probe.setLsdTutorialState(LSD_TUTORIAL_TRIGGERED);
+        probe.lsdTutorialState != LSD_TUTORIAL_TRIGGERED) {
+        probe.dispatchEvent(vess::events::TutorialEvent(std::string("step_completed")));
+        probe.lsdTutorialState = LSD_TUTORIAL_TRIGGERED;
         audio_->Stop(TIMER_LOOP);
         _timer->stop();
     }

@@ -1,11 +1,11 @@
 #include "vess/ui/hog/SceneObjectTile.h"
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
 
@@ -78,7 +78,7 @@ void SceneObjectTile::setText(const std::string& text) {
 
 void SceneObjectTile::showMainLayer() {
     BaseSceneObjectTile::showMainLayer();
-    auto& tutorial = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (isMarkedSpecial() && !tutorial.isTutorialPlaying() &&
         !tutorial.isTutorialPlayed(BaseObjectListLayOut::LSD_SCENE_TUTORIAL)) {
         r51core::managers::GlobalEventManager::instance().dispatchEvent(SpecialTileAppearedEvent(this));

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
@@ -19,6 +18,7 @@
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/t4/ui/T4QuestColumn.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/components/hud/BackFrmFriendDavaveButton.h"
@@ -300,7 +300,7 @@ void WorldHudUISprite::hubTutorialCheck() {
     if (!active || *active != HUB) {
         return;
     }
-    auto& tutorial = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (!tutorial.isTutorialPlaying() && tutorial.isFirstTutorialPlayed() &&
         tutorial.isTutorialPlayed("qel_kingdom_quest_3")) {
         tutorial.tryLaunchingTutorial("davave_island_tutorial");

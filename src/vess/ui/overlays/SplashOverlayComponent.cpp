@@ -1,7 +1,6 @@
 #include "vess/ui/overlays/SplashOverlayComponent.h"
 
 #include "backend/seams/IPopupFront.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/ProcessReset.h"
@@ -12,6 +11,7 @@
 #include "r51core/ui/layering/Layer.h"
 #include "vess/device/mobile/MobileDeviceAudio.h"
 #include "vess/managers/GamePausedPopupManager.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
 
@@ -87,7 +87,7 @@ void SplashOverlayComponent::onHudReady() {
 
 void SplashOverlayComponent::worldReady() {
     worldReady_ = true;
-    auto& tutorial = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (!tutorial.isFirstTutorialPlayed()) {
         // A new player does not wait for the HUD.
         hudReady_ = true;
@@ -100,7 +100,7 @@ void SplashOverlayComponent::tryToHide() {
     if (!worldReady_ || !hudReady_) {
         return;
     }
-    auto& tutorial = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (!tutorial.isFirstTutorialPlayed() && introVideo_) {
         if (askedForVideo_) {
             return;

@@ -1,11 +1,11 @@
 #include "vess/ui/popups/VovidavuPopup.h"
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/IdlePopupRegistry.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/popups/views/VovidavuPopupView.h"
 
@@ -36,8 +36,7 @@ bool VovidavuPopup::canShowPopup() {
         }
     }
     return !managers::DavaveIslandManager::instance().visitedDavave() &&
-           backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(
-               CART_CRAFT_TUTORIAL);
+           vess::tutorial::TutorialManager::instance().isTutorialPlayed(CART_CRAFT_TUTORIAL);
 }
 
 void VovidavuPopup::registerIdlePopup() {

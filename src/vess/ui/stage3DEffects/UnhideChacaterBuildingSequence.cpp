@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/SeamRegistry.h"
 #include "korvex/KorvexHub.h"
 #include "korvex/logging/FormattedLogger.h"
 #include "platform/core/MainLoop.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
@@ -20,8 +20,8 @@
 namespace vess::ui::stage3DEffects {
 
 namespace {
-backend::seams::ITutorialProbe& tutorial() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+vess::tutorial::TutorialManager& tutorial() {
+    return vess::tutorial::TutorialManager::instance();
 }
 } // namespace
 
@@ -147,13 +147,13 @@ void UnhideChacaterBuildingSequence::complete() {
     const auto island = parts_.activeIsland
                             ? parts_.activeIsland()
                             : managers::islands::UserIslandManager::instance().getActiveIsland();
-    auto* bus = tutorial().tutorialBus();
-    if (island && *island == FIRST_KINGDOM && bus != nullptr) {
+    if (island && *island == FIRST_KINGDOM) {
+        auto* bus = &tutorial();
         stepCompleted_ = bus->addEventListener(STEP_COMPLETED, [this, keep](platform::Event&) {
             stepCompleted_ = platform::ScopedListener();
             releaseBlocker();
         });
-        tutorialEnded_ = bus->addEventListener(backend::seams::ITutorialProbe::END_TUTORIAL,
+        tutorialEnded_ = bus->addEventListener(std::string(vess::events::TutorialEvent::TUTORIAL_END_EVENT),
                                                [this, keep](platform::Event&) {
                                                    auto hold = keep;
                                                    stepCompleted_ = platform::ScopedListener();

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <set>
 
-#include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/core/Random.h"
@@ -20,6 +18,7 @@
 #include "vess/events/TutorialEvent.h"
 #include "vess/managers/util/LoadImageUtil.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 
@@ -35,8 +34,8 @@ std::set<std::shared_ptr<DooberComponent>>& flying() {
     return set;
 }
 
-platform::EventDispatcher* tutorialBus() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>().tutorialBus();
+platform::EventDispatcher& tutorialBus() {
+    return vess::tutorial::TutorialManager::instance();
 }
 
 // Back-in with the toolkit's overshoot of 1.70158.
@@ -161,9 +160,7 @@ void DooberComponent::onPicture(const std::shared_ptr<platform::gpu::Image>& pic
 }
 
 void DooberComponent::listenForPause() {
-    if (auto* bus = tutorialBus()) {
-        pauseListener_ = bus->addEventListener(PAUSE_DOOBER, [this](platform::Event& e) { onPause(e); });
-    }
+    pauseListener_ = tutorialBus().addEventListener(PAUSE_DOOBER, [this](platform::Event& e) { onPause(e); });
 }
 
 void DooberComponent::onPause(platform::Event& e) {
@@ -172,9 +169,7 @@ void DooberComponent::onPause(platform::Event& e) {
         return;
     }
     pauseListener_ = platform::ScopedListener();
-    if (auto* bus = tutorialBus()) {
-        resumeListener_ = bus->addEventListener(RESUME_DOOBER, [this](platform::Event&) { onResume(); });
-    }
+    resumeListener_ = tutorialBus().addEventListener(RESUME_DOOBER, [this](platform::Event&) { onResume(); });
     paused_ = true;
 }
 
@@ -198,10 +193,8 @@ void DooberComponent::onResume() {
 
 void DooberComponent::atMidPoint() {
     phase_ = Phase::AtMidPoint;
-    if (auto* bus = tutorialBus()) {
-        events::TutorialEvent started(DOOBER_STARTED, std::nullopt, itemKey_);
-        bus->dispatchEvent(started);
-    }
+    events::TutorialEvent started(DOOBER_STARTED, std::nullopt, itemKey_);
+    tutorialBus().dispatchEvent(started);
     if (isDisposed() || phase_ != Phase::AtMidPoint) {
         return;
     }

@@ -1,13 +1,14 @@
 #include "vess/ui/transitions/TransitionManager.h"
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/core/Event.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/managers/WorldHudAccess.h"
 #include "vess/managers/util/AssetPreloader.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/VessUIManager.h"
 
 namespace vess::ui::transitions {
@@ -85,9 +86,9 @@ void TransitionManager::finishTransitionComplete() {
     auto transition = current_;
     transition->setLoadingComplete();
     r51core::managers::GlobalGpuEventManager::instance().dispatchEventWith(TRANSITION_COMPLETE);
-    auto& tutorial = SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (tutorial.isTutorialPlaying()) {
-        tutorial.dispatchTutorialEvent(ISLAND_TRANSITION_COMPLETE);
+        tutorial.dispatchEvent(vess::events::TutorialEvent(std::string(ISLAND_TRANSITION_COMPLETE)));
     }
 }
 

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/ITutorialProbe.h"
+#include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/datatypes/TutorialEnum.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/text/MetricsDouble.h"
@@ -29,16 +30,6 @@ namespace {
 using HOG::controllers::HintController;
 using Log = std::vector<std::string>;
 
-struct Tutorial : backend::seams::ITutorialProbe {
-    explicit Tutorial(Log& l) : log(l) {}
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    void dispatchTutorialEvent(const std::string& type) override { log.push_back(type); }
-    [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
-        return name != "activate_hint_arrow" || arrowTaught;
-    }
-    bool arrowTaught = true;
-    Log& log;
-};
 
 struct Rules {
     const char* coolDown = "3000";
@@ -56,7 +47,18 @@ protected:
         auto vars = Value::object();
         vars.set("appLocale", Value("en_us"));
         r51core::Game::setFlashVars(vars);
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
+        arrowTaught(true);
+        heardHints = vess::tutorial::TutorialManager::instance().addEventListener(
+            "hint_shown", [this](platform::Event& e) { tutorialLog.push_back(e.type()); });
+    }
+    // A returning player, with or without the hint arrow's tutorial.
+    static void arrowTaught(bool taught) {
+        std::uint32_t interactive = 0xFFFFFFFFu;
+        if (!taught) {
+            interactive &= ~static_cast<std::uint32_t>(
+                vess::tutorial::datatypes::TutorialEnum::getTutorialMask("activate_hint_arrow"));
+        }
+        vess::tutorial::TutorialManager::instance().setTutorialStatus(std::to_string(interactive), "6");
     }
     void TearDown() override {
         controller.reset();
@@ -125,7 +127,7 @@ protected:
 
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
     Log tutorialLog;
-    std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>(tutorialLog);
+    platform::ScopedListener heardHints;
     std::unique_ptr<HintController> controller;
     std::shared_ptr<hudtest::TestHud> hud;
     int readyCalls = 0;
@@ -276,13 +278,13 @@ TEST_F(Hints, APopupStagedWhenTheTimerFiresSkipsThisShowingAndReArmsTheTimer) {
 }
 
 TEST_F(Hints, WhileTheArrowIsUntaughtTimersTakeTheTutorialDelayAndEveryShowingIsAnnounced) {
-    tutorial->arrowTaught = false;
+    arrowTaught(false);
     build();
     controller->initializeIdleTimer();
     time.advance(3100);
     EXPECT_TRUE(arrowShown());
     EXPECT_EQ(tutorialLog, (Log{"hint_shown"}));
-    tutorial->arrowTaught = true; // played since: the announcement stays, the delay follows
+    arrowTaught(true); // played since: the announcement stays, the delay follows
     controller->initializeIdleTimer();
     time.advance(10100);
     EXPECT_EQ(tutorialLog, (Log{"hint_shown", "hint_shown"}));

@@ -12,13 +12,18 @@
 
 #include "backend/VO/SceneObjectVO.h"
 #include "backend/VO/TextLookup.h"
-#include "backend/seams/ITutorialProbe.h"
+#include "platform/codec/Xml.h"
+#include "platform/codec/XmlNode.h"
 #include "platform/core/Random.h"
 #include "platform/gpu/Sprite.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
 #include "vess/managers/hog/HogFixture.h"
 #include "vess/managers/hog/triggers/TimedSpecialObjectTrigger.h"
 #include "vess/managers/hog/triggers/TriggerFixture.h"
+#include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/TutorialXmlParser.h"
+#include "vess/tutorial/datatypes/TutorialEnum.h"
 
 namespace vess::testing {
 namespace {
@@ -26,50 +31,66 @@ namespace {
 using HOG::controllers::LSDModuleChallenge;
 using Strings = std::vector<std::string>;
 
-// The tutorial manager as the special scenes see it: which tutorials are played, which one plays,
-// whether a launch is accepted, and its bus for "end_tutorial".
-class FakeTutorial final : public backend::seams::ITutorialProbe {
+// The tutorial manager on the special scenes' tutorials, one waiting step each and saved at their
+// end, with its saves going to a sender the test answers. `unplayed` are the keys whose progress bit
+// is clear; a key left out of `defined` is not in the table, so its launch is refused.
+class SpecialSceneTutorials {
 public:
-    std::set<std::string> unplayed;
-    std::string playingKey; // "" while none plays
-    std::string state;
-    bool acceptLaunch = true;
     Strings launched;
-    int ended = 0;
-    platform::EventDispatcher bus;
+    std::vector<r51core::backend::VO::ReplyCallback> confirms, refusals;
 
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return !playingKey.empty(); }
-    [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
-        return unplayed.count(name) == 0;
-    }
-    [[nodiscard]] std::string getKey() const override { return playingKey; }
-    [[nodiscard]] std::string lsdTutorialState() const override { return state; }
-    bool tryLaunchingTutorial(const std::string& name) override {
-        launched.push_back(name);
-        if (acceptLaunch) {
-            playingKey = name;
+    void start(const std::set<std::string>& unplayed,
+               const Strings& defined = {LSDModuleChallenge::LSD_SCENE_TUTORIAL,
+                                         LSDModuleChallenge::LSD_SCENE_END_TUTORIAL, "std_scene_tutorial"}) {
+        auto& manager = tutorial();
+        manager.reset();
+        std::uint32_t interactive = 0xFFFFFFFFu;
+        for (const auto& key : unplayed) {
+            interactive &=
+                ~static_cast<std::uint32_t>(vess::tutorial::datatypes::TutorialEnum::getTutorialMask(key));
         }
-        return acceptLaunch;
+        manager.setTutorialStatus(std::to_string(interactive), "6");
+        manager.lsdTutorialState = vess::tutorial::TutorialManager::LSD_NOT_TRIGGERED;
+        manager.setSender([this](const std::string&, r51core::backend::VO::ReplyCallback ok,
+                                 r51core::backend::VO::ReplyCallback fail, std::vector<Value>) {
+            confirms.push_back(std::move(ok));
+            refusals.push_back(std::move(fail));
+        });
+        manager.stepTable().add("wait", [](const vess::tutorial::datatypes::StepsVO&, std::int32_t) {});
+        std::string xml = "<tutorials>";
+        for (const auto& key : defined) {
+            xml += "<t key=\"" + key + "\" saveState=\"1\"><s><type>wait</type></s></t>";
+        }
+        auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
+        parser->parse(platform::Xml::parse(xml + "</tutorials>"));
+        manager.takeDefinitions(parser);
+        launched.clear();
+        confirms.clear();
+        refusals.clear();
+        started = manager.addEventListener(
+            std::string(vess::events::TutorialEvent::TUTORIAL_START_EVENT), [this](platform::Event& e) {
+                launched.push_back(static_cast<vess::events::TutorialEvent&>(e).tutorialKey.value_or(""));
+            });
     }
-    void endTutorial() override { ++ended; }
-    platform::EventDispatcher* tutorialBus() override { return &bus; }
+    // Starts `key` as its trigger would.
+    void play(const std::string& key) { ASSERT_TRUE(tutorial().tryLaunchingTutorial(key)) << key; }
+    // The playing tutorial ends and its save is answered.
+    void finish() {
+        tutorial().endTutorial();
+        ASSERT_FALSE(confirms.empty());
+        auto ok = confirms.back();
+        ok(nullptr);
+    }
+    static vess::tutorial::TutorialManager& tutorial() { return vess::tutorial::TutorialManager::instance(); }
 
-    // The playing tutorial ends; `saved` says whether the server kept it as played.
-    void finish(bool saved = true) {
-        if (saved) {
-            unplayed.erase(playingKey);
-        }
-        playingKey.clear();
-        platform::Event e(END_TUTORIAL);
-        bus.dispatchEvent(e);
-    }
+private:
+    platform::ScopedListener started;
 };
 
 class LSDModuleChallengeTest : public HogFixture {
 protected:
     std::shared_ptr<FakeTopHud> hud = std::make_shared<FakeTopHud>();
-    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
+    SpecialSceneTutorials tutorials;
     std::map<std::string, std::string> titles;
     backend::VO::TextLookup::Provider hogTexts;
     std::vector<bool> ends; // the `nextModule` of every end
@@ -79,7 +100,7 @@ protected:
     void SetUp() override {
         HogFixture::SetUp();
         managers::hog::HOGEventManager::instance().reset();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
+        tutorials.start({});
         // Titles by record name; a name without one is its own title.
         hogTexts = backend::VO::TextLookup::setProvider([this](const std::string& key, const std::string&) {
             const std::string name = key.substr(0, key.size() - std::string("_title").size());
@@ -109,7 +130,7 @@ protected:
         endedListener.reset();
         managers::hog::HOGEventManager::instance().reset();
         backend::VO::TextLookup::setProvider(hogTexts);
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(nullptr);
+        SpecialSceneTutorials::tutorial().reset();
         HogFixture::TearDown();
     }
 
@@ -229,10 +250,8 @@ TEST_F(LSDModuleChallengeTest, SettingsAndRoll) {
             SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
             hud->calls.clear();
             logger->lines.clear();
-            tutorial->unplayed.clear();
-            if (!c.tutorialPlayed) {
-                tutorial->unplayed.insert(LSDModuleChallenge::LSD_SCENE_TUTORIAL);
-            }
+            tutorials.start(c.tutorialPlayed ? std::set<std::string>{}
+                                             : std::set<std::string>{LSDModuleChallenge::LSD_SCENE_TUTORIAL});
             const std::int32_t roll = firstRoll(seed);
             std::string info = c.info;
             if (const auto at = info.find("%P"); at != std::string::npos) {
@@ -405,15 +424,19 @@ TEST_F(LSDModuleChallengeTest, FindingTheSpecialObjectEndsTheTutorialBeforeItTri
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        tutorial->ended = 0;
-        tutorial->playingKey = c.playing ? LSDModuleChallenge::LSD_SCENE_TUTORIAL : "";
-        tutorial->state = c.state;
+        tutorials.start({LSDModuleChallenge::LSD_SCENE_TUTORIAL});
+        if (c.playing) {
+            tutorials.play(LSDModuleChallenge::LSD_SCENE_TUTORIAL);
+        }
+        if (*c.state != 0) {
+            SpecialSceneTutorials::tutorial().lsdTutorialState = c.state;
+        }
         LSDModuleChallenge challenge("lsd_keyword", module("lsd_keyword", "objCount:1,probability:100"),
                                      objects({"cup", "key"}), hud.get());
         const std::string special = *challenge.getSpecialObjectName();
         const std::string other = special == "cup" ? "key" : "cup";
         find(challenge, c.foundIsTileFirst ? special : other, special);
-        EXPECT_EQ(c.ended, tutorial->ended);
+        EXPECT_EQ(c.ended, c.playing && !SpecialSceneTutorials::tutorial().isTutorialPlaying() ? 1 : 0);
     }
 }
 
@@ -433,7 +456,7 @@ TEST_F(LSDModuleChallengeTest, TheEndWaitsForTheTutorials) {
         {"the special-object tutorial plays", "lsd_scene_tutorial", true, {}, 1, {}, false},
         {"another tutorial plays: no wait", "std_scene_tutorial", true, {}, 0, {}, false},
         {"the end tutorial is unplayed", "", false, {true}, 1, {"lsd_scene_end_tutorial"}, false},
-        {"its launch is refused", "", false, {false}, 0, {"lsd_scene_end_tutorial"}, true},
+        {"its launch is refused (not in the table)", "", false, {false}, 0, {}, true},
         {"both, one after the other",
          "lsd_scene_tutorial",
          false,
@@ -447,39 +470,56 @@ TEST_F(LSDModuleChallengeTest, TheEndWaitsForTheTutorials) {
         ends.clear();
         moduleEnded = 0;
         logger->lines.clear();
-        tutorial->launched.clear();
-        tutorial->playingKey = c.playing;
-        tutorial->unplayed.clear();
+        std::set<std::string> unplayed = {"lsd_scene_tutorial", "std_scene_tutorial"};
         if (!c.endTutorialPlayed) {
-            tutorial->unplayed.insert(LSDModuleChallenge::LSD_SCENE_END_TUTORIAL);
+            unplayed.insert(LSDModuleChallenge::LSD_SCENE_END_TUTORIAL);
         }
-        tutorial->acceptLaunch = c.accepts.empty() || c.accepts.front();
+        Strings defined = {"lsd_scene_tutorial", "std_scene_tutorial"};
+        if (c.accepts.empty() || c.accepts.front()) {
+            defined.emplace_back(LSDModuleChallenge::LSD_SCENE_END_TUTORIAL);
+        }
+        tutorials.start(unplayed, defined);
+        if (*c.playing != 0) {
+            tutorials.play(c.playing);
+            tutorials.launched.clear();
+        }
         LSDModuleChallenge challenge("lsd_keyword", module("lsd_keyword", "objCount:1,probability:100"),
                                      objects({"cup"}), hud.get());
         endModule(challenge);
         for (int i = 0; i < c.finishes; ++i) {
             EXPECT_TRUE(ends.empty()) << "still waiting before end " << i;
             EXPECT_EQ(0, moduleEnded);
-            tutorial->finish();
+            tutorials.finish();
         }
         EXPECT_EQ((std::vector<bool>{false}), ends);
         EXPECT_EQ(1, moduleEnded);
-        EXPECT_EQ(c.launched, tutorial->launched);
+        EXPECT_EQ(c.launched, tutorials.launched);
         EXPECT_EQ(c.logged, logger->contains("could not be launched"));
-        EXPECT_FALSE(tutorial->bus.hasEventListener(backend::seams::ITutorialProbe::END_TUTORIAL));
+        EXPECT_FALSE(SpecialSceneTutorials::tutorial().hasEventListener("end_tutorial"));
+        SpecialSceneTutorials::tutorial().endTutorial();
     }
 }
 
-TEST_F(LSDModuleChallengeTest, AFailedSaveOfTheEndTutorialEndsTheModuleOnTheRefusedRelaunch) {
-    tutorial->unplayed.insert(LSDModuleChallenge::LSD_SCENE_END_TUTORIAL);
+// A save the server refuses sends no "end_tutorial": the module ends when the save is given up,
+// and the end tutorial is not launched again.
+TEST_F(LSDModuleChallengeTest, ARefusedSaveOfTheEndTutorialEndsTheModuleOnceTheSaveIsGivenUp) {
+    tutorials.start({LSDModuleChallenge::LSD_SCENE_END_TUTORIAL});
     LSDModuleChallenge challenge("lsd_keyword", module("lsd_keyword", "objCount:1,probability:100"),
                                  objects({"cup"}), hud.get());
     endModule(challenge);
-    tutorial->acceptLaunch = false;
-    tutorial->finish(false);
-    EXPECT_EQ((Strings{"lsd_scene_end_tutorial", "lsd_scene_end_tutorial"}), tutorial->launched);
+    SpecialSceneTutorials::tutorial().endTutorial();
+    for (int attempt = 0; attempt <= vess::tutorial::TutorialManager::SAVE_RETRIES; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_TRUE(ends.empty()) << "still waiting while the save may come";
+        ASSERT_EQ(tutorials.refusals.size(), static_cast<std::size_t>(attempt + 1));
+        auto refuse = tutorials.refusals.back();
+        refuse(nullptr);
+        time.advance(0);
+    }
     EXPECT_EQ((std::vector<bool>{false}), ends);
-    EXPECT_TRUE(logger->contains("could not be launched"));
+    EXPECT_EQ(1, moduleEnded);
+    EXPECT_EQ((Strings{"lsd_scene_end_tutorial"}), tutorials.launched);
+    EXPECT_TRUE(logger->contains("save failed"));
 }
 
 TEST_F(LSDModuleChallengeTest, TheEndMayDropTheChallenge) {

@@ -16,6 +16,7 @@
 #include "vess/HOG/helper/MobilePinchZoomHelper.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
 
 namespace {
 
@@ -435,12 +436,9 @@ TEST_F(CameraTest, ProgrammingErrorsAndHintMode) {
 }
 
 TEST_F(CameraTest, ASwipeAnnouncesItsEndOnTheSceneBusOnlyBeforeTheFirstTutorial) {
-    struct Probe : backend::seams::ITutorialProbe {
-        bool played = false;
-        [[nodiscard]] bool isFirstTutorialPlayed() const override { return played; }
-    };
-    auto probe = std::make_shared<Probe>();
-    backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(probe);
+
+    // A new player's first tutorial, then a returning player.
+    vess::tutorial::TutorialManager::instance().setTutorialStatus("", "1");
     int heard = 0;
     auto listener = vess::managers::hog::HOGEventManager::instance().addEventListener(
         vess::events::hog::HogEvent::SWIPE_ACTION_END_EVENT, [&heard](platform::Event&) { ++heard; });
@@ -451,7 +449,7 @@ TEST_F(CameraTest, ASwipeAnnouncesItsEndOnTheSceneBusOnlyBeforeTheFirstTutorial)
     EXPECT_EQ(heard, 0);
     cam.onTouchPhaseMoved(moveBy(100, 0)); // a decision, even one without a direction
     EXPECT_EQ(heard, 1);
-    probe->played = true;
+    tutorialtest::setReturningPlayersTutorialProgress();
     cam.onTouchPhaseMoved(moveBy(-200, 0));
     EXPECT_EQ(heard, 1);
     listener.remove();

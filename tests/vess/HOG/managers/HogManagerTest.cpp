@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -262,7 +263,7 @@ TEST_F(HogManagerTest, TheCloseButtonIsHiddenOnlyForUnplayedKindTutorials) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + (c.played ? " played" : " unplayed"));
         log.clear();
-        tutorial->played = {{c.tutorial, c.played}};
+        tutorials.set(c.played ? std::set<std::string>{} : std::set<std::string>{c.tutorial});
         startAndPlay(startReply(), c.kind);
         EXPECT_EQ(closeButtonShown(), !c.hidden);
         flow.reset();
@@ -476,13 +477,14 @@ TEST_F(HogManagerTest, AnAnnouncedSpecialTileStartsTheSpecialObjectTutorialOnlyF
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
         list.tutorialState = c.before;
-        tutorial->launched.clear();
-        tutorial->lsdState.clear();
+        tutorials.set({"lsd_scene_tutorial"}, {"lsd_scene_tutorial"});
+        auto& manager = vess::tutorial::TutorialManager::instance();
+        manager.lsdTutorialState.clear();
         r51core::managers::GlobalEventManager::instance().dispatchEvent(
             SceneObjectTile::SpecialTileAppearedEvent(tile.get()));
         EXPECT_EQ(list.tutorialState, c.after);
-        EXPECT_EQ(tutorial->launched, c.launched ? Log{"lsd_scene_tutorial"} : Log{});
-        EXPECT_EQ(tutorial->lsdState, c.launched ? "NOT_TRIGGERED" : "");
+        EXPECT_EQ(tutorials.launched, c.launched ? Log{"lsd_scene_tutorial"} : Log{});
+        EXPECT_EQ(manager.lsdTutorialState, c.launched ? "NOT_TRIGGERED" : "");
     }
 }
 
@@ -700,7 +702,10 @@ TEST_F(HogManagerTest, TheReadyPopupHoldsPlayOnlyForModuleZeroWithoutATutorial) 
         Value shards = Value::object();
         shards.set("full_screen", Value(c.fullScreen));
         r51core::managers::ABTestManager::instance().setAbTestShardList(shards);
-        tutorial->playing = c.tutorialPlaying;
+        std::optional<tutorialtest::TutorialTestRun> playing;
+        if (c.tutorialPlaying) {
+            playing.emplace("scene_test_tutorial");
+        }
         startOne();
         answer(waitFor("scene.start"), startReply());
         ASSERT_TRUE(runUntil([&] { return handlersMade(); }));

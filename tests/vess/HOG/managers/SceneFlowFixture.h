@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/ITutorialProbe.h"
+#include "platform/codec/Xml.h"
+#include "platform/codec/XmlNode.h"
+#include "vess/events/TutorialEvent.h"
+#include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
+#include "vess/tutorial/TutorialXmlParser.h"
+#include "vess/tutorial/datatypes/TutorialEnum.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/MainLoop.h"
@@ -146,29 +154,50 @@ struct FakeFriends : backend::seams::IFriendProfiles {
     [[nodiscard]] std::vector<std::string> allFriendUserIds() const override { return {"11", "12", "13"}; }
 };
 
+// The tutorial's fixed ink drops, which the scene flow asks for below the tutorial manager.
 struct Tutorial : backend::seams::ITutorialProbe {
-    bool playing = false;
-    std::map<std::string, bool> played;
     // The fixed ink drops it hands out, and for which scene and play count it was last asked.
     std::vector<std::shared_ptr<backend::VO::SceneRewardVO>> drops;
     mutable std::string dropsAskedFor;
-    std::string lsdState;
-    std::vector<std::string> launched;
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
-    [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
-        const auto it = played.find(name);
-        return it == played.end() || it->second;
+    [[nodiscard]] bool isFirstTutorialPlayed() const override {
+        return vess::tutorial::TutorialManager::instance().isFirstTutorialPlayed();
     }
     [[nodiscard]] std::vector<std::shared_ptr<backend::VO::SceneRewardVO>>
     hardCodeNUFInkDrops(const std::string& sceneName, std::int32_t count) const override {
         dropsAskedFor = sceneName + " " + std::to_string(count);
         return drops;
     }
-    void setLsdTutorialState(const std::string& state) override { lsdState = state; }
-    bool tryLaunchingTutorial(const std::string& name) override {
-        launched.push_back(name);
-        return true;
+};
+
+// A returning player but for `unplayed`, whose progress bits are clear; `waiting` are in the
+// tutorial table, each one step that waits, and every start is written down in `launched`.
+struct SceneTutorials {
+    std::vector<std::string> launched;
+    platform::ScopedListener started;
+
+    void set(const std::set<std::string>& unplayed, const std::vector<std::string>& waiting = {}) {
+        auto& manager = vess::tutorial::TutorialManager::instance();
+        if (manager.isTutorialPlaying()) {
+            manager.endTutorial();
+        }
+        std::uint32_t interactive = 0xFFFFFFFFu;
+        for (const auto& key : unplayed) {
+            interactive &=
+                ~static_cast<std::uint32_t>(vess::tutorial::datatypes::TutorialEnum::getTutorialMask(key));
+        }
+        manager.setTutorialStatus(std::to_string(interactive), "6");
+        manager.stepTable().add("wait", [](const vess::tutorial::datatypes::StepsVO&, std::int32_t) {});
+        std::string xml = "<tutorials>";
+        for (const auto& key : waiting) {
+            xml += "<t key=\"" + key + "\"><s><type>wait</type></s></t>";
+        }
+        auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
+        parser->parse(platform::Xml::parse(xml + "</tutorials>"));
+        manager.takeDefinitions(parser);
+        launched.clear();
+        started = manager.addEventListener("tutorial_start", [this](platform::Event& e) {
+            launched.push_back(static_cast<vess::events::TutorialEvent&>(e).tutorialKey.value_or(""));
+        });
     }
 };
 
@@ -189,6 +218,7 @@ protected:
     std::shared_ptr<FakeSocial> social = std::make_shared<FakeSocial>(log);
     std::shared_ptr<FakeFriends> friends = std::make_shared<FakeFriends>();
     std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>();
+    SceneTutorials tutorials;
     std::shared_ptr<platform::Stage> displayStage = std::make_shared<platform::Stage>(960, 640);
     std::shared_ptr<platform::Sprite> container = std::make_shared<platform::Sprite>();
     r51core::ui::LayerManager layerManager{container};
@@ -207,6 +237,7 @@ protected:
         seams.set<backend::seams::IMessageCenter>(social);
         seams.set<backend::seams::IFriendProfiles>(friends);
         seams.set<backend::seams::ITutorialProbe>(tutorial);
+        tutorials.set({});
 
         // The gateway on the fake remoting transport; the assets keep the real network.
         auto vars = r51core::Game::getFlashVars();

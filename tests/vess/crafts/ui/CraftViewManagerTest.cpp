@@ -7,7 +7,6 @@
 
 #include "backend/VO/CraftingRecipeGeneralVO.h"
 #include "backend/VO/IslandTypeVO.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -22,11 +21,13 @@
 #include "vess/crafts/ui/views/CraftKingdomPageViewShared.h"
 #include "vess/crafts/ui/views/CraftStandInPage.h"
 #include "vess/events/CraftSwitchPageEvent.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/IslandFixture.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/huds/WorldHUD.h"
@@ -67,32 +68,35 @@ public:
     }
 };
 
-class FakeTutorial final : public backend::seams::ITutorialProbe {
-public:
-    bool playing = false;
-    std::vector<std::string> events, tried;
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
-    void dispatchTutorialEvent(const std::string& type) override { events.push_back(type); }
-    bool tryLaunchingTutorial(const std::string& name) override {
-        tried.push_back(name);
-        return false;
-    }
-};
-
 class CraftViewManagerTest : public popuptest::PopupQueueArtFixture {
 protected:
     void SetUp() override {
         PopupQueueArtFixture::SetUp();
         serveArt();
-        auto& seams = backend::seams::SeamRegistry::instance();
         manager.setHubSyncGate(hubSync->gate());
-        seams.set<backend::seams::ITutorialProbe>(tutorial);
+        tutorialtest::setReturningPlayersTutorialProgress();
+        // The upgrade page's tutorial waits in the table; what the workshop tells the tutorial is
+        // heard on its bus.
+        auto& tutorials = vess::tutorial::TutorialManager::instance();
+        tutorials.stepTable().add("wait", [](const vess::tutorial::datatypes::StepsVO&, std::int32_t) {});
+        auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
+        parser->parse(platform::Xml::parse(
+            R"(<tutorials><t key="upgrade_building_tutorial"><s><type>wait</type></s></t></tutorials>)"));
+        tutorials.takeDefinitions(parser);
+        for (const char* type : {"tutorial_start", "craft_close_button_clicked"}) {
+            tutorialHeard.emplace_back(tutorials.addEventListener(type, [this, type](platform::Event& e) {
+                const auto& event = static_cast<vess::events::TutorialEvent&>(e);
+                tutorialEvents.push_back(std::string(type) +
+                                         (event.tutorialKey ? " " + *event.tutorialKey : ""));
+            }));
+        }
         activated = r51core::managers::GlobalEventManager::instance().addEventListener(
             vess::events::CraftSwitchPageEvent::CRAFT_SUBVIEW_ACTIVATED,
             [this](platform::Event&) { ++activations; });
     }
     void TearDown() override {
+        tutorialHeard.clear();
+        vess::tutorial::TutorialManager::instance().endTutorial();
         manager.setHubSyncGate({});
         manager.reset();
         PopupManagerBV::dispose();
@@ -110,7 +114,8 @@ protected:
 
     CraftViewManager& manager = CraftViewManager::instance();
     std::shared_ptr<FakeHubSync> hubSync = std::make_shared<FakeHubSync>();
-    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
+    std::vector<std::string> tutorialEvents;
+    std::vector<platform::ScopedListener> tutorialHeard;
     int activations = 0;
     platform::ScopedListener activated;
 };
@@ -205,11 +210,12 @@ TEST_F(CraftViewManagerTest, TheHubRefreshGate) {
     EXPECT_EQ(standInText(), "crafted_everything_details_view qel");
 
     // A tutorial never waits for the hub.
-    tutorial->playing = true;
-    hubSync->due = true;
-    EXPECT_TRUE(manager.showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_DETAILS_PAGE_VIEW)));
-    EXPECT_EQ(hubSync->syncs, 2);
-    tutorial->playing = false;
+    {
+        tutorialtest::TutorialTestRun playing("workshop_test_tutorial");
+        hubSync->due = true;
+        EXPECT_TRUE(manager.showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_DETAILS_PAGE_VIEW)));
+        EXPECT_EQ(hubSync->syncs, 2);
+    }
 
     // A reset forgets the waiting request: the sync's late end shows nothing.
     manager.hideCraftingPopup();
@@ -221,7 +227,7 @@ TEST_F(CraftViewManagerTest, TheHubRefreshGate) {
     EXPECT_FALSE(manager.hasPendingRequest());
     hubSync->end();
     EXPECT_FALSE(manager.isWorkshopUp());
-    EXPECT_EQ(tutorial->events.back(), CraftViewManager::CRAFT_CLOSE_BUTTON_CLICKED);
+    EXPECT_EQ(tutorialEvents.back(), CraftViewManager::CRAFT_CLOSE_BUTTON_CLICKED);
 }
 
 // What a kingdom has left to craft: a building below its top level keeps the kingdom's recipe page;
@@ -261,6 +267,7 @@ TEST_F(CraftViewManagerTest, AKingdomWithABuildingBelowItsTopLevelKeepsItsRecipe
 // Only the three tutorial pages announce themselves, and a tutorial page that is replaced goes:
 // it is disposed, not kept in the history.
 TEST_F(CraftViewManagerTest, OnlyTutorialPagesAnnounceThemselvesAndGoWhenReplaced) {
+    tutorialtest::setReturningPlayerWithout({"upgrade_building_tutorial"});
     const std::vector<std::pair<const char*, int>> table = {
         {CraftViewTypeEnum::CRAFT_KINGDOM_PAGE_VIEW, 0},
         {CraftViewTypeEnum::CRAFT_DETAILS_PAGE_VIEW, 0},
@@ -274,7 +281,8 @@ TEST_F(CraftViewManagerTest, OnlyTutorialPagesAnnounceThemselvesAndGoWhenReplace
         (void)manager.showCraftingPopup(std::string(viewType), "k");
         EXPECT_EQ(activations - before, announced) << viewType;
     }
-    EXPECT_EQ(tutorial->tried, std::vector<std::string>{"upgrade_building_tutorial"});
+    EXPECT_EQ(tutorialEvents, std::vector<std::string>{"tutorial_start upgrade_building_tutorial"});
+    vess::tutorial::TutorialManager::instance().endTutorial();
 
     (void)manager.showCraftingPopup(std::string(CraftViewTypeEnum::CRAFT_DETAILS_PAGE_VIEW_TUTORIAL),
                                     "general");

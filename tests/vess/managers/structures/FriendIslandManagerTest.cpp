@@ -9,20 +9,13 @@
 #include "r51core/ui/managers/ViewManager.h"
 #include "vess/managers/islands/VisitCommands.h"
 #include "vess/managers/structures/IslandFixture.h"
+#include "vess/tutorial/TutorialTestRun.h"
 
 namespace islandtest {
 namespace {
 
 using vess::managers::islands::FriendIslandManager;
 using vess::managers::islands::VisitCommands;
-
-// The tutorial that waits for the friend's view.
-class WaitingTutorial : public PlayedTutorial {
-public:
-    Keys heard;
-    [[nodiscard]] bool isTutorialPlaying() const override { return true; }
-    void dispatchTutorialEvent(const std::string& type) override { heard.push_back(type); }
-};
 
 class FriendVisits : public IslandFixture {
 protected:
@@ -143,14 +136,15 @@ TEST_F(FriendVisits, TheMapIsShownWhenBothTheReplyAndTheIdlePointAreThere) {
 // for the friend's view hears it once the HUD is in its friend mode, and the input blocker goes
 // 1500 ms after the end of the outro.
 TEST_F(FriendVisits, AVisitHoldsTheIslandsOffAndReleasesTheInput1500msAfterTheOutro) {
-    auto tutorial = std::make_shared<WaitingTutorial>();
-    backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
+    tutorialtest::setReturningPlayersTutorialProgress();
+    tutorialtest::TutorialTestRun waiting("friend_view_test_tutorial");
+    Keys heard;
+    platform::ScopedListener loaded = vess::tutorial::TutorialManager::instance().addEventListener(
+        "friend_view_loaded", [&heard](platform::Event& e) { heard.push_back(e.type()); });
     EXPECT_EQ("visit: visiting 5000", VisitCommands::visit({"5000"}));
     idle();
     answer(detailsCall(), details({structure(1, "davave_house_1")}));
-    auto heardLoaded = [&] {
-        return std::count(tutorial->heard.begin(), tutorial->heard.end(), "friend_view_loaded");
-    };
+    auto heardLoaded = [&] { return std::count(heard.begin(), heard.end(), "friend_view_loaded"); };
     EXPECT_EQ(0, heardLoaded()) << "not before the HUD's friend mode";
     EXPECT_EQ(1, blocker->count());
     clouds().emit("outro_complete");

@@ -22,7 +22,6 @@
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/ILocalNotifications.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "gallerysupport/QuestSeed.h"
 #include "r51core/assets/AssetsCatalog.h"
 #include "r51core/assets/loading/AssetsLoaderManager.h"
@@ -35,6 +34,7 @@
 #include "vess/managers/structures/PlayerStructureManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
 #include "vess/quests/managers/QuestManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/transitions/CloudIslandTransitions.h"
 #include "vess/ui/transitions/TransitionManager.h"
@@ -100,12 +100,6 @@ inline void flyDoobersTo(const std::shared_ptr<RecordingQuests>& quests) {
         [quests](const std::string& key, double amount, std::pair<double, double> from,
                  std::pair<double, double> to) { quests->showDoobers(key, amount, from, to); });
 }
-
-// A player who has played the first tutorial: the quests start with the game.
-class PlayedTutorial : public backend::seams::ITutorialProbe {
-public:
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-};
 
 class RecordingCraftSlots : public backend::seams::ICraftSlots {
 public:
@@ -360,9 +354,8 @@ protected:
     void putQuests(const std::vector<std::shared_ptr<backend::VO::QuestTypeVO>>& tasks,
                    const std::vector<std::shared_ptr<backend::VO::VessMacroQuestTypeVO>>& macros,
                    const std::string& reported = "tapped,ask_gift,play_video,play_story") {
-        auto& seams = backend::seams::SeamRegistry::instance();
-        if (!seams.get<backend::seams::ITutorialProbe>().isFirstTutorialPlayed()) {
-            seams.set<backend::seams::ITutorialProbe>(std::make_shared<PlayedTutorial>());
+        if (!vess::tutorial::TutorialManager::instance().isFirstTutorialPlayed()) {
+            tutorialtest::setReturningPlayersTutorialProgress();
         }
         putTable("QuestTypeVO", tasks);
         putTable("VessMacroQuestTypeVO", macros);

@@ -12,12 +12,12 @@
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/seams/ICraftingBuildings.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/quests/managers/QuestFixture.h"
+#include "vess/tutorial/TutorialTestRun.h"
 
 namespace questtest {
 namespace {
@@ -25,13 +25,11 @@ namespace {
 using vess::quests::helpers::QuestLinkHelper;
 using Log = std::vector<std::string>;
 
-// The seams a link reaches: the workshop, the crafting recipes and the tutorial, all into one log.
-class Subsystems : public backend::seams::IWorkshop,
-                   public backend::seams::ICraftingBuildings,
-                   public backend::seams::ITutorialProbe {
+// The seams a link reaches: the workshop and the crafting recipes, into one log with the tutorial's
+// launches and hub button.
+class Subsystems : public backend::seams::IWorkshop, public backend::seams::ICraftingBuildings {
 public:
     explicit Subsystems(Log* log) : log_(log) {}
-    bool upgradeTutorialPlayed = false;
 
     [[nodiscard]] std::shared_ptr<backend::VO::CraftingRecipeBaseVO>
     getCraftRecipeVOByTypeAndKey(const std::string&, const std::string&) const override {
@@ -61,15 +59,6 @@ public:
     }
     void drawCraftOutputTile(const std::shared_ptr<backend::VO::CraftingRecipeBaseVO>&,
                              std::function<void(std::shared_ptr<platform::BitmapData>)>) override {}
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
-        return name != QuestLinkHelper::UPGRADE_TUTORIAL || upgradeTutorialPlayed;
-    }
-    bool tryLaunchingTutorial(const std::string& name) override {
-        log_->push_back("launch " + name);
-        return true;
-    }
-    void showUserDavaveTutorial() override { log_->push_back("hub button tutorial"); }
 
 private:
     Log* log_;
@@ -92,6 +81,8 @@ class QuestLinks : public QuestFixture {
 protected:
     Log log;
     std::shared_ptr<Subsystems> subsystems = std::make_shared<Subsystems>(&log);
+    // Made once the fixture's own trace sink is in, so that it hears the lines first.
+    std::unique_ptr<tutorialtest::LaunchAsks> launches;
     int completes = 0;
     platform::ScopedListener completeListener_;
 
@@ -116,7 +107,14 @@ protected:
         startWith({islandtest::structure(1, "mill_1"), islandtest::structure(2, "tower_1"),
                    islandtest::structure(3, "qel_cottage_1")},
                   unlocked({"davave", "qel"}));
-        seams.set<backend::seams::ITutorialProbe>(subsystems);
+        // A returning player owed the upgrade tutorial; the tutorial's launches (its table holds
+        // none) and the hub button it glows go into the log.
+        tutorialtest::setReturningPlayerWithout({QuestLinkHelper::UPGRADE_TUTORIAL});
+        vess::tutorial::TutorialManager::HubSteps steps;
+        steps.setQuestGlow = [this] { log.push_back("hub button tutorial"); };
+        vess::tutorial::TutorialManager::instance().setHubSteps(steps);
+        launches = std::make_unique<tutorialtest::LaunchAsks>(
+            [this](const std::string& key) { log.push_back("launch " + key); });
         for (const char* type : {"mill_1", "tower_1", "qel_cottage_1"}) {
             auto entity = world->at(type).at(0);
             entity->baseType = staticData.getStructureBaseTypeByStructureTypeKey(type);
@@ -129,7 +127,9 @@ protected:
             QuestEvent::SHOW_ME_COMPLETE, [this](platform::Event&) { ++completes; });
     }
     void TearDown() override {
+        launches.reset();
         completeListener_ = {};
+        vess::tutorial::TutorialManager::instance().setHubSteps({});
         vess::managers::hog::HogStaticDataManager::instance().reset();
         QuestFixture::TearDown();
     }
@@ -313,7 +313,11 @@ TEST_F(QuestLinks, EachCategoryLeadsToItsTargetRecordsItsGlowAndAnnouncesTheMove
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         forget();
-        subsystems->upgradeTutorialPlayed = c.upgradeTutorialPlayed;
+        if (c.upgradeTutorialPlayed) {
+            tutorialtest::setReturningPlayersTutorialProgress();
+        } else {
+            tutorialtest::setReturningPlayerWithout({QuestLinkHelper::UPGRADE_TUTORIAL});
+        }
         auto sentinel = questTask("sentinel", "tapped", "");
         quests.setQuestGlowFor(sentinel, c.kingdom);
         auto task = questTask(std::string("task_") + c.category, c.category, c.data);

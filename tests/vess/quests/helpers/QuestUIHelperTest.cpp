@@ -14,21 +14,13 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/quests/helpers/ClickLinkHandler.h"
 #include "vess/quests/managers/QuestFixture.h"
+#include "vess/tutorial/TutorialTestRun.h"
 
 namespace questtest {
 namespace {
 
 using vess::quests::helpers::ClickLinkHandler;
 using vess::quests::helpers::QuestUIHelper;
-
-class TutorialAt : public backend::seams::ITutorialProbe {
-public:
-    bool playing = false;
-    std::string key;
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
-    [[nodiscard]] std::string getKey() const override { return key; }
-};
 
 class Pages : public backend::seams::IWorkshop, public backend::seams::IMessageCenter {
 public:
@@ -63,13 +55,12 @@ private:
 
 class QuestUIHelperTest : public QuestFixture {
 protected:
-    std::shared_ptr<TutorialAt> tutorial = std::make_shared<TutorialAt>();
     std::shared_ptr<Pages> pages = std::make_shared<Pages>();
 
     void SetUp() override {
         QuestFixture::SetUp();
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ITutorialProbe>(tutorial);
+        tutorialtest::setReturningPlayersTutorialProgress();
         seams.set<backend::seams::IWorkshop>(pages);
         seams.set<backend::seams::IMessageCenter>(pages);
     }
@@ -166,8 +157,12 @@ TEST_F(QuestUIHelperTest, TheGlowFollowsTheTutorialTheWorldViewAndTheIslandsGlow
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        tutorial->playing = c.tutorialKey != nullptr;
-        tutorial->key = c.tutorialKey ? c.tutorialKey : "";
+        std::optional<tutorialtest::TutorialTestRun> playing;
+        if (c.tutorialKey != nullptr) {
+            playing.emplace(*c.tutorialKey != 0 ? c.tutorialKey : "ui_helper_test_tutorial");
+            // A key set aside while the tutorial plays.
+            vess::tutorial::TutorialManager::instance().setKey(c.tutorialKey);
+        }
         showIsland(c.island ? std::optional<std::string>(c.island) : std::nullopt);
         ASSERT_EQ(islands.getActiveIsland(), c.island ? std::optional<std::string>(c.island) : std::nullopt);
         if (c.island) {

@@ -206,14 +206,14 @@ TEST_F(QuestFlow, QuestsRedeemedAwayFromTheirKingdomWaitInTheStoreAndPlayThere) 
 // then does the next quest play.
 TEST_F(QuestFlow, AnEffectsReleaseInsideAnOutroStartsNothingUntilTheOutroEnds) {
     putQuests({questTask("t", "play_scene", "s")},
-              {macroQuest("a1", "ashvale", "t"), macroQuest("a2", "ashvale", "t"),
+              {macroQuest("a1", "qel", "t"), macroQuest("a2", "qel", "t"),
                macroQuest("c1", "coldmere", "t"), macroQuest("c2", "coldmere", "t"),
                macroQuest("c3", "coldmere", "t")});
     questTexts(
         {{"c1_outro", "@@kingdom_unlock_effect@coldmere@@###Guide: a new land!"}, {"c2_outro", "_blank_"}});
     questInfo = Value::array({userQuest("t", "a1"), userQuest("t", "a2"), userQuest("t", "c1"),
                               userQuest("t", "c2"), userQuest("t", "c3")});
-    startWith({}, islandtest::IslandFixture::unlocked({"davave", "ashvale", "coldmere"}));
+    startWith({}, islandtest::IslandFixture::unlocked({"davave", "qel", "coldmere"}));
     // A redeem in a scene puts the flow's start off.
     showSceneView();
     hud->setViewMode("hog_view");

@@ -11,6 +11,7 @@
 #include "vess/events/TutorialEvent.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/quests/managers/QuestFixture.h"
+#include "vess/tutorial/TutorialTestRun.h"
 
 namespace questtest {
 namespace {
@@ -101,20 +102,14 @@ TEST_F(Quests, TheStartUpInfoBuildsTheQuestsAndAnnouncesThemAroundIsReady) {
 
 // A new player's quests wait for the tutorial's "init_quests".
 TEST_F(Quests, ANewPlayersQuestsWaitForTheTutorial) {
-    class NewPlayer : public backend::seams::ITutorialProbe {
-    public:
-        platform::EventDispatcher bus;
-        [[nodiscard]] bool isFirstTutorialPlayed() const override { return false; }
-        platform::EventDispatcher* tutorialBus() override { return &bus; }
-    };
+
     putLines();
-    auto tutorial = std::make_shared<NewPlayer>();
-    backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
+    vess::tutorial::TutorialManager::instance().setTutorialStatus("", "1");
     questInfo = Value::array({userQuest("ta1", "a1")});
     startWith({});
     EXPECT_FALSE(quests.isReady());
     EXPECT_FALSE(quests.getUserMacroQuestVOByMacroQuestTypeKey("a1"));
-    tutorial->bus.dispatchEvent(platform::Event("init_quests"));
+    vess::tutorial::TutorialManager::instance().dispatchEvent(platform::Event("init_quests"));
     EXPECT_TRUE(quests.isReady());
     EXPECT_EQ(statusOf("a1"), 1U);
 }

@@ -246,7 +246,7 @@ TEST_F(ZoomDragScreenTest, EveryAnimatedZoomAnnouncesItsEndEvenWhenCutShort) {
                                              "STRUCTURE_TRANSITION_COMPLETED at 2000"}));
 
     // While a tutorial plays, the tutorial's bus hears it too; the screen may be gone by then.
-    recorder->tutorialPlaying = true;
+    playing = std::make_unique<tutorialtest::TutorialTestRun>("map_test_tutorial");
     log.clear();
     start = time->clock().nowMs();
     screen->animateZoomAndPosition(1, 0, 0, 0.3);

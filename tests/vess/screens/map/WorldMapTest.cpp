@@ -10,7 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/codec/Xml.h"
+#include "platform/codec/XmlNode.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/screens/map/MapFixture.h"
+#include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
+#include "vess/tutorial/TutorialXmlParser.h"
+#include "vess/tutorial/datatypes/TutorialEnum.h"
 #include "vess/worldengine/display/WorldBackgroundTiles.h"
 
 namespace {
@@ -23,6 +30,39 @@ using vess::worldengine::WorldObjectRenderer;
 
 class WorldMapTest : public mapfixture::MapFixture {
 protected:
+    // The tutorial of a player with that new-user field, its table holding the first kingdom's
+    // highlight (handed in now or later), and the tutorials started since.
+    void firstKingdomTutorial(const char* newUser) {
+        auto& tutorial = vess::tutorial::TutorialManager::instance();
+        tutorial.forgetProcessState();
+        // Every feature tutorial played but the first kingdom's last quest tutorial.
+        const auto owed = static_cast<std::uint32_t>(
+            vess::tutorial::datatypes::TutorialEnum::getTutorialMask("qel_kingdom_quest_3"));
+        tutorial.setTutorialStatus(std::to_string(0xFFFFFFFFu & ~owed), newUser);
+        tutorial.stepTable().add("wait", [](const vess::tutorial::datatypes::StepsVO&, std::int32_t) {});
+        definitions = std::make_shared<vess::tutorial::TutorialXmlParser>();
+        definitions->parse(platform::Xml::parse(
+            R"(<tutorials><t key="highlight_qel_key"><s><type>wait</type></s></t></tutorials>)"));
+        started = tutorial.addEventListener("tutorial_start", [this](platform::Event& e) {
+            launched.push_back(static_cast<vess::events::TutorialEvent&>(e).tutorialKey.value_or(""));
+        });
+    }
+    std::shared_ptr<WorldMap> loadedMap() {
+        source->islandsLoadAtOnce = true;
+        auto map = make(R"(<element name="qel" x="100" y="200" layer="10"/>)", {"qel"});
+        map->refreshIslandPositions();
+        EXPECT_TRUE(runUntil([&] { return map->isLoaded(); }));
+        return map;
+    }
+    void TearDown() override {
+        started.reset();
+        vess::tutorial::TutorialManager::instance().endTutorial();
+        MapFixture::TearDown();
+    }
+    std::shared_ptr<vess::tutorial::TutorialXmlParser> definitions;
+    std::vector<std::string> launched;
+    platform::ScopedListener started;
+
     // A map with the layout text and island records of those keys.
     std::shared_ptr<WorldMap> make(const std::string& layout, const std::vector<std::string>& keys) {
         auto map = WorldMap::instance();
@@ -63,6 +103,38 @@ std::string cloud(int n, int layer, const char* alpha = "100") {
 }
 std::string island(const std::string& key, int layer) {
     return "<element name=\"" + key + "\" x=\"100\" y=\"200\" layer=\"" + std::to_string(layer) + "\"/>";
+}
+
+// A returning player owed the first kingdom's tutorial (no story quest past it) is pointed at the
+// kingdom once the map is loaded: at once when the tutorial is ready, else when it says so.
+TEST_F(WorldMapTest, TheLoadedMapStartsTheFirstKingdomsTutorialAtOnceWhenTheTutorialIsReady) {
+    firstKingdomTutorial(tutorialtest::RETURNING_PLAYER_NEW_USER);
+    vess::tutorial::TutorialManager::instance().takeDefinitions(definitions);
+    auto map = loadedMap();
+    EXPECT_EQ(launched, std::vector<std::string>{"highlight_qel_key"});
+}
+
+TEST_F(WorldMapTest, TheLoadedMapStartsTheFirstKingdomsTutorialOnceTheTutorialIsReady) {
+    firstKingdomTutorial(tutorialtest::RETURNING_PLAYER_NEW_USER);
+    auto map = loadedMap();
+    EXPECT_TRUE(launched.empty()) << "not before the definitions are in";
+    vess::tutorial::TutorialManager::instance().takeDefinitions(definitions);
+    EXPECT_EQ(launched, std::vector<std::string>{"highlight_qel_key"});
+}
+
+TEST_F(WorldMapTest, APlayerPastTheFirstKingdomsTutorialIsNotPointedAtTheKingdom) {
+    firstKingdomTutorial(tutorialtest::RETURNING_PLAYER_NEW_USER);
+    tutorialtest::setReturningPlayersTutorialProgress();
+    vess::tutorial::TutorialManager::instance().takeDefinitions(definitions);
+    auto map = loadedMap();
+    EXPECT_TRUE(launched.empty());
+}
+
+TEST_F(WorldMapTest, ANewPlayerIsNotPointedAtTheFirstKingdomByTheMap) {
+    firstKingdomTutorial("1");
+    vess::tutorial::TutorialManager::instance().takeDefinitions(definitions);
+    auto map = loadedMap();
+    EXPECT_TRUE(launched.empty()) << "the new-user flow leads a new player";
 }
 
 // Clouds at or below the lowest island layer go under the islands, the others over them, in

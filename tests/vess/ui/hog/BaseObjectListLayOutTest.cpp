@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "support/VirtualTime.h"
 #include "vess/HOG/SceneFlowDouble.h"
 #include "vess/events/hog/HogEvent.h"
 #include "vess/managers/hog/HOGEventManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 
 namespace vess::testing {
@@ -134,20 +134,10 @@ public:
     }
 };
 
-class Tutorials : public backend::seams::ITutorialProbe {
-public:
-    bool lsdPlayed = true;
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
-        return name != "lsd_scene_tutorial" || lsdPlayed;
-    }
-};
-
 class ObjectList : public ::testing::Test {
 protected:
     testsupport::VirtualTime time;
     std::shared_ptr<hogtest::SceneFlowDouble> run = std::make_shared<hogtest::SceneFlowDouble>();
-    std::shared_ptr<Tutorials> tutorials = std::make_shared<Tutorials>();
     std::shared_ptr<FakeList> list;
     int readyCalls = 0;
     int vanished = 0;
@@ -156,7 +146,7 @@ protected:
     void SetUp() override {
         ui::UILayoutManager::instance().reset();
         managers::hog::HOGEventManager::instance().reset();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorials);
+        tutorialtest::setReturningPlayersTutorialProgress();
         vanishListener = managers::hog::HOGEventManager::instance().addEventListener(
             events::hog::HogEvent::SLOT_VANISH, [this](platform::Event&) { ++vanished; });
     }
@@ -165,7 +155,6 @@ protected:
         if (list && !list->isDisposed()) {
             list->dispose();
         }
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(nullptr);
     }
     void build(bool arrive = true) {
         list = WaitingForAssetsSprite::create<FakeList>([this] { ++readyCalls; });
@@ -336,7 +325,7 @@ TEST_F(ObjectList, EmptyingByRecordState) {
 }
 
 TEST_F(ObjectList, SpecialObjectsRegisteredEarlyTurnSpecialOnePerFill) {
-    tutorials->lsdPlayed = false;
+    tutorialtest::setReturningPlayerWithout({"lsd_scene_tutorial"});
     build();
     list->makeSceneObjectSpecial(false, -1, std::string("cup"));
     list->makeSceneObjectSpecial(false, -1, std::string("key"));

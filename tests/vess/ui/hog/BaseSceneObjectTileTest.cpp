@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/ITutorialProbe.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
@@ -19,6 +18,7 @@
 #include "vess/HOG/SceneViewFixture.h"
 #include "vess/audio/IAudioManager.h"
 #include "vess/managers/hog/triggers/ISpecialObjectHud.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/hog/BaseObjectListLayOut.h"
 #include "vess/ui/hog/SceneObjectTile.h"
@@ -176,17 +176,6 @@ public:
 protected:
     std::shared_ptr<platform::MovieClip> makeTileUI() override { return nameTileClip(); }
     std::shared_ptr<platform::MovieClip> makeSpecialTileUI() override { return specialClip(); }
-};
-
-// A tutorial that plays, with the special-object tutorial's state.
-struct PlayingTutorial : backend::seams::ITutorialProbe {
-    std::string state;
-    Strings events;
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return true; }
-    void dispatchTutorialEvent(const std::string& type) override { events.push_back(type); }
-    [[nodiscard]] std::string lsdTutorialState() const override { return state; }
-    void setLsdTutorialState(const std::string& s) override { state = s; }
 };
 
 class TileTest : public sceneviewtest::SceneViewTest {
@@ -413,21 +402,27 @@ TEST_F(TileTest, ThePausedCountdownCountsAgainFromItsFirstTickAfterTheRevealFlip
 }
 
 TEST_F(TileTest, TheTutorialStepCompletesAtTheFirstTickBelowAQuarterAndTheCountdownStandsStill) {
-    auto probe = std::make_shared<PlayingTutorial>();
-    backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(probe);
+    // A tutorial plays past its first step; the special-object tutorial's state is the manager's.
+    tutorialtest::setReturningPlayersTutorialProgress();
+    tutorialtest::TutorialTestRun playing("tile_test_tutorial", "", "", 2);
+    auto& manager = vess::tutorial::TutorialManager::instance();
+    manager.lsdTutorialState.clear();
+    Strings events;
+    platform::ScopedListener completed = manager.addEventListener(
+        "step_completed", [&events](platform::Event& e) { events.push_back(e.type()); });
     auto& t = tile();
     t.makeObjectTileSpecial(true, 10, 10);
     advance(8050);
-    EXPECT_TRUE(probe->events.empty());
+    EXPECT_TRUE(events.empty());
     advance(1000);
-    EXPECT_EQ(probe->events, Strings{"step_completed"});
-    EXPECT_EQ(probe->state, "TRIGGERED");
+    EXPECT_EQ(events, Strings{"step_completed"});
+    EXPECT_EQ(manager.lsdTutorialState, "TRIGGERED");
     EXPECT_EQ(t.timer()->currentCount(), 9);
     EXPECT_FALSE(t.timer()->running());
     advance(10000);
     EXPECT_TRUE(expiries.empty());
     EXPECT_TRUE(t.isMarkedSpecial());
-    EXPECT_EQ(probe->events.size(), 1U);
+    EXPECT_EQ(events.size(), 1U);
 }
 
 TEST_F(TileTest, GlowIsOneTintOverTheClip) {
@@ -441,14 +436,8 @@ TEST_F(TileTest, GlowIsOneTintOverTheClip) {
 }
 
 TEST_F(TileTest, TheNameTileShowsTitleAndCountOrWhileSpecialItsClock) {
-    struct Unplayed : backend::seams::ITutorialProbe {
-        [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-        [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
-            return name != "lsd_scene_tutorial";
-        }
-    };
-    backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(
-        std::make_shared<Unplayed>());
+
+    tutorialtest::setReturningPlayerWithout({"lsd_scene_tutorial"});
     std::vector<BaseSceneObjectTile*> appeared;
     auto heard = r51core::managers::GlobalEventManager::instance().addEventListener(
         vess::ui::hog::SceneObjectTile::SPECIAL_TILE_APPEARED, [&appeared](platform::Event& e) {

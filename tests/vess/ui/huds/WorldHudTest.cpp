@@ -24,6 +24,7 @@
 #include "vess/quests/ui/icons/KingdomEntryFixture.h"
 #include "vess/quests/ui/icons/QuestBookHUDIcon.h"
 #include "vess/t4/ui/T4QuestColumn.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/base/BaseIconColumn.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/components/hud/BackFrmFriendDavaveButton.h"
@@ -36,6 +37,7 @@
 #include "vess/ui/components/hud/core/HUDTopBar.h"
 #include "vess/ui/components/hud/core/MenuComponent.h"
 #include "vess/ui/components/hud/core/MessageNotificationComponent.h"
+#include "vess/ui/consts/UIFilters.h"
 #include "vess/ui/huds/CurrentWorldHud.h"
 #include "vess/ui/huds/VisibilityManager.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
@@ -652,6 +654,29 @@ TEST_F(HudMenuRulesTest, TheCraftButtonGlowsForAnActiveCraftingTaskAndLooksAgain
     r51core::managers::GlobalEventManager::instance().dispatchEvent(
         platform::Event(vess::quests::events::QuestEvent::QUESTS_REFRESHED));
     EXPECT_TRUE(craft->buttonClip()->filters().empty()) << "no crafting task is active any more";
+    quests.reset();
+}
+
+// A tutorial that starts takes over the button's glow at once: the tutorial glow for its own
+// crafting quest, none for another tutorial, whatever the world map's glow was before.
+TEST_F(HudMenuRulesTest, TheCraftButtonTakesTheGlowOfATutorialAsItStarts) {
+    auto& quests = vess::quests::managers::QuestManager::instance();
+    tutorialtest::setReturningPlayersTutorialProgress();
+    questtest::seedQuests({questtest::task("tc", "craft_item", "plank")},
+                          {questtest::macro("m", "qel", "tc")}, {questtest::userQuest("tc", "m")});
+    auto craft = readyHud().menuComponent()->craftButton();
+    ASSERT_TRUE(craft->buttonClip());
+    struct Case {
+        const char* tutorial;
+        bool glows;
+    };
+    for (const auto& c : {Case{"another_tutorial", false}, Case{"m", true}}) {
+        SCOPED_TRACE(c.tutorial);
+        craft->buttonClip()->setFilters({vess::ui::UIFilters::GLOW_LIGHT_GOLD()});
+        tutorialtest::TutorialTestRun playing(c.tutorial);
+        ASSERT_TRUE(playing.launched);
+        EXPECT_EQ(craft->buttonClip()->filters().size(), c.glows ? 1U : 0U);
+    }
     quests.reset();
 }
 

@@ -13,7 +13,6 @@
 
 #include "ClipLibraryWriter.h"
 #include "backend/IdlePopupFront.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "extensions/device/NativeDevice.h"
 #include "platform/amf/Value.h"
@@ -40,6 +39,7 @@
 #include "support/VirtualTime.h"
 #include "vess/HOG/ui/VideoUI.h"
 #include "vess/managers/GamePausedPopupManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/components/ProgressBarComponent.h"
 #include "vess/ui/overlays/MobileIntroSplashOverlay.h"
@@ -59,11 +59,6 @@ Value param(const char* key, const char* text) {
     return v;
 }
 
-struct FakeTutorial : backend::seams::ITutorialProbe {
-    bool firstPlayed = true;
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return firstPlayed; }
-};
-
 // The pause manager the splash arms: a process singleton, called directly.
 vess::managers::GamePausedPopupManager& pauseManager() {
     return vess::managers::GamePausedPopupManager::instance();
@@ -79,7 +74,6 @@ protected:
     testsupport::VirtualTime time;
     testsupport::TempDir app, storage;
     std::vector<std::string> languages = platform::Capabilities::languages();
-    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
     std::shared_ptr<CountingPopupFront> popups = std::make_shared<CountingPopupFront>();
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
     std::shared_ptr<platform::Sprite> displayRoot = std::make_shared<platform::Sprite>();
@@ -97,7 +91,7 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         platform::Capabilities::setLanguages({"en-US"});
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ITutorialProbe>(tutorial);
+        tutorialtest::setReturningPlayersTutorialProgress();
         pauseManager().isGameNotInSplashScreen = false;
         seams.set<backend::seams::IPopupFront>(popups);
         r51core::device::StageReference::setStage(stage.get());
@@ -111,7 +105,6 @@ protected:
     void TearDown() override {
         platform::Capabilities::setLanguages(languages);
         auto& seams = backend::seams::SeamRegistry::instance();
-        seams.set<backend::seams::ITutorialProbe>(nullptr);
         pauseManager().isGameNotInSplashScreen = false;
         seams.set<backend::seams::IPopupFront>(nullptr);
         r51core::device::StageReference::setStage(nullptr);
@@ -361,7 +354,7 @@ TEST_F(SplashTest, TheSplashGoesOnlyOnceTheWorldAndTheHudAreReadyInEitherOrder) 
 TEST_F(SplashTest, ANewPlayerSkipsTheHudAndTheSplashGoesWhenTheIntroVideoHasStarted) {
     // The intro's player asks the asset loader for its overlays, which find nothing here.
     assettest::startPipelineOnUnreachableCdn(app.path());
-    tutorial->firstPlayed = false;
+    vess::tutorial::TutorialManager::instance().setTutorialStatus("", "1");
     auto s = splash();
     s->worldReady();
     EXPECT_TRUE(s->isHudReady());

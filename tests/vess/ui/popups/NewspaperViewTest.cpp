@@ -5,6 +5,7 @@
 #include "vess/ui/popups/views/NewspaperView.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,6 @@
 #include "backend/VO/TextLookup.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
@@ -31,6 +31,7 @@
 #include "vess/managers/MaterialManager.h"
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/RuleManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/overlays/WorldLoadingScreen.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
@@ -48,11 +49,9 @@ using vess::ui::popups::NewspaperView;
 using Lines = std::vector<std::string>;
 
 // The ads, the popup queue's closing and the tutorial, recorded.
-struct Doubles : backend::seams::IAdZones, backend::seams::IPopupQueue, backend::seams::ITutorialProbe {
+struct Doubles : backend::seams::IAdZones, backend::seams::IPopupQueue {
     Lines log;
     bool adsEnabled = false;
-    bool newspaperTutorialPlayed = true;
-    bool tutorialPlaying = false;
     [[nodiscard]] bool isBurstlyEnabled() const override { return adsEnabled; }
     void hideZone(const std::string& zone) override { log.push_back("hide " + zone); }
     [[nodiscard]] bool hasZone(const std::string&) const override { return true; }
@@ -63,11 +62,6 @@ struct Doubles : backend::seams::IAdZones, backend::seams::IPopupQueue, backend:
     void showBuyMoreGoldPopup(std::function<void()>) override {}
     void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
     void killActivePopups() override { log.emplace_back("kill all"); }
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return tutorialPlaying; }
-    [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
-        return name != "davave_island_newspaper" || newspaperTutorialPlayed;
-    }
 };
 
 std::shared_ptr<backend::VO::NewspaperVO> banner(const std::string& category, const std::string& title,
@@ -112,7 +106,7 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IAdZones>(doubles);
         seams.set<backend::seams::IPopupQueue>(doubles);
-        seams.set<backend::seams::ITutorialProbe>(doubles);
+        tutorialtest::setReturningPlayersTutorialProgress();
         previousTexts_ =
             backend::VO::TextLookup::setProvider([](const std::string& key, const std::string& group) {
                 return r51core::managers::I18nManager::instance().getTextByKeyAndGroup(key, group);
@@ -397,8 +391,15 @@ TEST_F(NewspaperViewTest, TheAdZoneShowsOnlyWithAdsOnAndTheNewspaperTutorialPlay
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.ads) + std::to_string(c.played) + std::to_string(c.playing));
         doubles->adsEnabled = c.ads;
-        doubles->newspaperTutorialPlayed = c.played;
-        doubles->tutorialPlaying = c.playing;
+        if (c.played) {
+            tutorialtest::setReturningPlayersTutorialProgress();
+        } else {
+            tutorialtest::setReturningPlayerWithout({"davave_island_newspaper"});
+        }
+        std::optional<tutorialtest::TutorialTestRun> playing;
+        if (c.playing) {
+            playing.emplace("newspaper_test_tutorial");
+        }
         doubles->log.clear();
         traces.clear();
         setDay(1, true);

@@ -21,6 +21,7 @@
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/TradingPostManager.h"
 #include "vess/tradingPost/ui/tiles/EnergyListSubTile.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/layout/LayoutContainer.h"
 #include "vess/ui/popups/BuyMoreGoldPopup.h"
 #include "vess/ui/popups/managers/PopupManagerBV.h"
@@ -83,6 +84,8 @@ class OutOfEnergyPopupTest : public popuptest::PopupArtFixture {
 protected:
     void SetUp() override {
         PopupArtFixture::SetUp();
+        // A returning player: the cart craft's tutorial, after which the idle hint may show, is played.
+        tutorialtest::setReturningPlayersTutorialProgress();
         startQueue();
         serveArt();
         ASSERT_TRUE(serveGeneratedLibrary(VessAssetDescriptorEnum::askForItemTile()));

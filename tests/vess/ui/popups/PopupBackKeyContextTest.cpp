@@ -5,7 +5,7 @@
 #include <string>
 
 #include "PopupArtFixture.h"
-#include "backend/seams/ITutorialProbe.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "platform/display/Keyboard.h"
 #include "vess/device/BackKeyHandler.h"
 #include "vess/device/ExitConfirmation.h"
@@ -29,12 +29,10 @@ public:
 // The loading overlay was hidden; no scene runs.
 struct OverlayHidden : vess::device::NoBackKeyContext {
     [[nodiscard]] bool isLoadingOverlayHidden() const override { return true; }
+    // A returning player: the running scene may take the exit.
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
 };
 
-struct FirstTutorialPlayed : backend::seams::ITutorialProbe {
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return false; }
-};
 
 struct CountingAlert : vess::device::IExitAlert {
     int shown = 0;
@@ -49,8 +47,7 @@ class PopupBackKeyContextTest : public popuptest::PopupArtFixture {
 protected:
     void SetUp() override {
         PopupArtFixture::SetUp();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(
-            std::make_shared<FirstTutorialPlayed>());
+        tutorialtest::setReturningPlayersTutorialProgress();
         serveArt();
         startQueue();
     }

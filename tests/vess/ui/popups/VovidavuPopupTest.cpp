@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/KeyboardEvent.h"
@@ -20,6 +19,7 @@
 #include "r51core/managers/GlobalGpuEventManager.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/managers/DavaveIslandManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/popups/HubButtonHighlight.h"
 
 namespace {
@@ -27,18 +27,7 @@ namespace {
 using vess::ui::popups::HubButtonHighlight;
 using vess::ui::popups::VovidavuPopup;
 
-class PlayedTutorials final : public backend::seams::ITutorialProbe {
-public:
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
-        return played.count(name) > 0;
-    }
-    std::set<std::string> played;
-};
-
 TEST(VovidavuPopupShowTest, OfferedOnlyWhileTheHubWasNeverVisitedAfterTheCartCraft) {
-    auto tutorials = std::make_shared<PlayedTutorials>();
-    backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorials);
     auto& hub = vess::managers::DavaveIslandManager::instance();
     struct Case {
         bool visited;
@@ -50,9 +39,10 @@ TEST(VovidavuPopupShowTest, OfferedOnlyWhileTheHubWasNeverVisitedAfterTheCartCra
         SCOPED_TRACE(std::string(c.visited ? "visited" : "never visited") +
                      (c.cartCraftPlayed ? ", cart craft played" : ", cart craft not played"));
         hub.setVisitedDavave(c.visited);
-        tutorials->played.clear();
         if (c.cartCraftPlayed) {
-            tutorials->played.insert(VovidavuPopup::CART_CRAFT_TUTORIAL);
+            tutorialtest::setReturningPlayersTutorialProgress();
+        } else {
+            tutorialtest::setReturningPlayerWithout({VovidavuPopup::CART_CRAFT_TUTORIAL});
         }
         EXPECT_EQ(VovidavuPopup::canShowPopup(), c.offered);
     }

@@ -16,6 +16,7 @@
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/IdlePopupManager.h"
 #include "vess/managers/structures/IslandFixture.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/components/hud/ToDavaveButton.h"
 #include "vess/ui/huds/WorldHUD.h"
 #include "vess/ui/huds/WorldHudUISprite.h"
@@ -31,6 +32,8 @@ class VovidavuShowMeFlow : public islandtest::IslandFixture {
 protected:
     void SetUp() override {
         IslandFixture::SetUp();
+        // A returning player: the cart craft's tutorial, which the hint follows, is played.
+        tutorialtest::setReturningPlayersTutorialProgress();
         putWorld();
         startWith({}, unlocked({"davave", "qel"}), platform::amf::Value::array(), false);
         flow().setSceneExit([this] {

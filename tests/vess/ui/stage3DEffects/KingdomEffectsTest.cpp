@@ -15,9 +15,10 @@
 
 #include "assets/data/AssetClip.h"
 #include "assets/data/AssetTreeFixture.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/codec/Xml.h"
+#include "platform/codec/XmlNode.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/Sprite.h"
@@ -32,12 +33,15 @@
 #include "vess/VessSharedGame.h"
 #include "vess/audio/AudioConstants.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/events/WorldEvents.h"
 #include "vess/kingdomrevisits/IRevisitIslandScreen.h"
 #include "vess/kingdomrevisits/KingdomRevisitsManager.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestFlowProbe.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
+#include "vess/tutorial/TutorialTestRun.h"
+#include "vess/tutorial/TutorialXmlParser.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -77,19 +81,6 @@ public:
     void playRevisitCompleteBanner(Callback) override {}
 };
 
-class Tutorial : public backend::seams::ITutorialProbe {
-public:
-    bool starts = true;
-    Keys launched;
-    platform::EventDispatcher bus;
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    bool tryLaunchingTutorial(const std::string& name) override {
-        launched.push_back(name);
-        return starts;
-    }
-    platform::EventDispatcher* tutorialBus() override { return &bus; }
-};
-
 class KingdomEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -103,7 +94,21 @@ protected:
         quests = std::make_unique<questtest::QuestFlowProbe>();
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IVazPosts>(posts);
-        seams.set<backend::seams::ITutorialProbe>(tutorial);
+        // A returning player; the character tutorial waits in the table, saved at its end by a
+        // sender the test answers.
+        tutorialtest::setReturningPlayersTutorialProgress();
+        auto& manager = vess::tutorial::TutorialManager::instance();
+        manager.stepTable().add("wait", [](const vess::tutorial::datatypes::StepsVO&, std::int32_t) {});
+        auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
+        parser->parse(platform::Xml::parse(R"(<tutorials><t key="character_tutorial" saveState="1">
+            <s><type>wait</type></s><s><type>wait</type></s><s><type>wait</type></s></t></tutorials>)"));
+        manager.takeDefinitions(parser);
+        manager.setSender([this](const std::string&, r51core::backend::VO::ReplyCallback ok,
+                                 r51core::backend::VO::ReplyCallback,
+                                 std::vector<platform::amf::Value>) { confirmSave = std::move(ok); });
+        started = manager.addEventListener("tutorial_start", [this](platform::Event& e) {
+            launched.push_back(static_cast<vess::events::TutorialEvent&>(e).tutorialKey.value_or(""));
+        });
         vess::kingdomrevisits::KingdomRevisitsManager::instance().setIslandScreen(&night);
         r51core::managers::I18nManager::instance().parse(
             "<texts><generic><STORY_COMPLETE>Story complete!</STORY_COMPLETE>"
@@ -116,6 +121,10 @@ protected:
         blockerAtStart = vess::ui::VessUIManager::instance().enabledCount();
     }
     void TearDown() override {
+        started.reset();
+        auto& manager = vess::tutorial::TutorialManager::instance();
+        manager.setSender(nullptr);
+        manager.endTutorial();
         KingdomCompleteConfettiEffect::setPopupOpener(nullptr);
         vess::kingdomrevisits::KingdomRevisitsManager::instance().setIslandScreen(nullptr);
         backend::seams::SeamRegistry::instance().restoreDefaults();
@@ -162,7 +171,9 @@ protected:
     std::shared_ptr<platform::gpu::Sprite> gpuRoot = std::make_shared<platform::gpu::Sprite>();
     std::unique_ptr<questtest::QuestFlowProbe> quests;
     std::shared_ptr<Posts> posts = std::make_shared<Posts>();
-    std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>();
+    Keys launched;
+    r51core::backend::VO::ReplyCallback confirmSave;
+    platform::ScopedListener started;
     Night night;
     Keys popups;
     std::function<void()> popupClosed;
@@ -413,25 +424,31 @@ TEST_F(RevealTest, NoneOrOneCharacterNeedsNoPause) {
 // kingdoms' way.
 TEST_F(RevealTest, TheFirstKingdomWaitsForTheCharacterTutorialWhenItStarts) {
     island = "qel";
+    tutorialtest::setReturningPlayerWithout({"character_tutorial"});
     auto sequence = reveal({1});
     bannerEnd();
     cameraArrives();
-    EXPECT_EQ(tutorial->launched, Keys{"character_tutorial"});
+    EXPECT_EQ(launched, Keys{"character_tutorial"});
+    auto& manager = vess::tutorial::TutorialManager::instance();
     EXPECT_EQ(quests->releases(), 0);
     EXPECT_EQ(blockers(), 1);
-    tutorial->bus.dispatchEvent(platform::Event("step_completed"));
+    manager.dispatchEvent(platform::Event("step_completed"));
     EXPECT_EQ(blockers(), 0);
-    tutorial->bus.dispatchEvent(platform::Event("step_completed"));
+    manager.dispatchEvent(platform::Event("step_completed"));
     EXPECT_EQ(blockers(), 0) << "released once";
-    tutorial->bus.dispatchEvent(platform::Event(backend::seams::ITutorialProbe::END_TUTORIAL));
-    EXPECT_EQ(quests->releases(), 1);
+    manager.dispatchEvent(platform::Event("step_completed"));
+    // The tutorial's own end lets a held quest flow go on; the show goes on once the server has it.
+    EXPECT_EQ(quests->releases(), 1) << "the tutorial's end";
+    ASSERT_TRUE(confirmSave);
+    confirmSave(nullptr);
+    EXPECT_EQ(quests->releases(), 2) << "the show's end";
     EXPECT_EQ(blockers(), 0);
 
-    tutorial->starts = false;
+    // Played now: it does not start again.
     auto again = reveal({1});
     bannerEnd();
     cameraArrives();
-    EXPECT_EQ(quests->releases(), 2) << "nothing would have ended the tutorial's branch";
+    EXPECT_EQ(quests->releases(), 3) << "nothing would have ended the tutorial's branch";
     EXPECT_EQ(blockers(), 0);
 }
 

@@ -10,7 +10,6 @@
 
 #include "assets/data/AssetClip.h"
 #include "assets/data/AssetTreeFixture.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Random.h"
 #include "platform/display/BitmapData.h"
@@ -24,6 +23,7 @@
 #include "vess/VessSharedGame.h"
 #include "vess/quests/managers/QuestFlowProbe.h"
 #include "vess/stage3DUI/layering/Stage3DLayer.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
@@ -38,13 +38,6 @@ namespace {
 
 using namespace vess::ui::stage3DEffects;
 
-class Tutorial : public backend::seams::ITutorialProbe {
-public:
-    bool playing = false;
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
-};
-
 class UpgradeEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,7 +46,7 @@ protected:
         vess::VessSharedGame::setGpuAppSize(960, 640);
         vess::ui::LayerEnum::initializeStage3D(gpuRoot);
         quests = std::make_unique<questtest::QuestFlowProbe>();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
+        tutorialtest::setReturningPlayersTutorialProgress();
         blockerAtStart = vess::ui::VessUIManager::instance().enabledCount();
         texturesAtStart = platform::gpu::Texture::liveCount();
     }
@@ -85,7 +78,6 @@ protected:
     std::shared_ptr<platform::gpu::Sprite> gpuRoot = std::make_shared<platform::gpu::Sprite>();
     // The quest flow the effects hold and release.
     std::unique_ptr<questtest::QuestFlowProbe> quests;
-    std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>();
     int blockerAtStart = 0;
     std::size_t texturesAtStart = 0;
 };
@@ -176,7 +168,7 @@ TEST_F(UpgradeEffectsTest, ADisposedEffectHearsNoLateArtClipOrInkEvent) {
 }
 
 TEST_F(UpgradeEffectsTest, DuringATutorialTheInkCharacterIsAlwaysBlotWithOneOfBlotsSounds) {
-    tutorial->playing = true;
+    auto playing = std::make_unique<tutorialtest::TutorialTestRun>("upgrade_effects_test_tutorial");
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         platform::Random::instance().seed(seed);
         auto ink = CraftInklingAnimation::create();
@@ -184,7 +176,7 @@ TEST_F(UpgradeEffectsTest, DuringATutorialTheInkCharacterIsAlwaysBlotWithOneOfBl
         EXPECT_EQ(ink->sound().rfind("$CATALOG$/sounds/SFX/BV_SFX_Craft_Blot_0", 0), 0U) << ink->sound();
         ink->dispose();
     }
-    tutorial->playing = false;
+    playing.reset();
     std::set<std::string> characters;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         platform::Random::instance().seed(seed);

@@ -1,13 +1,13 @@
 #include "vess/ui/stage3Doverlays/DooberComponent.h"
 
 #include "PngWriter.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/gpu/FragmentFilter.h"
 #include "platform/gpu/TextField.h"
 #include "r51core/managers/GlobalEventManager.h"
 #include "vess/events/TutorialEvent.h"
 #include "vess/managers/AssetDownloadFixture.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/VessUIManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 
@@ -17,20 +17,17 @@ namespace {
 using ui::stage3Doverlays::DooberComponent;
 using Phase = DooberComponent::Phase;
 
-// The tutorial's bus, and what was sent on it.
-class TutorialBus : public backend::seams::ITutorialProbe {
+// The tutorial's bus (the tutorial manager), and what the doobers sent on it.
+class TutorialBus {
 public:
-    platform::EventDispatcher bus;
     std::vector<std::string> started;
-    platform::ScopedListener listener =
-        bus.addEventListener(DooberComponent::DOOBER_STARTED, [this](platform::Event& e) {
+    platform::ScopedListener listener = vess::tutorial::TutorialManager::instance().addEventListener(
+        DooberComponent::DOOBER_STARTED, [this](platform::Event& e) {
             started.push_back(static_cast<events::TutorialEvent&>(e).data.asString());
         });
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    platform::EventDispatcher* tutorialBus() override { return &bus; }
-    void send(const char* type, const std::string& key) {
+    static void send(const char* type, const std::string& key) {
         events::TutorialEvent e(type, std::nullopt, key);
-        bus.dispatchEvent(e);
+        vess::tutorial::TutorialManager::instance().dispatchEvent(e);
     }
 };
 
@@ -45,12 +42,8 @@ protected:
             served[std::string(key) + ".jxr"] = {10, 200, std::string(png.begin(), png.end())};
         }
         ui::ToolkitJuggler::reset();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
     }
-    ~DooberComponentTest() override {
-        DooberComponent::disposeAll();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(nullptr);
-    }
+    ~DooberComponentTest() override { DooberComponent::disposeAll(); }
     std::shared_ptr<DooberComponent> fly(const std::string& key, std::int32_t quantity = 1) {
         return DooberComponent::fly(key, {10, 20}, {300, 5}, quantity, [this, key] { ++landed[key]; });
     }

@@ -1,6 +1,5 @@
 #include "vess/HOG/ui/hud/HogInkPot.h"
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/gpu/Juggler.h"
@@ -12,6 +11,8 @@
 #include "r51core/ui/layering/LayerManager.h"
 #include "vess/HOG/ui/hud/BaseHOGSceneTopHudShared.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/events/TutorialEvent.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/core/VessUIComponent.h"
@@ -90,8 +91,8 @@ void HogInkPot::moveLeftAnimation(bool showInkDropMoment) {
             return;
         }
         waitingForTutorial_ = true;
-        backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>().dispatchTutorialEvent(
-            "ink_drop");
+        vess::tutorial::TutorialManager::instance().dispatchEvent(
+            vess::events::TutorialEvent(std::string("ink_drop")));
     });
 }
 

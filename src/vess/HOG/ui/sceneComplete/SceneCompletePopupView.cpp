@@ -9,7 +9,6 @@
 #include "backend/VO/SceneRewardVO.h"
 #include "backend/VO/SceneVO.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/MouseEvent.h"
@@ -40,6 +39,7 @@
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/hog/SceneEnergyCost.h"
 #include "vess/managers/records/RecordItemLists.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/components/ProgressBarFrameComponent.h"
@@ -814,7 +814,7 @@ void SceneCompletePopupView::onDoneClicked(platform::Event*) {
                            (value.isObject() && value.has("value") && value.get("value").isString() &&
                             value.get("value").asString() == "2");
         auto& seams = backend::seams::SeamRegistry::instance();
-        if (adsOn && seams.get<backend::seams::ITutorialProbe>().isTutorialPlayed("qel_kingdom_quest_3")) {
+        if (adsOn && vess::tutorial::TutorialManager::instance().isTutorialPlayed("qel_kingdom_quest_3")) {
             const bool iOS = r51core::managers::DeviceConfigManager::instance().deviceIsiOS();
             seams.get<backend::seams::IAdZones>().showZone(
                 iOS ? "postgame_interstitial" : "goo_postgame_interstitial", 0, 0);

@@ -4,20 +4,20 @@
 #include <cmath>
 #include <utility>
 
-#include "backend/seams/ITutorialProbe.h"
-#include "backend/seams/SeamRegistry.h"
 #include "platform/display/MovieClip.h"
 #include "platform/gpu/Juggler.h"
 #include "platform/gpu/Tween.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "vess/audio/AudioManager.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/components/ProgressBarFrameComponent.h"
 
 namespace vess::HOG::ui::sceneComplete {
 
 namespace {
-backend::seams::ITutorialProbe& tutorial() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+vess::tutorial::TutorialManager& tutorial() {
+    return vess::tutorial::TutorialManager::instance();
 }
 } // namespace
 
@@ -217,24 +217,20 @@ void StarController::testTutorialTriggers() {
         return;
     }
     stopListening();
-    tutorialBus_ = probe.tutorialBus();
-    if (tutorialBus_) {
-        tutorialListeners_.push_back(tutorialBus_->addEventListener(
-            PAUSE_REWARD_ANIM, [this](platform::Event& e) { onPauseReward(e); }));
-        tutorialListeners_.push_back(tutorialBus_->addEventListener(
-            RESUME_REWARD_ANIM, [this](platform::Event& e) { onResumeReward(e); }));
-    }
+    // The tutorial's reward toggle speaks on the global bus, not on the tutorial's own.
+    auto& global = r51core::managers::GlobalEventManager::instance();
+    tutorialListeners_.push_back(
+        global.addEventListener(PAUSE_REWARD_ANIM, [this](platform::Event& e) { onPauseReward(e); }));
+    tutorialListeners_.push_back(
+        global.addEventListener(RESUME_REWARD_ANIM, [this](platform::Event& e) { onResumeReward(e); }));
     (void)probe.tryLaunchingTutorial(key);
 }
 
 void StarController::stopListening() {
-    if (tutorialBus_) {
-        for (auto& handle : tutorialListeners_) {
-            tutorialBus_->removeEventListener(handle);
-        }
+    for (auto& handle : tutorialListeners_) {
+        r51core::managers::GlobalEventManager::instance().removeEventListener(handle);
     }
     tutorialListeners_.clear();
-    tutorialBus_ = nullptr;
 }
 
 void StarController::onPauseReward(platform::Event&) {

@@ -95,7 +95,6 @@ private:
     int playingEntry_ = -1;
     std::vector<std::shared_ptr<platform::gpu::Tween>> shrinks_;
     std::vector<platform::ListenerHandle> tutorialListeners_;
-    platform::EventDispatcher* tutorialBus_ = nullptr;
     bool disposed_ = false;
 };
 

@@ -1,9 +1,9 @@
 #include "vess/crafts/ui/popups/CraftSlotsPopup.h"
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "vess/crafts/ui/views/CraftSlotsOverlayView.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::crafts::ui::popups {
 
@@ -29,8 +29,7 @@ void CraftSlotsPopup::render() {
 
 void CraftSlotsPopup::onShow() {
     VessPopup::onShow();
-    (void)backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>().tryLaunchingTutorial(
-        SLOT_TUTORIAL);
+    (void)vess::tutorial::TutorialManager::instance().tryLaunchingTutorial(SLOT_TUTORIAL);
 }
 
 } // namespace vess::crafts::ui::popups

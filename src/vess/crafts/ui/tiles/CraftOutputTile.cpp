@@ -6,7 +6,6 @@
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/ValueText.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Event.h"
 #include "platform/display/Bitmap.h"
@@ -24,6 +23,7 @@
 #include "vess/crafts/ui/components/CraftingImage.h"
 #include "vess/crafts/ui/components/ProgressBar.h"
 #include "vess/crafts/ui/components/SpeedUpButton.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/popups/sceneSelector/SceneSelectorPopup.h"
 
 namespace vess::crafts::ui::tiles {
@@ -225,7 +225,7 @@ void CraftOutputTile::onCraftCollect() {
 }
 
 void CraftOutputTile::checkForQuennaBasketTutorial() {
-    auto& tutorial = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (!tutorial.isTutorialPlaying() || tutorial.getKey() != QUENNA_BASKET_TUTORIAL || !actionButton_) {
         return;
     }

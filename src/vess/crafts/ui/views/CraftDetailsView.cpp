@@ -6,7 +6,6 @@
 #include "backend/VO/CraftingRecipeBaseVO.h"
 #include "backend/VO/CraftingRecipeCharacterVO.h"
 #include "backend/VO/ValueText.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
@@ -26,10 +25,12 @@
 #include "vess/crafts/ui/tiles/CraftOutputTile.h"
 #include "vess/crafts/ui/tiles/detailsview/CraftRequirementTile.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/managers/UserUnlocksManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/records/CraftRecordQueries.h"
 #include "vess/managers/records/RecordItemLists.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/views/base/PopupViewData.h"
@@ -44,8 +45,8 @@ using vess::ui::popups::PopupViewData;
 constexpr double THUMB_FLY_TIME = 0.6;
 constexpr std::int32_t ISLAND_UNLOCK_TYPE = 1;
 
-backend::seams::ITutorialProbe& tutorial() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+vess::tutorial::TutorialManager& tutorial() {
+    return vess::tutorial::TutorialManager::instance();
 }
 
 // A tween of plain display-list properties, run by the toolkit's juggler.
@@ -308,7 +309,7 @@ bool CraftDetailsView::onStartCraftInstant() {
 
 void CraftDetailsView::onCraftSuccess() {
     startAnimation();
-    tutorial().dispatchTutorialEvent(START_CRAFT_DONE);
+    tutorial().dispatchEvent(vess::events::TutorialEvent(std::string(START_CRAFT_DONE)));
     refreshOutput();
 }
 

@@ -1,9 +1,10 @@
 #include "vess/crafts/ui/views/CraftDetailsViewTutorial.h"
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "vess/crafts/ui/tiles/CraftOutputTileTutorial.h"
 #include "vess/crafts/ui/tiles/detailsview/CraftRequirementTile.h"
+#include "vess/events/TutorialEvent.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::crafts::ui::views {
 
@@ -12,8 +13,8 @@ std::shared_ptr<tiles::CraftOutputTile> CraftDetailsViewTutorial::makeOutputTile
 }
 
 void CraftDetailsViewTutorial::onCraftSuccess() {
-    backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>().dispatchTutorialEvent(
-        START_CRAFT_DONE);
+    vess::tutorial::TutorialManager::instance().dispatchEvent(
+        vess::events::TutorialEvent(std::string(START_CRAFT_DONE)));
     refreshOutput();
 }
 

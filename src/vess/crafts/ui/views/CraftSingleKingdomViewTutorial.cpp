@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Sprite.h"
 #include "r51core/Game.h"
 #include "r51core/managers/I18nManager.h"
 #include "r51core/ui/base/align/Align.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/views/components/PopupHeaderBase.h"
 
@@ -20,8 +20,7 @@ CraftSingleKingdomViewTutorial::CraftSingleKingdomViewTutorial(ConstructionKey k
 }
 
 bool CraftSingleKingdomViewTutorial::duringFirstCraftTutorial() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>().getKey() ==
-           FIRST_CRAFT_TUTORIAL;
+    return vess::tutorial::TutorialManager::instance().getKey() == FIRST_CRAFT_TUTORIAL;
 }
 
 std::string CraftSingleKingdomViewTutorial::getTitle() const {

@@ -9,7 +9,6 @@
 #include "backend/VO/StructureVO.h"
 #include "backend/VessDataManager.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
@@ -21,6 +20,7 @@
 #include "vess/fsm/base/states/BaseState.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/structures/StructureStaticDataManager.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -78,7 +78,7 @@ StructureGameplayController::TileList StructureGameplayController::getContextMen
     if (type &&
         managers::structures::StructureStaticDataManager::instance().canUpgradeStructure(
             backend::VO::textOf(type->key)) &&
-        SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isFirstTutorialPlayed()) {
+        vess::tutorial::TutorialManager::instance().isFirstTutorialPlayed()) {
         ContextMenuTile upgrade{ContextMenuTile::SHOW_UPGRADE_TILE, nullptr, {}};
         if (_owner != nullptr) {
             // The entity's own life, seen through its building interface.

@@ -5,7 +5,6 @@
 
 #include "backend/VO/UserMacroQuestVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/Timer.h"
 #include "platform/core/TimerEvent.h"
@@ -21,6 +20,7 @@
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/components/QuestNoticeArrow.h"
 #include "vess/quests/ui/icons/HUDQuestIcon.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::quests::ui::components {
 
@@ -35,7 +35,7 @@ r51core::managers::GlobalEventManager& bus() {
     return r51core::managers::GlobalEventManager::instance();
 }
 bool tutorialPlaying() {
-    return backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlaying();
+    return vess::tutorial::TutorialManager::instance().isTutorialPlaying();
 }
 } // namespace
 

@@ -4,15 +4,16 @@
 
 #include "backend/VO/UserMacroQuestVO.h"
 #include "backend/VO/VessMacroQuestTypeVO.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/EventDispatcher.h"
 #include "r51core/managers/DeviceConfigManager.h"
 #include "r51core/ui/managers/ViewManager.h"
+#include "vess/events/TutorialEvent.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/icons/QuestIcon.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::quests::ui::components {
 
@@ -26,7 +27,7 @@ void QuestIconColumn::addIslandMacroQuests(const std::string& islandKey) {
     if (view && *view == UserIslandManager::FRIEND_ISLAND_VIEW) {
         return;
     }
-    auto& tutorial = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
     const auto quests = managers::QuestManager::instance().getActiveUserMacroQuestsForKingdom(islandKey);
     const std::size_t considered = std::min(quests.size(), MAX_QUESTS);
     for (std::size_t i = 0; i < considered; ++i) {
@@ -40,10 +41,8 @@ void QuestIconColumn::addIslandMacroQuests(const std::string& islandKey) {
             tutorial.tryLaunchingTutorial(key);
         }
         if (tutorial.isTutorialPlaying()) {
-            if (auto* bus = tutorial.tutorialBus()) {
-                events::QuestEvent launched(NEW_QUEST_LAUNCHED, key);
-                bus->dispatchEvent(launched);
-            }
+            vess::events::TutorialEvent launched(NEW_QUEST_LAUNCHED, key);
+            tutorial.dispatchEvent(launched);
         }
         const auto record = quest->getStaticQuestData();
         if (!record || !record->isT4Quest()) {

@@ -5,7 +5,6 @@
 #include "backend/VO/NewspaperVO.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/IPopupQueue.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
 #include "platform/display/MouseEvent.h"
@@ -18,6 +17,7 @@
 #include "vess/managers/NewspaperManager.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/util/LoadImageUtil.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/HTileSheet.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/popups/components/PopupCloseButton.h"
@@ -286,7 +286,7 @@ void NewspaperViewShared::showAdZone() {
         platform::trace("burstly has been disabled by AB tests");
         return;
     }
-    auto& tutorial = SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (tutorial.isTutorialPlaying() || !tutorial.isTutorialPlayed(NEWSPAPER_TUTORIAL) || !burstly_) {
         return;
     }

@@ -4,7 +4,6 @@
 
 #include "backend/VO/TradingRecipeVO.h"
 #include "backend/seams/ITracker.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -21,6 +20,7 @@
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/TradingPostManager.h"
 #include "vess/tradingPost/ui/tiles/EnergyListSubTile.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/layout/LayoutContainer.h"
@@ -203,10 +203,9 @@ void OutOfEnergyPopupView::onPurchased(platform::Event& event) {
 void OutOfEnergyPopupView::onCloseClicked() {
     auto keep = weak_from_this().lock();
     closeParentPopup();
-    auto& seams = backend::seams::SeamRegistry::instance();
     const auto* idle = managers::IdlePopupRegistry::instance().find(IDLE_HINT_POPUP);
     if (idle && idle->make &&
-        seams.get<backend::seams::ITutorialProbe>().isTutorialPlayed("ostrel_cart_craft") &&
+        vess::tutorial::TutorialManager::instance().isTutorialPlayed("ostrel_cart_craft") &&
         (!idle->canShowPopup || idle->canShowPopup())) {
         auto& queue = r51core::popups::PopupManager::instance();
         queue.killActivePopups();

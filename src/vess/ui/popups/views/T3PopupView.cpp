@@ -7,7 +7,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/ILeaveAppGate.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/ClassRegistry.h"
@@ -28,6 +27,7 @@
 #include "vess/managers/hog/HogStaticDataManager.h"
 #include "vess/managers/records/StructureRecordQueries.h"
 #include "vess/managers/util/LoadImageUtil.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/text/GameText.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/popups/RestrictedAccessPopup.h"
@@ -248,7 +248,7 @@ void T3PopupView::buildSecondStep() {
     writeTexts();
     addChild(clip_);
     showAdBanner();
-    auto& tutorial = SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (!tutorial.isTutorialPlaying() && !tutorial.isTutorialPlayed(THEATER_TUTORIAL)) {
         (void)tutorial.tryLaunchingTutorial(THEATER_TUTORIAL);
     }
@@ -338,7 +338,7 @@ void T3PopupView::showAdBanner() {
         platform::trace("burstly has been disabled by AB tests");
         return;
     }
-    auto& tutorial = SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+    auto& tutorial = vess::tutorial::TutorialManager::instance();
     if (!tutorial.isTutorialPlaying() && tutorial.isTutorialPlayed(THEATER_TUTORIAL)) {
         SeamRegistry::instance().get<backend::seams::IAdZones>().showZone(promopageBannerZone(), 0, -1);
     }

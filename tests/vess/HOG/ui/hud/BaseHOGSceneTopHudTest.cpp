@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/ITutorialProbe.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/MouseEvent.h"
@@ -53,9 +53,6 @@ inline bool idleLocked() {
     return vess::HOG::managers::HogManager::instance().scenePlay().hints()->idleTimerLocked();
 }
 
-struct FirstTutorialPlayed : backend::seams::ITutorialProbe {
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-};
 
 class TopHud : public ::testing::Test {
 protected:
@@ -66,8 +63,7 @@ protected:
         vars.set("appLocale", platform::amf::Value("en_us"));
         r51core::Game::setFlashVars(vars);
         vess::HOG::managers::HogManager::instance().scenePlay().hints()->releaseIdleTimer();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(
-            std::make_shared<FirstTutorialPlayed>());
+        tutorialtest::setReturningPlayersTutorialProgress();
         r51core::managers::I18nManager::instance().parse(
             "<texts><generic><hog_combo>x%multiplier%</hog_combo></generic>"
             "<scenes><HINT_TEXT>Hint</HINT_TEXT></scenes></texts>");
@@ -343,6 +339,8 @@ class BackKey : public popuptest::PopupArtFixture {
 protected:
     struct SceneContext : vess::device::NoBackKeyContext {
         [[nodiscard]] bool isLoadingOverlayHidden() const override { return true; }
+        // A returning player: the running scene may take the exit.
+        [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
         [[nodiscard]] bool checkSceneRunning() const override {
             return BaseHOGSceneTopHud::checkSceneRunning();
         }
@@ -360,9 +358,8 @@ protected:
     };
     void SetUp() override {
         PopupArtFixture::SetUp();
-        auto& seams = backend::seams::SeamRegistry::instance();
         vess::HOG::managers::HogManager::instance().scenePlay().hints()->releaseIdleTimer();
-        seams.set<backend::seams::ITutorialProbe>(std::make_shared<FirstTutorialPlayed>());
+        tutorialtest::setReturningPlayersTutorialProgress();
         serveArt();
         startQueue();
     }

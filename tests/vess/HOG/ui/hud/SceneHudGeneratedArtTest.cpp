@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneHudArt.h"
-#include "backend/seams/ITutorialProbe.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "r51core/managers/I18nManager.h"
@@ -127,17 +127,14 @@ TEST_F(SceneHudArt, ASlowDownPanelWhoseArtLacksItsTextsStillReportsReadyWithoutA
     panel->dispose();
 }
 
-struct TutorialEvents : backend::seams::ITutorialProbe {
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    void dispatchTutorialEvent(const std::string& type) override { events.push_back(type); }
-    std::vector<std::string> events;
-};
 
 class InkPot : public SceneHudArt {
 protected:
     void SetUp() override {
         SceneHudArt::SetUp();
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
+        tutorialtest::setReturningPlayersTutorialProgress();
+        inkDrops = vess::tutorial::TutorialManager::instance().addEventListener(
+            "ink_drop", [this](platform::Event& e) { tutorialEvents.push_back(e.type()); });
         serveHudArt(VessAssetDescriptorEnum::hogInkPot());
         startQueue();
         pot = r51core::assets::WaitingForAssetsSprite::create<vess::HOG::ui::hud::HogInkPot>();
@@ -147,7 +144,8 @@ protected:
         pot->dispose();
         SceneHudArt::TearDown();
     }
-    std::shared_ptr<TutorialEvents> tutorial = std::make_shared<TutorialEvents>();
+    std::vector<std::string> tutorialEvents;
+    platform::ScopedListener inkDrops;
     std::shared_ptr<vess::HOG::ui::hud::HogInkPot> pot;
 };
 
@@ -170,14 +168,14 @@ TEST_F(InkPot, RestsHiddenBeyondTheRightEdgeAndSlidesInByItsWidthAndBackOutWithT
     EXPECT_NEAR(pot->x(), 972, 1e-6);
     EXPECT_FALSE(pot->pot()->visible());
     EXPECT_FALSE(pot->getChildByName("bottle"));
-    EXPECT_TRUE(tutorial->events.empty());
+    EXPECT_TRUE(tutorialEvents.empty());
 }
 
 TEST_F(InkPot, TheInkDropMomentHoldsThePotInUntilTheTutorialLetsItGo) {
     pot->moveLeftAnimation(true);
     pump(1100, 10);
     EXPECT_NEAR(pot->x(), 852, 1e-6);
-    EXPECT_EQ(tutorial->events, (std::vector<std::string>{"ink_drop"}));
+    EXPECT_EQ(tutorialEvents, (std::vector<std::string>{"ink_drop"}));
     EXPECT_TRUE(pot->waitingForTutorial());
     pump(3000, 10);
     EXPECT_NEAR(pot->x(), 852, 1e-6);

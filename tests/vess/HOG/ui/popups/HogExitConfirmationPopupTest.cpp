@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/seams/ITutorialProbe.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/MouseEvent.h"
 #include "r51core/managers/GlobalGpuEventManager.h"
@@ -35,12 +35,10 @@ inline bool idleLocked() {
 
 struct OverlayHidden : vess::device::NoBackKeyContext {
     [[nodiscard]] bool isLoadingOverlayHidden() const override { return true; }
+    // A returning player: the running scene may take the exit.
+    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
 };
 
-struct FirstTutorialPlayed : backend::seams::ITutorialProbe {
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return false; }
-};
 
 struct NoAlert : vess::device::IExitAlert {
     void show(const std::string&, const std::string&, const std::string&, const std::string&,
@@ -52,9 +50,8 @@ class HogExitConfirmationPopupTest : public popuptest::PopupArtFixture {
 protected:
     void SetUp() override {
         PopupArtFixture::SetUp();
-        auto& seams = backend::seams::SeamRegistry::instance();
         vess::HOG::managers::HogManager::instance().scenePlay().hints()->releaseIdleTimer();
-        seams.set<backend::seams::ITutorialProbe>(std::make_shared<FirstTutorialPlayed>());
+        tutorialtest::setReturningPlayersTutorialProgress();
         r51core::managers::I18nManager::instance().parse(
             "<texts><scenes><exit_hog_confirm_title>Leave the scene?</exit_hog_confirm_title>"
             "<exit_hog_confirm_body>Your finds are lost.</exit_hog_confirm_body></scenes>"

@@ -17,8 +17,9 @@
 #include "backend/VO/SceneVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
 #include "backend/seams/IAdZones.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/codec/Xml.h"
+#include "platform/codec/XmlNode.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -34,6 +35,8 @@
 #include "vess/managers/RuleManager.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
 #include "vess/managers/structures/OwnedBuildings.h"
+#include "vess/tutorial/TutorialTestRun.h"
+#include "vess/tutorial/TutorialXmlParser.h"
 #include "vess/ui/LayerEnum.h"
 #include "vess/ui/popups/OutOfEnergyPopup.h"
 
@@ -332,14 +335,7 @@ TEST_F(SceneCompletePopupViewTest, DoneShowsThePostGameAdByTheAbTestAndTheTutori
         [[nodiscard]] std::string getBundleID() const override { return {}; }
         std::vector<std::string> shown;
     };
-    class Tutorials : public backend::seams::ITutorialProbe {
-    public:
-        [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-        [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
-            return played && name == "qel_kingdom_quest_3";
-        }
-        bool played = true;
-    };
+
     auto record = [](const char* value) {
         platform::amf::Value r = platform::amf::Value::object();
         r.set("value", platform::amf::Value(value));
@@ -360,11 +356,14 @@ TEST_F(SceneCompletePopupViewTest, DoneShowsThePostGameAdByTheAbTestAndTheTutori
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto ads = std::make_shared<Ads>();
-        auto tutorials = std::make_shared<Tutorials>();
-        tutorials->played = c.tutorialPlayed;
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IAdZones>(ads);
-        seams.set<backend::seams::ITutorialProbe>(tutorials);
+        // A returning player, who has or has not played the first kingdom's last quest tutorial.
+        if (c.tutorialPlayed) {
+            tutorialtest::setReturningPlayersTutorialProgress();
+        } else {
+            tutorialtest::setReturningPlayerWithout({"qel_kingdom_quest_3"});
+        }
         platform::amf::Value shards = platform::amf::Value::object();
         if (c.abTest) {
             shards.set("is_burstly_enabled", *c.abTest);

@@ -12,10 +12,16 @@
 #include <gtest/gtest.h>
 
 #include "SceneCompleteFixture.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
+#include "platform/codec/Xml.h"
+#include "platform/codec/XmlNode.h"
 #include "platform/display/MovieClip.h"
+#include "r51core/managers/GlobalEventManager.h"
 #include "support/VirtualTime.h"
+#include "vess/events/TutorialEvent.h"
+#include "vess/tutorial/TutorialManager.h"
+#include "vess/tutorial/TutorialXmlParser.h"
+#include "vess/tutorial/datatypes/TutorialEnum.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/base/components/ProgressBarFrameComponent.h"
 
@@ -28,21 +34,6 @@ using vess::ui::ProgressBarFrameComponent;
 std::shared_ptr<platform::MovieClip> clip(int frames) {
     return std::make_shared<platform::MovieClip>(std::vector<platform::MovieClip::Frame>(frames));
 }
-
-// A tutorial that is owed the paper-house tutorial and sends its pause and resume on its bus.
-struct PaperHouseTutorial : backend::seams::ITutorialProbe {
-    platform::EventDispatcher bus;
-    std::vector<std::string> launched;
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
-        return name != "paper_house_tutorial";
-    }
-    bool tryLaunchingTutorial(const std::string& name) override {
-        launched.push_back(name);
-        return true;
-    }
-    platform::EventDispatcher* tutorialBus() override { return &bus; }
-};
 
 class StarControllerTest : public ::testing::Test {
 protected:
@@ -165,8 +156,24 @@ TEST_F(StarControllerTest, RowsFromEachStartToEachTarget) {
 }
 
 TEST_F(StarControllerTest, TheTutorialHoldsTheChainAtTheClipsEndAndLetsItGo) {
-    auto tutorial = std::make_shared<PaperHouseTutorial>();
-    backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
+    // A returning player owed the paper-house tutorial, which waits in the table; the tutorial's
+    // pause and resume come on the global bus.
+    auto& tutorials = vess::tutorial::TutorialManager::instance();
+    tutorials.setTutorialStatus(
+        std::to_string(0xFFFFFFFFu &
+                       ~static_cast<std::uint32_t>(
+                           vess::tutorial::datatypes::TutorialEnum::getTutorialMask("paper_house_tutorial"))),
+        "6");
+    tutorials.stepTable().add("wait", [](const vess::tutorial::datatypes::StepsVO&, std::int32_t) {});
+    auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
+    parser->parse(platform::Xml::parse(
+        R"(<tutorials><t key="paper_house_tutorial"><s><type>wait</type></s></t></tutorials>)"));
+    tutorials.takeDefinitions(parser);
+    std::vector<std::string> launched;
+    platform::ScopedListener started = tutorials.addEventListener("tutorial_start", [&](platform::Event& e) {
+        launched.push_back(static_cast<vess::events::TutorialEvent&>(e).tutorialKey.value_or(""));
+    });
+    auto& global = r51core::managers::GlobalEventManager::instance();
     struct Case {
         const char* name;
         double resumeAfterMs; // after the pause
@@ -177,16 +184,16 @@ TEST_F(StarControllerTest, TheTutorialHoldsTheChainAtTheClipsEndAndLetsItGo) {
         starClips.clear();
         formClips.clear();
         bars.clear();
-        tutorial->launched.clear();
+        launched.clear();
         auto stars = row(5, true);
         stars->setMasteryLevel(1, false);
         bool done = false;
         stars->setMasteryLevel(3, true, [&] { done = true; });
         run(600);
         ASSERT_TRUE(formClips[1]->visible());
-        EXPECT_EQ(tutorial->launched, std::vector<std::string>{"paper_house_tutorial"});
+        EXPECT_EQ(launched, std::vector<std::string>{"paper_house_tutorial"});
         platform::Event pause(StarController::PAUSE_REWARD_ANIM);
-        tutorial->bus.dispatchEvent(pause);
+        global.dispatchEvent(pause);
         EXPECT_TRUE(stars->paused());
         run(c.resumeAfterMs);
         if (c.resumeAfterMs > 500) {
@@ -195,12 +202,13 @@ TEST_F(StarControllerTest, TheTutorialHoldsTheChainAtTheClipsEndAndLetsItGo) {
             EXPECT_EQ(formClips[1]->currentFrame(), 20);
         }
         platform::Event resume(StarController::RESUME_REWARD_ANIM);
-        tutorial->bus.dispatchEvent(resume);
+        global.dispatchEvent(resume);
         EXPECT_FALSE(stars->paused());
         run(4000);
         EXPECT_TRUE(done);
         EXPECT_EQ(frames(), (std::vector<int>{100, 100, 100, 1, 1}));
         EXPECT_FALSE(formClips[1]->visible()) << "shrunk away";
+        tutorials.endTutorial();
     }
 }
 

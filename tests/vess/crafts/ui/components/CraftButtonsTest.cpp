@@ -2,11 +2,12 @@
 // gems (the price read at the press), collect on a complete slot and the other action on any other,
 // the buy-slot price from the rule and the purchase against the gems, and the labels by state.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "backend/seams/ITutorialProbe.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/MouseEvent.h"
@@ -91,12 +92,7 @@ TEST_F(CraftButtons, FinishNowSendsWhenThePriceEqualsTheGemsAndAsksForGemsWhenOn
 // The tutorial's free speed-up: only while a tutorial plays and the player holds the quest that the
 // rule names; then a player without gems finishes now and the request says it is free.
 TEST_F(CraftButtons, TheTutorialsFreeSpeedUpFinishesNowWithNoGems) {
-    class PlayingTutorial final : public backend::seams::ITutorialProbe {
-    public:
-        bool playing = true;
-        [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-        [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
-    };
+
     struct Case {
         const char* name;
         bool playing;
@@ -111,9 +107,11 @@ TEST_F(CraftButtons, TheTutorialsFreeSpeedUpFinishesNowWithNoGems) {
         questtest::seedQuests({questtest::task("t_first_craft", "craft_item", "craft_long")},
                               {questtest::macro("q_first_craft", "davave", "t_first_craft")},
                               {questtest::userQuest("t_first_craft", "q_first_craft")});
-        auto tutorial = std::make_shared<PlayingTutorial>();
-        tutorial->playing = c.playing;
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
+        tutorialtest::setReturningPlayersTutorialProgress();
+        std::optional<tutorialtest::TutorialTestRun> playing;
+        if (c.playing) {
+            playing.emplace("free_speedup_tutorial");
+        }
         own({slot(11, LONG, 1, 100)});
         gems(0);
         auto art = buttonArt("value_tf");

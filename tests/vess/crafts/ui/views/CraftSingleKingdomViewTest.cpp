@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/VO/CraftingRecipeCharacterVO.h"
-#include "backend/seams/ITutorialProbe.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gallerysupport/QuestSeed.h"
 #include "r51core/managers/I18nManager.h"
@@ -35,16 +35,6 @@ using vess::crafts::ui::views::CraftSingleKingdomViewPages;
 using vess::crafts::ui::views::CraftSingleKingdomViewTutorial;
 using vess::datatypes::VessAssetDescriptorEnum;
 
-class Tutorial final : public backend::seams::ITutorialProbe {
-public:
-    explicit Tutorial(std::string key) : key_(std::move(key)) {}
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return true; }
-    [[nodiscard]] std::string getKey() const override { return key_; }
-
-private:
-    std::string key_;
-};
 
 class KingdomPage : public popuptest::PopupQueueArtFixture {
 protected:
@@ -70,7 +60,7 @@ protected:
         manager.setHubSyncGate({[] { return false; }, [] {}, [](std::function<void()>) {}});
     }
     void TearDown() override {
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(nullptr);
+        vess::tutorial::TutorialManager::instance().endTutorial();
         CraftSingleKingdomViewPages::unregisterPages();
         manager.setHubSyncGate({});
         manager.reset();
@@ -129,8 +119,7 @@ TEST_F(KingdomPage, TheTutorialVariantKeepsTheHeaderOnlyDuringTheFirstCraftTutor
     };
     for (const auto& c : {Case{"qel_car_quest_1", true, ""}, Case{"another_tutorial", false, "Workshop"}}) {
         SCOPED_TRACE(c.tutorial);
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(
-            std::make_shared<Tutorial>(c.tutorial));
+        tutorialtest::TutorialTestRun playing(c.tutorial);
         auto page =
             open<CraftSingleKingdomViewTutorial>(CraftViewTypeEnum::CRAFT_KINGDOM_ITEMS_VIEW_TUTORIAL);
         ASSERT_TRUE(page);

@@ -14,7 +14,7 @@
 #include "backend/VO/CraftingRecipeQuestVO.h"
 #include "backend/VO/MaterialTypeVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
-#include "backend/seams/ITutorialProbe.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
@@ -404,21 +404,11 @@ TEST_F(DetailsPages, AnIngredientTilesDisabledButtonsShowOnlyTheirOwnTexts) {
     page->dispose();
 }
 
-class LastTutorial final : public backend::seams::ITutorialProbe {
-public:
-    std::string key;
-    std::vector<std::string> events;
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] std::string getKey() const override { return key; }
-    void dispatchTutorialEvent(const std::string& type) override { events.push_back(type); }
-};
 
 // The tutorial's recipe page keeps the tile of "qel_vornak_object_1" (none without it) and no page
 // holder; a recipe page's title is the workshop's only while "qel_kingdom_quest_2" is the last
 // tutorial started.
 TEST_F(DetailsPages, TheTutorialsPageKnowsItsTileAndTheTitleFollowsTheLastTutorial) {
-    auto tutorial = std::make_shared<LastTutorial>();
-    backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
     using vess::crafts::ui::views::CraftDetailsViewTutorial;
     const auto withObject = general("t1", "a*1,qel_vornak_object_1*1", "charm*1");
     auto page = WaitingForAssetsSprite::create<CraftDetailsViewTutorial>(GENERAL, withObject);
@@ -436,7 +426,8 @@ TEST_F(DetailsPages, TheTutorialsPageKnowsItsTileAndTheTitleFollowsTheLastTutori
     for (const auto& [key, titled] : std::vector<std::pair<std::string, bool>>{
              {"", false}, {"qel_kingdom_quest_2", true}, {"another_tutorial", false}}) {
         SCOPED_TRACE(key);
-        tutorial->key = key;
+        // The last key launched, whether or not its tutorial still plays.
+        vess::tutorial::TutorialManager::instance().setKey(key);
         EXPECT_EQ(page->getTitle().empty(), !titled);
     }
     page->dispose();

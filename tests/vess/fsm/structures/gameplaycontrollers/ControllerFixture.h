@@ -21,7 +21,6 @@
 #include "backend/seams/ICraftingBuildings.h"
 #include "backend/seams/IPopupQueue.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IUpgradeEffects.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/IWorkshop.h"
@@ -45,6 +44,7 @@
 #include "vess/managers/structures/StructureFixture.h"
 #include "vess/screens/MapScreenFixture.h"
 #include "vess/screens/WorldScreen.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/worldengine/WorldObjectRenderer.h"
 
 namespace controllertest {
@@ -322,8 +322,7 @@ class RecordingSubsystems : public backend::seams::IVazPosts,
                             public backend::seams::ICraftingBuildings,
                             public vess::managers::WorldHudAccess,
                             public backend::seams::IWorkshop,
-                            public backend::seams::IPopupQueue,
-                            public backend::seams::ITutorialProbe {
+                            public backend::seams::IPopupQueue {
 public:
     explicit RecordingSubsystems(Log* log) : log_(log) {}
     // The controllers' HUD is wiring that outlives the fixture: it must not keep this one.
@@ -335,7 +334,6 @@ public:
     RecordingSubsystems(const RecordingSubsystems&) = delete;
     RecordingSubsystems& operator=(const RecordingSubsystems&) = delete;
 
-    bool firstTutorialPlayed = true;
     std::string hudMode = "game_island_view";
     std::shared_ptr<backend::VO::CraftingRecipeBaseVO> characterRecipe;
     int characterSlot = -1;
@@ -354,7 +352,7 @@ public:
         vess::fsm::gameplaycontrollers::BaseGameplayController::setWorldHud(this);
         seams.set<backend::seams::IWorkshop>(self);
         seams.set<backend::seams::IPopupQueue>(self);
-        seams.set<backend::seams::ITutorialProbe>(self);
+        tutorialtest::setReturningPlayersTutorialProgress();
     }
     // Ends the oldest held show.
     void endShow() {
@@ -373,7 +371,9 @@ public:
     void vazSceneUnlocked(const std::string& t, const std::string& n, const std::string& i) override {
         note("vazSceneUnlocked " + t + "|" + n + "|" + i);
     }
-    void levelup(std::int32_t level, const std::string&) override { note("levelup " + std::to_string(level)); }
+    void levelup(std::int32_t level, const std::string&) override {
+        note("levelup " + std::to_string(level));
+    }
     void playUpgradeBuildingEffect(std::function<void()> onClose) override {
         note("UpgradeBuildingEffect");
         hold(std::move(onClose));
@@ -429,7 +429,6 @@ public:
     void showBuyMoreGoldPopup(std::function<void()>) override {}
     void showLevelUpPopup(const std::shared_ptr<backend::VO::LevelTypeVO>&) override {}
     void killActivePopups() override { note("killActivePopups"); }
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return firstTutorialPlayed; }
 
 private:
     void note(const std::string& what) const { log_->push_back(what); }

@@ -15,7 +15,6 @@
 #include "backend/seams/IFriendProfiles.h"
 #include "backend/seams/IMessageCenter.h"
 #include "backend/seams/IT4Scenes.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
 #include "gantry/engine/Gantry.h"
 #include "gantry/engine/core/ProcessManager.h"
@@ -37,6 +36,7 @@
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/islands/FriendIslandManager.h"
 #include "vess/managers/structures/IslandFixture.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/popups/BuildingUnlockPopup.h"
 #include "vess/ui/popups/ComingSoonPopup.h"
 #include "vess/ui/popups/T1UnlockPopup.h"
@@ -250,20 +250,33 @@ public:
     void addNotification(const std::string& key) override { log.push_back("notify " + key); }
 };
 
-class RecordingTutorial final : public backend::seams::ITutorialProbe {
+// The tutorial manager of a returning player but for the keys set unplayed; the buildings' asks to
+// launch a tutorial (the table holds none of theirs, so none plays); a tutorial the test makes play.
+class RecordingTutorial final {
 public:
-    std::set<std::string> unplayed;
-    bool playing = false;
+    RecordingTutorial() { tutorialtest::setReturningPlayersTutorialProgress(); }
+    void setUnplayed(const std::set<std::string>& unplayed) {
+        tutorialtest::setReturningPlayerWithout(unplayed);
+    }
+    void play(bool on) {
+        if (on) {
+            playing_ = std::make_unique<tutorialtest::TutorialTestRun>("hub_test_tutorial");
+        } else {
+            playing_.reset();
+        }
+    }
+
+    // Listens once the fixture's own trace sink is in, so that the lines reach both.
+    void listen() {
+        asks_ = std::make_unique<tutorialtest::LaunchAsks>(
+            [this](const std::string& key) { launched.push_back(key); });
+    }
+
     Keys launched;
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
-    [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
-        return unplayed.count(name) == 0;
-    }
-    bool tryLaunchingTutorial(const std::string& name) override {
-        launched.push_back(name);
-        return true;
-    }
+
+private:
+    std::unique_ptr<tutorialtest::LaunchAsks> asks_;
+    std::unique_ptr<tutorialtest::TutorialTestRun> playing_;
 };
 
 class RecordingWorkshop final : public backend::seams::IWorkshop {
@@ -393,7 +406,6 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IMessageCenter>(hub);
         hub->start();
-        seams.set<backend::seams::ITutorialProbe>(tutorial);
         seams.set<backend::seams::IWorkshop>(workshop);
         seams.set<backend::seams::ICraftSlots>(slots);
         seams.set<backend::seams::IT4Scenes>(tiers);
@@ -404,6 +416,9 @@ protected:
         r51core::popups::PopupManager::instance().initialize(popupLayer,
                                                              std::make_shared<r51core::popups::Transition>());
         r51core::popups::PopupManager::instance().disable();
+        // A returning player, set again after the fixture's resets; the launches heard from here.
+        tutorialtest::setReturningPlayersTutorialProgress();
+        tutorial->listen();
     }
     // The building unlock popups the buildings queued, as "building unlock <id>".
     // The feature popups in the queue: "coming soon FEATURE" and "t3 intro SCENE".

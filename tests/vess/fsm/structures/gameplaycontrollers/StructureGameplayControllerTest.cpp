@@ -93,7 +93,9 @@ TEST_F(StructureGameplayControllerTest, TheTilesArePlayableScenesInOrderThenTheU
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        subsystems.firstTutorialPlayed = row.tutorialPlayed;
+        vess::tutorial::TutorialManager::instance().setTutorialStatus(
+            tutorialtest::RETURNING_PLAYER_INTERACTIVE,
+            row.tutorialPlayed ? tutorialtest::RETURNING_PLAYER_NEW_USER : "1");
         std::shared_ptr<TestStructureEntity> e;
         auto c = controllerFor<PlainStructureController>(e, row.level);
         e->baseTypeVO->key = row.base;

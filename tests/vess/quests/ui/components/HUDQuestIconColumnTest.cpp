@@ -12,11 +12,12 @@
 #include "r51core/ui/layering/Layer.h"
 #include "vess/managers/RuleManager.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
-#include "vess/quests/managers/QuestFlowUIParts.h"
 #include "vess/quests/managers/QuestFixture.h"
+#include "vess/quests/managers/QuestFlowUIParts.h"
 #include "vess/quests/ui/components/QuestNoticeArrow.h"
 #include "vess/quests/ui/icons/HUDQuestIcon.h"
 #include "vess/quests/ui/popups/QuestDescriptionPopup.h"
+#include "vess/tutorial/TutorialTestRun.h"
 
 namespace questtest {
 namespace {
@@ -24,18 +25,6 @@ namespace {
 using Keys = std::vector<std::string>;
 using vess::quests::ui::components::HUDQuestIconColumn;
 using vess::quests::ui::icons::HUDQuestIcon;
-
-class PlayingTutorial : public backend::seams::ITutorialProbe {
-public:
-    bool playing = false;
-    Keys tried;
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return playing; }
-    bool tryLaunchingTutorial(const std::string& name) override {
-        tried.push_back(name);
-        return false;
-    }
-};
 
 // The HUD's quest column over the real quest manager and islands ("qel", "coldmere", the hub),
 // on the virtual clock.
@@ -243,17 +232,17 @@ TEST_F(HudQuestColumn, PopupsAndConversationsHoldTheAlertAndRestartItForAFullDel
 }
 
 TEST_F(HudQuestColumn, NoArrowWhileATutorialPlaysOrWithOnlySideQuests) {
-    auto tutorial = std::make_shared<PlayingTutorial>();
-    backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(tutorial);
+    tutorialtest::setReturningPlayersTutorialProgress();
+    tutorialtest::LaunchAsks tried;
     start({macroQuest("s1", "qel", "t", "", "side"), macroQuest("a1", "qel", "t")});
     enter(std::string("qel"));
-    EXPECT_NE(std::find(tutorial->tried.begin(), tutorial->tried.end(), "a1"), tutorial->tried.end())
+    EXPECT_NE(std::find(tried.keys.begin(), tried.keys.end(), "a1"), tried.keys.end())
         << "each quest's own tutorial is tried on a map";
-    tutorial->playing = true;
+    auto playing = std::make_unique<tutorialtest::TutorialTestRun>("quest_column_test_tutorial");
     time.advance(5000);
     send(HUDQuestIconColumn::EVENT_SHOW_QUEST_ARROW);
     EXPECT_EQ(arrowAt(), "");
-    tutorial->playing = false;
+    playing.reset();
     send(HUDQuestIconColumn::EVENT_SHOW_QUEST_ARROW);
     EXPECT_EQ(arrowAt(), "a1");
 }

@@ -12,7 +12,6 @@
 #include "PngWriter.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/UserMacroQuestVO.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/MouseEvent.h"

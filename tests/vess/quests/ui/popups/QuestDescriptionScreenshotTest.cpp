@@ -14,7 +14,7 @@
 #include "backend/VO/TextLookup.h"
 #include "backend/VO/UserMacroQuestVO.h"
 #include "backend/VO/VessValueObjects.h"
-#include "backend/seams/ITutorialProbe.h"
+#include "gallerysupport/QuestSeed.h"
 #include "platform/amf/ClassAliasRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/DisplayRenderer.h"
@@ -23,10 +23,10 @@
 #include "support/PixelCompare.h"
 #include "vess/managers/StaticDataFixture.h"
 #include "vess/managers/VessXmlStaticDataManager.h"
-#include "gallerysupport/QuestSeed.h"
 #include "vess/quests/managers/QuestManager.h"
 #include "vess/quests/ui/components/QuestActionTile.h"
 #include "vess/quests/ui/popups/QuestDescriptionView.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/base/managers/UILayoutManager.h"
 #include "vess/ui/popups/PopupScreenshotFixture.h"
 
@@ -69,8 +69,7 @@ protected:
         int ready = 0;
         registry.initialize([&ready] { ++ready; });
         ASSERT_TRUE(runUntil([&] { return ready == 1; }, 5000));
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(
-            std::make_shared<questtest::PlayedFirstTutorial>());
+        tutorialtest::setReturningPlayersTutorialProgress();
         QuestManager::instance().initialize();
         // The tables were in before the manager asked: hand them to it as the start-up does.
         registry.callListeners("QuestTypeVO");

@@ -7,6 +7,7 @@
 #include "vess/ui/popups/views/T3PopupView.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/IAdZones.h"
 #include "backend/seams/ILeaveAppGate.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IVazPosts.h"
 #include "extensions/device/DeviceContext.h"
 #include "gallerysupport/QuestSeed.h"
@@ -42,6 +42,7 @@
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/hog/HogMasteryManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "vess/ui/popups/RestrictedAccessPopup.h"
 #include "vess/ui/popups/T3SceneFBLoginPopup.h"
 #include "vess/ui/popups/views/base/ModifiedHeaderPageHolderView.h"
@@ -62,11 +63,9 @@ public:
 };
 
 // The news feed's posts, the ad zones and the tutorial, recorded.
-struct Doubles : backend::seams::IVazPosts, backend::seams::IAdZones, backend::seams::ITutorialProbe {
-    Lines posts, zones, launches;
+struct Doubles : backend::seams::IVazPosts, backend::seams::IAdZones {
+    Lines posts, zones;
     bool adsEnabled = false;
-    bool theatreTutorialPlayed = true;
-    bool tutorialPlaying = false;
     void vazStructureUnlocked(const std::string&, const std::string&, const std::string&) override {}
     void vazStructureUpgraded(const std::string&, const std::string&, const std::string&) override {}
     void vazSceneUnlocked(const std::string&, const std::string&, const std::string&) override {}
@@ -81,15 +80,6 @@ struct Doubles : backend::seams::IVazPosts, backend::seams::IAdZones, backend::s
         zones.push_back("show " + zone + " at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
     }
     [[nodiscard]] std::string getBundleID() const override { return {}; }
-    [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-    [[nodiscard]] bool isTutorialPlaying() const override { return tutorialPlaying; }
-    [[nodiscard]] bool isTutorialPlayed(const std::string& name) const override {
-        return name != T3PopupView::THEATER_TUTORIAL || theatreTutorialPlayed;
-    }
-    bool tryLaunchingTutorial(const std::string& name) override {
-        launches.push_back(name);
-        return true;
-    }
 };
 
 // One call of a batch: its command and its arguments joined by ",".
@@ -113,7 +103,7 @@ protected:
         networks = socialtest::SocialNetworksDouble::install();
         seams.set<backend::seams::IVazPosts>(doubles);
         seams.set<backend::seams::IAdZones>(doubles);
-        seams.set<backend::seams::ITutorialProbe>(doubles);
+        tutorialtest::setReturningPlayersTutorialProgress();
         startGateway();
         r51core::managers::I18nManager::instance().parse(
             "<texts><generic><SHARE_IT>Share it</SHARE_IT><MORE>More</MORE><DAY_LEFT>day left</DAY_LEFT>"
@@ -425,8 +415,7 @@ TEST_F(T3PopupViewTest, TheMasteredMarkShowsFromMasteryLevelThree) {
     // The scene's record and the theatre's mastery table: scores 450, 600 and 1500 are levels 2.5,
     // 3 and (the cap) 3.
     questtest::prepareStaticData();
-    auto& seams = backend::seams::SeamRegistry::instance();
-    seams.set<backend::seams::ITutorialProbe>(doubles);
+    tutorialtest::setReturningPlayersTutorialProgress();
     std::vector<std::shared_ptr<backend::VO::RuleVO>> rules;
     int step = 0;
     for (const char* threshold : {"100", "300", "600", "1000", "1500"}) {
@@ -496,10 +485,17 @@ TEST_F(T3PopupViewTest, TheAdZoneShowsOnlyWithAdsOnAndTheTheatreTutorialPlayedAn
         for (const bool play : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (play ? ", then play" : ", then close"));
             doubles->adsEnabled = c.ads;
-            doubles->theatreTutorialPlayed = c.played;
-            doubles->tutorialPlaying = c.playing;
+            if (c.played) {
+                tutorialtest::setReturningPlayersTutorialProgress();
+            } else {
+                tutorialtest::setReturningPlayerWithout({T3PopupView::THEATER_TUTORIAL});
+            }
+            std::optional<tutorialtest::TutorialTestRun> playing;
+            if (c.playing) {
+                playing.emplace("theatre_test_tutorial");
+            }
             doubles->zones.clear();
-            doubles->launches.clear();
+            tutorialtest::LaunchAsks launches;
             traces.clear();
             auto page = open();
             ASSERT_TRUE(page);
@@ -512,7 +508,7 @@ TEST_F(T3PopupViewTest, TheAdZoneShowsOnlyWithAdsOnAndTheTheatreTutorialPlayedAn
             holder_.reset();
             queue().killAll();
             EXPECT_EQ(doubles->zones, c.zones);
-            EXPECT_EQ(doubles->launches, c.launches);
+            EXPECT_EQ(launches.keys, c.launches);
             EXPECT_EQ(traced("burstly has been disabled by AB tests"), !c.ads);
         }
     }

@@ -6,7 +6,6 @@
 #include "backend/VO/CraftingRecipeCharacterVO.h"
 #include "backend/VO/IslandTypeVO.h"
 #include "backend/VO/ValueText.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IVazPosts.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/core/DebugOutput.h"
@@ -27,6 +26,7 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/events/CraftingEvent.h"
 #include "vess/managers/islands/UserIslandManager.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/text/GameText.h"
 
 namespace vess::crafts::ui::tiles::base {
@@ -167,7 +167,7 @@ void CraftingTile::updateUI() {
             actionButton_->setVisible(true);
             actionButton_->refresh();
             addTitleAndImage();
-            auto& tutorial = backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>();
+            auto& tutorial = vess::tutorial::TutorialManager::instance();
             if (!(tutorial.isTutorialPlaying() && tutorial.getKey() == CART_TUTORIAL)) {
                 enableButtons();
             }

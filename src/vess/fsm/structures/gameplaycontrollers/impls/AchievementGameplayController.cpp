@@ -1,10 +1,10 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/AchievementGameplayController.h"
 
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/popups/BuildingUnlockPopup.h"
 #include "vess/ui/popups/ComingSoonPopup.h"
 
@@ -23,14 +23,14 @@ AchievementGameplayController::AchievementGameplayController(entities::WorldObje
 }
 
 void AchievementGameplayController::registerOverlay(const OverlayPtr& overlay, bool showAllOverlays) {
-    if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(TUTORIAL)) {
+    if (!vess::tutorial::TutorialManager::instance().isTutorialPlayed(TUTORIAL)) {
         DavaveIslandGameplayController::registerOverlay(overlay, showAllOverlays);
     }
 }
 
 void AchievementGameplayController::performActionOnClick() {
     DavaveIslandGameplayController::performActionOnClick();
-    SeamRegistry::instance().get<backend::seams::ITutorialProbe>().tryLaunchingTutorial(TUTORIAL);
+    vess::tutorial::TutorialManager::instance().tryLaunchingTutorial(TUTORIAL);
 }
 
 void AchievementGameplayController::showClickUI() {

@@ -1,12 +1,12 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/NewspaperGameplayController.h"
 
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/managers/NewspaperManager.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/popups/BuildingUnlockPopup.h"
 
 namespace vess::fsm::gameplaycontrollers {
@@ -15,7 +15,7 @@ using backend::seams::SeamRegistry;
 
 namespace {
 bool tutorialPlayed(const char* name) {
-    return SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(name);
+    return vess::tutorial::TutorialManager::instance().isTutorialPlayed(name);
 }
 } // namespace
 
@@ -44,7 +44,7 @@ void NewspaperGameplayController::registerOverlay(const OverlayPtr& overlay, boo
 
 void NewspaperGameplayController::performActionOnClick() {
     DavaveIslandGameplayController::performActionOnClick();
-    SeamRegistry::instance().get<backend::seams::ITutorialProbe>().tryLaunchingTutorial(TUTORIAL);
+    vess::tutorial::TutorialManager::instance().tryLaunchingTutorial(TUTORIAL);
 }
 
 void NewspaperGameplayController::showClickUI() {

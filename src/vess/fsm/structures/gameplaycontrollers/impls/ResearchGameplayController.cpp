@@ -3,7 +3,6 @@
 #include "backend/VessDataManager.h"
 #include "backend/seams/ICraftSlots.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
@@ -11,6 +10,7 @@
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
 #include "vess/managers/DavaveIslandManager.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -29,7 +29,7 @@ ResearchGameplayController::ResearchGameplayController(entities::WorldObjectEnti
 
 void ResearchGameplayController::constructed() {
     registerOverlay(GameplayOverlays::makeDavave(OVERLAY, _owner));
-    if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(TUTORIAL)) {
+    if (!vess::tutorial::TutorialManager::instance().isTutorialPlayed(TUTORIAL)) {
         registerOverlay(GameplayOverlays::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
     SeamRegistry::instance().get<backend::seams::IWorkshop>().registerCraftHouse(
@@ -69,7 +69,7 @@ bool ResearchGameplayController::applyServerState() {
 void ResearchGameplayController::showClickUI() {
     playSound(SOUND);
     helperReset();
-    SeamRegistry::instance().get<backend::seams::ITutorialProbe>().tryLaunchingTutorial(TUTORIAL);
+    vess::tutorial::TutorialManager::instance().tryLaunchingTutorial(TUTORIAL);
     const std::string state = currentStateName();
     auto& workshop = SeamRegistry::instance().get<backend::seams::IWorkshop>();
     if (state == "work" || state == "work_complete") {

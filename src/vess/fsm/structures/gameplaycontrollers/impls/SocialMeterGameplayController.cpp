@@ -5,7 +5,6 @@
 
 #include "backend/VessDataManager.h"
 #include "backend/seams/IStructureEntity.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "platform/core/DebugOutput.h"
@@ -18,6 +17,7 @@
 #include "vess/managers/SocialMeterController.h"
 #include "vess/managers/UserInventoryManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/transitions/TransitionManager.h"
 #include "vess/util/common/ItemNotationParser.h"
 
@@ -66,7 +66,7 @@ SocialMeterGameplayController::SocialMeterGameplayController(entities::WorldObje
 
 void SocialMeterGameplayController::constructed() {
     registerOverlay(GameplayOverlays::makeDavave(OVERLAY, _owner));
-    if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(TUTORIAL)) {
+    if (!vess::tutorial::TutorialManager::instance().isTutorialPlayed(TUTORIAL)) {
         registerOverlay(GameplayOverlays::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
     onSocialInkUpdated();
@@ -93,7 +93,7 @@ bool SocialMeterGameplayController::applyServerState() {
 
 void SocialMeterGameplayController::showClickUI() {
     playSound(SOUND);
-    SeamRegistry::instance().get<backend::seams::ITutorialProbe>().tryLaunchingTutorial(TUTORIAL);
+    vess::tutorial::TutorialManager::instance().tryLaunchingTutorial(TUTORIAL);
     helperReset();
     checkForRewards();
 }

@@ -1,15 +1,15 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/TheaterGameplayController.h"
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
+#include "platform/core/DebugOutput.h"
 #include "platform/core/EventDispatcher.h"
+#include "r51core/popups/PopupManager.h"
 #include "vess/fsm/structures/description/StructuresFSMDescription.h"
 #include "vess/fsm/structures/gameplaycontrollers/overlays/GameplayOverlays.h"
-#include "platform/core/DebugOutput.h"
-#include "r51core/popups/PopupManager.h"
 #include "vess/managers/T3SceneManager.h"
 #include "vess/managers/hog/HogStaticDataManager.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/popups/ComingSoonPopup.h"
 #include "vess/ui/popups/T3IntroPopup.h"
 
@@ -39,7 +39,7 @@ TheaterGameplayController::TheaterGameplayController(entities::WorldObjectEntity
 
 void TheaterGameplayController::constructed() {
     registerOverlay(GameplayOverlays::makeDavave(OVERLAY, _owner));
-    if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(TUTORIAL)) {
+    if (!vess::tutorial::TutorialManager::instance().isTutorialPlayed(TUTORIAL)) {
         registerOverlay(GameplayOverlays::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
     auto& events = tiers();
@@ -74,7 +74,7 @@ bool TheaterGameplayController::applyServerState() {
 }
 
 void TheaterGameplayController::showClickUI() {
-    if (SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlaying()) {
+    if (vess::tutorial::TutorialManager::instance().isTutorialPlaying()) {
         return;
     }
     if (tiers().getActiveT3Scene()) {

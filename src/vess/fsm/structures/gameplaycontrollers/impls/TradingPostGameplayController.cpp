@@ -1,6 +1,5 @@
 #include "vess/fsm/structures/gameplaycontrollers/impls/TradingPostGameplayController.h"
 
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/SeamRegistry.h"
 #include "korvex/injection/ClassDescriptor.h"
 #include "r51core/managers/GlobalEventManager.h"
@@ -9,6 +8,7 @@
 #include "vess/managers/DavaveIslandManager.h"
 #include "vess/managers/islands/UserIslandManager.h"
 #include "vess/managers/structures/PlayerStructureManager.h"
+#include "vess/tutorial/TutorialManager.h"
 
 namespace vess::fsm::gameplaycontrollers {
 
@@ -33,7 +33,7 @@ TradingPostGameplayController::TradingPostGameplayController(entities::WorldObje
 
 void TradingPostGameplayController::constructed() {
     registerOverlay(GameplayOverlays::makeDavave(OVERLAY, _owner));
-    if (!SeamRegistry::instance().get<backend::seams::ITutorialProbe>().isTutorialPlayed(TUTORIAL)) {
+    if (!vess::tutorial::TutorialManager::instance().isTutorialPlayed(TUTORIAL)) {
         registerOverlay(GameplayOverlays::makeDavave(GameplayOverlays::BUILDING_INFO, _owner));
     }
     onUpgrade();
@@ -74,7 +74,7 @@ void TradingPostGameplayController::onUpgrade() {
 
 void TradingPostGameplayController::performActionOnClick() {
     DavaveIslandGameplayController::performActionOnClick();
-    SeamRegistry::instance().get<backend::seams::ITutorialProbe>().tryLaunchingTutorial(TUTORIAL);
+    vess::tutorial::TutorialManager::instance().tryLaunchingTutorial(TUTORIAL);
 }
 
 void TradingPostGameplayController::showClickUI() {

@@ -1,7 +1,6 @@
 #include "vess/ui/components/hud/core/CraftButton.h"
 
 #include "backend/seams/ICraftSlots.h"
-#include "backend/seams/ITutorialProbe.h"
 #include "backend/seams/IWorkshop.h"
 #include "backend/seams/SeamRegistry.h"
 #include "platform/display/MovieClip.h"
@@ -19,6 +18,7 @@
 #include "vess/quests/datatypes/QuestCategoryTypeEnum.h"
 #include "vess/quests/events/QuestEvent.h"
 #include "vess/quests/helpers/QuestUIHelper.h"
+#include "vess/tutorial/TutorialManager.h"
 #include "vess/ui/base/ToolkitJuggler.h"
 #include "vess/ui/buttons/VessButton.h"
 #include "vess/ui/components/hud/core/MessageNotificationComponent.h"
@@ -81,11 +81,9 @@ void CraftButton::onAssetsArrived() {
     slotUpdate_ = bus.addEventListener(CRAFT_SLOT_UPDATE, [this](platform::Event&) { setFlagVisibility(); });
     questsRefreshed_ = bus.addEventListener(quests::events::QuestEvent::QUESTS_REFRESHED,
                                             [this](platform::Event&) { refreshGlow(); });
-    if (auto* tutorials =
-            backend::seams::SeamRegistry::instance().get<backend::seams::ITutorialProbe>().tutorialBus()) {
-        tutorialStarted_ =
-            tutorials->addEventListener(TUTORIAL_START, [this](platform::Event&) { refreshGlow(); });
-    }
+    // A tutorial that starts may be the one of a crafting quest, whose glow the button takes on.
+    tutorialStarted_ = vess::tutorial::TutorialManager::instance().addEventListener(
+        TUTORIAL_START, [this](platform::Event&) { refreshGlow(); });
     UIComponentSprite::onAssetsArrived();
 }
 

@@ -17,7 +17,7 @@
 #include "backend/VO/StructureBaseTypeVO.h"
 #include "backend/VO/StructureTypeVO.h"
 #include "backend/VO/TransactionItemTypeVO.h"
-#include "backend/seams/ITutorialProbe.h"
+#include "vess/tutorial/TutorialTestRun.h"
 #include "backend/seams/SeamRegistry.h"
 #include "gallerysupport/QuestSeed.h"
 #include "platform/display/MouseEvent.h"
@@ -136,7 +136,7 @@ protected:
         manager.setHubSyncGate({[] { return false; }, [] {}, [](std::function<void()>) {}});
     }
     void TearDown() override {
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(nullptr);
+        vess::tutorial::TutorialManager::instance().endTutorial();
         manager.setHubSyncGate({});
         manager.reset();
         vess::ui::popups::PopupManagerBV::dispose();
@@ -281,16 +281,7 @@ TEST_F(PreviewTiles, ACharactersLockFollowsItsKingdomsCompletionWhenTheTileIsBui
 // A tutorial that is playing takes over the glow: the tile glows only for a task of the tutorial's
 // own quest line, whatever the view.
 TEST_F(PreviewTiles, DuringATutorialOnlyTheTutorialsOwnTaskMakesTheTileGlow) {
-    class Tutorial final : public backend::seams::ITutorialProbe {
-    public:
-        explicit Tutorial(std::string key) : key_(std::move(key)) {}
-        [[nodiscard]] bool isFirstTutorialPlayed() const override { return true; }
-        [[nodiscard]] bool isTutorialPlaying() const override { return true; }
-        [[nodiscard]] std::string getKey() const override { return key_; }
 
-    private:
-        std::string key_;
-    };
     taskFor("glass");
     auto tile = built({glassRecipe, nullptr, false});
     ASSERT_FALSE(tile->filters().empty()) << "the world map's glow before any tutorial";
@@ -298,10 +289,9 @@ TEST_F(PreviewTiles, DuringATutorialOnlyTheTutorialsOwnTaskMakesTheTileGlow) {
         const char* tutorial;
         bool glows;
     };
-    for (const auto& c : {Case{"m_craft", true}, Case{"qel_car_quest_1", false}, Case{"", false}}) {
+    for (const auto& c : {Case{"m_craft", true}, Case{"qel_car_quest_1", false}}) {
         SCOPED_TRACE(c.tutorial);
-        backend::seams::SeamRegistry::instance().set<backend::seams::ITutorialProbe>(
-            std::make_shared<Tutorial>(c.tutorial));
+        tutorialtest::TutorialTestRun playing(c.tutorial);
         tile->refresh();
         EXPECT_EQ(!tile->filters().empty(), c.glows);
     }

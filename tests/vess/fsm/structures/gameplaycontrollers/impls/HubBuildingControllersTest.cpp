@@ -289,7 +289,7 @@ TEST_F(HubControllers, TheHouseAndTheZeppelinOpenTheHousePageAndTheTrophyItsComi
 }
 
 TEST_F(HubControllers, TheInfoBadgeStandsInFrontOfTheHouseUntilItsTutorialIsPlayed) {
-    tutorial->unplayed = {"davave_house", "davave_island_newspaper"};
+    tutorial->setUnplayed({"davave_house", "davave_island_newspaper"});
     auto house = building("davave_house", "trading_post", 1, 1);
     auto active = std::dynamic_pointer_cast<IDavaveBuildingOverlay>(house->controller->overlay());
     ASSERT_TRUE(active);
@@ -303,7 +303,7 @@ TEST_F(HubControllers, TheInfoBadgeStandsInFrontOfTheHouseUntilItsTutorialIsPlay
     // The newspaper's badge is its only overlay, and only while its tutorial is owed.
     auto paper = building("davave_messages", "messages", 1, 2);
     EXPECT_EQ(1U, paper->controller->overlayArray().size());
-    tutorial->unplayed.clear();
+    tutorial->setUnplayed({});
     auto later = building("davave_messages", "messages", 1, 3);
     EXPECT_TRUE(later->controller->overlayArray().empty());
     auto played = building("davave_house", "trading_post", 1, 4);
@@ -374,10 +374,10 @@ TEST_F(HubControllers, TheTheatreFollowsTheTierThreeScenesOnVirtualTime) {
 
     theatre->controller->performActionOnClick();
     EXPECT_EQ(1, t3Pages);
-    tutorial->playing = true;
+    tutorial->play(true);
     theatre->controller->performActionOnClick();
     EXPECT_EQ(1, t3Pages) << "no tap during a tutorial";
-    tutorial->playing = false;
+    tutorial->play(false);
 
     serverMs += vess::managers::T3SceneManager::DAY_MS;
     t3.dispatchEvent(platform::Event(vess::managers::T3SceneManager::SCENE_EXPIRED));

@@ -31,7 +31,8 @@ protected:
         auto& seams = backend::seams::SeamRegistry::instance();
         seams.set<backend::seams::IMessageCenter>(hub);
         seams.set<backend::seams::IFriendProfiles>(social);
-        seams.set<backend::seams::ITutorialProbe>(tutorial);
+        tutorialtest::setReturningPlayersTutorialProgress();
+        tutorial->listen();
     }
     void TearDown() override {
         for (const auto& b : made) {
