@@ -272,6 +272,12 @@ public:
             [this](const std::string& key) { launched.push_back(key); });
     }
 
+    // Before the fixture's own trace sink goes: the listener puts back the sink it found.
+    void stopListening() {
+        asks_.reset();
+        playing_.reset();
+    }
+
     Keys launched;
 
 private:
@@ -444,6 +450,7 @@ protected:
         return out;
     }
     void TearDown() override {
+        tutorial->stopListening();
         for (const auto& b : made) {
             if (b->controller) {
                 b->controller->dispose();
