@@ -153,13 +153,15 @@ void UnhideChacaterBuildingSequence::complete() {
             stepCompleted_ = platform::ScopedListener();
             releaseBlocker();
         });
+        // The quest flow is not released here: the tutorial let it go on when it left tutorial mode
+        // (before its save is confirmed), and a second release would run early the step that one left
+        // behind, such as the continuation the level-up popup waits on.
         tutorialEnded_ = bus->addEventListener(std::string(vess::events::TutorialEvent::TUTORIAL_END_EVENT),
                                                [this, keep](platform::Event&) {
                                                    auto hold = keep;
                                                    stepCompleted_ = platform::ScopedListener();
                                                    tutorialEnded_ = platform::ScopedListener();
                                                    releaseBlocker();
-                                                   goOn();
                                                });
         if (tutorial().tryLaunchingTutorial(CHARACTER_TUTORIAL)) {
             if (parts_.rebuildTapRouting) {
