@@ -161,8 +161,18 @@ void UnhideChacaterBuildingSequence::complete() {
                                                    auto hold = keep;
                                                    stepCompleted_ = platform::ScopedListener();
                                                    tutorialEnded_ = platform::ScopedListener();
+                                                   saveFailed_ = platform::ScopedListener();
                                                    releaseBlocker();
                                                });
+        // A refused save sends no "end_tutorial": without this a tutorial with no step to complete
+        // would leave input blocked for good.
+        saveFailed_ = bus->addSaveFailedHook([this, keep] {
+            auto hold = keep;
+            stepCompleted_ = platform::ScopedListener();
+            tutorialEnded_ = platform::ScopedListener();
+            saveFailed_ = platform::ScopedListener();
+            releaseBlocker();
+        });
         if (tutorial().tryLaunchingTutorial(CHARACTER_TUTORIAL)) {
             if (parts_.rebuildTapRouting) {
                 parts_.rebuildTapRouting();
@@ -172,6 +182,7 @@ void UnhideChacaterBuildingSequence::complete() {
         // Played already, or another tutorial runs: nothing would end this branch.
         stepCompleted_ = platform::ScopedListener();
         tutorialEnded_ = platform::ScopedListener();
+        saveFailed_ = platform::ScopedListener();
     }
     releaseBlocker();
     goOn();

@@ -73,6 +73,7 @@ private:
     platform::ScopedListener cameraDone_;
     platform::ScopedListener stepCompleted_;
     platform::ScopedListener tutorialEnded_;
+    platform::ScopedListener saveFailed_;
     std::uint64_t timer_ = 0;
     std::uint64_t cameraTimeout_ = 0;
     bool blocking_ = false;

@@ -453,4 +453,33 @@ TEST_F(RevealTest, TheFirstKingdomWaitsForTheCharacterTutorialWhenItStarts) {
     EXPECT_EQ(blockers(), 0);
 }
 
+// The character tutorial as the content has it, with no step: it ends within its launch, so only
+// the server's answer gives input back; a save refused after its retries must do so too.
+TEST_F(RevealTest, ARefusedSaveOfTheCharacterTutorialGivesInputBack) {
+    island = "qel";
+    tutorialtest::setReturningPlayerWithout({"character_tutorial"});
+    auto& manager = vess::tutorial::TutorialManager::instance();
+    auto parser = std::make_shared<vess::tutorial::TutorialXmlParser>();
+    parser->parse(
+        platform::Xml::parse(R"(<tutorials><t key="character_tutorial" saveState="1"/></tutorials>)"));
+    manager.takeDefinitions(parser);
+    int sent = 0;
+    manager.setSender([&sent](const std::string&, r51core::backend::VO::ReplyCallback,
+                              r51core::backend::VO::ReplyCallback refuse, std::vector<platform::amf::Value>) {
+        ++sent;
+        refuse(nullptr);
+    });
+    auto sequence = reveal({1});
+    bannerEnd();
+    cameraArrives();
+    EXPECT_EQ(launched, Keys{"character_tutorial"});
+    EXPECT_EQ(quests->releases(), 1) << "the tutorial ended at once";
+    EXPECT_EQ(blockers(), 1) << "until the server has answered";
+    time.advance(0);
+    time.advance(0);
+    EXPECT_EQ(sent, 3);
+    EXPECT_EQ(blockers(), 0);
+    EXPECT_EQ(quests->releases(), 1);
+}
+
 } // namespace
