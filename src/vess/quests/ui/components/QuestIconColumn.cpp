@@ -30,7 +30,9 @@ using MacroQuestList = std::vector<std::shared_ptr<backend::VO::UserMacroQuestVO
 MacroQuestList completedMacroQuests(const std::string& location, const MacroQuestList& listed) {
     const std::string kingdom = location == "world" ? std::string("davave") : location;
     MacroQuestList out;
-    for (const auto& [key, quest] : managers::QuestManager::instance().userMacroQuestsByKey()) {
+    for (const auto& entry : managers::QuestManager::instance().userMacroQuestsByKey()) {
+        const auto& key = entry.first;
+        const auto& quest = entry.second;
         if (!quest || quest->status != datatypes::UserMacroQuestStatusEnum::COMPLETED) {
             continue;
         }
