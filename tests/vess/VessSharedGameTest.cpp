@@ -4,11 +4,13 @@
 #include "vess/VessSharedGame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -374,19 +376,23 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
     const std::size_t animationRows = animations.animationsVO()->size();
     // Once the start has settled, every repeating timer of the game is running; the first start
     // may still have downloads of its later stages under way, later starts find them done. One-shot
-    // timers of loads and retries come and go between frames, so the fewest seen over a second is
-    // the count of the timers that stay.
-    const auto lastingTimers = [&] {
+    // timers of loads and retries come and go between frames, so the fewest seen over a while is
+    // the count of the timers that stay. On a busy machine a download's timer can outlast a second:
+    // after a restart the watch goes on (up to ten seconds) until the count is down to `atMost`,
+    // which a timer the restart left running never lets it reach.
+    const auto lastingTimers = [&](std::size_t atMost) {
         std::size_t fewest = platform::MainLoop::instance().scheduledCount();
+        const auto watched = std::chrono::steady_clock::now();
         runUntil(
             [&] {
                 fewest = std::min(fewest, platform::MainLoop::instance().scheduledCount());
-                return false;
+                return std::chrono::steady_clock::now() - watched >= std::chrono::seconds(1) &&
+                       fewest <= atMost;
             },
-            1.0);
+            10.0);
         return fewest;
     };
-    const std::size_t timersAfterFirstStart = lastingTimers();
+    const std::size_t timersAfterFirstStart = lastingTimers(std::numeric_limits<std::size_t>::max());
     std::vector<std::size_t> timersAfterRestart;
     const auto hudLayer = vess::ui::LayerEnum::hudLayer();
     auto screenLayer = vess::ui::LayerEnum::stage3DScreenLayer();
@@ -422,7 +428,8 @@ TEST_F(GameRootRun, SoftRestartsBeginInTheNextFrameWindowAndStartAgainInPlace) {
         ASSERT_TRUE(animations.animationsVO());
         EXPECT_EQ(animations.animationsVO()->size(), animationRows) << "asked for again, never twice";
         EXPECT_TRUE(vess::entities::entityTypes::effects::EffectsManager::instance().isInitialized());
-        timersAfterRestart.push_back(lastingTimers());
+        timersAfterRestart.push_back(
+            lastingTimers(timersAfterRestart.empty() ? timersAfterFirstStart : timersAfterRestart.back()));
     }
     EXPECT_EQ(VessSharedGame::GameStatus(), VessSharedGame::LOADED);
     EXPECT_TRUE(net.batchTimerRunning());

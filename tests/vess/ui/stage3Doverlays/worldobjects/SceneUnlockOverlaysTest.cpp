@@ -84,6 +84,13 @@ protected:
         ASSERT_TRUE(runUntil([&] { return badge->sceneTile()->isAllReady(); })) << "the tile's art arrives";
         badge->setCraftTileImage(std::make_shared<platform::BitmapData>(40, 40));
         badge->playAnimation();
+        // The art arrives in real time, so the set-up ends anywhere between two frames, and the
+        // tweens below move by frames: every run starts just after one, so the timings hold the
+        // same way on a busy machine as on an idle one.
+        const auto frames = platform::MainLoop::instance().frameCount();
+        while (platform::MainLoop::instance().frameCount() == frames) {
+            time.advance(1);
+        }
     }
     void TearDown() override {
         heard.clear();
