@@ -7,6 +7,7 @@
 #include "platform/text/TextField.h"
 #include "r51core/assets/content/WaitingForAssetsSprite.h"
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
+#include "vess/tradingPost/ui/tiles/BaseListTile.h"
 #include "vess/ui/base/HTileSheet.h"
 
 namespace vess::tradingPost::ui::views::listview {
@@ -18,7 +19,7 @@ std::vector<vess::ui::TileCreationData> BaseListPageView::getCraftTileData() {
 }
 
 vess::ui::TileCreationData::TileClass BaseListPageView::tileClass() const {
-    return nullptr;
+    return [] { return r51core::assets::WaitingForAssetsSprite::create<tiles::BaseListTile>(); };
 }
 
 void BaseListPageView::setSubText(const std::string& value) {
@@ -49,6 +50,7 @@ void BaseListPageView::onAssetsArrived() {
     createTileSheet();
     // 5. Behind everything, the sheet, the sub-header inside the overlay.
     if (paperOverlay_) {
+        paperHeight_ = paperOverlay_->height();
         paperOverlay_->setVisible(false);
         addChildAt(paperOverlay_, 0);
     }
@@ -137,10 +139,9 @@ void BaseListPageView::updateLayout() {
         return;
     }
     paperOverlay_->setWidth(pageW * 1.1);
-    // A page shorter than its paper shows the paper cut to the page.
-    if (pageH <= paperOverlay_->height()) {
-        paperOverlay_->setHeight(pageH);
-    }
+    // Against the paper's own height at every pass: a page no taller than its paper shows the
+    // paper brought down to the page, and the paper comes back whole once the page grows again.
+    paperOverlay_->setHeight(std::min(pageH, paperHeight_));
     paperOverlay_->setX((pageW - paperOverlay_->width()) / 2);
     paperOverlay_->setY((pageH - paperOverlay_->height()) / 2);
     paperOverlay_->setVisible(true);

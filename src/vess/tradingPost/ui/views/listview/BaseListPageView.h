@@ -20,7 +20,8 @@ namespace vess::tradingPost::ui::views::listview {
 
 // The trading post's paged one-row list of tiles over the paper overlay, with its sub-header.
 // The tile list, the geometry and the sheet are made once the page's assets are in; they show at
-// the first layout in which the page is taller than its overlay.
+// the first layout, on the paper brought down to the page when the page is no taller than it.
+// Tiles are BaseListTile unless a list names its own.
 class BaseListPageView : public vess::ui::popups::PopupSubview {
 public:
     explicit BaseListPageView(ConstructionKey key);
@@ -39,6 +40,7 @@ public:
     [[nodiscard]] double tileSheetWidth() const { return TILE_SHEET_WIDTH; }
     [[nodiscard]] const std::shared_ptr<vess::ui::HTileSheet>& tileSheet() const { return _tileSheet; }
     [[nodiscard]] const std::vector<vess::ui::TileCreationData>& tileList() const { return tiles_; }
+    [[nodiscard]] const std::shared_ptr<platform::Sprite>& paperOverlay() const { return paperOverlay_; }
 
     void showTiles(const std::vector<vess::ui::TileCreationData>& tiles);
     void setPageNumber(int page, bool updateTileSheet = true);
@@ -69,6 +71,8 @@ protected:
 
     std::shared_ptr<vess::ui::HTileSheet> _tileSheet;
     std::shared_ptr<platform::Sprite> paperOverlay_;
+    // The paper's height as it comes, before any layout.
+    double paperHeight_ = 0;
     std::shared_ptr<platform::TextField> subHeader_;
     std::vector<vess::ui::TileCreationData> tiles_;
 

@@ -10,6 +10,7 @@
 #include "vess/datatypes/VessAssetDescriptorEnum.h"
 #include "vess/tradingPost/ui/tiles/EnergyListSubTile.h"
 #include "vess/ui/base/HTileSheet.h"
+#include "vess/ui/base/VessDeviceScrollBar.h"
 #include "vess/ui/base/text/GameText.h"
 
 namespace vess::tradingPost::ui::views::listview {
@@ -67,6 +68,13 @@ void EnergyListPageView::onAssetsArrived() {
             addChild(descriptionTf_);
         }
     }
+    if (_tileSheet) {
+        const double s = scaleFactor;
+        scrollBar_ = r51core::assets::WaitingForAssetsSprite::create<vess::ui::VessDeviceScrollBar>(
+            _tileSheet, vess::ui::VessDeviceScrollBar::HORZ, SCROLL_BAR_LEFT * s, SCROLL_BAR_RIGHT * s,
+            SCROLL_BAR_TOP * s, SCROLL_BAR_BOTTOM * s);
+        addChild(scrollBar_);
+    }
     invalidate();
 }
 
@@ -83,9 +91,20 @@ void EnergyListPageView::updateLayout() {
         gemCounter_->setX(pageW * 0.02);
         gemCounter_->setY(std::max(0.0, top - gemCounter_->height()));
     }
+    if (scrollBar_) {
+        scrollBar_->reposition();
+    }
 }
 
 void EnergyListPageView::dispose() {
+    // The bar leaves the page before it is disposed: taking it off lays the page out again, and
+    // that layout must not reach a bar half disposed.
+    if (auto bar = std::move(scrollBar_)) {
+        if (bar->parent() == this) {
+            (void)removeChild(bar);
+        }
+        bar->dispose();
+    }
     gemCounter_.reset();
     gemCountTf_.reset();
     layout_.reset();
