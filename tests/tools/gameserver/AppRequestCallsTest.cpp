@@ -97,8 +97,9 @@ TEST_F(GameServerRequests, ANewPlayerFindsARoundWaitingAndAcceptingGrantsByType)
     std::set<std::string> senders, detailed;
     for (const auto& r : first.get("requestEntityList")->items()) {
         senders.insert(r.str("sender_user_id"));
-        if (r.num("request_type") == 11)
+        if (r.num("request_type") == 11) {
             EXPECT_NE(r.str("request_params"), "") << "a gift names its material";
+        }
     }
     for (const auto& d : first.get("senderSnfDetailsList")->items()) {
         EXPECT_TRUE(detailed.insert(d.str("user_id")).second) << "one record per sender";
