@@ -303,12 +303,13 @@ TEST_F(MessageCenterManagerTest, OneFetchTimerFollowsTheHandledRepliesAndResetCa
         answer(call, pending({}));
     }
     forgetCalls();
-    time.advance(MessageCenterManager::REFRESH_INTERVAL_MS - 1);
+    // Past the first reply's ten minutes, short of the last one's.
+    time.advance(MessageCenterManager::REFRESH_INTERVAL_MS - 100);
     flush();
     EXPECT_EQ(fetchesSent(), 0U) << "moved on by the last handled reply";
-    time.advance(1);
+    time.advance(200);
     flush();
-    ASSERT_EQ(fetchesSent(), 1U);
+    ASSERT_EQ(fetchesSent(), 1U) << "one chain, however many replies were handled";
     time.advance(MessageCenterManager::REFRESH_INTERVAL_MS * 2);
     flush();
     EXPECT_EQ(fetchesSent(), 1U) << "no reply yet, nothing more";
