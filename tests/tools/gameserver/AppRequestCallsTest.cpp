@@ -68,7 +68,8 @@ TEST(AppRequestBook, ProcessRefusesMalformedArgumentsAndListsWhatIsNotWaiting) {
     EXPECT_EQ(book.pendingFor(7).size(), 2U) << "a refused call takes nothing";
 
     auto wrongType = book.process(7, {S("ACCEPT_SEND_ALL"), S("ACCEPT"), N(12), S(id)});
-    EXPECT_EQ(wrongType.unknownIds, std::vector<std::string>{id}) << "the id names a gift, not a material ask";
+    EXPECT_EQ(wrongType.unknownIds, std::vector<std::string>{id})
+        << "the id names a gift, not a material ask";
     auto other = book.process(8, {S("ACCEPT_SEND_ALL"), S("ACCEPT"), N(11), S(id)});
     EXPECT_EQ(other.unknownIds, std::vector<std::string>{id}) << "another player's request";
     auto taken = book.process(7, {S("ACCEPT_SEND_ALL"), S("ACCEPT"), S("11"), S(id)});
@@ -89,8 +90,8 @@ TEST_F(GameServerRequests, ANewPlayerFindsARoundWaitingAndAcceptingGrantsByType)
         int type;
         std::size_t count;
     };
-    for (const auto& c : {Count{10, 1}, Count{11, 2}, Count{12, 1}, Count{14, 1}, Count{15, 1}, Count{16, 1},
-                          Count{17, 1}}) {
+    for (const auto& c :
+         {Count{10, 1}, Count{11, 2}, Count{12, 1}, Count{14, 1}, Count{15, 1}, Count{16, 1}, Count{17, 1}}) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(byType[c.type].size(), c.count);
     }
@@ -117,14 +118,14 @@ TEST_F(GameServerRequests, ANewPlayerFindsARoundWaitingAndAcceptingGrantsByType)
     ASSERT_TRUE(gifts.get("modifiedInventoryVOList"));
     EXPECT_FALSE(gifts.get("modifiedInventoryVOList")->items().empty());
     EXPECT_TRUE(gifts.get("userStatsVO"));
-    const Value ask = l.batch(seq++, {{"appRequest.processRequest",
-                                       {S("ACCEPT_SEND_ALL"), S("IGNORE"), N(12), S(byType[12][0])}}});
+    const Value ask = l.batch(
+        seq++, {{"appRequest.processRequest", {S("ACCEPT_SEND_ALL"), S("IGNORE"), N(12), S(byType[12][0])}}});
     ASSERT_EQ(errorCodeOf(firstRecord(ask)), 0);
     EXPECT_FALSE(ask.get("modifiedInventoryVOList")) << "ignoring grants nothing";
 
     // The invitation's sender becomes a friend.
-    const Value invite = l.batch(seq++, {{"appRequest.processRequest",
-                                          {S("ACCEPT_SEND_ALL"), S("ACCEPT"), N(10), S(byType[10][0])}}});
+    const Value invite = l.batch(
+        seq++, {{"appRequest.processRequest", {S("ACCEPT_SEND_ALL"), S("ACCEPT"), N(10), S(byType[10][0])}}});
     const Value& invited = payloadOf(firstRecord(invite));
     ASSERT_TRUE(invited.get("userServerInfoForNeighborsVOList"));
     ASSERT_EQ(invited.get("userServerInfoForNeighborsVOList")->items().size(), 1U);
@@ -148,8 +149,8 @@ TEST_F(GameServerRequests, ANewPlayerFindsARoundWaitingAndAcceptingGrantsByType)
 TEST_F(GameServerRequests, AchievementCategoryReportsAreRecorded) {
     Launch l(port_, "dev-achievement");
     double seq = 1;
-    const Value ok = l.batch(
-        seq++, {{"achievement.registerAchievementCategoryForUpdate", {S("ask_gift"), S("amber")}}});
+    const Value ok =
+        l.batch(seq++, {{"achievement.registerAchievementCategoryForUpdate", {S("ask_gift"), S("amber")}}});
     EXPECT_EQ(errorCodeOf(firstRecord(ok)), 0);
     EXPECT_NE(errorCodeOf(firstRecord(
                   l.batch(seq++, {{"achievement.registerAchievementCategoryForUpdate", {S("ask_gift")}}}))),

@@ -129,7 +129,9 @@ protected:
         }
         return n;
     }
-    static void dispatch(MessageEvent&& e) { r51core::managers::GlobalEventManager::instance().dispatchEvent(e); }
+    static void dispatch(MessageEvent&& e) {
+        r51core::managers::GlobalEventManager::instance().dispatchEvent(e);
+    }
 };
 
 TEST_F(MessageCenterManagerTest, TheFetchFilesRequestsByTypeWithGiftsInReturnAfterTheGifts) {
@@ -222,10 +224,8 @@ TEST_F(MessageCenterManagerTest, AFriendIsExcludedOnceTheListNamesThemAsOftenAsT
         const char* friendId;
         bool excluded;
     } cases[] = {
-        {"twice, limit 2", Value(2), "a", true},
-        {"twice, limit 3", Value(3), "a", false},
-        {"twice, no limit", Value(), "a", false},
-        {"limit 0 excludes everyone", Value(0), "zed", true},
+        {"twice, limit 2", Value(2), "a", true},  {"twice, limit 3", Value(3), "a", false},
+        {"twice, no limit", Value(), "a", false}, {"limit 0 excludes everyone", Value(0), "zed", true},
         {"once, limit 2", Value(2), "b", false},
     };
     for (const auto& c : cases) {

@@ -18,8 +18,8 @@
 #include "vess/messagecenter/MessageCenterManager.h"
 #include "vess/ui/base/tabs/TabContainer.h"
 #include "vess/ui/popups/FullScreenPopupPageHolder.h"
-#include "vess/ui/popups/views/base/PopupPageHolderView.h"
 #include "vess/ui/popups/PopupArtFixture.h"
+#include "vess/ui/popups/views/base/PopupPageHolderView.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ using Page = std::shared_ptr<MessageCenterTabView>;
 // A tab content that says which tab made it.
 class NamedContent : public MessageCenterBaseTabContent {
 public:
-    NamedContent(ConstructionKey key, std::string tab) : MessageCenterBaseTabContent(key), tab(std::move(tab)) {}
+    NamedContent(ConstructionKey key, std::string tab)
+        : MessageCenterBaseTabContent(key), tab(std::move(tab)) {}
     std::string tab;
 };
 
@@ -95,7 +96,8 @@ protected:
             if (!data.empty()) {
                 pageData = data;
             }
-            holder_->showSubViewByClass(vess::crafts::history::SubviewClass::of<MessageCenterTabView>(), pageData);
+            holder_->showSubViewByClass(vess::crafts::history::SubviewClass::of<MessageCenterTabView>(),
+                                        pageData);
         }
         stage->addChild(holder_);
         auto page = [this] { return std::dynamic_pointer_cast<MessageCenterTabView>(holder_->subView()); };
@@ -129,13 +131,15 @@ TEST_F(MessageCenterTabViewTest, TheTabOpenedOnComesFromTheDataTheCreationIdOrTh
         {"gifts by data", MessageCenterTabView::GIFTS_TAB, "", MessageCenterTabView::GIFTS_TAB},
         {"no data", "", "", MessageCenterTabView::INVITES_TAB},
         {"an id of no tab", "message_center_category_lobby", "", MessageCenterTabView::INVITES_TAB},
-        {"the tutorial's page, no data", "", MessageCenterTabView::FRIENDS_TAB, MessageCenterTabView::FRIENDS_TAB},
+        {"the tutorial's page, no data", "", MessageCenterTabView::FRIENDS_TAB,
+         MessageCenterTabView::FRIENDS_TAB},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         made.clear();
         const auto page =
-            open(c.data, c.created.empty() ? nullptr : WaitingForAssetsSprite::create<MessageCenterTabView>(c.created));
+            open(c.data, c.created.empty() ? nullptr
+                                           : WaitingForAssetsSprite::create<MessageCenterTabView>(c.created));
         ASSERT_TRUE(page);
         EXPECT_EQ(page->activeTabID(), c.tab);
         EXPECT_EQ(shown(page), c.tab);
