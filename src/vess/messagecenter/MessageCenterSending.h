@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace backend::VO {
+class RequestVO;
+}
+
+namespace vess::messagecenter {
+
+// The sending side of the message centre: the replies to accepted requests and the ask-friends
+// popup. The game root hands one to `MessageCenterManager::setSending`; without one, replies and the
+// popup are logged and dropped.
+class MessageCenterSending {
+public:
+    using RequestPtr = std::shared_ptr<backend::VO::RequestVO>;
+
+    virtual ~MessageCenterSending() = default;
+    // The reply to the sender of one accepted request, queued behind any still going out.
+    virtual void sendNotification(const RequestPtr& request) = 0;
+    // The replies to a batch accepted together, in order.
+    virtual void sendMultipleNotifications(const std::vector<RequestPtr>& requests) = 0;
+    // The ask-friends popup for a material ("social_speedup" and "ink_social" for the other asks).
+    virtual void showRequestFromFriendPopup(const std::string& materialKey, std::int32_t requestType) = 0;
+    // A soft restart: the reply queue is dropped.
+    virtual void reset() = 0;
+};
+
+} // namespace vess::messagecenter
