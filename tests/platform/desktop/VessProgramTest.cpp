@@ -706,14 +706,24 @@ TEST_F(ScriptOnServer, TheShowMeScriptLeadsFromAPlaySceneTaskToItsBuilding) {
 
 // tests/unlocks/building.script: a locked kingdom building that cannot be unlocked yet asks for more
 // quests, and its Show me points at once; the hub's locked zeppelin opens the building unlock popup,
-// whose UNLOCK upgrades it on the server from its locked level, without an error.
-TEST_F(ScriptOnServer, TheBuildingUnlockScriptUnlocksTheHubsLockedBuildingByItsPopup) {
-    EXPECT_EQ(run(std::filesystem::path(VESS_TESTS_DIR) / "unlocks" / "building.script"), 0) << errTail();
-    const auto tally = tallyBatches();
-    const int upgrades = tally.sent("structure.upgrade");
-    const int refused = tally.refused("structure.upgrade");
-    EXPECT_EQ(upgrades, 1) << out;
-    EXPECT_EQ(refused, 0);
+// whose tile takes the two missing items through every state: CRAFT leads to the details page, which
+// starts a craft; the popup opened again finishes it now on its tile; a second craft, started with
+// gold for the ingredient the first used, runs out and the tile's COLLECT takes it; the tile then
+// reads UNLOCK, which upgrades the zeppelin on the server from its locked level. None refused. The
+// popup at UNLOCK against its picture, its tile's picture still there after both collects
+// (VESS_UPDATE_GOLDEN=1 writes it again); the energy countdown moves: a few pixels may differ.
+TEST_F(ScriptOnServer, TheBuildingUnlockScriptCraftsTheMissingItemsOnItsTileThenUnlocksTheHubsBuilding) {
+    const auto tests = std::filesystem::path(VESS_TESTS_DIR);
+    EXPECT_EQ(run(tests / "unlocks" / "building.script"), 0) << errTail();
+    auto tally = tallyBatches();
+    for (const char* command : {"crafting.startCraft", "crafting.startCraftWithGold", "crafting.speedupAndCollect",
+                                "crafting.collectCraft", "structure.upgrade"}) {
+        EXPECT_EQ(tally.calls[command], 1) << command << "\n" << out;
+        EXPECT_EQ(tally.refused(command), 0) << command;
+    }
+    const auto image = platform::render::PixelImage::loadPng((dir.path() / "building-unlock.png").string());
+    EXPECT_TRUE(testsupport::matchesPicture(image, tests / "unlocks" / "golden" / "building-unlock.png", 8,
+                                            image.width * image.height / 100));
 }
 
 // tests/crafting/slots-popup.script: a third craft with both slots busy opens the slots popup; tile
